@@ -1,0 +1,168 @@
+// The undo journal: the byte differences of the state image, command by
+// command, recorded at each command boundary against the reference copy;
+// undo walks them back writing old bytes, redo forward writing new ones.
+//
+// Layout of `diffs`: a head of 4 zero bytes, then for each command its
+// records and a terminator of 4 zero bytes. A record is the high and low
+// byte of the image offset, the old byte and the new byte; offset 0 is never
+// recorded, so two zero offset bytes mark a terminator.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "input.h"
+#include "persist.h"
+#include "startup.h"
+#include "state.h"
+
+unsigned char *diffs;
+int diffsz;
+int dptr;   // the end of the recorded commands: the redo limit
+int edptr;  // the cursor: the end of the commands now applied
+
+constexpr int DIFFS_CHUNK = 8192;
+constexpr int ALL_COMMANDS = 32767;
+constexpr int WORD_UNDO = 738;
+constexpr int WORD_REDO = 739;
+constexpr int OBJ_ALL = 3;
+constexpr int UNDO_SHORT = 5;
+constexpr int UNDO_INVENTORY = 6;
+constexpr int UNDO_BAD_COUNT = 7;
+
+// Bytes never recorded: every command rewrites the words and their count.
+static bool excluded(int j) {
+    int v = j / 4;
+    return j < 4 * NVALUES && (v == KV_ARG1 || v == KV_ARG2 || v == KV_COMMAND_STATUS);
+}
+
+static void take_reference() { memcpy(image_bytes(intim), image_bytes(IMAGE), IMAGE_SIZE); }
+
+void journal_clear() {
+    if (diffs) dptr = edptr = 4;
+}
+
+void save_changes() {
+    if (value[KV_ARG1] < -1 || value[KV_ARG2] < -1 || value[KV_QUESTION] > 1 || mode == MODE_ONE_COMMAND ||
+        value[KV_ARG1] == WORD_UNDO || value[KV_ARG1] == WORD_REDO)
+        return;
+    if (edptr < dptr) dptr = edptr;
+    if (!diffs) {
+        diffs = static_cast<unsigned char *>(malloc(DIFFS_CHUNK));
+        if (!diffs) {
+            fprintf(stderr, "GLITCH: Unable to allocate diffs array!\n");
+            return;
+        }
+        diffsz = DIFFS_CHUNK;
+        memset(diffs, 0, 4);
+        dptr = edptr = 4;
+        take_reference();
+        return;
+    }
+    const unsigned char *live = image_bytes(IMAGE), *ref = image_bytes(intim);
+    const int start = dptr;
+    // Whole words first: most of the image is unchanged.
+    for (int w = 0; w < IMAGE_SIZE; w += 8) {
+        int n = IMAGE_SIZE - w < 8 ? IMAGE_SIZE - w : 8;
+        if (memcmp(live + w, ref + w, size_t(n)) == 0) continue;
+        for (int j = w; j < w + n; j++) {
+            if (j == 0 || live[j] == ref[j] || excluded(j)) continue;
+            if (dptr + 8 >= diffsz) {
+                unsigned char *more = static_cast<unsigned char *>(realloc(diffs, size_t(diffsz) + DIFFS_CHUNK));
+                if (!more) {
+                    fprintf(stderr, "GLITCH: Unable to re-allocate diffs array!\n");
+                    dptr = start;  // never leave a command without its terminator
+                    return;
+                }
+                diffs = more;
+                diffsz += DIFFS_CHUNK;
+            }
+            unsigned char *r = diffs + dptr;
+            r[0] = (unsigned char)(j >> 8);
+            r[1] = (unsigned char)(j & 0xFF);
+            r[2] = ref[j];
+            r[3] = live[j];
+            dptr += 4;
+        }
+    }
+    if (dptr > start) {
+        memset(diffs + dptr, 0, 4);
+        dptr += 4;
+        edptr = dptr;
+    }
+    take_reference();
+}
+
+void inv_check() {
+    bool changed = false;
+    for (int i = 0; i <= LAST_OBJECT; i++)
+        if ((inhand[i] == K_CARRIED) != (location[i] == K_CARRIED)) changed = true;
+    bitmod(changed ? 's' : 'c', KV_UNDO_RESULT, UNDO_INVENTORY);
+}
+
+int checkdo() {
+    bitmod('c', KV_UNDO_RESULT, UNDO_SHORT);
+    bitmod('c', KV_UNDO_RESULT, UNDO_INVENTORY);
+    bitmod('c', KV_UNDO_RESULT, UNDO_BAD_COUNT);
+    if (value[KV_ARG2] == OBJ_ALL) return ALL_COMMANDS;
+    if (value[KV_COMMAND_STATUS] < 2) return 1;
+    int n = 0;
+    for (int i = 0; i < WORD_SIZE && arg2_word[i]; i++) {
+        if (arg2_word[i] < '0' || arg2_word[i] > '9') {
+            bitmod('s', KV_UNDO_RESULT, UNDO_BAD_COUNT);
+            return -1;
+        }
+        n = n * 10 + (arg2_word[i] - '0');
+        if (n > ALL_COMMANDS) n = ALL_COMMANDS;
+    }
+    return n;
+}
+
+// The count taken back or done again, with the short flag.
+static void report(int done, int count) {
+    value[KV_UNDO_RESULT] = done;
+    bitmod(done < count && value[KV_ARG2] != OBJ_ALL ? 's' : 'c', KV_UNDO_RESULT, UNDO_SHORT);
+}
+
+void undo() {
+    int count = checkdo();
+    if (count < 0) return;
+    int done = 0;
+    unsigned char *live = image_bytes(IMAGE);
+    if (diffs && edptr > 4) {
+        while (done < count && edptr > 4) {
+            int at = edptr - 8;  // the last record before the terminator
+            while (diffs[at] | diffs[at + 1]) {
+                live[diffs[at] << 8 | diffs[at + 1]] = diffs[at + 2];
+                at -= 4;
+            }
+            edptr = at + 4;
+            done++;
+        }
+        inv_check();
+    }
+    report(done, count);
+    value[KV_QUESTION] = 0;
+    take_reference();
+}
+
+void redo() {
+    int count = checkdo();
+    if (count < 0) return;
+    int done = 0;
+    unsigned char *live = image_bytes(IMAGE);
+    if (diffs && edptr < dptr) {
+        while (done < count && edptr < dptr) {
+            int at = edptr;
+            while (diffs[at] | diffs[at + 1]) {
+                live[diffs[at] << 8 | diffs[at + 1]] = diffs[at + 3];
+                at += 4;
+            }
+            edptr = at + 4;
+            done++;
+        }
+        inv_check();
+        take_reference();
+    }
+    report(done, count);
+    value[KV_QUESTION] = 0;
+}
