@@ -1,0 +1,193 @@
+// INIT's starting world: flags counted by class, placements, states and
+// variables spot-checked, the order of the random draws, and the same world
+// from the same seed.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "game.h"
+#include "startup.h"
+
+namespace {
+
+class Init : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(set_title(), 0);
+        text_setup();
+        zap_text();
+        loop = quitting = 0;
+    }
+    void TearDown() override { zap_text(); }
+
+    // The state the main loop hands to INIT: a zeroed image, HERE and
+    // THERE at the start place.
+    static void run_init(int32_t seed) {
+        memset(&IMAGE, 0, sizeof IMAGE);
+        value[VAR_HERE] = value[VAR_THERE] = PLACE_START;
+        rseed = seed;
+        p1();
+    }
+    static int count_objects(int flag) {
+        int n = 0;
+        for (int obj = FIRST_OBJECT; obj <= LAST_OBJECT; obj++) n += bitest(obj, flag);
+        return n;
+    }
+    static int count_places(int flag) {
+        int n = 0;
+        for (int place = FIRST_PLACE; place <= LAST_PLACE; place++) n += bitest(place, flag);
+        return n;
+    }
+};
+
+TEST_F(Init, FlagsByClass) {
+    run_init(1234);
+    const int lit_319 = value[319] > 0;
+    struct {
+        int flag, objects;
+    } objects[] = {
+        {OFLAG_PORTABLE, 80}, {OFLAG_SEEN, 12}, {OFLAG_SCORING, 39}, {OFLAG_TWO_PLACES, 23},
+        {7, 31},              {OFLAG_ADDRESSABLE, 21}, {OFLAG_OPENABLE, 18}, {OFLAG_FIXTURE, 49},
+        {11, 12},             {OFLAG_NOT_COUNTED, 18}, {OFLAG_BLOCKS_PASSAGE, 29}, {OFLAG_LIGHTABLE, 9},
+        {OFLAG_NO_TRANSPORT, 19}, {13, 0}, {14, 0}, {18, 0},
+    };
+    for (auto &c : objects) EXPECT_EQ(count_objects(c.flag), c.objects) << "object flag " << c.flag;
+    struct {
+        int flag, places;
+    } places[] = {
+        {PFLAG_LIT, 197 + lit_319}, {PFLAG_VISITED, 3},   {PFLAG_CREATURE_FREE, 336}, {PFLAG_NO_BACK, 126},
+        {7, 146},                   {PFLAG_HINT_AVAILABLE, 168}, {PFLAG_HINT_DECLINED, 0}, {PFLAG_MAZE, 121},
+        {11, 40},                   {PFLAG_HAZARD, 7},   {13, 1},                    {14, 26},
+        {PFLAG_SHIFTING_EXITS, 27}, {16, 1},             {PFLAG_LIQUID_SOURCE, 26},  {18, 16},
+    };
+    for (auto &c : places) EXPECT_EQ(count_places(c.flag), c.places) << "place flag " << c.flag;
+
+    // The places the tables single out.
+    EXPECT_TRUE(bitest(63, OFLAG_PORTABLE) && !bitest(63, OFLAG_SCORING));
+    EXPECT_TRUE(bitest(83, OFLAG_PORTABLE) && !bitest(83, OFLAG_SCORING));
+    EXPECT_TRUE(bitest(205, PFLAG_LIT) && bitest(205, PFLAG_CREATURE_FREE) && !bitest(205, 7));
+    for (int dark : {473, 474, 476}) EXPECT_FALSE(bitest(dark, PFLAG_LIT)) << dark;
+    EXPECT_FALSE(bitest(605, PFLAG_SHIFTING_EXITS));
+    EXPECT_TRUE(bitest(604, PFLAG_SHIFTING_EXITS) && bitest(606, PFLAG_SHIFTING_EXITS));
+    EXPECT_FALSE(bitest(641, PFLAG_LIT));
+    // Maze places lack the way back only where place flag 11 marks them,
+    // and the first place of two mazes has it always.
+    for (int p : {227, 231, 241, 250, 362, 392, 426}) EXPECT_FALSE(bitest(p, PFLAG_NO_BACK)) << p;
+    for (int p : {228, 240, 251, 363, 373, 391, 425, 454, 594, 617}) EXPECT_TRUE(bitest(p, PFLAG_NO_BACK)) << p;
+
+    // Flags of variables sit on their own flag words.
+    EXPECT_TRUE(bitest(VAR_COMMAND_STATUS, VFLAG_COMMAND_STATUS_BRIEF_VISITED));
+    EXPECT_TRUE(bitest(VAR_COMMAND_STATUS, VFLAG_COMMAND_STATUS_NOVICE_HINT));
+    EXPECT_FALSE(bitest(VAR_COMMAND_STATUS, VFLAG_COMMAND_STATUS_MOVED));
+}
+
+TEST_F(Init, PlacementsStatesAndVariables) {
+    run_init(77);
+    int offstage = 0, gone = 0;
+    for (int obj = FIRST_OBJECT; obj <= LAST_OBJECT; obj++) {
+        offstage += location[obj] == PLACE_OFFSTAGE;
+        gone += location[obj] == PLACE_GONE;
+    }
+    // 117 objects are placed; 165 is the only one that may start gone.
+    EXPECT_EQ(offstage + gone, 192 - 117);
+    EXPECT_LE(gone, 1);
+    EXPECT_TRUE(location[165] == PLACE_GONE || location[165] == PLACE_OFFSTAGE);
+
+    struct {
+        int obj, place;
+    } where[] = {
+        {OBJ_LIGHT_SOURCE, PLACE_DEPOSIT}, {OBJ_OPENER, PLACE_DEPOSIT}, {119, 199}, {OBJ_HEADING, 593},
+        {170, 670},      {OBJ_ATTACKER, PLACE_OFFSTAGE}, {118, PLACE_OFFSTAGE}, {OBJ_FOLLOWER, PLACE_OFFSTAGE},
+        {194, 452},      {21, 306}, {22, 303}, {24, 303}, {23, PLACE_OFFSTAGE}, {OBJ_VESSEL_SMALL, 356},
+        {OBJ_WANDERER, 264}, {96, 264}, {59, 353}, {3, PLACE_OFFSTAGE},
+    };
+    for (auto &w : where) EXPECT_EQ(location[w.obj], w.place) << "object " << w.obj;
+
+    EXPECT_EQ(value[VAR_HERE], PLACE_OFFSTAGE);
+    EXPECT_EQ(*bitword(VAR_HERE), ref_mark);
+    EXPECT_EQ(value[VAR_THERE], PLACE_START);
+    EXPECT_EQ(value[VAR_PHASE], 1);
+    EXPECT_EQ(value[OBJ_VESSEL_SMALL], 1);
+    EXPECT_EQ(value[OBJ_VESSEL_LARGE], 2);
+    EXPECT_EQ(value[542], 1);
+    EXPECT_EQ(value[543], 2);
+    for (int p = 547; p <= 554; p++) EXPECT_EQ(value[p], p - 547) << p;
+    for (int p = 362; p <= 373; p++) EXPECT_EQ(value[p], p - 362) << p;
+    EXPECT_EQ(value[621], 1);
+    EXPECT_EQ(value[622], 2);
+    EXPECT_EQ(value[635], 1);
+    EXPECT_EQ(value[676], 1);
+    EXPECT_EQ(value[319], value[318]);
+    EXPECT_EQ(bitest(319, PFLAG_LIT), value[319] > 0);
+
+    struct {
+        int var, val;
+        bool marked;
+    } vars[] = {
+        {1163, 262, true},           {1167, -1, false},        {VAR_CARRIED_COUNT, 0, false},
+        {1200, 1267, true},          {VAR_CARRY_LIMIT, 8, false}, {1209, 35, false},
+        {VAR_ATTACK_ESCAPE_CHANCE, 25, false}, {1247, 1, false}, {VAR_REFUSED_DIRECTION, -1, false},
+        {VAR_LOOP_OBJECT, 195, true}, {VAR_WORK_PLACE, 374, true},
+    };
+    for (auto &v : vars) {
+        EXPECT_EQ(value[v.var], v.val) << "variable " << v.var;
+        EXPECT_EQ(*bitword(v.var) == ref_mark, v.marked) << "variable " << v.var;
+    }
+}
+
+// The draws come in a fixed order; replaying the generator from the same
+// seed in that order gives INIT's values.
+TEST_F(Init, RandomDrawsInOrder) {
+    for (int32_t seed : {1, 4242, 32767}) {
+        rseed = seed;
+        const int hint = 150 + irand(151), theft_countdown = 15 + irand(16), reserve = 700 + irand(201),
+                  stay = 120 + irand(41), s318 = irand(4), timer = 15 + irand(11), power = 440 + irand(21),
+                  scale = 4 + irand(5);
+        const bool gone165 = irand(100) < 90, flag1 = irand(100) < 75, flag4 = irand(100) < 50,
+                   flag7 = irand(100) < 10;
+        const int32_t after = rseed;
+        run_init(seed);
+        EXPECT_EQ(value[VAR_HINT_TIMER], hint);
+        EXPECT_EQ(value[1248], theft_countdown);
+        EXPECT_EQ(value[VAR_RESERVE], reserve);
+        EXPECT_EQ(value[VAR_STAY_CHANCE], stay);
+        EXPECT_EQ(value[318], s318);
+        EXPECT_EQ(value[VAR_PHASE_TIMER], timer);
+        EXPECT_EQ(value[VAR_LIGHT_POWER], power);
+        EXPECT_EQ(value[VAR_THEFT_SCALE], scale);
+        EXPECT_EQ(location[165], gone165 ? PLACE_GONE : PLACE_OFFSTAGE);
+        EXPECT_EQ(bitest(VAR_GAME_FLAGS, 1), flag1);
+        EXPECT_EQ(bitest(VAR_GAME_FLAGS_3, 4), flag4);
+        EXPECT_EQ(bitest(VAR_GAME_FLAGS_3, 7), flag7);
+        EXPECT_EQ(rseed, after) << "INIT draws nothing else";
+    }
+}
+
+// The same seed gives the same world; only the text variants drawn from
+// the clock may differ.
+TEST_F(Init, SameSeedSameImage) {
+    auto snapshot = [] {
+        for (int t = FIRST_TEXT; t <= LAST_TEXT; t++) value[t] = 0;
+        const unsigned char *p = image_bytes(IMAGE);
+        return std::vector<unsigned char>(p, p + IMAGE_SIZE);
+    };
+    run_init(999);
+    const auto first = snapshot();
+    run_init(999);
+    EXPECT_EQ(first, snapshot());
+    run_init(1000);
+    EXPECT_NE(first, snapshot());
+}
+
+TEST_F(Init, SaysTheOpeningAndLeavesTheTurnOpen) {
+    run_init(5);
+    const std::string got(text_buf, lptr);
+    zap_text();
+    say(0, 1274, 0);
+    EXPECT_EQ(got, std::string(text_buf, lptr));
+    EXPECT_FALSE(got.empty());
+    EXPECT_EQ(loop, 0);
+}
+
+}  // namespace
