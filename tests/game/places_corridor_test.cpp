@@ -1,0 +1,122 @@
+// The honeycomb and the ledger cell: every cell's exits, the ways that
+// close once the ledger cell has been seen or open only just after coming
+// from a given cell, and the ledger's exchange.
+#include "harness.h"
+
+namespace {
+
+using namespace game_test;
+
+class Honeycomb : public GameTest {};
+
+using exit_map = std::map<int, int>;
+
+// Each cell's ways out, with the ledger cell not yet seen and the player
+// come from nowhere in particular.
+const std::map<int, exit_map> CELLS = {
+    {651, {{752, 652}, {746, 653}, {748, 647}}},
+    {652, {{748, 651}}},
+    {653, {{750, 651}, {746, 654}, {752, 656}}},
+    {654, {{746, 655}, {750, 653}}},
+    {655, {{750, 654}}},
+    {656, {{748, 653}, {752, 657}, {751, 658}}},
+    {657, {{748, 656}, {747, 655}}},
+    {658, {{749, 652}, {750, 661}, {751, 659}, {745, 657}}},
+    {659, {{747, 658}, {751, 660}}},
+    {660, {{747, 659}}},
+    {661, {{746, 658}, {750, 662}, {751, 663}}},
+    {662, {{752, 661}, {747, 651}}},
+    {663, {{747, 661}, {751, 664}, {752, 665}}},
+    {664, {{747, 663}, {750, 662}}},
+    {665, {{746, 666}, {748, 663}, {750, 668}, {752, 669}}},
+    {666, {{750, 665}, {752, 667}}},
+    {667, {{748, 666}, {751, 670}}},
+    {668, {{746, 665}}},
+    {669, {{748, 665}}},
+    {670, {{747, 667}}},
+};
+
+TEST_F(Honeycomb, EveryCellsExits) {
+    for (const auto &[cell, want] : CELLS) {
+        EXPECT_EQ(exits(cell, nullptr, false), want) << cell;
+        EXPECT_EQ(exits(cell, nullptr, true), want) << cell;
+    }
+}
+
+TEST_F(Honeycomb, WaysThatDependOnTheLedgerCellAndTheWayIn) {
+    auto seen = [] { bitmod('s', 670, PFLAG_VISITED); };
+    exit_map at_658 = CELLS.at(658), at_662 = CELLS.at(662);
+    at_658.erase(749);
+    at_662.erase(747);
+    EXPECT_EQ(exits(658, seen, false), at_658);
+    EXPECT_EQ(exits(662, seen, false), at_662);
+
+    exit_map at_666 = CELLS.at(666), at_667 = CELLS.at(667);
+    at_666[747] = 657;
+    at_667[747] = 655;
+    EXPECT_EQ(exits(666, [] { set_ref(VAR_THERE, 665); }, false), at_666);
+    EXPECT_EQ(exits(667, [] { set_ref(VAR_THERE, 666); }, false), at_667);
+}
+
+TEST_F(Honeycomb, JumpCountsAsGo) {
+    fresh_world(651);
+    EXPECT_EQ(at_place(line({762, 746})).place, 653);
+}
+
+// The pre-rows of five cells come before their look block.
+TEST_F(Honeycomb, PreRowsBeforeTheLook) {
+    for (int cell : {651, 652, 656, 657, 658}) {
+        check_place(cell, {
+            {nullptr, line({WORD_LOOK, 1068}), cell, {{STOP, 3033, 0}}},
+            {nullptr, line({WORD_TAKE, 1069}), cell, {{STOP, 3035, 0}}},
+        });
+    }
+    check_place(653, {{nullptr, line({WORD_TAKE, 1069}), 653, {}, 0}});
+}
+
+// The ledger's exchange: read it (1), take it (2, with the offer pending),
+// accept the offer (3); the offer lapses after one command.
+TEST_F(Honeycomb, LedgerExchange) {
+    auto at_state = [](int exchange, int ledger) {
+        return [exchange, ledger] {
+            value[VAR_EXCHANGE_STATE] = exchange;
+            value[170] = ledger;
+            set_location(170, 670);
+        };
+    };
+    check_place(670, {
+        {at_state(0, 0), line({798, 170}), 670, {{STOP, 2784, 0}}},
+        {at_state(0, 0), line({WORD_OPEN, 170}), 670, {{STOP, 2784, 0}}},
+        {at_state(0, 0), line({WORD_LOOK, 170}), 670, {{STOP, 2784, 0}}},
+        {at_state(1, 0), line({WORD_TAKE, 170}), 670, {{0, 2782, 0}}},
+        {at_state(0, 0), line({WORD_TAKE, 170}), 670, {{0, 2782, 0}}},
+        // The offer is answered "no" (857, or "n" read as north) to win.
+        {at_state(2, 2), line({WORD_DECLINE}), 670, {{STOP, 3397, 0}}},
+        {at_state(2, 2), line({WORD_ACCEPT}), 670, {{STOP, 3477, 0}}},
+        {at_state(3, 1), line({WORD_TAKE, 170}), 670, {{STOP, 3398, 0}}},
+        {at_state(0, 0), line({807, 170}), 670, {{TYPED, 2783, VAR_ARG1}}},
+        {at_state(0, 0), line({WORD_LOOK, 936}), 670, {{STOP, 3429, 0}}},
+    });
+    struct step {
+        int exchange, ledger;
+        std::string command;
+        int exchange_after, ledger_after;
+    };
+    const step steps[] = {
+        {0, 0, line({798, 170}), 1, 0},
+        {1, 0, line({WORD_TAKE, 170}), 2, 2},
+        {2, 2, line({WORD_LOOK}), 2, 1},        // the offer lapses
+        {2, 2, line({WORD_DECLINE}), 3, 1},
+        {2, 2, line({WORD_ACCEPT}), 2, 1},
+        {0, 0, line({WORD_TAKE, 170}), 0, 0},  // nothing read, nothing offered
+    };
+    for (const step &s : steps) {
+        fresh_world(670);
+        at_state(s.exchange, s.ledger)();
+        at_place(s.command);
+        EXPECT_EQ(value[VAR_EXCHANGE_STATE], s.exchange_after) << s.command;
+        EXPECT_EQ(value[170], s.ledger_after) << s.command;
+    }
+}
+
+}  // namespace
