@@ -1,0 +1,699 @@
+// The questions the game asks in the middle of play and their answers:
+// speaking to the sentinel, the prowler and the brute, the drop at the
+// crumbling rim, the pit of the long fall, paid help and paid texts, the
+// save and the snapshot, the death question, the list of known things, a
+// restore and the start of play; and the starting variants of the texts
+// whose first showing is drawn from the clock.
+#include "game.h"
+
+namespace {
+
+// Kinds of answer, each a condition folded into the status word.
+int yes() { return anyof(WORD_ACCEPT, -1); }
+int blank() { return words() == 0; }
+cond_fold accept() { return cond(yes()); }
+cond_fold accept_or_blank() { return cond(yes()).OR(blank()); }
+cond_fold declines() { return cond(anyof(WORD_QUIT, WORD_DECLINE, WORD_COMPASS_1, -1)); }
+cond_fold declines_without_quit() { return cond(anyof(WORD_DECLINE, WORD_COMPASS_1, -1)); }
+
+void mark_ref(int v) { *bitword(v) = ref_mark; }
+
+// The command that led to the question comes back, with the prompt.
+void command_back() { input_store('R', &value[VAR_PROMPT_TEXT]); }
+
+// Asks question q with prompt t, keeping the command that led to it.
+void ask(int q, int t) {
+    value[VAR_PROMPT_TEXT] = t;
+    mark_ref(VAR_PROMPT_TEXT);
+    input_store('S', &value[VAR_PROMPT_TEXT]);
+    value[VAR_QUESTION] = q;
+    say(SAY_STOP | SAY_REFVAR, VAR_PROMPT_TEXT, 0);
+}
+
+// An answer that fits none of the expected ones: "please answer" and the
+// prompt again; the question stays pending.
+void ask_again() {
+    command_back();
+    say(0, 1268, 0);
+    say(SAY_STOP | SAY_REFVAR, VAR_PROMPT_TEXT, 0);
+}
+
+void unclear() { say(SAY_STOP | SAY_ARG, 1723, 0); }
+
+// Speaking to a creature declined: "you think better of trying to <word>
+// the <creature> after all".
+void thought_better(int who) {
+    command_back();
+    say(SAY_ARGVAR | SAY_ARG, 1693, VAR_ARG1);
+    say(SAY_STOP | SAY_ARGVAR | SAY_ARG, 1694, who);
+}
+
+// Speaking to the prowler or the brute: the prompt's variant follows the
+// creature's state and names it.
+void ask_about(int q, int creature) {
+    value[VAR_QUESTION] = q;
+    value[VAR_PROMPT_TEXT] = 1338;
+    mark_ref(VAR_PROMPT_TEXT);
+    input_store('S', &value[VAR_PROMPT_TEXT]);
+    say(SAY_STOP | SAY_ARG | SAY_ARGVAR | SAY_REFVAR, VAR_PROMPT_TEXT, creature);
+}
+
+}  // namespace
+
+// --- Askers ---------------------------------------------------------------
+
+int p514() {
+    if (cond(value[21] > 0)) {
+        say(SAY_STOP, 1464, 0);
+        return 0;
+    }
+    ask(Q_ADDRESS_OBJECT_21, 1337);
+    return 0;
+}
+
+int p515() {
+    ask_about(Q_ADDRESS_OBJECT_193, OBJ_ATTACKER);
+    return 0;
+}
+
+int p516() {
+    ask_about(Q_ADDRESS_OBJECT_25, 25);
+    return 0;
+}
+
+int p800() {
+    if (cond(words() == 1)) return 0;
+    ask(Q_PLACES_591_592, 2310);
+    return 0;
+}
+
+int p510(arg_pair next, arg_pair last) {
+    frame<2> f{next, last};
+    value[VAR_MORE_TEXT_NEXT] = f.lvals[0];
+    *bitword(VAR_MORE_TEXT_NEXT) = f.lbits[0];
+    value[VAR_MORE_TEXT_LAST] = f.lvals[1];
+    *bitword(VAR_MORE_TEXT_LAST) = f.lbits[1];
+    say(0, value[VAR_MORE_TEXT_NEXT], 0);
+    value[VAR_MORE_TEXT_NEXT] += 1;
+    if (cond(value[VAR_MORE_TEXT_NEXT] > value[VAR_MORE_TEXT_LAST])) {
+        value[VAR_QUESTION] = Q_NONE;
+        loop = 1;
+        return 0;
+    }
+    value[VAR_QUESTION] = Q_MORE_TEXT;
+    say(SAY_STOP, 1431, 0);
+    return 0;
+}
+
+int p744() {
+    value[VAR_QUESTION] = Q_NONE;
+    bitmod('c', evar(VAR_HERE), PFLAG_VISITED);  // described in full when taken up again
+    if (cond(arg2() == WORD_SAVE)) special(SPECIAL_ARG1_TO_ARG2, &value[VAR_STATUS_WORD]);
+    if (cond(value[163] > 1)) value[163] += 1;
+    special(SPECIAL_SAVE, &value[VAR_RESULT]);
+    if (cond(value[VAR_RESULT] == 0)) {
+        value[VAR_QUESTION] = Q_CONTINUE_AFTER_SAVE;
+        say(SAY_ARG, 1556, 10);
+        say(SAY_STOP, 1497, 0);
+    } else if (cond(value[VAR_RESULT] == 2)) {
+        input_store('S', &value[VAR_PROMPT_TEXT]);
+        value[VAR_QUESTION] = Q_OVERWRITE_SAVE;
+        say(SAY_STOP, 1543, 0);
+    } else {
+        value[VAR_QUESTION] = Q_NONE;
+        say(SAY_STOP, 1544, 0);
+    }
+    return 0;
+}
+
+int p716() {
+    if (cond(value[OBJ_LIGHT_SOURCE] == 1)) value[VAR_LIGHT_POWER] += 1;
+    value[VAR_QUESTION] = Q_AFTER_RESTORE;
+    say(SAY_STOP, 1550, 0);
+    return 0;
+}
+
+int p765() {
+    value[VAR_PHASE] = 2;
+    value[VAR_RESULT] = 1;
+    special(SPECIAL_PDATA_GET, &value[VAR_RESULT]);
+    if (cond(value[VAR_RESULT] != 1)) {
+        // The first game on this machine opens in the timeless chamber.
+        say(0, 1276, 0);
+        moveto(PLACE_INTRO, -1);
+        bitmod('c', VAR_COMMAND_STATUS, VFLAG_COMMAND_STATUS_MOVED);
+        value[VAR_THERE] = value[VAR_HERE];
+        mark_ref(VAR_THERE);
+        value[VAR_QUESTION] = Q_NONE;
+        loop = 1;
+        return 0;
+    }
+    bitmod('s', VAR_COMMAND_STATUS, VFLAG_COMMAND_STATUS_MOVED);
+    moveto(PLACE_START, -1);
+    value[VAR_THERE] = value[VAR_HERE];
+    mark_ref(VAR_THERE);
+    say(0, 1266, 0);
+    value[VAR_QUESTION] = Q_INTRO;
+    say(SAY_STOP, 1273, 0);
+    return 0;
+}
+
+// --- Answerers ------------------------------------------------------------
+
+int p226() {
+    value[VAR_QUESTION] = Q_NONE;
+    if (accept()) {
+        command_back();
+        value[21] = 1;
+        if (cond(here() == 307)) {
+            // The sentinel wakes and steps out of its niche, and the way
+            // it barred is where the player now stands.
+            value[VAR_HERE] = 306;
+            mark_ref(VAR_HERE);
+            mark_ref(VAR_LOOP_OBJECT);
+            for (value[VAR_LOOP_OBJECT] = FIRST_OBJECT; value[VAR_LOOP_OBJECT] <= LAST_OBJECT;
+                 value[VAR_LOOP_OBJECT]++) {
+                const int obj = value[VAR_LOOP_OBJECT];
+                if (cond(isat(obj, -1, 0, 307)).AND(bitest(obj, OFLAG_PORTABLE))) apport(obj, here());
+            }
+        }
+        apport(126, here());
+        apport(63, here());
+        apport(21, here());
+        value[1204] = irand(6) + 5;
+        bitmod('c', 21, OFLAG_TWO_PLACES);
+        value[63] = 2;
+        say(0, 1920, 0);
+        say(0, 21, 0);
+        say(0, 63, 0);
+        say(SAY_STOP, 126, 0);
+        return 0;
+    }
+    if (declines()) {
+        thought_better(VAR_ARG2);
+        return 0;
+    }
+    unclear();
+    return 0;
+}
+
+int p247() {
+    frame<1> f;  // local 0: the chance of getting away
+    value[VAR_QUESTION] = Q_NONE;
+    if (accept()) {
+        command_back();
+        f.lvals[0] = 10 * (value[VAR_CARRY_LIMIT] - value[VAR_CARRIED_COUNT] + 2);
+        if (cond(irand(100) < f.lvals[0])) {
+            say(0, 1334, 0);
+            p517(num(0));
+            if (loop) return 0;
+            loop = 1;
+            return 0;
+        }
+        if (cond(irand(100) < f.lvals[0])) {
+            say(SAY_STOP, 1335, 0);
+            return 0;
+        }
+        say(0, 1336, 0);
+        p154();
+        if (loop) return 0;
+        return 0;
+    }
+    if (declines()) {
+        thought_better(OBJ_ATTACKER);
+        return 0;
+    }
+    unclear();
+    return 0;
+}
+
+int p632() {
+    value[VAR_QUESTION] = Q_NONE;
+    if (accept()) {
+        command_back();
+        if (cond(irand(100) <= 49)) {
+            say(SAY_STOP, 1595, 0);
+            return 0;
+        }
+        say(0, 1596, 0);
+        p154();
+        if (loop) return 0;
+        return 0;
+    }
+    if (declines()) {
+        thought_better(25);
+        return 0;
+    }
+    unclear();
+    return 0;
+}
+
+int p223() {
+    if (accept_or_blank()) {
+        command_back();
+        value[VAR_QUESTION] = Q_NONE;
+        // The rim takes the lodestone always, anything else half the time;
+        // the chance is drawn either way.
+        if (cond(arg1() == OBJ_HEADING).OR(arg2() == OBJ_HEADING).OR(irand(100) <= 49)) {
+            const int obj = arg2();
+            apport(obj, PLACE_GONE);
+            const int variant = cond(bitest(obj, 11)) ? 1 : 0;
+            say(SAY_ARGVAR | SAY_ARG, 1987, VAR_ARG1);
+            say(SAY_ARGVAR | SAY_ARG, 1989, VAR_ARG2);
+            say(SAY_STOP | SAY_ARG, 2320, variant);
+            return 0;
+        }
+        call_proc(WORD_DROP);
+        if (loop) return 0;
+        loop = 1;  // the kept command has been carried out: it is not dispatched again
+        return 0;
+    }
+    if (declines()) {
+        value[VAR_QUESTION] = Q_NONE;
+        say(SAY_STOP | SAY_ARG, 2319, irand(5));
+        return 0;
+    }
+    ask_again();
+    return 0;
+}
+
+int p929() {
+    frame<3> f;  // locals: 0 kept, 1 lost, 2 the variant of what is left
+    if (accept_or_blank()) {
+        command_back();
+        bitmod('c', 298, PFLAG_HINT_AVAILABLE);
+        if (cond(carried(109))) apport(109, PLACE_GONE);
+        for (int obj = FIRST_OBJECT; obj <= LAST_OBJECT; obj++) {
+            if (!cond(carried(obj))) continue;
+            if (cond(cond(obj == 67).OR(obj == 65)).AND(value[obj] == 2))
+                f.lvals[0] = 1;  // the glowing things come through
+            else if (cond(obj == OBJ_LIGHT_SOURCE))
+                continue;
+            else {
+                apport(obj, PLACE_GONE);
+                f.lvals[1] = 1;
+            }
+        }
+        if (cond(f.lvals[1] == 0)) f.lvals[0] = 0;
+        f.lvals[2] = f.lvals[1] + f.lvals[0] - 1;
+        value[1645] = 0;
+        if (cond(carried(OBJ_LIGHT_SOURCE))) {
+            f.lvals[2] += 2;
+            value[VAR_CARRIED_COUNT] = 1;
+            if (cond(f.lvals[1] == 0)) {
+                f.lvals[1] = 1;
+                f.lvals[2] = 4;
+            }
+            if (cond(value[OBJ_LIGHT_SOURCE] == 1)) value[1645] = 1;
+        } else {
+            value[VAR_CARRIED_COUNT] = 0;
+        }
+        say(0, 1645, 0);
+        if (cond(f.lvals[1] > 0))
+            say(SAY_ARG, 1646, f.lvals[2]);
+        else
+            say(0, 1266, 0);
+        value[VAR_QUESTION] = Q_NONE;
+        moveto(299, -1647);
+        return 0;
+    }
+    if (declines()) {
+        value[VAR_QUESTION] = Q_NONE;
+        say(SAY_STOP, 1267, 0);
+        return 0;
+    }
+    ask_again();
+    return 0;
+}
+
+int p687() {
+    if (cond(value[VAR_QUESTION] == Q_PAID_TEXT_OFFER)) {
+        value[VAR_QUESTION] = Q_NONE;
+        if (accept_or_blank()) {
+            value[VAR_QUESTION] = Q_PAID_TEXT_CONFIRM;
+            say(SAY_STOP, 1569, 0);
+            return 0;
+        }
+        if (declines()) {
+            say(SAY_STOP, 1267, 0);
+            return 0;
+        }
+    }
+    value[VAR_QUESTION] = Q_NONE;
+    value[VAR_PENALTY_POINTS] += 10;
+    say(SAY_STOP | SAY_ARG, 1570, 0);
+    return 0;
+}
+
+int p552() {
+    value[VAR_QUESTION] = Q_NONE;
+    if (accept_or_blank()) {
+        value[VAR_PENALTY_POINTS] += 10;
+        for (int obj = FIRST_OBJECT; obj <= LAST_OBJECT; obj++)
+            if (cond(carried(obj)).AND(bitest(obj, OFLAG_SCORING))) apport(obj, VAR_HERE);
+        if (cond(carried(83))) apport(83, VAR_HERE);
+        say(SAY_REFVAR, VAR_PASSAGE_TEXT, 0);
+        if (cond(within(here(), 227, 252))) {
+            moveto(226, -2);
+            return 0;
+        }
+        if (cond(within(here(), 362, 373))) {
+            moveto(254, -2);
+            return 0;
+        }
+        if (cond(within(here(), 390, 426))) {
+            moveto(389, -2);
+            return 0;
+        }
+    }
+    if (declines()) {
+        say(SAY_STOP, 1267, 0);
+        return 0;
+    }
+    unclear();
+    return 0;
+}
+
+int p743() {
+    if (cond(value[VAR_QUESTION] == Q_SAVE_CONFIRM)) {
+        value[VAR_QUESTION] = Q_NONE;
+        if (accept_or_blank()) {
+            command_back();
+            if (cond(words() <= 1)) {  // the save command named no game: ask for a name
+                value[VAR_QUESTION] = Q_SAVE_NAME;
+                value[VAR_COMMAND_STATUS] = 98;  // the answer is taken as typed
+                say(SAY_STOP, 1551, 0);
+                return 0;
+            }
+            p744();
+            if (loop) return 0;
+            return 0;
+        }
+        if (declines()) {
+            say(SAY_STOP, 1554, 0);
+            return 0;
+        }
+        unclear();
+        return 0;
+    }
+    // Going on after a save.
+    if (accept_or_blank()) {
+        value[VAR_PENALTY_POINTS] += 10;
+        value[VAR_QUESTION] = Q_NONE;
+        say(SAY_STOP, 1267, 0);
+        return 0;
+    }
+    if (declines()) {
+        say(0, 1553, 0);
+        p322();
+        if (loop) return 0;
+        return 0;
+    }
+    say(0, 1268, 0);
+    say(SAY_ARG, 1556, 10);
+    say(SAY_STOP, 1497, 0);
+    return 0;
+}
+
+int p33() {
+    if (cond(value[VAR_QUESTION] == Q_SNAPSHOT_TAKE)) {
+        value[VAR_QUESTION] = Q_NONE;
+        if (cond(blank()).OR(yes()).OR(anyof(829, -1))) {
+            if (cond(memstore(1) == 0))
+                say(SAY_STOP, 2371, 0);
+            else
+                say(SAY_STOP, 2370, 0);
+            return 0;
+        }
+    } else {
+        value[VAR_QUESTION] = Q_NONE;
+        if (accept_or_blank()) {
+            if (cond(memstore(2) == 0)) {
+                value[VAR_PENALTY_POINTS] += 1;
+                bitmod('s', VAR_COMMAND_STATUS, VFLAG_COMMAND_STATUS_MOVED);  // taken as an arrival
+                say(SAY_STOP, 2372, 0);
+            } else {
+                say(SAY_STOP, 2373, 0);
+            }
+            return 0;
+        }
+    }
+    if (declines()) {
+        say(SAY_STOP, 1871, 0);
+        return 0;
+    }
+    unclear();
+    return 0;
+}
+
+int p718() {
+    if (accept_or_blank()) {
+        value[VAR_QUESTION] = Q_NONE;
+        say(0, 1380, 0);
+        say(0, 1266, 0);
+        if (cond(value[VAR_DEATHS] == 4)) {
+            p322();
+            if (loop) return 0;
+        }
+        if (cond(carried(56))) {
+            apport(56, PLACE_GONE);
+            apport(57, PLACE_CARRIED);
+        }
+        if (cond(carried(OBJ_VESSEL_MEDIUM))) value[OBJ_VESSEL_MEDIUM] = 2;
+        if (cond(carried(OBJ_VESSEL_SMALL)).AND(value[OBJ_VESSEL_SMALL] != 1)) value[OBJ_VESSEL_SMALL] = 2;
+        if (cond(within(getloc(110), 587, 638))) apport(110, PLACE_START);
+
+        // What the player carried lies where he fell.
+        for (int obj = FIRST_OBJECT; obj <= LAST_OBJECT; obj++) {
+            if (!cond(carried(obj))) continue;
+            if (cond(obj == 67).OR(obj == 124)) {
+                apport(obj, PLACE_START);
+                continue;
+            }
+            apport(obj, VAR_HERE);
+            if (cond(bitest(obj, OFLAG_LIGHTABLE)).AND(value[obj] == 2)) value[obj] = 1;
+        }
+
+        value[VAR_CARRIED_COUNT] = 0;
+        value[OBJ_LIGHT_SOURCE] = 0;
+        moveto(PLACE_DEPOSIT, -1);
+        value[VAR_THERE] = 0;
+        apport(OBJ_LIGHT_SOURCE, PLACE_START);
+        if (cond(value[VAR_LIGHT_POWER] == 0)
+                .AND(!bitest(386, PFLAG_VISITED))
+                .AND(cond(value[OBJ_LIGHT_REFILL] == 3).OR(!bitest(getloc(OBJ_LIGHT_REFILL), 7))))
+            apport(OBJ_LIGHT_SOURCE, PLACE_GONE);  // no oil left anywhere: the lamp is done with
+        apport(OBJ_ATTACKER, PLACE_OFFSTAGE);
+        value[OBJ_ATTACKER] = 0;
+        bitmod('c', 20, 13);
+        loop = 1;
+        return 0;
+    }
+    if (declines()) {
+        p322();
+        if (loop) return 0;
+        return 0;
+    }
+    say(0, 1268, 0);
+    say(SAY_STOP, 1271, 0);
+    return 0;
+}
+
+int p763() {
+    command_back();
+    say(0, 1720, 0);
+    for (int obj = FIRST_OBJECT; obj <= LAST_OBJECT; obj++) {
+        if (!cond(carried(obj))) continue;
+        if (cond(bitest(obj, OFLAG_SCORING)))
+            apport(obj, PLACE_HOARD);
+        else
+            apport(obj, VAR_HERE);
+    }
+    p154();
+    if (loop) return 0;
+    return 0;
+}
+
+namespace {
+
+// One item of the list of known things: the word shown (or `label`), shown
+// always (`always`) or once the word's own entity, or `needs`, has been
+// seen or visited.
+struct known_item {
+    int word, needs = 0, always = 0, label = 0;
+};
+constexpr known_item K(int word) { return {word}; }
+constexpr known_item K_ALWAYS(int word) { return {word, 0, 1}; }
+constexpr known_item K_AS(int word, int label) { return {word, 0, 0, label}; }
+constexpr known_item K_AT(int word, int needs, int label = 0) { return {word, needs, 0, label}; }
+
+void list(const known_item &x) { voc(x.word, x.needs, x.always ? 0 : OFLAG_SEEN, x.label); }
+
+constexpr known_item KNOWN_FIRST[] = {
+    K(163), K_ALWAYS(124), K(43), K(26), K(40), K(65), K(39), K(158), K(109), K_AT(99, 499),
+    K_AT(170, 670, 1945), K_ALWAYS(119), K_AS(146, 1946), K_AS(141, 1947), K(70), K(11), K(136), K(148),
+    K(108), K_AT(908, 122), K(66), K(84), K(122), K_AT(22, 303), K_AS(52, 1948), K(114), K(4), K(51),
+    K(46), K(96), K(76), K(48), K(42), K(28), K(91), K(8), K(104), K(21), K(80), K(87), K_AS(193, 1949),
+    K_AS(53, 1950), K(58), K(145), K(123), K(150),
+};
+// 937 is listed here once the stair top is known, and again later always:
+// the later entry is shown only when this one was not.
+constexpr known_item KNOWN_ECHO = K_AT(937, 315);
+constexpr known_item KNOWN_SECOND[] = {
+    K(118), K(98), K(194), K(130), K_AS(47, 1951), K(27), K(6), K(79), K(55), K(93), K(159), K_AS(74, 1952),
+    K(50), K_ALWAYS(106), K_ALWAYS(107), K_AS(35, 1953), K_AS(116, 1954), K(95), K(12),
+};
+constexpr known_item KNOWN_THIRD[] = {
+    K(128), K_AS(142, 1955), K(129), K(25), K_AT(121, 217), K_AS(71, 1956), K_AS(81, 1957), K(88),
+};
+constexpr known_item KNOWN_FOURTH[] = {
+    K(62), K(113), K_AT(153, 559), K(20),
+};
+// 146 comes again here in the full list; it is shown once, above.
+constexpr known_item KNOWN_FIFTH[] = {
+    K(73), K(111), K(75), K_AS(57, 1960), K(61), K(132), K(94), K(67), K(110), K(78), K_AT(1078, 475),
+    K(63), K(36), K(157), K(86), K(59), K(69), K(149), K_AS(45, 1962), K_AS(49, 1963), K(38), K(144),
+    K(34), K(9), K(64), K(90), K(593), K(92), K(68), K(15), K(100), K(32), K(7), K(102), K(125), K(133),
+    K(126), K(37), K(147), K(29), K(162), K_ALWAYS(131), K(54), K(23), K(83), K(85), K(5), K(56), K(127),
+    K_ALWAYS(120), K(89), K_AS(143, 1961), K(152), K(60),
+};
+
+}  // namespace
+
+int p776() {
+    if (declines()) {
+        value[VAR_QUESTION] = Q_NONE;
+        say(SAY_STOP, 1871, 0);
+        return 0;
+    }
+    voc(0, 0, 0, 1944);
+    for (const known_item &x : KNOWN_FIRST) list(x);
+    list(KNOWN_ECHO);
+    const bool echo_shown = cond(bitest(315, OFLAG_SEEN));
+    for (const known_item &x : KNOWN_SECOND) list(x);
+    if (!echo_shown) voc(937, 0, 0, 0);
+    for (const known_item &x : KNOWN_THIRD) list(x);
+    voc(151, 0, OFLAG_SEEN, cond(value[151] == 2) ? 1958 : 0);
+    for (const known_item &x : KNOWN_FOURTH) list(x);
+    if (cond(bitest(13, OFLAG_SEEN)).OR(bitest(139, OFLAG_SEEN)))
+        voc(13, 0, OFLAG_SEEN, 1959);
+    else
+        voc(13, 0, 0, 0);
+    for (const known_item &x : KNOWN_FIFTH) list(x);
+    say(0, 1266, 0);
+    if (cond(value[VAR_QUESTION] == Q_NONE)) {
+        loop = 1;
+        return 0;
+    }
+    value[VAR_QUESTION] = Q_WORDS_MORE;
+    say(SAY_STOP, 1431, 0);
+    return 0;
+}
+
+int p250() {
+    value[VAR_QUESTION] = Q_NONE;
+    if (accept_or_blank()) {
+        value[VAR_PENALTY_POINTS] += 10;
+        p716();
+        if (loop) return 0;
+        return 0;
+    }
+    if (declines_without_quit())
+        say(0, 1267, 0);
+    else
+        say(SAY_ARG, 1723, 0);
+    // The restore is undone: play goes on from before it.
+    special(SPECIAL_UNDO_RESTORE, &value[VAR_STATUS_WORD]);
+    value[VAR_QUESTION] = Q_NONE;
+    loop = 1;
+    return 0;
+}
+
+int p717() {
+    value[VAR_QUESTION] = Q_NONE;
+
+    // A game saved by an older version held the object's word among the
+    // command words; it becomes the word of power it stood for.
+    const int w = value[VAR_SPELL_WORD];
+    if (cond(within(w, 725, 740))) {
+        if (cond(w == 738).OR(w == 739)) {
+            value[VAR_SPELL_WORD] = 720;
+            mark_ref(VAR_SPELL_WORD);
+        } else if (cond(w == 734)) {
+            value[VAR_SPELL_WORD] = 715;
+            mark_ref(VAR_SPELL_WORD);
+        } else if (cond(w == 732)) {
+            value[VAR_SPELL_WORD] = 714;
+            mark_ref(VAR_SPELL_WORD);
+        } else if (cond(w <= 727)) {
+            value[VAR_SPELL_WORD] = 708;
+            mark_ref(VAR_SPELL_WORD);
+        }
+    }
+    p697();
+    if (loop) return 0;
+
+    if (accept_or_blank()) {
+        say(0, 1267, 0);
+    } else if (declines_without_quit()) {
+        // The saved game is not wanted again: its file is deleted.
+        input_store('R', &value[VAR_STATUS_WORD]);
+        special(SPECIAL_DELETE_SAVE, &value[VAR_RESULT]);
+        if (cond(value[VAR_RESULT] == 0))
+            say(0, 1555, 0);
+        else
+            say(0, 2833, 0);
+    } else {
+        say(SAY_ARG, 1723, 1);
+    }
+    moveto(here(), -1);
+    bitmod('c', evar(VAR_HERE), PFLAG_VISITED);
+    say(SAY_STOP, 1266, 0);
+    return 0;
+}
+
+// --- The same exchanges ---------------------------------------------------
+
+int p513() {
+    if (cond(value[VAR_PHASE] <= 5)) {
+        p945();
+        if (loop) return 0;
+        say(SAY_STOP, 1332, 0);
+        return 0;
+    }
+    say(SAY_STOP, 1874, 0);
+    return 0;
+}
+
+int p221() {
+    say(SAY_STOP, 1283, 0);
+    return 0;
+}
+
+namespace {
+
+// Texts whose first showing starts at a variant drawn from the clock, and
+// their variant counts.
+struct seeded_text {
+    int text, variants;
+};
+constexpr seeded_text SEEDED[] = {
+    {1302, 3}, {1303, 9}, {1377, 10}, {1350, 3}, {1349, 8}, {1351, 9}, {1493, 8}, {1294, 11}, {1319, 3},
+    {1295, 8}, {1300, 5}, {1934, 5},  {2165, 7}, {2535, 5}, {2555, 6}, {2564, 3}, {2464, 8},  {2739, 3},
+    {1997, 10}, {2860, 4}, {3065, 3}, {2903, 7}, {2902, 5}, {2748, 4}, {2503, 5}, {2297, 4}, {2016, 3},
+    {1314, 2}, {1315, 3}, {1331, 2},  {1378, 3}, {1403, 5}, {1424, 3}, {1453, 4}, {1506, 3}, {1507, 3},
+    {2504, 4}, {2534, 3}, {2587, 3},  {2596, 4}, {2676, 3}, {2720, 3}, {2731, 5}, {2773, 2}, {3037, 4},
+    {3217, 5}, {3220, 6}, {3315, 8},  {3122, 7}, {3221, 3}, {3337, 5}, {1269, 3}, {3313, 6}, {3375, 5},
+    {3379, 6}, {1809, 7}, {3389, 3},  {3412, 3}, {3403, 4}, {3426, 6}, {2066, 4}, {2339, 3},
+};
+static_assert(std::size(SEEDED) == 62);
+
+}  // namespace
+
+int p697() {
+    for (const seeded_text &s : SEEDED) value[s.text] = jrand(s.variants);
+    // The two halves of one reply keep the same order of words.
+    set('T', 3314, 'e', 3313, nullptr, nullptr);
+    value[2557] = (jrand(16) / 4) * 4;
+    return 0;
+}
