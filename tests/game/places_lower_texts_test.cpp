@@ -1,0 +1,119 @@
+// The words of the ladder hall, the chest rooms and the winding stair: every
+// place described, the maze cells alike, and the texts whose variant the
+// places choose (by an argument, by a state they are tied to, by a counter
+// or at random) holding one variant for each case the places pass.
+#include <set>
+
+#include "places.h"
+
+namespace {
+
+using namespace game_test;
+
+class LowerTexts : public GameTest {};
+
+const std::vector<int> region_places = [] {
+    std::vector<int> v = {262, 263, 264};
+    for (int p = 452; p <= 495; p++) v.push_back(p);
+    return v;
+}();
+
+TEST_F(LowerTexts, EveryPlaceHasABriefAndALongDescription) {
+    for (int p : region_places) {
+        const std::string long_text = wording({0, p, 0});
+        bitmod('s', VAR_COMMAND_STATUS, 2);  // brief descriptions
+        const std::string brief = wording({0, p, 0});
+        bitmod('c', VAR_COMMAND_STATUS, 2);
+        EXPECT_FALSE(long_text.empty()) << p;
+        EXPECT_FALSE(brief.empty()) << p;
+        EXPECT_NE(brief, long_text) << p;
+    }
+    for (int p = 455; p <= 459; p++) EXPECT_EQ(wording({0, p, 0}), wording({0, 454, 0})) << p;
+}
+
+// The timed stair is described with the ticking its procedure chose, at
+// the end of its last line.
+TEST_F(LowerTexts, TheTimedStairHasItsTicking) {
+    std::set<std::string> seen;
+    for (int k = 0; k < 3; k++) {
+        set_variant(2627, k);
+        const std::string w = wording({0, 477, 0});
+        EXPECT_EQ(w.find('\n'), w.size() - 1) << w;  // one paragraph
+        seen.insert(w);
+    }
+    EXPECT_EQ(seen.size(), 3u);
+}
+
+// Texts chosen by the argument the places pass: one distinct variant for
+// each argument from 0 to n-1, and the last one for anything above.
+TEST_F(LowerTexts, SwitchedTextsHaveAVariantForEveryArgument) {
+    const std::vector<std::pair<int, int>> texts = {
+        {2397, 4}, {2919, 2}, {2933, 2}, {3114, 2}, {1706, 3}, {2115, 3}, {1566, 2}, {2099, 2},
+        {3142, 3}, {2647, 2}, {3099, 2}, {3301, 2},
+    };
+    for (auto [t, n] : texts) {
+        std::set<std::string> seen;
+        for (int k = 0; k < n; k++) {
+            const std::string w = wording({SAY_ARG, t, k});
+            EXPECT_FALSE(w.empty()) << t << " " << k;
+            seen.insert(w);
+        }
+        EXPECT_EQ(seen.size(), size_t(n)) << t;
+        EXPECT_EQ(wording({SAY_ARG, t, n}), wording({SAY_ARG, t, n - 1})) << t;
+    }
+    // The sluice says 3114 for the hole with the word's refno as argument.
+    EXPECT_EQ(wording({SAY_ARG, 3114, 893}), wording({SAY_ARG, 3114, 1}));
+}
+
+// The door and trap texts follow the state of the thing they are tied to.
+TEST_F(LowerTexts, TiedTextsFollowTheirThing) {
+    for (auto [t, thing, states] : std::vector<std::tuple<int, int, int>>{{3063, 161, 3}, {2532, 162, 2}}) {
+        std::set<std::string> seen;
+        for (int k = 0; k < states; k++) {
+            value[thing] = k;
+            p850();
+            seen.insert(wording({0, t, 0}));
+        }
+        EXPECT_EQ(seen.size(), size_t(states)) << t;
+    }
+    value[162] = 1;
+    p850();
+    EXPECT_NE(wording({0, 2532, 0}).find("open"), std::string::npos);
+}
+
+TEST_F(LowerTexts, TheOutletTextFollowsItsCounter) {
+    set_variant(3436, 0);
+    const std::string before = wording({0, 3436, 0});
+    set_variant(3436, 1);
+    const std::string after = wording({0, 3436, 0});
+    EXPECT_NE(before, after);
+    EXPECT_NE(after.find("outlet"), std::string::npos);
+}
+
+// The shut way names the direction it was given, in every one of its five
+// variants (the gate east, the yard west, the rune door north-west).
+TEST_F(LowerTexts, TheShutWayNamesItsDirection) {
+    for (auto [word, shown] : std::vector<std::pair<int, std::string>>{{747, "east"}, {751, "west"}, {752, "northwest"}}) {
+        std::set<std::string> seen;
+        for (int32_t seed = 1; seed < 400; seed++) {
+            rseed = seed;
+            value[2503] = seed % 5;  // the variant said last, which is never repeated
+            const std::string w = wording({SAY_ARG, 2503, word});
+            EXPECT_NE(w.find(shown), std::string::npos) << w;
+            seen.insert(w);
+        }
+        EXPECT_EQ(seen.size(), 5u) << word;
+    }
+}
+
+// Holders: the blade the hourglass is struck with, the typed word of a
+// thing thrown or put down.
+TEST_F(LowerTexts, HoldersNameWhatThePlacesPass) {
+    for (auto [blade, name] : std::vector<std::pair<int, std::string>>{{54, "dagger"}, {125, "sword"}, {124, "axe"}})
+        EXPECT_NE(wording({SAY_ARG, 3354, blade}).find(name), std::string::npos) << blade;
+    fresh_world(492);
+    at_place(line({793, 81}));
+    for (int t : {1668, 1669, 2540}) EXPECT_NE(wording({SAY_ARG | SAY_ARGVAR, t, VAR_ARG2}).find("orb"), std::string::npos) << t;
+}
+
+}  // namespace
