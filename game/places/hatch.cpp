@@ -11,13 +11,13 @@ using namespace rows;
 namespace {
 
 cond_fold hatch_open() { return cond(value[OBJ_LOCKED_GATE] == 1); }
-cond_fold rift_bridged() { return cond(value[10] == 1); }
-cond_fold rift_unbridged() { return cond(value[10] == 0); }
+cond_fold rift_bridged() { return cond(value[OBJ_RIFT] == 1); }
+cond_fold rift_unbridged() { return cond(value[OBJ_RIFT] == 0); }
 
 // The way up to the dell from the places below it: through the hatch while
 // it stands open; while it is shut, only back to its foot.
-constexpr row up_through_the_hatch() { return when(hatch_open, go({203}, 203)); }
-constexpr row back_to_the_hatch() { return go({203}, 204, 1390); }
+constexpr row up_through_the_hatch() { return when(hatch_open, go({PLACE_DELL}, PLACE_DELL)); }
+constexpr row back_to_the_hatch() { return go({PLACE_DELL}, PLACE_FOOT_OF_HATCH, 1390); }
 
 // --- The foot of the hatch (204) --------------------------------------------
 
@@ -35,24 +35,24 @@ constexpr row FOOT_OF_THE_HATCH[] = {
     let(all({WORD_OUT, OBJ_LOCKED_GATE}), VAR_COMMAND_STATUS, 1),
     look(),
         reply({WORD_CRAWL}, 2897),
-        reply({205}, 2896, arg_of(205)),
+        reply({PLACE_BOLTHOLE}, 2896, arg_of(PLACE_BOLTHOLE)),
         // Overhead is the hatch itself, shut or open, not the sky.
-        group({WORD_UP, 376, 475}),
+        group({WORD_UP, PLACE_CEILING, PLACE_WELL_HEAD}),
             say_as(SAY_DETAIL, OBJ_LOCKED_GATE, 0),
             stop(),
         end(),
         ret(),
     end(),
     moving(),
-        group({WORD_UP, WORD_OUT, 892}),
-            when(hatch_open, forced(203)),
+        group({WORD_UP, WORD_OUT, WORD_SURFACE}),
+            when(hatch_open, forced(PLACE_DELL)),
             reply(1390),
         end(),
-        go({WORD_CRAWL, 205, WORD_IN, WORD_WEST}, 205),
-        go({209}, 209),
-        go({WORD_OUT, 206}, 206),
+        go({WORD_CRAWL, PLACE_BOLTHOLE, WORD_IN, WORD_WEST}, PLACE_BOLTHOLE),
+        go({PLACE_PIT}, PLACE_PIT),
+        go({WORD_OUT, PLACE_CARVINGS}, PLACE_CARVINGS),
     end(),
-    mark({WORD_CRAWL, 205}),
+    mark({WORD_CRAWL, PLACE_BOLTHOLE}),
 };
 
 // --- The bolthole (205) -----------------------------------------------------
@@ -60,20 +60,21 @@ constexpr row FOOT_OF_THE_HATCH[] = {
 // Place 205: bolthole.
 constexpr row BOLTHOLE[] = {
     look(),
-        reply({205}, 2896, arg_of(205)),
-        reply({WORD_LIGHT}, 2898),
-        reply({WORD_PASSAGE, WORD_TUNNEL, 308}, 2899, arg(0)),
-        ret(),
+    reply({PLACE_BOLTHOLE}, 2896, arg_of(PLACE_BOLTHOLE)),
+    reply({WORD_LIGHT}, 2898),
+    reply({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, 2899, arg(0)),
+    ret(),
     end(),
     // Towards the daylight.
-    forced_if(all({WORD_GO, WORD_LIGHT}), 204),
+    forced_if(all({WORD_GO, WORD_LIGHT}), PLACE_FOOT_OF_HATCH),
     moving(),
-        call({WORD_PASSAGE, WORD_CRAWL}, p329, ref(204), ref(747), ref(206), ref(751)),
-        go({WORD_OUT, 892, 895, WORD_EAST}, 204),
-        go({WORD_IN, 288, WORD_WEST, 206}, 206),
-        go({209}, 209),
+    call({WORD_PASSAGE, WORD_CRAWL}, p329, ref(PLACE_FOOT_OF_HATCH), ref(WORD_EAST), ref(PLACE_CARVINGS),
+         ref(WORD_WEST)),
+    go({WORD_OUT, WORD_SURFACE, WORD_ENTRANCE, WORD_EAST}, PLACE_FOOT_OF_HATCH),
+    go({WORD_IN, PLACE_DARK_NOOK, WORD_WEST, PLACE_CARVINGS}, PLACE_CARVINGS),
+    go({PLACE_PIT}, PLACE_PIT),
     end(),
-    mark({205, WORD_CRAWL}),
+    mark({PLACE_BOLTHOLE, WORD_CRAWL}),
 };
 
 // --- The carvings (206) -----------------------------------------------------
@@ -88,26 +89,26 @@ int note_magic_refused() {
 
 // Place 206: carvings.
 constexpr row CARVINGS[] = {
-    call(p185, ref(134)),
+    call(p185, ref(OBJ_GLYPHS)),
     // The carvings named by the chamber's own word are its glyphs.
-    group({134, 129, 1018, 74, 30, 206}),
-        reply({WORD_TAKE, 807}, 1885, arg_of(134)),
-        reply({WORD_LOOK, 798}, 2112),
+    group({OBJ_GLYPHS, OBJ_SIGN, WORD_LABEL, OBJ_LETTERING, OBJ_CARVING, PLACE_CARVINGS}),
+        reply({WORD_TAKE, WORD_PULL}, 1885, arg_of(OBJ_GLYPHS)),
+        reply({WORD_LOOK, WORD_READ}, 2112),
     end(),
     look(),
-        reply({206, 44}, 1849, arg_of(VAR_ARG2)),
+        reply({PLACE_CARVINGS, OBJ_BRACKET}, 1849, arg_of(VAR_ARG2)),
         // The walls are covered with the glyphs.
         reply({WORD_WALL}, 2112),
-        reply({WORD_PASSAGE, WORD_TUNNEL, 308}, 2899, arg(0)),
-        reply({207}, 2900, arg(0)),
+        reply({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, 2899, arg(0)),
+        reply({PLACE_CLEFT}, 2900, arg(0)),
         ret(),
     end(),
     let(all({WORD_SAY, WORD_MAGIC_TRAVEL_1}), VAR_COMMAND_STATUS, 1),
     moving(),
-        go({895}, 204),
-        go({WORD_OUT, 205, WORD_PASSAGE, 272, WORD_EAST}, 205),
-        go({207, WORD_IN, WORD_UP, WORD_WEST}, 207),
-        go({209}, 209),
+        go({WORD_ENTRANCE}, PLACE_FOOT_OF_HATCH),
+        go({WORD_OUT, PLACE_BOLTHOLE, WORD_PASSAGE, PLACE_CRAWL_CROSSING, WORD_EAST}, PLACE_BOLTHOLE),
+        go({PLACE_CLEFT, WORD_IN, WORD_UP, WORD_WEST}, PLACE_CLEFT),
+        go({PLACE_PIT}, PLACE_PIT),
         up_through_the_hatch(),
         back_to_the_hatch(),
         group({WORD_MAGIC_TRAVEL_1}),
@@ -118,7 +119,7 @@ constexpr row CARVINGS[] = {
             forced_held(PLACE_DEPOSIT, VAR_PASSAGE_TEXT),
         end(),
     end(),
-    mark({134, 129, 1018, 30, 74}),
+    mark({OBJ_GLYPHS, OBJ_SIGN, WORD_LABEL, OBJ_CARVING, OBJ_LETTERING}),
 };
 
 // --- The cleft (207) --------------------------------------------------------
@@ -126,20 +127,20 @@ constexpr row CARVINGS[] = {
 // Place 207: cleft.
 constexpr row CLEFT[] = {
     // Looking at the cleft is looking about.
-    group(all({WORD_LOOK, 207})),
+    group(all({WORD_LOOK, PLACE_CLEFT})),
         let(VAR_COMMAND_STATUS, 1),
         ret(),
     end(),
     moving(),
-        go({895}, 204),
-        go({WORD_DOWN, WORD_OUT, WORD_EAST, 206}, 206),
-        go({WORD_IN, WORD_UP, WORD_WEST}, 208),
-        go({209}, 209),
-        call({207}, p329, ref(206), ref(747), ref(208), ref(751)),
+        go({WORD_ENTRANCE}, PLACE_FOOT_OF_HATCH),
+        go({WORD_DOWN, WORD_OUT, WORD_EAST, PLACE_CARVINGS}, PLACE_CARVINGS),
+        go({WORD_IN, WORD_UP, WORD_WEST}, PLACE_UPPER_CHAMBER),
+        go({PLACE_PIT}, PLACE_PIT),
+        call({PLACE_CLEFT}, p329, ref(PLACE_CARVINGS), ref(WORD_EAST), ref(PLACE_UPPER_CHAMBER), ref(WORD_WEST)),
         up_through_the_hatch(),
         back_to_the_hatch(),
     end(),
-    mark({207}),
+    mark({PLACE_CLEFT}),
 };
 
 // --- The upper chamber (208) ------------------------------------------------
@@ -148,110 +149,116 @@ constexpr row CLEFT[] = {
 constexpr row UPPER_CHAMBER[] = {
     look(),
         // The chute from the warren ends overhead.
-        group({15}), say_as(SAY_DETAIL, 15, 0), stop(), end(),
-        let({300}, VAR_COMMAND_STATUS, 1),
-        reply({207}, 2900, arg(1)),
-        reply({WORD_PASSAGE, WORD_TUNNEL, 308}, 2899, arg(1)),
-        reply({WORD_WALL, 1131, 635}, 2901),
-        reply({1024, WORD_STREAM, OBJ_LIQUID_1}, 3457),
+        group({OBJ_CHUTE}), say_as(SAY_DETAIL, OBJ_CHUTE, 0), stop(), end(),
+        let({PLACE_LAKESIDE_CHAMBER}, VAR_COMMAND_STATUS, 1),
+        reply({PLACE_CLEFT}, 2900, arg(1)),
+        reply({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, 2899, arg(1)),
+        reply({WORD_WALL, WORD_STONE, PLACE_FALLS_NOOK}, 2901),
+        reply({WORD_FORMATIONS, WORD_STREAM, OBJ_LIQUID_1}, 3457),
         ret(),
     end(),
     // The formations hang fast from the roof.
-    reply(all({WORD_TAKE, 1024}), 2760),
+    reply(all({WORD_TAKE, WORD_FORMATIONS}), 2760),
     // A firefly about: a hint may be offered here.
-    when([] { return cond(lies_here(109)); }, set_flag(208, PFLAG_HINT_AVAILABLE)),
+    when([] { return cond(lies_here(OBJ_FIREFLY)); }, set_flag(PLACE_UPPER_CHAMBER, PFLAG_HINT_AVAILABLE)),
     moving(),
-        go({895}, 204),
-        go({206}, 206),
-        go({WORD_OUT, 207, WORD_EAST}, 207),
-        go({WORD_IN, WORD_PASSAGE, 209, WORD_WEST}, 209),
+        go({WORD_ENTRANCE}, PLACE_FOOT_OF_HATCH),
+        go({PLACE_CARVINGS}, PLACE_CARVINGS),
+        go({WORD_OUT, PLACE_CLEFT, WORD_EAST}, PLACE_CLEFT),
+        go({WORD_IN, WORD_PASSAGE, PLACE_PIT, WORD_WEST}, PLACE_PIT),
         up_through_the_hatch(),
         back_to_the_hatch(),
     end(),
-    mark({300, 207, WORD_PASSAGE, WORD_WALL, 1131, 635}),
+    mark({PLACE_LAKESIDE_CHAMBER, PLACE_CLEFT, WORD_PASSAGE, WORD_WALL, WORD_STONE, PLACE_FALLS_NOOK}),
 };
 
 // --- The pit (209) ----------------------------------------------------------
 
 // The steps are there for whoever does not carry the ingot.
-cond_fold steps_bear_you() { return cond(value[213] == 0).AND(!carried(47)); }
-cond_fold steps_here() { return cond(lies_here(7)); }
+cond_fold steps_bear_you() { return cond(value[PLACE_NICHE] == 0).AND(!carried(OBJ_INGOT)); }
+cond_fold steps_here() { return cond(lies_here(OBJ_STEPS)); }
 
 // Place 209: pit.
 constexpr row PIT[] = {
     first(),
-        when(steps_bear_you, put(7, 209)),
-        put(7, PLACE_OFFSTAGE),
+    when(steps_bear_you, put(OBJ_STEPS, PLACE_PIT)),
+    put(OBJ_STEPS, PLACE_OFFSTAGE),
     end(),
     look(),
-        reply({980}, 3245),
-        reply({WORD_WEST, WORD_CRACK}, 1509),
-        reply({WORD_WALL}, 1583, arg(751)),
-        reply({WORD_DOWN, 209}, 2478, arg(1)),
-        when(steps_here, reply({7}, 3215)),
-        ret(),
+    reply({WORD_BRINK}, 3245),
+    reply({WORD_WEST, WORD_CRACK}, 1509),
+    reply({WORD_WALL}, 1583, arg(WORD_WEST)),
+    reply({WORD_DOWN, PLACE_PIT}, 2478, arg(1)),
+    when(steps_here, reply({OBJ_STEPS}, 3215)),
+    ret(),
     end(),
     reply(all({WORD_GO, WORD_ON}), 1508),
-    when([] { return cond(has(WORD_DOWN)).AND(anyof(7, 209, WORD_CLIMB, -1)).OR(keyword(WORD_IN, WORD_CRACK, -1)); },
-         let(VAR_COMMAND_STATUS, 1)),
-    group(has_any_word({WORD_GO, 762}).OR(word_count(1))),
-        go({895}, 204),
-        go({206}, 206),
-        go({WORD_PASSAGE, WORD_EAST}, 208),
-        up_through_the_hatch(),
-        back_to_the_hatch(),
-        reply({WORD_WEST, WORD_CRACK}, 1508),
-        group({WORD_DOWN, 209, 7}),
-            when(steps_here, forced(210)),
-            tell(1498),
-            forced_on(210),
-            call(p154),
-        end(),
-        group({762}),
-            forced_on(210),
-            call(p803),
-        end(),
+    when(
+        [] {
+            return cond(has(WORD_DOWN))
+                .AND(anyof(OBJ_STEPS, PLACE_PIT, WORD_CLIMB, -1))
+                .OR(keyword(WORD_IN, WORD_CRACK, -1));
+        },
+        let(VAR_COMMAND_STATUS, 1)),
+    group(has_any_word({WORD_GO, WORD_JUMP}).OR(word_count(1))),
+    go({WORD_ENTRANCE}, PLACE_FOOT_OF_HATCH),
+    go({PLACE_CARVINGS}, PLACE_CARVINGS),
+    go({WORD_PASSAGE, WORD_EAST}, PLACE_UPPER_CHAMBER),
+    up_through_the_hatch(),
+    back_to_the_hatch(),
+    reply({WORD_WEST, WORD_CRACK}, 1508),
+    group({WORD_DOWN, PLACE_PIT, OBJ_STEPS}),
+    when(steps_here, forced(PLACE_STEPWELL)),
+    tell(1498),
+    forced_on(PLACE_STEPWELL),
+    call(p154),
     end(),
-    mark({WORD_CRACK, 209, 7}),
-    land(210, 1671),
+    group({WORD_JUMP}),
+    forced_on(PLACE_STEPWELL),
+    call(p803),
+    end(),
+    end(),
+    mark({WORD_CRACK, PLACE_PIT, OBJ_STEPS}),
+    land(PLACE_STEPWELL, 1671),
 };
 
 // --- The stepwell (210) -----------------------------------------------------
 
-cond_fold way_up_open() { return cond(value[210] == 0); }
+cond_fold way_up_open() { return cond(value[PLACE_STEPWELL] == 0); }
 
 // Place 210: stepwell.
 constexpr row STEPWELL[] = {
     when(value_is(VAR_PHASE, 4), call(p149)),
-    put(7, PLACE_OFFSTAGE),
+    put(OBJ_STEPS, PLACE_OFFSTAGE),
     look(),
-        reply({981}, 1453),
-        let({901}, VAR_COMMAND_STATUS, 1),
-        group({890}),
-            tell(3241),
-            reply(1266),
-        end(),
-        when(way_up_open, reply({7}, 3215)),
-        reply({WORD_CRACK, WORD_PASSAGE}, 2903, arg_of(VAR_ARG2)),
-        reply({171}, 2912),
-        reply({WORD_WALL}, 1583, arg(747)),
-        ret(),
+    reply({WORD_STAIRWELL}, 1453),
+    let({WORD_HALL}, VAR_COMMAND_STATUS, 1),
+    group({WORD_STAIRS}),
+    tell(3241),
+    reply(1266),
     end(),
-    when(has_any_word({WORD_CLIMB, WORD_UP}).AND(has_any_word({209, 890, WORD_PASSAGE, 7})), let(VAR_COMMAND_STATUS, 1)),
+    when(way_up_open, reply({OBJ_STEPS}, 3215)),
+    reply({WORD_CRACK, WORD_PASSAGE}, 2903, arg_of(VAR_ARG2)),
+    reply({OBJ_STAIRCASE}, 2912),
+    reply({WORD_WALL}, 1583, arg(WORD_EAST)),
+    ret(),
+    end(),
+    when(has_any_word({WORD_CLIMB, WORD_UP}).AND(has_any_word({PLACE_PIT, WORD_STAIRS, WORD_PASSAGE, OBJ_STEPS})),
+         let(VAR_COMMAND_STATUS, 1)),
     moving(),
-        go({WORD_SOUTH, WORD_PASSAGE}, 213),
-        go({WORD_EAST, WORD_CRACK}, 374),
-        go({760, 901, WORD_WEST}, 211),
-        go({WORD_DOWN, 171, WORD_NORTH}, 214),
-        go({222}, 223),
-        group({WORD_CLIMB, WORD_UP, 209, 890, 7}),
-            when(way_up_open, forced(209)),
-            reply(1499),
-        end(),
+    go({WORD_SOUTH, WORD_PASSAGE}, PLACE_NICHE),
+    go({WORD_EAST, WORD_CRACK}, PLACE_TABLET_STEPS),
+    go({WORD_ACROSS, WORD_HALL, WORD_WEST}, PLACE_EAST_LIP_OF_RIFT),
+    go({WORD_DOWN, OBJ_STAIRCASE, WORD_NORTH}, PLACE_HALL_OF_WAYS),
+    go({PLACE_DRUM_CHAMBER}, PLACE_SLANT),
+    group({WORD_CLIMB, WORD_UP, PLACE_PIT, WORD_STAIRS, OBJ_STEPS}),
+    when(way_up_open, forced(PLACE_PIT)),
+    reply(1499),
     end(),
-    mark({WORD_PASSAGE, WORD_TUNNEL, 308, WORD_CRACK, 171, 7}),
+    end(),
+    mark({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR, WORD_CRACK, OBJ_STAIRCASE, OBJ_STEPS}),
     let(VAR_DROP_TEXT_MODE, 1),
-    land(209, 2169),
+    land(PLACE_PIT, 2169),
 };
 
 // --- The lips of the rift (211, 212) ----------------------------------------
@@ -263,77 +270,77 @@ constexpr int WEST_LIP = 0;
 // "Hall" from the west lip leads back the way the player came, if that was
 // across the bridge.
 int hall_leads_back() {
-    value[VAR_ARG2] = cond(value[VAR_THERE] == 211) ? 747 : 751;
+    value[VAR_ARG2] = cond(value[VAR_THERE] == PLACE_EAST_LIP_OF_RIFT) ? WORD_EAST : WORD_WEST;
     return 0;
 }
 
 // Places 211: east lip of the rift; 212: west lip of the rift.
 constexpr member RIFT_LIPS[] = {
-    {211, {0}, {
-        go({WORD_EAST, 901}, 210),
-        group({760, WORD_CROSS, 11, 1054, WORD_WEST}),
+    {PLACE_EAST_LIP_OF_RIFT, {0}, {
+        go({WORD_EAST, WORD_HALL}, PLACE_STEPWELL),
+        group({WORD_ACROSS, WORD_CROSS, OBJ_BRIDGE, WORD_ARCH, WORD_WEST}),
             when(rift_unbridged, reply(1394)),
-            forced(212, 1986),
+            forced(PLACE_WEST_LIP_OF_RIFT, 1986),
         end(),
     }},
-    {212, {1}, {
-        go({WORD_WEST}, 226),
-        forced_if({WORD_NORTH}, 226, 1501),
-        step({901}, hall_leads_back),
-        group({WORD_CROSS, 11, 1054, WORD_EAST}),
+    {PLACE_WEST_LIP_OF_RIFT, {1}, {
+        go({WORD_WEST}, PLACE_MOUTH_OF_WARREN),
+        forced_if({WORD_NORTH}, PLACE_MOUTH_OF_WARREN, 1501),
+        step({WORD_HALL}, hall_leads_back),
+        group({WORD_CROSS, OBJ_BRIDGE, WORD_ARCH, WORD_EAST}),
             when(rift_unbridged, reply(1394)),
-            forced(211, 1986),
+            forced(PLACE_EAST_LIP_OF_RIFT, 1986),
         end(),
     }},
 };
 
 // Places 211: east lip of the rift; 212: west lip of the rift.
 constexpr row RIFT_LIP[] = {
-    group({11, 1054}),
+    group({OBJ_BRIDGE, WORD_ARCH}),
         first(),
-            when(rift_bridged, put_here(11)),
-            reply(1319, arg_of(11)),
+            when(rift_bridged, put_here(OBJ_BRIDGE)),
+            reply(1319, arg_of(OBJ_BRIDGE)),
         end(),
     end(),
     look(),
-        reply({WORD_DOWN, 996}, 2478, arg(1)),
+        reply({WORD_DOWN, WORD_RUSHES}, 2478, arg(1)),
         member_group(WEST_LIP), reply({WORD_ECHO}, 1359), end(),
-        call({11, 1054}, p539),
-        let({901}, VAR_COMMAND_STATUS, 1),
-        member_group(WEST_LIP), reply({WORD_CRAWL}, 2903, arg(900)), end(),
+        call({OBJ_BRIDGE, WORD_ARCH}, p539),
+        let({WORD_HALL}, VAR_COMMAND_STATUS, 1),
+        member_group(WEST_LIP), reply({WORD_CRAWL}, 2903, arg(WORD_CRAWL)), end(),
         ret(),
     end(),
-    group({762}),
-        group(word_count(1).OR(has_any_word({WORD_CROSS, 10, WORD_DOWN}))),
+    group({WORD_JUMP}),
+        group(word_count(1).OR(has_any_word({WORD_CROSS, OBJ_RIFT, WORD_DOWN}))),
             when(rift_bridged, reply(1393)),
-            forced_on(283),
+            forced_on(PLACE_BURROW),
             call(p803),
         end(),
         ret(),
     end(),
-    land(283, 1672),
-    when(has_word(WORD_CROSS).AND(has_any_word({11, 1054, 10})), let(VAR_COMMAND_STATUS, 1)),
+    land(PLACE_BURROW, 1672),
+    when(has_word(WORD_CROSS).AND(has_any_word({OBJ_BRIDGE, WORD_ARCH, OBJ_RIFT})), let(VAR_COMMAND_STATUS, 1)),
     moving(),
         member_rows(),
-        reply({996}, 1425),
+        reply({WORD_RUSHES}, 1425),
     end(),
-    mark({10, WORD_ECHO, 901, 996}),
+    mark({OBJ_RIFT, WORD_ECHO, WORD_HALL, WORD_RUSHES}),
 };
 
 // --- The niche (213) --------------------------------------------------------
 
 // Place 213: niche.
 constexpr row NICHE[] = {
-    call(p185, ref(134)),
-    group({134, 129, 1018, 74, 30}),
-        reply({WORD_LOOK, 798}, 2113, arg_of(213)),
+    call(p185, ref(OBJ_GLYPHS)),
+    group({OBJ_GLYPHS, OBJ_SIGN, WORD_LABEL, OBJ_LETTERING, OBJ_CARVING}),
+        reply({WORD_LOOK, WORD_READ}, 2113, arg_of(PLACE_NICHE)),
         mark(),
         ret(),
     end(),
-    reply(all({WORD_LOOK, 1066}), 1453),
+    reply(all({WORD_LOOK, WORD_NICHES}), 1453),
     ret({WORD_LOOK}),
     moving(),
-        go({WORD_NORTH, WORD_OUT, 901}, 210),
+        go({WORD_NORTH, WORD_OUT, WORD_HALL}, PLACE_STEPWELL),
     end(),
 };
 
@@ -346,6 +353,6 @@ int p86() { return run<CLEFT>(); }
 int p59() { return run<UPPER_CHAMBER>(); }
 int p672() { return run<PIT>(); }
 int p604() { return run<STEPWELL>(); }
-int p253() { return run_member<RIFT_LIP, RIFT_LIPS>(211); }
-int p921() { return run_member<RIFT_LIP, RIFT_LIPS>(212); }
+int p253() { return run_member<RIFT_LIP, RIFT_LIPS>(PLACE_EAST_LIP_OF_RIFT); }
+int p921() { return run_member<RIFT_LIP, RIFT_LIPS>(PLACE_WEST_LIP_OF_RIFT); }
 int p629() { return run<NICHE>(); }
