@@ -88,8 +88,9 @@ constexpr off_t LOG_SLACK = 64 * 1024;
 static std::string turn_transcript;
 static bool failure_told;          // the player knows that the autosave fails
 static bool journal_failure_told;  // ... that the journal cannot be kept
-// Set while the autosave's unreadable files could not be set aside: no
-// autosave is written then, so that they are never written over.
+// Set while the autosave's unreadable files could not be set aside (no
+// autosave is written then, so that they are never written over), and once
+// the game has ended (its autosave retired).
 static bool writes_held;
 
 // The autosave as this run last made it: the file's bytes (the saved game,
@@ -595,6 +596,12 @@ void forget_autosave_files() {
     keep = -1;
     looked_at = -1;
     writes_held = false;
+}
+
+void retire_autosave() {
+    forget_autosave_files();
+    zap_dump();
+    writes_held = true;
 }
 
 bool autosave_copy_first() {

@@ -259,7 +259,10 @@ int fablet_main(int argc, char **argv) {
         rseed = mainseed ^ 0xFF;
         procs[2]();
     }
-    // Shut-down.
+    // Shut-down. The end has been told: the game is over, and its autosave
+    // goes before the pause, so that a hang-up or a kill while the game
+    // waits there never brings the ended game back.
+    retire_autosave();
     if (end_pause) {
         say(0, 3501, 0);
         get_input(comline, COMLINE_SIZE - 1);
