@@ -41,8 +41,10 @@ void make_private(const char *dir);
 // through a link), held while the process lives: the system lets it go when
 // the process ends, however it ends, so no lock outlives its game. A lock
 // file found open to others or not the player's is replaced by a new one
-// first. A second call lets go of the first lock. 0 held; 1 another
-// process holds it; -1 it could not be taken.
+// first; starts at once take turns at this, under a short lock on the
+// directory itself, so that no two of them lock files of their own. A
+// second call lets go of the first lock. 0 held; 1 another process holds
+// it; -1 it could not be taken.
 int hold_lock(const char *dir);
 int64_t now_seconds();
 struct clock_fields {
