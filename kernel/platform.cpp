@@ -46,6 +46,56 @@ int remove_file(const char *path) {
     return -1;
 }
 
+int is_there(const char *path) {
+    struct stat st;
+    return lstat(path, &st) == 0;
+}
+
+int is_link(const char *path) {
+    struct stat st;
+    return lstat(path, &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+int open_game_file(const char *path, int flags) {
+    const int fd = open(path, flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    if (fd < 0) return errno == ENXIO ? (errno = ENODEV, -1) : -1;  // a pipe or socket
+    struct stat st = {};
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const int err = S_ISDIR(st.st_mode) ? EISDIR : ENODEV;
+        close(fd);
+        errno = err;
+        return -1;
+    }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+FILE *read_game_file(const char *path) {
+    const int fd = open_game_file(path, O_RDONLY);
+    if (fd < 0) return nullptr;
+    FILE *f = fdopen(fd, "rb");
+    if (!f) close(fd);
+    return f;
+}
+
+const char *file_problem(int err) {
+    switch (err) {
+    case ENOSPC:
+    case EDQUOT: return "the disk is full";
+    case ELOOP: return "it is a link";
+    case EISDIR: return "it is a folder";
+    case ENODEV: return "it is not a plain file";
+    case EFBIG: return "it is larger than any file the game writes";
+    default: return strerror(err);
+    }
+}
+
+int unsafe_here() {
+    struct stat st;
+    if (stat(".", &st) != 0 || st.st_uid != geteuid()) return 1;
+    return (st.st_mode & 022) ? 2 : 0;
+}
+
 // The limits tests put on write_at.
 static struct {
     int64_t budget = -1;  // bytes still written; -1 no limit

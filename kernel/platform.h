@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 
 constexpr char PATH_SEP = '/';
 constexpr int PATH_SIZE = 4096;  // room for a path name and its end
@@ -17,6 +18,24 @@ int path_exists(const char *path);
 int is_directory(const char *path);
 int is_regular_file(const char *path);
 int remove_file(const char *path);      // 0 on success, or when it was absent
+// Whether something (a link itself included) is at path.
+int is_there(const char *path);
+int is_link(const char *path);
+// Opens a file of the game's for `flags` (made 0600 with O_CREAT), never
+// through a link and never waiting on a pipe or device put in its place:
+// only a regular file is opened. -1 with errno otherwise (ELOOP for a link,
+// EISDIR for a folder, ENODEV for anything else that is not a plain file).
+int open_game_file(const char *path, int flags);
+// The same for reading, as a stream; null with errno.
+FILE *read_game_file(const char *path);
+// What a failure to use a file of the game's is, in the player's words:
+// the disk full, a link, a folder, not a plain file, too large, or the
+// system's own words for err.
+const char *file_problem(int err);
+// Whether the current directory may hold the game's files and settings: 0
+// when it is the player's own and no other account can write in it; else
+// 1 when another account owns it, 2 when others can write in it.
+int unsafe_here();
 // Writes len bytes at offset of an open file, going on after an interrupted
 // or short write: 0, or the error number.
 int write_at(int fd, const void *bytes, size_t len, int64_t offset);
