@@ -143,8 +143,12 @@ void sync_dir_of(const char *path) {
 
 // Takes group and other access away from the directory dir_fd and from
 // every regular file directly in it, where the player owns them. Links are
-// not followed and subdirectories are left as they are.
-static void strip_others(int dir_fd) {
+// not followed and subdirectories are left as they are. With
+// `spare_writable`, a file that others could write is left as it is: the
+// configuration among them, which the start refuses to read and tells of
+// until the player has looked at it (tightened, it would be trusted as if
+// no one else could have changed it).
+static void strip_others(int dir_fd, bool spare_writable) {
     struct stat st;
     const uid_t me = geteuid();
     if (fstat(dir_fd, &st) == 0 && st.st_uid == me && (st.st_mode & 077)) fchmod(dir_fd, st.st_mode & 07700);
@@ -157,7 +161,8 @@ static void strip_others(int dir_fd) {
     }
     while (dirent *e = readdir(d)) {
         if (fstatat(dir_fd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
-        if (S_ISREG(st.st_mode) && st.st_uid == me && (st.st_mode & 077))
+        const bool spared = spare_writable && (st.st_mode & 022);
+        if (S_ISREG(st.st_mode) && st.st_uid == me && (st.st_mode & 077) && !spared)
             fchmodat(dir_fd, e->d_name, st.st_mode & 07700, 0);
     }
     closedir(d);
@@ -179,19 +184,19 @@ static bool in_user_dir(const char *dir) {
     return false;
 }
 
-static void strip_others_at(const char *path) {
+static void strip_others_at(const char *path, bool spare_writable) {
     int fd = open(path, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) return;
-    strip_others(fd);
+    strip_others(fd, spare_writable);
     close(fd);
 }
 
 void make_private(const char *dir) {
     char real[PATH_SIZE];
     if (!realpath(dir, real) || !in_user_dir(real)) return;
-    strip_others_at(real);
-    *strrchr(real, '/') = 0;  // the per-user directory above it
-    strip_others_at(real);
+    strip_others_at(real, false);
+    *strrchr(real, '/') = 0;  // the per-user directory above it, which holds the configuration
+    strip_others_at(real, true);
 }
 
 static bool same_file(const struct stat &a, const struct stat &b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }

@@ -52,8 +52,10 @@ void sync_dir_of(const char *path);
 constexpr const char *LOCK_NAME = ".lock";
 // Makes a game directory the player's alone: when `dir` lies directly in
 // the per-user directory, both lose all group and other access (0700), and
-// so do the regular files directly in them (0600 for a file made 0644).
-// Any other directory is left as it is.
+// so do the regular files directly in them (0600 for a file made 0644),
+// but for a file in the per-user directory that others could write (its
+// configuration is then refused, not trusted once tightened). Any other
+// directory is left as it is.
 void make_private(const char *dir);
 // Makes the game directory `dir` private (make_private) and takes an
 // advisory lock on its lock file, made 0600 and opened for writing (never
