@@ -545,8 +545,9 @@ static int log_journal(const char *path, const char *game_path, uint32_t key, bo
     journal_changed_from = INT_MAX;
     bool fresh;
     if (kept_open(jlog.fd, path, look, &fresh) < 0) {
-        const int err = errno;
-        if (err == ENOSPC || err == EDQUOT || !is_there(path) || !set_aside_log(path, err)) return err;
+        const int err = errno;  // no file of the game's kind there, or none could be made
+        const bool wrong_kind = err == ELOOP || err == EISDIR || err == ENODEV;
+        if (!wrong_kind || !set_aside_log(path, err)) return err;
         if (kept_open(jlog.fd, path, look, &fresh) < 0) return errno;
     }
     if (fresh || !jlog.known) {
