@@ -4,6 +4,7 @@
 
 #include "command.h"
 #include "constants.h"
+#include "proc.h"
 #include "say.h"
 #include "state.h"
 
@@ -30,6 +31,18 @@ inline int carried(int obj) { return have(obj, -1, 0); }
 inline int lies_here(int obj) { return ishere(obj, -1, 0); }
 inline int light() { return bitest(VAR_COMMAND_STATUS, VFLAG_COMMAND_STATUS_LIGHT); }
 inline int here_has(int flag) { return bitest(here(), flag); }
+
+// The classes of words, by runs of refnos whose bounds carry no word.
+inline int is_magic_word(int w) { return within(w, 704, 722); }       // the words of the Litany
+inline int is_literal_verb(int w) { return within(w, 723, 743); }     // takes the next word as typed
+inline int is_verb(int w) { return within(w, 723, 904); }             // any word before the thing words
+inline int is_compass_word(int w) { return within(w, 744, 753); }     // north .. north-west
+inline int is_direction_word(int w) { return within(w, 744, 756); }   // the compass words, up and down
+inline int is_action_word(int w) { return within(w, 764, 820); }
+inline int is_motion_word(int w) { return within(w, 887, 903); }      // motion and extra words
+inline int is_thing_word(int w) { return within(w, 904, 1128); }
+inline int is_any_thing_word(int w) { return within(w, 904, 1138); }  // with the further thing words
+inline int is_colour_word(int w) { return within(w, WORD_MILKY, 1126); }
 
 // Say a text and end the turn: plainly, as variant k, or with the typed
 // word of a word slot.

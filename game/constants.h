@@ -198,14 +198,17 @@ constexpr int VAR_RETURN_PLACE = 1159;                  // where the closet's ex
 constexpr int VAR_HUB_ORIGIN = 1160;                    // place the player came from when last arriving at the hub
 constexpr int VAR_MORE_TEXT_NEXT = 1161;                // next text of a run of texts shown in parts
 constexpr int VAR_MORE_TEXT_LAST = 1162;                // last text of that run
+constexpr int VAR_WANDERER_FALLBACK = 1163;             // where the wanderer falls back to, and came from last
 constexpr int VAR_SPELL_WORD = 1164;                    // word a spell object reacts to
 constexpr int VAR_PASSAGE_TEXT = 1165;                  // message of the magic-travel moves
 constexpr int VAR_HOARD_PICK = 1166;                    // object reserved at the hoard; 0 none
+constexpr int VAR_GIANT_TRADE_INCENSE = 1167;           // the incense test at the giant's first trade; -1 none, 2 after
 constexpr int VAR_ENTRY_REMARK = 1168;                  // set on entering the first region from the surface
 constexpr int VAR_HERE_COPY = 1169;                     // place the player lingers in
 constexpr int VAR_SCORE_DEDUCTION = 1170;               // points deducted from the score
 constexpr int VAR_SCORE_NET = 1171;                     // score after deductions
 constexpr int VAR_EXCHANGE_STATE = 1172;                // state of the exchange; 2 suspends deductions, 3 gives a bonus
+constexpr int VAR_CALLED_OBJECT = 1173;                 // the object that came to the call in the end game; 0 none
 constexpr int VAR_COMMAND_STATUS = 1178;                // word count of the command, or a parser code
 constexpr int VAR_GAME_FLAGS = 1179;                    // game event flags
 constexpr int VAR_QUESTION = 1180;                      // number of the pending question; 0 none
@@ -218,7 +221,7 @@ constexpr int VAR_SCORE_MAX = 1191;                     // attainable maximum sc
 constexpr int VAR_UNDO_RESULT = 1192;                   // result of undo or redo; negative: undo off
 constexpr int VAR_TURNS = 1193;                         // turns played
 constexpr int VAR_ARRIVALS = 1194;                      // arrivals counted
-constexpr int VAR_MAGIC_STEP = 1195;                     // step of the magic-word sequence
+constexpr int VAR_MAGIC_STEP = 1195;                    // step of the magic-word sequence
 constexpr int VAR_THEFT_SCALE = 1196;                   // how often the attacker follows
 constexpr int VAR_PHASE_TIMER = 1197;                   // turns until the scheduler next runs
 constexpr int VAR_PHASE = 1198;                         // game phase 0..9
@@ -227,33 +230,40 @@ constexpr int VAR_SPELL_ACK = 1200;  // what a word of the magic sequence says w
 constexpr int VAR_TURNS_AT_ONE_PLACE = 1201;            // turns at one place; help sets it to 1 at least, an offer to 0
 constexpr int VAR_CARRY_LIMIT = 1202;                   // how many objects may be carried
 constexpr int VAR_STRENGTH_TURN = 1203;                 // the turn the honeycake's strength wears off (object 128's return)
+constexpr int VAR_SENTINEL_COUNTDOWN = 1204;            // counts down the sentinel's move through its states 1..3
 constexpr int VAR_INCENSE_WAIT = 1205;                  // countdown of the lit incense while it is carried
 constexpr int VAR_PHASE_PERIOD = 1206;                  // the scheduler's last period: a copy of VAR_PHASE_TIMER
 constexpr int VAR_LITANY_COUNT = 1207;                  // words of the Litany said in order at place 302 so far
 constexpr int VAR_ATTACK_CHANCE = 1209;                 // percent chance of the attacker striking when no move was made
 constexpr int VAR_ATTACK_ESCAPE_CHANCE = 1210;          // percent chance of escaping the attacker
-constexpr int VAR_GO_WEST_COUNT = 1211;                  // commands holding both word 751 and WORD_GO
+constexpr int VAR_GO_WEST_COUNT = 1211;                 // commands holding both word 751 and WORD_GO
 constexpr int VAR_REFUSED_WAY = 1212;                   // the last way refused by a closed exit
 constexpr int VAR_WAY_LET_THROUGH = 1213;               // a way let through once without the test
 constexpr int VAR_HAZARD_LEVEL = 1214;                  // hazard level; the player dies at 7
 constexpr int VAR_ATTACKER_FELLED = 1215;               // an aim felled the attacker; lasts to the second turn start
+constexpr int VAR_LAST_PROGRESS_HINT = 1216;            // the progress hint given last
 constexpr int VAR_GAME_FLAGS_2 = 1217;                  // more game event flags
 constexpr int VAR_GAME_FLAGS_3 = 1218;                  // more game event flags
+constexpr int VAR_RING_REMARKS = 1219;                  // its flags 0..2: the ring walk's remarks 2414..2416 made
 constexpr int VAR_LOOK_COUNTER = 1220;                  // one-word looks made right after a move, up to 25
 constexpr int VAR_GALLERY_TURNS = 1221;                 // turns added to every way on in the turning gallery, 0..7
 constexpr int VAR_GALLERY_BACK_WAY = 1222;              // the way on of place 335 when the player turned back there
 constexpr int VAR_GALLERY_SIDE_WAY = 1223;              // the side way out of place 347; 0 not yet fixed
 constexpr int VAR_DIRECTION_WORD = 1224;                // compass word of the move being made; 0 none
+constexpr int VAR_FUSE_BURN_CHANCE = 1241;              // percent more chance that the lit fuse in hand burns on
 constexpr int VAR_HINT_NUMBER = 1242;                   // unsolicited hint chosen; its flags mark hints given
 constexpr int VAR_HINT_TIMER = 1243;                    // turns until the next unsolicited hint
 constexpr int VAR_GIANT_COUNTDOWN = 1244;               // turns until the giant's next change of state
+constexpr int VAR_OUTLET_COUNTDOWN = 1245;              // turns until the outlet at the sluice shows; -1 done
 constexpr int VAR_RESERVE = 1246;                       // the player's reserve, raised by taking liquid in
+constexpr int VAR_WORLD_BUILT = 1247;                   // 1 from the start of a game; nothing reads it
+constexpr int VAR_THEFT_TIMER = 1248;                   // turns to the next theft event
 constexpr int VAR_REFUSED_DIRECTION = 1249;             // compass word refused at place 544; -1 none
 constexpr int VAR_STAY_CHANCE = 1250;                   // percent chance that a compass move stays put
 constexpr int VAR_VESSEL = 1251;                        // vessel in use for the command; 0 none
 constexpr int VAR_SIPS = 1252;                          // tastes of the ale
 constexpr int VAR_RESULT = 1253;                        // result returned by a procedure
-constexpr int VAR_PRONOUN_BEFORE = 1254;                 // the pronoun's object before this command
+constexpr int VAR_PRONOUN_BEFORE = 1254;                // the pronoun's object before this command
 constexpr int VAR_QUIET_EMPTY = 1255;                   // silences the next emptying of a vessel
 constexpr int VAR_VESSEL_STATE = 1256;                  // work copy of the state of a vessel emptied or a thing drunk
 constexpr int VAR_REMEMBERED_PLACE = 1257;              // put back into VAR_THERE after a bounce
@@ -282,13 +292,71 @@ constexpr int OFLAG_TAKEN_REACTS = 7;                   // reacts when it is nex
 constexpr int OFLAG_ADDRESSABLE = 8;                    // can be spoken to
 constexpr int OFLAG_OPENABLE = 9;                       // can be opened
 constexpr int OFLAG_FIXTURE = 10;                       // fixed in place
+constexpr int OFLAG_SECOND_WORDING = 11;                // a text of its fall, landing or loss takes its second wording
 constexpr int OFLAG_NOT_COUNTED = 12;                   // not counted against the carry limit
-constexpr int OFLAG_CLOTH_BEATEN = 13;                  // of the cloth (63): it has been beaten
-constexpr int OFLAG_EEL_STIRRED = 14;                   // of the eel (94): the upstream pool is churned up
-constexpr int OFLAG_CLOTH_AWAKE = 14;                   // of the cloth (63): it has woken
 constexpr int OFLAG_BLOCKS_PASSAGE = 15;                // blocks some passages
 constexpr int OFLAG_LIGHTABLE = 16;                     // can be lit
 constexpr int OFLAG_NO_TRANSPORT = 17;                  // not to be transported
+constexpr int OFLAG_THEFT_CANDIDATE = 18;               // before the end game: the theft being drawn may take it
+constexpr int OFLAG_CAME_TO_CALL = 18;                  // in the end game: it has come to the player once
+// Flags 13, 14 and 15 of single objects: a flag number means what each object
+// makes of it; the objects are named in the comment.
+// Of the imp (5): in the chest when the player came; it may peer out once.
+constexpr int OFLAG_IMP_MAY_PEER = 13;
+constexpr int OFLAG_HATCH_REFUSED_TOLD = 13;            // of the locked gate (6): why it will not open has been told
+constexpr int OFLAG_RIFT_REMEMBERED = 13;               // of the rift (10): lets the idly waved wand shower sparks
+constexpr int OFLAG_MIRROR_WAVED_AT = 13;               // of the mirror (17): waved at; its remark comes in two turns
+constexpr int OFLAG_MIRROR_REMARK_DUE = 14;             // of the mirror (17): its remark is due this turn
+constexpr int OFLAG_PHANTOM_LURKING = 13;               // of the phantom (20): it found nothing to take and lurks
+constexpr int OFLAG_KEEPER_CHEATED = 13;                // of the keeper (23): the statuette he took was fetched back
+constexpr int OFLAG_SPIRIT_FREED = 13;                  // of the spirit (28): it has been let out of the vial
+// Of the spirit (28): its thanks have come, or it heard its word.
+constexpr int OFLAG_SPIRIT_HEARD = 14;
+constexpr int OFLAG_VAULT_DOOR_SPOKEN_RIGHT = 13;       // of the vault door (36): its word was said
+constexpr int OFLAG_BEACON_LIGHTING_TOLD = 13;          // of the beacon (45): its first lighting has been told
+constexpr int OFLAG_FUSE_BURNED_ON = 13;                // of the fuse (46): it burned on this turn in the hand
+constexpr int OFLAG_FUSE_LIGHTING_TOLD = 14;            // of the fuse (46): its first lighting has been told
+constexpr int OFLAG_STATUETTE_PAID = 13;                // of the statuette (53): it paid the toll keeper
+constexpr int OFLAG_STATUETTE_KEPT = 14;                // of the statuette (53): the keeper keeps it for good
+constexpr int OFLAG_CLOTH_BEATEN = 13;                  // of the cloth (63): it has been beaten
+constexpr int OFLAG_CLOTH_AWAKE = 14;                   // of the cloth (63): it has woken
+constexpr int OFLAG_GRIFFIN_WAITS = 13;                 // of the griffin (85): its patience, first flag
+constexpr int OFLAG_GRIFFIN_RESTLESS = 14;              // of the griffin (85): its patience, second flag
+// Of the winder (92): its maker's mark was read, or it was put down.
+constexpr int OFLAG_WINDER_READ = 13;
+constexpr int OFLAG_EEL_BY_THE_EDGE = 13;               // of the eel (94): "down" from the pool stair reaches the edge
+constexpr int OFLAG_EEL_STIRRED = 14;                   // of the eel (94): the upstream pool is churned up
+constexpr int OFLAG_INCENSE_SEEN_LIT = 13;              // of the incense (95): it was seen burning
+constexpr int OFLAG_GRILLE_PASSED = 13;                 // of the grille (98): the funnel took the player past it
+constexpr int OFLAG_SUNSTONE_SET_DOWN = 13;             // of the sunstone (100): seen resting where it was set down
+constexpr int OFLAG_HEADING_SWING_TOLD = 13;            // of the heading (102): its swing to the north-west was told
+// Of the heading (102): carried in the leap from the lower slope.
+constexpr int OFLAG_HEADING_LEAPT = 14;
+// Of the wick, the winder, the waterskin, the urn and the medallion (55, 92,
+// 84, 56, 111): it was tried with the nectar.
+constexpr int OFLAG_TRIED_WITH_NECTAR = 14;
+// Of the water (120), which keeps the reserve's warnings: a move since the last
+// drain makes the next count the load.
+constexpr int OFLAG_LIQUID_1_MOVED = 13;
+constexpr int OFLAG_BAIT_CRUMBLED = 13;                 // of the bait (138): it crumbled here since the last move
+constexpr int OFLAG_ATTACKER_MISSES_NEXT = 13;          // of the prowler (193): his next blow misses
+// Of the prowler (193): he was splashed, fed or called by the horn; his blows
+// are harder to escape.
+constexpr int OFLAG_ATTACKER_ROUSED = 14;
+constexpr int OFLAG_ATTACKER_BARRED_WAY = 15;           // of the prowler (193): he has just put the player back
+constexpr int OFLAG_GIANT_WARNED = 13;                  // of the giant (194): his warning has been given
+// Of the giant (194): set on each arrival and when the cask is offered; the
+// exchange at the bluff acts once.
+constexpr int OFLAG_GIANT_TRADE_DUE = 15;
+// Of the casket (115), in the end game: its reading has been paid for.
+constexpr int OFLAG_CASKET_PAID_FOR = 15;
+// In the end game, of the vessel, the plant, the creeper, the casket, the wand,
+// the lamp and the prowler (119, 13, 139, 115, 110, 107, 193): it comes when
+// called at the eyrie.
+constexpr int OFLAG_COMES_TO_EYRIE = 13;
+// In the end game, of the rod, the lizard, the jar, the firefly and the cushion
+// (112, 9, 108, 109, 113): it comes when called at the watchpost.
+constexpr int OFLAG_COMES_TO_WATCHPOST = 14;
 
 // Place flags.
 constexpr int PFLAG_LIT = 3;                            // lit without a light source
@@ -299,11 +367,34 @@ constexpr int PFLAG_OPEN_AIR = 7;                       // under the open sky (h
 constexpr int PFLAG_HINT_AVAILABLE = 8;                 // a hint may be offered here
 constexpr int PFLAG_HINT_DECLINED = 9;                  // a hint offer was declined here
 constexpr int PFLAG_MAZE = 10;                          // part of a maze
+// A dead end: a maze keeps its way back, and the prowler standing in it bars
+// the way out.
+constexpr int PFLAG_DEAD_END = 11;
 constexpr int PFLAG_HAZARD = 12;                        // hazardous place
-constexpr int PFLAG_EXTRA_REMARK = 13;                   // description followed by text 1375 (a liquid poured out here)
-constexpr int PFLAG_SHIFTING_EXITS = 15;                // the place's value holds its closed-exit set
-constexpr int PFLAG_MIRE_TOLD = 16;                      // the mire's first remark has been made
+constexpr int PFLAG_EXTRA_REMARK = 13;                  // description followed by text 1375 (a liquid poured out here)
+// Too cramped to spread the cloth out; the word for a chamber asks which one.
+constexpr int PFLAG_CRAMPED = 14;
+// The place's value holds its closed-exit set; nothing can be put down here.
+constexpr int PFLAG_SHIFTING_EXITS = 15;
 constexpr int PFLAG_LIQUID_SOURCE = 17;                 // a liquid can be taken here
+// Under a roof among the open-air places: no sky, no heading, and a freed
+// firefly stays.
+constexpr int PFLAG_ROOFED = 18;
+// Flag 16 of single places, as each of them uses it; the places are named in
+// the comment.
+// Of the introduction place (302): the nudge to begin was given.
+constexpr int PFLAG_INTRO_NUDGED = 16;
+// Of the changing room and the lookout point (318, 627): the wand has carried
+// the player from here before.
+constexpr int PFLAG_WAND_LEFT_FROM = 16;
+// Of the well head and the south thicket (475, 486): the narrow way has been
+// crossed from here.
+constexpr int PFLAG_CROSSED = 16;
+constexpr int PFLAG_MIRE_TOLD = 16;                     // of the mire (544): its first remark has been made
+constexpr int PFLAG_CLIFF_TOP_DESCENT_SEEN = 16;        // of the cliff top (569): the way down was looked at
+// Of the summit (593): its first climb, told in full, is to come.
+constexpr int PFLAG_SUMMIT_UNCLIMBED = 16;
+constexpr int PFLAG_STREAM_RUN_REMARK_DUE = 16;         // of the stream runs (636, 637): the water's remark is due
 
 // Flags of variables, by the variable they belong to.
 // VAR_COMMAND_STATUS:

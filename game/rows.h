@@ -2,19 +2,19 @@
 // list of rows (places, reply lists, fixed replies). A table is a constant
 // array of rows; one interpreter (rows.cpp) walks it:
 //
-//   constexpr row P313[] = {
+//   constexpr row THREE_WAY_CHAMBER[] = {
 //       look(),
-//           reply({1040}, 3174),
-//           reply({312}, 3125, arg(1)),
+//           reply({WORD_KEYSTONE}, 3174),
+//           reply({PLACE_SPAN_LEDGE}, 3125, arg(1)),
 //           ret(),
 //       end(),
 //       moving(),
-//           when([] { return cond(value[32] == 1); }, go({752}, 314)),
-//           go({749}, 312),
+//           when([] { return cond(value[OBJ_PORTCULLIS] == 1); }, go({WORD_NORTHWEST}, PLACE_GLIMMER_APPROACH)),
+//           go({WORD_SOUTH}, PLACE_SPAN_LEDGE),
 //       end(),
-//       mark({201, 936, 1040}),
+//       mark({PLACE_VALLEY, WORD_WALL, WORD_KEYSTONE}),
 //   };
-//   int p79() { return run<P313>(); }
+//   int p79() { return run<THREE_WAY_CHAMBER>(); }
 //
 // Rows run in order. A row may carry a test (a condition written with the
 // fold, evaluated where the row is reached) and a word guard (the command's

@@ -10,7 +10,7 @@
 // no short-circuit: every term is evaluated, in written order, so random
 // draws inside a condition happen every time and in order.
 //
-//   if (cond(irand(100) < 4).AND(value[1198] == 3)) ...
+//   if (cond(irand(100) < 4).AND(value[VAR_PHASE] == 3)) ...
 //
 // C++ sequences the object expression of a member call before its
 // arguments, so each term is evaluated after the fold of the terms before it.
@@ -18,7 +18,7 @@
 // into value[0], the status word. A fold may stand as an operand: it is a
 // parenthesised group, evaluated whole before it is combined.
 //
-//   if (cond(carried(136)).AND(cond(value[136] == 3).OR(value[136] > 6))) ...
+//   if (cond(carried(OBJ_VESSEL_LARGE)).AND(cond(value[OBJ_VESSEL_LARGE] == 3).OR(value[OBJ_VESSEL_LARGE] > 6))) ...
 struct cond_fold {
     int v = 0;
     cond_fold AND(int term) const { return step(v & (term != 0)); }

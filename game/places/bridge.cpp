@@ -58,14 +58,14 @@ int pay_the_toll(bool refuse_lit) {
     if (!cond(bitest(offered, FLAG_IS_OBJECT)).AND(bitest(offered, OFLAG_SCORING)).AND(carried(offered)))
         return 0;
     if (cond(has(OBJ_STATUETTE))) {
-        if (cond(bitest(OBJ_KEEPER, 13))) {
+        if (cond(bitest(OBJ_KEEPER, OFLAG_KEEPER_CHEATED))) {
             value[OBJ_KEEPER] = 0;
             apport(OBJ_STATUETTE, PLACE_GONE);
-            bitmod('s', OBJ_STATUETTE, 14);
+            bitmod('s', OBJ_STATUETTE, OFLAG_STATUETTE_KEPT);
             say(SAY_STOP, 1923, 0);
             return 1;
         }
-        bitmod('s', OBJ_STATUETTE, 13);
+        bitmod('s', OBJ_STATUETTE, OFLAG_STATUETTE_PAID);
     }
     if (refuse_lit) {
         p127();
@@ -97,7 +97,7 @@ cond_fold crossing_words() { return cond(anyof(WORD_CROSS, OBJ_BRIDGE, this_memb
 
 // The keeper was cheated of the statuette that the backward spell fetched
 // home, and waits at the bridge for the cheat.
-cond_fold keeper_waits_for_the_cheat() { return toll_is(3).AND(bitest(OBJ_KEEPER, 13)); }
+cond_fold keeper_waits_for_the_cheat() { return toll_is(3).AND(bitest(OBJ_KEEPER, OFLAG_KEEPER_CHEATED)); }
 
 // Places 303: near bridgehead; 304: far bridgehead.
 constexpr member BRIDGEHEADS[] = {

@@ -220,7 +220,7 @@ constexpr row UPPER_SLOPE[] = {
         }, reply(2299, arg(WORD_NORTH))),
         step(spin_heading_upper),
         tell(2304, arg(1)),
-        set_flag(OBJ_HEADING, 14),
+        set_flag(OBJ_HEADING, OFLAG_HEADING_LEAPT),
         forced(PLACE_NORTH_RIM),
     end(),
     call({WORD_DROP}, p800),
@@ -244,8 +244,8 @@ constexpr row UPPER_SLOPE[] = {
                 otherwise(),
                     // The first climb to the summit: it counts as not yet
                     // visited, so that it is described in full.
-                    group([] { return cond(bitest(PLACE_SUMMIT, 16)); }),
-                        clear_flag(PLACE_SUMMIT, 16),
+                    group([] { return cond(bitest(PLACE_SUMMIT, PFLAG_SUMMIT_UNCLIMBED)); }),
+                        clear_flag(PLACE_SUMMIT, PFLAG_SUMMIT_UNCLIMBED),
                         clear_flag(PLACE_SUMMIT, PFLAG_VISITED),
                     end(),
                     forced(PLACE_SUMMIT),

@@ -13,7 +13,7 @@ namespace {
 
 // --- The timeless chamber (302) ---------------------------------------------
 
-// Variable 1207 counts the words of the Litany said in order; its flags
+// VAR_LITANY_COUNT counts the words of the Litany said in order; its flags
 // remember the two interjections (flags 5 and 6: once allowed; flags 0 and
 // 1: allowed on the command just before). The variable never holds a refno,
 // so its flags stay beside the count.
@@ -200,7 +200,7 @@ constexpr row EYRIE[] = {
 // Place 448: watchpost.
 constexpr row WATCHPOST[] = {
     look(),
-        when([] { return cond(has(OBJ_ROD)).AND(!bitest(OBJ_ROD, 18)); }, rewrite(OBJ_ROD, WORD_STAFF)),
+        when([] { return cond(has(OBJ_ROD)).AND(!bitest(OBJ_ROD, OFLAG_CAME_TO_CALL)); }, rewrite(OBJ_ROD, WORD_STAFF)),
         reply({PLACE_CEILING, PLACE_WELL_HEAD, WORD_UP, WORD_SKY}, 2019, arg(12)),
         reply({WORD_CLIFF}, 3515, arg(5)),
         reply({PLACE_PIT}, 3188),

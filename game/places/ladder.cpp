@@ -158,7 +158,7 @@ constexpr row SLUICE[] = {
             tell(1706, arg_of(PLACE_SLUICE)),
             group(gate_free),
                 let(PLACE_SLUICE, 1),
-                let(1245, -1),
+                let(VAR_OUTLET_COUNTDOWN, -1),
             end(),
             stop(),
         end(),

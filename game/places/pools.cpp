@@ -14,9 +14,6 @@ using namespace rows;
 
 namespace {
 
-constexpr int EEL_BY_THE_EDGE = 13;  // flag of the eel: "down" from the pool stair reaches the edge
-constexpr int WINDER_READ = 13;      // flag of the winder: the maker's mark on it has been read
-
 // "Climb down the shaft" or "jump down" at the pools counts as a move.
 cond_fold over_the_edge() { return cond(keyword(WORD_CLIMB, WORD_STAIRWELL, -1)).OR(keyword(WORD_JUMP, WORD_DOWN,
                                                 -1)); }
@@ -70,7 +67,7 @@ constexpr row SIDE_GROTTO[] = {
 
 // --- The pool stair (498) and the upper grotto (499) -----------------------
 
-cond_fold down_to_the_edge() { return cond(bitest(OBJ_EEL, EEL_BY_THE_EDGE)); }
+cond_fold down_to_the_edge() { return cond(bitest(OBJ_EEL, OFLAG_EEL_BY_THE_EDGE)); }
 cond_fold creeper_hall_visited() { return cond(is_visited(PLACE_CREEPER_HALL)); }
 
 // Place 498: pool stair.
@@ -178,7 +175,7 @@ constexpr row PLUNGE_POOL[] = {
             call(p154),
         end(),
         group({WORD_UP, WORD_OUT, WORD_BACK, WORD_WAIT, WORD_CLIMB}),
-            set_flag(OBJ_EEL, EEL_BY_THE_EDGE),
+            set_flag(OBJ_EEL, OFLAG_EEL_BY_THE_EDGE),
             let(OBJ_EEL, 0),
             step(fresh_fumes),
             first(),
@@ -209,7 +206,7 @@ constexpr row POOL_EDGE[] = {
     moving(),
         // Down beside the fall to the vents; the pool is churned up behind.
         group({WORD_JUMP, WORD_DOWN, WORD_STAIRWELL}),
-            clear_flag(OBJ_EEL, EEL_BY_THE_EDGE),
+            clear_flag(OBJ_EEL, OFLAG_EEL_BY_THE_EDGE),
             set_flag(OBJ_EEL, OFLAG_EEL_STIRRED),
             forced(PLACE_VENTS, 1717),
         end(),
@@ -225,7 +222,7 @@ constexpr row POOL_EDGE[] = {
 
 // The lettering by the pool answers for itself, unless the winder lies
 // by with its own lettering read: then the words are left to the reading.
-cond_fold lettering_answers() { return cond(!(cond(near(OBJ_WINDER)).AND(bitest(OBJ_WINDER, WINDER_READ)))); }
+cond_fold lettering_answers() { return cond(!(cond(near(OBJ_WINDER)).AND(bitest(OBJ_WINDER, OFLAG_WINDER_READ)))); }
 cond_fold reliquary_away() { return cond(has(OBJ_RELIQUARY)).AND(!near(OBJ_RELIQUARY)); }
 
 // Place 502: bottom of the fall.

@@ -1187,7 +1187,7 @@ constexpr row EXCHANGE_GROTTO[] = {
                     let_variant(3224, 1),
                     let_variant(3231, 1),
                     first(),
-                        when([] { return cond(bitest(OBJ_CLOTH, 13)); }, reply(2218, arg(1))),
+                        when([] { return cond(bitest(OBJ_CLOTH, OFLAG_CLOTH_BEATEN)); }, reply(2218, arg(1))),
                         reply(2218, arg(0)),
                     end(),
                 end(),

@@ -475,7 +475,7 @@ constexpr row STREAMBED[] = {
                 otherwise(),
                     tell(1862),
                     forced_on(PLACE_SUNKEN_GROTTO_671),
-                    clear_flag(VAR_COMMAND_STATUS, 0),
+                    clear_flag(VAR_COMMAND_STATUS, VFLAG_COMMAND_STATUS_MOVED),
                     ret(),
                 end(),
             end(),
@@ -860,7 +860,7 @@ cond_fold game_control_word() {
                       WORD_ACCEPT, WORD_DECLINE, -1))
         .OR(anyof(WORD_MODE_BRIEF_VISITED, WORD_MODE_LONG_ALL, WORD_MODE_BRIEF_ALL, WORD_LINE_WIDTH, WORD_PAGE_LENGTH,
                   WORD_MARGIN, WORD_LISTEN, WORD_BEGIN, -1))
-        .OR(within(arg1(), 704, 722));
+        .OR(is_magic_word(arg1()));
 }
 
 // Place 586: open sky.
@@ -892,7 +892,7 @@ constexpr row OPEN_SKY[] = {
     group({WORD_FLY}),
         when([] { return one_word().OR(anyof(WORD_WEST, PLACE_RING_WALK_547, WORD_ON, WORD_ACROSS, WORD_UP, -1)); },
              reply(3382)),
-        when([] { return cond(within(arg2(), 744, 756)).OR(has(OBJ_CLOTH)); }, reply(3383)),
+        when([] { return cond(is_direction_word(arg2())).OR(has(OBJ_CLOTH)); }, reply(3383)),
     end(),
     reply({WORD_WAIT}, 1381),
     group(has_any_word({WORD_GO, WORD_FLY}).OR(word_count(1))),

@@ -71,7 +71,7 @@ cond_fold lizard_guards_the_way() {
     return cond(near(OBJ_LIZARD)).AND(value[VAR_WORK_PLACE] != value[VAR_HUB_ORIGIN]);
 }
 cond_fold lizard_at_rest() { return cond(value[OBJ_LIZARD] == 0); }
-cond_fold compass_word_first() { return cond(within(arg1(), 744, 756)); }
+cond_fold compass_word_first() { return cond(is_direction_word(arg1())); }
 
 // The move to the way chosen.
 int take_the_way() {

@@ -9,7 +9,6 @@
 using namespace rows;
 
 namespace {
-constexpr int NO_FIREFLY_FLIGHT = 18; // place flag: a freed firefly stays even under the sky
 constexpr int RESERVE_CAP = 1800;
 constexpr int FIREFLY_IN_JAR = 1;     // the firefly's state while caught in the jar
 
@@ -29,7 +28,7 @@ void raise_reserve(int amount) {
 // player is carried off.
 int firefly_free_flight() {
     if (cond(bitest(here(), PFLAG_OPEN_AIR)).AND(!within(here(), PLACE_NORTH_RIM,
-                    PLACE_LOOKOUT_POINT)).AND(!bitest(here(), NO_FIREFLY_FLIGHT))) {
+                    PLACE_LOOKOUT_POINT)).AND(!bitest(here(), PFLAG_ROOFED))) {
         const int idol = near(OBJ_IDOL);
         if (cond(getloc(OBJ_LIZARD) == PLACE_HALL_OF_WAYS)) {
             say(SAY_STOP | SAY_ARG, 2660, cond(idol) ? 0 : 1);
@@ -139,8 +138,8 @@ int p374() {
     if (cond(value[OBJ_FIREFLY] == FIREFLY_IN_JAR)) {
         apport(OBJ_FIREFLY, PLACE_CARRIED);
         if (cond(value[VAR_PHASE] > 5)) {
-            bitmod('s', OBJ_FIREFLY, 18);
-            bitmod('s', OBJ_JAR, 18);
+            bitmod('s', OBJ_FIREFLY, OFLAG_CAME_TO_CALL);
+            bitmod('s', OBJ_JAR, OFLAG_CAME_TO_CALL);
         }
         say_stop(2005);
         return 0;
@@ -230,7 +229,7 @@ int p377() {
 // Taking the crown (117) while the prowler stands guard over it.
 int p375() {
     if (!cond(lies_here(OBJ_ATTACKER))) return 0;
-    if (cond(bitest(OBJ_ATTACKER, 15)))
+    if (cond(bitest(OBJ_ATTACKER, OFLAG_ATTACKER_BARRED_WAY)))
         say(SAY_STOP | SAY_ARG | SAY_ARGVAR, 2045, OBJ_ATTACKER);
     else
         say_stop(1409);
@@ -359,8 +358,8 @@ int p236() {
     if (cond(value[2561] == 3)) {
         glue_text();
         say(SAY_ARG, 2428, 0);
-    } else if (cond(value[OBJ_HEADING] == 8).AND(!bitest(OBJ_HEADING, 13))) {
-        bitmod('s', OBJ_HEADING, 13);
+    } else if (cond(value[OBJ_HEADING] == 8).AND(!bitest(OBJ_HEADING, OFLAG_HEADING_SWING_TOLD))) {
+        bitmod('s', OBJ_HEADING, OFLAG_HEADING_SWING_TOLD);
         say_stop(2301);
         return 0;
     }
@@ -376,7 +375,7 @@ int p235() {
     if (cond(!dropped_here()).AND(value[VAR_DROP_PLACE] == PLACE_CREEPER_HALL)) hold_ref(VAR_DROP_PLACE,
         PLACE_EAST_END_OF_GALLERY);
     apport(OBJ_SUNSTONE, VAR_DROP_PLACE);
-    bitmod('c', OBJ_SUNSTONE, 13);
+    bitmod('c', OBJ_SUNSTONE, OFLAG_SUNSTONE_SET_DOWN);
     if (cond(value[OBJ_SUNSTONE] > 1).OR(here() == PLACE_FLUE)) {
         value[OBJ_SUNSTONE] = 3;
         if (cond(here() == PLACE_FLUE)) {
@@ -482,7 +481,7 @@ int p268() {
         p888();
         if (loop) return 0;
         value[vessel] = 2;
-        bitmod('s', OBJ_ATTACKER, 14);
+        bitmod('s', OBJ_ATTACKER, OFLAG_ATTACKER_ROUSED);
         say(SAY_ARG | SAY_ARGVAR, 2036, VAR_RESULT);
         say(SAY_ARG | SAY_ARGVAR, 1557, VAR_VESSEL);
         say(SAY_STOP | SAY_ARG | SAY_ARGVAR, 1558, OBJ_ATTACKER);

@@ -26,8 +26,11 @@ int p659() {
     else
         value[VAR_WORK_PLACE] -= d;
     const int to = value[VAR_WORK_PLACE];
-    if (cond(!real_place(to)).OR(bitest(to, PFLAG_LIT)).OR(bitest(to, 7)).OR(bitest(to, PFLAG_CREATURE_FREE)))
-        set('V', VAR_WORK_PLACE, 'v', 1163, nullptr, nullptr);
+    if (cond(!real_place(to))
+            .OR(bitest(to, PFLAG_LIT))
+            .OR(bitest(to, PFLAG_OPEN_AIR))
+            .OR(bitest(to, PFLAG_CREATURE_FREE)))
+        set('V', VAR_WORK_PLACE, 'v', VAR_WANDERER_FALLBACK, nullptr, nullptr);
     apport(OBJ_WANDERER, value[VAR_WORK_PLACE]);
     if (cond(near(OBJ_WANDERER))) apport(OBJ_WANDERER,
         cond(here() == PLACE_SIDE_CELL) ? PLACE_LADDER_HALL : PLACE_SIDE_CELL);
@@ -39,7 +42,7 @@ namespace {
 // The wisp comes to the player after an encounter; it remembers where it
 // came from.
 int wisp_comes() {
-    hold_ref(1163, location[OBJ_WANDERER]);
+    hold_ref(VAR_WANDERER_FALLBACK, location[OBJ_WANDERER]);
     apport(OBJ_WANDERER, here());
     loop = 1;
     return 0;
@@ -156,13 +159,13 @@ struct progress {
 
 const progress steps[] = {
     {24, []() -> int { return !is_seen(OBJ_BAUBLE); }},
-    {23, []() -> int { return !bitest(OBJ_GRILLE, 13); }},
+    {23, []() -> int { return !bitest(OBJ_GRILLE, OFLAG_GRILLE_PASSED); }},
     {22, []() -> int { return !is_visited(PLACE_HOARD); }},
     {21, []() -> int { return !is_visited(PLACE_SANCTUM); }},
     {20, []() -> int { return !is_visited(PLACE_RING_WALK_547); }},
-    {19, []() -> int { return !bitest(OBJ_CLOTH, 13); }},
+    {19, []() -> int { return !bitest(OBJ_CLOTH, OFLAG_CLOTH_BEATEN); }},
     {18, []() -> int { return !is_seen(OBJ_STICK); }},
-    {17, []() -> int { return !bitest(OBJ_HEADING, 14); }},
+    {17, []() -> int { return !bitest(OBJ_HEADING, OFLAG_HEADING_LEAPT); }},
     {16, []() -> int { return !bitest(OBJ_CLOTH, OFLAG_SCORING); }},
     {15, []() -> int { return value[OBJ_CREEPER] != 2; }},
     {14, []() -> int { return !is_seen(OBJ_GRIFFIN); }},
@@ -192,15 +195,15 @@ int p892() {
     for (const progress &s : steps)
         if (cond(s.holds())) hint = s.hint;
     // The same hint twice running is repeated only now and then.
-    if (cond(hint == value[1216])) {
+    if (cond(hint == value[VAR_LAST_PROGRESS_HINT])) {
         if (cond(irand(100) <= 74)) {
             hint = 0;
         } else {
             hint = jrand(27);
-            if (cond(hint < value[1216])) hint = 0;
+            if (cond(hint < value[VAR_LAST_PROGRESS_HINT])) hint = 0;
         }
     } else {
-        value[1216] = hint;
+        value[VAR_LAST_PROGRESS_HINT] = hint;
     }
     value[1877] = hint;
     say_stop(1877);
@@ -228,7 +231,7 @@ int p846() {
         orb_falls = 1;
     }
     say(SAY_ARG | SAY_ARGVAR, 2036, VAR_ARG2);
-    say(SAY_ARG, t, cond(bitest(obj, 11)) ? 1 : 0);
+    say(SAY_ARG, t, cond(bitest(obj, OFLAG_SECOND_WORDING)) ? 1 : 0);
     apport(obj, PLACE_BOTTOM_OF_FALL);
     if (orb_falls) say(0, 2788, 0);
     loop = 1;

@@ -12,7 +12,7 @@ int p154() {
     bitmod('c', evar(VAR_GAME_FLAGS), 2);
     bitmod('c', evar(VAR_GAME_FLAGS), 0);
 
-    bitmod('c', OBJ_SUNSTONE, 13);
+    bitmod('c', OBJ_SUNSTONE, OFLAG_SUNSTONE_SET_DOWN);
     if (cond(value[OBJ_SUNSTONE] == 2)) value[OBJ_SUNSTONE] = 3;
 
     // Whoever dies in these two places is lost with all he carries.
@@ -29,7 +29,7 @@ int p154() {
     if (cond(value[OBJ_VAULT_DOOR] == 1)) {
         value[OBJ_VAULT_DOOR] = 0;
         value[VAR_SPELL_WORD] = 0;
-        bitmod('c', OBJ_VAULT_DOOR, 13);
+        bitmod('c', OBJ_VAULT_DOOR, OFLAG_VAULT_DOOR_SPOKEN_RIGHT);
     }
 
     value[VAR_DEATHS] += 1;

@@ -143,7 +143,7 @@ int p400() {
     if (cond(ishere(OBJ_ATTACKER, -1, 0))) say(0, OBJ_ATTACKER, 0);
     if (cond(ishere(OBJ_GIANT, -1, 0))) say(0, OBJ_GIANT, 0);
     if (loose == 1) value[OBJ_PRONOUN] = first_loose;
-    if (cond(isnear(OBJ_SUNSTONE, 0, 3))) bitmod('s', OBJ_SUNSTONE, 13);
+    if (cond(isnear(OBJ_SUNSTONE, 0, 3))) bitmod('s', OBJ_SUNSTONE, OFLAG_SUNSTONE_SET_DOWN);
     if (cond(here() == PLACE_BOTTOM_OF_FALL).AND(value[VAR_RESULT] > 0)) say(SAY_ARG | SAY_ARGVAR, 3433, VAR_RESULT);
     return 0;
 }

@@ -27,10 +27,10 @@ int p26() {
     value[VAR_RESULT] = 0;
     if (cond(bitest(VAR_COMMAND_STATUS, VFLAG_COMMAND_STATUS_EVENT))
             .OR(value[VAR_PHASE] > 3)
-            .OR(here_has(7))
+            .OR(here_has(PFLAG_OPEN_AIR))
             .OR(here_has(PFLAG_CREATURE_FREE))
-            .OR(here_has(11))
-            .OR(bitest(OBJ_PHANTOM, 13))
+            .OR(here_has(PFLAG_DEAD_END))
+            .OR(bitest(OBJ_PHANTOM, OFLAG_PHANTOM_LURKING))
             .OR(near(OBJ_ATTACKER))
             .OR(near(OBJ_SENTINEL))
             .OR(near(OBJ_KEEPER))
@@ -39,7 +39,7 @@ int p26() {
             .OR(near(OBJ_IMP))
             .OR(near(OBJ_SPAN))
             .OR(value[VAR_MAGIC_STEP] > 0)
-            .OR(bitest(OBJ_FUSE, 12)))
+            .OR(bitest(OBJ_FUSE, OFLAG_NOT_COUNTED)))
         value[VAR_RESULT] = 1;
     return 0;
 }
@@ -62,7 +62,7 @@ const unsolicited hints[] = {
     {1, 74, []() -> int { return is_visited(PLACE_LITTLE_LABYRINTH_454); }},
     {9, 74, []() -> int { return cond(is_seen(OBJ_HONEYCAKE)).OR(!is_seen(OBJ_SWORD)); }},
     {2, 74, []() -> int { return cond(is_visited(PLACE_SPAN_LEDGE)).OR(!is_visited(PLACE_CROSSROADS)); }},
-    {3, 74, []() -> int { return cond(!is_visited(PLACE_BASIN)).OR(bitest(OBJ_SPIRIT, 13)); }},
+    {3, 74, []() -> int { return cond(!is_visited(PLACE_BASIN)).OR(bitest(OBJ_SPIRIT, OFLAG_SPIRIT_FREED)); }},
     {4, 74, []() -> int { return is_visited(PLACE_SPAN_LEDGE); }},
     {6, 74, []() -> int { return cond(isat(OBJ_SUNSTONE, -1, 0, PLACE_RIVER_BLUFF)).OR(!is_seen(OBJ_SUNSTONE)); }},
     {7, 74, []() -> int { return cond(is_visited(PLACE_VAULT)).OR(!is_visited(PLACE_TURNING_GALLERY_335)); }},
@@ -125,8 +125,9 @@ int p380() {
     bitmod('s', OBJ_SUNSTONE, OFLAG_BLOCKS_PASSAGE);
     bitmod('s', OBJ_BREAD, OFLAG_BLOCKS_PASSAGE);
     if (cond(isat(OBJ_PLAQUE, -1, 0, PLACE_CLINGING_CHAMBER))) bitmod('s', OBJ_PLAQUE, OFLAG_BLOCKS_PASSAGE);
-    // Flag 18 marks this run's candidates only: no stale mark survives.
-    for (int obj = FIRST_OBJECT; obj <= LAST_OBJECT; obj++) bitmod('c', obj, 18);
+    // OFLAG_THEFT_CANDIDATE marks this run's candidates only: no stale mark
+    // survives.
+    for (int obj = FIRST_OBJECT; obj <= LAST_OBJECT; obj++) bitmod('c', obj, OFLAG_THEFT_CANDIDATE);
     int count = 0;
     for (int obj = FIRST_OBJECT; obj <= LAST_OBJECT; obj++) {
         if (!cond(bitest(obj, OFLAG_PORTABLE)).AND(!bitest(obj, OFLAG_BLOCKS_PASSAGE))) continue;
@@ -134,11 +135,11 @@ int p380() {
         if (cond(is_seen(obj))
                 .AND(!near(obj))
                 .AND(obj != OBJ_AXE)
-                .AND(cond(!bitest(obj, 7)).OR(value[obj] > 0))
-                .AND(!bitest(place, 7))
+                .AND(cond(!bitest(obj, OFLAG_TAKEN_REACTS)).OR(value[obj] > 0))
+                .AND(!bitest(place, PFLAG_OPEN_AIR))
                 .AND(!bitest(place, PFLAG_CREATURE_FREE))
                 .AND(!bitest(place, PFLAG_MAZE))) {
-            bitmod('s', obj, 18);
+            bitmod('s', obj, OFLAG_THEFT_CANDIDATE);
             count++;
         }
     }
@@ -149,7 +150,7 @@ int p380() {
     const int k = 1 + irand(count);
     int chosen = 0, from = 0, m = 0;
     for (int obj = FIRST_OBJECT; obj <= LAST_OBJECT; obj++) {
-        if (!bitest(obj, 18)) continue;
+        if (!bitest(obj, OFLAG_THEFT_CANDIDATE)) continue;
         if (++m == k) {
             chosen = obj;
             from = location[obj];
@@ -278,9 +279,9 @@ int p667() {
 int p820() {
     const int slot = words() == 1 ? VAR_ARG1 : VAR_ARG2;
     int w = value[slot];
-    if (cond(within(w, 744, 753))) {
+    if (cond(is_compass_word(w))) {
         w += 4;
-        if (cond(w >= 753)) w -= 8;
+        if (cond(w > WORD_NORTHWEST)) w -= 8;
         value[slot] = w;
     }
     return 0;
@@ -290,7 +291,7 @@ int p820() {
 int p805() {
     const int obj = arg2();
     if (cond(here() == PLACE_WATCHPOST).AND(has(OBJ_WAND))) return 0;
-    value[1173] = 0;
+    value[VAR_CALLED_OBJECT] = 0;
     // Only things that can be called: portable and not treasure, or the
     // creeper, the lizard and the prowler. A parser code or a word is none.
     if (!cond(is_object(obj))
@@ -302,7 +303,9 @@ int p805() {
                       .OR(obj == OBJ_ATTACKER)))
         return 0;
     if (cond(has(OBJ_SPIRIT)).OR(near(obj))) return 0;
-    if (!cond(bitest(obj, 13)).AND(here() == PLACE_EYRIE).OR(cond(bitest(obj, 14)).AND(here() == PLACE_WATCHPOST))) {
+    if (!cond(bitest(obj, OFLAG_COMES_TO_EYRIE))
+             .AND(here() == PLACE_EYRIE)
+             .OR(cond(bitest(obj, OFLAG_COMES_TO_WATCHPOST)).AND(here() == PLACE_WATCHPOST))) {
         say_stop_typed(1319, VAR_ARG2);
         if (loop) return 0;
         return 0;
@@ -313,14 +316,14 @@ int p805() {
             if (loop) return 0;
             return 0;
         }
-        set_variant(1850, cond(bitest(obj, 11)) ? 1 : 0);
-        if (cond(bitest(obj, 18))) {
+        set_variant(1850, cond(bitest(obj, OFLAG_SECOND_WORDING)) ? 1 : 0);
+        if (cond(bitest(obj, OFLAG_CAME_TO_CALL))) {
             say_stop_typed(1850, VAR_ARG2);
             if (loop) return 0;
             return 0;
         }
         if (cond(value[VAR_CARRIED_COUNT] < value[VAR_CARRY_LIMIT])) {
-            bitmod('s', obj, 18);
+            bitmod('s', obj, OFLAG_CAME_TO_CALL);
         } else {
             flush_command();
             say_stop(1388);
@@ -328,7 +331,7 @@ int p805() {
             return 0;
         }
     }
-    value[1173] = obj;
+    value[VAR_CALLED_OBJECT] = obj;
     apport(obj, here());
     return 0;
 }
@@ -337,8 +340,11 @@ int p805() {
 int p809() {
     const int obj = command_object();
     // A called object that was not taken goes back; one in hand stays there.
-    if (cond(is_object(value[1173])).AND(is_object(obj)).AND(!carried(obj)).AND(!carried(value[1173])))
-        apport(value[1173], PLACE_HOARD);
+    if (cond(is_object(value[VAR_CALLED_OBJECT]))
+            .AND(is_object(obj))
+            .AND(!carried(obj))
+            .AND(!carried(value[VAR_CALLED_OBJECT])))
+        apport(value[VAR_CALLED_OBJECT], PLACE_HOARD);
     return 0;
 }
 
@@ -375,12 +381,12 @@ int rod_taken() {
         if (loop) return 0;
         return 0;
     }
-    if (cond(!bitest(OBJ_ROD, 18))) {
-        bitmod('s', OBJ_ROD, 18);
+    if (cond(!bitest(OBJ_ROD, OFLAG_CAME_TO_CALL))) {
+        bitmod('s', OBJ_ROD, OFLAG_CAME_TO_CALL);
         set_variant(1988, 1);
     }
     apport(OBJ_ROD, PLACE_CARRIED);
-    value[1173] = 0;
+    value[VAR_CALLED_OBJECT] = 0;
     rod_handed();
     if (loop) return 0;
     return 0;
@@ -388,7 +394,7 @@ int rod_taken() {
 
 int rod_dropped() {
     if (cond(carried(OBJ_WAND))) {
-        value[1173] = 0;
+        value[VAR_CALLED_OBJECT] = 0;
         return 0;
     }
     if (cond(carried(OBJ_ROD))) {
@@ -424,7 +430,8 @@ int rod_fired() {
 }
 
 int rod_looked_at() {
-    if (cond(carried(OBJ_WAND)).OR(cond(near(OBJ_WAND)).AND(bitest(OBJ_WAND, 18)).AND(!carried(OBJ_ROD)))) {
+    if (cond(carried(OBJ_WAND))
+            .OR(cond(near(OBJ_WAND)).AND(bitest(OBJ_WAND, OFLAG_CAME_TO_CALL)).AND(!carried(OBJ_ROD)))) {
         say_stop_typed(2033, VAR_ARG2);
     } else if (cond(near(OBJ_ROD))) {
         say_stop_variant(2780, 0);
@@ -463,7 +470,7 @@ int p660() {
         say(SAY_STOP | SAY_ARG | SAY_ARGVAR, 1560, OBJ_CASKET);
     } else if (cond(!carried(OBJ_CASKET))) {
         say_stop(1561);
-    } else if (cond(bitest(OBJ_CASKET, OFLAG_BLOCKS_PASSAGE))) {
+    } else if (cond(bitest(OBJ_CASKET, OFLAG_CASKET_PAID_FOR))) {
         say(SAY_STOP | SAY_ARG | SAY_ARGVAR, 1870, OBJ_LETTERING);
     } else {
         say(SAY_ARG, 1859, 10);

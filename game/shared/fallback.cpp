@@ -19,9 +19,9 @@ int marked() { return bitest(VAR_QUESTION, VFLAG_QUESTION_REPLIED); }
 int marked_2() { return bitest(VAR_QUESTION, VFLAG_QUESTION_REPLIED_2); }
 int either_mark() { return cond(marked()).OR(marked_2()); }
 int here_in(int lo, int hi) { return within(here(), lo, hi); }
-// Place flag 7 (under the ground) and 18 at the place here.
-int below() { return here_has(7); }
-int below_not_18() { return cond(here_has(7)).AND(!here_has(18)); }
+// The place here lies in the open air; in the open air and under no roof.
+int below() { return here_has(PFLAG_OPEN_AIR); }
+int below_the_sky() { return cond(here_has(PFLAG_OPEN_AIR)).AND(!here_has(PFLAG_ROOFED)); }
 
 // The command lacks its partner word: a lone next word completes it.
 void orphan() { bitmod('s', VAR_COMMAND_STATUS, VFLAG_COMMAND_STATUS_ORPHAN); }
@@ -103,7 +103,7 @@ int second_is_thing_word() {
         say(SAY_STOP, 1403, 0);
         return 0;
     }
-    if (cond(within(arg2(), 904, 1128))) {
+    if (cond(is_thing_word(arg2()))) {
         if (cond(either_mark())) {
             p364();
             if (loop) return 0;
@@ -114,7 +114,7 @@ int second_is_thing_word() {
         loop = 1;
         return 0;
     }
-    if (cond(has(WORD_SKY)).AND(!below_not_18())) {
+    if (cond(has(WORD_SKY)).AND(!below_the_sky())) {
         say_stop_variant(1319, WORD_SKY);
         return 0;
     }
@@ -143,9 +143,10 @@ constexpr row LAST_REPLIES[] = {
         reply({WORD_TALONS}, 3443, arg(2)),
     end(),
     reply({WORD_PINION}, 2007),
-    when([] { return cond(here_has(7)).OR(here_has(18)); }, reply({PLACE_CEILING, PLACE_WELL_HEAD}, 1403)),
+    when([] { return cond(here_has(PFLAG_OPEN_AIR)).OR(here_has(PFLAG_ROOFED)); },
+         reply({PLACE_CEILING, PLACE_WELL_HEAD}, 1403)),
     reply({WORD_GRAFFITI}, 2957),
-    when([] { return cond(below_not_18()); }, mark_name({WORD_VIEW})),
+    when([] { return cond(below_the_sky()); }, mark_name({WORD_VIEW})),
     when([] { return cond(!below()); }, group({WORD_WALL})),
         first(),
             reply({WORD_CLIMB}, 3456),
@@ -226,25 +227,25 @@ constexpr row LAST_REPLIES[] = {
                 step(orphan_step),
                 reply(1507, arg_of(VAR_ARG1)),
             end(),
-            group([] { return cond(within(arg1(), 764, 820)).OR(arg1() == WORD_SAY); }),
+            group([] { return cond(is_action_word(arg1())).OR(arg1() == WORD_SAY); }),
                 step(orphan_step),
                 reply(2608),
             end(),
-            when([] { return cond(within(arg1(), 887, 903)); }, reply(1424)),
-            when([] { return cond(within(arg1(), 904, 1128)).AND(!marked()).AND(!marked_2()); },
+            when([] { return cond(is_motion_word(arg1())); }, reply(1424)),
+            when([] { return cond(is_thing_word(arg1())).AND(!marked()).AND(!marked_2()); },
                  reply(1319, arg_of(VAR_ARG1))),
             reply(1349, arg_of(VAR_ARG1)),
         end(),
     end(),
     group({WORD_LOOK}),
         when([] { return cond(below()); }, reply({WORD_LANDING}, 3139, arg(WORD_LANDING))),
-        when([] { return cond(below_not_18()); }, reply({WORD_CRANNY}, 3139, arg(WORD_CRANNY))),
+        when([] { return cond(below_the_sky()); }, reply({WORD_CRANNY}, 3139, arg(WORD_CRANNY))),
     end(),
     reply({WORD_DUST}, 1403),
     when([] { return cond(two_words()).AND(is_object(arg2())); }, step(second_is_thing)),
     when([] { return cond(is_place(arg2())); }, reply({PLACE_RING_WALK_547}, 1319, arg_of(VAR_ARG2))),
     when([] { return cond(arg2() == WORD_WAVE); }, reply(3201, arg(WORD_WAVE))),
-    when([] { return cond(within(arg2(), 904, 1138)); }, step(second_is_thing_word)),
+    when([] { return cond(is_any_thing_word(arg2())); }, step(second_is_thing_word)),
     tell(1493),
     stop(),
 };
@@ -651,7 +652,7 @@ constexpr row LABYRINTH[] = {
         group({WORD_PASSAGE, PLACE_CORRIDOR, WORD_TUNNEL}),
             first(),
                 when(here_is(PLACE_GATEWAY), reply(2903, arg(WORD_PASSAGE))),
-                when([] { return cond(here_has(11)); }, reply(2903, arg(WORD_TUNNEL))),
+                when([] { return cond(here_has(PFLAG_DEAD_END)); }, reply(2903, arg(WORD_TUNNEL))),
                 reply(2902, arg(WORD_TUNNEL)),
             end(),
         end(),

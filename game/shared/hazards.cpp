@@ -11,10 +11,10 @@ int p245() {
     if (cond(value[OBJ_ATTACKER] + 2 <= 0)) return 0;
     const int n = irand(value[OBJ_ATTACKER] + 2) - 1;
     if (cond(n <= 0)) return 0;
-    bitmod('c', OBJ_ATTACKER, 15);
+    bitmod('c', OBJ_ATTACKER, OFLAG_ATTACKER_BARRED_WAY);
     say(SAY_ARG, 1286, n);
     int d = 5 * (value[VAR_CARRY_LIMIT] - value[VAR_CARRIED_COUNT]);
-    if (cond(bitest(OBJ_ATTACKER, 14))) d -= 20;
+    if (cond(bitest(OBJ_ATTACKER, OFLAG_ATTACKER_ROUSED))) d -= 20;
     value[VAR_ATTACK_ESCAPE_CHANCE] = (value[VAR_ATTACK_ESCAPE_CHANCE] + d + 35) / n;
     // The glowing jewel held up mostly turns the blows aside.
     if (cond(carried(OBJ_JEWEL)).AND(value[OBJ_JEWEL] == 2)) {
@@ -25,9 +25,9 @@ int p245() {
             return 0;
         }
     }
-    if (cond(irand(100) < value[VAR_ATTACK_ESCAPE_CHANCE]).OR(bitest(OBJ_ATTACKER, 13))) {
+    if (cond(irand(100) < value[VAR_ATTACK_ESCAPE_CHANCE]).OR(bitest(OBJ_ATTACKER, OFLAG_ATTACKER_MISSES_NEXT))) {
         say(SAY_ARG, 1287, n);
-        bitmod('c', OBJ_ATTACKER, 13);
+        bitmod('c', OBJ_ATTACKER, OFLAG_ATTACKER_MISSES_NEXT);
     } else {
         say(SAY_ARG, 1288, n);
         p154();
@@ -63,7 +63,7 @@ int p835() {
     int &reserve = value[VAR_RESERVE];
     const int far_sands = within(here(), PLACE_NORTH_RIM, PLACE_LOOKOUT_POINT);
     if (cond(value[OBJ_LIQUID_1] == 2)) {
-        reserve -= cond(bitest(OBJ_LIQUID_1, 13)) ? z : 1;
+        reserve -= cond(bitest(OBJ_LIQUID_1, OFLAG_LIQUID_1_MOVED)) ? z : 1;
         if (cond(far_sands)) reserve -= 1;
         if (cond(reserve < 1)) {
             say(0, 1822, 0);
@@ -74,9 +74,9 @@ int p835() {
         }
         return 0;
     }
-    int d = cond(bitest(OBJ_LIQUID_1, 13)) ? z / 3 + 4 : 2;
+    int d = cond(bitest(OBJ_LIQUID_1, OFLAG_LIQUID_1_MOVED)) ? z / 3 + 4 : 2;
     d = 2 * d;
-    bitmod('c', OBJ_LIQUID_1, 13);
+    bitmod('c', OBJ_LIQUID_1, OFLAG_LIQUID_1_MOVED);
     if (cond(far_sands)) d = 2 * d;
     reserve -= d;
     if (cond(reserve < 40)) {
@@ -95,12 +95,12 @@ int p835() {
 // Hazard of place 453 (end of object 194 (giant)'s hold).
 int p243() {
     if (cond(value[OBJ_GIANT] != 1)) return 0;
-    if (cond(value[1245] >= 0)) {
-        value[1245] -= 1;
-        if (cond(value[1245] == 0)) {
+    if (cond(value[VAR_OUTLET_COUNTDOWN] >= 0)) {
+        value[VAR_OUTLET_COUNTDOWN] -= 1;
+        if (cond(value[VAR_OUTLET_COUNTDOWN] == 0)) {
             say(0, 1736, 0);
             bitmod('s', OBJ_OUTLET, OFLAG_SEEN);
-            value[1245] = -1;
+            value[VAR_OUTLET_COUNTDOWN] = -1;
         }
     }
     if (cond(value[VAR_GIANT_COUNTDOWN] > 0)) return 0;
@@ -125,8 +125,8 @@ namespace {
 // cloth, or the ale it wants.
 int giant_at_bluff(int from_word) {
     const int l = cond(carried(OBJ_INCENSE)).AND(value[OBJ_INCENSE] == 2);
-    if (cond(!bitest(OBJ_GIANT, 15))) return 0;
-    bitmod('c', OBJ_GIANT, 15);
+    if (cond(!bitest(OBJ_GIANT, OFLAG_GIANT_TRADE_DUE))) return 0;
+    bitmod('c', OBJ_GIANT, OFLAG_GIANT_TRADE_DUE);
     if (cond(near(OBJ_CLOTH)).AND(is_seen(OBJ_STICK))) {
         if (cond(from_word == 1)) {
             say(0, 3344, 0);
@@ -134,17 +134,17 @@ int giant_at_bluff(int from_word) {
         }
         if (cond(value[OBJ_GIANT] == 5)) {
             value[OBJ_GIANT] = 6;
-            const int before = value[1167];
+            const int before = value[VAR_GIANT_TRADE_INCENSE];
             if (cond(before == -1)) {
                 if (cond(carried(OBJ_CLOTH))) {
                     say(SAY_ARG, 1758, l);
-                    value[1167] = l;
+                    value[VAR_GIANT_TRADE_INCENSE] = l;
                 }
             } else if (cond(before == l)) {
                 say(0, 3227, 0);
             } else if (cond(before <= 1)) {
                 say(SAY_ARG, 3228, l);
-                value[1167] = 2;
+                value[VAR_GIANT_TRADE_INCENSE] = 2;
             } else {
                 say(0, 3227, 0);
             }
@@ -215,7 +215,7 @@ int giant_carries_off() {
     }
     value[OBJ_GIANT] = 1;
     value[VAR_GIANT_COUNTDOWN] = 5 + irand(4);
-    if (cond(value[1245] >= 0)) value[1245] = 4 + irand(4);
+    if (cond(value[VAR_OUTLET_COUNTDOWN] >= 0)) value[VAR_OUTLET_COUNTDOWN] = 4 + irand(4);
     moveto(PLACE_SLUICE, -1790);
     if (loop) return 0;
     return 0;
@@ -226,7 +226,7 @@ int giant_carries_off() {
 int giant_wandering() {
     if (cond(carried(OBJ_SPRITE))) {
         say(0, 1787, 0);
-        bitmod('c', OBJ_GIANT, 13);
+        bitmod('c', OBJ_GIANT, OFLAG_GIANT_WARNED);
         apport(OBJ_PLUME, here());
         bitmod('s', OBJ_PLUME, OFLAG_SEEN);
         apport(OBJ_FRUIT, PLACE_BLUFF_PATH);
@@ -248,9 +248,12 @@ int giant_wandering() {
         return 0;
     }
     if (cond(value[OBJ_GIANT] == 0)) {
-        if (cond(is_seen(OBJ_GIANT)).AND(!carried(OBJ_BREAD)).AND(!bitest(OBJ_GIANT, 13)).AND(irand(100) < 4)) {
+        if (cond(is_seen(OBJ_GIANT))
+                .AND(!carried(OBJ_BREAD))
+                .AND(!bitest(OBJ_GIANT, OFLAG_GIANT_WARNED))
+                .AND(irand(100) < 4)) {
             say(0, 1795, 0);
-            bitmod('s', OBJ_GIANT, 13);
+            bitmod('s', OBJ_GIANT, OFLAG_GIANT_WARNED);
             return 0;
         }
         giant_carries_off();
@@ -289,8 +292,8 @@ int p383(arg_pair from_word) {
 // Object 95 (each turn).
 int p549() {
     const int lit_in_hand = cond(carried(OBJ_INCENSE)).AND(value[OBJ_INCENSE] == 2);
-    if (cond(lit_in_hand).AND(light()).AND(!bitest(OBJ_INCENSE, 13))) {
-        bitmod('s', OBJ_INCENSE, 13);
+    if (cond(lit_in_hand).AND(light()).AND(!bitest(OBJ_INCENSE, OFLAG_INCENSE_SEEN_LIT))) {
+        bitmod('s', OBJ_INCENSE, OFLAG_INCENSE_SEEN_LIT);
         say(0, 2270, 0);
     }
     if (cond(here() == PLACE_RIVER_BLUFF)) return 0;
@@ -327,9 +330,9 @@ int p852(arg_pair stop) {
 
 // Flags of object 17 (mirror).
 int p771() {
-    if (cond(bitest(OBJ_MIRROR, 14))) {
-        bitmod('s', OBJ_MIRROR, 13);
-        bitmod('c', OBJ_MIRROR, 14);
+    if (cond(bitest(OBJ_MIRROR, OFLAG_MIRROR_REMARK_DUE))) {
+        bitmod('s', OBJ_MIRROR, OFLAG_MIRROR_WAVED_AT);
+        bitmod('c', OBJ_MIRROR, OFLAG_MIRROR_REMARK_DUE);
     }
     return 0;
 }

@@ -154,7 +154,7 @@ int p152(arg_pair dir) {
 int p105() {
     const int p = here();
     int d;
-    if (cond(words() == 1).OR(within(arg1(), 744, 753)))
+    if (cond(words() == 1).OR(is_compass_word(arg1())))
         d = arg1();
     else
         d = arg2();
@@ -244,9 +244,9 @@ int p212() {
             return 0;
         }
         int d;
-        if (cond(within(arg1(), 744, 753)))
+        if (cond(is_compass_word(arg1())))
             d = arg1();
-        else if (cond(has(WORD_GO)).AND(within(arg2(), 744, 753)))
+        else if (cond(has(WORD_GO)).AND(is_compass_word(arg2())))
             d = arg2();
         else
             d = 0;

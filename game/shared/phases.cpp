@@ -20,14 +20,14 @@ int follow() {
         value[OBJ_ATTACKER] += 1;
         if (cond(value[OBJ_ATTACKER] == 1)) {
             if (cond(light())) say(0, OBJ_ATTACKER, 0);
-            bitmod('s', OBJ_ATTACKER, 13);
-            bitmod('c', OBJ_ATTACKER, 14);
+            bitmod('s', OBJ_ATTACKER, OFLAG_ATTACKER_MISSES_NEXT);
+            bitmod('c', OBJ_ATTACKER, OFLAG_ATTACKER_ROUSED);
         }
         if (cond(value[VAR_HOARD_PICK] == 0)) {
             p131();
             if (loop) return 0;
         }
-    } else if (cond(!here_has(11)).AND(cond(is_visited(PLACE_DRUM_CHAMBER)).OR(!isat(OBJ_LIZARD, -1, 0,
+    } else if (cond(!here_has(PFLAG_DEAD_END)).AND(cond(is_visited(PLACE_DRUM_CHAMBER)).OR(!isat(OBJ_LIZARD, -1, 0,
                                                        PLACE_HALL_OF_WAYS))).AND(light())) {
         p246(num(1));
         if (loop) return 0;
@@ -41,12 +41,13 @@ int early_events() {
     if (cond(value[OBJ_OPAL] > 0)) value[OBJ_OPAL] = 1 + irand(19);
     if (cond(value[OBJ_SWORD] > 0)) value[OBJ_SWORD] = 1 + irand(14);
     if (cond(value[OBJ_SENTINEL] == 1).OR(value[OBJ_SENTINEL] == 2)) {
-        value[1204] -= 1;
-        if (cond(value[1204] == 4).OR(value[1204] == 0)) value[OBJ_SENTINEL] += 1;
+        value[VAR_SENTINEL_COUNTDOWN] -= 1;
+        if (cond(value[VAR_SENTINEL_COUNTDOWN] == 4).OR(value[VAR_SENTINEL_COUNTDOWN] == 0)) value[OBJ_SENTINEL] += 1;
     }
     // The spirit's first remark, once.
-    if (cond(bitest(OBJ_SPIRIT, 13)).AND(!bitest(OBJ_SPIRIT, 14)).AND(!near(OBJ_ATTACKER))) {
-        bitmod('s', OBJ_SPIRIT, 14);
+    if (cond(bitest(OBJ_SPIRIT, OFLAG_SPIRIT_FREED)).AND(!bitest(OBJ_SPIRIT, OFLAG_SPIRIT_HEARD))
+            .AND(!near(OBJ_ATTACKER))) {
+        bitmod('s', OBJ_SPIRIT, OFLAG_SPIRIT_HEARD);
         say(0, 1648, 0);
         value[VAR_PHASE_TIMER] = 5;
         value[VAR_PHASE_PERIOD] = 5;
@@ -68,17 +69,17 @@ int early_events() {
     }
     if (cond(cond(is_visited(PLACE_STEPWELL)).OR(is_visited(PLACE_DRUM_CHAMBER))).AND(isat(OBJ_LIZARD, -1, 0,
                   PLACE_GONE))) {
-        if (cond(here_has(7)).OR(here_has(PFLAG_CREATURE_FREE))) {
+        if (cond(here_has(PFLAG_OPEN_AIR)).OR(here_has(PFLAG_CREATURE_FREE))) {
             value[VAR_PHASE_TIMER] = 8 + irand(10);
         } else if (cond(light())
                        .AND(value[VAR_ARRIVALS] > 150)
                        .AND(!is_seen(OBJ_PHANTOM))
-                       .OR(bitest(OBJ_PHANTOM, 13))
+                       .OR(bitest(OBJ_PHANTOM, OFLAG_PHANTOM_LURKING))
                        .OR(irand(100) <= 9)
                        .AND(!is_seen(OBJ_STRONGBOX))
                        .AND(!near(OBJ_ATTACKER))
                        .AND(!here_has(PFLAG_LIT))
-                       .AND(!bitest(OBJ_FUSE, 12))) {
+                       .AND(!bitest(OBJ_FUSE, OFLAG_NOT_COUNTED))) {
             p671(num(1));
             if (loop) return 0;
         } else {
@@ -123,7 +124,7 @@ int p671(arg_pair quiet) {
         if (loop) return 0;
         if (cond(value[VAR_RESULT] > 0)) return 0;
     }
-    bitmod('c', OBJ_PHANTOM, 13);
+    bitmod('c', OBJ_PHANTOM, OFLAG_PHANTOM_LURKING);
     bitmod('c', OBJ_SUNSTONE, OFLAG_SCORING);
     int swept = 0;
     for (int obj = FIRST_OBJECT; obj <= LAST_OBJECT; obj++) {
@@ -139,7 +140,7 @@ int p671(arg_pair quiet) {
         if (cond(is_seen(OBJ_PHANTOM)).OR(value[VAR_ARRIVALS] <= 149)) {
             if (cond(bitest(VAR_COMMAND_STATUS, VFLAG_COMMAND_STATUS_MOVED))) say(0, 1266, 0);
             say(0, 1418, 0);
-            bitmod('s', OBJ_PHANTOM, 13);
+            bitmod('s', OBJ_PHANTOM, OFLAG_PHANTOM_LURKING);
             value[VAR_PHASE_TIMER] = 4 + irand(10);
         } else {
             apport(OBJ_STRONGBOX, PLACE_WARREN_251);
@@ -221,10 +222,10 @@ int p149() {
 int p148() {
     say(0, 1423, 0);
     for (int obj = FIRST_OBJECT; obj <= LAST_OBJECT; obj++) {
-        bitmod('c', obj, 18);
+        bitmod('c', obj, OFLAG_CAME_TO_CALL);
         if (cond(obj != OBJ_SPIRIT)) {
-            bitmod('c', obj, 13);
-            bitmod('c', obj, 14);
+            bitmod('c', obj, OFLAG_COMES_TO_EYRIE);
+            bitmod('c', obj, OFLAG_COMES_TO_WATCHPOST);
         }
         if (cond(bitest(obj, OFLAG_PORTABLE)).AND(carried(obj))) apport(obj, VAR_HERE);
     }
@@ -232,22 +233,22 @@ int p148() {
     value[OBJ_VESSEL_LARGE] = 2;
     value[OBJ_VESSEL_MEDIUM] = 2;
     value[OBJ_VESSEL_SMALL] = 2;
-    for (int obj : {OBJ_VESSEL_MEDIUM, OBJ_PLANT, OBJ_CREEPER, OBJ_CASKET}) bitmod('s', obj, 13);
+    for (int obj : {OBJ_VESSEL_MEDIUM, OBJ_PLANT, OBJ_CREEPER, OBJ_CASKET}) bitmod('s', obj, OFLAG_COMES_TO_EYRIE);
     value[OBJ_CASKET] = 0;
     bitmod('c', OBJ_CASKET, OFLAG_BLOCKS_PASSAGE);
-    bitmod('s', OBJ_WAND, 13);
-    bitmod('s', OBJ_LIGHT_SOURCE, 13);
+    bitmod('s', OBJ_WAND, OFLAG_COMES_TO_EYRIE);
+    bitmod('s', OBJ_LIGHT_SOURCE, OFLAG_COMES_TO_EYRIE);
     value[OBJ_LIGHT_SOURCE] = 0;
     value[VAR_LIGHT_POWER] = 0;
-    bitmod('s', OBJ_ATTACKER, 13);
+    bitmod('s', OBJ_ATTACKER, OFLAG_COMES_TO_EYRIE);
     value[OBJ_ATTACKER] = 0;
-    for (int obj : {OBJ_ROD, OBJ_LIZARD, OBJ_JAR, OBJ_FIREFLY, OBJ_CUSHION}) bitmod('s', obj, 14);
+    for (int obj : {OBJ_ROD, OBJ_LIZARD, OBJ_JAR, OBJ_FIREFLY, OBJ_CUSHION}) bitmod('s', obj, OFLAG_COMES_TO_WATCHPOST);
     value[OBJ_JAR] = 1;
     value[OBJ_FIREFLY] = 1;
     value[OBJ_SIGN] = 2;
     value[OBJ_CREEPER] = 0;
     for (int place = FIRST_PLACE; place <= LAST_PLACE; place++)
-        if (cond(bitest(place, 7))) bitmod('c', place, PFLAG_VISITED);
+        if (cond(bitest(place, PFLAG_OPEN_AIR))) bitmod('c', place, PFLAG_VISITED);
     bitmod('s', OBJ_WAND, OFLAG_SEEN);
     value[PLACE_FAR_FIELD] = 1;
     bitmod('s', PLACE_INTRO, PFLAG_HINT_AVAILABLE);
@@ -380,7 +381,7 @@ const offer_row offers[] = {
          return 2395;
      }},
     {[]() -> int { return at(PLACE_NEAR_END_OF_SNAG); }, 1760},
-    {[]() -> int { return here_has(15); }, 2649},
+    {[]() -> int { return here_has(PFLAG_SHIFTING_EXITS); }, 2649},
     {[]() -> int { return at(PLACE_BASTION); }, 0,
      []() -> int {
          if (cond(value[PLACE_SEALED_CHAMBER] == 2)) set_variant(1878, 1);
@@ -502,7 +503,7 @@ int hint_taken() {
             flag_places('c', r.lo, r.hi, PFLAG_HINT_AVAILABLE);
         }
     }
-    if (cond(here_has(15))) flag_places('c', PLACE_DUNES_594, PLACE_DUNES_617, PFLAG_HINT_AVAILABLE);
+    if (cond(here_has(PFLAG_SHIFTING_EXITS))) flag_places('c', PLACE_DUNES_594, PLACE_DUNES_617, PFLAG_HINT_AVAILABLE);
     if (cond(near(OBJ_MIRROR))) flag_places('c', PLACE_EAST_MIRROR_LEDGE, PLACE_WEST_MIRROR_LEDGE,
         PFLAG_HINT_AVAILABLE);
     if (cond(within(here(), PLACE_STAIR_BOTTOM, PLACE_HOARD_LEDGE))) flag_places('c', PLACE_STAIR_BOTTOM,
@@ -556,7 +557,7 @@ int p936() {
     bitmod('s', here(), PFLAG_HINT_DECLINED);
     if (cond(within(here(), PLACE_UNDERCROFT, PLACE_HEART_OF_LABYRINTH))) flag_places('s', PLACE_UNDERCROFT,
         PLACE_HEART_OF_LABYRINTH, PFLAG_HINT_DECLINED);
-    if (cond(here_has(15))) flag_places('s', PLACE_DUNES_594, PLACE_DUNES_617, PFLAG_HINT_DECLINED);
+    if (cond(here_has(PFLAG_SHIFTING_EXITS))) flag_places('s', PLACE_DUNES_594, PLACE_DUNES_617, PFLAG_HINT_DECLINED);
     for (const region &r : hint_regions)
         if (r.lo != PLACE_UNDERCROFT && cond(within(here(), r.lo, r.hi))) flag_places('s', r.lo, r.hi,
             PFLAG_HINT_DECLINED);

@@ -11,7 +11,6 @@ using namespace rows;
 
 namespace {
 
-constexpr int PFLAG_CROSSED = 16;            // the narrow way has been crossed from here
 constexpr int FLAG_FIREFLY_TAME = 3;         // of VAR_GAME_FLAGS_3
 
 // The carried treasures, counted with the loop variable over objects.

@@ -190,7 +190,7 @@ int p226() {
         apport(OBJ_BALL, here());
         apport(OBJ_CLOTH, here());
         apport(OBJ_SENTINEL, here());
-        value[1204] = irand(6) + 5;
+        value[VAR_SENTINEL_COUNTDOWN] = irand(6) + 5;
         bitmod('c', OBJ_SENTINEL, OFLAG_TWO_PLACES);
         value[OBJ_CLOTH] = 2;
         say(0, 1920, 0);
@@ -270,7 +270,7 @@ int p223() {
         if (cond(arg1() == OBJ_HEADING).OR(arg2() == OBJ_HEADING).OR(irand(100) <= 49)) {
             const int obj = arg2();
             apport(obj, PLACE_GONE);
-            const int variant = cond(bitest(obj, 11)) ? 1 : 0;
+            const int variant = cond(bitest(obj, OFLAG_SECOND_WORDING)) ? 1 : 0;
             say(SAY_ARGVAR | SAY_ARG, 1987, VAR_ARG1);
             say(SAY_ARGVAR | SAY_ARG, 1989, VAR_ARG2);
             say(SAY_STOP | SAY_ARG, 2320, variant);
@@ -500,11 +500,12 @@ int p718() {
         apport(OBJ_LIGHT_SOURCE, PLACE_START);
         if (cond(value[VAR_LIGHT_POWER] == 0)
                 .AND(!bitest(PLACE_FLUE, PFLAG_VISITED))
-                .AND(cond(value[OBJ_LIGHT_REFILL] == REFILL_USED).OR(!bitest(getloc(OBJ_LIGHT_REFILL), 7))))
+                .AND(cond(value[OBJ_LIGHT_REFILL] == REFILL_USED)
+                         .OR(!bitest(getloc(OBJ_LIGHT_REFILL), PFLAG_OPEN_AIR))))
             apport(OBJ_LIGHT_SOURCE, PLACE_GONE);  // no oil left anywhere: the lamp is done with
         apport(OBJ_ATTACKER, PLACE_OFFSTAGE);
         value[OBJ_ATTACKER] = 0;
-        bitmod('c', OBJ_PHANTOM, 13);
+        bitmod('c', OBJ_PHANTOM, OFLAG_PHANTOM_LURKING);
         loop = 1;
         return 0;
     }

@@ -10,10 +10,6 @@
 using namespace rows;
 
 namespace {
-constexpr int PFLAG_WARREN_DEAD_END = 11;
-constexpr int OFLAG_SPOKEN_RIGHT = 13;    // of the vault door: its word was said
-constexpr int OFLAG_GRIFFIN_WAITS = 13;   // the griffin's patience, two flags
-constexpr int OFLAG_GRIFFIN_RESTLESS = 14;
 constexpr int FLAG_FUSE_NEAR_OUT = 9;     // of VAR_GAME_FLAGS_2
 
 // "all" with a word that is not taking or dropping.
@@ -59,7 +55,7 @@ int p614() {
     set('V', VAR_PROMPT_TEXT, 'v', cond(has(WORD_GO)) ? VAR_ARG2 : VAR_ARG1, nullptr, nullptr);
     const int h = here();
     if (cond(light())) {
-        if (cond(within(h, PLACE_WARREN_227, PLACE_WARREN_CHUTE)).AND(!here_has(PFLAG_WARREN_DEAD_END)))
+        if (cond(within(h, PLACE_WARREN_227, PLACE_WARREN_CHUTE)).AND(!here_has(PFLAG_DEAD_END)))
             say_stop(1345);
         else if (cond(here_has(PFLAG_SHIFTING_EXITS)))
             say_stop_typed(1295, VAR_PROMPT_TEXT);
@@ -116,11 +112,11 @@ int p663() {
             const int w = cond(words() == 2) ? arg2() : arg1();
             if (cond(w == value[VAR_SPELL_WORD])) {
                 value[OBJ_VAULT_DOOR] = 1;
-                bitmod('s', OBJ_VAULT_DOOR, OFLAG_SPOKEN_RIGHT);
+                bitmod('s', OBJ_VAULT_DOOR, OFLAG_VAULT_DOOR_SPOKEN_RIGHT);
                 say_stop(1609);
                 return 0;
             }
-            if (cond(!bitest(OBJ_VAULT_DOOR, OFLAG_SPOKEN_RIGHT))) {
+            if (cond(!bitest(OBJ_VAULT_DOOR, OFLAG_VAULT_DOOR_SPOKEN_RIGHT))) {
                 value[OBJ_VAULT_DOOR] = 2;
                 value[OBJ_WRAITH] = 1;
                 bitmod('s', VAR_GAME_FLAGS, 0);

@@ -9,7 +9,6 @@ using namespace rows;
 namespace {
 constexpr int FLASK_COUNT_LIMIT = 16;
 constexpr int FLASK_SAFE_COUNT = 6;      // the flask's counter up to which a put-down is always safe
-constexpr int LANDING_VARIANT = 11;      // object flag: the landing text's second wording fits it
 constexpr int PROWLER_DOWNED = 8;        // flag of VAR_GAME_FLAGS_3: the same, for good
 
 // The object aimed or sent off.
@@ -213,7 +212,8 @@ int p878() {
     const int x = thrown();
     if (cond(value[VAR_DROP_TEXT_MODE] == 1)) {
         say(SAY_ARG | SAY_ARGVAR, 2036, VAR_ARG2);
-        say(SAY_ARG | SAY_REFVAR, VAR_LANDING_TEXT, cond(bitest(x, FLAG_IS_OBJECT)).AND(bitest(x, LANDING_VARIANT)));
+        say(SAY_ARG | SAY_REFVAR, VAR_LANDING_TEXT,
+            cond(bitest(x, FLAG_IS_OBJECT)).AND(bitest(x, OFLAG_SECOND_WORDING)));
     } else {
         say(SAY_ARG | SAY_ARGVAR | SAY_REFVAR, VAR_LANDING_TEXT, VAR_ARG2);
     }

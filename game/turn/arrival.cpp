@@ -43,17 +43,17 @@ int taper() {
 int arrival_a() {
     set_variant(2510, 0);
     set_variant(2511, 0);
-    bitmod('c', OBJ_BAIT, 13);
-    bitmod('s', OBJ_LIQUID_1, 13);
-    if (cond(near_in(OBJ_IMP, 0))) bitmod('s', OBJ_IMP, 13);
-    bitmod('s', OBJ_GIANT, OFLAG_BLOCKS_PASSAGE);
+    bitmod('c', OBJ_BAIT, OFLAG_BAIT_CRUMBLED);
+    bitmod('s', OBJ_LIQUID_1, OFLAG_LIQUID_1_MOVED);
+    if (cond(near_in(OBJ_IMP, 0))) bitmod('s', OBJ_IMP, OFLAG_IMP_MAY_PEER);
+    bitmod('s', OBJ_GIANT, OFLAG_GIANT_TRADE_DUE);
     value[VAR_ARRIVALS] += 1;
     if (cond(here() == PLACE_HALL_OF_WAYS)) set('V', VAR_HUB_ORIGIN, 'v', VAR_THERE, nullptr, nullptr);
     if (cond(within(here(), PLACE_NORTHERN_HEATH,
                     PLACE_MIRE)).OR(here() == PLACE_ROAD).OR(here() == PLACE_THICKET_GAP)) apport(OBJ_TREE,
         here());
     if (cond(value[OBJ_ATTACKER] > 0)) {
-        if (cond(here_has(7)).OR(here_has(PFLAG_CREATURE_FREE))) {
+        if (cond(here_has(PFLAG_OPEN_AIR)).OR(here_has(PFLAG_CREATURE_FREE))) {
             bitmod('c', OBJ_ATTACKER, OFLAG_BLOCKS_PASSAGE);
             if (cond(irand(100) < 15)) {
                 value[OBJ_ATTACKER] -= 1;
@@ -64,7 +64,8 @@ int arrival_a() {
             apport(OBJ_ATTACKER, PLACE_OFFSTAGE);
         }
     }
-    if (cond(bitest(OBJ_PHANTOM, 13)).AND(here_has(7))) bitmod('c', OBJ_PHANTOM, 13);
+    if (cond(bitest(OBJ_PHANTOM, OFLAG_PHANTOM_LURKING)).AND(here_has(PFLAG_OPEN_AIR)))
+        bitmod('c', OBJ_PHANTOM, OFLAG_PHANTOM_LURKING);
     if (cond(here() == PLACE_WHIRLING_CAVE).OR(here() == PLACE_UPSTREAM_POOL).OR(here() == PLACE_HALL_OF_GLIMMERS).OR(here() == PLACE_MIRE)) {
         p678();
         if (loop) return 0;
@@ -89,11 +90,11 @@ int arrival_lit() {
     p796();
     if (loop) return 0;
     int step = cond(is_visited(here())) ? 2 : 3;
-    if (cond(!here_has(7))) value[VAR_PHASE_TIMER] -= step;
+    if (cond(!here_has(PFLAG_OPEN_AIR))) value[VAR_PHASE_TIMER] -= step;
     bitmod('s', here(), PFLAG_VISITED);
     if (cond(value[OBJ_ATTACKER] <= 0))
         bitmod('c', OBJ_ATTACKER, OFLAG_BLOCKS_PASSAGE);
-    else if (cond(!here_has(7)).AND(!here_has(PFLAG_CREATURE_FREE)))
+    else if (cond(!here_has(PFLAG_OPEN_AIR)).AND(!here_has(PFLAG_CREATURE_FREE)))
         apport(OBJ_ATTACKER, here());
     p400();
     if (loop) return 0;
@@ -131,7 +132,7 @@ int arrival_dark() {
         }
     }
     if (fall_due()) {
-        if (cond(here_has(7))) {
+        if (cond(here_has(PFLAG_OPEN_AIR))) {
             say(SAY_ARG, 1312, 0);
         } else {
             say(SAY_ARG, 1312, 1);
@@ -176,8 +177,8 @@ int ring_walk_remark() {
     }
     frame<1> f;  // the text chosen
     f.lvals[0] = 2414 + irand(3);
-    if (cond(!bitest(1219, f.lvals[0] - 2414))) {
-        bitmod('s', 1219, f.lvals[0] - 2414);
+    if (cond(!bitest(VAR_RING_REMARKS, f.lvals[0] - 2414))) {
+        bitmod('s', VAR_RING_REMARKS, f.lvals[0] - 2414);
         say(0, 1266, 0);
         say(0, f.lvals[0], 0);
     }
@@ -186,7 +187,7 @@ int ring_walk_remark() {
 
 // The per-turn scheduler: the phase procedures, or a theft now and then.
 int scheduler() {
-    if (cond(here_has(7)).OR(value[VAR_PHASE] > 5)) {
+    if (cond(here_has(PFLAG_OPEN_AIR)).OR(value[VAR_PHASE] > 5)) {
         p549();
         if (loop) return 0;
     } else if (cond(value[VAR_PHASE_TIMER] <= 0)) {
@@ -194,9 +195,9 @@ int scheduler() {
         if (loop) return 0;
     } else {
         bitmod('c', VAR_COMMAND_STATUS, VFLAG_COMMAND_STATUS_EVENT);
-        value[1248] -= 1;
-        if (cond(value[1248] == 0)) {
-            value[1248] = 10 + irand(11);
+        value[VAR_THEFT_TIMER] -= 1;
+        if (cond(value[VAR_THEFT_TIMER] == 0)) {
+            value[VAR_THEFT_TIMER] = 10 + irand(11);
             p380();
             if (loop) return 0;
         } else {
@@ -248,8 +249,9 @@ int arrival_c() {
         terrace_remark();
         if (loop) return 0;
     }
-    if (cond(cond(here() == PLACE_STREAM_RUN).OR(here() == PLACE_UPPER_STREAM_RUN)).AND(here_has(16))) {
-        bitmod('c', here(), 16);
+    if (cond(cond(here() == PLACE_STREAM_RUN).OR(here() == PLACE_UPPER_STREAM_RUN))
+            .AND(here_has(PFLAG_STREAM_RUN_REMARK_DUE))) {
+        bitmod('c', here(), PFLAG_STREAM_RUN_REMARK_DUE);
         say(0, here() == PLACE_STREAM_RUN ? 2544 : 2545, 0);
     }
     if (cond(value[VAR_ENTRY_REMARK] > 0)) {
@@ -305,7 +307,7 @@ int upkeep() {
         value[0] = gone;
         if (gone) bitmod('c', obj, OFLAG_TWO_PLACES);
     }
-    // Variable 1215 holds a value until the second turn start after it.
+    // VAR_ATTACKER_FELLED holds a value until the second turn start after it.
     if (cond(value[VAR_ATTACKER_FELLED] != 0)) {
         if (cond(bitest(VAR_ATTACKER_FELLED, 0))) {
             value[VAR_ATTACKER_FELLED] = 0;
@@ -314,7 +316,7 @@ int upkeep() {
             bitmod('s', VAR_ATTACKER_FELLED, 0);
         }
     }
-    set_variant(1702, cond(here_has(7)).AND(!here_has(18)).OR(here() == PLACE_BOTTOM_OF_FALL));
+    set_variant(1702, cond(here_has(PFLAG_OPEN_AIR)).AND(!here_has(PFLAG_ROOFED)).OR(here() == PLACE_BOTTOM_OF_FALL));
     p487();
     if (loop) return 0;
     if (cond(here() == PLACE_COUNTING_ROOM)) taper();
@@ -384,13 +386,13 @@ int p4() {
     // Arrival part B: the sunstone's state, and the prowler's retreat that
     // puts the player back where it stands.
     if (cond(near(OBJ_SUNSTONE)).AND(value[OBJ_SUNSTONE] > 1)) value[OBJ_SUNSTONE] = cond(lies_here(OBJ_SUNSTONE)) ? 3 : 2;
-    if (cond(bitest(value[VAR_THERE], 11)).AND(isat(OBJ_ATTACKER, -1, 0, value[VAR_THERE]))) {
+    if (cond(bitest(value[VAR_THERE], PFLAG_DEAD_END)).AND(isat(OBJ_ATTACKER, -1, 0, value[VAR_THERE]))) {
         if (cond(irand(100) < 97)) {
             moveto(value[VAR_THERE], -1);
             bitmod('c', VAR_COMMAND_STATUS, VFLAG_COMMAND_STATUS_MOVED);
             bitmod('c', VAR_QUESTION, VFLAG_QUESTION_ARRIVED);
             say(0, 1284, 0);
-            bitmod('s', OBJ_ATTACKER, OFLAG_BLOCKS_PASSAGE);
+            bitmod('s', OBJ_ATTACKER, OFLAG_ATTACKER_BARRED_WAY);
             return 0;
         }
         p784();
@@ -476,18 +478,18 @@ int fuse() {
                 .OR(state == 2)
                 .AND(state != 7)
                 .OR(has(WORD_LISTEN))
-                .OR(irand(100) < value[1241])) {
+                .OR(irand(100) < value[VAR_FUSE_BURN_CHANCE])) {
             state += 1;
             if (cond(state <= 6))
-                value[1241] = 0;
+                value[VAR_FUSE_BURN_CHANCE] = 0;
             else
-                value[1241] += 1;
+                value[VAR_FUSE_BURN_CHANCE] += 1;
             if (cond(state == 12)) bitmod('s', VAR_GAME_FLAGS_2, 9);
             if (cond(state > 19)) {
                 p154();
                 if (loop) return 0;
             }
-            bitmod('s', OBJ_FUSE, 13);
+            bitmod('s', OBJ_FUSE, OFLAG_FUSE_BURNED_ON);
         }
     } else {
         if (cond(state > 8)) say(0, 2116, 0);
@@ -560,20 +562,20 @@ int p5() {
         if (cond(value[OBJ_WATERSKIN] == 2)) {
             value[OBJ_WATERSKIN] = 1;
         } else {
-            bitmod('s', here(), 13);
+            bitmod('s', here(), PFLAG_EXTRA_REMARK);
             value[OBJ_WATERSKIN] = 0;
             say(0, 1266, 0);
             say(SAY_ARG, 1802, 1);
         }
     }
     // The mirror's remark follows one turn after its mark.
-    if (cond(bitest(OBJ_MIRROR, 14))) {
+    if (cond(bitest(OBJ_MIRROR, OFLAG_MIRROR_REMARK_DUE))) {
         if (cond(near(OBJ_MIRROR))) say(0, 1903, 0);
-        bitmod('c', OBJ_MIRROR, 14);
+        bitmod('c', OBJ_MIRROR, OFLAG_MIRROR_REMARK_DUE);
     }
-    if (cond(bitest(OBJ_MIRROR, 13))) {
-        bitmod('s', OBJ_MIRROR, 14);
-        bitmod('c', OBJ_MIRROR, 13);
+    if (cond(bitest(OBJ_MIRROR, OFLAG_MIRROR_WAVED_AT))) {
+        bitmod('s', OBJ_MIRROR, OFLAG_MIRROR_REMARK_DUE);
+        bitmod('c', OBJ_MIRROR, OFLAG_MIRROR_WAVED_AT);
     }
     if (cond(bitest(VAR_GAME_FLAGS, 8)).AND(!has(WORD_HESK))) bitmod('c', VAR_GAME_FLAGS, 8);
     if (cond(value[VAR_TURNS] > 7776)) {
@@ -581,7 +583,7 @@ int p5() {
         p322();
         if (loop) return 0;
     }
-    bitmod('c', OBJ_FUSE, 13);
+    bitmod('c', OBJ_FUSE, OFLAG_FUSE_BURNED_ON);
     if (!cond(here() == PLACE_RAVINE_FORK)
              .OR(here() == PLACE_RAVINE_EDGE)
              .OR(here() == PLACE_SPAN_LEDGE)
@@ -600,17 +602,17 @@ int p5() {
             .AND(value[VAR_PHASE] == 2)
             .AND(!anyof(WORD_HELP, WORD_HELLO, WORD_WAIT, -1))
             .AND(value[VAR_TURNS] > 4)
-            .AND(!here_has(16))) {
-        bitmod('s', here(), 16);
+            .AND(!here_has(PFLAG_INTRO_NUDGED))) {
+        bitmod('s', here(), PFLAG_INTRO_NUDGED);
         say(0, 1281, 0);
     }
     if (cond(near_in(OBJ_IMP, 0))
-            .AND(bitest(OBJ_IMP, 13))
+            .AND(bitest(OBJ_IMP, OFLAG_IMP_MAY_PEER))
             .AND(irand(100) < 20)
             .AND(here() != PLACE_OFFSTAGE)
             .AND(light())
             .AND(!has(WORD_GIVE))) {
-        bitmod('c', OBJ_IMP, 13);
+        bitmod('c', OBJ_IMP, OFLAG_IMP_MAY_PEER);
         say(0, 2338, 0);
     }
     if (cond(here() == PLACE_SANCTUM).AND(value[PLACE_SANCTUM] == 3)) {

@@ -77,7 +77,7 @@ int dump_word() {
 
 // A verb typed second is put first.
 int word_order() {
-    if (cond(words() > 1).AND(within(arg2(), 723, 904)).AND(!within(arg1(), 723, 904))) swap_words();
+    if (cond(words() > 1).AND(is_verb(arg2())).AND(!is_verb(arg1()))) swap_words();
     return 0;
 }
 
@@ -114,9 +114,9 @@ int chamber_word() {
     if (!cond(has(PLACE_LAKESIDE_CHAMBER))) return 0;
     if (cond(words() == 1)) {
         int k;
-        if (cond(here_has(7)).AND(!here_has(18)))
+        if (cond(here_has(PFLAG_OPEN_AIR)).AND(!here_has(PFLAG_ROOFED)))
             k = 2;
-        else if (cond(here_has(14)))
+        else if (cond(here_has(PFLAG_CRAMPED)))
             k = 0;
         else
             k = 1;
@@ -165,7 +165,7 @@ int remember_object() {
             .AND(arg2() != PARSE_AMBIGUOUS_TYPO)
             .AND(arg2() != PARSE_AMBIGUOUS))
         value[OBJ_PRONOUN] = arg2();
-    else if (cond(bitest(arg1(), FLAG_IS_OBJECT)).OR(within(arg1(), 904, 1138)))
+    else if (cond(bitest(arg1(), FLAG_IS_OBJECT)).OR(is_any_thing_word(arg1())))
         value[OBJ_PRONOUN] = arg1();
     return 0;
 }
@@ -204,7 +204,7 @@ int engraving_word() {
             rewrite_word(WORD_ENGRAVING, OBJ_SWORD);
     } else if (cond(near(OBJ_WINDER))) {
         if (reading) {
-            bitmod('s', OBJ_WINDER, 13);
+            bitmod('s', OBJ_WINDER, OFLAG_WINDER_READ);
             say_stop(1728);
         } else {
             rewrite_word(WORD_ENGRAVING, OBJ_WINDER);
@@ -617,7 +617,7 @@ int first_word_failed() {
 }
 
 int say_word() {
-    if (cond(has(WORD_SAY)).AND(!within(arg2(), 704, 722))) call_proc(WORD_SAY);
+    if (cond(has(WORD_SAY)).AND(!is_magic_word(arg2()))) call_proc(WORD_SAY);
     return 0;
 }
 
@@ -633,7 +633,7 @@ int second_word_failed() {
              .OR(b == PARSE_AMBIGUOUS_TYPO)
              .OR(b == PARSE_SCENERY)
              .AND(words() > 1)
-             .AND(!within(arg1(), 723, 743)))
+             .AND(!is_literal_verb(arg1())))
         return 0;
     if (b == PARSE_AMBIGUOUS) {
         tell_typed(1934, VAR_ARG2);
@@ -735,7 +735,7 @@ int reversed_directions() {
 }
 
 int colour_words() {
-    if (cond(words() == 2).AND(within(arg2(), WORD_MILKY, 1126))) p754();
+    if (cond(words() == 2).AND(is_colour_word(arg2()))) p754();
     return 0;
 }
 
@@ -753,13 +753,13 @@ int maze_word() {
 // The procedure of the place here; not for the speaking word with anything
 // but a magic word.
 int place_procedure() {
-    if (cond(has(WORD_SAY)).AND(words() > 1).AND(!within(arg2(), 704, 722))) return 0;
+    if (cond(has(WORD_SAY)).AND(words() > 1).AND(!is_magic_word(arg2()))) return 0;
     set('V', VAR_DIRECTION_WORD, 'c', 0, nullptr, nullptr);
     if (cond(here() == PLACE_PINNACLE)) rewrite_silent(WORD_BACK, WORD_SOUTH);
-    if (cond(here_has(7)).AND(!here_has(18)).AND(carried(OBJ_HEADING)).AND(!has(WORD_LOOK))) {
-        if (cond(within(arg1(), 744, 753)))
+    if (cond(here_has(PFLAG_OPEN_AIR)).AND(!here_has(PFLAG_ROOFED)).AND(carried(OBJ_HEADING)).AND(!has(WORD_LOOK))) {
+        if (cond(is_compass_word(arg1())))
             set('V', VAR_DIRECTION_WORD, 'v', VAR_ARG1, nullptr, nullptr);
-        else if (cond(words() == 2).AND(within(arg2(), 744, 753)))
+        else if (cond(words() == 2).AND(is_compass_word(arg2())))
             set('V', VAR_DIRECTION_WORD, 'v', VAR_ARG2, nullptr, nullptr);
         if (cond(value[VAR_DIRECTION_WORD] > 0)) {
             p152(var(VAR_DIRECTION_WORD));
@@ -880,10 +880,10 @@ int smoke_and_scent() {
 
 int winder_and_nectar() {
     if (!cond(keyword(OBJ_WINDER, OBJ_LIQUID_4, -1)).AND(near(OBJ_WINDER)).AND(near(OBJ_LIQUID_4))) return 0;
-    if (cond(bitest(OBJ_WINDER, 14))) {
+    if (cond(bitest(OBJ_WINDER, OFLAG_TRIED_WITH_NECTAR))) {
         say_stop(3327);
     } else if (cond(bitest(OBJ_CREEPER, OFLAG_SEEN))) {
-        bitmod('s', OBJ_WINDER, 14);
+        bitmod('s', OBJ_WINDER, OFLAG_TRIED_WITH_NECTAR);
         say(0, 3323, 0);
         say_stop(1266);
     } else {

@@ -155,7 +155,7 @@ int the_end() {
     return 0;
 }
 int hint_here_used() {
-    bitmod('s', evar(VAR_HERE), 13);
+    bitmod('s', evar(VAR_HERE), PFLAG_EXTRA_REMARK);
     return 0;
 }
 
@@ -279,7 +279,8 @@ constexpr row ROUTES[] = {
         group(asked(Q_WORD_798)),
             let(VAR_QUESTION, Q_NONE),
             first(),
-                group(accept_or_blank), set_flag(OBJ_CASKET, 15), add(VAR_PENALTY_POINTS, 10), reply(1861), end(),
+                group(accept_or_blank), set_flag(OBJ_CASKET, OFLAG_CASKET_PAID_FOR), add(VAR_PENALTY_POINTS, 10),
+                    reply(1861), end(),
                 when(declines, reply(1871)),
                 when(maybe, reply(2339)),
                 otherwise(), let(VAR_QUESTION, Q_WORD_798), tell(1268), reply(1860), end(),

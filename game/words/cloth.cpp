@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr int NO_ROOM = 14;
-
 int alone() { return words() == 1; }
 
 // The cloth is named, or the word stands alone, and the cloth is near.
@@ -103,7 +101,7 @@ int p874() {
         say_stop_variant(2655, 1);
         return 0;
     }
-    if (cond(here_has(NO_ROOM))) {
+    if (cond(here_has(PFLAG_CRAMPED))) {
         say_stop(2178);
         return 0;
     }

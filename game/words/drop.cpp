@@ -21,7 +21,7 @@ int pod_takes_root() {
     return 0;
 }
 
-cond_fold drops_refused() { return cond(here_has(15)); }
+cond_fold drops_refused() { return cond(here_has(PFLAG_SHIFTING_EXITS)); }
 cond_fold at_sands_edge() { return cond(here() == PLACE_EDGE_OF_SANDS); }
 cond_fold cask_of_ale() { return cond(has(OBJ_LIQUID_3)).AND(have(OBJ_VESSEL_LARGE, 0, 5)); }
 cond_fold cask_of_nectar() { return cond(has(OBJ_LIQUID_4)).AND(have(OBJ_VESSEL_LARGE, 0, 6)); }
@@ -33,7 +33,7 @@ cond_fold bait_in_hand() { return cond(carried(OBJ_BAIT)); }
 // The spirit let out of the vial: gone, and the phases' clock started.
 int release_spirit() {
     apport(OBJ_SPIRIT, PLACE_GONE);
-    bitmod('s', OBJ_SPIRIT, 13);
+    bitmod('s', OBJ_SPIRIT, OFLAG_SPIRIT_FREED);
     value[VAR_PHASE_TIMER] = 4 + irand(9);
     value[VAR_PHASE_PERIOD] = value[VAR_PHASE_TIMER];
     say_stop(1632);
@@ -68,8 +68,10 @@ int drop_lynx() {
 // The wand left beside the firefly once the bait has been taken: the
 // firefly settles on it, once.
 cond_fold wand_for_firefly() {
-    return cond(has(OBJ_WAND)).AND(lies_here(OBJ_FIREFLY)).AND(bitest(OBJ_BAIT, 13)).AND(!bitest(evar(VAR_GAME_FLAGS_3),
-                    3));
+    return cond(has(OBJ_WAND))
+        .AND(lies_here(OBJ_FIREFLY))
+        .AND(bitest(OBJ_BAIT, OFLAG_BAIT_CRUMBLED))
+        .AND(!bitest(evar(VAR_GAME_FLAGS_3), 3));
 }
 int leave_wand() {
     apport(OBJ_WAND, here());
@@ -134,7 +136,7 @@ constexpr row OWN_RULES[] = {
                     group(bait_in_hand),
                         put(OBJ_BAIT, PLACE_OFFSTAGE),
                         tell(2358),
-                        set_flag(OBJ_BAIT, 13),
+                        set_flag(OBJ_BAIT, OFLAG_BAIT_CRUMBLED),
                         reply(1266),
                     end(),
                 end(),
@@ -210,13 +212,13 @@ int p231() {
             return 0;
         }
         tell_put_down();
-        if (cond(has(OBJ_WINDER)).AND(!bitest(OBJ_WINDER, 13))) {
+        if (cond(has(OBJ_WINDER)).AND(!bitest(OBJ_WINDER, OFLAG_WINDER_READ))) {
             say(0, 2829, 0);
-            bitmod('s', OBJ_WINDER, 13);
+            bitmod('s', OBJ_WINDER, OFLAG_WINDER_READ);
         }
     } else {
         say(SAY_ARGVAR | SAY_ARG, 2036, VAR_ARG2);
-        say(SAY_REFVAR | SAY_ARG, VAR_DROP_TEXT, cond(bitest(obj, 11)) ? 1 : 0);
+        say(SAY_REFVAR | SAY_ARG, VAR_DROP_TEXT, cond(bitest(obj, OFLAG_SECOND_WORDING)) ? 1 : 0);
         if (cond(obj == OBJ_FUNNEL)) value[OBJ_FUNNEL] = 2;
     }
     loop = 1;
@@ -316,7 +318,7 @@ int p881() {
         return 0;
     }
     int where = 1;
-    if (cond(here_has(7)).OR(within(here(), PLACE_RING_WALK_547, PLACE_GONE)))
+    if (cond(here_has(PFLAG_OPEN_AIR)).OR(within(here(), PLACE_RING_WALK_547, PLACE_GONE)))
         where = 0;
     else if (cond(here() == PLACE_ARCH_JUNCTION))
         where = 3;

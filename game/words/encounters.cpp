@@ -54,7 +54,7 @@ constexpr row FED[] = {
         group({OBJ_ATTACKER}),
             first(),
                 when(value_over(VAR_PHASE, 4), reply(1403)),
-                otherwise(), set_flag(OBJ_ATTACKER, 14), reply(1399), end(),
+                otherwise(), set_flag(OBJ_ATTACKER, OFLAG_ATTACKER_ROUSED), reply(1399), end(),
             end(),
         end(),
         call({OBJ_FIREFLY}, p305),
@@ -192,7 +192,7 @@ int p408() {
         }
         if (cond(here_has(PFLAG_LIT))
                 .OR(here_has(PFLAG_CREATURE_FREE))
-                .OR(here_has(7))
+                .OR(here_has(PFLAG_OPEN_AIR))
                 .OR(within(here(), PLACE_RING_WALK_547, PLACE_GONE))) {
             say_stop(2011);
             return 0;

@@ -231,7 +231,7 @@ int p290() {
         say_stop(1710);
         return 0;
     }
-    if (cond(has(OBJ_WINDER))) bitmod('s', OBJ_WINDER, 13);
+    if (cond(has(OBJ_WINDER))) bitmod('s', OBJ_WINDER, OFLAG_WINDER_READ);
     if (cond(is_object(arg2())).OR(is_place(arg2()))) {
         if (imp_stirs()) say(SAY_ARG | SAY_ARGVAR, 2348, OBJ_CHEST);
         say(SAY_DETAIL | SAY_REFVAR, VAR_ARG2, 0);
@@ -239,7 +239,7 @@ int p290() {
             apport(OBJ_IMP, here());
             bitmod('s', OBJ_IMP, OFLAG_SEEN);
             say(0, 2337, 0);
-            bitmod('c', OBJ_IMP, 13);
+            bitmod('c', OBJ_IMP, OFLAG_IMP_MAY_PEER);
             value[OBJ_CHEST]++;
             loop = 1;
             return 0;
@@ -258,17 +258,17 @@ int p290() {
         return 0;
     }
     if (cond(bitest(arg2(), FLAG_IS_WORD))) {
-        if (cond(within(arg2(), 887, 903))) {
+        if (cond(is_motion_word(arg2()))) {
             if (cond(has(WORD_HOLE)))
                 say_stop_variant(1319, WORD_HOLE);
             else
                 say_stop(1453);
             return 0;
         }
-        if (cond(within(arg2(), 904, 1138)).OR(has(WORD_WAVE))) {
+        if (cond(is_any_thing_word(arg2())).OR(has(WORD_WAVE))) {
             if (cond(has(WORD_WALL))) {
                 const int h = here();
-                if (cond(here_has(7)).AND(h != PLACE_START).AND(h != PLACE_COPSE_EDGE).AND(h != PLACE_BEECH_WOOD).AND(h != PLACE_CAIRN_FIELD).AND(h != PLACE_GRATE)
+                if (cond(here_has(PFLAG_OPEN_AIR)).AND(h != PLACE_START).AND(h != PLACE_COPSE_EDGE).AND(h != PLACE_BEECH_WOOD).AND(h != PLACE_CAIRN_FIELD).AND(h != PLACE_GRATE)
                         .AND(!within(h, PLACE_THICKET_GAP, PLACE_THICKET_SPRING)))
                     say_stop(1403);
                 else

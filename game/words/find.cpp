@@ -8,7 +8,7 @@ int p317() { return run_chain({p318, p319}); }
 // Chain part of p317 (word 794 ("find")), part 1 of 2: word 889 ("cavern").
 int p318() {
     if (!cond(has(WORD_CAVERN))) return 0;
-    if (cond(here_has(7)).AND(!bitest(PLACE_FOOT_OF_HATCH, PFLAG_VISITED)))
+    if (cond(here_has(PFLAG_OPEN_AIR)).AND(!bitest(PLACE_FOOT_OF_HATCH, PFLAG_VISITED)))
         say_stop(1346);
     else
         say_stop(1347);

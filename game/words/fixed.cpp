@@ -90,7 +90,7 @@ int p324() {
         say_stop_typed(1435, VAR_ARG2);
         return 0;
     }
-    if (cond(has(OBJ_CLOTH))) say_stop_variant(2018, cond(bitest(OBJ_CLOTH, 13)) ? 1 : 0);
+    if (cond(has(OBJ_CLOTH))) say_stop_variant(2018, cond(bitest(OBJ_CLOTH, OFLAG_CLOTH_BEATEN)) ? 1 : 0);
     return 0;
 }
 

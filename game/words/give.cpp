@@ -6,7 +6,6 @@
 using namespace rows;
 
 namespace {
-constexpr int GIANT_OFFERED = 15;   // flag of the giant: the cask was offered to him
 
 // VAR_ARG2 := the first vessel carried in one of the states, marked; none:
 // the refusal naming what was asked for.
@@ -142,7 +141,7 @@ int p388() {
     }
     set('V', VAR_VESSEL, 'c', 0, nullptr, nullptr);
     if (cond(has(OBJ_VESSEL_LARGE)).AND(here() == PLACE_RIVER_BLUFF).AND(lies_here(OBJ_GIANT))) {
-        bitmod('s', OBJ_GIANT, GIANT_OFFERED);
+        bitmod('s', OBJ_GIANT, OFLAG_GIANT_TRADE_DUE);
         p383(num(1));
         loop = 1;
         return 0;

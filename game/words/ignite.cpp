@@ -7,9 +7,6 @@
 namespace {
 
 constexpr int OUT = 1, BURNING = 2;
-constexpr int BEACON_TOLD = 13;       // the beacon's first lighting on the way has been told
-constexpr int FUSE_TOLD = 14;         // the fuse's first lighting has been told
-constexpr int INCENSE_SEEN_LIT = 13;  // the incense was lit where its smoke could be seen
 constexpr int TORCH_TOLD = 2;         // flag of VAR_GAME_FLAGS_3: the torch's first lighting was told
 
 int is_thing(int r) { return bitest(r, FLAG_IS_OBJECT); }
@@ -19,11 +16,11 @@ int is_thing(int r) { return bitest(r, FLAG_IS_OBJECT); }
 int light_beacon() {
     if (cond(here() == PLACE_BEACON_WAY).OR(here() == PLACE_DESCENT)) {
         value[OBJ_BEACON] = BURNING;
-        if (cond(bitest(OBJ_BEACON, BEACON_TOLD))) {
+        if (cond(bitest(OBJ_BEACON, OFLAG_BEACON_LIGHTING_TOLD))) {
             say(0, 2444, 0);
             say_stop(1266);
         } else {
-            bitmod('s', OBJ_BEACON, BEACON_TOLD);
+            bitmod('s', OBJ_BEACON, OFLAG_BEACON_LIGHTING_TOLD);
             say_stop(2445);
         }
         return 0;
@@ -100,10 +97,10 @@ int p911() {
     value[thing] = BURNING;
     bitmod('s', thing, OFLAG_NOT_COUNTED);
     if (cond(has(OBJ_FUSE))) {
-        if (cond(bitest(OBJ_FUSE, FUSE_TOLD))) {
+        if (cond(bitest(OBJ_FUSE, OFLAG_FUSE_LIGHTING_TOLD))) {
             say_stop(3423);
         } else {
-            bitmod('s', OBJ_FUSE, FUSE_TOLD);
+            bitmod('s', OBJ_FUSE, OFLAG_FUSE_LIGHTING_TOLD);
             say_stop(1900);
         }
         return 0;
@@ -111,7 +108,7 @@ int p911() {
     if (cond(has(OBJ_INCENSE))) {
         value[VAR_INCENSE_WAIT] = 8 + irand(5);
         if (cond(light())) {
-            bitmod('s', OBJ_INCENSE, INCENSE_SEEN_LIT);
+            bitmod('s', OBJ_INCENSE, OFLAG_INCENSE_SEEN_LIT);
             say_stop(2271);
         } else {
             say_stop(2272);
@@ -163,7 +160,7 @@ int p707() {
         if (loop) return 0;
     }
     value[thing] = OUT;
-    if (cond(has(OBJ_INCENSE)).AND(bitest(OBJ_INCENSE, INCENSE_SEEN_LIT))) {
+    if (cond(has(OBJ_INCENSE)).AND(bitest(OBJ_INCENSE, OFLAG_INCENSE_SEEN_LIT))) {
         say_stop(2277);
         return 0;
     }

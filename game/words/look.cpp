@@ -7,7 +7,7 @@ using namespace rows;
 
 namespace {
 
-// Variable 1220 counts the looks made right after a move; the 25th says a
+// VAR_LOOK_COUNTER counts the looks made right after a move; the 25th says a
 // remark once, and the counter is parked where it can never reach 25 again.
 
 int look_alone() {
@@ -61,14 +61,14 @@ int grid_ways() {
     return 1;
 }
 
-cond_fold open_sky() { return cond(here_has(7)).AND(!here_has(18)); }
+cond_fold open_sky() { return cond(here_has(PFLAG_OPEN_AIR)).AND(!here_has(PFLAG_ROOFED)); }
 cond_fold here_in(int lo, int hi) { return cond(within(here(), lo, hi)); }
 
 constexpr row LOOK_FIRST[] = {
     reply({WORD_AROUND}, 2819),
     reply({WORD_FLOOR}, 2716, arg_of(VAR_ARG2)),
     reply({WORD_STONE}, 2896, arg_of(VAR_ARG2)),
-    when([] { return cond(within(arg2(), 744, 753)); }, reply(2703, arg_of(VAR_ARG2))),
+    when([] { return cond(is_compass_word(arg2())); }, reply(2703, arg_of(VAR_ARG2))),
     group({OBJ_MARKS}),
         first(),
             when(object_near(OBJ_GONG), reply(3358, arg_of(OBJ_GONG))),
@@ -105,7 +105,7 @@ constexpr row LOOK_FIRST[] = {
         first(),
             when([] {
                      const int h = here();
-                     return cond(here_has(7)).AND(h != PLACE_DELL).AND(h != PLACE_GALLERY_STEPS).AND(h != PLACE_CHANGING_ROOM).AND(h != PLACE_LOOKOUT_POINT);
+                     return cond(here_has(PFLAG_OPEN_AIR)).AND(h != PLACE_DELL).AND(h != PLACE_GALLERY_STEPS).AND(h != PLACE_CHANGING_ROOM).AND(h != PLACE_LOOKOUT_POINT);
                  },
                  reply(1319, arg(WORD_CAVERN))),
             otherwise(), reply(2678), end(),

@@ -6,14 +6,9 @@
 #include "game.h"
 
 namespace {
-constexpr int STATUETTE_PAID = 13;  // the statuette paid the toll keeper
-constexpr int STATUETTE_KEPT = 14;  // the keeper keeps it for good
-constexpr int KEEPER_CHEATED = 13;
 constexpr int FLAG_EXTRA_TEXT = 9;  // VAR_GAME_FLAGS: the sword's word has one text more
 constexpr int FLAG_ARMED = 8;       // VAR_GAME_FLAGS: the lamp word is armed
 constexpr int HINT_LAMP_WORD = 8;   // VAR_HINT_NUMBER: the lamp word's hint is given
-constexpr int SPIRIT_HEARD = 14;
-constexpr int MIRROR_USED = 14;
 
 int phase() { return value[VAR_PHASE]; }
 
@@ -43,7 +38,7 @@ bool spell_too_late() {
 // is there already or the keeper keeps it. Paid to the keeper, it leaves
 // him, and he goes back to his bridgehead.
 void statuette_home() {
-    if (cond(isat(OBJ_STATUETTE, -1, 0, PLACE_WRITING_JUNCTION)).OR(bitest(OBJ_STATUETTE, STATUETTE_KEPT))) {
+    if (cond(isat(OBJ_STATUETTE, -1, 0, PLACE_WRITING_JUNCTION)).OR(bitest(OBJ_STATUETTE, OFLAG_STATUETTE_KEPT))) {
         say(0, 1329, 0);
         if (cond(isat(OBJ_STATUETTE, -1, 0, PLACE_WRITING_JUNCTION))) say(0, 1563, 0);
         return;
@@ -60,9 +55,9 @@ void statuette_home() {
         const int seen = cond(cond(carried(OBJ_STATUETTE)).OR(lies_here(OBJ_STATUETTE))).AND(light());
         say(SAY_ARG, 3469, seen ? 0 : 1);
     }
-    if (cond(bitest(OBJ_STATUETTE, STATUETTE_PAID))) {
-        bitmod('c', OBJ_STATUETTE, STATUETTE_PAID);
-        bitmod('s', OBJ_KEEPER, KEEPER_CHEATED);
+    if (cond(bitest(OBJ_STATUETTE, OFLAG_STATUETTE_PAID))) {
+        bitmod('c', OBJ_STATUETTE, OFLAG_STATUETTE_PAID);
+        bitmod('s', OBJ_KEEPER, OFLAG_KEEPER_CHEATED);
         if (cond(value[OBJ_KEEPER] == 1).OR(value[OBJ_KEEPER] == 2)) {
             if (cond(near(OBJ_BOOTH))) say(0, 1922, 0);
             value[OBJ_KEEPER] = 0;
@@ -173,7 +168,7 @@ void through_the_mirror() {
         moveto(PLACE_EAST_MIRROR_LEDGE, -1);
     }
     bitmod('c', VAR_COMMAND_STATUS, VFLAG_COMMAND_STATUS_MOVED);
-    bitmod('c', OBJ_MIRROR, MIRROR_USED);
+    bitmod('c', OBJ_MIRROR, OFLAG_MIRROR_REMARK_DUE);
     if (cond(!isat(OBJ_ATTACKER, -1, 0, PLACE_OFFSTAGE))) {
         hold_ref(VAR_WORK_PLACE, getloc(OBJ_ATTACKER));
         if (cond(value[VAR_WORK_PLACE] == here())) {
@@ -439,7 +434,7 @@ int p739() {
 // and the sword that are near, and it drives a prowler near off seven times in ten (else the
 // player dies).
 int p669() {
-    bitmod('s', OBJ_SPIRIT, SPIRIT_HEARD);
+    bitmod('s', OBJ_SPIRIT, OFLAG_SPIRIT_HEARD);
     if (cond(here_has(PFLAG_OPEN_AIR)).OR(phase() > 5).OR(!light())) {
         say_stop(1329);
         return 0;

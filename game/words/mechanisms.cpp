@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int DIPPED = 14;
-
 int alone() { return words() == 1; }
 int names_a_mechanism() { return anyof(OBJ_DOOR, OBJ_RUNE_SLAB, OBJ_HOARD_DOORS, OBJ_GATE, -1); }
 
@@ -72,11 +70,11 @@ int p879() {
                 say_stop_variant(1902, WORD_USE);
             return 0;
         }
-        if (cond(bitest(arg2(), DIPPED))) {
+        if (cond(bitest(arg2(), OFLAG_TRIED_WITH_NECTAR))) {
             say_stop(3327);
             return 0;
         }
-        bitmod('s', arg2(), DIPPED);
+        bitmod('s', arg2(), OFLAG_TRIED_WITH_NECTAR);
         int t = 3332;
         if (cond(has(OBJ_WINDER)))
             t = 3323;

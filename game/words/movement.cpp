@@ -11,9 +11,9 @@ int p391() {
         say_stop_typed(1378, VAR_ARG1);
         return 0;
     }
-    if (cond(within(arg1(), 744, 756))
-            .OR(within(arg2(), 744, 756))
-            .OR(within(arg2(), 887, 903))
+    if (cond(is_direction_word(arg1()))
+            .OR(is_direction_word(arg2()))
+            .OR(is_motion_word(arg2()))
             .OR(anyof(WORD_BACK, WORD_CAVERN, WORD_OUT, WORD_IN, -1))) {
         call_proc(arg2());
         return 0;

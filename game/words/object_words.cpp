@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr int SUNSTONE_SET_DOWN = 13;
-
 int carries_a_blade() { return cond(carried(OBJ_SWORD)).OR(carried(OBJ_AXE)); }
 
 }  // namespace
@@ -113,12 +111,12 @@ int p64() {
         apport(OBJ_ATTACKER, VAR_HERE);
         value[OBJ_ATTACKER] = value[VAR_THEFT_SCALE];
         if (cond(light())) {
-            bitmod('s', OBJ_ATTACKER, 14);
+            bitmod('s', OBJ_ATTACKER, OFLAG_ATTACKER_ROUSED);
             say(0, OBJ_ATTACKER, 0);
         }
     } else {
         say(SAY_ARG | SAY_ARGVAR, 1837, OBJ_ATTACKER);
-        bitmod('s', OBJ_ATTACKER, 14);
+        bitmod('s', OBJ_ATTACKER, OFLAG_ATTACKER_ROUSED);
         value[VAR_ATTACK_ESCAPE_CHANCE] = 0;
         value[VAR_ATTACK_CHANCE] = 100;
     }
@@ -134,7 +132,7 @@ int p78() {
                 call_proc(WORD_LIGHT);
                 if (loop) return 0;
             }
-            say_stop(cond(bitest(OBJ_SUNSTONE, SUNSTONE_SET_DOWN)) ? 3363 : 3362);
+            say_stop(cond(bitest(OBJ_SUNSTONE, OFLAG_SUNSTONE_SET_DOWN)) ? 3363 : 3362);
         } else {
             say_stop_typed(1319, VAR_ARG2);
         }

@@ -105,7 +105,7 @@ int p390() {
 
 // Object 151 (bundle).
 int p661() {
-    if (cond(cond(has(OBJ_BAIT)).OR(words() == 1)).AND(bitest(OBJ_BAIT, 13))) {
+    if (cond(cond(has(OBJ_BAIT)).OR(words() == 1)).AND(bitest(OBJ_BAIT, OFLAG_BAIT_CRUMBLED))) {
         say_stop_variant(1343, 0);
         return 0;
     }
@@ -120,7 +120,7 @@ int p661() {
 // Object 120 (water).
 int p901() {
     if (!cond(has(OBJ_BAIT))) return 0;
-    if (cond(lies_here(OBJ_IDOL)).OR(carried(OBJ_BAIT)).OR(bitest(OBJ_BAIT, 13))) say_stop(2739);
+    if (cond(lies_here(OBJ_IDOL)).OR(carried(OBJ_BAIT)).OR(bitest(OBJ_BAIT, OFLAG_BAIT_CRUMBLED))) say_stop(2739);
     return 0;
 }
 

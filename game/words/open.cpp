@@ -8,7 +8,6 @@
 using namespace rows;
 
 namespace {
-constexpr int HATCH_REFUSED_TOLD = 13;
 
 int two_words() { return words() == 2; }
 
@@ -77,7 +76,7 @@ int p639() {
     }
     if (cond(near(OBJ_SPIRIT))) {
         apport(OBJ_SPIRIT, PLACE_GONE);
-        bitmod('s', OBJ_SPIRIT, 13);
+        bitmod('s', OBJ_SPIRIT, OFLAG_SPIRIT_FREED);
         say_stop(1632);
         return 0;
     }
@@ -127,8 +126,8 @@ int p642() {
         say(0, 1324, 0);
         if (cond(value[VAR_PHASE] > 4)) {
             bitmod('s', flags, 3);
-            if (!cond(bitest(OBJ_LOCKED_GATE, HATCH_REFUSED_TOLD))) {
-                bitmod('s', OBJ_LOCKED_GATE, HATCH_REFUSED_TOLD);
+            if (!cond(bitest(OBJ_LOCKED_GATE, OFLAG_HATCH_REFUSED_TOLD))) {
+                bitmod('s', OBJ_LOCKED_GATE, OFLAG_HATCH_REFUSED_TOLD);
                 say_stop(1421);
                 return 0;
             }

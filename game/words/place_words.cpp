@@ -30,7 +30,7 @@ int listen_intro() {
 // A treasure fuse burning in the pack fizzes louder each time it is
 // listened to, unless it is already burning at its steady rate.
 int burning_fuse() {
-    if (cond(!bitest(OBJ_FUSE, 13))) value[OBJ_FUSE] += 1;
+    if (cond(!bitest(OBJ_FUSE, OFLAG_FUSE_BURNED_ON))) value[OBJ_FUSE] += 1;
     if (cond(value[OBJ_FUSE] <= 8))
         say_stop(2110);
     else
@@ -77,8 +77,8 @@ constexpr row LISTEN[] = {
         when([] { return cond(at({PLACE_DOOR_APPROACH, PLACE_RUNE_DOOR})); }, reply(2136, arg(1))),
         when(here_is(PLACE_DESCENT), reply(2136, arg(2))),
         when([] {
-            return cond(bitest(OBJ_PHANTOM, 13))
-                .AND(!here_has(7))
+            return cond(bitest(OBJ_PHANTOM, OFLAG_PHANTOM_LURKING))
+                .AND(!here_has(PFLAG_OPEN_AIR))
                 .AND(cond(here() < PLACE_RING_WALK_547).OR(here() > PLACE_GONE))
                 .AND(!here_has(PFLAG_LIT));
         }, reply(1418)),
@@ -111,7 +111,7 @@ constexpr row LISTEN[] = {
         when(here_is(PLACE_MAZE_CROSSING), reply(3138)),
         when(here_is(PLACE_SUNKEN_GROTTO_671), reply(2892)),
         group(here_is(PLACE_SLUICE)), tell(3252), reply(1266), end(),
-        when([] { return cond(here_has(7)).AND(!here_has(18)); }, reply(1978)),
+        when([] { return cond(here_has(PFLAG_OPEN_AIR)).AND(!here_has(PFLAG_ROOFED)); }, reply(1978)),
         otherwise(), reply(1969), end(),
     end(),
 };
@@ -154,7 +154,7 @@ int p603() { return run<ECHO>(); }
 constexpr row WOODS[] = {
     first(),
         when([] { return cond(within(here(), PLACE_NORTHERN_HEATH, PLACE_MIRE)); }, reply(1425)),
-        when([] { return cond(here_has(7)).AND(cond(here() < PLACE_RING_WALK_547).OR(here() > PLACE_GONE)); },
+        when([] { return cond(here_has(PFLAG_OPEN_AIR)).AND(cond(here() < PLACE_RING_WALK_547).OR(here() > PLACE_GONE)); },
              reply(2166, arg_of(VAR_ARG1))),
         otherwise(), reply(2167, arg_of(VAR_ARG1)), end(),
     end(),

@@ -25,7 +25,7 @@ int p736() {
     if (!cond(has(OBJ_MEDALLION)).AND(near(OBJ_MEDALLION)).AND(value[OBJ_MEDALLION] < 2)) return 0;
     if (cond(carried(OBJ_RAG))) {
         value[OBJ_MEDALLION] = 2;
-        bitmod('c', OBJ_MEDALLION, 7);
+        bitmod('c', OBJ_MEDALLION, OFLAG_TAKEN_REACTS);
         value[OBJ_RAG] = 2;
         say_stop_typed(1836, VAR_ARG1);
     } else {

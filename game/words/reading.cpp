@@ -10,7 +10,7 @@ namespace {
 // Reading with the lettering named while the cloth lies near in state 3:
 // the lettering meant is the cloth's, so the look chain examines the cloth.
 int read_the_cloth() {
-    if (cond(near(OBJ_WINDER)).AND(bitest(OBJ_WINDER, 13))) {
+    if (cond(near(OBJ_WINDER)).AND(bitest(OBJ_WINDER, OFLAG_WINDER_READ))) {
         say_stop(1728);
         return 1;
     }
@@ -56,7 +56,7 @@ constexpr row READ[] = {
             first(),
                 reply({OBJ_PLAQUE}, 1490),
                 reply({OBJ_CARVING}, 1491),
-                group({OBJ_WINDER}), set_flag(OBJ_WINDER, 13), reply(1728), end(),
+                group({OBJ_WINDER}), set_flag(OBJ_WINDER, OFLAG_WINDER_READ), reply(1728), end(),
                 group(has_word(WORD_ROCK).AND(here_is(PLACE_QUIET_POCKET)).OR(has_word(OBJ_LETTERING))), call(p702), end(),
                 call({OBJ_CASKET}, p660),
                 reply({OBJ_AUTOMATON}, 1492),

@@ -121,7 +121,7 @@ int p528() {
     value[OBJ_TENDRILS] = 0;
     value[PLACE_RIVER_BLUFF] = 0;
     value[OBJ_IDOL] = 1;
-    bitmod('c', PLACE_DELL, 8);
+    bitmod('c', PLACE_DELL, PFLAG_HINT_AVAILABLE);
     moveto(PLACE_START, -1868);
     if (loop) return 0;
     return 0;
@@ -143,7 +143,7 @@ int p536() {
     int at = getloc(OBJ_POD);
     if (cond(value[3304] == 0)
             .OR(bitest(VAR_GAME_FLAGS_3, 12))
-            .OR(!bitest(here(), 7))
+            .OR(!bitest(here(), PFLAG_OPEN_AIR))
             .OR(within(here(), PLACE_RING_WALK_547, PLACE_GONE))
             .OR(near(OBJ_POD))
             .OR(at == PLACE_OFFSTAGE)
@@ -171,9 +171,9 @@ int p703() {
         if (cond(!has(WORD_LOOK))) say(SAY_STOP | SAY_ARG | SAY_ARGVAR, 3343, OBJ_CLOTH);
         return 0;
     }
-    if (cond(has(WORD_LOOK)).AND(bitest(OBJ_CLOTH, 14))) return 0;
+    if (cond(has(WORD_LOOK)).AND(bitest(OBJ_CLOTH, OFLAG_CLOTH_AWAKE))) return 0;
     if (cond(anyof(OBJ_CLOTH, OBJ_MARKS, -1))) {
-        bitmod('s', OBJ_CLOTH, 14);
+        bitmod('s', OBJ_CLOTH, OFLAG_CLOTH_AWAKE);
         say_stop(2221);
     }
     return 0;

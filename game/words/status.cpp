@@ -369,7 +369,7 @@ int p939() { return run<CHEAT>(); }
 // Resting: once, and only under the hills.
 constexpr row REST[] = {
     first(),
-        when([] { return cond(here_has(7)); }, reply(2171)),
+        when([] { return cond(here_has(PFLAG_OPEN_AIR)); }, reply(2171)),
         when([] { return cond(bitest(VAR_GAME_FLAGS_2, 5)); }, reply(2174)),
         otherwise(), let(VAR_QUESTION, Q_WORD_862), reply(2172), end(),
     end(),

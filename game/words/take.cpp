@@ -82,8 +82,8 @@ void take_nectar() {
     constexpr int soakers[] = {OBJ_WICK, OBJ_WINDER, OBJ_WATERSKIN, OBJ_URN, OBJ_MEDALLION};
     for (int k = 0; k < 5; k++) {
         const int obj = soakers[k];
-        if (cond(carried(obj)).AND(!bitest(obj, 14))) {
-            bitmod('s', obj, 14);
+        if (cond(carried(obj)).AND(!bitest(obj, OFLAG_TRIED_WITH_NECTAR))) {
+            bitmod('s', obj, OFLAG_TRIED_WITH_NECTAR);
             say_stop_variant(3333, k);
             return;
         }
@@ -110,7 +110,8 @@ void take_within_limit(int obj) {
         say(SAY_ARGVAR | SAY_ARG, 1988, OBJ_WAND);
     } else {
         int called = 0;
-        if (cond(value[VAR_PHASE] == 6).AND(arg2() == value[1173])) called = cond(arg2() == OBJ_CASKET) ? 2 : 1;
+        if (cond(value[VAR_PHASE] == 6).AND(arg2() == value[VAR_CALLED_OBJECT]))
+            called = cond(arg2() == OBJ_CASKET) ? 2 : 1;
         set('T', 1988, 'c', called, nullptr, nullptr);
         say(SAY_ARGVAR | SAY_ARG, 1988, VAR_ARG2);
         set('T', 1988, 'c', 0, nullptr, nullptr);

@@ -24,7 +24,7 @@ void throw_vessel(int vessel) {
             apport(OBJ_LIQUID_4, here());
         } else {
             value[vessel] = 2;
-            if (cond(!within(here(), PLACE_NORTH_RIM, PLACE_LOOKOUT_POINT))) bitmod('s', here(), 13);
+            if (cond(!within(here(), PLACE_NORTH_RIM, PLACE_LOOKOUT_POINT))) bitmod('s', here(), PFLAG_EXTRA_REMARK);
         }
         if (cond(light())) {
             say(SAY_ARGVAR | SAY_ARG, 1989, VAR_ARG2);
@@ -96,7 +96,7 @@ int p842() {
         say_stop(1482);
     } else if (cond(near(OBJ_ATTACKER))) {
         apport(OBJ_BREAD, here());
-        bitmod('s', OBJ_ATTACKER, 14);
+        bitmod('s', OBJ_ATTACKER, OFLAG_ATTACKER_ROUSED);
         say_stop(1399);
     } else if (cond(near(OBJ_LYNX))) {
         apport(OBJ_BREAD, PLACE_OFFSTAGE);

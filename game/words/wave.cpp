@@ -8,11 +8,8 @@
 
 namespace {
 
-constexpr int MIRROR_WAVED_AT = 13;
-constexpr int FIRST_VISIT_BY_WAND = 16;  // place flag: the wand has carried the player from here before
 constexpr int FLAG_COUNTDOWN_WARNED = 7; // VAR_GAME_FLAGS
 constexpr int FLAG_SHOWER_SEEN = 4;      // VAR_GAME_FLAGS_3: the wand's shower of sparks, once
-constexpr int RIFT_REMEMBERED = 13;
 
 int phase() { return value[VAR_PHASE]; }
 
@@ -36,18 +33,18 @@ void turn_the_hourglass() {
 // The wand between the changing room and the lookout: the first trip each
 // way says more than the later ones.
 void wand_trip(int from, int text) {
-    if (cond(bitest(from, FIRST_VISIT_BY_WAND))) {
+    if (cond(bitest(from, PFLAG_WAND_LEFT_FROM))) {
         say(SAY_ARG, text, 1);
     } else {
         say(SAY_ARG, text, 0);
-        bitmod('s', from, FIRST_VISIT_BY_WAND);
+        bitmod('s', from, PFLAG_WAND_LEFT_FROM);
     }
 }
 
 // The wand waved where nothing answers it, now and then in a shower of
 // sparks, once.
 void wand_waved_idly() {
-    if (cond(bitest(OBJ_RIFT, RIFT_REMEMBERED))
+    if (cond(bitest(OBJ_RIFT, OFLAG_RIFT_REMEMBERED))
             .AND(!bitest(VAR_GAME_FLAGS_3, FLAG_SHOWER_SEEN))
             .AND(!here_has(PFLAG_OPEN_AIR))
             .AND(!within(here(), PLACE_RING_WALK_547, PLACE_GONE))
@@ -183,7 +180,7 @@ int p908() {
 
 // Chain part of p906 (word 781 ("wave")), part 3 of 3: everything else.
 int p909() {
-    bitmod('s', OBJ_MIRROR, MIRROR_WAVED_AT);
+    bitmod('s', OBJ_MIRROR, OFLAG_MIRROR_WAVED_AT);
     if (cond(words() == 2).AND(!has(OBJ_MIRROR))) {
         if (cond(!bitest(arg2(), FLAG_IS_OBJECT))) return 0;
         if (cond(!bitest(arg2(), OFLAG_PORTABLE))) {
