@@ -5,12 +5,14 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
+#include <utility>
 
 #include "input.h"
 #include "persist.h"
@@ -53,7 +55,36 @@ int text_from = 0;
 outcome result;
 
 std::vector<said> said_log;
-void record_say(int q, int r, int a) { said_log.push_back({q, r, a}); }
+std::vector<int> table_calls;  // the entries of the procedure table running, innermost last
+void record_say(int q, int r, int a) { said_log.push_back({q, r, a, table_calls.empty() ? 0 : table_calls.back()}); }
+
+// The procedure table as the game filled it, and a stand-in for each entry
+// that tells record_say whose procedure is running.
+game_proc game_table[NPROCS];
+template <int N>
+int through_table() {
+    table_calls.push_back(N);
+    struct leave {
+        ~leave() { table_calls.pop_back(); }
+    } on_return;
+    return game_table[N]();
+}
+template <size_t... N>
+constexpr std::array<game_proc, NPROCS> stand_ins(std::index_sequence<N...>) {
+    return {{&through_table<int(N)>...}};
+}
+const std::array<game_proc, NPROCS> STAND_INS = stand_ins(std::make_index_sequence<NPROCS>());
+
+// Every entry that holds a procedure (but INIT and the REPEAT chain, which
+// the turn cycle is) is reached through its stand-in while `play` runs.
+void watch_table() {
+    std::copy(procs, procs + NPROCS, game_table);
+    for (int r = 3; r < NPROCS; r++)
+        if (procs[r] != procs[0]) procs[r] = STAND_INS[size_t(r)];
+}
+void unwatch_table() {
+    for (int r = 3; r < NPROCS; r++) procs[r] = game_table[r];
+}
 
 game_proc turn_chain = nullptr;  // the game's REPEAT chain
 
@@ -283,7 +314,7 @@ int value_in(const snapshot &s, int refno) { return s.image.value[refno]; }
 long runs_made() { return run_count; }
 
 outcome run(const snapshot &from, const std::vector<std::string> &commands, const std::string &word,
-            snapshot_ptr *after) {
+            snapshot_ptr *after, bool opening) {
     run_count++;
     put_back(from);
     running = true;
@@ -324,10 +355,29 @@ outcome run(const snapshot &from, const std::vector<std::string> &commands, cons
         result.texts.assign(said_log.begin() + long(std::min(said_from, said_log.size())), said_log.end());
         result.reply = plain_pending(text_from);
     }
-    if (after && result.finished && !quitting) {
+    if (result.finished && !quitting && (after || (opening && result.texts.empty()))) {
         loop = 0;
         next_turn_seed();
-        *after = take();
+        if (after) *after = take();
+        if (opening && result.texts.empty()) {
+            // The next turn up to its read: what it says of where the
+            // silent command left the player, which the read prints to
+            // the console before it asks for the line.
+            char *printed = nullptr;
+            size_t printed_size = 0;
+            FILE *const kept = console_out;
+            console_out = open_memstream(&printed, &printed_size);
+            try {
+                turn_chain();
+            } catch (const no_more_lines &) {
+            } catch (const game_exit &) {
+            }
+            std::fclose(console_out);
+            console_out = kept;
+            result.reply.assign(printed, printed_size);
+            std::free(printed);
+            result.opening = true;
+        }
     }
     running = false;
     return result;
@@ -341,9 +391,13 @@ reading read_in(const snapshot &s, const std::string &word, const std::function<
 
 int play(const std::string &seed_line, const std::vector<std::string> &commands,
          const std::function<void(size_t, const snapshot_ptr &)> &at_boundary) {
-    char home_template[] = "/tmp/zendry_sweep_XXXXXX";
-    if (!mkdtemp(home_template)) throw std::runtime_error("no temporary home");
-    const std::string home = home_template;
+    // The game autosaves before it reads each command, so every run writes
+    // its files: in memory where the system offers a folder for that.
+    char shm_template[] = "/dev/shm/zendry_sweep_XXXXXX", tmp_template[] = "/tmp/zendry_sweep_XXXXXX";
+    const char *made = mkdtemp(shm_template);
+    if (!made) made = mkdtemp(tmp_template);
+    if (!made) throw std::runtime_error("no temporary home");
+    const std::string home = made;
     std::filesystem::create_directories(home + "/fablet");
     std::ofstream(home + "/fablet/fablet.conf") << "BROWSER NONE   # plain console\r\n";
     const std::string seed_file = home + "/seed.cmd";
@@ -360,6 +414,7 @@ int play(const std::string &seed_line, const std::vector<std::string> &commands,
     exit_hook = exit_by_throwing;
     turn_chain = procs[2];
     procs[2] = watched_chain;
+    watch_table();
     FILE *kept_out = console_out, *kept_in = console_in;
     console_out = std::fopen("/dev/null", "w");
     console_in = std::fopen("/dev/null", "r");
@@ -386,6 +441,7 @@ int play(const std::string &seed_line, const std::vector<std::string> &commands,
     dup2(kept_stdout, 1);
     close(kept_stdout);
     procs[2] = turn_chain;
+    unwatch_table();
     say_hook = nullptr;
     line_source = nullptr;
     exit_hook = nullptr;

@@ -22,9 +22,11 @@
 
 namespace sweep {
 
-// One call of say: qualifiers, refno, argument.
+// One call of say: qualifiers, refno, argument, and the entry of the
+// procedure table whose procedure said it (the innermost one running: a
+// place, a word or an object; 0 when the turn cycle said it itself).
 struct said {
-    int quals = 0, text = 0, arg = 0;
+    int quals = 0, text = 0, arg = 0, by = 0;
 };
 
 // How the command reader reads a word where the player stands: the refno
@@ -45,8 +47,9 @@ struct outcome {
     int place = 0;          // where the player stands after it
     int question = 0;       // the question it left pending (0 none)
     std::vector<said> texts;  // what it said, in order
-    std::string reply;        // what it printed, as plain text
+    std::string reply;        // what it printed, as plain text (see `opening`)
     reading word;             // the reading of the run's word, as the command was typed
+    bool opening = false;     // it said nothing: `reply` is what the next turn said before its read
 };
 
 // The state at the top of a turn.
@@ -70,9 +73,12 @@ int play(const std::string &seed_line, const std::vector<std::string> &commands,
 // types the lines of `commands` and tells what the last one did (all the
 // turns of its line, when it holds more than one command); `word`, when given, is read as the second word of
 // the last command would be. With `after`, the state at the top of the next
-// turn is kept there (null when the game ended).
+// turn is kept there (null when the game ended). With `opening`, a last
+// command that said nothing (a move, whose place the next turn tells) is
+// followed by the next turn up to its read, and the reply is what that
+// said.
 outcome run(const snapshot &from, const std::vector<std::string> &commands, const std::string &word = "",
-            snapshot_ptr *after = nullptr);
+            snapshot_ptr *after = nullptr, bool opening = false);
 
 // How the reader would read `word` as a second word in state `s`, with
 // `setup` applied to the state first (the state is put back after).
