@@ -1,15 +1,19 @@
-// The words the game prints, as the sweep reads them: the two committed
-// lists that say of every word whether it names a thing a player may
-// examine (things.txt) or not (not-things.txt: function words, verbs,
-// adjectives, ways, names of what is not there to see...), and the things
-// a text names: each word of a thing, except a word that only qualifies
-// the thing word after it ("stone pipe" names the pipe, "iron gate" the
-// gate, "the lynx's den" the den).
+// The words the game prints, as the sweep reads them. Three committed
+// lists: the nouns, each a thing wherever a look prints it unless that
+// place says otherwise (things.txt); the words that are never a thing
+// anywhere: function words, verbs, adjectives, adverbs, numbers, ways
+// (not-things.txt); and, by place, the nouns its look prints that are not
+// things there ("the flight of a bird", "the face of the hour")
+// (not-things-by-place.txt). The things a text names are each noun of it,
+// except a noun that only qualifies the thing after it ("stone pipe" names
+// the pipe, "iron gate" the gate, "the lynx's den" the den).
 #pragma once
 
 #include <cctype>
 #include <fstream>
+#include <map>
 #include <set>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -18,6 +22,7 @@ namespace sweep {
 
 struct lexicon {
     std::set<std::string> things, others;
+    std::map<int, std::set<std::string>> not_here;  // place -> nouns its look prints that are not things there
 };
 
 // A list file: one word a line; blank lines and "#" comments are skipped.
@@ -35,10 +40,36 @@ inline std::set<std::string> read_list(const std::string &path) {
     return words;
 }
 
+// The by-place list: lines "PLACE noun noun ...", with "#" comments; a
+// place may have several lines. Each noun must be one of `nouns`.
+inline std::map<int, std::set<std::string>> read_by_place(const std::string &path,
+                                                          const std::set<std::string> &nouns) {
+    std::ifstream in(path);
+    if (!in) throw std::runtime_error("cannot read " + path);
+    std::map<int, std::set<std::string>> by_place;
+    std::string l;
+    while (std::getline(in, l)) {
+        const size_t hash = l.find('#');
+        if (hash != std::string::npos) l.erase(hash);
+        std::istringstream f(l);
+        std::string first, w;
+        if (!(f >> first)) continue;
+        if (first.find_first_not_of("0123456789") != std::string::npos)
+            throw std::runtime_error(path + ": \"" + l + "\" does not begin with a place");
+        std::set<std::string> &here = by_place[std::stoi(first)];
+        while (f >> w) {
+            if (!nouns.count(w)) throw std::runtime_error(path + ": \"" + w + "\" is no noun of things.txt");
+            here.insert(w);
+        }
+    }
+    return by_place;
+}
+
 inline lexicon read_lexicon(const std::string &dir) {
-    lexicon lx{read_list(dir + "/things.txt"), read_list(dir + "/not-things.txt")};
+    lexicon lx{read_list(dir + "/things.txt"), read_list(dir + "/not-things.txt"), {}};
     for (const std::string &w : lx.things)
         if (lx.others.count(w)) throw std::runtime_error("\"" + w + "\" is in both word lists");
+    lx.not_here = read_by_place(dir + "/not-things-by-place.txt", lx.things);
     return lx;
 }
 
@@ -91,14 +122,21 @@ inline std::vector<token> tokens(const std::string &text) {
     return out;
 }
 
-// The things a text names, in order, each once; words in neither list are
-// added to `unlisted`. Not named: a thing said not to be there ("no door",
-// "no open sky": "no" before it in the same phrase), the player's own
-// ("your feet"), and what a likeness brings in ("like the inside of a
-// bell", "as if something had been set there": from "like", "as if" or
-// "as though" to the end of the clause).
-inline std::vector<std::string> things_named(const std::string &text, const lexicon &lx,
-                                             std::set<std::string> *unlisted = nullptr) {
+// The things a text printed at `place` names (0: a text of no place), in
+// order, each once; words in no list are added to `unlisted`, and the
+// nouns the place says are not things there to `passed_over`. Not named
+// either: a thing said not to be there ("no door", "no open sky": "no"
+// before it in the same phrase), the player's own ("your feet"), and what a
+// likeness brings in ("like the inside of a bell", "as if something had
+// been set there": from "like", "as if" or "as though" to the end of the
+// clause).
+inline std::vector<std::string> things_named(const std::string &text, const lexicon &lx, int place = 0,
+                                             std::set<std::string> *unlisted = nullptr,
+                                             std::set<std::string> *passed_over = nullptr) {
+    static const std::set<std::string> none;
+    const auto listed = lx.not_here.find(place);
+    const std::set<std::string> &not_here = listed == lx.not_here.end() ? none : listed->second;
+    auto thing_here = [&](const std::string &w) { return lx.things.count(w) && !not_here.count(w); };
     const std::vector<token> ts = tokens(text);
     std::vector<std::string> out;
     std::set<std::string> seen;
@@ -108,8 +146,10 @@ inline std::vector<std::string> things_named(const std::string &text, const lexi
         if (k > 0 && !ts[k - 1].joined_to_next) likeness = false;
         const std::string next = ts[k].joined_to_next && k + 1 < ts.size() ? ts[k + 1].word : "";
         if (w == "like" || (w == "as" && (next == "if" || next == "though"))) likeness = true;
-        if (lx.things.count(w)) {
-            const bool qualifies = lx.things.count(next) > 0;
+        if (not_here.count(w)) {
+            if (passed_over) passed_over->insert(w);
+        } else if (lx.things.count(w)) {
+            const bool qualifies = thing_here(next);
             bool denied = false;
             for (size_t back = 1; back <= 2 && back <= k && ts[k - back].joined_to_next; back++)
                 if (ts[k - back].word == "no") denied = true;

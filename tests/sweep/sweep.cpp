@@ -3,18 +3,25 @@
 // passes through, and in every place reached by walking out from those
 // states (each way word tried from each place, breadth first, into places
 // not reached yet), the sweep looks, takes the things the look names
-// (lexicon.h), and examines each thing once per place. Each reply is
-// classed by the refnos of the texts said and by how the reader read the
+// (lexicon.h), and types each verb of VERBS on each thing once per place,
+// as a player would ("examine stream", "listen to stream", "look under
+// stream"): each (place, thing, verb) is a pair. Each reply is classed by
+// the refnos of the texts said and by how the reader read the thing's
 // word, never by wording:
 //
-//   answered  a reply of its own (a description, a fitting scenery line);
+//   answered  a reply of its own (a description, a fitting scenery line,
+//             or for a verb that travels a move alone: "enter cottage");
 //   stock     a generic reply that neither denies the thing nor tells of it
 //             ("You see nothing special about the walls."): it passes, and
 //             is counted apart so that it can be read;
 //   denied    the game's denials ("I see no field here.", "Nothing comes of
 //             that.");
-//   refused   a word the reader knows that nothing answers ("I'm not sure
-//             what you mean.", "I don't see how to do that.");
+//   refused   a command of a known verb and a named thing that nothing
+//             answers ("I'm not sure what you mean.", "I don't see how to do
+//             that."), or whose other words the reader cannot make out ("I
+//             can't make sense of that.", "There is nothing I can do with
+//             \"under\"."), or a move alone for a verb that does not
+//             travel ("take lane" walks to the lane);
 //   misread   the reader took the word for another one (a prefix, or the
 //             typo corrector: "mouth" as south);
 //   unknown   the reader does not know the word ("Check the spelling?", "I
@@ -25,8 +32,10 @@
 // vocabulary alone: every thing word of the looks met and of the place and
 // object descriptions must be read as itself, not taken for another word.
 //
-// It prints the counts, overall and by region (the places-*.fab file of
-// each place), the failing nouns by count, and every failing pair with a
+// It prints the counts by verb and by region (the places-*.fab file of each
+// place), the failing pairs grouped by verb, the text that answered and the
+// procedure that said it (a place's, a word's, or the turn cycle's own last
+// replies), the failing nouns by count, and every failing pair with a
 // reproducer: a command file for the real program that plays the
 // walkthrough up to the state, walks the way out, looks, and types the
 // failing command (reproduce.sh plays one; --verify plays a sample and
@@ -36,17 +45,20 @@
 // --write-known writes the lists afresh. It always fails on a word a look
 // or a description prints that neither things.txt nor not-things.txt
 // lists, so that a new description cannot slip past it (--words tells
-// where each such word stands).
+// where each such word stands; --things tells, by place, the things the
+// looks name and the nouns they pass over, with the sentence of each).
 //
 //   world_sweep [--known] [--report FILE] [--reproducers DIR] [--all]
 //               [--program ZENDRY --verify N] [--write-known] [--words]
-//               [--misreadings] [--walkthrough FILE]
+//               [--things] [--misreadings] [--walkthrough FILE]
 //
 // --reproducers writes one for every failing pair, or with --known for
-// each one not listed; --all lists every pair in the report, not only the
-// failing ones; --misreadings lists the misread words alone. The report
-// goes to its file, or to the standard output (with --known, only its
-// summary does).
+// each one not listed; --all lists and groups every pair in the report,
+// not only the failing ones; --misreadings lists the misread words alone.
+// The report goes to its file, or to the standard output (with --known,
+// only its summary does). It also tells the nouns that
+// not-things-by-place.txt lists for a place whose looks met no longer
+// print them.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -79,10 +91,17 @@ const std::set<int> DENIALS = {
     2007,  // "You see nothing of the kind."
     1352,  // "Nothing comes of that."
     1329,  // "Nothing comes of it."
+    1506,  // "There is nothing here to climb." ...
+    3492,  // "There is nothing here that you could climb."
+    2622,  // "There is nothing here to cross." / "There is no outcrop in the changing room ..."
+    2747,  // "There is nothing of that kind here to take."
+    2970,  // "You have no {word} to read."
+    3339,  // "The {word} is not in sight from here."
 };
 
-// The refusals: a word the reader knows, and nothing answers it as a
-// thing to look at.
+// The refusals: a known verb and a thing the reader knows, and nothing
+// answers the command; or the reader could not make out the command's
+// other words, so the thing was never reached.
 const std::set<int> REFUSALS = {
     1493,  // "I'm not sure what you mean." (the last of the last replies)
     1403,  // "I don't see how to do that." / "That makes no sense here." ...
@@ -90,10 +109,28 @@ const std::set<int> REFUSALS = {
     2702,  // "What do you want to {word}?"
     1349,  // "I don't know how to "{word}"."
     2464,  // "You can't do that." ...
+    1315,  // "That can't be done." / "You can't do that with it." ...
+    3320,  // "That is not something you can do here."
+    3313,  // "I don't know how to {word}" / "You can't {word}" ... (then 3314, " the {word}.")
+    3314,  // " the {word}." / " is not something you can {word}."
+    3201,  // "I don't know how to {word} like that." (the thing's word taken for a verb)
+    2608,  // "Which thing do you mean?"
+    1507,  // "What do you want to do with the {word}?"
+    2713,  // "What do you want to follow?"
+    1298,  // "There is nothing here to look into." (or 1265: "in" taken as a way)
+    1265,  // "You can't get in or out that way here. Say which way you want to go ..."
+    1424,  // "I don't know how to get there from here." (the thing taken for a place to go to)
+    1425,  // "You are there already." (the same)
+    1451,  // "I can't make sense of that. Commands are one or two words ..."
+    1351,  // "There is nothing I can do with "{word}"." (another word of the command)
+    2536,  // "I'm not sure what you mean by "{word}". Check the spelling?" (the same)
+    1934,  // "More than one word I know begins with "{word}"." (the same)
+    1663,  // "You needn't do anything with "{word}": it is only part of what I described." (the same)
 };
 
-// Generic replies that name the thing but tell nothing of it: they pass,
-// and are counted apart so that they can be read.
+// Generic replies that neither deny the thing nor tell of it: they pass,
+// and are counted apart so that they can be read. The listening and the
+// smelling words never read the thing named: all they say is stock.
 const std::set<int> STOCK = {
     2033,  // "You see nothing special about the {name}."
     2596,  // "You see nothing special about the {word}." / "... looks much as you would expect." ...
@@ -105,24 +142,56 @@ const std::set<int> STOCK = {
     2952,  // "You study the {word} closely, without learning anything new."
     2377,  // "You see nothing there worth a second look."
     2535,  // ""{word}" is only scenery; you needn't bother with it." ... (for a word it knows)
+    2716,  // "You see nothing on the {word} that you have not seen already."
+    3139,  // "There is nothing to see at the {word} but bare rock."
+    3065,  // "You can't take the {word}." ...
+    3463,  // "You can't do that with the {word} where it is."
+    1356,  // "You search, but find nothing of interest."
+    1368,  // "You run your hand over it for a while, but nothing comes of it."
+    1377,  // "You smell nothing you had not noticed already." ...
+    2800,  // "There is a green, growing smell here, like a garden after rain."
+    1969,  // "You listen, but hear nothing you had not heard already."
+    // What the listening word hears where the player stands.
+    1418, 1447, 1448, 1970, 1971, 1972, 1973, 1974, 1975, 1976, 1977, 1978, 1979, 1980, 1981, 2110, 2111,
+    2136, 2548, 2549, 2551, 2552, 2553, 2627, 2892, 2926, 3138, 3193, 3202, 3252,
 };
 
 // Texts said around a reply that do not answer: the typo report and the
 // hint for a new player.
 const std::set<int> ASIDES = {2557, 1856};
 
+// The verbs typed on each thing, as a player types them: the command is
+// the verb's words and the thing's. A verb that travels may answer by
+// moving the player alone (the next turn tells the place).
+struct verb_phrase {
+    std::string words;
+    bool travels;
+};
+const std::vector<verb_phrase> VERBS = {
+    {"examine", false}, {"take", false},   {"climb", true},      {"enter", true},       {"open", false},
+    {"read", false},    {"touch", false},  {"smell", false},     {"listen to", false},  {"search", false},
+    {"look in", false}, {"look under", false}, {"follow", true}, {"cross", true},
+};
+std::string command_of(size_t v, const std::string &noun) { return VERBS[v].words + " " + noun; }
+
 enum kind { ANSWERED, STOCK_REPLY, DENIED, REFUSED, MISREAD, UNKNOWN, NKINDS };
 const char *const KIND_NAMES[NKINDS] = {"answered", "stock", "denied", "refused", "misread", "unknown"};
 bool fails(kind k) { return k == DENIED || k == REFUSED || k == MISREAD || k == UNKNOWN; }
 
-// The first text of a reply that answers (not an aside), or 0.
-int answer_text(const outcome &x) {
+// The said entry of a reply that answers (the first that is no aside), or
+// null; its text, or 0.
+const said *answering(const outcome &x) {
     for (const said &s : x.texts)
-        if (!ASIDES.count(s.text)) return s.text;
-    return 0;
+        if (!ASIDES.count(s.text)) return &s;
+    return nullptr;
+}
+int answer_text(const outcome &x) {
+    const said *s = answering(x);
+    return s ? s->text : 0;
 }
 
-kind classify(const outcome &x) {
+// A reply to verb `v` typed at `place`.
+kind classify(const outcome &x, size_t v, int place) {
     if (x.word.refno >= 0 && !x.word.exact) return MISREAD;
     if (x.word.refno < -1) return UNKNOWN;
     for (const said &s : x.texts) {
@@ -132,18 +201,39 @@ kind classify(const outcome &x) {
         if (STOCK.count(s.text)) return STOCK_REPLY;
         return ANSWERED;
     }
-    return REFUSED;  // silence answers nothing
+    // Silence: a move, which answers a verb that travels and takes any
+    // other for a way to go; else nothing.
+    return x.place != place && VERBS[v].travels ? ANSWERED : REFUSED;
 }
 
 // ---- The world's source --------------------------------------------------------
+
+std::string trimmed(const std::string &s) {
+    const size_t a = s.find_first_not_of(" \t\n"), b = s.find_last_not_of(" \t\n");
+    return a == std::string::npos ? "" : s.substr(a, b - a + 1);
+}
+
+// A name or a word's shown text as written (a leading "!" only keeps it out
+// of lists).
+std::string shown_name(const std::string &field) {
+    const std::string t = trimmed(field);
+    return !t.empty() && t[0] == '!' ? t.substr(1) : t;
+}
 
 struct place_info {
     std::string name, region;
 };
 
+// A description as written: its place (0 for an object's) and one variant.
+struct description {
+    int place = 0;
+    std::string text;
+};
+
 struct world {
-    std::map<int, place_info> places;       // the described places
-    std::vector<std::string> descriptions;  // place and object descriptions, every variant
+    std::map<int, place_info> places;        // the described places
+    std::vector<description> descriptions;   // place and object descriptions, every variant
+    std::map<int, std::string> names;        // the name of each place and object, the shown text of each word
 };
 
 world read_world(const std::string &root) {
@@ -151,10 +241,13 @@ world read_world(const std::string &root) {
     const auto constants = prose::read_constants(root + "/game/constants.h");
     const prose::source src = prose::read_source(prose::fab_files(root + "/game/text"), constants);
     for (const prose::entry &e : src.entries) {
+        if (e.kind == "word" && e.fields.count("body")) w.names[e.refno] = shown_name(e.fields.at("body"));
         if (e.kind != "place" && e.kind != "object") continue;
+        if (e.fields.count("name")) w.names[e.refno] = shown_name(e.fields.at("name"));
         for (const char *field : {"long", "brief", "detail"}) {
             if (!e.fields.count(field)) continue;
-            for (const std::string &v : prose::variants(src, e.fields.at(field))) w.descriptions.push_back(v);
+            for (const std::string &v : prose::variants(src, e.fields.at(field)))
+                w.descriptions.push_back({e.kind == "place" ? e.refno : 0, v});
         }
         if (e.kind == "place" && e.fields.count("long") && e.file.rfind("places-", 0) == 0) {
             std::string region = e.file.substr(7);
@@ -182,11 +275,6 @@ walkthrough read_walkthrough(const std::string &path) {
     return w;
 }
 
-std::string trimmed(const std::string &s) {
-    const size_t a = s.find_first_not_of(" \t"), b = s.find_last_not_of(" \t");
-    return a == std::string::npos ? "" : s.substr(a, b - a + 1);
-}
-
 // ---- The sweep -------------------------------------------------------------------
 
 // Where a state was met: after `line` lines of the walkthrough, then the
@@ -199,8 +287,9 @@ struct origin {
 struct pair_result {
     int place = 0;
     std::string noun;
+    size_t verb = 0;  // of VERBS
     origin from;
-    std::vector<std::string> look, examine;  // the lines typed to look, then to examine
+    std::vector<std::string> look, command;  // the lines typed to look, then to type the verb
     kind k = ANSWERED;
     outcome x;
     bool keln = false;     // typed and answered in Keln letters
@@ -253,25 +342,31 @@ std::string as_read(const snapshot &s, const std::string &text) {
 // Runs `command` from `from`. When a question is pending as it is typed (a
 // hint offered at the start of the turn, say), "no" answers it first;
 // `typed` gets the lines typed. The outcome's `asked` tells whether the
-// command was still taken as an answer.
+// command was still taken as an answer. Without `after` (a verb typed on a
+// thing), a reply that says nothing is what the next turn says first, as
+// the real program shows it (see run's `opening`).
 outcome run_past_question(const snapshot &from, const std::string &command, const std::string &word,
                           snapshot_ptr *after, std::vector<std::string> &typed) {
     typed = {as_typed(from, command)};
     const std::string w = as_typed(from, word);
-    const outcome o = run(from, typed, w, after);
+    const bool opening = !after;
+    const outcome o = run(from, typed, w, after, opening);
     if (o.asked == 0) return o;
     typed = {as_typed(from, "no"), typed[0]};
-    return run(from, typed, w, after);
+    return run(from, typed, w, after, opening);
 }
 
 struct sweep_result {
     size_t states = 0;
     std::vector<std::string> ways;
     std::map<int, origin> reached;        // described places looked at, and where first
-    std::vector<int> partly;             // ... where some thing named was never examined
+    std::vector<int> partly;             // ... where some verb was never typed on some thing named
     std::vector<pair_result> pairs;
     std::map<std::string, std::pair<int, std::string>> unlisted;  // word -> a place and the look that printed it
     std::set<std::string> look_things;   // every thing word the looks named
+    // By place, each thing its looks named and each noun they passed over
+    // as no thing there, with the sentence that printed it first.
+    std::map<int, std::map<std::string, std::string>> named, passed_over;
     std::vector<size_t> unfaithful;      // lines after which runs from snapshots and the game disagree
     snapshot_ptr first;                  // the state after the first line
     double seconds = 0;
@@ -333,15 +428,16 @@ std::vector<std::string> ways_to_try(const walkthrough &wt, const replayed &rp) 
 sweep_result run_sweep(const walkthrough &wt, const world &w, const lexicon &lx) {
     const auto t0 = std::chrono::steady_clock::now();
     sweep_result r;
-    std::map<int, std::set<std::string>> examined;
+    // place -> thing -> the verbs typed on it there, a bit each (VERBS has fewer than 32)
+    std::map<int, std::map<std::string, uint32_t>> tried;
     replayed rp;
     const long runs_before = runs_made();
 
-    // Looks where the state stands and examines each thing the look names
-    // that has not been examined in that place yet. True when the look and
-    // every examining were made (no question took the command, the game
-    // went on): the place is done with.
-    auto look_and_examine = [&](const snapshot &s, const origin &o) {
+    // Looks where the state stands and types each verb on each thing the
+    // look names that it has not been typed on in that place yet. True when
+    // the look and every command were made (no question took the command,
+    // the game went on): the place is done with.
+    auto look_and_try = [&](const snapshot &s, const origin &o) {
         const int place = place_of(s);
         snapshot_ptr looked;
         std::vector<std::string> look_typed;
@@ -350,33 +446,41 @@ sweep_result run_sweep(const walkthrough &wt, const world &w, const lexicon &lx)
             return false;
         if (!r.reached.count(place)) r.reached[place] = o;
         bool complete = true;
-        std::set<std::string> unlisted;
+        std::set<std::string> unlisted, passed;
         const std::string seen = as_read(*looked, look.reply);
-        for (const std::string &noun : things_named(seen, lx, &unlisted)) {
+        std::map<std::string, std::string> &named = r.named[place];
+        for (const std::string &noun : things_named(seen, lx, place, &unlisted, &passed)) {
             r.look_things.insert(noun);
-            if (examined[place].count(noun)) continue;
-            pair_result p;
-            p.place = place;
-            p.noun = noun;
-            p.from = o;
-            p.look = look_typed;
-            p.x = run_past_question(*looked, "examine " + noun, noun, nullptr, p.examine);
-            if (p.x.asked || !p.x.typed) {
-                complete = false;
-                continue;
+            if (!named.count(noun)) named[noun] = sentence_naming(seen, noun);
+            uint32_t &typed_on = tried[place][noun];
+            for (size_t verb = 0; verb < VERBS.size(); verb++) {
+                if (typed_on & (1u << verb)) continue;
+                pair_result p;
+                p.place = place;
+                p.noun = noun;
+                p.verb = verb;
+                p.from = o;
+                p.look = look_typed;
+                p.x = run_past_question(*looked, command_of(verb, noun), noun, nullptr, p.command);
+                if (p.x.asked || !p.x.typed) {
+                    complete = false;
+                    continue;
+                }
+                typed_on |= 1u << verb;
+                p.k = classify(p.x, verb, place);
+                p.keln = value_in(*looked, KV_DWARVISH) != 0;
+                p.naming = named[noun];
+                r.pairs.push_back(std::move(p));
             }
-            examined[place].insert(noun);
-            p.k = classify(p.x);
-            p.keln = value_in(*looked, KV_DWARVISH) != 0;
-            p.naming = sentence_naming(seen, noun);
-            r.pairs.push_back(p);
         }
+        for (const std::string &noun : passed)
+            if (!r.passed_over[place].count(noun)) r.passed_over[place][noun] = sentence_naming(seen, noun);
         for (const std::string &u : unlisted)
             if (!r.unlisted.count(u)) r.unlisted[u] = {place, seen};
         return complete;
     };
 
-    std::set<int> done;  // places looked at, and every thing named there examined
+    std::set<int> done;  // places looked at, and every verb typed on every thing named there
     play(wt.seed, wt.lines, [&](size_t n, const snapshot_ptr &s) {
         if (!r.first) {
             r.first = s;
@@ -387,7 +491,7 @@ sweep_result run_sweep(const walkthrough &wt, const world &w, const lexicon &lx)
         r.states++;
         if (question_of(*s) != 0) return;
         const origin here{n, {}};
-        if (w.places.count(place_of(*s)) && look_and_examine(*s, here)) done.insert(place_of(*s));
+        if (w.places.count(place_of(*s)) && look_and_try(*s, here)) done.insert(place_of(*s));
         // Out from here, breadth first, into places not done with yet.
         std::set<int> entered = {place_of(*s)};
         std::vector<std::pair<snapshot_ptr, origin>> queue = {{s, here}};
@@ -403,7 +507,7 @@ sweep_result run_sweep(const walkthrough &wt, const world &w, const lexicon &lx)
                 if (!w.places.count(to) || done.count(to) || !entered.insert(to).second) continue;
                 origin o = at;
                 o.path.push_back(typed_way);
-                if (look_and_examine(*after, o)) done.insert(to);
+                if (look_and_try(*after, o)) done.insert(to);
                 queue.push_back({after, o});
             }
         }
@@ -449,6 +553,28 @@ std::vector<misreading> misreadings(const snapshot &first, const std::set<std::s
     return out;
 }
 
+// How the reader takes each word of the verbs, as a second word where the
+// walkthrough's first state stands: "look" as itself, "to" as a word it
+// drops, "under" as no word it knows.
+std::vector<std::pair<std::string, std::string>> verb_words(const snapshot &first) {
+    std::vector<std::pair<std::string, std::string>> out;
+    std::set<std::string> seen;
+    for (const verb_phrase &v : VERBS) {
+        std::istringstream words(v.words);
+        std::string word;
+        while (words >> word) {
+            if (!seen.insert(word).second) continue;
+            const reading rd = read_in(first, word);
+            std::string as;
+            if (rd.refno < -1) as = "no word it knows (" + std::to_string(rd.refno) + ")";
+            else if (rd.refno <= 0) as = "a word it drops";
+            else as = (rd.exact ? "itself, " : "another word, \"" + rd.shown + "\" ") + std::to_string(rd.refno);
+            out.push_back({word, as});
+        }
+    }
+    return out;
+}
+
 // ---- Reproducers --------------------------------------------------------------------
 
 std::string first_line(const std::string &reply) {
@@ -466,21 +592,26 @@ std::string reply_line(const pair_result &p) {
     return p.keln ? first_line(from_keln(p.x.reply)) + " (in Keln letters)" : first_line(p.x.reply);
 }
 
-std::string file_name(const pair_result &p) { return std::to_string(p.place) + "-" + p.noun + ".cmd"; }
+// "254-listen-to-stream.cmd"
+std::string file_name(const pair_result &p) {
+    std::string command = command_of(p.verb, p.noun);
+    std::replace(command.begin(), command.end(), ' ', '-');
+    return std::to_string(p.place) + "-" + command + ".cmd";
+}
 
 // The command file that reaches the pair's state in the real program and
 // types the failing command.
 void write_reproducer(const std::string &path, const walkthrough &wt, const pair_result &p, const world &w) {
     std::ofstream out(path);
     out << wt.seed << "\n";
-    out << "# Place " << p.place << " (" << w.places.at(p.place).name << "): \"examine " << p.noun << "\" is "
-        << KIND_NAMES[p.k] << ": " << reply_line(p) << "\n";
+    out << "# Place " << p.place << " (" << w.places.at(p.place).name << "): \"" << command_of(p.verb, p.noun)
+        << "\" is " << KIND_NAMES[p.k] << ": " << reply_line(p) << "\n";
     out << "# The walkthrough's first " << p.from.line << " lines, the way there, a look, the command.\n";
     out << "# Play it with tests/sweep/reproduce.sh <zendry> <this file>.\n";
     for (size_t i = 0; i < p.from.line; i++) out << "REPLY:" << wt.lines[i] << "\n";
     for (const std::string &way : p.from.path) out << "REPLY: " << way << "\n";
     for (const std::string &l : p.look) out << "REPLY: " << l << "\n";
-    for (const std::string &l : p.examine) out << "REPLY: " << l << "\n";
+    for (const std::string &l : p.command) out << "REPLY: " << l << "\n";
 }
 
 std::string squeezed(const std::string &s) {
@@ -509,8 +640,42 @@ bool reproduces(const std::string &script, const std::string &program, const std
 
 // ---- Known failures ---------------------------------------------------------------------
 
-// Lines "PLACE NOUN" (pairs) or "WORD" (misreadings), with "#" comments.
-std::set<std::string> read_known(const std::string &path) {
+// A pair as the list of known failures holds it: "PLACE NOUN VERB".
+std::string key(int place, const std::string &noun, const std::string &verb) {
+    return std::to_string(place) + " " + noun + " " + verb;
+}
+std::string key(const pair_result &p) { return key(p.place, p.noun, VERBS[p.verb].words); }
+
+// The failing pairs: lines "PLACE NOUN: VERB, VERB ..." (the verbs that fail
+// on that thing there), with "#" comments.
+std::set<std::string> read_known_pairs(const std::string &path) {
+    std::set<std::string> known;
+    std::ifstream in(path);
+    std::string l;
+    while (std::getline(in, l)) {
+        const size_t hash = l.find('#');
+        if (hash != std::string::npos) l.erase(hash);
+        const size_t colon = l.find(':');
+        if (trimmed(l).empty()) continue;
+        std::istringstream head(l.substr(0, colon));
+        int place = 0;
+        std::string noun;
+        if (colon == std::string::npos || !(head >> place >> noun))
+            throw std::runtime_error(path + ": \"" + l + "\" is not \"PLACE NOUN: VERB, VERB ...\"");
+        std::istringstream verbs(l.substr(colon + 1));
+        std::string verb;
+        while (std::getline(verbs, verb, ',')) {
+            verb = trimmed(verb);
+            if (std::none_of(VERBS.begin(), VERBS.end(), [&](const verb_phrase &v) { return v.words == verb; }))
+                throw std::runtime_error(path + ": \"" + verb + "\" is none of the sweep's verbs");
+            known.insert(key(place, noun, verb));
+        }
+    }
+    return known;
+}
+
+// The misread words: a word a line, with "#" comments.
+std::set<std::string> read_known_words(const std::string &path) {
     std::set<std::string> known;
     std::ifstream in(path);
     std::string l;
@@ -518,14 +683,11 @@ std::set<std::string> read_known(const std::string &path) {
         const size_t hash = l.find('#');
         if (hash != std::string::npos) l.erase(hash);
         std::istringstream f(l);
-        std::string a, b;
-        if (!(f >> a)) continue;
-        known.insert(f >> b ? a + " " + b : a);
+        std::string word;
+        if (f >> word) known.insert(word);
     }
     return known;
 }
-
-std::string key(const pair_result &p) { return std::to_string(p.place) + " " + p.noun; }
 
 // ---- The report ----------------------------------------------------------------------------
 
@@ -533,11 +695,27 @@ struct tally {
     std::set<int> places;
     int pairs = 0;
     int by_kind[NKINDS] = {};
+    void add(kind k) {
+        pairs++;
+        by_kind[k]++;
+    }
 };
 
+void print_row(std::ostream &out, const std::string &name, const std::string &places, const tally &t) {
+    char line[256];
+    std::snprintf(line, sizeof line, "%-11s %s %6d %9d %6d %7d %8d %8d %8d\n", name.c_str(), places.c_str(), t.pairs,
+                  t.by_kind[ANSWERED], t.by_kind[STOCK_REPLY], t.by_kind[DENIED], t.by_kind[REFUSED],
+                  t.by_kind[MISREAD], t.by_kind[UNKNOWN]);
+    out << line;
+}
+
+// The counts by region (all verbs together), by verb, and the failing
+// pairs by region and verb.
 void print_counts(std::ostream &out, const sweep_result &r, const world &w) {
     tally all;
     std::map<std::string, tally> regions;
+    std::vector<tally> verbs(VERBS.size());
+    std::map<std::string, std::vector<int>> failing;  // region -> failing pairs by verb
     std::map<std::string, int> described;
     for (const auto &[place, info] : w.places) described[info.region]++;
     for (const auto &[place, o] : r.reached) {
@@ -545,29 +723,93 @@ void print_counts(std::ostream &out, const sweep_result &r, const world &w) {
         regions[w.places.at(place).region].places.insert(place);
     }
     for (const pair_result &p : r.pairs) {
-        tally &t = regions[w.places.at(p.place).region];
-        t.pairs++;
-        t.by_kind[p.k]++;
-        all.pairs++;
-        all.by_kind[p.k]++;
+        const std::string &region = w.places.at(p.place).region;
+        regions[region].add(p.k);
+        verbs[p.verb].add(p.k);
+        all.add(p.k);
+        std::vector<int> &f = failing[region];
+        f.resize(VERBS.size() + 1);
+        if (fails(p.k)) f[p.verb]++, f[VERBS.size()]++;
     }
-    char line[256];
-    std::snprintf(line, sizeof line, "%-10s %7s %7s %6s %9s %6s %7s %8s %8s %8s\n", "region", "places", "reached",
+    char head[256], cell[64];
+    std::snprintf(head, sizeof head, "%-11s %7s %7s %6s %9s %6s %7s %8s %8s %8s\n", "region", "places", "reached",
                   "pairs", "answered", "stock", "denied", "refused", "misread", "unknown");
-    out << line;
-    auto row = [&](const std::string &name, int places, const tally &t) {
-        std::snprintf(line, sizeof line, "%-10s %7d %7zu %6d %9d %6d %7d %8d %8d %8d\n", name.c_str(), places,
-                      t.places.size(), t.pairs, t.by_kind[ANSWERED], t.by_kind[STOCK_REPLY], t.by_kind[DENIED],
-                      t.by_kind[REFUSED], t.by_kind[MISREAD], t.by_kind[UNKNOWN]);
-        out << line;
+    out << head;
+    for (const auto &[region, count] : described) {
+        std::snprintf(cell, sizeof cell, "%7d %7zu", count, regions[region].places.size());
+        print_row(out, region, cell, regions[region]);
+    }
+    std::snprintf(cell, sizeof cell, "%7zu %7zu", w.places.size(), all.places.size());
+    print_row(out, "all", cell, all);
+
+    out << "\n";
+    std::snprintf(head, sizeof head, "%-11s %6s %9s %6s %7s %8s %8s %8s\n", "verb", "pairs", "answered", "stock",
+                  "denied", "refused", "misread", "unknown");
+    out << head;
+    for (size_t v = 0; v < VERBS.size(); v++) print_row(out, VERBS[v].words, "", verbs[v]);
+    print_row(out, "all", "", all);
+
+    out << "\nFailing pairs by region and verb:\n" << std::string(11, ' ');
+    for (const verb_phrase &v : VERBS) {
+        std::snprintf(cell, sizeof cell, " %6.6s", v.words.c_str());
+        out << cell;
+    }
+    out << "    all\n";
+    for (const auto &[region, count] : described) {
+        std::vector<int> f = failing[region];
+        f.resize(VERBS.size() + 1);
+        std::snprintf(cell, sizeof cell, "%-11s", region.c_str());
+        out << cell;
+        for (int n : f) {
+            std::snprintf(cell, sizeof cell, " %6d", n);
+            out << cell;
+        }
+        out << "\n";
+    }
+}
+
+// Who said a text: the procedure of a place, a word or an object, or the
+// turn cycle itself (its dispatch and last replies).
+std::string said_by(int by, const world &w) {
+    if (by == 0) return "turn cycle";
+    const char *kind = by <= LAST_OBJECT ? "object" : by <= LAST_PLACE ? "place" : "word";
+    return std::string(kind) + " " + std::to_string(by) + (w.names.count(by) ? " (" + w.names.at(by) + ")" : "");
+}
+
+// Pairs grouped by verb, class, the text that answered and who said it,
+// the largest groups first, each with one pair.
+void print_groups(std::ostream &out, const std::vector<const pair_result *> &pairs, const world &w,
+                  const std::string &which) {
+    struct group {
+        int count = 0;
+        const pair_result *example = nullptr;
     };
-    for (const auto &[region, count] : described) row(region, count, regions[region]);
-    row("all", int(w.places.size()), all);
+    std::map<std::tuple<size_t, int, int, kind>, group> groups;
+    for (const pair_result *p : pairs) {
+        const said *s = answering(p->x);
+        group &g = groups[{p->verb, s ? s->text : 0, s ? s->by : -1, p->k}];
+        if (g.count++ == 0) g.example = p;
+    }
+    std::vector<std::pair<const std::tuple<size_t, int, int, kind> *, const group *>> order;
+    for (const auto &[k, g] : groups) order.push_back({&k, &g});
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto &a, const auto &b) { return a.second->count > b.second->count; });
+    out << "\n" << which << " by verb, the text that answered and who said it (" << groups.size()
+        << " groups): count, verb, class, text, said by; one pair: place, thing, the reply's first line\n";
+    for (const auto &[k, g] : order) {
+        const auto &[verb, text, by, kd] = *k;
+        char line[512];
+        std::snprintf(line, sizeof line, "%6d %-10s %-8s %4d %-34s  e.g. %d %s: %s\n", g->count, VERBS[verb].words.c_str(),
+                      KIND_NAMES[kd], text, by < 0 ? "-" : said_by(by, w).c_str(), g->example->place,
+                      g->example->noun.c_str(), reply_line(*g->example).substr(0, 90).c_str());
+        out << line;
+    }
 }
 
 struct options {
     std::string walkthrough, known, known_words, report, reproducers, program;
-    bool check_known = false, write_known = false, list_words = false, misread_only = false, list_all = false;
+    bool check_known = false, write_known = false, list_words = false, list_things = false, misread_only = false,
+         list_all = false;
     int verify = 0;
 };
 
@@ -580,31 +822,42 @@ struct findings {
     std::map<std::string, std::string> unlisted;  // printed words in no list: word -> where it stands
     std::set<std::string> printed;  // the thing words the vocabulary check read
     std::vector<misreading> misread_words;
+    std::vector<std::pair<std::string, std::string>> verb_readings;
+    std::map<int, std::set<std::string>> stale;  // by-place nouns that no look met at their place printed
     std::map<const pair_result *, std::string> reproducer_of;
 };
 
 // The words of the looks met and of the descriptions: the unlisted ones,
-// and the vocabulary check of the thing words.
+// the vocabulary check of the thing words, and the by-place nouns that no
+// look met printed.
 void check_words(findings &f, const lexicon &lx) {
     std::set<std::string> &printed = f.printed;
     printed = f.r.look_things;
     for (const auto &[word, where] : f.r.unlisted)
         f.unlisted[word] = "look at " + std::to_string(where.first) + ": " + trimmed(where.second.substr(0, 160));
-    for (const std::string &d : f.w.descriptions) {
+    for (const description &d : f.w.descriptions) {
         std::set<std::string> unlisted;
-        for (const std::string &t : things_named(d, lx, &unlisted)) printed.insert(t);
-        for (const std::string &u : unlisted) f.unlisted.emplace(u, "description: " + trimmed(d.substr(0, 160)));
+        for (const std::string &t : things_named(d.text, lx, d.place, &unlisted)) printed.insert(t);
+        for (const std::string &u : unlisted) f.unlisted.emplace(u, "description: " + trimmed(d.text.substr(0, 160)));
     }
     if (f.r.first) f.misread_words = misreadings(*f.r.first, printed);
+    if (f.r.first) f.verb_readings = verb_words(*f.r.first);
+    for (const auto &[place, nouns] : lx.not_here) {
+        if (!f.r.reached.count(place)) continue;
+        const auto met = f.r.passed_over.find(place);
+        for (const std::string &noun : nouns)
+            if (met == f.r.passed_over.end() || !met->second.count(noun)) f.stale[place].insert(noun);
+    }
 }
 
-// The report: the counts, the failing nouns, the failing pairs (or every
-// pair) with their reproducers, the misread words.
+// The report: the counts, the failure groups, the failing nouns, the
+// failing pairs (or every pair) with their reproducers, the misread words.
 std::string report(findings &f, const options &o, const std::set<std::string> &known) {
     const sweep_result &r = f.r;
     std::ostringstream out;
     out << "World sweep: " << r.states << " states of the walkthrough, " << r.ways.size() << " ways tried from each, "
-        << r.runs << " commands run in " << std::fixed;
+        << VERBS.size() << " verbs typed on each thing a look names, " << r.runs << " commands run in "
+        << std::fixed;
     out.precision(1);
     out << r.seconds << " s.\n";
     out << "Places described " << f.w.places.size() << ", reached " << r.reached.size() << ".";
@@ -617,7 +870,8 @@ std::string report(findings &f, const options &o, const std::set<std::string> &k
     }
     out << "\n";
     if (!r.partly.empty()) {
-        out << "Places where a thing named was never examined (a question or the end of the game came first):";
+        out << "Places where a verb was never typed on a thing named (a question or the end of the game came "
+               "first):";
         for (int p : r.partly) out << " " << p << " (" << f.w.places.at(p).name << ")";
         out << "\n";
     }
@@ -626,8 +880,16 @@ std::string report(findings &f, const options &o, const std::set<std::string> &k
     else
         out << "Runs from snapshots and the game itself part after " << r.unfaithful.size()
             << " lines of the walkthrough, the first after line " << r.unfaithful[0] << ".\n";
-    out << "\n";
+    out << "The reader takes the verbs' words as:";
+    for (const auto &[word, as] : f.verb_readings) out << " \"" << word << "\" " << as << ";";
+    out << "\n\n";
     print_counts(out, r, f.w);
+    std::vector<const pair_result *> grouped = f.failing;
+    if (o.list_all) {
+        grouped.clear();
+        for (const pair_result &p : r.pairs) grouped.push_back(&p);
+    }
+    print_groups(out, grouped, f.w, o.list_all ? "Every pair" : "Failing pairs");
 
     std::map<std::string, int> by_noun;
     for (const pair_result *p : f.failing) by_noun[p->noun]++;
@@ -644,14 +906,19 @@ std::string report(findings &f, const options &o, const std::set<std::string> &k
         for (const pair_result &p : r.pairs) listed.push_back(&p);
     }
     out << "\n\n" << (o.list_all ? "Every pair" : "Failing pairs")
-        << ": place, name, noun, class, the text that answers, the reply's first line";
+        << ": place, name, the command, class, the text that answers, the reply's first line";
     if (!o.reproducers.empty()) out << ", reproducer";
-    out << "; under a failing pair, the sentence of the look that names the thing";
+    out << "; under the first pair of a thing, the sentence of the look that names it";
     out << "\n";
+    const pair_result *last = nullptr;
     for (const pair_result *p : listed) {
+        const bool new_thing = !last || last->place != p->place || last->noun != p->noun;
+        if (new_thing) out << "          named in: " << p->naming << "\n";
+        last = p;
         char line[512];
-        std::snprintf(line, sizeof line, "%4d %-26s %-14s %-8s %4d %s", p->place, f.w.places.at(p->place).name.c_str(),
-                      p->noun.c_str(), KIND_NAMES[p->k], answer_text(p->x), reply_line(*p).c_str());
+        std::snprintf(line, sizeof line, "%4d %-26s %-22s %-8s %4d %s", p->place,
+                      f.w.places.at(p->place).name.c_str(), command_of(p->verb, p->noun).c_str(), KIND_NAMES[p->k],
+                      answer_text(p->x), reply_line(*p).c_str());
         out << line;
         if (fails(p->k) && !o.reproducers.empty() && !known.count(key(*p))) {
             const std::string path = o.reproducers + "/" + file_name(*p);
@@ -660,11 +927,18 @@ std::string report(findings &f, const options &o, const std::set<std::string> &k
             out << "  " << path;
         }
         out << "\n";
-        if (fails(p->k)) out << "          named in: " << p->naming << "\n";
     }
     out << "\nThing words the game prints that the reader takes for another word (" << f.misread_words.size()
         << "):\n";
     for (const misreading &m : f.misread_words) out << "  " << m.word << " read as " << m.read_as << "\n";
+    if (!f.stale.empty()) {
+        out << "\nNouns not-things-by-place.txt lists for a place whose looks met never printed them:\n";
+        for (const auto &[place, stale] : f.stale) {
+            out << "  " << place;
+            for (const std::string &n : stale) out << " " << n;
+            out << "\n";
+        }
+    }
     return out.str();
 }
 
@@ -678,7 +952,8 @@ int compare_with_known(findings &f, const options &o, const std::set<std::string
     if (!fresh.empty()) {
         std::printf("\nFailing pairs not in %s:\n", o.known.c_str());
         for (const pair_result *p : fresh)
-            std::printf("  %d %s  # %s: %s%s%s\n", p->place, p->noun.c_str(), KIND_NAMES[p->k], reply_line(*p).c_str(),
+            std::printf("  %d %s: %s  # %s %d: %s%s%s\n", p->place, p->noun.c_str(), VERBS[p->verb].words.c_str(),
+                        KIND_NAMES[p->k], answer_text(p->x), reply_line(*p).c_str(),
                         f.reproducer_of.count(p) ? "  " : "", f.reproducer_of.count(p) ? f.reproducer_of[p].c_str() : "");
         status = 1;
     }
@@ -689,10 +964,13 @@ int compare_with_known(findings &f, const options &o, const std::set<std::string
     for (const std::string &k : known)
         if (!failing_keys.count(k)) passing.push_back(k + (met_keys.count(k) ? "" : " (no longer met)"));
     if (!passing.empty()) {
-        std::printf("\nListed in %s, and no longer failing (shorten the list):\n", o.known.c_str());
-        for (const std::string &k : passing) std::printf("  %s\n", k.c_str());
+        std::printf("\nListed in %s, and no longer failing (shorten the list): %zu pairs", o.known.c_str(),
+                    passing.size());
+        const size_t shown = std::min<size_t>(passing.size(), 40);
+        std::printf("%s\n", shown < passing.size() ? ", the first 40 (world_sweep --write-known writes the list):" : ":");
+        for (size_t i = 0; i < shown; i++) std::printf("  %s\n", passing[i].c_str());
     }
-    const std::set<std::string> known_words = read_known(o.known_words);
+    const std::set<std::string> known_words = read_known_words(o.known_words);
     std::set<std::string> misread_now;
     for (const misreading &m : f.misread_words) {
         misread_now.insert(m.word);
@@ -711,10 +989,17 @@ int compare_with_known(findings &f, const options &o, const std::set<std::string
 
 void write_known_lists(const findings &f, const options &o) {
     std::ofstream out(o.known);
-    out << "# Pairs of a place and a thing its look names that fail the world sweep today\n"
-           "# (tests/sweep/sweep.cpp): the sweep fails on any other. Mend a pair, then take\n"
-           "# it off the list (the sweep tells which listed pairs pass).\n";
-    for (const pair_result *p : f.failing) out << p->place << " " << p->noun << "  # " << KIND_NAMES[p->k] << "\n";
+    out << "# Pairs of a place, a thing its look names and a verb typed on it that fail\n"
+           "# the world sweep today (tests/sweep/sweep.cpp), as \"PLACE THING: VERB, VERB\":\n"
+           "# the sweep fails on any other. Mend a pair, then take it off the list (the\n"
+           "# sweep tells which listed pairs pass; --write-known writes the list afresh).\n";
+    std::map<std::pair<int, std::string>, std::vector<const pair_result *>> by_thing;
+    for (const pair_result *p : f.failing) by_thing[{p->place, p->noun}].push_back(p);
+    for (const auto &[thing, pairs] : by_thing) {
+        out << thing.first << " " << thing.second << ":";
+        for (size_t i = 0; i < pairs.size(); i++) out << (i ? ", " : " ") << VERBS[pairs[i]->verb].words;
+        out << "\n";
+    }
     std::ofstream words(o.known_words);
     words << "# Thing words the game prints that the reader takes for another word today\n"
              "# (world_sweep --misreadings): the sweep fails on any other.\n";
@@ -746,6 +1031,22 @@ int verify_sample(findings &f, const options &o, const std::string &root) {
     return differ ? 1 : 0;
 }
 
+// By place, the things its looks name and the nouns they pass over, each
+// with the sentence that printed it.
+void list_things(const findings &f) {
+    for (const auto &[place, info] : f.w.places) {
+        const auto named = f.r.named.find(place);
+        const auto passed = f.r.passed_over.find(place);
+        if (named == f.r.named.end() && passed == f.r.passed_over.end()) continue;
+        std::printf("%d %s\n", place, info.name.c_str());
+        if (named != f.r.named.end())
+            for (const auto &[noun, sentence] : named->second) std::printf("  thing %s\t%s\n", noun.c_str(), sentence.c_str());
+        if (passed != f.r.passed_over.end())
+            for (const auto &[noun, sentence] : passed->second)
+                std::printf("  not here %s\t%s\n", noun.c_str(), sentence.c_str());
+    }
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -760,6 +1061,7 @@ int main(int argc, char **argv) {
         if (a == "--known") o.check_known = true;
         else if (a == "--write-known") o.write_known = true;
         else if (a == "--words") o.list_words = true;
+        else if (a == "--things") o.list_things = true;
         else if (a == "--misreadings") o.misread_only = true;
         else if (a == "--all") o.list_all = true;
         else if (a == "--report" && has_value) o.report = argv[++i];
@@ -771,16 +1073,22 @@ int main(int argc, char **argv) {
             std::fprintf(stderr,
                          "usage: world_sweep [--known] [--report FILE] [--reproducers DIR] [--all]\n"
                          "                   [--program ZENDRY --verify N] [--write-known] [--words]\n"
-                         "                   [--misreadings] [--walkthrough FILE]\n");
+                         "                   [--things] [--misreadings] [--walkthrough FILE]\n");
             return 2;
         }
     }
 
     const world w = read_world(root);
     const lexicon lx = read_lexicon(root + "/tests/sweep");
+    for (const auto &[place, nouns] : lx.not_here)
+        if (!w.places.count(place)) {
+            std::fprintf(stderr, "not-things-by-place.txt: %d is no described place\n", place);
+            return 2;
+        }
+    const std::set<std::string> known = o.check_known ? read_known_pairs(o.known) : std::set<std::string>();
     const walkthrough wt = read_walkthrough(o.walkthrough);
     const sweep_result r = run_sweep(wt, w, lx);
-    findings f{w, wt, r, {}, {}, {}, {}, {}};
+    findings f{w, wt, r, {}, {}, {}, {}, {}, {}, {}};
     for (const pair_result &p : r.pairs)
         if (fails(p.k)) f.failing.push_back(&p);
     check_words(f, lx);
@@ -794,8 +1102,11 @@ int main(int argc, char **argv) {
         for (const auto &[word, where] : f.unlisted) std::printf("%s\t%s\n", word.c_str(), where.c_str());
         return 0;
     }
+    if (o.list_things) {
+        list_things(f);
+        return 0;
+    }
 
-    const std::set<std::string> known = o.check_known ? read_known(o.known) : std::set<std::string>();
     if (!o.reproducers.empty()) {
         // The folder holds this run's reproducers alone.
         std::filesystem::create_directories(o.reproducers);
@@ -808,7 +1119,8 @@ int main(int argc, char **argv) {
     const std::string text = report(f, o, known);
     if (!o.report.empty()) std::ofstream(o.report) << text;
     const bool whole = o.report.empty() && !o.check_known;
-    std::fwrite(text.data(), 1, whole ? text.size() : text.find("\nFailing nouns"), stdout);
+    const size_t summary = std::min(text.find("\nFailing pairs by verb"), text.find("\nEvery pair by verb"));
+    std::fwrite(text.data(), 1, whole ? text.size() : summary, stdout);
     if (!o.report.empty()) std::printf("\nThe full report: %s\n", o.report.c_str());
 
     int status = r.unfaithful.empty() ? 0 : 1;
