@@ -795,13 +795,14 @@ void print_groups(std::ostream &out, const std::vector<const pair_result *> &pai
     std::stable_sort(order.begin(), order.end(),
                      [](const auto &a, const auto &b) { return a.second->count > b.second->count; });
     out << "\n" << which << " by verb, the text that answered and who said it (" << groups.size()
-        << " groups): count, verb, class, text, said by; one pair: place, thing, the reply's first line\n";
+        << " groups): count, verb, class, text, said by; one pair: place, command, the reply's first line\n";
     for (const auto &[k, g] : order) {
         const auto &[verb, text, by, kd] = *k;
         char line[512];
-        std::snprintf(line, sizeof line, "%6d %-10s %-8s %4d %-34s  e.g. %d %s: %s\n", g->count, VERBS[verb].words.c_str(),
-                      KIND_NAMES[kd], text, by < 0 ? "-" : said_by(by, w).c_str(), g->example->place,
-                      g->example->noun.c_str(), reply_line(*g->example).substr(0, 90).c_str());
+        std::snprintf(line, sizeof line, "%6d %-10s %-8s %4d %-34s  e.g. %d \"%s\": %s\n", g->count,
+                      VERBS[verb].words.c_str(), KIND_NAMES[kd], text, by < 0 ? "-" : said_by(by, w).c_str(),
+                      g->example->place, command_of(g->example->verb, g->example->noun).c_str(),
+                      reply_line(*g->example).substr(0, 90).c_str());
         out << line;
     }
 }
