@@ -920,6 +920,30 @@ std::string scramble(const std::string &plain, const std::string &key) {
   return out;
 }
 
+// Writes text to file through a temporary file renamed over it, unless the
+// file already holds exactly that text: then it is left alone, its time
+// included, so that the build does not recompile what includes or compiles
+// it when a text edit changes nothing there.
+bool write_if_changed(const std::string &file, const std::string &text, const char *what) {
+  {
+    std::ifstream old(file, std::ios::binary);
+    if (old) {
+      std::string held((std::istreambuf_iterator<char>(old)), std::istreambuf_iterator<char>());
+      if (!old.bad() && held == text) return true;
+    }
+  }
+  std::string tmp = file + ".tmp";
+  std::ofstream f(tmp, std::ios::binary);
+  f << text;
+  f.close();
+  if (!f || std::rename(tmp.c_str(), file.c_str()) != 0) {
+    fprintf(stderr, "%s: cannot write %s\n", file.c_str(), what);
+    std::remove(tmp.c_str());
+    return false;
+  }
+  return true;
+}
+
 template <typename T>
 void emit_array(std::ostringstream &o, const char *decl, const char *name, const T *v, size_t n) {
   o << decl << " " << name << "[" << n << "] = {";
@@ -975,16 +999,7 @@ bool write_db(const std::string &out, const std::string &key) {
   emit_array(o, "const int32_t", "voc_addr", im.voc_addr.data(), NVOCAB);
   emit_array(o, "const int32_t", "voc_word", im.voc_word.data(), NVOCAB);
 
-  std::string tmp = out + ".tmp";
-  std::ofstream f(tmp, std::ios::binary);
-  f << o.str();
-  f.close();
-  if (!f || std::rename(tmp.c_str(), out.c_str()) != 0) {
-    fprintf(stderr, "%s: cannot write the database\n", out.c_str());
-    std::remove(tmp.c_str());
-    return false;
-  }
-  return true;
+  return write_if_changed(out, o.str(), "the database");
 }
 
 // ---------------------------------------------------------------------------
@@ -1067,16 +1082,7 @@ bool write_names(const std::string &out) {
       o << decl << "  // " << (s[0] == '!' ? s.substr(1) : s) << "\n";
     }
   }
-  std::string tmp = out + ".tmp";
-  std::ofstream f(tmp, std::ios::binary);
-  f << o.str();
-  f.close();
-  if (!f || std::rename(tmp.c_str(), out.c_str()) != 0) {
-    fprintf(stderr, "%s: cannot write the names\n", out.c_str());
-    std::remove(tmp.c_str());
-    return false;
-  }
-  return true;
+  return write_if_changed(out, o.str(), "the names");
 }
 
 // ---------------------------------------------------------------------------
