@@ -196,6 +196,13 @@ bool from_command_file(char *buf, int size) {
     }
 }
 
+// The lines typed in the console that the line editor keeps for recall.
+// At the end of every line it reads, readline frees the line's undo list
+// and looks through its whole history for an entry that still points to
+// it; with every line kept, each line of a long sitting would cost more
+// than the one before. The oldest lines beyond this bound are let go.
+constexpr int HISTORY_KEPT = 1000;
+
 // Reads a line from the console; false at end of input.
 bool from_console(char *buf, int size) {
     if (line_source) return line_source(buf, size) != 0;
@@ -210,6 +217,7 @@ bool from_console(char *buf, int size) {
         std::fflush(console_out);
         rl_instream = console_in;
         rl_outstream = console_out;
+        if (!history_is_stifled()) stifle_history(HISTORY_KEPT);
         char *line = readline(prompt_line ? prompt_line : "");
         if (!compress) std::fputc('\n', console_out);
         if (!line) return false;
