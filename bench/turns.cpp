@@ -10,7 +10,8 @@
 // difference or a ratio is taken within each round first, its spread over
 // the rounds (first to third quartile) beside it. Times come from the
 // monotonic clock (wall) and the children's resource usage (processor time,
-// which counts the system calls too); the instructions of a command class
+// which counts the system calls too); the instructions of a command class,
+// and those of the console's line editor a typed line along a long sitting,
 // are counted by valgrind's callgrind, when it is installed. Autosaves are
 // counted from the files the game leaves. Prints one Markdown table row per
 // figure.
@@ -208,14 +209,20 @@ std::string valgrind_path() {
 
 // The instructions a run executes, counted by valgrind's callgrind (-1
 // when valgrind is not installed or the count is not found). They are the
-// same from run to run, whatever else the machine does.
-double instructions(const std::string &bin, const std::vector<std::string> &args, const std::vector<std::string> &env) {
+// same from run to run, whatever else the machine does. With functions
+// named in `only`, only the instructions within their calls are counted
+// (those of what they call included); the run's standard input is the
+// file given.
+double instructions(const std::string &bin, const std::vector<std::string> &args, const std::vector<std::string> &env,
+                    const std::vector<std::string> &only = {}, const std::string &input = "/dev/null") {
     static const std::string valgrind = valgrind_path();
     if (valgrind.empty()) return -1;
     const std::string h = console_home(), log = h + "/callgrind.log";
-    std::vector<std::string> vargs = {"--tool=callgrind", "--callgrind-out-file=/dev/null", "--log-file=" + log, bin};
+    std::vector<std::string> vargs = {"--tool=callgrind", "--callgrind-out-file=/dev/null", "--log-file=" + log};
+    for (const std::string &f : only) vargs.push_back("--toggle-collect=" + f);
+    vargs.push_back(bin);
     vargs.insert(vargs.end(), args.begin(), args.end());
-    run(valgrind, vargs, h, env);
+    run(valgrind, vargs, h, env, input);
     const std::string text = slurp(log);
     std::filesystem::remove_all(h);
     const size_t at = text.find("Collected : ");
@@ -634,6 +641,36 @@ int main(int argc, char **argv) {
            with_spread(over_rounds(unknown_ratio), 2, "x").c_str(), with_spread(over_rounds(misspelt_ratio), 2, "x").c_str(),
            have_ins ? (fixed(ins[mix::UNKNOWN] / known_ins, 2) + "x and " + fixed(ins[mix::MISSPELT] / known_ins, 2) + "x").c_str()
                     : "valgrind is not installed");
+
+    // Lines typed in the console (-C) through its line editor: the mix's
+    // commands on the standard input (a file, no terminal) after its seed
+    // from a command file, in the game as it stands, in sittings of one,
+    // two, six and seven thousand lines (fewer when the mix is shorter).
+    // The editor keeps the lines typed for recall, up to its bound; what it
+    // costs a line, with that history, is counted in the editor's calls
+    // alone (the game's own turns differ from one part of the game to
+    // another). A thousand lines' count is the difference of two sittings:
+    // the first thousand, the second, and the last of the longest sitting.
+    {
+        const int K = 1000, longest = std::max(2 * K, std::min(7 * K, N) / K * K);
+        const auto editor_count = [&](int n) {
+            std::string text;
+            for (int i = 0; i < std::min(n, N); i++) text += mix_commands[size_t(i)] + "\n";
+            const std::string typed = home + "/typed.txt";
+            spit(typed, text);
+            return instructions(game, {"-n", "-p0", "-C", "-c", empty}, {}, {"readline", "add_history"}, typed);
+        };
+        const double first = editor_count(K), second = editor_count(2 * K), before_last = editor_count(longest - K),
+                     last = editor_count(longest);
+        const bool counted_all = std::min({first, second, before_last, last}) >= 0;
+        printf("| a line typed in the console through its line editor (-C; the mix's commands on the standard input, "
+               "no terminal), instructions of the line editor and its history counted by callgrind (thousands a "
+               "line): lines 1..%d / %d..%d / %d..%d of a sitting | %s |\n",
+               K, K + 1, 2 * K, longest - K + 1, longest,
+               counted_all ? (fixed(first / K / 1000, 1) + " / " + fixed((second - first) / K / 1000, 1) + " / " +
+                              fixed((last - before_last) / K / 1000, 1)).c_str()
+                           : "valgrind is not installed");
+    }
 
     // The browser: the mix's commands after "begin", with and without the
     // autosave, its autosaves counted from the files.

@@ -4,7 +4,8 @@
 # command of the walkthrough, of a realistic mix and by command class in
 # games played in the game under way, with and without the autosave, peak
 # memory, a long game played whole, its journal log and resume, the
-# browser's round trip; the things compared run in turn, round after round),
+# browser's round trip, the console line editor's instructions a typed line
+# along a long sitting; the things compared run in turn, round after round),
 # and the kernel's own costs of saving, restoring, undo and the autosave by
 # bench/persist_bench.cpp (medians of five repetitions).
 #   scripts/bench.sh [build-dir]            print the section
@@ -76,7 +77,11 @@ returning player), both started with nothing typed. The command classes are also
 counted in instructions, by valgrind's callgrind, the same from run to run whatever
 else the machine does, though they leave out the system's own work for the process
 (such as writing a file) and the time an instruction waits for memory, which
-processor time holds. Autosaves are counted from the files the game leaves. The
+processor time holds. Lines typed in the console go through its line editor, which
+keeps them for recall up to its bound: the mix's commands are typed into the game as
+it stands (on its standard input, no terminal), and the instructions within the line
+editor's calls alone are counted, a line of the first thousand, of the second and of
+the last of a long sitting. Autosaves are counted from the files the game leaves. The
 browser's round trip is timed by a client that speaks the page's protocol.
 
 The kernel's own costs are measured inside it, over a small fixture game (medians of
