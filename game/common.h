@@ -18,6 +18,7 @@ static_assert(K_CARRIED == PLACE_CARRIED && K_PRONOUN == OBJ_PRONOUN && K_ALL ==
 static_assert(KW_FIRST_MAGIC == WORD_LITANY_FIRST && KW_LAST_MAGIC == WORD_LITANY_LAST);
 static_assert(KW_AGAIN == WORD_AGAIN && KW_SAY == WORD_SAY && KW_EXCEPT == WORD_EXCEPT);
 static_assert(KW_UNDO == WORD_UNDO && KW_REDO == WORD_REDO);
+static_assert(KW_IN == WORD_IN && KW_LOOK == WORD_LOOK);
 static_assert(KW_LIST_SEPARATOR == WORD_LIST_SEPARATOR && KW_COMMAND_SEPARATOR == WORD_COMMAND_SEPARATOR);
 
 inline int here() { return value[VAR_HERE]; }
@@ -82,6 +83,11 @@ inline void set_variant(int t, int k) { set('T', t, 'c', k, nullptr, nullptr); }
 // In the opening (phase 2, the timeless chamber) whatever ends the pages of
 // advice goes on to say how the game begins.
 void remind_how_to_begin();
+// Whether the place here names thing w (its look prints it), and the reply
+// of a verb to such a thing when nothing else took the command (1: said).
+int named_here(int w);
+int scenery_reply();
+int refuse_unless_scenery();
 // The value of refno r: the state of the entity a word slot names, 0 for a
 // parser code or anything else outside the values.
 inline int value_of(int r) { return r >= 0 && r < NVALUES ? value[r] : 0; }

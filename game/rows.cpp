@@ -35,6 +35,21 @@ bool words_are_moveto_list(const packed_row &r) {
     return (r.kind == op::move && r.b >= 0) || r.kind == op::move_held_words;
 }
 
+// "enter X" (or "in X"), X a thing: a move that the word "in" takes goes
+// into X only when X is one of its words as well (enter the cottage, not
+// the sky). Taken apart from the move's own test, which either word
+// passes.
+bool enters_something_else(const table_view &t, const packed_row &r) {
+    const int x = arg2();
+    if (arg1() != WORD_IN || x < FIRST_OBJECT || (x >= FIRST_WORD && !is_motion_word(x) && !is_any_thing_word(x)))
+        return false;
+    int w[MAX_WORDS];
+    const int n = word_list(t, r, w);
+    for (int i = 0; i < n; i++)
+        if (w[i] == x) return false;
+    return true;
+}
+
 int compared(int x, compare c, int n) {
     switch (c) {
     case compare::eq: return x == n;
@@ -95,7 +110,7 @@ bool guard_holds(const table_view &t, const packed_row &r) {
             // moveto tests its own list: nothing is stored, and a move whose
             // words are absent does nothing, like a row not taken.
             if (tested && !f) return false;
-            return words_hold(t, r) != 0;
+            return words_hold(t, r) != 0 && !enters_something_else(t, r);
         }
         f = tested ? f.AND(words_hold(t, r)) : cond(words_hold(t, r));
         tested = true;

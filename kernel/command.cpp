@@ -326,6 +326,15 @@ step word_loop(bool comma_pending) {
                     amatch = saved_amatch;
                     copy_word(orig2, tp[tindex]);
                     tindex++;
+                    // "look in X": the thing looked into is the word after "in".
+                    if (refno == KW_LOOK && r2 == KW_IN && separator[tindex] == ' ' && word_left()) {
+                        type = 0;
+                        r2 = -1;
+                        word = 0;
+                        find_word(&type, &r2, &word, 2, 1);
+                        copy_word(orig2, tp[tindex]);
+                        tindex++;
+                    }
                     value[KV_ARG2] = r2;
                     value[KV_COMMAND_STATUS] = 2;
                 }

@@ -34,6 +34,12 @@ int flush_step() {
     return 0;
 }
 
+int scenery_step() {
+    scenery_reply();
+    return 0;
+}
+
+
 cond_fold one_word_test() { return cond(one_word()); }
 cond_fold two_words_test() { return cond(two_words()); }
 
@@ -80,7 +86,8 @@ int second_is_thing() {
         say_stop_typed(1319, VAR_ARG2);
         return 0;
     }
-    say(SAY_STOP, 1493, 0);
+    // A thing the player has not met: not here, without naming it.
+    say(SAY_STOP, 2013, 0);
     return 0;
 }
 
@@ -152,7 +159,7 @@ constexpr row LAST_REPLIES[] = {
             reply({WORD_CLIMB}, 3456),
             reply({WORD_LOOK}, 2033, arg(WORD_WALL)),
             reply({WORD_ATTACK, WORD_STRIKE, WORD_KICK}, 3455, arg(WORD_CAVERN)),
-            reply(1403),
+            step(refuse_unless_scenery),
         end(),
     end(),
     when([] { return cond(below()).AND(!here_in(PLACE_OPEN_SKY, PLACE_GONE)); }, reply({WORD_GLINT, OBJ_MIRROR}, 3156)),
@@ -172,7 +179,7 @@ constexpr row LAST_REPLIES[] = {
                     reply(2613),
                 end(),
             end(),
-            otherwise(), step(flush_step), reply(1403), end(),
+            otherwise(), step(flush_step), step(refuse_unless_scenery), end(),
         end(),
     end(),
     when([] { return cond(here_has(PFLAG_SHIFTING_EXITS)); }, reply({WORD_NAVE}, 3444)),
@@ -196,16 +203,20 @@ constexpr row LAST_REPLIES[] = {
     when([] { return cond(!below()); }, reply({WORD_SOURCE}, 3385)),
     when(object_near(OBJ_FUNNEL), group({WORD_SPOUT})),
         first(),
-            when(two_words_test, reply(1403)),
+            when(two_words_test, step(refuse_unless_scenery)),
             otherwise(), step(orphan_step), reply(1507, arg_of(VAR_ARG1)), end(),
         end(),
     end(),
     when([] { return cond(here() == PLACE_STAIRHEAD).OR(here() == PLACE_BRINK_OF_DROP).OR(here() == PLACE_LOWER_LEDGE).OR(here() == PLACE_STAIR_SHAFT).OR(here() == PLACE_HOARD)
                   .OR(here() == PLACE_HOARD_GALLERY).OR(here() == PLACE_WELL_HEAD).OR(here() == PLACE_IRON_DOOR).OR(here() == PLACE_WATCHPOST).OR(near(OBJ_WAND))
                   .OR(near(OBJ_ROD)).OR(near(OBJ_MEDALLION)); },
-         reply({WORD_FITTING}, 1403)),
+         group({WORD_FITTING})),
+        step(refuse_unless_scenery),
+    end(),
     when([] { return cond(words() > 1).AND(arg1() != OBJ_LIGHT_SOURCE).AND(arg2() != OBJ_LIGHT_SOURCE); },
-         reply({WORD_LIGHT}, 1403)),
+         group({WORD_LIGHT})),
+        step(refuse_unless_scenery),
+    end(),
     group({WORD_SCROLL}),
         first(),
             when([] { return cond(arg1() == WORD_SCROLL); }, reply(2970, arg_of(VAR_ARG1))),
@@ -241,11 +252,15 @@ constexpr row LAST_REPLIES[] = {
         when([] { return cond(below()); }, reply({WORD_LANDING}, 3139, arg(WORD_LANDING))),
         when([] { return cond(below_the_sky()); }, reply({WORD_CRANNY}, 3139, arg(WORD_CRANNY))),
     end(),
+    // A verb and a thing the place names: the verb's reply, never a denial.
+    step(scenery_step),
     reply({WORD_DUST}, 1403),
     when([] { return cond(two_words()).AND(is_object(arg2())); }, step(second_is_thing)),
     when([] { return cond(is_place(arg2())); }, reply({PLACE_RING_WALK_547}, 1319, arg_of(VAR_ARG2))),
     when([] { return cond(arg2() == WORD_WAVE); }, reply(3201, arg(WORD_WAVE))),
     when([] { return cond(is_any_thing_word(arg2())); }, step(second_is_thing_word)),
+    // A verb and a place that is not here: the place is not to be seen.
+    when([] { return cond(two_words()).AND(is_place(arg2())); }, reply(1319, arg_of(VAR_ARG2))),
     tell(1493),
     stop(),
 };

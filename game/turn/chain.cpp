@@ -10,9 +10,12 @@ int p0() { return 0; }
 // the first turn after the resume goes straight to reading the command;
 // running them again would tick the world once more with no command given
 // (a second thirst warning, a prowler's blow drawn from the new run's seed).
+// Only the ties of the tied texts to their entities are made again: they are
+// not kept with the game, and the start of the turn made them.
 int p2() {
     if (value[0] == SPECIAL_AUTORESTORE) {
         value[0] = 0;
+        p850();
         return run_chain({p6, p7, p8});
     }
     return run_chain({p3, p4, p5, p6, p7, p8});

@@ -159,6 +159,7 @@ int p162() {
         return 0;
     }
     default_to(0, here(), OFLAG_ADDRESSABLE);
+    if (scenery_reply()) return 0;
     if (cond(follow_alone())) {
         say_stop(2713);
         return 0;

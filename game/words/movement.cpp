@@ -100,8 +100,10 @@ int p225() {
     return 0;
 }
 
-// In and out where the place has nothing to go into or out of.
+// In and out where the place has nothing to go into or out of; "enter X"
+// of a thing the place names that has no way into it says so of X.
 int p472() {
+    if (scenery_reply()) return 0;
     say_stop_variant(1298, 0);
     return 0;
 }

@@ -55,7 +55,7 @@ cond_fold at(int a, int b) { return cond(here() == a).OR(here() == b); }
 int polish_near_object() {
     if (!cond(bitest(arg2(), FLAG_IS_OBJECT)).AND(near(arg2()))) return 0;
     if (cond(bitest(arg2(), OFLAG_ADDRESSABLE)).AND(!anyof(OBJ_COFFER, OBJ_CASKET, OBJ_GRIFFIN, -1)))
-        say_stop(1403);
+        refuse_unless_scenery();
     else
         say_stop(1368);
     return 0;

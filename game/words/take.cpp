@@ -252,7 +252,8 @@ int p371() {
         take_nectar();
         if (loop) return 0;
     } else if (cond(!bitest(obj, OFLAG_PORTABLE))) {
-        say_stop(1315);
+        // Fixed in place: named, as a thing that cannot be taken.
+        say_stop_typed(3065, VAR_ARG2);
         return 0;
     } else if (cond(has(OBJ_CLOTH)).AND(value[OBJ_CLOTH] != 0)) {
         say_stop(2181);

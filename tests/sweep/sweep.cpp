@@ -97,6 +97,7 @@ const std::set<int> DENIALS = {
     2747,  // "There is nothing of that kind here to take."
     2970,  // "You have no {word} to read."
     3339,  // "The {word} is not in sight from here."
+    2013,  // "You see no such thing here." (a thing never met)
 };
 
 // The refusals: a known verb and a thing the reader knows, and nothing
@@ -105,14 +106,11 @@ const std::set<int> DENIALS = {
 const std::set<int> REFUSALS = {
     1493,  // "I'm not sure what you mean." (the last of the last replies)
     1403,  // "I don't see how to do that." / "That makes no sense here." ...
-    1997,  // "You can't {word}" ... (the word taken for a verb)
     2702,  // "What do you want to {word}?"
     1349,  // "I don't know how to "{word}"."
     2464,  // "You can't do that." ...
     1315,  // "That can't be done." / "You can't do that with it." ...
     3320,  // "That is not something you can do here."
-    3313,  // "I don't know how to {word}" / "You can't {word}" ... (then 3314, " the {word}.")
-    3314,  // " the {word}." / " is not something you can {word}."
     3201,  // "I don't know how to {word} like that." (the thing's word taken for a verb)
     2608,  // "Which thing do you mean?"
     1507,  // "What do you want to do with the {word}?"
@@ -145,6 +143,17 @@ const std::set<int> STOCK = {
     2716,  // "You see nothing on the {word} that you have not seen already."
     3139,  // "There is nothing to see at the {word} but bare rock."
     3065,  // "You can't take the {word}." ...
+    // A verb on a thing the place names: the verb typed and the thing.
+    1997,  // "You can't {word}" ... (the verb; then 1998, " the {word}.")
+    1998,
+    3313,  // "You see no way to {word}" / "You can't {word}" ... (then 3314, " the {word}.")
+    3314,  // " the {word}." / " is not something you can {word}."
+    1703,  // "You can't climb the {word}." ...
+    1738,  // "You can't go into the {word}." ...
+    1872,  // "There is nothing written on the {word}." ...
+    1879,  // "Touching the {word} tells you nothing new." ...
+    1996,  // "You search the {word} and find nothing." ...
+    2004,  // "The {word} is not something that opens." ...
     3463,  // "You can't do that with the {word} where it is."
     1356,  // "You search, but find nothing of interest."
     1368,  // "You run your hand over it for a while, but nothing comes of it."
