@@ -511,13 +511,14 @@ TEST_F(Dispatch, FinialAnsweredAloneTheFirstTime) {
     set_location(OBJ_SCEPTRE, PLACE_DEPOSIT);
     const said remark{0, 1384, 0};
     for (int k = 0; k < 4; k++) {
-        // Then the word goes on to the last replies, which name both words.
-        const said last_a{SAY_ARGVAR | SAY_ARG, 1997, VAR_ARG1}, last_b{STOP | SAY_ARG | SAY_ARGVAR, 1998, VAR_ARG2};
-        const texts want = k == 0 ? texts{remark} : k < 3 ? texts{remark, last_a, last_b} : texts{last_a, last_b};
+        // Then the word goes on to the last replies: the sceptre lies here,
+        // so it cannot be taken, named as typed.
+        const said last{STOP | SAY_ARG | SAY_ARGVAR, 3065, VAR_ARG2};
+        const texts want = k == 0 ? texts{remark} : k < 3 ? texts{remark, last} : texts{last};
         EXPECT_EQ(turn("take finial").texts, want) << k;
         EXPECT_EQ(place_seen.calls, k) << k;
         if (k > 0) {
-            EXPECT_EQ(word_seen.arg2, 147) << k;
+            EXPECT_EQ(word_seen.arg2, OBJ_SCEPTRE) << k;
         }
     }
 }

@@ -269,7 +269,7 @@ TEST_F(Vocabulary, EveryWordTypedInFullReachesItsEntry) {
     EXPECT_EQ(by_type[0], 342);
     EXPECT_EQ(by_type[1], 128);
     EXPECT_EQ(by_type[2], 909);
-    EXPECT_EQ(by_type[NOISE], 4);
+    EXPECT_EQ(by_type[NOISE], 8);
     EXPECT_GE(by_type[21], 1);  // the room left in the table
 }
 

@@ -122,7 +122,7 @@ TEST_F(Carrying, TakingAndTheCarryLimit) {
               {"carried already", [] { holding(OBJ_LIGHT_SOURCE); }, line({WORD_TAKE, OBJ_LIGHT_SOURCE}),
                {{TYPED, 1314, VAR_ARG2}}, 1, 1},
               {"fixed in place", [] { set_location(OBJ_STATUE, PLACE_BOLTHOLE); }, line({WORD_TAKE, OBJ_STATUE}),
-               {{STOP, 1315, 0}}, 1, 1},
+               {{TYPED, 3065, VAR_ARG2}}, 1, 1},
               {"the cloth spread out", [] { lying(OBJ_CLOTH); value[OBJ_CLOTH] = 2; }, line({WORD_TAKE, OBJ_CLOTH}),
                {{STOP, 2181, 0}}},
               {"not here: the last replies",

@@ -142,7 +142,7 @@ TEST_F(Look, ExaminingNamedThings) {
     table(p274, PLACE_THREE_WAY_CHAMBER,
           {
               // Not here: the fallback answers before any description.
-              {nullptr, line({WORD_LOOK, OBJ_LIGHT_SOURCE}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1493, 0}}, 1, 1},
+              {nullptr, line({WORD_LOOK, OBJ_LIGHT_SOURCE}), PLACE_THREE_WAY_CHAMBER, {{STOP, 2013, 0}}, 1, 1},
               {[] { carry(OBJ_LIGHT_SOURCE); }, line({WORD_LOOK, OBJ_LIGHT_SOURCE}), PLACE_THREE_WAY_CHAMBER,
                {{DETAIL_OF_ARG2, VAR_ARG2, 0}}},
               {[] { set_ref(VAR_HERE, PLACE_VALLEY); }, line({WORD_LOOK, PLACE_VALLEY}), PLACE_VALLEY,
@@ -235,7 +235,7 @@ TEST_F(Look, ReadingBeginningAndConsulting) {
     EXPECT_EQ(value[OBJ_SIGN], 1);
     // Not near: the fallback.
     fresh_world(PLACE_THREE_WAY_CHAMBER);
-    EXPECT_EQ(call(p701, line({WORD_READ, OBJ_LIGHT_SOURCE})).texts, texts({{STOP, 1493, 0}}));
+    EXPECT_EQ(call(p701, line({WORD_READ, OBJ_LIGHT_SOURCE})).texts, texts({{STOP, 2013, 0}}));
 
     table(p153, PLACE_THREE_WAY_CHAMBER,
           {
@@ -276,7 +276,8 @@ TEST_F(Look, PolishingAndRubbing) {
                0},
               {[] { carry(OBJ_BREAD); }, line({WORD_POLISH, OBJ_BREAD}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1368, 0}}},
               {[] { location[OBJ_ATTACKER] = PLACE_THREE_WAY_CHAMBER; bitmod('s', OBJ_ATTACKER, OFLAG_ADDRESSABLE); },
-               line({WORD_POLISH, OBJ_ATTACKER}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1403, 0}}, 1, 1},
+               line({WORD_POLISH, OBJ_ATTACKER}), PLACE_THREE_WAY_CHAMBER,
+               {{SAY_ARGVAR | ARG, 1997, VAR_ARG1}, {TYPED, 1998, VAR_ARG2}}, 1, 1},
           });
     // The medallion comes clean with the rag, and blackens it.
     fresh_world(PLACE_THREE_WAY_CHAMBER);
