@@ -1,0 +1,27 @@
+// Types lines into a program on a pseudo-terminal, as a player at a terminal
+// does: a line is typed once the program waits for one, a key at a time,
+// each key once the one before has been echoed, and return at its end.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace terminal {
+
+struct result {
+    double cpu_us = 0, wall_us = 0;  // the program's processor time and the run's wall time
+    long maxrss_kb = 0;
+    int typed = 0;    // the lines typed
+    int pages = 0;    // page breaks ("[More?] ") answered with return
+    bool ok = false;  // every line typed and the program ended by itself
+};
+
+// Runs the program that `exec_child` starts (it is called in the child,
+// after the terminal is made its standard input and output, and does not
+// return) on a terminal of 80 columns and 24 lines. The program waits for a
+// line when its output ends in its prompt, "? "; after the last line, the
+// end of input (^D) is typed at the prompt.
+result type_lines(const std::function<void()> &exec_child, const std::vector<std::string> &lines);
+
+}  // namespace terminal
