@@ -69,7 +69,6 @@ result type_lines(const std::function<void()> &exec_child, const std::vector<std
         dup2(slave, 1);
         close(slave);
         close(master);
-        setenv("TERM", "xterm", 1);
         exec_child();
         _exit(127);
     }

@@ -19,9 +19,9 @@ struct result {
 
 // Runs the program that `exec_child` starts (it is called in the child,
 // after the terminal is made its standard input and output, and does not
-// return) on a terminal of 80 columns and 24 lines. The program waits for a
-// line when its output ends in its prompt, "? "; after the last line, the
-// end of input (^D) is typed at the prompt.
+// return; TERM is its to set) on a terminal of 80 columns and 24 lines.
+// The program waits for a line when its output ends in its prompt, "? ";
+// after the last line, the end of input (^D) is typed at the prompt.
 result type_lines(const std::function<void()> &exec_child, const std::vector<std::string> &lines);
 
 }  // namespace terminal

@@ -95,11 +95,19 @@ struct measured {
 };
 
 // In a child: runs a binary in the home directory given, its standard
-// error into home/stderr.
+// error into home/stderr. With `bare`, its environment is the variables of
+// env, HOME, PATH and a UTF-8 locale (LANG, as a terminal has; the line
+// editor reads it) alone: the size of the environment moves the stack, and
+// the instructions some copies take with it.
 [[noreturn]] void exec_in(const std::string &bin, const std::vector<std::string> &args, const std::string &home,
-                          const std::vector<std::string> &env) {
+                          const std::vector<std::string> &env, bool bare = false) {
     const int err = open((home + "/stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     dup2(err, 2);
+    if (bare) {
+        clearenv();
+        setenv("PATH", "/usr/bin:/bin", 1);
+        setenv("LANG", "C.UTF-8", 1);
+    }
     setenv("HOME", home.c_str(), 1);
     unsetenv("DISPLAY");
     for (const std::string &e : env) putenv(strdup(e.c_str()));
@@ -114,22 +122,22 @@ struct measured {
 // file given (/dev/null if none), the output dropped, the standard error
 // into home/stderr.
 pid_t start(const std::string &bin, const std::vector<std::string> &args, const std::string &home,
-            const std::vector<std::string> &env, const std::string &input = "/dev/null") {
+            const std::vector<std::string> &env, const std::string &input = "/dev/null", bool bare = false) {
     pid_t pid = fork();
     if (pid == 0) {
         int in = open(input.c_str(), O_RDONLY), out = open("/dev/null", O_WRONLY);
         dup2(in, 0);
         dup2(out, 1);
-        exec_in(bin, args, home, env);
+        exec_in(bin, args, home, env, bare);
     }
     return pid;
 }
 
 // Runs a binary to its end.
 measured run(const std::string &bin, const std::vector<std::string> &args, const std::string &home,
-             const std::vector<std::string> &env = {}, const std::string &input = "/dev/null") {
+             const std::vector<std::string> &env = {}, const std::string &input = "/dev/null", bool bare = false) {
     auto begun = steady::now();
-    pid_t pid = start(bin, args, home, env, input);
+    pid_t pid = start(bin, args, home, env, input, bare);
     int status = 0;
     rusage ru = {};
     wait4(pid, &status, 0, &ru);
@@ -221,8 +229,11 @@ std::string valgrind_path() {
 // Runs a binary on a terminal in the home directory given, the lines
 // typed into it as a player types them (see terminal.h).
 terminal::result run_typed(const std::string &bin, const std::vector<std::string> &args, const std::string &home,
-                           const std::vector<std::string> &env, const std::vector<std::string> &lines) {
-    const terminal::result r = terminal::type_lines([&] { exec_in(bin, args, home, env); }, lines);
+                           const std::vector<std::string> &env, const std::vector<std::string> &lines,
+                           bool bare = false) {
+    std::vector<std::string> with_term = env;
+    with_term.push_back("TERM=xterm");
+    const terminal::result r = terminal::type_lines([&] { exec_in(bin, args, home, with_term, bare); }, lines);
     if (!r.ok) fprintf(stderr, "turn_bench: %s did not take its %zu typed lines on a terminal\n", bin.c_str(), lines.size());
     return r;
 }
@@ -232,7 +243,8 @@ terminal::result run_typed(const std::string &bin, const std::vector<std::string
 // same from run to run, whatever else the machine does. With functions
 // named in `only`, only the instructions within their calls are counted
 // (those of what they call included). The run's standard input is the file
-// given or, when `typed` is given, a terminal its lines are typed on.
+// given or, when `typed` is given, a terminal its lines are typed on. Its
+// environment is bare, so that the count does not move with the caller's.
 double instructions(const std::string &bin, const std::vector<std::string> &args, const std::vector<std::string> &env,
                     const std::vector<std::string> &only = {}, const std::string &input = "/dev/null",
                     const std::vector<std::string> *typed = nullptr) {
@@ -244,9 +256,9 @@ double instructions(const std::string &bin, const std::vector<std::string> &args
     vargs.push_back(bin);
     vargs.insert(vargs.end(), args.begin(), args.end());
     if (typed)
-        run_typed(valgrind, vargs, h, env, *typed);
+        run_typed(valgrind, vargs, h, env, *typed, true);
     else
-        run(valgrind, vargs, h, env, input);
+        run(valgrind, vargs, h, env, input, true);
     const std::string text = slurp(log);
     std::filesystem::remove_all(h);
     const size_t at = text.find("Collected : ");

@@ -92,11 +92,13 @@ with a new game started in a home played in before (the game's folder and persis
 data already there, as for a returning player), both started with nothing typed.
 
 The command classes are also counted in instructions, by valgrind's callgrind, the
-same from run to run whatever else the machine does, though they leave out the
-system's own work for the process (such as writing a file) and the time an
-instruction waits for memory, which processor time holds: replayed in the plain
-console and in the -C console, and typed into the -C console on a terminal, each less
-the same start with no command. The first word of a game that the vocabulary does
+same from run to run whatever else the machine does (each counted run is given the
+same small environment, with a UTF-8 locale as a terminal has: the line editor reads
+it, and the environment's size would move the stack and a few instructions with it),
+though they leave out the system's own work for the process (such as writing a
+file) and the time an instruction waits for memory, which processor time holds:
+replayed in the plain console and in the -C console, and typed into the -C console on
+a terminal, each less the same start with no command. The first word of a game that the vocabulary does
 not know (an unknown word, or a misspelt one) builds the table of the words the game
 prints, once in the game: the unknown and misspelt words' ratios are given from the
 game's start, that build included, and in the steady state, where a replay of each
