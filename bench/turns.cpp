@@ -757,9 +757,9 @@ int main(int argc, char **argv) {
         const double first = editor_count(K), second = editor_count(2 * K), before_last = editor_count(longest - K),
                      last = editor_count(longest);
         const bool counted_all = std::min({first, second, before_last, last}) >= 0;
-        printf("| -C console, the mix's commands typed through its line editor from a pipe (standard input a file, "
-               "no terminal): instructions of the line editor and its history counted by callgrind (thousands a "
-               "line), lines 1..%d / %d..%d / %d..%d of a sitting | %s |\n",
+        printf("| -C console, the mix's commands typed through readline, its line editor, from a file on its standard "
+               "input (no terminal): instructions of the line editor and its history counted by callgrind (thousands a line), "
+               "lines 1..%d / %d..%d / %d..%d of a sitting | %s |\n",
                K, K + 1, 2 * K, longest - K + 1, longest,
                counted_all ? (fixed(first / K / 1000, 1) + " / " + fixed((second - first) / K / 1000, 1) + " / " +
                               fixed((last - before_last) / K / 1000, 1)).c_str()

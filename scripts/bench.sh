@@ -95,19 +95,20 @@ The command classes are also counted in instructions, by valgrind's callgrind, t
 same from run to run whatever else the machine does (each counted run is given the
 same small environment, with a UTF-8 locale as a terminal has: the line editor reads
 it, and the environment's size would move the stack and a few instructions with it),
-though they leave out the system's own work for the process (such as writing a
-file) and the time an instruction waits for memory, which processor time holds:
-replayed in the plain console and in the -C console, and typed into the -C console on
-a terminal, each less the same start with no command. The first word of a game that the vocabulary does
-not know (an unknown word, or a misspelt one) builds the table of the words the game
-prints, once in the game: the unknown and misspelt words' ratios are given from the
-game's start, that build included, and in the steady state, where a replay of each
+though they leave out the system's own work for the process (such as writing a file)
+and the time an instruction waits for memory, which processor time holds: replayed in
+the plain console and in the -C console, and typed into the -C console on a terminal,
+each less the same start with no command. The first word of a game that the vocabulary
+does not know (an unknown word, or a misspelt one) builds the table of the words the
+game prints, once in the game: the unknown and misspelt words' ratios are given from
+the game's start, that build included, and in the steady state, where a replay of each
 game's first ten commands (the first such word among them) is taken off in place of
-the replay of none. Lines read by the -C console's line editor are kept for recall up
-to its bound: the mix's commands are given to the game as it stands in a file on its
-standard input, and the instructions within the line editor's calls alone are
-counted, a line of the first thousand, of the second and of the last of a long
-sitting. Autosaves are counted from the files the game leaves.
+the replay of none. Lines typed through the -C console's line editor are kept for
+recall up to its bound: the mix's commands are given to the game as it stands in a
+file on its standard input, which the line editor reads as well, and the instructions
+within the line editor's calls alone are counted, a line of the first thousand, of the
+second and of the last of a long sitting. Autosaves are counted from the files the
+game leaves.
 
 The page's round trip runs from the client's connection to the end of the answer, in
 a game with the autosave and one without it (the same commands in the same binary),
