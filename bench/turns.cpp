@@ -255,14 +255,15 @@ double instructions(const std::string &bin, const std::vector<std::string> &args
     for (const std::string &f : only) vargs.push_back("--toggle-collect=" + f);
     vargs.push_back(bin);
     vargs.insert(vargs.end(), args.begin(), args.end());
+    bool whole = true;  // a run that did not take all its typed lines is not counted
     if (typed)
-        run_typed(valgrind, vargs, h, env, *typed, true);
+        whole = run_typed(valgrind, vargs, h, env, *typed, true).ok;
     else
         run(valgrind, vargs, h, env, input, true);
     const std::string text = slurp(log);
     std::filesystem::remove_all(h);
     const size_t at = text.find("Collected : ");
-    return at == std::string::npos ? -1 : atof(text.c_str() + at + 12);
+    return at == std::string::npos || !whole ? -1 : atof(text.c_str() + at + 12);
 }
 
 // ---- The browser's round trip ---------------------------------------------
@@ -482,14 +483,16 @@ int main(int argc, char **argv) {
     // peer, if any, starts in the same rounds, its first input the end of
     // input.
     // The -C console's start is on a terminal, up to its first prompt, where
-    // the end of input is typed; its peak memory alone is kept.
+    // the end of input is typed, with the same environment as a counted run
+    // (its locale is the line editor's); its peak memory alone is kept.
     std::vector<double> starts, loads, own_starts, floors, peer_starts, start_ratios;
     long start_rss = 0, console_start_rss = 0, peer_start_rss = 0;
     for (int r = 0; r < 31; r++) {
         measured m = run(game, {"-n", "-p0", "-c", empty}, home);
         starts.push_back(m.wall_us);
         start_rss = std::max(start_rss, m.maxrss_kb);
-        console_start_rss = std::max(console_start_rss, run_typed(game, {"-n", "-p0", "-C", "-c", empty}, home, {}, {}).maxrss_kb);
+        const terminal::result c = run_typed(game, {"-n", "-p0", "-C", "-c", empty}, home, {}, {}, true);
+        console_start_rss = std::max(console_start_rss, c.maxrss_kb);
         if (!peer.empty()) {
             measured p = run(peer[0], peer_args, home);
             peer_starts.push_back(p.wall_us);
@@ -570,16 +573,16 @@ int main(int argc, char **argv) {
     printf("| plain console: one command of a realistic mix played in the game under way (%s), processor time, "
            "without the autosave | %s us |\n",
            mix_said.c_str(), fixed(median(without), 2).c_str());
-    printf("| plain console: the same commands with the autosave (%ld autosaves counted from the files the game as it stands "
-           "leaves), processor time / wall time | %s us / %s us |\n",
+    printf("| plain console: the same commands with the autosave (%ld autosaves counted from the files the game as "
+           "it stands leaves), processor time / wall time | %s us / %s us |\n",
            mix_saves, fixed(median(with), 2).c_str(), fixed(median(with_wall), 2).c_str());
-    printf("| plain console: the autosave's share of such a command (processor time, with less without, within each round): in "
-           "all / of the command with it | %s / %s |\n",
+    printf("| plain console: the autosave's share of such a command (processor time, with less without, within "
+           "each round): in all / of the command with it | %s / %s |\n",
            with_spread(over_rounds(share_us), 2, " us").c_str(), with_spread(over_rounds(share_pct), 0, " %").c_str());
     printf("| plain console: peak memory over that game in the game as it stands | %s MiB |\n",
            fixed(double(mix_rss) / 1024, 1).c_str());
-    printf("| plain console: that game played whole in the game as it stands, from launch to exit, each time in a new home "
-           "(%ld autosaves counted), wall time | %s |\n",
+    printf("| plain console: that game played whole in the game as it stands, from launch to exit, each time in a "
+           "new home (%ld autosaves counted), wall time | %s |\n",
            mix_saves, with_spread(over_rounds(whole_s), 3, " s").c_str());
 
     // That game as a long one: its journal's log and its resume by the game
@@ -619,8 +622,9 @@ int main(int argc, char **argv) {
         std::filesystem::remove_all(lhome);
         printf("| plain console: the undo journal's log, _zendry.orh, after that game | %s KB |\n",
                kept ? fixed(double(journal) / 1000, 0).c_str() : "none");
-        printf("| plain console: resume of that game at the next start (the game, the transcript of its turn, its journal), over a "
-               "new game's start in a home played in before, within each round: processor time / wall time | %s / %s |\n",
+        printf("| plain console: resume of that game at the next start (the game, the transcript of its turn, its "
+               "journal), over a new game's start in a home played in before, within each round: processor time / "
+               "wall time | %s / %s |\n",
                with_spread(over_rounds(over_cpu), 2, " ms").c_str(), with_spread(over_rounds(over_wall), 2, " ms").c_str());
     }
 
@@ -703,8 +707,9 @@ int main(int argc, char **argv) {
                                         class_n[c] - PREFIX);
         console_ins[c] = per_command_ins(instructions(play, {"-n", "-p0", "-C", "-c", class_files[c]}, quiet), console0,
                                          class_n[c]);
-        typed_ins[c] = per_command_ins(instructions(play, {"-n", "-p0", "-C", "-c", empty}, quiet, {}, "/dev/null", &class_commands[c]),
-                                       typed0, class_n[c]);
+        const double typed = instructions(play, {"-n", "-p0", "-C", "-c", empty}, quiet, {}, "/dev/null",
+                                          &class_commands[c]);
+        typed_ins[c] = per_command_ins(typed, typed0, class_n[c]);
         const std::string sep = c ? " / " : "";
         figures += sep + fixed(median(per_class[c]), 2);
         plain_counted += sep + fixed(plain_ins[c] / 1000, 1);
@@ -758,8 +763,8 @@ int main(int argc, char **argv) {
                      last = editor_count(longest);
         const bool counted_all = std::min({first, second, before_last, last}) >= 0;
         printf("| -C console, the mix's commands typed through readline, its line editor, from a file on its standard "
-               "input (no terminal): instructions of the line editor and its history counted by callgrind (thousands a line), "
-               "lines 1..%d / %d..%d / %d..%d of a sitting | %s |\n",
+               "input (no terminal): instructions of the line editor and its history counted by callgrind "
+               "(thousands a line), lines 1..%d / %d..%d / %d..%d of a sitting | %s |\n",
                K, K + 1, 2 * K, longest - K + 1, longest,
                counted_all ? (fixed(first / K / 1000, 1) + " / " + fixed((second - first) / K / 1000, 1) + " / " +
                               fixed((last - before_last) / K / 1000, 1)).c_str()

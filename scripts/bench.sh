@@ -65,9 +65,9 @@ lines are read straight from its standard input. The -C console is the one playe
 a terminal (\`zendry -C\`, \`make play\`): its text has a margin and, on a terminal,
 page breaks, and its lines are read through its line editor (readline), also when
 its standard input is no terminal. On a terminal here means on a pseudo-terminal of
-80 columns and 24 lines, typed into as a player types: a line once the game shows its
-prompt, a key at a time, each key once the one before has been echoed, and return at
-a page break. The page is the browser display, served by the game on the loopback;
+80 columns and 24 lines, with a UTF-8 locale, typed into as a player types: a line
+once the game shows its prompt, a key at a time, each key once the one before has
+been echoed, and return at a page break. The page is the browser display, served by the game on the loopback;
 a client of the benchmark's own speaks its protocol in place of the browser. The
 kernel's rows are measured inside the kernel, with no display.
 
