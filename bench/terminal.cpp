@@ -13,9 +13,7 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
-#include <cstring>
 
 namespace terminal {
 
@@ -57,7 +55,6 @@ result type_lines(const std::function<void()> &exec_child, const std::vector<std
     const int master = posix_openpt(O_RDWR | O_NOCTTY);
     if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) return r;
     const std::string slave_name = ptsname(master);
-    const auto begun = std::chrono::steady_clock::now();
     const pid_t pid = fork();
     if (pid == 0) {
         setsid();
@@ -78,7 +75,6 @@ result type_lines(const std::function<void()> &exec_child, const std::vector<std
     while ((last = s.read_more()) == DATA) {
         if (s.ends_with("[More?] ")) {
             s.tail.clear();
-            r.pages++;
             s.type('\n');
         } else if (s.ends_with("? ") && next <= lines.size()) {
             s.tail.clear();
@@ -94,7 +90,6 @@ result type_lines(const std::function<void()> &exec_child, const std::vector<std
             }
             if (last != DATA) break;
             s.type('\n');
-            r.typed++;
         }
     }
     if (last == QUIET) kill(pid, SIGKILL);
@@ -102,8 +97,6 @@ result type_lines(const std::function<void()> &exec_child, const std::vector<std
     rusage ru = {};
     wait4(pid, &status, 0, &ru);
     close(master);
-    r.wall_us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begun).count();
-    r.cpu_us = double(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) * 1e6 + double(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec);
     r.maxrss_kb = ru.ru_maxrss;
     r.ok = last == CLOSED && next == lines.size() + 1;
     return r;

@@ -10,18 +10,16 @@
 namespace terminal {
 
 struct result {
-    double cpu_us = 0, wall_us = 0;  // the program's processor time and the run's wall time
-    long maxrss_kb = 0;
-    int typed = 0;    // the lines typed
-    int pages = 0;    // page breaks ("[More?] ") answered with return
-    bool ok = false;  // every line typed and the program ended by itself
+    long maxrss_kb = 0;  // the program's peak memory
+    bool ok = false;     // every line typed and the program ended by itself
 };
 
 // Runs the program that `exec_child` starts (it is called in the child,
 // after the terminal is made its standard input and output, and does not
 // return; TERM is its to set) on a terminal of 80 columns and 24 lines.
-// The program waits for a line when its output ends in its prompt, "? ";
-// after the last line, the end of input (^D) is typed at the prompt.
+// The program waits for a line when its output ends in its prompt, "? ",
+// and for return when it ends in a page break, "[More?] "; after the last
+// line, the end of input (^D) is typed at the prompt.
 result type_lines(const std::function<void()> &exec_child, const std::vector<std::string> &lines);
 
 }  // namespace terminal
