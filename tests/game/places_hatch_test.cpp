@@ -107,17 +107,21 @@ TEST_F(Hatch, WayDownRows) {
     at_place(line({WORD_LOOK, 207}));
     EXPECT_EQ(value[VAR_COMMAND_STATUS], 1);
 
-    check_place(208, {
-        {nullptr, line({WORD_LOOK, 207}), 208, {{STOP_ARG, 2900, 1}}},
-        {nullptr, line({WORD_LOOK, 898}), 208, {{STOP_ARG, 2899, 1}}},
-        {nullptr, line({WORD_LOOK, 936}), 208, {{STOP, 2901, 0}}},
-        {nullptr, line({WORD_LOOK, 1024}), 208, {{STOP, 3457, 0}}},
-        // No water and no chute here: the place leaves them to the look word,
-        // which finds none; the formations hang fast.
-        {nullptr, line({WORD_LOOK, OBJ_LIQUID_1}), 208, {}, 0},
-        {nullptr, line({WORD_LOOK, OBJ_CHUTE}), 208, {}, 0},
-        {nullptr, line({WORD_LOOK, WORD_STREAM}), 208, {{STOP, 3457, 0}}},
-        {nullptr, line({WORD_TAKE, 1024}), 208, {{STOP, 2760, 0}}},
+    check_place(PLACE_UPPER_CHAMBER, {
+        {nullptr, line({WORD_LOOK, PLACE_CLEFT}), PLACE_UPPER_CHAMBER, {{STOP_ARG, 2900, 1}}},
+        {nullptr, line({WORD_LOOK, WORD_TUNNEL}), PLACE_UPPER_CHAMBER, {{STOP_ARG, 2899, 1}}},
+        {nullptr, line({WORD_LOOK, WORD_WALL}), PLACE_UPPER_CHAMBER, {{STOP, 2901, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_FORMATIONS}), PLACE_UPPER_CHAMBER, {{STOP, 3457, 0}}},
+        // No water here: the place leaves it to the look word, which finds
+        // none; the formations hang fast. The mouth of the warren's chute is
+        // high in the roof among them, and out of reach.
+        {nullptr, line({WORD_LOOK, OBJ_LIQUID_1}), PLACE_UPPER_CHAMBER, {}, 0},
+        {nullptr, line({WORD_LOOK, OBJ_CHUTE}), PLACE_UPPER_CHAMBER, {{STOP_ARG, 3253, 7}}},
+        {nullptr, line({WORD_LOOK, PLACE_WELL_HEAD}), PLACE_UPPER_CHAMBER, {{STOP_ARG, 3253, 7}}},
+        {nullptr, line({WORD_CLIMB, OBJ_CHUTE}), PLACE_UPPER_CHAMBER, {{STOP_ARG, 3253, 8}}},
+        {nullptr, line({WORD_IN, OBJ_CHUTE}), PLACE_UPPER_CHAMBER, {{STOP_ARG, 3253, 8}}},
+        {nullptr, line({WORD_LOOK, WORD_STREAM}), PLACE_UPPER_CHAMBER, {{STOP, 3457, 0}}},
+        {nullptr, line({WORD_TAKE, WORD_FORMATIONS}), PLACE_UPPER_CHAMBER, {{STOP, 2760, 0}}},
     });
     // A firefly here: the place offers a hint.
     for (bool firefly : {false, true}) {
@@ -331,16 +335,42 @@ TEST_F(Hatch, ThingsTheLooksNameAnswer) {
     EXPECT_TRUE(at_place("examine water").texts.empty());
 }
 
-// The upper chamber shows no water and no chute, and the west lip's two
-// ways read plainly.
+// The upper chamber shows no water, but the mouth of the chute that drops
+// into it; the west lip's two ways read plainly.
 TEST_F(Hatch, UpperChamberAndWestLipRead) {
-    fresh_world(208);
-    for (const said &s : {said{SAY_DETAIL, 208, 0}, said{0, 2901, 0}, said{0, 3457, 0}}) {
+    fresh_world(PLACE_UPPER_CHAMBER);
+    for (const said &s : {said{SAY_DETAIL, PLACE_UPPER_CHAMBER, 0}, said{0, 2901, 0}, said{0, 3457, 0}}) {
         const std::string w = wording(s);
-        for (const char *word : {"stream", "trickl", "chute", "mouth", "drip", "glisten"})
+        for (const char *word : {"stream", "trickl", "drip", "glisten"})
             EXPECT_EQ(w.find(word), std::string::npos) << s.text << ": " << word;
     }
-    EXPECT_EQ(wording({SAY_DETAIL, 212, 0}).find("the same way"), std::string::npos);
+    EXPECT_NE(wording({SAY_DETAIL, PLACE_UPPER_CHAMBER, 0}).find("chute"), std::string::npos);
+    EXPECT_EQ(wording({SAY_DETAIL, PLACE_WEST_LIP_OF_RIFT, 0}).find("the same way"), std::string::npos);
+}
+
+// Other verbs on what the looks name: the roof over the foot of the hatch is
+// the hatch; the carvings seen from beside them are gone to when entered and
+// too far off to read; walls covered with writing read as it; the chute's
+// mouth is out of reach; anything else gets the verb's own reply.
+TEST_F(Hatch, VerbsOnWhatTheLooksName) {
+    expect_replies({
+        {PLACE_BOLTHOLE, "read carvings", {STOP_ARG, 3253, 9}},
+        {PLACE_BOLTHOLE, "take carvings", {TYPED, 3065, VAR_ARG2}},
+        {PLACE_BOLTHOLE, "examine roof", {STOP, 2898, 0}},
+        {PLACE_CLEFT, "read carvings", {STOP_ARG, 3253, 9}},
+        {PLACE_CARVINGS, "read walls", {STOP, 2112, 0}},
+        {PLACE_UPPER_CHAMBER, "take chute", {STOP_ARG, 3253, 8}},
+        {PLACE_NICHE, "examine walls", {TYPED, 2113, PLACE_NICHE}},
+        {PLACE_NICHE, "read walls", {TYPED, 2113, PLACE_NICHE}},
+    });
+    check_place(PLACE_BOLTHOLE, {{nullptr, "enter carvings", PLACE_CARVINGS, {}}});
+    check_place(PLACE_CLEFT, {{nullptr, "enter carvings", PLACE_CARVINGS, {}}});
+    for (const char *verb : {"open", "take", "touch"}) {
+        fresh_world(PLACE_FOOT_OF_HATCH);
+        const outcome roof = turn(std::string(verb) + " roof");
+        fresh_world(PLACE_FOOT_OF_HATCH);
+        EXPECT_EQ(roof.texts, turn(std::string(verb) + " hatch").texts) << verb;
+    }
 }
 
 }  // namespace
