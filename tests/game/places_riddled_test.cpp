@@ -35,8 +35,11 @@ TEST_F(Riddled, ExitTables) {
     const exit_map pocket = {{758, 275}, {745, 275}, {207, 275}};
     const exit_map arch = {{747, 275}, {751, 278}, {745, 267}, {900, 267}, {749, 584}, {757, 584}, {1054, 584}};
     const exit_map corner = {{749, 277}, {758, 277}};
-    const exit_map plant_top = {{747, 218}, {13, 218}, {755, 218}, {848, 218}, {893, 218}, {751, 281}, {308, 281},
-                                {762, 218}};  // the leap, to a death at the foot
+    const exit_map plant_top = {{WORD_EAST, PLACE_PLANT_HOLLOW}, {OBJ_PLANT, PLACE_PLANT_HOLLOW},
+                                {OBJ_FRONDS, PLACE_PLANT_HOLLOW}, {WORD_DOWN, PLACE_PLANT_HOLLOW},
+                                {WORD_CLIMB, PLACE_PLANT_HOLLOW}, {WORD_HOLE, PLACE_PLANT_HOLLOW},
+                                {WORD_WEST, PLACE_WRITING_JUNCTION}, {PLACE_CORRIDOR, PLACE_WRITING_JUNCTION},
+                                {WORD_JUMP, PLACE_PLANT_HOLLOW}};  // the leap, to a death at the foot
     const exit_map slide = {{745, 283}, {283, 283}, {897, 283}, {755, 272}, {848, 272}, {280, 272}};
     const exit_map writing = {{749, 279}, {308, 279}, {747, 384}, {745, 282}};
     const exit_map burrow = {{749, 282}, {758, 282}, {751, 280}, {280, 280}};
@@ -431,7 +434,7 @@ TEST_F(Riddled, Deaths) {
 TEST_F(Riddled, SmallRows) {
     check_place(284, {
         // "Cloth" with no cloth near is the vein.
-        {nullptr, line({WORD_LOOK, 63}), 284, {{TYPED, 2037, VAR_ARG2}}},
+        {nullptr, line({WORD_LOOK, OBJ_CLOTH}), PLACE_GLINT_GROTTO, {{STOP, 2093, 0}}},
         {nullptr, line({749}), 284, {{STOP, 1719, 0}}},
     });
     fresh_world(284);
@@ -617,7 +620,7 @@ TEST_F(Riddled, NamedFeaturesAnswerALook) {
         {284, "examine glint", {STOP, 2093, 0}},
         // Looking down from above a drop, a hole or a pool.
         {290, "look down", {STOP_ARG, 2478, 1}},
-        {279, "look down", {STOP, 2917, 0}},
+        {PLACE_TOP_OF_PLANT, "look down", {TYPED, 2917, OBJ_PLANT}},
         {283, "look down", {STOP_ARG, 2641, 2}},
     };
     expect_replies(cases);
