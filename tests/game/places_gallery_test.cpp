@@ -148,7 +148,7 @@ TEST_F(Gallery, GalleryStepsRows) {
         {nullptr, line({WORD_LOOK, 897}), 438, {{STOP_ARG, 2754, 897}}},
         {nullptr, line({WORD_LOOK, 439}), 438, {{STOP, 2755, 0}}},
         {nullptr, line({WORD_LOOK, 1000}), 438, {{STOP, 2753, 0}}},
-        {nullptr, line({WORD_LOOK, 913}), 438, {{STOP_ARG, 2033, 913}}},
+        {nullptr, line({WORD_LOOK, WORD_OUTCROP}), PLACE_GALLERY_STEPS, {{STOP, 2761, 0}}},
         {nullptr, line({WORD_LOOK, 754}), 438, {{STOP_ARG, 2757, 0}}},
         {nullptr, line({848}), 438, {{STOP, 2844, 0}}},
         {nullptr, line({848, 7}), 439, {}},
@@ -435,7 +435,7 @@ TEST_F(Gallery, NamedFeaturesAnswerALook) {
         {433, "examine gap", {STOP, 2935, 0}},
         {436, "examine flowstone", {STOP, 3140, 0}},
         {436, "examine shadow", {STOP, 3141, 0}},
-        {437, "examine pillars", {STOP_ARG, 2033, 914}},
+        {PLACE_COLONNADE, "examine pillars", {STOP_ARG, 3546, 14}},
         {444, "examine edge", {STOP_ARG, 2759, 745}},
         {444, "examine ledge", {STOP, 2750, 0}},
         // Looking down from the gallery or over the gulf.

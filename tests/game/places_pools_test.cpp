@@ -483,7 +483,7 @@ TEST_F(Pools, WhirlingCave) {
 
 TEST_F(Pools, QuietPocketAndDeadEndCell) {
     check_place(517, {
-        {nullptr, line({848, 1130}), 517, {{STOP, 2464, 0}}, 1, 1},
+        {nullptr, line({WORD_CLIMB, WORD_ROCK}), PLACE_QUIET_POCKET, {{TYPED, 1703, VAR_ARG2}}, 1, 1},
         {nullptr, line({798}), 517, {{STOP, 1813, 0}}},
         {nullptr, line({WORD_LOOK, 1132}), 517, {{STOP, 1813, 0}}},
         {nullptr, line({798, 173}), 517, {{STOP, 1813, 0}}},
@@ -522,7 +522,10 @@ TEST_F(Pools, FeaturesTheDescriptionsName) {
     expect_looks({
         {496, 961, IN}, {500, 962, IN}, {500, 893, 3094}, {501, 980, ON}, {501, 962, 3092}, {501, 922, 3095},
         {508, 981, IN}, {510, 1060, 1849}, {511, 962, IN}, {515, 1003, IN},
-        {500, 1064, 1849}, {502, 962, 1849}, {504, 962, 1849}, {511, 1064, 1849}, {516, 1003, IN}, {514, 922, 1849},
+        {504, 962, 1849}, {516, 1003, IN},
+        // The current, the fall's pool and the mist as the looks tell them.
+        {PLACE_PLUNGE_POOL, WORD_CURRENT, 3545}, {PLACE_BOTTOM_OF_FALL, WORD_POOL, 3545},
+        {PLACE_UPSTREAM_POOL, WORD_CURRENT, 3545}, {PLACE_END_OF_CRAWLWAY, WORD_MIST, 3098},
     });
 }
 

@@ -131,7 +131,8 @@ TEST_F(Warren, TheChute) {
         // Into the crevice or the chute, down or climbing, is a move.
         {nullptr, line({755, 960}), 208, {}},
         {nullptr, line({848, 15}), 208, {}},
-        {nullptr, line({WORD_TAKE, 960}), 252, {{STOP, 1403, 0}}, 1, 1},
+        {nullptr, line({WORD_TAKE, WORD_CREVICE}), PLACE_WARREN_CHUTE, {{TYPED, 3065, VAR_ARG2}}, 1, 1},
+        {nullptr, line({WORD_IN, WORD_CREVICE}), PLACE_UPPER_CHAMBER, {}},
         {nullptr, line({WORD_TAKE, 15}), 252, {}, 0},
     });
     // Things thrown here go down the chute to the upper chamber.
