@@ -66,6 +66,7 @@ constexpr row STREAM_SINK[] = {
     ret(all({WORD_CONSUME_LIQUID, WORD_STREAM})),
     look(),
         reply({WORD_STREAM}, 2165, arg(WORD_STREAM)),
+        reply({WORD_WALL}, 3511, arg(22)),
         let({PLACE_PIT}, VAR_COMMAND_STATUS, 1),
         ret(),
     end(),
@@ -433,7 +434,8 @@ constexpr row SCRAWLED_CORNER[] = {
         ret(),
     end(),
     look(),
-        reply({WORD_ROCKFALL}, 3123),
+        // The rubble is the roof come down.
+        reply({WORD_ROCKFALL, PLACE_CEILING, PLACE_WELL_HEAD}, 3123),
         let({PLACE_SCRAWLED_CORNER}, VAR_COMMAND_STATUS, 1),
         ret(),
     end(),

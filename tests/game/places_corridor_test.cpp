@@ -189,4 +189,38 @@ TEST_F(Honeycomb, ThingsTheLooksNameAnswer) {
     }
 }
 
+class LongCorridor : public GameTest {};
+
+// What the looks behind the rune door and along the corridor name, for
+// every verb: walls, stone and floors as the looks tell them; the features
+// the corridor's rule turned away get the verb's own reply; the glyphwork
+// is too high to read.
+TEST_F(LongCorridor, VerbsOnWhatTheLooksName) {
+    expect_replies({
+        {PLACE_LONG_CORRIDOR_643, "examine walls", {STOP, 3429, 0}},
+        {PLACE_LONG_CORRIDOR_646, "examine stone", {STOP, 3429, 0}},
+        {PLACE_LONG_CORRIDOR_644, "examine floor", {STOP, 3040, 0}},
+        {PLACE_LONG_CORRIDOR_649, "examine floor", {STOP, 3041, 0}},
+        {PLACE_LONG_CORRIDOR_642, "take walls", {TYPED, 3065, VAR_ARG2}},
+        {PLACE_LONG_CORRIDOR_642, "climb buttresses", {TYPED, 1703, VAR_ARG2}},
+        {PLACE_LONG_CORRIDOR_643, "take light", {TYPED, 3065, VAR_ARG2}},
+        {PLACE_THRESHOLD, "examine floor", {STOP, 3040, 0}},
+        {PLACE_THRESHOLD, "examine stone", {STOP_ARG, 3263, 8}},
+        {PLACE_HONEYCOMB_653, "examine floor", {STOP, 3033, 0}},
+        {PLACE_HONEYCOMB_653, "examine stone", {STOP, 3038, 0}},
+        {PLACE_LEDGER_CELL, "examine stone", {STOP_ARG, 3263, 6}},
+        {PLACE_GALLERY_FORK, "examine walls", {STOP_ARG, 3263, 7}},
+        {PLACE_DEAD_GALLERY, "examine floor", {STOP, 3050, 0}},
+        {PLACE_CARVED_CELL, "examine walls", {STOP, 3052, 0}},
+        {PLACE_RUNE_DOOR, "read glyphwork", {STOP, 2996, 0}},
+        {PLACE_RUNE_DOOR, "read ceiling", {STOP, 2996, 0}},
+        {PLACE_RUNE_DOOR, "take ceiling", {TYPED, 3065, VAR_ARG2}},
+    });
+    // Moving along the corridor is not taken for a verb on its features.
+    check_place(PLACE_LONG_CORRIDOR_642, {{nullptr, "east", PLACE_LONG_CORRIDOR_643, {}}});
+    // The fork's look holds for every way the player came in by.
+    const std::string fork = wording({SAY_DETAIL, PLACE_GALLERY_FORK, 0});
+    EXPECT_EQ(fork.find("the way you came"), std::string::npos);
+}
+
 }  // namespace

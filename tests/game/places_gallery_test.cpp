@@ -453,4 +453,26 @@ TEST_F(Gallery, NamedFeaturesAnswerALook) {
     expect_replies(cases);
 }
 
+// What the looks of the gallery name, for every verb: the span of light is
+// the light over the gulf; floors, roofs, light and wind as the looks tell
+// them; the steps are gone down only by a verb that travels.
+TEST_F(Gallery, VerbsOnWhatTheLooksName) {
+    const auto span = [] { set_location(OBJ_SPAN, PLACE_GULF_EDGE); };
+    check_place(PLACE_GULF_EDGE, {
+        {span, "examine light", PLACE_GULF_EDGE, {{SAY_DETAIL, OBJ_SPAN, 0}}},
+    });
+    expect_replies({
+        {PLACE_COVE, "examine floor", {STOP, 2937, 0}},
+        {PLACE_BACK_OF_COVE, "examine floor", {STOP, 3140, 0}},
+        {PLACE_COLONNADE, "examine roof", {STOP_ARG, 3546, 14}},
+        {PLACE_GALLERY_STEPS, "examine light", {STOP_ARG, 3546, 15}},
+        {PLACE_PINNACLE, "examine wind", {STOP_ARG, 3546, 16}},
+    });
+    check_place(PLACE_GALLERY_STEPS, {
+        {nullptr, "take steps", PLACE_GALLERY_STEPS, {}, 0},
+        {nullptr, "climb steps", PLACE_WEST_END_OF_GALLERY, {}},
+        {nullptr, "down", PLACE_WEST_END_OF_GALLERY, {}},
+    });
+}
+
 }  // namespace

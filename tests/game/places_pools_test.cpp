@@ -529,4 +529,22 @@ TEST_F(Pools, FeaturesTheDescriptionsName) {
     });
 }
 
+// What the looks of the pools name, looked at: walls, floors, light and
+// wind as the looks tell them; the quiet pocket's wall is read as the
+// lettering cut into it.
+TEST_F(Pools, WallsFloorsAndAirAsTheLooksTell) {
+    expect_replies({
+        {PLACE_SIDE_GROTTO, "examine wall", {STOP, 3108, 0}},
+        {PLACE_SIDE_GROTTO, "examine floor", {STOP, 3050, 0}},
+        {PLACE_POOL_STAIR, "examine wall", {STOP, 3103, 0}},
+        {PLACE_UPPER_GROTTO, "examine wall", {STOP_ARG, 3545, 18}},
+        {PLACE_UPPER_GROTTO, "examine floor", {STOP, 2542, 0}},
+        {PLACE_BOTTOM_OF_FALL, "examine light", {STOP_ARG, 3545, 8}},
+        {PLACE_WHIRLING_CAVE, "examine wind", {STOP_ARG, 3545, 20}},
+    });
+    fresh_world(PLACE_QUIET_POCKET);
+    EXPECT_EQ(at_place("examine wall").texts, (std::vector<said>{{STOP, 1813, 0}}));
+    EXPECT_EQ(value[PLACE_QUIET_POCKET], 1);
+}
+
 }  // namespace

@@ -626,4 +626,61 @@ TEST_F(Riddled, NamedFeaturesAnswerALook) {
     expect_replies(cases);
 }
 
+// What the looks name, for every verb: the grown plant's fronds at the top
+// of the plant are looked at and climbed down; the writing junction's walls
+// are covered with writing and read as its one clear line; the word at the
+// far end of the squeeze reads from its wall; walls, floors, roofs and rock
+// are told as the looks tell them, and the ways named are a look about.
+TEST_F(Riddled, VerbsOnWhatTheLooksName) {
+    const auto grown = [] { value[OBJ_PLANT] = 2; };
+    check_place(PLACE_TOP_OF_PLANT, {
+        {grown, "examine fronds", PLACE_TOP_OF_PLANT, {{TYPED, 2917, OBJ_PLANT}}},
+        {grown, "climb fronds", PLACE_PLANT_HOLLOW, {}},
+        {grown, "climb plant", PLACE_PLANT_HOLLOW, {}},
+        // A seedling far below is no way down.
+        {nullptr, "climb plant", PLACE_TOP_OF_PLANT, {}, 0},
+    });
+    expect_replies({
+        {PLACE_WRITING_JUNCTION, "examine walls", {STOP_ARG, 3511, 16}},
+        {PLACE_WRITING_JUNCTION, "read walls", {STOP, 2916, 0}},
+        {PLACE_FAR_END_OF_SQUEEZE, "examine wall", {STOP_ARG, 3511, 17}},
+        {PLACE_FAR_END_OF_SQUEEZE, "read wall", {STOP_ARG, 3511, 17}},
+        {PLACE_FAR_END_OF_SQUEEZE, "examine rock", {STOP, 2920, 0}},
+        {PLACE_RIDDLED_CAVERN, "examine walls", {STOP_ARG, 2934, 0}},
+        {PLACE_RIDDLED_CAVERN, "examine roof", {STOP_ARG, 2934, 0}},
+        {PLACE_SCRAWLED_CORNER, "read walls", {STOP, 3122, 0}},
+        {PLACE_SCRAWLED_CORNER, "examine roof", {STOP, 3123, 0}},
+        {PLACE_SCRAWLED_CORNER, "climb rubble", {TYPED, 1703, VAR_ARG2}},
+        {PLACE_GLINT_GROTTO, "examine vein", {STOP, 2093, 0}},
+        {PLACE_GLINT_GROTTO, "examine rock", {STOP, 2093, 0}},
+        {PLACE_FIVE_WAYS, "examine wall", {STOP, 2961, 0}},
+        {PLACE_FIVE_WAYS, "examine rock", {STOP_ARG, 3511, 20}},
+        {PLACE_PIT_TOP, "examine sound", {STOP, 2918, 0}},
+        {PLACE_STREAM_SINK, "examine wall", {STOP_ARG, 3511, 22}},
+        {PLACE_BURROW, "examine wall", {STOP_ARG, 2641, 0}},
+        {PLACE_TABLET_ALCOVE, "examine stone", {STOP, 3160, 0}},
+        {PLACE_EXCHANGE_GROTTO, "examine floor", {STOP, 3001, 0}},
+    });
+    for (int place : {PLACE_TILTED_JUNCTION, PLACE_CROSSWAY, PLACE_FIVE_WAYS, PLACE_GLINT_GROTTO}) {
+        fresh_world(place);
+        EXPECT_TRUE(at_place("examine ways").texts.empty()) << place;
+        EXPECT_EQ(value[VAR_COMMAND_STATUS], 1) << place;
+    }
+    // The top of the plant's look shows the fronds while the plant stands
+    // grown up through the hole, its sentence tied to the plant.
+    fresh_world(PLACE_TOP_OF_PLANT);
+    tie(3276, OBJ_PLANT);
+    EXPECT_EQ(wording({SAY_DETAIL, PLACE_TOP_OF_PLANT, 0}).find("fronds"), std::string::npos);
+    value[OBJ_PLANT] = 2;
+    EXPECT_NE(wording({SAY_DETAIL, PLACE_TOP_OF_PLANT, 0}).find("fronds"), std::string::npos);
+}
+
+// A spill at the iron door darkens the ground, which the place names: a
+// verb on it gets the verb's reply.
+TEST_F(Riddled, SpilledOnGround) {
+    fresh_world(PLACE_IRON_DOOR);
+    bitmod('s', PLACE_IRON_DOOR, PFLAG_EXTRA_REMARK);
+    EXPECT_EQ(turn("take ground").texts, (std::vector<said>{{TYPED, 3065, VAR_ARG2}}));
+}
+
 }  // namespace

@@ -176,4 +176,19 @@ TEST_F(Warren, RefusedWaysTakeTurnsInTheirWording) {
     EXPECT_NE(shown[0], shown[2]);
 }
 
+// What the looks of the warren name: the burrows' crumbling roof and their
+// ways, the side hall's low roof, the knobbly wall at the tangle fork and
+// the rounded roof of the four ways.
+TEST_F(Warren, RoofsWallsAndWaysAsTheLooksTell) {
+    expect_replies({
+        {PLACE_WARREN_233, "examine roof", {STOP_ARG, 3508, 8}},
+        {PLACE_SIDE_OF_WARREN, "examine roof", {STOP_ARG, 2019, 0}},
+        {PLACE_TANGLE_FORK, "examine wall", {STOP_ARG, 3508, 9}},
+        {PLACE_FOUR_WAYS, "examine roof", {STOP_ARG, 3508, 10}},
+    });
+    fresh_world(PLACE_WARREN_240);
+    EXPECT_TRUE(at_place("examine ways").texts.empty());
+    EXPECT_EQ(value[VAR_COMMAND_STATUS], 1);
+}
+
 }  // namespace
