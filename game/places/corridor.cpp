@@ -24,6 +24,13 @@ int named_thing() {
     return scenery_reply();
 }
 
+// Water heard but out of sight and out of reach: taking, opening, reading,
+// touching or searching it comes to what a look at it shows.
+cond_fold water_out_of_reach() {
+    return cond(has(OBJ_LIQUID_1)).AND(!near(OBJ_LIQUID_1)).AND(anyof(WORD_TAKE, WORD_OPEN, WORD_READ, WORD_RUB,
+                                                                        WORD_SEARCH, -1));
+}
+
 // The features that the corridor's and the honeycomb's own rules turn away
 // with a bare refusal when they are not looked at: named with a verb, they
 // get the verb's reply instead, where the place's look names them.
@@ -443,7 +450,10 @@ constexpr row ROPE_TOP_ROWS[] = {
 
 // Place 640: rope foot.
 constexpr row ROPE_FOOT[] = {
+    // The water dripping somewhere high up the shaft.
+    when(water_out_of_reach, reply(3263, arg(9))),
     look(),
+        when(object_not_near(OBJ_LIQUID_1), reply({OBJ_LIQUID_1}, 3263, arg(9))),
         reply({WORD_TUNNEL, WORD_PASSAGE, PLACE_CORRIDOR}, 2903, arg(WORD_TUNNEL)),
         reply({WORD_UP, WORD_HOLE, WORD_OPENING, WORD_STAIRWELL}, 2479),
         reply({WORD_ROPE}, 3051, arg_of(VAR_ARG2)),
@@ -566,6 +576,7 @@ constexpr row CORRIDOR_EAST[] = {
 // The corridor's end, open to the drop over the ravine: east along the cliff
 // to the precipice.
 constexpr row CORRIDOR_END[] = {
+    when(water_out_of_reach, reply(3263, arg(3))),
     look(),
         reply({WORD_DOWN}, 2478, arg(1)),
         reply({WORD_BRINK}, 3245),

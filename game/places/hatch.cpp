@@ -22,6 +22,13 @@ int named_thing() {
     return scenery_reply();
 }
 
+// Water heard but out of sight and out of reach: taking, opening, reading,
+// touching or searching it comes to what a look at it shows.
+cond_fold water_out_of_reach() {
+    return cond(has(OBJ_LIQUID_1)).AND(!near(OBJ_LIQUID_1)).AND(anyof(WORD_TAKE, WORD_OPEN, WORD_READ, WORD_RUB,
+                                                                        WORD_SEARCH, -1));
+}
+
 // The way up to the dell from the places below it: through the hatch while
 // it stands open; while it is shut, only back to its foot.
 constexpr row up_through_the_hatch() { return when(hatch_open, go({PLACE_DELL}, PLACE_DELL)); }
@@ -342,6 +349,7 @@ constexpr row RIFT_LIP[] = {
             reply(1319, arg_of(OBJ_BRIDGE)),
         end(),
     end(),
+    member_group(EAST_LIP), when(water_out_of_reach, reply(3253, arg(2))), end(),
     look(),
         reply({WORD_DOWN, WORD_RUSHES}, 2478, arg(1)),
         member_group(WEST_LIP), reply({WORD_ECHO}, 1359), end(),

@@ -20,6 +20,13 @@ int named_thing() {
     return scenery_reply();
 }
 
+// Water heard but out of sight and out of reach: taking, opening, reading,
+// touching or searching it comes to what a look at it shows.
+cond_fold water_out_of_reach() {
+    return cond(has(OBJ_LIQUID_1)).AND(!near(OBJ_LIQUID_1)).AND(anyof(WORD_TAKE, WORD_OPEN, WORD_READ, WORD_RUB,
+                                                                        WORD_SEARCH, -1));
+}
+
 // --- Around the riddled cavern ---------------------------------------------
 
 // Place 257: hole junction.
@@ -44,6 +51,7 @@ constexpr row HOLE_JUNCTION[] = {
 
 // Place 258: pit top.
 constexpr row PIT_TOP[] = {
+    when(water_out_of_reach, reply(3509, arg_of(VAR_ARG2))),
     look(),
         let({PLACE_PIT_TOP}, VAR_COMMAND_STATUS, 1),
         reply({WORD_DOWN, PLACE_PIT, WORD_BLOW}, 2918),
@@ -944,6 +952,7 @@ constexpr row CLINGING_CHAMBER[] = {
 
 // Place 296: shaft bottom.
 constexpr row SHAFT_BOTTOM[] = {
+    when(water_out_of_reach, reply(3509, arg_of(VAR_ARG2))),
     look(),
         let({PLACE_CLEFT}, VAR_COMMAND_STATUS, 1),
         // The pane catches the light.

@@ -362,6 +362,7 @@ TEST_F(Hatch, VerbsOnWhatTheLooksName) {
         {PLACE_UPPER_CHAMBER, "take chute", {STOP_ARG, 3253, 8}},
         {PLACE_NICHE, "examine walls", {TYPED, 2113, PLACE_NICHE}},
         {PLACE_NICHE, "read walls", {TYPED, 2113, PLACE_NICHE}},
+        {PLACE_EAST_LIP_OF_RIFT, "take water", {STOP_ARG, 3253, 2}},
     });
     check_place(PLACE_BOLTHOLE, {{nullptr, "enter carvings", PLACE_CARVINGS, {}}});
     check_place(PLACE_CLEFT, {{nullptr, "enter carvings", PLACE_CARVINGS, {}}});

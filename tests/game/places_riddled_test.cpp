@@ -660,6 +660,9 @@ TEST_F(Riddled, VerbsOnWhatTheLooksName) {
         {PLACE_BURROW, "examine wall", {STOP_ARG, 2641, 0}},
         {PLACE_TABLET_ALCOVE, "examine stone", {STOP, 3160, 0}},
         {PLACE_EXCHANGE_GROTTO, "examine floor", {STOP, 3001, 0}},
+        // Water heard out of sight is out of reach, whatever is done to it.
+        {PLACE_PIT_TOP, "touch water", {TYPED, 3509, VAR_ARG2}},
+        {PLACE_SHAFT_BOTTOM, "take water", {TYPED, 3509, VAR_ARG2}},
     });
     for (int place : {PLACE_TILTED_JUNCTION, PLACE_CROSSWAY, PLACE_FIVE_WAYS, PLACE_GLINT_GROTTO}) {
         fresh_world(place);
