@@ -225,4 +225,18 @@ TEST_F(Chains, NamedFeaturesAnswerALook) {
     expect_replies(cases);
 }
 
+// What the looks of the passage chains name: roofs, floors, walls and
+// light as the looks tell them.
+TEST_F(Chains, RoofsFloorsAndLightAsTheLooksTell) {
+    expect_replies({
+        {PLACE_INCLINE, "examine roof", {STOP_ARG, 2019, 10}},
+        {PLACE_GUARDED_PASSAGE, "examine light", {STOP_ARG, 3512, 2}},
+        {PLACE_FLUE, "examine roof", {STOP, 3190, 0}},
+        {PLACE_PIT_FORK, "examine floor", {STOP, 2964, 0}},
+        {PLACE_LABYRINTH_APPROACH, "examine floor", {STOP, 2966, 0}},
+        {PLACE_CRAWL, "examine roof", {STOP_ARG, 2019, 0}},
+        {PLACE_GLOW_END, "examine wall", {STOP, 3441, 0}},
+    });
+}
+
 }  // namespace

@@ -16,32 +16,28 @@ using exit_map = std::map<int, int>;
 // Each cell's ways out, with the ledger cell not yet seen and the player
 // come from nowhere in particular.
 const std::map<int, exit_map> CELLS = {
-    {PLACE_HONEYCOMB_651,
-     {{WORD_NORTHWEST, PLACE_HONEYCOMB_652}, {WORD_NORTHEAST, PLACE_HONEYCOMB_653},
-      {WORD_SOUTHEAST, PLACE_LONG_CORRIDOR_647}}},
+    {PLACE_HONEYCOMB_651, {{WORD_NORTHWEST, PLACE_HONEYCOMB_652}, {WORD_NORTHEAST, PLACE_HONEYCOMB_653},
+        {WORD_SOUTHEAST, PLACE_LONG_CORRIDOR_647}}},
     {PLACE_HONEYCOMB_652, {{WORD_SOUTHEAST, PLACE_HONEYCOMB_651}}},
-    {PLACE_HONEYCOMB_653,
-     {{WORD_SOUTHWEST, PLACE_HONEYCOMB_651}, {WORD_NORTHEAST, PLACE_HONEYCOMB_654},
-      {WORD_NORTHWEST, PLACE_HONEYCOMB_656}}},
+    {PLACE_HONEYCOMB_653, {{WORD_SOUTHWEST, PLACE_HONEYCOMB_651}, {WORD_NORTHEAST, PLACE_HONEYCOMB_654},
+        {WORD_NORTHWEST, PLACE_HONEYCOMB_656}}},
     {PLACE_HONEYCOMB_654, {{WORD_NORTHEAST, PLACE_HONEYCOMB_655}, {WORD_SOUTHWEST, PLACE_HONEYCOMB_653}}},
     {PLACE_HONEYCOMB_655, {{WORD_SOUTHWEST, PLACE_HONEYCOMB_654}}},
-    {PLACE_HONEYCOMB_656,
-     {{WORD_SOUTHEAST, PLACE_HONEYCOMB_653}, {WORD_NORTHWEST, PLACE_HONEYCOMB_657}, {WORD_WEST, PLACE_HONEYCOMB_658}}},
+    {PLACE_HONEYCOMB_656, {{WORD_SOUTHEAST, PLACE_HONEYCOMB_653}, {WORD_NORTHWEST, PLACE_HONEYCOMB_657}, {WORD_WEST,
+        PLACE_HONEYCOMB_658}}},
     {PLACE_HONEYCOMB_657, {{WORD_SOUTHEAST, PLACE_HONEYCOMB_656}, {WORD_EAST, PLACE_HONEYCOMB_655}}},
-    {PLACE_HONEYCOMB_658,
-     {{WORD_SOUTH, PLACE_HONEYCOMB_652}, {WORD_SOUTHWEST, PLACE_HONEYCOMB_661}, {WORD_WEST, PLACE_HONEYCOMB_659},
-      {WORD_NORTH, PLACE_HONEYCOMB_657}}},
+    {PLACE_HONEYCOMB_658, {{WORD_SOUTH, PLACE_HONEYCOMB_652}, {WORD_SOUTHWEST, PLACE_HONEYCOMB_661}, {WORD_WEST,
+        PLACE_HONEYCOMB_659}, {WORD_NORTH, PLACE_HONEYCOMB_657}}},
     {PLACE_HONEYCOMB_659, {{WORD_EAST, PLACE_HONEYCOMB_658}, {WORD_WEST, PLACE_HONEYCOMB_660}}},
     {PLACE_HONEYCOMB_660, {{WORD_EAST, PLACE_HONEYCOMB_659}}},
-    {PLACE_HONEYCOMB_661,
-     {{WORD_NORTHEAST, PLACE_HONEYCOMB_658}, {WORD_SOUTHWEST, PLACE_HONEYCOMB_662}, {WORD_WEST, PLACE_HONEYCOMB_663}}},
+    {PLACE_HONEYCOMB_661, {{WORD_NORTHEAST, PLACE_HONEYCOMB_658}, {WORD_SOUTHWEST, PLACE_HONEYCOMB_662}, {WORD_WEST,
+        PLACE_HONEYCOMB_663}}},
     {PLACE_HONEYCOMB_662, {{WORD_NORTHWEST, PLACE_HONEYCOMB_661}, {WORD_EAST, PLACE_HONEYCOMB_651}}},
-    {PLACE_HONEYCOMB_663,
-     {{WORD_EAST, PLACE_HONEYCOMB_661}, {WORD_WEST, PLACE_HONEYCOMB_664}, {WORD_NORTHWEST, PLACE_HONEYCOMB_665}}},
+    {PLACE_HONEYCOMB_663, {{WORD_EAST, PLACE_HONEYCOMB_661}, {WORD_WEST, PLACE_HONEYCOMB_664}, {WORD_NORTHWEST,
+        PLACE_HONEYCOMB_665}}},
     {PLACE_HONEYCOMB_664, {{WORD_EAST, PLACE_HONEYCOMB_663}, {WORD_SOUTHWEST, PLACE_HONEYCOMB_662}}},
-    {PLACE_HONEYCOMB_665,
-     {{WORD_NORTHEAST, PLACE_HONEYCOMB_666}, {WORD_SOUTHEAST, PLACE_HONEYCOMB_663},
-      {WORD_SOUTHWEST, PLACE_HONEYCOMB_668}, {WORD_NORTHWEST, PLACE_HONEYCOMB_669}}},
+    {PLACE_HONEYCOMB_665, {{WORD_NORTHEAST, PLACE_HONEYCOMB_666}, {WORD_SOUTHEAST, PLACE_HONEYCOMB_663},
+        {WORD_SOUTHWEST, PLACE_HONEYCOMB_668}, {WORD_NORTHWEST, PLACE_HONEYCOMB_669}}},
     {PLACE_HONEYCOMB_666, {{WORD_SOUTHWEST, PLACE_HONEYCOMB_665}, {WORD_NORTHWEST, PLACE_HONEYCOMB_667}}},
     {PLACE_HONEYCOMB_667, {{WORD_SOUTHEAST, PLACE_HONEYCOMB_666}, {WORD_WEST, PLACE_LEDGER_CELL}}},
     {PLACE_HONEYCOMB_668, {{WORD_NORTHEAST, PLACE_HONEYCOMB_665}}},
@@ -79,7 +75,7 @@ TEST_F(Honeycomb, JumpCountsAsGo) {
 // The pre-rows of five cells come before their look block.
 TEST_F(Honeycomb, PreRowsBeforeTheLook) {
     for (int cell : {PLACE_HONEYCOMB_651, PLACE_HONEYCOMB_652, PLACE_HONEYCOMB_656, PLACE_HONEYCOMB_657,
-                     PLACE_HONEYCOMB_658}) {
+        PLACE_HONEYCOMB_658}) {
         check_place(cell, {
             {nullptr, line({WORD_LOOK, WORD_TILES}), cell, {{STOP, 3033, 0}}},
             {nullptr, line({WORD_TAKE, WORD_COLUMNS}), cell, {{STOP, 3035, 0}}},
@@ -138,14 +134,14 @@ TEST_F(Honeycomb, LedgerExchange) {
 TEST_F(Honeycomb, FeaturesTheDescriptionsName) {
     expect_looks({
         {PLACE_CHUTE_HEAD, OBJ_CHUTE, 3043}, {PLACE_RUNE_DOOR, WORD_UP, 2996}, {PLACE_RUNE_DOOR, WORD_ARCH, 2996},
-        {PLACE_THRESHOLD, WORD_TILES, 3033}, {PLACE_LONG_CORRIDOR_642, WORD_TILES, 3033},
-        {PLACE_LONG_CORRIDOR_648, WORD_TILES, 3033}, {PLACE_LONG_CORRIDOR_643, WORD_DOORWAY, 3040},
-        {PLACE_LONG_CORRIDOR_649, WORD_DOORWAY, 3041},
-        {PLACE_GALLERY_FORK, OBJ_MARKS, 1849}, {PLACE_GALLERY_SPLIT, OBJ_RIFT, 1453},
-        {PLACE_UPPER_BEND, WORD_BEND, 1453},
+        {PLACE_THRESHOLD, WORD_TILES, 3033}, {PLACE_LONG_CORRIDOR_642, WORD_TILES, 3033}, {PLACE_LONG_CORRIDOR_648,
+            WORD_TILES, 3033}, {PLACE_LONG_CORRIDOR_643, WORD_DOORWAY, 3040}, {PLACE_LONG_CORRIDOR_649, WORD_DOORWAY,
+                3041},
+        {PLACE_GALLERY_FORK, OBJ_MARKS, 3263}, {PLACE_GALLERY_SPLIT, OBJ_RIFT, 1453}, {PLACE_UPPER_BEND, WORD_BEND,
+            1453},
         {PLACE_LONG_CORRIDOR_650, WORD_BRINK, 3245}, {PLACE_LONG_CORRIDOR_650, WORD_SAND, 1849},
-        {PLACE_LONG_CORRIDOR_650, WORD_DOWN, 2478}, {PLACE_ROPE_TOP, WORD_DOWN, 2478},
-        {PLACE_CHUTE_HEAD, WORD_DOWN, 3042},
+        {PLACE_LONG_CORRIDOR_650, WORD_DOWN, 2478}, {PLACE_ROPE_TOP, WORD_DOWN, 2478}, {PLACE_CHUTE_HEAD, WORD_DOWN,
+            3042},
     });
 }
 
@@ -197,14 +193,52 @@ TEST_F(Honeycomb, ThingsTheLooksNameAnswer) {
         int place;
         const char *typed;
     } look_about[] = {{PLACE_LONG_CORRIDOR_642, "examine corridor"}, {PLACE_LONG_CORRIDOR_649, "examine corridor"},
-                      {PLACE_LONG_CORRIDOR_650, "examine corridor"},
+        {PLACE_LONG_CORRIDOR_650, "examine corridor"},
                       {PLACE_GALLERY_FORK, "examine galleries"}, {PLACE_DEAD_GALLERY, "examine gallery"},
-                      {PLACE_ROPE_TOP, "examine brink"}};
+                          {PLACE_ROPE_TOP, "examine brink"}};
     for (const auto &c : look_about) {
         fresh_world(c.place);
         EXPECT_TRUE(at_place(c.typed).texts.empty()) << c.place << " " << c.typed;
         EXPECT_EQ(value[VAR_COMMAND_STATUS], 1) << c.place << " " << c.typed;
     }
+}
+
+class LongCorridor : public GameTest {};
+
+// What the looks behind the rune door and along the corridor name, for
+// every verb: walls, stone and floors as the looks tell them; the features
+// the corridor's rule turned away get the verb's own reply; the glyphwork
+// is too high to read.
+TEST_F(LongCorridor, VerbsOnWhatTheLooksName) {
+    expect_replies({
+        {PLACE_LONG_CORRIDOR_643, "examine walls", {STOP, 3429, 0}},
+        {PLACE_LONG_CORRIDOR_646, "examine stone", {STOP, 3429, 0}},
+        {PLACE_LONG_CORRIDOR_644, "examine floor", {STOP, 3040, 0}},
+        {PLACE_LONG_CORRIDOR_649, "examine floor", {STOP, 3041, 0}},
+        {PLACE_LONG_CORRIDOR_642, "take walls", {TYPED, 3065, VAR_ARG2}},
+        {PLACE_LONG_CORRIDOR_642, "climb buttresses", {TYPED, 1703, VAR_ARG2}},
+        {PLACE_LONG_CORRIDOR_643, "take light", {TYPED, 3065, VAR_ARG2}},
+        {PLACE_THRESHOLD, "examine floor", {STOP, 3040, 0}},
+        {PLACE_THRESHOLD, "examine stone", {STOP_ARG, 3263, 8}},
+        {PLACE_HONEYCOMB_653, "examine floor", {STOP, 3033, 0}},
+        {PLACE_HONEYCOMB_653, "examine stone", {STOP, 3038, 0}},
+        {PLACE_LEDGER_CELL, "examine stone", {STOP_ARG, 3263, 6}},
+        {PLACE_GALLERY_FORK, "examine walls", {STOP_ARG, 3263, 7}},
+        {PLACE_DEAD_GALLERY, "examine floor", {STOP, 3050, 0}},
+        {PLACE_CARVED_CELL, "examine walls", {STOP, 3052, 0}},
+        {PLACE_RUNE_DOOR, "read glyphwork", {STOP, 2996, 0}},
+        {PLACE_RUNE_DOOR, "read ceiling", {STOP, 2996, 0}},
+        {PLACE_RUNE_DOOR, "take ceiling", {TYPED, 3065, VAR_ARG2}},
+        // Water dripping or running out of sight is out of reach.
+        {PLACE_ROPE_FOOT, "examine water", {STOP_ARG, 3263, 9}},
+        {PLACE_ROPE_FOOT, "touch water", {STOP_ARG, 3263, 9}},
+        {PLACE_LONG_CORRIDOR_650, "search water", {STOP_ARG, 3263, 3}},
+    });
+    // Moving along the corridor is not taken for a verb on its features.
+    check_place(PLACE_LONG_CORRIDOR_642, {{nullptr, "east", PLACE_LONG_CORRIDOR_643, {}}});
+    // The fork's look holds for every way the player came in by.
+    const std::string fork = wording({SAY_DETAIL, PLACE_GALLERY_FORK, 0});
+    EXPECT_EQ(fork.find("the way you came"), std::string::npos);
 }
 
 }  // namespace

@@ -30,35 +30,30 @@ const std::function<void()> stick_seen = [] { bitmod('s', OBJ_STICK, OFLAG_SEEN)
 TEST_F(Gallery, GulfExits) {
     // The passage words lead back the way the player did not come; without
     // the span, across is a fall.
-    const std::map<int, int> near_edge = {{WORD_WEST, PLACE_WALKWAY}, {WORD_PASSAGE, PLACE_WALKWAY},
-                                          {WORD_LEDGE, PLACE_WALKWAY}, {WORD_EAST, PLACE_GONE},
-                                          {WORD_CROSS, PLACE_GONE}};
+    const std::map<int, int> near_edge = {{WORD_WEST, PLACE_WALKWAY}, {WORD_PASSAGE, PLACE_WALKWAY}, {WORD_LEDGE,
+        PLACE_WALKWAY}, {WORD_EAST, PLACE_GONE}, {WORD_CROSS, PLACE_GONE}};
     EXPECT_EQ(exits(PLACE_GULF_EDGE, nullptr, false), near_edge);
     EXPECT_EQ(exits(PLACE_GULF_EDGE, nullptr, true), near_edge);
     EXPECT_EQ(exits(PLACE_GULF_EDGE, both(span, came_from(PLACE_WALKWAY)), false),
-              (std::map<int, int>{{WORD_WEST, PLACE_WALKWAY}, {WORD_PASSAGE, PLACE_FAR_GULF_EDGE},
-                                  {WORD_LEDGE, PLACE_FAR_GULF_EDGE}, {WORD_EAST, PLACE_FAR_GULF_EDGE},
-                                  {WORD_CROSS, PLACE_FAR_GULF_EDGE}}));
+              (std::map<int, int>{{WORD_WEST, PLACE_WALKWAY}, {WORD_PASSAGE, PLACE_FAR_GULF_EDGE}, {WORD_LEDGE,
+                  PLACE_FAR_GULF_EDGE}, {WORD_EAST, PLACE_FAR_GULF_EDGE}, {WORD_CROSS, PLACE_FAR_GULF_EDGE}}));
     EXPECT_EQ(exits(PLACE_FAR_GULF_EDGE, nullptr, false),
-              (std::map<int, int>{{WORD_NORTH, PLACE_GULF_FORK}, {WORD_PASSAGE, PLACE_GULF_FORK},
-                                  {WORD_LEDGE, PLACE_GULF_FORK}, {WORD_WEST, PLACE_GONE}, {WORD_CROSS, PLACE_GONE}}));
+              (std::map<int, int>{{WORD_NORTH, PLACE_GULF_FORK}, {WORD_PASSAGE, PLACE_GULF_FORK}, {WORD_LEDGE,
+                  PLACE_GULF_FORK}, {WORD_WEST, PLACE_GONE}, {WORD_CROSS, PLACE_GONE}}));
     EXPECT_EQ(exits(PLACE_FAR_GULF_EDGE, both(span, came_from(PLACE_GULF_FORK)), true),
-              (std::map<int, int>{{WORD_NORTH, PLACE_GULF_FORK}, {WORD_PASSAGE, PLACE_GULF_EDGE},
-                                  {WORD_LEDGE, PLACE_GULF_EDGE}, {WORD_WEST, PLACE_GULF_EDGE},
-                                  {WORD_CROSS, PLACE_GULF_EDGE}}));
+              (std::map<int, int>{{WORD_NORTH, PLACE_GULF_FORK}, {WORD_PASSAGE, PLACE_GULF_EDGE}, {WORD_LEDGE,
+                  PLACE_GULF_EDGE}, {WORD_WEST, PLACE_GULF_EDGE}, {WORD_CROSS, PLACE_GULF_EDGE}}));
     EXPECT_EQ(exits(PLACE_GULF_FORK, nullptr, false),
-              (std::map<int, int>{{WORD_SOUTH, PLACE_FAR_GULF_EDGE}, {WORD_NORTH, PLACE_COLONNADE},
-                                  {PLACE_COLONNADE, PLACE_COLONNADE}, {WORD_EAST, PLACE_COVE},
-                                  {PLACE_COVE, PLACE_COVE}}));
-    EXPECT_EQ(exits(PLACE_COVE, nullptr, true),
-              (std::map<int, int>{{WORD_SOUTH, PLACE_BACK_OF_COVE}, {WORD_IN, PLACE_BACK_OF_COVE},
-                                  {PLACE_COVE, PLACE_BACK_OF_COVE}, {WORD_HALL, PLACE_BACK_OF_COVE},
+              (std::map<int, int>{{WORD_SOUTH, PLACE_FAR_GULF_EDGE}, {WORD_NORTH, PLACE_COLONNADE}, {PLACE_COLONNADE,
+                  PLACE_COLONNADE}, {WORD_EAST, PLACE_COVE}, {PLACE_COVE, PLACE_COVE}}));
+    EXPECT_EQ(exits(PLACE_COVE, nullptr, true), (std::map<int, int>{{WORD_SOUTH, PLACE_BACK_OF_COVE}, {WORD_IN,
+        PLACE_BACK_OF_COVE}, {PLACE_COVE, PLACE_BACK_OF_COVE}, {WORD_HALL, PLACE_BACK_OF_COVE},
                                                             {WORD_WEST, PLACE_GULF_FORK}, {WORD_OUT, PLACE_GULF_FORK},
-                                                            {WORD_PASSAGE, PLACE_GULF_FORK},
-                                                            {WORD_LEDGE, PLACE_GULF_FORK},
+                                                                {WORD_PASSAGE, PLACE_GULF_FORK}, {WORD_LEDGE,
+                                                                    PLACE_GULF_FORK},
                                                             {PLACE_CROSSROADS, PLACE_GULF_FORK}}));
-    EXPECT_EQ(exits(PLACE_BACK_OF_COVE, nullptr, false),
-              (std::map<int, int>{{WORD_NORTH, PLACE_COVE}, {WORD_OUT, PLACE_COVE}}));
+    EXPECT_EQ(exits(PLACE_BACK_OF_COVE, nullptr, false), (std::map<int, int>{{WORD_NORTH, PLACE_COVE}, {WORD_OUT,
+        PLACE_COVE}}));
     std::map<int, int> colonnade = {{WORD_NORTHWEST, PLACE_GULF_FORK}, {WORD_SOUTHWEST, PLACE_GALLERY_STEPS}};
     EXPECT_EQ(exits(PLACE_COLONNADE, nullptr, false), colonnade);
     colonnade[WORD_PASSAGE] = colonnade[WORD_LEDGE] = PLACE_GALLERY_STEPS;
@@ -141,30 +136,28 @@ TEST_F(Gallery, GulfRows) {
 
 TEST_F(Gallery, GalleryExits) {
     // The staircase is the steps, to dispatch.
-    EXPECT_EQ(exits(PLACE_GALLERY_STEPS, nullptr, false),
-              (std::map<int, int>{{WORD_EAST, PLACE_COLONNADE}, {WORD_IN, PLACE_COLONNADE},
-                                  {WORD_PASSAGE, PLACE_COLONNADE}, {WORD_LEDGE, PLACE_COLONNADE},
-                                                             {WORD_DOWN, PLACE_WEST_END_OF_GALLERY},
-                                                             {WORD_WEST, PLACE_WEST_END_OF_GALLERY},
-                                                             {OBJ_STEPS, PLACE_WEST_END_OF_GALLERY},
-                                                             {OBJ_STAIRCASE, PLACE_WEST_END_OF_GALLERY},
+    EXPECT_EQ(exits(PLACE_GALLERY_STEPS, nullptr, false), (std::map<int, int>{{WORD_EAST, PLACE_COLONNADE}, {WORD_IN,
+        PLACE_COLONNADE}, {WORD_PASSAGE, PLACE_COLONNADE}, {WORD_LEDGE, PLACE_COLONNADE},
+                                                             {WORD_DOWN, PLACE_WEST_END_OF_GALLERY}, {WORD_WEST,
+                                                                 PLACE_WEST_END_OF_GALLERY}, {OBJ_STEPS,
+                                                                     PLACE_WEST_END_OF_GALLERY}, {OBJ_STAIRCASE,
+                                                                         PLACE_WEST_END_OF_GALLERY},
                                                              {PLACE_WEST_END_OF_GALLERY, PLACE_WEST_END_OF_GALLERY}}));
     // The steps named only mark: up them is "up" or "east".
     EXPECT_EQ(exits(PLACE_WEST_END_OF_GALLERY, nullptr, false),
-              (std::map<int, int>{{WORD_NORTH, PLACE_MIDDLE_OF_GALLERY},
-                                  {PLACE_WEST_END_OF_GALLERY, PLACE_MIDDLE_OF_GALLERY}, {WORD_UP, PLACE_GALLERY_STEPS},
-                                  {WORD_CLIMB, PLACE_GALLERY_STEPS}, {WORD_EAST, PLACE_GALLERY_STEPS}}));
+              (std::map<int, int>{{WORD_NORTH, PLACE_MIDDLE_OF_GALLERY}, {PLACE_WEST_END_OF_GALLERY,
+                  PLACE_MIDDLE_OF_GALLERY}, {WORD_UP, PLACE_GALLERY_STEPS}, {WORD_CLIMB, PLACE_GALLERY_STEPS},
+                      {WORD_EAST, PLACE_GALLERY_STEPS}}));
     std::map<int, int> middle = {{WORD_NORTH, PLACE_BEND_OF_GALLERY}, {WORD_SOUTH, PLACE_WEST_END_OF_GALLERY},
-                                 {WORD_NORTHEAST, PLACE_CREEPER_HALL}};
+        {WORD_NORTHEAST, PLACE_CREEPER_HALL}};
     EXPECT_EQ(exits(PLACE_MIDDLE_OF_GALLERY, nullptr, false), middle);
     middle[PLACE_WEST_END_OF_GALLERY] = PLACE_BEND_OF_GALLERY;
     EXPECT_EQ(exits(PLACE_MIDDLE_OF_GALLERY, came_from(PLACE_WEST_END_OF_GALLERY), true), middle);
-    EXPECT_EQ(exits(PLACE_BEND_OF_GALLERY, nullptr, false),
-              (std::map<int, int>{{WORD_NORTH, PLACE_EAST_END_OF_GALLERY}, {WORD_SOUTH, PLACE_MIDDLE_OF_GALLERY},
-                                  {WORD_EAST, PLACE_CREEPER_HALL}}));
-    EXPECT_EQ(exits(PLACE_EAST_END_OF_GALLERY, nullptr, true),
-              (std::map<int, int>{{WORD_SOUTH, PLACE_BEND_OF_GALLERY}, {WORD_SOUTHEAST, PLACE_CREEPER_HALL},
-                                  {PLACE_WEST_END_OF_GALLERY, PLACE_BEND_OF_GALLERY}}));
+    EXPECT_EQ(exits(PLACE_BEND_OF_GALLERY, nullptr, false), (std::map<int, int>{{WORD_NORTH,
+        PLACE_EAST_END_OF_GALLERY}, {WORD_SOUTH, PLACE_MIDDLE_OF_GALLERY}, {WORD_EAST, PLACE_CREEPER_HALL}}));
+    EXPECT_EQ(exits(PLACE_EAST_END_OF_GALLERY, nullptr, true), (std::map<int, int>{{WORD_SOUTH,
+        PLACE_BEND_OF_GALLERY}, {WORD_SOUTHEAST, PLACE_CREEPER_HALL}, {PLACE_WEST_END_OF_GALLERY,
+            PLACE_BEND_OF_GALLERY}}));
 }
 
 TEST_F(Gallery, GalleryStepsRows) {
@@ -174,7 +167,7 @@ TEST_F(Gallery, GalleryStepsRows) {
         {nullptr, line({WORD_LOOK, WORD_PASSAGE}), PLACE_GALLERY_STEPS, {{STOP_ARG, 2754, WORD_PASSAGE}}},
         {nullptr, line({WORD_LOOK, PLACE_WEST_END_OF_GALLERY}), PLACE_GALLERY_STEPS, {{STOP, 2755, 0}}},
         {nullptr, line({WORD_LOOK, WORD_NAVE}), PLACE_GALLERY_STEPS, {{STOP, 2753, 0}}},
-        {nullptr, line({WORD_LOOK, WORD_OUTCROP}), PLACE_GALLERY_STEPS, {{STOP_ARG, 2033, WORD_OUTCROP}}},
+        {nullptr, line({WORD_LOOK, WORD_OUTCROP}), PLACE_GALLERY_STEPS, {{STOP, 2761, 0}}},
         {nullptr, line({WORD_LOOK, WORD_UP}), PLACE_GALLERY_STEPS, {{STOP_ARG, 2757, 0}}},
         {nullptr, line({WORD_CLIMB}), PLACE_GALLERY_STEPS, {{STOP, 2844, 0}}},
         {nullptr, line({WORD_CLIMB, OBJ_STEPS}), PLACE_WEST_END_OF_GALLERY, {}},
@@ -235,7 +228,7 @@ TEST_F(Gallery, GalleryRows) {
 // look as it stands: withered, halfway up, or grown past the gallery.
 TEST_F(Gallery, TheCreeperSeenFromTheGallery) {
     for (int place : {PLACE_WEST_END_OF_GALLERY, PLACE_MIDDLE_OF_GALLERY, PLACE_BEND_OF_GALLERY,
-                      PLACE_EAST_END_OF_GALLERY}) {
+        PLACE_EAST_END_OF_GALLERY}) {
         for (int state : {0, 1, 2}) {
             SCOPED_TRACE(place * 10 + state);
             check_place(place, {{creeper(state), line({WORD_LOOK, OBJ_CREEPER}), place, {{TYPED, 3547, OBJ_CREEPER}}}});
@@ -248,10 +241,9 @@ TEST_F(Gallery, TheCreeperSeenFromTheGallery) {
 // --- The creeper hall (443) -------------------------------------------------
 
 TEST_F(Gallery, CreeperHallExits) {
-    const std::map<int, int> ways = {{WORD_NORTH, PLACE_EAST_END_OF_GALLERY},
-                                     {WORD_NORTHWEST, PLACE_EAST_END_OF_GALLERY}, {WORD_WEST, PLACE_BEND_OF_GALLERY},
-                                     {WORD_SOUTHWEST, PLACE_MIDDLE_OF_GALLERY},
-                                     {PLACE_WEST_END_OF_GALLERY, PLACE_MIDDLE_OF_GALLERY}};
+    const std::map<int, int> ways = {{WORD_NORTH, PLACE_EAST_END_OF_GALLERY}, {WORD_NORTHWEST,
+        PLACE_EAST_END_OF_GALLERY}, {WORD_WEST, PLACE_BEND_OF_GALLERY}, {WORD_SOUTHWEST, PLACE_MIDDLE_OF_GALLERY},
+            {PLACE_WEST_END_OF_GALLERY, PLACE_MIDDLE_OF_GALLERY}};
     EXPECT_EQ(exits(PLACE_CREEPER_HALL, creeper(0), false), ways);
     EXPECT_EQ(exits(PLACE_CREEPER_HALL, creeper(1), true), ways);
     std::map<int, int> grown = ways;
@@ -308,23 +300,20 @@ TEST_F(Gallery, CreeperHallRows) {
 // --- The high ledge, the pinnacle and the bluff path (444..446) -------------
 
 TEST_F(Gallery, HighPlacesExits) {
-    EXPECT_EQ(exits(PLACE_HIGH_LEDGE, nullptr, false),
-              (std::map<int, int>{{WORD_UP, PLACE_BLUFF_PATH}, {WORD_CLIMB, PLACE_BLUFF_PATH},
-                                  {WORD_DOWN, PLACE_CREEPER_HALL}}));
+    EXPECT_EQ(exits(PLACE_HIGH_LEDGE, nullptr, false), (std::map<int, int>{{WORD_UP, PLACE_BLUFF_PATH}, {WORD_CLIMB,
+        PLACE_BLUFF_PATH}, {WORD_DOWN, PLACE_CREEPER_HALL}}));
     EXPECT_EQ(exits(PLACE_HIGH_LEDGE, both(heading(6), stick_seen), true),
-              (std::map<int, int>{{WORD_UP, PLACE_BLUFF_PATH}, {WORD_CLIMB, PLACE_BLUFF_PATH},
-                                  {WORD_DOWN, PLACE_CREEPER_HALL}, {WORD_NORTH, PLACE_PINNACLE},
-                                  {PLACE_PINNACLE, PLACE_PINNACLE}, {WORD_CROSS, PLACE_PINNACLE}}));
+              (std::map<int, int>{{WORD_UP, PLACE_BLUFF_PATH}, {WORD_CLIMB, PLACE_BLUFF_PATH}, {WORD_DOWN,
+                  PLACE_CREEPER_HALL}, {WORD_NORTH, PLACE_PINNACLE}, {PLACE_PINNACLE, PLACE_PINNACLE}, {WORD_CROSS,
+                      PLACE_PINNACLE}}));
     // The creeper named only marks: back is by the edge.
     // Back is south, to dispatch.
-    EXPECT_EQ(exits(PLACE_PINNACLE, nullptr, false),
-              (std::map<int, int>{{WORD_SOUTH, PLACE_HIGH_LEDGE}, {PLACE_PINNACLE, PLACE_HIGH_LEDGE},
-                                  {WORD_BACK, PLACE_HIGH_LEDGE}}));
-    EXPECT_EQ(exits(PLACE_BLUFF_PATH, nullptr, false),
-              (std::map<int, int>{{WORD_CLIMB, PLACE_HIGH_LEDGE}, {WORD_DOWN, PLACE_HIGH_LEDGE},
-                                  {WORD_EAST, PLACE_RIVER_BLUFF}}));
-    EXPECT_EQ(exits(PLACE_BLUFF_PATH, state_of(OBJ_GIANT, 5), true),
-              (std::map<int, int>{{WORD_CLIMB, PLACE_HIGH_LEDGE}, {WORD_DOWN, PLACE_HIGH_LEDGE}}));
+    EXPECT_EQ(exits(PLACE_PINNACLE, nullptr, false), (std::map<int, int>{{WORD_SOUTH, PLACE_HIGH_LEDGE},
+        {PLACE_PINNACLE, PLACE_HIGH_LEDGE}, {WORD_BACK, PLACE_HIGH_LEDGE}}));
+    EXPECT_EQ(exits(PLACE_BLUFF_PATH, nullptr, false), (std::map<int, int>{{WORD_CLIMB, PLACE_HIGH_LEDGE}, {WORD_DOWN,
+        PLACE_HIGH_LEDGE}, {WORD_EAST, PLACE_RIVER_BLUFF}}));
+    EXPECT_EQ(exits(PLACE_BLUFF_PATH, state_of(OBJ_GIANT, 5), true), (std::map<int, int>{{WORD_CLIMB,
+        PLACE_HIGH_LEDGE}, {WORD_DOWN, PLACE_HIGH_LEDGE}}));
 }
 
 TEST_F(Gallery, HighLedgeRows) {
@@ -474,7 +463,7 @@ TEST_F(Gallery, NamedFeaturesAnswerALook) {
         {PLACE_FAR_GULF_EDGE, "examine gap", {STOP, 2935, 0}},
         {PLACE_BACK_OF_COVE, "examine flowstone", {STOP, 3140, 0}},
         {PLACE_BACK_OF_COVE, "examine shadow", {STOP, 3141, 0}},
-        {PLACE_COLONNADE, "examine pillars", {STOP_ARG, 2033, WORD_PILLAR}},
+        {PLACE_COLONNADE, "examine pillars", {STOP_ARG, 3546, 14}},
         {PLACE_HIGH_LEDGE, "examine edge", {STOP_ARG, 2759, WORD_NORTH}},
         {PLACE_HIGH_LEDGE, "examine ledge", {STOP, 2750, 0}},
         // Looking down from the gallery or over the gulf.
@@ -490,6 +479,28 @@ TEST_F(Gallery, NamedFeaturesAnswerALook) {
     EXPECT_EQ(bend.loop, 0);
     EXPECT_EQ(value[VAR_COMMAND_STATUS], 1);
     expect_replies(cases);
+}
+
+// What the looks of the gallery name, for every verb: the span of light is
+// the light over the gulf; floors, roofs, light and wind as the looks tell
+// them; the steps are gone down only by a verb that travels.
+TEST_F(Gallery, VerbsOnWhatTheLooksName) {
+    const auto span_here = [] { set_location(OBJ_SPAN, PLACE_GULF_EDGE); };
+    check_place(PLACE_GULF_EDGE, {
+        {span_here, "examine light", PLACE_GULF_EDGE, {{SAY_DETAIL, OBJ_SPAN, 0}}},
+    });
+    expect_replies({
+        {PLACE_COVE, "examine floor", {STOP, 2937, 0}},
+        {PLACE_BACK_OF_COVE, "examine floor", {STOP, 3140, 0}},
+        {PLACE_COLONNADE, "examine roof", {STOP_ARG, 3546, 14}},
+        {PLACE_GALLERY_STEPS, "examine light", {STOP_ARG, 3546, 15}},
+        {PLACE_PINNACLE, "examine wind", {STOP_ARG, 3546, 16}},
+    });
+    check_place(PLACE_GALLERY_STEPS, {
+        {nullptr, "take steps", PLACE_GALLERY_STEPS, {}, 0},
+        {nullptr, "climb steps", PLACE_WEST_END_OF_GALLERY, {}},
+        {nullptr, "down", PLACE_WEST_END_OF_GALLERY, {}},
+    });
 }
 
 }  // namespace

@@ -17,9 +17,8 @@ const std::function<void()> ingot = [] { carry(OBJ_INGOT); };
 // --- The way down: the foot of the hatch to the pit ---------------------------
 
 TEST_F(Hatch, FootOfTheHatchExits) {
-    const std::map<int, int> shut = {{PLACE_BOLTHOLE, PLACE_BOLTHOLE}, {PLACE_CARVINGS, PLACE_CARVINGS},
-                                     {PLACE_PIT, PLACE_PIT}, {WORD_WEST, PLACE_BOLTHOLE}, {WORD_IN, PLACE_BOLTHOLE},
-                                     {WORD_CRAWL, PLACE_BOLTHOLE}};
+    const std::map<int, int> shut = {{PLACE_BOLTHOLE, PLACE_BOLTHOLE}, {PLACE_CARVINGS, PLACE_CARVINGS}, {PLACE_PIT,
+        PLACE_PIT}, {WORD_WEST, PLACE_BOLTHOLE}, {WORD_IN, PLACE_BOLTHOLE}, {WORD_CRAWL, PLACE_BOLTHOLE}};
     std::map<int, int> open = shut;
     open[WORD_UP] = open[WORD_OUT] = open[WORD_SURFACE] = PLACE_DELL;
     EXPECT_EQ(exits(PLACE_FOOT_OF_HATCH, nullptr, false), shut);
@@ -30,11 +29,10 @@ TEST_F(Hatch, FootOfTheHatchExits) {
 }
 
 TEST_F(Hatch, BoltholeCarvingsCleftAndUpperChamberExits) {
-    const std::map<int, int> bolthole = {{PLACE_CARVINGS, PLACE_CARVINGS}, {PLACE_PIT, PLACE_PIT},
-                                         {PLACE_DARK_NOOK, PLACE_CARVINGS}, {WORD_EAST, PLACE_FOOT_OF_HATCH},
-                                         {WORD_WEST, PLACE_CARVINGS},
-                                         {WORD_IN, PLACE_CARVINGS}, {WORD_OUT, PLACE_FOOT_OF_HATCH},
-                                         {WORD_SURFACE, PLACE_FOOT_OF_HATCH}, {WORD_ENTRANCE, PLACE_FOOT_OF_HATCH}};
+    const std::map<int, int> bolthole = {{PLACE_CARVINGS, PLACE_CARVINGS}, {PLACE_PIT, PLACE_PIT}, {PLACE_DARK_NOOK,
+        PLACE_CARVINGS}, {WORD_EAST, PLACE_FOOT_OF_HATCH}, {WORD_WEST, PLACE_CARVINGS},
+                                         {WORD_IN, PLACE_CARVINGS}, {WORD_OUT, PLACE_FOOT_OF_HATCH}, {WORD_SURFACE,
+                                             PLACE_FOOT_OF_HATCH}, {WORD_ENTRANCE, PLACE_FOOT_OF_HATCH}};
     EXPECT_EQ(without(exits(PLACE_BOLTHOLE, nullptr, false), {WORD_PASSAGE, WORD_CRAWL}), bolthole);
     std::map<int, int> towards_the_light = bolthole;
     towards_the_light[WORD_LIGHT] = PLACE_FOOT_OF_HATCH;
@@ -42,29 +40,27 @@ TEST_F(Hatch, BoltholeCarvingsCleftAndUpperChamberExits) {
 
     // The dell's name leads up through the open hatch, or back to its foot.
     const std::map<int, int> carvings = {{PLACE_DELL, PLACE_FOOT_OF_HATCH}, {PLACE_BOLTHOLE, PLACE_BOLTHOLE},
-                                         {PLACE_CLEFT, PLACE_CLEFT}, {PLACE_PIT, PLACE_PIT},
-                                         {PLACE_CRAWL_CROSSING, PLACE_BOLTHOLE},
-                                         {WORD_EAST, PLACE_BOLTHOLE}, {WORD_WEST, PLACE_CLEFT}, {WORD_UP, PLACE_CLEFT},
-                                         {WORD_IN, PLACE_CLEFT}, {WORD_OUT, PLACE_BOLTHOLE},
+        {PLACE_CLEFT, PLACE_CLEFT}, {PLACE_PIT, PLACE_PIT}, {PLACE_CRAWL_CROSSING, PLACE_BOLTHOLE},
+                                         {WORD_EAST, PLACE_BOLTHOLE}, {WORD_WEST, PLACE_CLEFT}, {WORD_UP,
+                                             PLACE_CLEFT}, {WORD_IN, PLACE_CLEFT}, {WORD_OUT, PLACE_BOLTHOLE},
                                          {WORD_ENTRANCE, PLACE_FOOT_OF_HATCH}, {WORD_PASSAGE, PLACE_BOLTHOLE},
-                                         {WORD_MAGIC_TRAVEL_1, PLACE_DEPOSIT}};
+                                             {WORD_MAGIC_TRAVEL_1, PLACE_DEPOSIT}};
     EXPECT_EQ(exits(PLACE_CARVINGS, passage_text, false), carvings);
     std::map<int, int> open = carvings;
     open[PLACE_DELL] = PLACE_DELL;
     EXPECT_EQ(exits(PLACE_CARVINGS, both(passage_text, hatch_open), true), open);
     EXPECT_EQ(exits(PLACE_CARVINGS, both(passage_text, phase(5)), false), without(carvings, {WORD_MAGIC_TRAVEL_1}));
 
-    const std::map<int, int> cleft = {{PLACE_DELL, PLACE_FOOT_OF_HATCH}, {PLACE_CARVINGS, PLACE_CARVINGS},
-                                      {PLACE_PIT, PLACE_PIT}, {WORD_EAST, PLACE_CARVINGS},
-                                      {WORD_WEST, PLACE_UPPER_CHAMBER},
-                                      {WORD_UP, PLACE_UPPER_CHAMBER}, {WORD_DOWN, PLACE_CARVINGS},
-                                      {WORD_IN, PLACE_UPPER_CHAMBER}, {WORD_OUT, PLACE_CARVINGS},
-                                      {WORD_ENTRANCE, PLACE_FOOT_OF_HATCH}};
+    const std::map<int, int> cleft = {{PLACE_DELL, PLACE_FOOT_OF_HATCH}, {PLACE_CARVINGS, PLACE_CARVINGS}, {PLACE_PIT,
+        PLACE_PIT}, {WORD_EAST, PLACE_CARVINGS}, {WORD_WEST, PLACE_UPPER_CHAMBER},
+                                      {WORD_UP, PLACE_UPPER_CHAMBER}, {WORD_DOWN, PLACE_CARVINGS}, {WORD_IN,
+                                          PLACE_UPPER_CHAMBER}, {WORD_OUT, PLACE_CARVINGS}, {WORD_ENTRANCE,
+                                              PLACE_FOOT_OF_HATCH}};
     EXPECT_EQ(without(exits(PLACE_CLEFT, nullptr, false), {PLACE_CLEFT}), cleft);
     const std::map<int, int> upper = {{PLACE_DELL, PLACE_FOOT_OF_HATCH}, {PLACE_CARVINGS, PLACE_CARVINGS},
-                                      {PLACE_CLEFT, PLACE_CLEFT}, {PLACE_PIT, PLACE_PIT}, {WORD_EAST, PLACE_CLEFT},
+        {PLACE_CLEFT, PLACE_CLEFT}, {PLACE_PIT, PLACE_PIT}, {WORD_EAST, PLACE_CLEFT},
                                       {WORD_WEST, PLACE_PIT}, {WORD_IN, PLACE_PIT}, {WORD_OUT, PLACE_CLEFT},
-                                      {WORD_ENTRANCE, PLACE_FOOT_OF_HATCH}, {WORD_PASSAGE, PLACE_PIT}};
+                                          {WORD_ENTRANCE, PLACE_FOOT_OF_HATCH}, {WORD_PASSAGE, PLACE_PIT}};
     EXPECT_EQ(exits(PLACE_UPPER_CHAMBER, nullptr, true), upper);
 }
 
@@ -127,10 +123,14 @@ TEST_F(Hatch, WayDownRows) {
         {nullptr, line({WORD_LOOK, WORD_TUNNEL}), PLACE_UPPER_CHAMBER, {{STOP_ARG, 2899, 1}}},
         {nullptr, line({WORD_LOOK, WORD_WALL}), PLACE_UPPER_CHAMBER, {{STOP, 2901, 0}}},
         {nullptr, line({WORD_LOOK, WORD_FORMATIONS}), PLACE_UPPER_CHAMBER, {{STOP, 3457, 0}}},
-        // No water and no chute here: the place leaves them to the look word,
-        // which finds none; the formations hang fast.
+        // No water here: the place leaves it to the look word, which finds
+        // none; the formations hang fast. The mouth of the warren's chute is
+        // high in the roof among them, and out of reach.
         {nullptr, line({WORD_LOOK, OBJ_LIQUID_1}), PLACE_UPPER_CHAMBER, {}, 0},
-        {nullptr, line({WORD_LOOK, OBJ_CHUTE}), PLACE_UPPER_CHAMBER, {}, 0},
+        {nullptr, line({WORD_LOOK, OBJ_CHUTE}), PLACE_UPPER_CHAMBER, {{STOP_ARG, 3253, 7}}},
+        {nullptr, line({WORD_LOOK, PLACE_WELL_HEAD}), PLACE_UPPER_CHAMBER, {{STOP_ARG, 3253, 7}}},
+        {nullptr, line({WORD_CLIMB, OBJ_CHUTE}), PLACE_UPPER_CHAMBER, {{STOP_ARG, 3253, 8}}},
+        {nullptr, line({WORD_IN, OBJ_CHUTE}), PLACE_UPPER_CHAMBER, {{STOP_ARG, 3253, 8}}},
         {nullptr, line({WORD_LOOK, WORD_STREAM}), PLACE_UPPER_CHAMBER, {{STOP, 3457, 0}}},
         {nullptr, line({WORD_TAKE, WORD_FORMATIONS}), PLACE_UPPER_CHAMBER, {{STOP, 2760, 0}}},
     });
@@ -147,12 +147,11 @@ TEST_F(Hatch, WayDownRows) {
 
 TEST_F(Hatch, PitExits) {
     // Down the steps, or to a death at the stepwell when they are gone.
-    const std::map<int, int> ways = {{OBJ_STEPS, PLACE_STEPWELL},   {OBJ_STAIRCASE, PLACE_STEPWELL},
-                                     {PLACE_DELL, PLACE_FOOT_OF_HATCH}, {PLACE_CARVINGS, PLACE_CARVINGS},
-                                     {PLACE_PIT, PLACE_STEPWELL},
-                                     {WORD_EAST, PLACE_UPPER_CHAMBER}, {WORD_DOWN, PLACE_STEPWELL},
-                                     {WORD_JUMP, PLACE_STEPWELL}, {WORD_ENTRANCE, PLACE_FOOT_OF_HATCH},
-                                     {WORD_PASSAGE, PLACE_UPPER_CHAMBER}};
+    const std::map<int, int> ways = {{OBJ_STEPS, PLACE_STEPWELL},   {OBJ_STAIRCASE, PLACE_STEPWELL}, {PLACE_DELL,
+        PLACE_FOOT_OF_HATCH}, {PLACE_CARVINGS, PLACE_CARVINGS}, {PLACE_PIT, PLACE_STEPWELL},
+                                     {WORD_EAST, PLACE_UPPER_CHAMBER}, {WORD_DOWN, PLACE_STEPWELL}, {WORD_JUMP,
+                                         PLACE_STEPWELL}, {WORD_ENTRANCE, PLACE_FOOT_OF_HATCH}, {WORD_PASSAGE,
+                                             PLACE_UPPER_CHAMBER}};
     EXPECT_EQ(exits(PLACE_PIT, nullptr, false), ways);
     EXPECT_EQ(exits(PLACE_PIT, nullptr, true), ways);
     EXPECT_EQ(exits(PLACE_PIT, ingot, false), ways);
@@ -188,19 +187,19 @@ TEST_F(Hatch, PitRows) {
 }
 
 TEST_F(Hatch, StepwellExits) {
-    const std::map<int, int> ways = {{OBJ_STEPS, PLACE_PIT},   {OBJ_STAIRCASE, PLACE_HALL_OF_WAYS},
-                                     {PLACE_PIT, PLACE_PIT}, {PLACE_DRUM_CHAMBER, PLACE_SLANT},
-                                     {WORD_NORTH, PLACE_HALL_OF_WAYS}, {WORD_EAST, PLACE_TABLET_STEPS},
-                                     {WORD_SOUTH, PLACE_NICHE}, {WORD_WEST, PLACE_EAST_LIP_OF_RIFT},
-                                     {WORD_UP, PLACE_PIT}, {WORD_DOWN, PLACE_HALL_OF_WAYS},
-                                     {WORD_ACROSS, PLACE_EAST_LIP_OF_RIFT}, {WORD_CLIMB, PLACE_PIT},
-                                     {WORD_CRACK, PLACE_TABLET_STEPS}, {WORD_STAIRS, PLACE_PIT},
-                                     {WORD_PASSAGE, PLACE_NICHE}, {WORD_HALL, PLACE_EAST_LIP_OF_RIFT}};
+    const std::map<int, int> ways = {{OBJ_STEPS, PLACE_PIT},   {OBJ_STAIRCASE, PLACE_HALL_OF_WAYS}, {PLACE_PIT,
+        PLACE_PIT}, {PLACE_DRUM_CHAMBER, PLACE_SLANT}, {WORD_NORTH, PLACE_HALL_OF_WAYS}, {WORD_EAST,
+            PLACE_TABLET_STEPS},
+                                     {WORD_SOUTH, PLACE_NICHE}, {WORD_WEST, PLACE_EAST_LIP_OF_RIFT}, {WORD_UP,
+                                         PLACE_PIT}, {WORD_DOWN, PLACE_HALL_OF_WAYS}, {WORD_ACROSS,
+                                             PLACE_EAST_LIP_OF_RIFT}, {WORD_CLIMB, PLACE_PIT},
+                                     {WORD_CRACK, PLACE_TABLET_STEPS}, {WORD_STAIRS, PLACE_PIT}, {WORD_PASSAGE,
+                                         PLACE_NICHE}, {WORD_HALL, PLACE_EAST_LIP_OF_RIFT}};
     EXPECT_EQ(exits(PLACE_STEPWELL, nullptr, false), ways);
     EXPECT_EQ(exits(PLACE_STEPWELL, nullptr, true), ways);
     // The way up closed: only the refusal.
-    EXPECT_EQ(exits(PLACE_STEPWELL, state_of(PLACE_STEPWELL, 1), false),
-              without(ways, {OBJ_STEPS, PLACE_PIT, WORD_UP, WORD_CLIMB, WORD_STAIRS}));
+    EXPECT_EQ(exits(PLACE_STEPWELL, state_of(PLACE_STEPWELL, 1), false), without(ways, {OBJ_STEPS, PLACE_PIT, WORD_UP,
+        WORD_CLIMB, WORD_STAIRS}));
 }
 
 TEST_F(Hatch, StepwellRows) {
@@ -239,27 +238,22 @@ TEST_F(Hatch, StepwellRows) {
 // --- The lips of the rift (211, 212) and the niche (213) --------------------
 
 TEST_F(Hatch, RiftExits) {
-    EXPECT_EQ(exits(PLACE_EAST_LIP_OF_RIFT, nullptr, false),
-              (std::map<int, int>{{WORD_EAST, PLACE_STEPWELL}, {WORD_JUMP, PLACE_BURROW},
-                                  {WORD_HALL, PLACE_STEPWELL}}));
-    EXPECT_EQ(exits(PLACE_EAST_LIP_OF_RIFT, nullptr, true),
-              (std::map<int, int>{{WORD_EAST, PLACE_STEPWELL}, {WORD_HALL, PLACE_STEPWELL}}));
+    EXPECT_EQ(exits(PLACE_EAST_LIP_OF_RIFT, nullptr, false), (std::map<int, int>{{WORD_EAST, PLACE_STEPWELL},
+        {WORD_JUMP, PLACE_BURROW}, {WORD_HALL, PLACE_STEPWELL}}));
+    EXPECT_EQ(exits(PLACE_EAST_LIP_OF_RIFT, nullptr, true), (std::map<int, int>{{WORD_EAST, PLACE_STEPWELL},
+        {WORD_HALL, PLACE_STEPWELL}}));
     EXPECT_EQ(exits(PLACE_EAST_LIP_OF_RIFT, rift_bridged, false),
-              (std::map<int, int>{{WORD_EAST, PLACE_STEPWELL}, {WORD_HALL, PLACE_STEPWELL},
-                                  {WORD_ACROSS, PLACE_WEST_LIP_OF_RIFT}, {WORD_CROSS, PLACE_WEST_LIP_OF_RIFT},
-                                  {OBJ_BRIDGE, PLACE_WEST_LIP_OF_RIFT}, {WORD_ARCH, PLACE_WEST_LIP_OF_RIFT},
-                                  {WORD_WEST, PLACE_WEST_LIP_OF_RIFT}}));
-    EXPECT_EQ(exits(PLACE_WEST_LIP_OF_RIFT, nullptr, false),
-              (std::map<int, int>{{WORD_NORTH, PLACE_MOUTH_OF_WARREN}, {WORD_WEST, PLACE_MOUTH_OF_WARREN},
-                                  {WORD_JUMP, PLACE_BURROW}}));
+              (std::map<int, int>{{WORD_EAST, PLACE_STEPWELL}, {WORD_HALL, PLACE_STEPWELL}, {WORD_ACROSS,
+                  PLACE_WEST_LIP_OF_RIFT}, {WORD_CROSS, PLACE_WEST_LIP_OF_RIFT}, {OBJ_BRIDGE, PLACE_WEST_LIP_OF_RIFT},
+                      {WORD_ARCH, PLACE_WEST_LIP_OF_RIFT}, {WORD_WEST, PLACE_WEST_LIP_OF_RIFT}}));
+    EXPECT_EQ(exits(PLACE_WEST_LIP_OF_RIFT, nullptr, false), (std::map<int, int>{{WORD_NORTH, PLACE_MOUTH_OF_WARREN},
+        {WORD_WEST, PLACE_MOUTH_OF_WARREN}, {WORD_JUMP, PLACE_BURROW}}));
     EXPECT_EQ(exits(PLACE_WEST_LIP_OF_RIFT, both(rift_bridged, came_from(PLACE_EAST_LIP_OF_RIFT)), true),
-              (std::map<int, int>{{WORD_NORTH, PLACE_MOUTH_OF_WARREN}, {WORD_WEST, PLACE_MOUTH_OF_WARREN},
-                                  {WORD_HALL, PLACE_EAST_LIP_OF_RIFT}, {WORD_CROSS, PLACE_EAST_LIP_OF_RIFT},
-                                  {OBJ_BRIDGE, PLACE_EAST_LIP_OF_RIFT}, {WORD_ARCH, PLACE_EAST_LIP_OF_RIFT},
-                                  {WORD_EAST, PLACE_EAST_LIP_OF_RIFT}}));
-    EXPECT_EQ(exits(PLACE_NICHE, nullptr, false),
-              (std::map<int, int>{{WORD_NORTH, PLACE_STEPWELL}, {WORD_OUT, PLACE_STEPWELL},
-                                  {WORD_HALL, PLACE_STEPWELL}}));
+              (std::map<int, int>{{WORD_NORTH, PLACE_MOUTH_OF_WARREN}, {WORD_WEST, PLACE_MOUTH_OF_WARREN}, {WORD_HALL,
+                  PLACE_EAST_LIP_OF_RIFT}, {WORD_CROSS, PLACE_EAST_LIP_OF_RIFT}, {OBJ_BRIDGE, PLACE_EAST_LIP_OF_RIFT},
+                      {WORD_ARCH, PLACE_EAST_LIP_OF_RIFT}, {WORD_EAST, PLACE_EAST_LIP_OF_RIFT}}));
+    EXPECT_EQ(exits(PLACE_NICHE, nullptr, false), (std::map<int, int>{{WORD_NORTH, PLACE_STEPWELL}, {WORD_OUT,
+        PLACE_STEPWELL}, {WORD_HALL, PLACE_STEPWELL}}));
 }
 
 TEST_F(Hatch, RiftRows) {
@@ -285,8 +279,8 @@ TEST_F(Hatch, RiftRows) {
         {nullptr, line({WORD_NORTH}), PLACE_MOUTH_OF_WARREN, {{0, 1501, 0}}},
         // "Hall" leads back across only to one who came that way.
         {rift_bridged, line({WORD_HALL}), PLACE_WEST_LIP_OF_RIFT, {}, 0},
-        {both(rift_bridged, came_from(PLACE_EAST_LIP_OF_RIFT)), line({WORD_HALL}), PLACE_EAST_LIP_OF_RIFT,
-         {{0, 1986, 0}}},
+        {both(rift_bridged, came_from(PLACE_EAST_LIP_OF_RIFT)), line({WORD_HALL}), PLACE_EAST_LIP_OF_RIFT, {{0, 1986,
+            0}}},
     });
     // The bridge named comes to the lip where the player stands; a thrown
     // thing falls into the rift, down to the burrow.
@@ -370,16 +364,43 @@ TEST_F(Hatch, ThingsTheLooksNameAnswer) {
     EXPECT_TRUE(at_place("examine water").texts.empty());
 }
 
-// The upper chamber shows no water and no chute, and the west lip's two
-// ways read plainly.
+// The upper chamber shows no water, but the mouth of the chute that drops
+// into it; the west lip's two ways read plainly.
 TEST_F(Hatch, UpperChamberAndWestLipRead) {
     fresh_world(PLACE_UPPER_CHAMBER);
-    for (const said &s : {said{SAY_DETAIL, 208, 0}, said{0, 2901, 0}, said{0, 3457, 0}}) {
+    for (const said &s : {said{SAY_DETAIL, PLACE_UPPER_CHAMBER, 0}, said{0, 2901, 0}, said{0, 3457, 0}}) {
         const std::string w = wording(s);
-        for (const char *word : {"stream", "trickl", "chute", "mouth", "drip", "glisten"})
+        for (const char *word : {"stream", "trickl", "drip", "glisten"})
             EXPECT_EQ(w.find(word), std::string::npos) << s.text << ": " << word;
     }
-    EXPECT_EQ(wording({SAY_DETAIL, 212, 0}).find("the same way"), std::string::npos);
+    EXPECT_NE(wording({SAY_DETAIL, PLACE_UPPER_CHAMBER, 0}).find("chute"), std::string::npos);
+    EXPECT_EQ(wording({SAY_DETAIL, PLACE_WEST_LIP_OF_RIFT, 0}).find("the same way"), std::string::npos);
+}
+
+// Other verbs on what the looks name: the roof over the foot of the hatch is
+// the hatch; the carvings seen from beside them are gone to when entered and
+// too far off to read; walls covered with writing read as it; the chute's
+// mouth is out of reach; anything else gets the verb's own reply.
+TEST_F(Hatch, VerbsOnWhatTheLooksName) {
+    expect_replies({
+        {PLACE_BOLTHOLE, "read carvings", {STOP_ARG, 3253, 9}},
+        {PLACE_BOLTHOLE, "take carvings", {TYPED, 3065, VAR_ARG2}},
+        {PLACE_BOLTHOLE, "examine roof", {STOP, 2898, 0}},
+        {PLACE_CLEFT, "read carvings", {STOP_ARG, 3253, 9}},
+        {PLACE_CARVINGS, "read walls", {STOP, 2112, 0}},
+        {PLACE_UPPER_CHAMBER, "take chute", {STOP_ARG, 3253, 8}},
+        {PLACE_NICHE, "examine walls", {TYPED, 2113, PLACE_NICHE}},
+        {PLACE_NICHE, "read walls", {TYPED, 2113, PLACE_NICHE}},
+        {PLACE_EAST_LIP_OF_RIFT, "take water", {STOP_ARG, 3253, 2}},
+    });
+    check_place(PLACE_BOLTHOLE, {{nullptr, "enter carvings", PLACE_CARVINGS, {}}});
+    check_place(PLACE_CLEFT, {{nullptr, "enter carvings", PLACE_CARVINGS, {}}});
+    for (const char *verb : {"open", "take", "touch"}) {
+        fresh_world(PLACE_FOOT_OF_HATCH);
+        const outcome roof = turn(std::string(verb) + " roof");
+        fresh_world(PLACE_FOOT_OF_HATCH);
+        EXPECT_EQ(roof.texts, turn(std::string(verb) + " hatch").texts) << verb;
+    }
 }
 
 }  // namespace

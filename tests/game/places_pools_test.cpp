@@ -31,69 +31,63 @@ const std::vector<said> death_question = {{0, 1266, 0}, {STOP, 1379, 0}};
 
 // The ways out of the places whose exits are fixed.
 TEST_F(Pools, ExitTables) {
-    const exit_map entry = {{WORD_SOUTH, PLACE_FIVE_WAYS}, {WORD_NORTH, PLACE_SIDE_GROTTO},
-                            {WORD_WEST, PLACE_POOL_STAIR}, {WORD_CRACK, PLACE_POOL_STAIR},
-                            {WORD_HOLE, PLACE_POOL_STAIR}, {PLACE_STREAMBED, PLACE_POOL_STAIR},
-                            {WORD_OPENING, PLACE_POOL_STAIR}};
-    const exit_map side = {{WORD_SOUTH, PLACE_NARROW_ENTRY}, {WORD_PASSAGE, PLACE_NARROW_ENTRY},
-                           {PLACE_CORRIDOR, PLACE_NARROW_ENTRY}, {WORD_TUNNEL, PLACE_NARROW_ENTRY}};
-    const exit_map stair = {{WORD_WEST, PLACE_UPPER_GROTTO}, {WORD_UPSTREAM, PLACE_UPPER_GROTTO},
-                            {WORD_DOWN, PLACE_PLUNGE_POOL}, {WORD_UP, PLACE_NARROW_ENTRY},
-                            {WORD_EAST, PLACE_NARROW_ENTRY},
-                            {WORD_CRACK, PLACE_NARROW_ENTRY}, {WORD_HOLE, PLACE_NARROW_ENTRY},
-                            {PLACE_STREAMBED, PLACE_NARROW_ENTRY}, {WORD_OUT, PLACE_NARROW_ENTRY}};
-    const exit_map upper = {{WORD_EAST, PLACE_POOL_STAIR}, {WORD_DOWN, PLACE_POOL_STAIR}, {WORD_OUT, PLACE_POOL_STAIR},
-                            {WORD_PASSAGE, PLACE_POOL_STAIR}, {WORD_TUNNEL, PLACE_POOL_STAIR},
-                            {PLACE_CORRIDOR, PLACE_POOL_STAIR}};
-    const exit_map plunge = {{WORD_DOWN, PLACE_BOTTOM_OF_FALL}, {WORD_JUMP, PLACE_BOTTOM_OF_FALL},
-                             {WORD_STAIRWELL, PLACE_BOTTOM_OF_FALL}, {WORD_UP, PLACE_POOL_STAIR},
-                             {WORD_OUT, PLACE_POOL_STAIR},
-                             {WORD_BACK, PLACE_POOL_STAIR}, {WORD_WAIT, PLACE_POOL_EDGE},
-                             {WORD_CLIMB, PLACE_POOL_STAIR}};
+    const exit_map entry = {{WORD_SOUTH, PLACE_FIVE_WAYS}, {WORD_NORTH, PLACE_SIDE_GROTTO}, {WORD_WEST,
+        PLACE_POOL_STAIR}, {WORD_CRACK, PLACE_POOL_STAIR}, {WORD_HOLE, PLACE_POOL_STAIR}, {PLACE_STREAMBED,
+            PLACE_POOL_STAIR}, {WORD_OPENING, PLACE_POOL_STAIR}};
+    const exit_map side = {{WORD_SOUTH, PLACE_NARROW_ENTRY}, {WORD_PASSAGE, PLACE_NARROW_ENTRY}, {PLACE_CORRIDOR,
+        PLACE_NARROW_ENTRY}, {WORD_TUNNEL, PLACE_NARROW_ENTRY}};
+    const exit_map stair = {{WORD_WEST, PLACE_UPPER_GROTTO}, {WORD_UPSTREAM, PLACE_UPPER_GROTTO}, {WORD_DOWN,
+        PLACE_PLUNGE_POOL}, {WORD_UP, PLACE_NARROW_ENTRY}, {WORD_EAST, PLACE_NARROW_ENTRY},
+                            {WORD_CRACK, PLACE_NARROW_ENTRY}, {WORD_HOLE, PLACE_NARROW_ENTRY}, {PLACE_STREAMBED,
+                                PLACE_NARROW_ENTRY}, {WORD_OUT, PLACE_NARROW_ENTRY}};
+    const exit_map upper = {{WORD_EAST, PLACE_POOL_STAIR}, {WORD_DOWN, PLACE_POOL_STAIR}, {WORD_OUT,
+        PLACE_POOL_STAIR}, {WORD_PASSAGE, PLACE_POOL_STAIR}, {WORD_TUNNEL, PLACE_POOL_STAIR}, {PLACE_CORRIDOR,
+            PLACE_POOL_STAIR}};
+    const exit_map plunge = {{WORD_DOWN, PLACE_BOTTOM_OF_FALL}, {WORD_JUMP, PLACE_BOTTOM_OF_FALL}, {WORD_STAIRWELL,
+        PLACE_BOTTOM_OF_FALL}, {WORD_UP, PLACE_POOL_STAIR}, {WORD_OUT, PLACE_POOL_STAIR},
+                             {WORD_BACK, PLACE_POOL_STAIR}, {WORD_WAIT, PLACE_POOL_EDGE}, {WORD_CLIMB,
+                                 PLACE_POOL_STAIR}};
     const exit_map edge = {{WORD_JUMP, PLACE_VENTS}, {WORD_DOWN, PLACE_VENTS}, {WORD_STAIRWELL, PLACE_VENTS},
-                           {WORD_UP, PLACE_POOL_STAIR}, {WORD_OUT, PLACE_POOL_STAIR}, {WORD_CLIMB, PLACE_POOL_STAIR}};
+        {WORD_UP, PLACE_POOL_STAIR}, {WORD_OUT, PLACE_POOL_STAIR}, {WORD_CLIMB, PLACE_POOL_STAIR}};
     const exit_map fall = {{WORD_SOUTH, PLACE_VENTS}, {WORD_OUT, PLACE_VENTS}, {PLACE_VENTS, PLACE_VENTS},
-                           {WORD_TUNNEL, PLACE_VENTS}, {WORD_PASSAGE, PLACE_VENTS}, {PLACE_CORRIDOR, PLACE_VENTS}};
+        {WORD_TUNNEL, PLACE_VENTS}, {WORD_PASSAGE, PLACE_VENTS}, {PLACE_CORRIDOR, PLACE_VENTS}};
     const exit_map vents = {{WORD_NORTH, PLACE_BOTTOM_OF_FALL}, {WORD_SOUTH, PLACE_FUME_CROSSING}};
-    const exit_map crossing = {{WORD_NORTH, PLACE_VENTS}, {PLACE_VENTS, PLACE_VENTS},
-                               {WORD_SOUTHWEST, PLACE_FUME_SHAFT}, {WORD_WEST, PLACE_FUME_DEAD_END},
-                               {WORD_NORTHWEST, PLACE_FUME_DEAD_END},
-                               {WORD_EAST, PLACE_FUME_PASSAGE}, {WORD_SOUTH, PLACE_FUME_PASSAGE},
-                               {WORD_SOUTHEAST, PLACE_FUME_PASSAGE}};
+    const exit_map crossing = {{WORD_NORTH, PLACE_VENTS}, {PLACE_VENTS, PLACE_VENTS}, {WORD_SOUTHWEST,
+        PLACE_FUME_SHAFT}, {WORD_WEST, PLACE_FUME_DEAD_END}, {WORD_NORTHWEST, PLACE_FUME_DEAD_END},
+                               {WORD_EAST, PLACE_FUME_PASSAGE}, {WORD_SOUTH, PLACE_FUME_PASSAGE}, {WORD_SOUTHEAST,
+                                   PLACE_FUME_PASSAGE}};
     const exit_map passage = {{WORD_NORTH, PLACE_FUME_CROSSING}, {WORD_SOUTHEAST, PLACE_LOWER_FUME_PASSAGE},
-                              {WORD_SOUTHWEST, PLACE_LOWER_FUME_PASSAGE}};
-    const exit_map lower = {{WORD_NORTH, PLACE_FUME_PASSAGE}, {WORD_SOUTH, PLACE_FUME_POCKET},
-                            {WORD_SOUTHEAST, PLACE_FUME_POCKET}};
-    const exit_map pocket = {{WORD_NORTH, PLACE_LOWER_FUME_PASSAGE}, {WORD_OUT, PLACE_LOWER_FUME_PASSAGE},
-                             {WORD_PIPE, PLACE_LOWER_FUME_PASSAGE}, {PLACE_WINDOW_JUNCTION, PLACE_LOWER_FUME_PASSAGE}};
-    const exit_map shaft = {{WORD_NORTHEAST, PLACE_FUME_CROSSING}, {WORD_PIPE, PLACE_FUME_CROSSING},
-                            {PLACE_VENTS, PLACE_FUME_CROSSING}, {WORD_UP, PLACE_STREAM_GALLERY},
-                            {WORD_IN, PLACE_STREAM_GALLERY},
-                            {WORD_OUT, PLACE_STREAM_GALLERY}, {WORD_CRAWL, PLACE_STREAM_GALLERY},
-                            {WORD_CHIMNEY, PLACE_STREAM_GALLERY}};
-    const exit_map dead_end = {{WORD_EAST, PLACE_FUME_CROSSING}, {WORD_OUT, PLACE_FUME_CROSSING},
-                               {PLACE_VENTS, PLACE_FUME_CROSSING}};
-    const exit_map gallery = {{WORD_DOWN, PLACE_FUME_SHAFT}, {WORD_DOWNSTREAM, PLACE_FUME_SHAFT},
-                              {WORD_NORTH, PLACE_UPSTREAM_POOL}, {WORD_NORTHEAST, PLACE_UPSTREAM_POOL},
-                              {WORD_EAST, PLACE_UPSTREAM_POOL}, {WORD_SOUTHEAST, PLACE_UPSTREAM_POOL},
-                              {WORD_SOUTH, PLACE_UPSTREAM_POOL}, {WORD_SOUTHWEST, PLACE_UPSTREAM_POOL},
-                              {WORD_WEST, PLACE_UPSTREAM_POOL}, {WORD_NORTHWEST, PLACE_UPSTREAM_POOL},
-                              {WORD_UP, PLACE_UPSTREAM_POOL}, {WORD_UPSTREAM, PLACE_UPSTREAM_POOL}};
-    const exit_map crawl_start = {{WORD_WEST, PLACE_GLINT_GROTTO}, {WORD_OPENING, PLACE_GLINT_GROTTO},
-                                  {WORD_HOLE, PLACE_GLINT_GROTTO}, {OBJ_TRAPDOOR, PLACE_GLINT_GROTTO},
-                                  {WORD_NORTH, PLACE_CRAWLWAY}, {WORD_PASSAGE, PLACE_CRAWLWAY}};
+        {WORD_SOUTHWEST, PLACE_LOWER_FUME_PASSAGE}};
+    const exit_map lower = {{WORD_NORTH, PLACE_FUME_PASSAGE}, {WORD_SOUTH, PLACE_FUME_POCKET}, {WORD_SOUTHEAST,
+        PLACE_FUME_POCKET}};
+    const exit_map pocket = {{WORD_NORTH, PLACE_LOWER_FUME_PASSAGE}, {WORD_OUT, PLACE_LOWER_FUME_PASSAGE}, {WORD_PIPE,
+        PLACE_LOWER_FUME_PASSAGE}, {PLACE_WINDOW_JUNCTION, PLACE_LOWER_FUME_PASSAGE}};
+    const exit_map shaft = {{WORD_NORTHEAST, PLACE_FUME_CROSSING}, {WORD_PIPE, PLACE_FUME_CROSSING}, {PLACE_VENTS,
+        PLACE_FUME_CROSSING}, {WORD_UP, PLACE_STREAM_GALLERY}, {WORD_IN, PLACE_STREAM_GALLERY},
+                            {WORD_OUT, PLACE_STREAM_GALLERY}, {WORD_CRAWL, PLACE_STREAM_GALLERY}, {WORD_CHIMNEY,
+                                PLACE_STREAM_GALLERY}};
+    const exit_map dead_end = {{WORD_EAST, PLACE_FUME_CROSSING}, {WORD_OUT, PLACE_FUME_CROSSING}, {PLACE_VENTS,
+        PLACE_FUME_CROSSING}};
+    const exit_map gallery = {{WORD_DOWN, PLACE_FUME_SHAFT}, {WORD_DOWNSTREAM, PLACE_FUME_SHAFT}, {WORD_NORTH,
+        PLACE_UPSTREAM_POOL}, {WORD_NORTHEAST, PLACE_UPSTREAM_POOL}, {WORD_EAST, PLACE_UPSTREAM_POOL},
+            {WORD_SOUTHEAST, PLACE_UPSTREAM_POOL},
+                              {WORD_SOUTH, PLACE_UPSTREAM_POOL}, {WORD_SOUTHWEST, PLACE_UPSTREAM_POOL}, {WORD_WEST,
+                                  PLACE_UPSTREAM_POOL}, {WORD_NORTHWEST, PLACE_UPSTREAM_POOL}, {WORD_UP,
+                                      PLACE_UPSTREAM_POOL}, {WORD_UPSTREAM, PLACE_UPSTREAM_POOL}};
+    const exit_map crawl_start = {{WORD_WEST, PLACE_GLINT_GROTTO}, {WORD_OPENING, PLACE_GLINT_GROTTO}, {WORD_HOLE,
+        PLACE_GLINT_GROTTO}, {OBJ_TRAPDOOR, PLACE_GLINT_GROTTO}, {WORD_NORTH, PLACE_CRAWLWAY}, {WORD_PASSAGE,
+            PLACE_CRAWLWAY}};
     const exit_map crawlway = {{WORD_SOUTH, PLACE_START_OF_CRAWLWAY}, {PLACE_BURROW, PLACE_START_OF_CRAWLWAY},
-                               {WORD_NORTH, PLACE_END_OF_CRAWLWAY}};
-    const exit_map crawl_end = {{WORD_SOUTHWEST, PLACE_CRAWLWAY}, {WORD_PASSAGE, PLACE_CRAWLWAY},
-                                {WORD_NORTH, PLACE_WHIRLING_CAVE}, {WORD_ECHO, PLACE_WHIRLING_CAVE},
-                                {WORD_OPENING, PLACE_WHIRLING_CAVE}, {WORD_HOLE, PLACE_WHIRLING_CAVE}};
+        {WORD_NORTH, PLACE_END_OF_CRAWLWAY}};
+    const exit_map crawl_end = {{WORD_SOUTHWEST, PLACE_CRAWLWAY}, {WORD_PASSAGE, PLACE_CRAWLWAY}, {WORD_NORTH,
+        PLACE_WHIRLING_CAVE}, {WORD_ECHO, PLACE_WHIRLING_CAVE}, {WORD_OPENING, PLACE_WHIRLING_CAVE}, {WORD_HOLE,
+            PLACE_WHIRLING_CAVE}};
     const exit_map cell = {{WORD_NORTH, PLACE_LITTLE_LABYRINTH_457}, {WORD_BACK, PLACE_LITTLE_LABYRINTH_457},
-                           {WORD_OUT, PLACE_LITTLE_LABYRINTH_457}};
-    const exit_map quiet = {{WORD_NORTH, PLACE_WHIRLING_CAVE}, {WORD_NORTHEAST, PLACE_WHIRLING_CAVE},
-                            {WORD_EAST, PLACE_WHIRLING_CAVE}, {WORD_SOUTHEAST, PLACE_WHIRLING_CAVE},
-                            {WORD_SOUTH, PLACE_WHIRLING_CAVE},
-                            {WORD_SOUTHWEST, PLACE_WHIRLING_CAVE}, {WORD_WEST, PLACE_WHIRLING_CAVE},
-                            {WORD_NORTHWEST, PLACE_WHIRLING_CAVE}, {WORD_BACK, PLACE_WHIRLING_CAVE}};
+        {WORD_OUT, PLACE_LITTLE_LABYRINTH_457}};
+    const exit_map quiet = {{WORD_NORTH, PLACE_WHIRLING_CAVE}, {WORD_NORTHEAST, PLACE_WHIRLING_CAVE}, {WORD_EAST,
+        PLACE_WHIRLING_CAVE}, {WORD_SOUTHEAST, PLACE_WHIRLING_CAVE}, {WORD_SOUTH, PLACE_WHIRLING_CAVE},
+                            {WORD_SOUTHWEST, PLACE_WHIRLING_CAVE}, {WORD_WEST, PLACE_WHIRLING_CAVE}, {WORD_NORTHWEST,
+                                PLACE_WHIRLING_CAVE}, {WORD_BACK, PLACE_WHIRLING_CAVE}};
     auto onward = [](exit_map m, int to, std::initializer_list<int> words) {
         for (int w : words) m[w] = to;
         return m;
@@ -101,24 +95,23 @@ TEST_F(Pools, ExitTables) {
 
     check_sweeps({
         {PLACE_NARROW_ENTRY, nullptr, entry, entry},
-        {PLACE_NARROW_ENTRY, came_from(PLACE_FIVE_WAYS),
-         onward(entry, PLACE_SIDE_GROTTO, {WORD_PASSAGE, PLACE_CORRIDOR, WORD_TUNNEL}),
-         onward(entry, PLACE_SIDE_GROTTO, {WORD_PASSAGE, PLACE_CORRIDOR, WORD_TUNNEL})},
-        {PLACE_NARROW_ENTRY, came_from(PLACE_SIDE_GROTTO),
-         onward(entry, PLACE_FIVE_WAYS, {WORD_PASSAGE, PLACE_CORRIDOR, WORD_TUNNEL}),
-         onward(entry, PLACE_FIVE_WAYS, {WORD_PASSAGE, PLACE_CORRIDOR, WORD_TUNNEL})},
+        {PLACE_NARROW_ENTRY, came_from(PLACE_FIVE_WAYS), onward(entry, PLACE_SIDE_GROTTO, {WORD_PASSAGE,
+            PLACE_CORRIDOR, WORD_TUNNEL}), onward(entry, PLACE_SIDE_GROTTO, {WORD_PASSAGE, PLACE_CORRIDOR,
+                WORD_TUNNEL})},
+        {PLACE_NARROW_ENTRY, came_from(PLACE_SIDE_GROTTO), onward(entry, PLACE_FIVE_WAYS, {WORD_PASSAGE,
+            PLACE_CORRIDOR, WORD_TUNNEL}), onward(entry, PLACE_FIVE_WAYS, {WORD_PASSAGE, PLACE_CORRIDOR, WORD_TUNNEL})},
         {PLACE_SIDE_GROTTO, nullptr, side, side},
         {PLACE_POOL_STAIR, nullptr, stair, stair},
-        {PLACE_POOL_STAIR, eel_flag(13), with(stair, {{WORD_DOWN, PLACE_POOL_EDGE}}),
-         with(stair, {{WORD_DOWN, PLACE_POOL_EDGE}})},
+        {PLACE_POOL_STAIR, eel_flag(13), with(stair, {{WORD_DOWN, PLACE_POOL_EDGE}}), with(stair, {{WORD_DOWN,
+            PLACE_POOL_EDGE}})},
         {PLACE_UPPER_GROTTO, nullptr, upper, upper},
         {PLACE_PLUNGE_POOL, nullptr, plunge, plunge},
         {PLACE_POOL_EDGE, nullptr, edge, edge},
         {PLACE_BOTTOM_OF_FALL, nullptr, fall, fall},
-        {PLACE_VENTS, came_from(PLACE_BOTTOM_OF_FALL), with(vents, {{PLACE_VENTS, PLACE_FUME_CROSSING}}),
-         with(vents, {{PLACE_VENTS, PLACE_FUME_CROSSING}})},
-        {PLACE_VENTS, came_from(PLACE_FUME_CROSSING), with(vents, {{PLACE_VENTS, PLACE_BOTTOM_OF_FALL}}),
-         with(vents, {{PLACE_VENTS, PLACE_BOTTOM_OF_FALL}})},
+        {PLACE_VENTS, came_from(PLACE_BOTTOM_OF_FALL), with(vents, {{PLACE_VENTS, PLACE_FUME_CROSSING}}), with(vents,
+            {{PLACE_VENTS, PLACE_FUME_CROSSING}})},
+        {PLACE_VENTS, came_from(PLACE_FUME_CROSSING), with(vents, {{PLACE_VENTS, PLACE_BOTTOM_OF_FALL}}), with(vents,
+            {{PLACE_VENTS, PLACE_BOTTOM_OF_FALL}})},
         {PLACE_FUME_CROSSING, nullptr, crossing, crossing},
         {PLACE_FUME_PASSAGE, nullptr, passage, passage},
         {PLACE_LOWER_FUME_PASSAGE, nullptr, lower, lower},
@@ -128,12 +121,12 @@ TEST_F(Pools, ExitTables) {
         {PLACE_STREAM_GALLERY, nullptr, gallery, gallery},
         {PLACE_START_OF_CRAWLWAY, nullptr, crawl_start, crawl_start},
         {PLACE_CRAWLWAY, nullptr, crawlway, crawlway},
-        {PLACE_CRAWLWAY, came_from(PLACE_START_OF_CRAWLWAY),
-         onward(crawlway, PLACE_END_OF_CRAWLWAY, {WORD_TUNNEL, WORD_PASSAGE, PLACE_CORRIDOR}),
-         onward(crawlway, PLACE_END_OF_CRAWLWAY, {WORD_TUNNEL, WORD_PASSAGE, PLACE_CORRIDOR})},
-        {PLACE_CRAWLWAY, came_from(PLACE_END_OF_CRAWLWAY),
-         onward(crawlway, PLACE_START_OF_CRAWLWAY, {WORD_TUNNEL, WORD_PASSAGE, PLACE_CORRIDOR}),
-         onward(crawlway, PLACE_START_OF_CRAWLWAY, {WORD_TUNNEL, WORD_PASSAGE, PLACE_CORRIDOR})},
+        {PLACE_CRAWLWAY, came_from(PLACE_START_OF_CRAWLWAY), onward(crawlway, PLACE_END_OF_CRAWLWAY, {WORD_TUNNEL,
+            WORD_PASSAGE, PLACE_CORRIDOR}), onward(crawlway, PLACE_END_OF_CRAWLWAY, {WORD_TUNNEL, WORD_PASSAGE,
+                PLACE_CORRIDOR})},
+        {PLACE_CRAWLWAY, came_from(PLACE_END_OF_CRAWLWAY), onward(crawlway, PLACE_START_OF_CRAWLWAY, {WORD_TUNNEL,
+            WORD_PASSAGE, PLACE_CORRIDOR}), onward(crawlway, PLACE_START_OF_CRAWLWAY, {WORD_TUNNEL, WORD_PASSAGE,
+                PLACE_CORRIDOR})},
         {PLACE_END_OF_CRAWLWAY, nullptr, crawl_end, crawl_end},
         {PLACE_DEAD_END_CELL, nullptr, cell, cell},
         {PLACE_QUIET_POCKET, nullptr, quiet, quiet},
@@ -190,8 +183,8 @@ TEST_F(Pools, PoolStair) {
         {nullptr, line({WORD_LOOK, WORD_FLOOR}), PLACE_POOL_STAIR, {{STOP, 3101, 0}}},
         {nullptr, line({WORD_LOOK, PLACE_WELL_HEAD}), PLACE_POOL_STAIR, {{STOP, 3102, 0}}},
         {nullptr, line({WORD_LOOK, WORD_STAIRWELL}), PLACE_POOL_STAIR, {{STOP, 3489, 0}}},
-        {state_of(PLACE_STREAMBED, 1), line({WORD_LOOK, WORD_HOLE}), PLACE_POOL_STAIR,
-         {{TYPED, 3104, PLACE_STREAMBED}}},
+        {state_of(PLACE_STREAMBED, 1), line({WORD_LOOK, WORD_HOLE}), PLACE_POOL_STAIR, {{TYPED, 3104,
+            PLACE_STREAMBED}}},
         // A look with no row of its own goes on to the stair's rows.
         {nullptr, line({WORD_LOOK, WORD_WEST}), PLACE_POOL_STAIR, {}, 0},
         // Climbing down, going out by the crack.
@@ -262,8 +255,8 @@ TEST_F(Pools, UpperGrotto) {
 // The plunge pool: down with the water is a death at the foot of the fall;
 // climbing out sets the eel's flag, calms it and draws the fumes anew.
 TEST_F(Pools, PlungePool) {
-    for (const std::string &command : {line({WORD_DOWN}), line({WORD_GO, WORD_STAIRWELL}), line({WORD_JUMP, WORD_DOWN}),
-                                       line({WORD_CLIMB, WORD_STAIRWELL})}) {
+    for (const std::string &command : {line({WORD_DOWN}), line({WORD_GO, WORD_STAIRWELL}), line({WORD_JUMP,
+        WORD_DOWN}), line({WORD_CLIMB, WORD_STAIRWELL})}) {
         fresh_world(PLACE_PLUNGE_POOL);
         outcome o = at_place(command);
         EXPECT_EQ(o.place, PLACE_BOTTOM_OF_FALL) << command;
@@ -330,7 +323,7 @@ TEST_F(Pools, BottomOfTheFall) {
         {nullptr, line({WORD_LOOK, PLACE_CEILING}), PLACE_BOTTOM_OF_FALL, {{STOP, 3071, 0}}},
         {nullptr, line({WORD_LOOK, OBJ_RELIQUARY}), PLACE_BOTTOM_OF_FALL, {{STOP, 3072, 0}}},
         {[] { set_location(OBJ_RELIQUARY, PLACE_BOTTOM_OF_FALL); }, line({WORD_LOOK, OBJ_RELIQUARY}),
-         PLACE_BOTTOM_OF_FALL, {}, 0},
+            PLACE_BOTTOM_OF_FALL, {}, 0},
         {nullptr, line({WORD_LINE_WIDTH}), PLACE_BOTTOM_OF_FALL, {}, 0},
     });
     // The width word is answered by its own procedure here.
@@ -343,8 +336,8 @@ TEST_F(Pools, BottomOfTheFall) {
 // The vents and the crossing: the stonework answers before the walls, the
 // eel answers a command that names it, and the pipe.
 TEST_F(Pools, VentsAndCrossing) {
-    for (int here : {PLACE_BOTTOM_OF_FALL, PLACE_VENTS, PLACE_FUME_CROSSING})
-        check_place(here, {{nullptr, line({WORD_LOOK, WORD_WALL}), here, {{STOP, 3067, 0}}}});
+    for (int here : {PLACE_BOTTOM_OF_FALL, PLACE_VENTS, PLACE_FUME_CROSSING}) check_place(here, {{nullptr,
+        line({WORD_LOOK, WORD_WALL}), here, {{STOP, 3067, 0}}}});
     check_place(PLACE_VENTS, {{nullptr, line({PLACE_VENTS}), PLACE_VENTS, {{STOP, 1297, 0}}}});
     check_place(PLACE_FUME_CROSSING, {
         {nullptr, line({WORD_LOOK, WORD_PIPE}), PLACE_FUME_CROSSING, {{STOP_ARG, 1512, 1}}},
@@ -359,15 +352,15 @@ TEST_F(Pools, VentsAndCrossing) {
 // junctions, and the climb out of the fumes.
 TEST_F(Pools, FumePassagesAndShaft) {
     for (auto [here, view] : {std::pair{PLACE_FUME_PASSAGE, 1}, {PLACE_LOWER_FUME_PASSAGE, 1}, {PLACE_FUME_POCKET, 0},
-                              {PLACE_FUME_SHAFT, 2}})
+        {PLACE_FUME_SHAFT, 2}})
         check_place(here, {{nullptr, line({WORD_LOOK, WORD_PIPE}), here, {{STOP_ARG, 1512, view}}}});
     check_place(PLACE_FUME_DEAD_END, {{nullptr, line({WORD_LOOK, WORD_PIPE}), PLACE_FUME_DEAD_END, {{STOP, 1512, 0}}}});
-    for (int here : {PLACE_FUME_PASSAGE, PLACE_LOWER_FUME_PASSAGE, PLACE_FUME_SHAFT})
-        check_place(here, {{nullptr, line({PLACE_WINDOW_JUNCTION}), here, {{STOP, 1425, 0}}}});
-    for (int here : {PLACE_FUME_PASSAGE, PLACE_LOWER_FUME_PASSAGE})
-        check_place(here, {{nullptr, line({WORD_GO, WORD_PIPE}), here, {{STOP, 1297, 0}}}});
+    for (int here : {PLACE_FUME_PASSAGE, PLACE_LOWER_FUME_PASSAGE, PLACE_FUME_SHAFT}) check_place(here, {{nullptr,
+        line({PLACE_WINDOW_JUNCTION}), here, {{STOP, 1425, 0}}}});
+    for (int here : {PLACE_FUME_PASSAGE, PLACE_LOWER_FUME_PASSAGE}) check_place(here, {{nullptr, line({WORD_GO,
+        WORD_PIPE}), here, {{STOP, 1297, 0}}}});
     for (int here : {PLACE_FUME_PASSAGE, PLACE_LOWER_FUME_PASSAGE, PLACE_FUME_POCKET, PLACE_FUME_SHAFT,
-                     PLACE_FUME_DEAD_END})
+        PLACE_FUME_DEAD_END})
         check_place(here, {{nullptr, line({WORD_LOOK, WORD_WALL}), here, {{STOP, 3094, 0}}}});
     check_place(PLACE_FUME_SHAFT, {
         {nullptr, line({WORD_LOOK, WORD_STREAM}), PLACE_FUME_SHAFT, {{STOP_ARG, 2165, 899}}},
@@ -378,7 +371,7 @@ TEST_F(Pools, FumePassagesAndShaft) {
     // A rag left in the fumes goes down to the foot of the fall; one
     // elsewhere stays where it is.
     for (auto [rag_at, after] : {std::pair{PLACE_LOWER_FUME_PASSAGE, 502}, {PLACE_FUME_DEAD_END, 502},
-                                 {PLACE_STREAM_GALLERY, 510}, {PLACE_CARRIED, PLACE_CARRIED}}) {
+        {PLACE_STREAM_GALLERY, 510}, {PLACE_CARRIED, PLACE_CARRIED}}) {
         fresh_world(PLACE_FUME_SHAFT);
         set_location(OBJ_RAG, rag_at);
         at_place(line({WORD_CRAWL}));
@@ -539,7 +532,7 @@ TEST_F(Pools, WhirlingCave) {
 
 TEST_F(Pools, QuietPocketAndDeadEndCell) {
     check_place(PLACE_QUIET_POCKET, {
-        {nullptr, line({WORD_CLIMB, WORD_ROCK}), PLACE_QUIET_POCKET, {{STOP, 2464, 0}}, 1, 1},
+        {nullptr, line({WORD_CLIMB, WORD_ROCK}), PLACE_QUIET_POCKET, {{TYPED, 1703, VAR_ARG2}}, 1, 1},
         {nullptr, line({WORD_READ}), PLACE_QUIET_POCKET, {{STOP, 1813, 0}}},
         {nullptr, line({WORD_LOOK, WORD_ROCKFALL}), PLACE_QUIET_POCKET, {{STOP, 1813, 0}}},
         {nullptr, line({WORD_READ, OBJ_MARKS}), PLACE_QUIET_POCKET, {{STOP, 1813, 0}}},
@@ -576,14 +569,34 @@ TEST_F(Pools, TextsAreWritten) {
 TEST_F(Pools, FeaturesTheDescriptionsName) {
     constexpr int ON = 3245, IN = 1453;
     expect_looks({
-        {PLACE_NARROW_ENTRY, WORD_ENTRY, IN}, {PLACE_PLUNGE_POOL, WORD_POOL, IN}, {PLACE_PLUNGE_POOL, WORD_HOLE, 3094},
-        {PLACE_POOL_EDGE, WORD_BRINK, ON}, {PLACE_POOL_EDGE, WORD_POOL, 3092}, {PLACE_POOL_EDGE, WORD_MIST, 3095},
-        {PLACE_FUME_SHAFT, WORD_STAIRWELL, IN}, {PLACE_STREAM_GALLERY, WORD_CHIMNEY, 1849},
-        {PLACE_UPSTREAM_POOL, WORD_POOL, IN}, {PLACE_WHIRLING_CAVE, WORD_HOLLOW, IN},
-        {PLACE_PLUNGE_POOL, WORD_CURRENT, 1849}, {PLACE_BOTTOM_OF_FALL, WORD_POOL, 1849},
-        {PLACE_FUME_CROSSING, WORD_POOL, 1849}, {PLACE_UPSTREAM_POOL, WORD_CURRENT, 1849},
-        {PLACE_DEAD_END_CELL, WORD_HOLLOW, IN}, {PLACE_END_OF_CRAWLWAY, WORD_MIST, 1849},
+        {PLACE_NARROW_ENTRY, WORD_ENTRY, IN}, {PLACE_PLUNGE_POOL, WORD_POOL, IN}, {PLACE_PLUNGE_POOL, WORD_HOLE,
+            3094}, {PLACE_POOL_EDGE, WORD_BRINK, ON}, {PLACE_POOL_EDGE, WORD_POOL, 3092}, {PLACE_POOL_EDGE, WORD_MIST,
+                3095},
+        {PLACE_FUME_SHAFT, WORD_STAIRWELL, IN}, {PLACE_STREAM_GALLERY, WORD_CHIMNEY, 1849}, {PLACE_UPSTREAM_POOL,
+            WORD_POOL, IN}, {PLACE_WHIRLING_CAVE, WORD_HOLLOW, IN},
+        {PLACE_FUME_CROSSING, WORD_POOL, 1849}, {PLACE_DEAD_END_CELL, WORD_HOLLOW, IN},
+        // The current, the fall's pool and the mist as the looks tell them.
+        {PLACE_PLUNGE_POOL, WORD_CURRENT, 3545}, {PLACE_BOTTOM_OF_FALL, WORD_POOL, 3545},
+        {PLACE_UPSTREAM_POOL, WORD_CURRENT, 3545}, {PLACE_END_OF_CRAWLWAY, WORD_MIST, 3098},
     });
+}
+
+// What the looks of the pools name, looked at: walls, floors, light and
+// wind as the looks tell them; the quiet pocket's wall is read as the
+// lettering cut into it.
+TEST_F(Pools, WallsFloorsAndAirAsTheLooksTell) {
+    expect_replies({
+        {PLACE_SIDE_GROTTO, "examine wall", {STOP, 3108, 0}},
+        {PLACE_SIDE_GROTTO, "examine floor", {STOP, 3050, 0}},
+        {PLACE_POOL_STAIR, "examine wall", {STOP, 3103, 0}},
+        {PLACE_UPPER_GROTTO, "examine wall", {STOP_ARG, 3545, 18}},
+        {PLACE_UPPER_GROTTO, "examine floor", {STOP, 2542, 0}},
+        {PLACE_BOTTOM_OF_FALL, "examine light", {STOP_ARG, 3545, 8}},
+        {PLACE_WHIRLING_CAVE, "examine wind", {STOP_ARG, 3545, 20}},
+    });
+    fresh_world(PLACE_QUIET_POCKET);
+    EXPECT_EQ(at_place("examine wall").texts, (std::vector<said>{{STOP, 1813, 0}}));
+    EXPECT_EQ(value[PLACE_QUIET_POCKET], 1);
 }
 
 }  // namespace

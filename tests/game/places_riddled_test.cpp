@@ -20,91 +20,79 @@ exit_map with(exit_map m, std::initializer_list<std::pair<const int, int>> more)
 
 // The ways out of the places whose exits are fixed.
 TEST_F(Riddled, ExitTables) {
-    const exit_map hole_junction = {{WORD_EAST, PLACE_PIT_TOP}, {WORD_CRAWL, PLACE_PIT_TOP},
-                                    {WORD_UP, PLACE_NORTH_FORK}, {WORD_HOLE, PLACE_NORTH_FORK},
-                                    {WORD_WEST, PLACE_HOLE_PASSAGE}, {WORD_PASSAGE, PLACE_HOLE_PASSAGE},
-                                    {PLACE_RIDDLED_CAVERN, PLACE_RIDDLED_CAVERN}};
-    const exit_map pit_top = {{WORD_WEST, PLACE_HOLE_JUNCTION}, {WORD_CRAWL, PLACE_HOLE_JUNCTION},
-                              {WORD_DOWN, PLACE_STREAM_SINK}, {WORD_CLIMB, PLACE_STREAM_SINK},
-                              {PLACE_PIT, PLACE_STREAM_SINK}};
+    const exit_map hole_junction = {{WORD_EAST, PLACE_PIT_TOP}, {WORD_CRAWL, PLACE_PIT_TOP}, {WORD_UP,
+        PLACE_NORTH_FORK}, {WORD_HOLE, PLACE_NORTH_FORK}, {WORD_WEST, PLACE_HOLE_PASSAGE}, {WORD_PASSAGE,
+            PLACE_HOLE_PASSAGE}, {PLACE_RIDDLED_CAVERN, PLACE_RIDDLED_CAVERN}};
+    const exit_map pit_top = {{WORD_WEST, PLACE_HOLE_JUNCTION}, {WORD_CRAWL, PLACE_HOLE_JUNCTION}, {WORD_DOWN,
+        PLACE_STREAM_SINK}, {WORD_CLIMB, PLACE_STREAM_SINK}, {PLACE_PIT, PLACE_STREAM_SINK}};
     const exit_map sink = {{WORD_UP, PLACE_PIT_TOP}, {WORD_OUT, PLACE_PIT_TOP}, {WORD_CLIMB, PLACE_PIT_TOP}};
-    const exit_map hole_passage = {{WORD_EAST, PLACE_HOLE_JUNCTION}, {WORD_PASSAGE, PLACE_HOLE_JUNCTION},
-                                   {WORD_DOWN, PLACE_UNDERCUT}, {WORD_HOLE, PLACE_UNDERCUT},
-                                   {PLACE_RIDDLED_CAVERN, PLACE_RIDDLED_CAVERN}};
-    const exit_map undercut = {{WORD_UP, PLACE_HOLE_PASSAGE}, {WORD_CLIMB, PLACE_HOLE_PASSAGE},
-                               {WORD_WEST, PLACE_RIDDLED_CAVERN}, {PLACE_RIDDLED_CAVERN, PLACE_RIDDLED_CAVERN},
-                               {WORD_NORTH, PLACE_NARROWS}, {PLACE_NARROWS, PLACE_NARROWS},
-                               {WORD_EAST, PLACE_FIVE_WAYS}, {WORD_CRAWL, PLACE_FIVE_WAYS}};
-    const exit_map crossway = {{WORD_SOUTH, PLACE_PLANT_RIM}, {WORD_UP, PLACE_UPPER_JUNCTION},
-                               {WORD_CLIMB, PLACE_UPPER_JUNCTION}, {WORD_NORTH, PLACE_RIDDLED_CAVERN},
-                               {PLACE_RIDDLED_CAVERN, PLACE_RIDDLED_CAVERN}};
-    const exit_map upper = {{WORD_DOWN, PLACE_CROSSWAY}, {PLACE_CROSSWAY, PLACE_CROSSWAY},
-                            {WORD_NORTH, PLACE_SHAFT_BOTTOM}, {OBJ_PANE, PLACE_SHAFT_BOTTOM},
-                            {PLACE_FAR_SHORE, PLACE_FAR_SHORE}, {WORD_SOUTH, PLACE_WEST_END_OF_SENTINEL_WAY}};
+    const exit_map hole_passage = {{WORD_EAST, PLACE_HOLE_JUNCTION}, {WORD_PASSAGE, PLACE_HOLE_JUNCTION}, {WORD_DOWN,
+        PLACE_UNDERCUT}, {WORD_HOLE, PLACE_UNDERCUT}, {PLACE_RIDDLED_CAVERN, PLACE_RIDDLED_CAVERN}};
+    const exit_map undercut = {{WORD_UP, PLACE_HOLE_PASSAGE}, {WORD_CLIMB, PLACE_HOLE_PASSAGE}, {WORD_WEST,
+        PLACE_RIDDLED_CAVERN}, {PLACE_RIDDLED_CAVERN, PLACE_RIDDLED_CAVERN}, {WORD_NORTH, PLACE_NARROWS},
+            {PLACE_NARROWS, PLACE_NARROWS}, {WORD_EAST, PLACE_FIVE_WAYS}, {WORD_CRAWL, PLACE_FIVE_WAYS}};
+    const exit_map crossway = {{WORD_SOUTH, PLACE_PLANT_RIM}, {WORD_UP, PLACE_UPPER_JUNCTION}, {WORD_CLIMB,
+        PLACE_UPPER_JUNCTION}, {WORD_NORTH, PLACE_RIDDLED_CAVERN}, {PLACE_RIDDLED_CAVERN, PLACE_RIDDLED_CAVERN}};
+    const exit_map upper = {{WORD_DOWN, PLACE_CROSSWAY}, {PLACE_CROSSWAY, PLACE_CROSSWAY}, {WORD_NORTH,
+        PLACE_SHAFT_BOTTOM}, {OBJ_PANE, PLACE_SHAFT_BOTTOM}, {PLACE_FAR_SHORE, PLACE_FAR_SHORE}, {WORD_SOUTH,
+            PLACE_WEST_END_OF_SENTINEL_WAY}};
     const exit_map slide_junction = {{WORD_NORTH, PLACE_WINDOW_JUNCTION}, {WORD_DOWN, PLACE_RIDDLED_CAVERN},
-                                     {WORD_PASSAGE, PLACE_RIDDLED_CAVERN}, {WORD_SOUTH, PLACE_SLIDE_TOP}};
-    const exit_map window = {{WORD_SOUTHEAST, PLACE_RIDDLED_CAVERN}, {WORD_SOUTH, PLACE_SLIDE_JUNCTION},
-                             {WORD_NORTH, PLACE_WEST_MIRROR_LEDGE}};
+        {WORD_PASSAGE, PLACE_RIDDLED_CAVERN}, {WORD_SOUTH, PLACE_SLIDE_TOP}};
+    const exit_map window = {{WORD_SOUTHEAST, PLACE_RIDDLED_CAVERN}, {WORD_SOUTH, PLACE_SLIDE_JUNCTION}, {WORD_NORTH,
+        PLACE_WEST_MIRROR_LEDGE}};
     const exit_map crawl = {{PLACE_RIDDLED_CAVERN, PLACE_RIDDLED_CAVERN}, {WORD_SOUTHWEST, PLACE_BRIDGE_APPROACH},
-                            {WORD_NORTH, PLACE_END_OF_CROSSING}, {WORD_SOUTHEAST, PLACE_SLIMY_JUNCTION},
-                            {PLACE_SLIMY_JUNCTION, PLACE_SLIMY_JUNCTION}};
-    const exit_map crossing_end = {{WORD_SOUTH, PLACE_CRAWL_CROSSING}, {WORD_OUT, PLACE_CRAWL_CROSSING},
-                                   {WORD_CRAWL, PLACE_CRAWL_CROSSING}};
+        {WORD_NORTH, PLACE_END_OF_CROSSING}, {WORD_SOUTHEAST, PLACE_SLIMY_JUNCTION}, {PLACE_SLIMY_JUNCTION,
+            PLACE_SLIMY_JUNCTION}};
+    const exit_map crossing_end = {{WORD_SOUTH, PLACE_CRAWL_CROSSING}, {WORD_OUT, PLACE_CRAWL_CROSSING}, {WORD_CRAWL,
+        PLACE_CRAWL_CROSSING}};
     const exit_map narrow = {{WORD_SOUTH, PLACE_BLIND_POCKET}, {WORD_NORTH, PLACE_ARCH_JUNCTION}};
-    const exit_map pocket = {{WORD_OUT, PLACE_NARROW_PASSAGE}, {WORD_NORTH, PLACE_NARROW_PASSAGE},
-                             {PLACE_CLEFT, PLACE_NARROW_PASSAGE}};
-    const exit_map arch = {{WORD_EAST, PLACE_NARROW_PASSAGE}, {WORD_WEST, PLACE_SCRAWLED_CORNER},
-                           {WORD_NORTH, PLACE_TILTED_JUNCTION}, {WORD_CRAWL, PLACE_TILTED_JUNCTION},
-                           {WORD_SOUTH, PLACE_EXCHANGE_GROTTO}, {WORD_IN, PLACE_EXCHANGE_GROTTO},
-                           {WORD_ARCH, PLACE_EXCHANGE_GROTTO}};
+    const exit_map pocket = {{WORD_OUT, PLACE_NARROW_PASSAGE}, {WORD_NORTH, PLACE_NARROW_PASSAGE}, {PLACE_CLEFT,
+        PLACE_NARROW_PASSAGE}};
+    const exit_map arch = {{WORD_EAST, PLACE_NARROW_PASSAGE}, {WORD_WEST, PLACE_SCRAWLED_CORNER}, {WORD_NORTH,
+        PLACE_TILTED_JUNCTION}, {WORD_CRAWL, PLACE_TILTED_JUNCTION}, {WORD_SOUTH, PLACE_EXCHANGE_GROTTO}, {WORD_IN,
+            PLACE_EXCHANGE_GROTTO}, {WORD_ARCH, PLACE_EXCHANGE_GROTTO}};
     const exit_map corner = {{WORD_SOUTH, PLACE_ARCH_JUNCTION}, {WORD_OUT, PLACE_ARCH_JUNCTION}};
     const exit_map plant_top = {{WORD_EAST, PLACE_PLANT_HOLLOW}, {OBJ_PLANT, PLACE_PLANT_HOLLOW},
-                                {WORD_DOWN, PLACE_PLANT_HOLLOW}, {WORD_CLIMB, PLACE_PLANT_HOLLOW},
-                                {WORD_HOLE, PLACE_PLANT_HOLLOW}, {WORD_WEST, PLACE_WRITING_JUNCTION},
-                                {PLACE_CORRIDOR, PLACE_WRITING_JUNCTION},
+                                {OBJ_FRONDS, PLACE_PLANT_HOLLOW}, {WORD_DOWN, PLACE_PLANT_HOLLOW},
+                                {WORD_CLIMB, PLACE_PLANT_HOLLOW}, {WORD_HOLE, PLACE_PLANT_HOLLOW},
+                                {WORD_WEST, PLACE_WRITING_JUNCTION}, {PLACE_CORRIDOR, PLACE_WRITING_JUNCTION},
                                 {WORD_JUMP, PLACE_PLANT_HOLLOW}};  // the leap, to a death at the foot
     const exit_map slide = {{WORD_NORTH, PLACE_BURROW}, {PLACE_BURROW, PLACE_BURROW}, {WORD_PASSAGE, PLACE_BURROW},
-                            {WORD_DOWN, PLACE_CRAWL_CROSSING}, {WORD_CLIMB, PLACE_CRAWL_CROSSING},
-                            {PLACE_SLIDE, PLACE_CRAWL_CROSSING}};
-    const exit_map writing = {{WORD_SOUTH, PLACE_TOP_OF_PLANT}, {PLACE_CORRIDOR, PLACE_TOP_OF_PLANT},
-                              {WORD_EAST, PLACE_INCLINE}, {WORD_NORTH, PLACE_IRON_DOOR}};
+        {WORD_DOWN, PLACE_CRAWL_CROSSING}, {WORD_CLIMB, PLACE_CRAWL_CROSSING}, {PLACE_SLIDE, PLACE_CRAWL_CROSSING}};
+    const exit_map writing = {{WORD_SOUTH, PLACE_TOP_OF_PLANT}, {PLACE_CORRIDOR, PLACE_TOP_OF_PLANT}, {WORD_EAST,
+        PLACE_INCLINE}, {WORD_NORTH, PLACE_IRON_DOOR}};
     const exit_map burrow = {{WORD_SOUTH, PLACE_IRON_DOOR}, {WORD_OUT, PLACE_IRON_DOOR}, {WORD_WEST, PLACE_SLIDE},
-                             {PLACE_SLIDE, PLACE_SLIDE}};
-    const exit_map grotto = {{WORD_EAST, PLACE_START_OF_CRAWLWAY}, {WORD_SOUTHEAST, PLACE_STAIR_LANDING},
-                             {WORD_WEST, PLACE_TILTED_JUNCTION}, {WORD_OUT, PLACE_TILTED_JUNCTION},
-                             {PLACE_TILTED_JUNCTION, PLACE_TILTED_JUNCTION}};
-    const exit_map slimy = {{WORD_SOUTHEAST, PLACE_TILTED_JUNCTION}, {WORD_WEST, PLACE_CRAWL_CROSSING},
-                            {WORD_CRAWL, PLACE_CRAWL_CROSSING}, {WORD_NORTH, PLACE_RIFT_LEDGE},
-                            {WORD_PASSAGE, PLACE_RIFT_LEDGE}, {WORD_UP, PLACE_RIFT_LEDGE},
-                            {PLACE_BURROW, PLACE_RIFT_LEDGE}};
+        {PLACE_SLIDE, PLACE_SLIDE}};
+    const exit_map grotto = {{WORD_EAST, PLACE_START_OF_CRAWLWAY}, {WORD_SOUTHEAST, PLACE_STAIR_LANDING}, {WORD_WEST,
+        PLACE_TILTED_JUNCTION}, {WORD_OUT, PLACE_TILTED_JUNCTION}, {PLACE_TILTED_JUNCTION, PLACE_TILTED_JUNCTION}};
+    const exit_map slimy = {{WORD_SOUTHEAST, PLACE_TILTED_JUNCTION}, {WORD_WEST, PLACE_CRAWL_CROSSING}, {WORD_CRAWL,
+        PLACE_CRAWL_CROSSING}, {WORD_NORTH, PLACE_RIFT_LEDGE}, {WORD_PASSAGE, PLACE_RIFT_LEDGE}, {WORD_UP,
+            PLACE_RIFT_LEDGE}, {PLACE_BURROW, PLACE_RIFT_LEDGE}};
     const exit_map nook = {{WORD_SOUTH, PLACE_FAR_END_OF_SQUEEZE}, {WORD_OUT, PLACE_FAR_END_OF_SQUEEZE},
-                           {PLACE_CORRIDOR, PLACE_FAR_END_OF_SQUEEZE},
-                           {PLACE_FAR_END_OF_SQUEEZE, PLACE_FAR_END_OF_SQUEEZE}};
+        {PLACE_CORRIDOR, PLACE_FAR_END_OF_SQUEEZE}, {PLACE_FAR_END_OF_SQUEEZE, PLACE_FAR_END_OF_SQUEEZE}};
     const exit_map ledge = {{WORD_SOUTH, PLACE_SLIMY_JUNCTION}, {PLACE_SLIMY_JUNCTION, PLACE_SLIMY_JUNCTION},
-                            {WORD_WEST, PLACE_SQUEEZE}, {WORD_JUMP, PLACE_BURROW}};
-    const exit_map walkway = {{WORD_DOWN, PLACE_NARROWS}, {WORD_SOUTHEAST, PLACE_NARROWS},
-                              {PLACE_NARROWS, PLACE_NARROWS}, {WORD_EAST, PLACE_GULF_EDGE}, {WORD_UP, PLACE_GULF_EDGE}};
+        {WORD_WEST, PLACE_SQUEEZE}, {WORD_JUMP, PLACE_BURROW}};
+    const exit_map walkway = {{WORD_DOWN, PLACE_NARROWS}, {WORD_SOUTHEAST, PLACE_NARROWS}, {PLACE_NARROWS,
+        PLACE_NARROWS}, {WORD_EAST, PLACE_GULF_EDGE}, {WORD_UP, PLACE_GULF_EDGE}};
     const exit_map narrows = {{WORD_UP, PLACE_WALKWAY}, {WORD_WEST, PLACE_WALKWAY}, {WORD_HALL, PLACE_WALKWAY},
-                              {WORD_DOWN, PLACE_STEEP_PASSAGE}, {PLACE_CORRIDOR, PLACE_STEEP_PASSAGE},
-                              {WORD_SOUTH, PLACE_UNDERCUT}, {PLACE_UNDERCUT, PLACE_UNDERCUT}};
+        {WORD_DOWN, PLACE_STEEP_PASSAGE}, {PLACE_CORRIDOR, PLACE_STEEP_PASSAGE}, {WORD_SOUTH, PLACE_UNDERCUT},
+            {PLACE_UNDERCUT, PLACE_UNDERCUT}};
     const exit_map steep = {{WORD_UP, PLACE_NARROWS}, {PLACE_NARROWS, PLACE_NARROWS}, {WORD_DOWN, PLACE_SUMP},
-                            {WORD_HOLLOW, PLACE_SUMP}};
-    const exit_map sump = {{WORD_UP, PLACE_STEEP_PASSAGE}, {WORD_OUT, PLACE_STEEP_PASSAGE},
-                           {PLACE_CORRIDOR, PLACE_STEEP_PASSAGE}, {PLACE_NARROWS, PLACE_NARROWS}};
-    const exit_map five_ways = {{WORD_NORTHEAST, PLACE_NARROW_ENTRY}, {WORD_SOUTH, PLACE_LADDER_HALL},
-                                {WORD_UP, PLACE_UNDERCUT}, {WORD_WEST, PLACE_RIDDLED_CAVERN},
-                                {WORD_EAST, PLACE_CLINGING_CHAMBER}};
-    const exit_map shaft = {{WORD_SOUTH, PLACE_UPPER_JUNCTION}, {WORD_NORTH, PLACE_FAR_SHORE},
-                            {WORD_ECHO, PLACE_FAR_SHORE}, {PLACE_FAR_SHORE, PLACE_FAR_SHORE}};
-    const exit_map far_shore = {{WORD_SOUTH, PLACE_SHAFT_BOTTOM}, {OBJ_PANE, PLACE_SHAFT_BOTTOM},
-                                {WORD_PASSAGE, PLACE_SHAFT_BOTTOM}, {WORD_WEST, PLACE_RIM}, {PLACE_RIM, PLACE_RIM}};
+        {WORD_HOLLOW, PLACE_SUMP}};
+    const exit_map sump = {{WORD_UP, PLACE_STEEP_PASSAGE}, {WORD_OUT, PLACE_STEEP_PASSAGE}, {PLACE_CORRIDOR,
+        PLACE_STEEP_PASSAGE}, {PLACE_NARROWS, PLACE_NARROWS}};
+    const exit_map five_ways = {{WORD_NORTHEAST, PLACE_NARROW_ENTRY}, {WORD_SOUTH, PLACE_LADDER_HALL}, {WORD_UP,
+        PLACE_UNDERCUT}, {WORD_WEST, PLACE_RIDDLED_CAVERN}, {WORD_EAST, PLACE_CLINGING_CHAMBER}};
+    const exit_map shaft = {{WORD_SOUTH, PLACE_UPPER_JUNCTION}, {WORD_NORTH, PLACE_FAR_SHORE}, {WORD_ECHO,
+        PLACE_FAR_SHORE}, {PLACE_FAR_SHORE, PLACE_FAR_SHORE}};
+    const exit_map far_shore = {{WORD_SOUTH, PLACE_SHAFT_BOTTOM}, {OBJ_PANE, PLACE_SHAFT_BOTTOM}, {WORD_PASSAGE,
+        PLACE_SHAFT_BOTTOM}, {WORD_WEST, PLACE_RIM}, {PLACE_RIM, PLACE_RIM}};
     const exit_map near_shore = {{WORD_NORTH, PLACE_LAKESIDE_CHAMBER}, {WORD_PASSAGE, PLACE_LAKESIDE_CHAMBER},
-                                 {PLACE_TABLET_ALCOVE, PLACE_TABLET_ALCOVE}};
-    const exit_map lakeside = {{WORD_SOUTH, PLACE_NEAR_SHORE}, {PLACE_FAR_SHORE, PLACE_NEAR_SHORE},
-                               {WORD_NORTHEAST, PLACE_TABLET_ALCOVE}, {PLACE_TABLET_ALCOVE, PLACE_TABLET_ALCOVE}};
-    const exit_map alcove = {{WORD_WEST, PLACE_LAKESIDE_CHAMBER}, {WORD_OUT, PLACE_LAKESIDE_CHAMBER},
-                             {WORD_TUNNEL, PLACE_LAKESIDE_CHAMBER}, {WORD_PASSAGE, PLACE_LAKESIDE_CHAMBER},
-                             {PLACE_FAR_SHORE, PLACE_NEAR_SHORE}};
+        {PLACE_TABLET_ALCOVE, PLACE_TABLET_ALCOVE}};
+    const exit_map lakeside = {{WORD_SOUTH, PLACE_NEAR_SHORE}, {PLACE_FAR_SHORE, PLACE_NEAR_SHORE}, {WORD_NORTHEAST,
+        PLACE_TABLET_ALCOVE}, {PLACE_TABLET_ALCOVE, PLACE_TABLET_ALCOVE}};
+    const exit_map alcove = {{WORD_WEST, PLACE_LAKESIDE_CHAMBER}, {WORD_OUT, PLACE_LAKESIDE_CHAMBER}, {WORD_TUNNEL,
+        PLACE_LAKESIDE_CHAMBER}, {WORD_PASSAGE, PLACE_LAKESIDE_CHAMBER}, {PLACE_FAR_SHORE, PLACE_NEAR_SHORE}};
     const exit_map exchange = {{WORD_NORTH, PLACE_ARCH_JUNCTION}, {WORD_OUT, PLACE_ARCH_JUNCTION}};
     auto onward = [](exit_map m, int to, std::initializer_list<int> words) {
         for (int w : words) m[w] = to;
@@ -116,53 +104,48 @@ TEST_F(Riddled, ExitTables) {
         {PLACE_PIT_TOP, nullptr, pit_top, pit_top},
         {PLACE_STREAM_SINK, nullptr, sink, sink},
         {PLACE_HOLE_PASSAGE, nullptr, hole_passage, hole_passage},
-        {PLACE_UNDERCUT, came_from(PLACE_RIDDLED_CAVERN),
-         onward(undercut, PLACE_NARROWS, {WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}),
-         onward(undercut, PLACE_NARROWS, {WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR})},
-        {PLACE_CROSSWAY, came_from(PLACE_RIDDLED_CAVERN),
-         onward(crossway, PLACE_PLANT_RIM, {WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}),
-         onward(crossway, PLACE_PLANT_RIM, {WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR})},
-        {PLACE_UPPER_JUNCTION, came_from(PLACE_SHAFT_BOTTOM),
-         onward(upper, PLACE_WEST_END_OF_SENTINEL_WAY, {PLACE_CLEFT}),
-         onward(upper, PLACE_WEST_END_OF_SENTINEL_WAY, {PLACE_CLEFT})},
-        {PLACE_SLIDE_JUNCTION, came_from(PLACE_SLIDE_TOP), onward(slide_junction, PLACE_WINDOW_JUNCTION, {PLACE_CLEFT}),
-         onward(slide_junction, PLACE_WINDOW_JUNCTION, {PLACE_CLEFT})},
+        {PLACE_UNDERCUT, came_from(PLACE_RIDDLED_CAVERN), onward(undercut, PLACE_NARROWS, {WORD_PASSAGE, WORD_TUNNEL,
+            PLACE_CORRIDOR}), onward(undercut, PLACE_NARROWS, {WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR})},
+        {PLACE_CROSSWAY, came_from(PLACE_RIDDLED_CAVERN), onward(crossway, PLACE_PLANT_RIM, {WORD_PASSAGE,
+            WORD_TUNNEL, PLACE_CORRIDOR}), onward(crossway, PLACE_PLANT_RIM, {WORD_PASSAGE, WORD_TUNNEL,
+                PLACE_CORRIDOR})},
+        {PLACE_UPPER_JUNCTION, came_from(PLACE_SHAFT_BOTTOM), onward(upper, PLACE_WEST_END_OF_SENTINEL_WAY,
+            {PLACE_CLEFT}), onward(upper, PLACE_WEST_END_OF_SENTINEL_WAY, {PLACE_CLEFT})},
+        {PLACE_SLIDE_JUNCTION, came_from(PLACE_SLIDE_TOP), onward(slide_junction, PLACE_WINDOW_JUNCTION,
+            {PLACE_CLEFT}), onward(slide_junction, PLACE_WINDOW_JUNCTION, {PLACE_CLEFT})},
         {PLACE_WINDOW_JUNCTION, nullptr, window, window},
         {PLACE_CRAWL_CROSSING, nullptr, crawl, crawl},
         {PLACE_END_OF_CROSSING, nullptr, crossing_end, crossing_end},
         {PLACE_NARROW_PASSAGE, came_from(PLACE_ARCH_JUNCTION), onward(narrow, PLACE_BLIND_POCKET, {PLACE_CLEFT}),
-         onward(narrow, PLACE_BLIND_POCKET, {PLACE_CLEFT})},
+            onward(narrow, PLACE_BLIND_POCKET, {PLACE_CLEFT})},
         {PLACE_BLIND_POCKET, nullptr, pocket, pocket},
         {PLACE_ARCH_JUNCTION, came_from(PLACE_NARROW_PASSAGE), onward(arch, PLACE_SCRAWLED_CORNER, {PLACE_CLEFT}),
-         onward(with(arch, {{WORD_LIGHT, PLACE_EXCHANGE_GROTTO}}), PLACE_SCRAWLED_CORNER, {PLACE_CLEFT})},
+            onward(with(arch, {{WORD_LIGHT, PLACE_EXCHANGE_GROTTO}}), PLACE_SCRAWLED_CORNER, {PLACE_CLEFT})},
         {PLACE_SCRAWLED_CORNER, nullptr, corner, corner},
         {PLACE_TOP_OF_PLANT, nullptr, plant_top, plant_top},
         {PLACE_SLIDE, nullptr, slide, slide},
         {PLACE_WRITING_JUNCTION, nullptr, writing, writing},
-        {PLACE_BURROW, came_from(PLACE_SLIDE),
-         onward(burrow, PLACE_IRON_DOOR, {WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}),
-         onward(burrow, PLACE_IRON_DOOR, {WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR})},
+        {PLACE_BURROW, came_from(PLACE_SLIDE), onward(burrow, PLACE_IRON_DOOR, {WORD_PASSAGE, WORD_TUNNEL,
+            PLACE_CORRIDOR}), onward(burrow, PLACE_IRON_DOOR, {WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR})},
         {PLACE_GLINT_GROTTO, nullptr, grotto, grotto},
         {PLACE_SLIMY_JUNCTION, nullptr, slimy, slimy},
         {PLACE_DARK_NOOK, nullptr, nook, with(nook, {{WORD_LIGHT, PLACE_FAR_END_OF_SQUEEZE}})},
-        {PLACE_RIFT_LEDGE, came_from(PLACE_SQUEEZE), onward(ledge, PLACE_SLIMY_JUNCTION, {PLACE_PATH}),
-         onward(ledge, PLACE_SLIMY_JUNCTION, {PLACE_PATH})},
-        {PLACE_WALKWAY, came_from(PLACE_GULF_EDGE),
-         onward(walkway, PLACE_NARROWS, {WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}),
-         onward(walkway, PLACE_NARROWS, {WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR})},
+        {PLACE_RIFT_LEDGE, came_from(PLACE_SQUEEZE), onward(ledge, PLACE_SLIMY_JUNCTION, {PLACE_PATH}), onward(ledge,
+            PLACE_SLIMY_JUNCTION, {PLACE_PATH})},
+        {PLACE_WALKWAY, came_from(PLACE_GULF_EDGE), onward(walkway, PLACE_NARROWS, {WORD_PASSAGE, WORD_TUNNEL,
+            PLACE_CORRIDOR}), onward(walkway, PLACE_NARROWS, {WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR})},
         {PLACE_NARROWS, nullptr, narrows, narrows},
-        {PLACE_STEEP_PASSAGE, came_from(PLACE_SUMP),
-         onward(steep, PLACE_NARROWS, {WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}),
-         onward(steep, PLACE_NARROWS, {WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR})},
+        {PLACE_STEEP_PASSAGE, came_from(PLACE_SUMP), onward(steep, PLACE_NARROWS, {WORD_PASSAGE, WORD_TUNNEL,
+            PLACE_CORRIDOR}), onward(steep, PLACE_NARROWS, {WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR})},
         {PLACE_SUMP, nullptr, sump, sump},
         {PLACE_FIVE_WAYS, nullptr, five_ways, five_ways},
         {PLACE_SHAFT_BOTTOM, came_from(PLACE_UPPER_JUNCTION), onward(shaft, PLACE_FAR_SHORE, {PLACE_CLEFT}),
-         onward(shaft, PLACE_FAR_SHORE, {PLACE_CLEFT})},
+            onward(shaft, PLACE_FAR_SHORE, {PLACE_CLEFT})},
         {PLACE_FAR_SHORE, nullptr, far_shore, far_shore},
         {PLACE_NEAR_SHORE, nullptr, near_shore, near_shore},
-        {PLACE_LAKESIDE_CHAMBER, came_from(PLACE_NEAR_SHORE),
-         onward(lakeside, PLACE_TABLET_ALCOVE, {WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}),
-         onward(lakeside, PLACE_TABLET_ALCOVE, {WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR})},
+        {PLACE_LAKESIDE_CHAMBER, came_from(PLACE_NEAR_SHORE), onward(lakeside, PLACE_TABLET_ALCOVE, {WORD_PASSAGE,
+            WORD_TUNNEL, PLACE_CORRIDOR}), onward(lakeside, PLACE_TABLET_ALCOVE, {WORD_PASSAGE, WORD_TUNNEL,
+                PLACE_CORRIDOR})},
         {PLACE_TABLET_ALCOVE, nullptr, with(alcove, {{WORD_JUMP, PLACE_GONE}}), alcove},
         {PLACE_EXCHANGE_GROTTO, nullptr, exchange, exchange},
     });
@@ -178,17 +161,16 @@ TEST_F(Riddled, ExitsThatChange) {
         };
     };
     check_sweeps({
-        {PLACE_SENTINEL_APPROACH, sentinel(0),
-         with(approach, {{WORD_WEST, PLACE_EAST_END_OF_SENTINEL_WAY}, {PLACE_CLEFT, PLACE_EAST_END_OF_SENTINEL_WAY}}),
-         with(approach, {{WORD_WEST, PLACE_EAST_END_OF_SENTINEL_WAY}, {PLACE_CLEFT, PLACE_EAST_END_OF_SENTINEL_WAY}})},
-        {PLACE_SENTINEL_APPROACH, sentinel(2),
-         with(approach, {{WORD_WEST, PLACE_WEST_END_OF_SENTINEL_WAY}, {PLACE_CLEFT, PLACE_WEST_END_OF_SENTINEL_WAY}}),
-         with(approach, {{WORD_WEST, PLACE_WEST_END_OF_SENTINEL_WAY}, {PLACE_CLEFT, PLACE_WEST_END_OF_SENTINEL_WAY}})},
+        {PLACE_SENTINEL_APPROACH, sentinel(0), with(approach, {{WORD_WEST, PLACE_EAST_END_OF_SENTINEL_WAY},
+            {PLACE_CLEFT, PLACE_EAST_END_OF_SENTINEL_WAY}}), with(approach, {{WORD_WEST,
+                PLACE_EAST_END_OF_SENTINEL_WAY}, {PLACE_CLEFT, PLACE_EAST_END_OF_SENTINEL_WAY}})},
+        {PLACE_SENTINEL_APPROACH, sentinel(2), with(approach, {{WORD_WEST, PLACE_WEST_END_OF_SENTINEL_WAY},
+            {PLACE_CLEFT, PLACE_WEST_END_OF_SENTINEL_WAY}}), with(approach, {{WORD_WEST,
+                PLACE_WEST_END_OF_SENTINEL_WAY}, {PLACE_CLEFT, PLACE_WEST_END_OF_SENTINEL_WAY}})},
     });
     const exit_map door = {{WORD_SOUTH, PLACE_WRITING_JUNCTION}, {WORD_PASSAGE, PLACE_WRITING_JUNCTION}};
-    const exit_map door_open = with(door,
-                                    {{WORD_NORTH, PLACE_BURROW}, {WORD_IN, PLACE_BURROW}, {PLACE_BURROW, PLACE_BURROW},
-                                     {OBJ_DOOR, PLACE_BURROW}});
+    const exit_map door_open = with(door, {{WORD_NORTH, PLACE_BURROW}, {WORD_IN, PLACE_BURROW}, {PLACE_BURROW,
+        PLACE_BURROW}, {OBJ_DOOR, PLACE_BURROW}});
     check_sweeps({
         {PLACE_IRON_DOOR, nullptr, door, door},
         {PLACE_IRON_DOOR, [] { value[OBJ_DOOR] = 1; }, door_open, door_open},
@@ -200,15 +182,13 @@ TEST_F(Riddled, ExitsThatChange) {
     EXPECT_EQ(exits(PLACE_NARROWS, [] { carry(OBJ_COFFER); }, true), narrows);
     // Across the lake only with the ferry there.
     const exit_map near_shore = {{WORD_NORTH, PLACE_LAKESIDE_CHAMBER}, {WORD_PASSAGE, PLACE_LAKESIDE_CHAMBER},
-                                 {PLACE_TABLET_ALCOVE, PLACE_TABLET_ALCOVE}};
+        {PLACE_TABLET_ALCOVE, PLACE_TABLET_ALCOVE}};
     check_sweeps({
         {PLACE_NEAR_SHORE, [] { set_location(OBJ_FERRY, PLACE_NEAR_SHORE); },
-         with(near_shore,
-              {{OBJ_LIQUID_1, PLACE_FAR_SHORE}, {PLACE_FAR_SHORE, PLACE_FAR_SHORE}, {WORD_SOUTH, PLACE_FAR_SHORE},
-               {WORD_CROSS, PLACE_FAR_SHORE}}),
-         with(near_shore,
-              {{OBJ_LIQUID_1, PLACE_FAR_SHORE}, {PLACE_FAR_SHORE, PLACE_FAR_SHORE}, {WORD_SOUTH, PLACE_FAR_SHORE},
-               {WORD_CROSS, PLACE_FAR_SHORE}})},
+         with(near_shore, {{OBJ_LIQUID_1, PLACE_FAR_SHORE}, {PLACE_FAR_SHORE, PLACE_FAR_SHORE}, {WORD_SOUTH,
+             PLACE_FAR_SHORE}, {WORD_CROSS, PLACE_FAR_SHORE}}),
+         with(near_shore, {{OBJ_LIQUID_1, PLACE_FAR_SHORE}, {PLACE_FAR_SHORE, PLACE_FAR_SHORE}, {WORD_SOUTH,
+             PLACE_FAR_SHORE}, {WORD_CROSS, PLACE_FAR_SHORE}})},
     });
 }
 
@@ -220,31 +200,31 @@ TEST_F(Riddled, RiddledCavernDraws) {
         {nullptr, line({WORD_EAST}), PLACE_UNDERCUT, {}},
         {nullptr, line({PLACE_CROSSWAY}), PLACE_CROSSWAY, {}},
         {nullptr, line({PLACE_RIDDLED_CAVERN}), PLACE_RIDDLED_CAVERN, {{STOP, 1425, 0}}},
-        {draws_where({100}, [](auto d) { return d[0] < 50; }), line({WORD_NORTHWEST}), PLACE_RIDDLED_CAVERN,
-         {{STOP, 1345, 0}}, 1, 1},
+        {draws_where({100}, [](auto d) { return d[0] < 50; }), line({WORD_NORTHWEST}), PLACE_RIDDLED_CAVERN, {{STOP,
+            1345, 0}}, 1, 1},
         {draws_where({100}, [](auto d) { return d[0] >= 50; }), line({WORD_NORTHWEST}), PLACE_SLIMY_JUNCTION, {}, 1, 1},
-        {draws_where({100}, [](auto d) { return d[0] < 65; }), line({WORD_NORTH}), PLACE_RIDDLED_CAVERN,
-         {{STOP, 1417, 0}}, 1, 1},
+        {draws_where({100}, [](auto d) { return d[0] < 65; }), line({WORD_NORTH}), PLACE_RIDDLED_CAVERN, {{STOP, 1417,
+            0}}, 1, 1},
         {draws_where({100}, [](auto d) { return d[0] >= 65; }), line({WORD_DOWN}), PLACE_FIVE_WAYS, {}, 1, 1},
         {draws_where({100, 100}, [](auto d) { return d[0] >= 65 && d[1] < 75; }), line({WORD_NORTH}),
-         PLACE_CRAWL_CROSSING, {}, 1, 2},
+            PLACE_CRAWL_CROSSING, {}, 1, 2},
         {draws_where({100, 100}, [](auto d) { return d[0] >= 65 && d[1] < 75; }), line({WORD_UP}), PLACE_HOLE_PASSAGE,
-         {}, 1, 2},
+            {}, 1, 2},
         {draws_where({100, 100}, [](auto d) { return d[0] >= 65 && d[1] < 75; }), line({WORD_GO, WORD_SOUTH}),
-         PLACE_CROSSWAY, {}, 1, 2},
+            PLACE_CROSSWAY, {}, 1, 2},
         {draws_where({100, 100}, [](auto d) { return d[0] >= 65 && d[1] >= 75; }), line({WORD_NORTH}),
-         PLACE_WINDOW_JUNCTION, {}, 1, 2},
+            PLACE_WINDOW_JUNCTION, {}, 1, 2},
         {draws_where({100, 100}, [](auto d) { return d[0] >= 65 && d[1] >= 75; }), line({WORD_UP}),
-         PLACE_SLIDE_JUNCTION, {}, 1, 2},
+            PLACE_SLIDE_JUNCTION, {}, 1, 2},
         {draws_where({100, 100}, [](auto d) { return d[0] >= 65 && d[1] >= 75; }), line({WORD_SOUTH}),
-         PLACE_ARCH_JUNCTION, {}, 1, 2},
+            PLACE_ARCH_JUNCTION, {}, 1, 2},
         // "Hole" is one of the four ways, drawn, and then that way.
-        {draws_where({4, 100}, [](auto d) { return d[0] == 3 && d[1] >= 65; }), line({WORD_HOLE}), PLACE_FIVE_WAYS, {},
-         1, 2},
+        {draws_where({4, 100}, [](auto d) { return d[0] == 3 && d[1] >= 65; }), line({WORD_HOLE}), PLACE_FIVE_WAYS,
+            {}, 1, 2},
         {draws_where({4, 100, 100}, [](auto d) { return d[0] == 1 && d[1] >= 65 && d[2] >= 75; }), line({WORD_HOLE}),
-         PLACE_ARCH_JUNCTION, {}, 1, 3},
+            PLACE_ARCH_JUNCTION, {}, 1, 3},
         {draws_where({4, 100}, [](auto d) { return d[0] == 0 && d[1] < 65; }), line({WORD_GO, WORD_HOLE}),
-         PLACE_RIDDLED_CAVERN, {{STOP, 1417, 0}}, 1, 2},
+            PLACE_RIDDLED_CAVERN, {{STOP, 1417, 0}}, 1, 2},
         {nullptr, line({WORD_LOOK, WORD_HOLE}), PLACE_RIDDLED_CAVERN, {{STOP_ARG, 2934, 0}}},
     });
 }
@@ -257,15 +237,15 @@ TEST_F(Riddled, TiltedJunctionDraws) {
         {nullptr, line({WORD_NORTHWEST}), PLACE_SLIMY_JUNCTION, {}},
         {nullptr, line({WORD_OUT}), PLACE_TILTED_JUNCTION, {{STOP_ARG, 2904, 897}}},
         {draws_where({100}, [](auto d) { return d[0] < 33; }), line({WORD_SOUTH}), PLACE_ARCH_JUNCTION, {}, 1, 1},
-        {draws_where({100}, [](auto d) { return d[0] >= 33; }), line({WORD_SOUTH}), PLACE_TILTED_JUNCTION,
-         {{STOP, 1345, 0}}, 1, 1},
+        {draws_where({100}, [](auto d) { return d[0] >= 33; }), line({WORD_SOUTH}), PLACE_TILTED_JUNCTION, {{STOP,
+            1345, 0}}, 1, 1},
         {draws_where({5}, [](auto d) { return d[0] == 0; }), line({WORD_HOLE}), PLACE_ARCH_JUNCTION, {}, 1, 1},
         {draws_where({5, 100}, [](auto d) { return d[0] == 1 && d[1] < 33; }), line({WORD_HOLE}), PLACE_ARCH_JUNCTION,
-         {}, 1, 2},
+            {}, 1, 2},
         {draws_where({5, 100}, [](auto d) { return d[0] == 1 && d[1] >= 33; }), line({WORD_HOLE}),
-         PLACE_TILTED_JUNCTION, {{STOP, 1345, 0}}, 1, 2},
+            PLACE_TILTED_JUNCTION, {{STOP, 1345, 0}}, 1, 2},
         {draws_where({5}, [](auto d) { return d[0] >= 2; }), line({WORD_CLIMB, WORD_HOLE}), PLACE_TILTED_JUNCTION,
-         {{STOP, 1345, 0}}, 1, 1},
+            {{STOP, 1345, 0}}, 1, 1},
         {nullptr, line({WORD_LOOK, WORD_WALL}), PLACE_TILTED_JUNCTION, {{STOP_ARG, 2934, 1}}},
     });
 }
@@ -314,9 +294,9 @@ TEST_F(Riddled, SlideTop) {
     check_place(PLACE_SLIDE_TOP, {
         {nullptr, line({WORD_NORTH}), PLACE_SLIDE_JUNCTION, {}},
         {draws_where({100, 100}, [](auto d) { return d[0] < 67 && d[1] < 50; }), line({WORD_DOWN}), PLACE_WARREN_235,
-         {}, 1, 2},
+            {}, 1, 2},
         {draws_where({100, 100}, [](auto d) { return d[0] < 67 && d[1] >= 50; }), line({WORD_GO, OBJ_CHUTE}),
-         PLACE_WARREN_230, {}, 1, 2},
+            PLACE_WARREN_230, {}, 1, 2},
         {draws_where({100}, [](auto d) { return d[0] >= 67; }), line({OBJ_CHUTE}), PLACE_WARREN_232, {}, 1, 1},
         // Jumping or climbing into it: straight to the one cell.
         {nullptr, line({WORD_JUMP}), PLACE_WARREN_232, {}},
@@ -333,8 +313,8 @@ TEST_F(Riddled, LookingAlongTheCleft) {
         {nullptr, line({WORD_LOOK, WORD_DOWN}), PLACE_UPPER_JUNCTION, {{STOP_ARG, 2478, 0}}},
         {nullptr, line({WORD_LOOK}), PLACE_UPPER_JUNCTION, {}, 0},
     });
-    check_place(PLACE_SLIDE_JUNCTION,
-                {{came_from(PLACE_WINDOW_JUNCTION), line({WORD_LOOK, PLACE_CLEFT}), PLACE_SLIDE_TOP, {}}});
+    check_place(PLACE_SLIDE_JUNCTION, {{came_from(PLACE_WINDOW_JUNCTION), line({WORD_LOOK, PLACE_CLEFT}),
+        PLACE_SLIDE_TOP, {}}});
     for (int place : {PLACE_SENTINEL_APPROACH, PLACE_NARROW_PASSAGE, PLACE_BLIND_POCKET, PLACE_ARCH_JUNCTION}) {
         fresh_world(place);
         outcome o = at_place(line({WORD_LOOK, PLACE_CLEFT}));
@@ -401,7 +381,7 @@ TEST_F(Riddled, IronDoor) {
 // reached; then the jump is made at once, with the loss.
 TEST_F(Riddled, BurrowQuestion) {
     for (const std::string &command : {line({WORD_JUMP}), line({WORD_DOWN}), line({WORD_GO, WORD_POOL}),
-                                       line({WORD_JUMP, WORD_DOWN})}) {
+        line({WORD_JUMP, WORD_DOWN})}) {
         fresh_world(PLACE_BURROW);
         outcome o = at_place(command);
         EXPECT_EQ(o.place, PLACE_BURROW) << command;
@@ -516,8 +496,8 @@ TEST_F(Riddled, Deaths) {
         std::string command;
         int at;
     };
-    for (const death &d : {death{PLACE_TOP_OF_PLANT, line({WORD_JUMP}), PLACE_PLANT_HOLLOW},
-                           death{PLACE_RIFT_LEDGE, line({WORD_JUMP}), PLACE_BURROW},
+    for (const death &d : {death{PLACE_TOP_OF_PLANT, line({WORD_JUMP}), PLACE_PLANT_HOLLOW}, death{PLACE_RIFT_LEDGE,
+        line({WORD_JUMP}), PLACE_BURROW},
                            death{PLACE_RIFT_LEDGE, line({WORD_GO, WORD_JUMP}), PLACE_BURROW},
                                death{PLACE_TABLET_ALCOVE, line({WORD_JUMP}), PLACE_GONE},
                            death{PLACE_TABLET_ALCOVE, line({WORD_JUMP, WORD_IN}), PLACE_GONE}}) {
@@ -533,7 +513,7 @@ TEST_F(Riddled, Deaths) {
 TEST_F(Riddled, SmallRows) {
     check_place(PLACE_GLINT_GROTTO, {
         // "Cloth" with no cloth near is the vein.
-        {nullptr, line({WORD_LOOK, OBJ_CLOTH}), PLACE_GLINT_GROTTO, {{TYPED, 2037, VAR_ARG2}}},
+        {nullptr, line({WORD_LOOK, OBJ_CLOTH}), PLACE_GLINT_GROTTO, {{STOP, 2093, 0}}},
         {nullptr, line({WORD_SOUTH}), PLACE_GLINT_GROTTO, {{STOP, 1719, 0}}},
     });
     fresh_world(PLACE_GLINT_GROTTO);
@@ -552,8 +532,8 @@ TEST_F(Riddled, SmallRows) {
         {nullptr, line({WORD_TAKE, OBJ_PANE}), PLACE_SHAFT_BOTTOM, {{TYPED, 1437, OBJ_PANE}}},
         {nullptr, line({WORD_LOOK, OBJ_PANE}), PLACE_SHAFT_BOTTOM, {{STOP, 2940, 0}}},
     });
-    check_place(PLACE_SLIMY_JUNCTION,
-                {{nullptr, line({WORD_RUB, WORD_SLIME}), PLACE_SLIMY_JUNCTION, {{STOP, 1282, 0}}}});
+    check_place(PLACE_SLIMY_JUNCTION, {{nullptr, line({WORD_RUB, WORD_SLIME}), PLACE_SLIMY_JUNCTION, {{STOP, 1282,
+        0}}}});
     check_place(PLACE_RIFT_LEDGE, {
         {nullptr, line({OBJ_RIFT}), PLACE_RIFT_LEDGE, {{STOP, 2972, 0}}},
         {nullptr, line({WORD_LOOK, WORD_DOWN}), PLACE_RIFT_LEDGE, {{STOP_ARG, 2478, 1}}},
@@ -576,8 +556,8 @@ TEST_F(Riddled, Lake) {
         {nullptr, line({WORD_SOUTH}), PLACE_NEAR_SHORE, {{STOP, 1640, 0}}},
         {nullptr, line({WORD_SWIM}), PLACE_NEAR_SHORE, {{STOP, 1640, 0}}},
         {ferry, line({WORD_IN, OBJ_LIQUID_1}), PLACE_FAR_SHORE, {{0, 1641, 0}}},
-        {[] { set_location(OBJ_GONG, PLACE_NEAR_SHORE); }, line({WORD_TAKE, OBJ_GONG}), PLACE_NEAR_SHORE,
-         {{TYPED, 2600, OBJ_GONG}}},
+        {[] { set_location(OBJ_GONG, PLACE_NEAR_SHORE); }, line({WORD_TAKE, OBJ_GONG}), PLACE_NEAR_SHORE, {{TYPED,
+            2600, OBJ_GONG}}},
         {ferry, line({WORD_READ, OBJ_FERRY}), PLACE_NEAR_SHORE, {{STOP, 3474, 0}}},
     });
     fresh_world(PLACE_NEAR_SHORE);
@@ -608,7 +588,7 @@ TEST_F(Riddled, ExchangeGrotto) {
     check_place(PLACE_EXCHANGE_GROTTO, {
         {nullptr, line({WORD_DROP, OBJ_STATUETTE}), PLACE_EXCHANGE_GROTTO, {{TYPED, 1513, VAR_ARG2}}, 1, 0},
         {put_down(OBJ_STATUETTE, 0), line({WORD_DROP, OBJ_STATUETTE}), PLACE_EXCHANGE_GROTTO,
-         then_taken({ARG | SAY_ARGVAR, 2056, VAR_ARG2})},
+            then_taken({ARG | SAY_ARGVAR, 2056, VAR_ARG2})},
         {put_down(OBJ_TUSK, 0), line({WORD_DROP, OBJ_TUSK}), PLACE_EXCHANGE_GROTTO, then_taken({0, 2057, 0})},
         {put_down(OBJ_SUNSTONE, 1), line({WORD_DROP, OBJ_SUNSTONE}), PLACE_EXCHANGE_GROTTO, then_taken({0, 2061, 0})},
         {put_down(OBJ_SUNSTONE, 3), line({WORD_DROP, OBJ_SUNSTONE}), PLACE_EXCHANGE_GROTTO, then_taken({0, 2062, 0})},
@@ -673,12 +653,12 @@ TEST_F(Riddled, ExchangeGrotto) {
         {nullptr, line({WORD_PULL, OBJ_TRADER}), PLACE_EXCHANGE_GROTTO, {{0, 2804, 0}, {STOP_ARG, 2216, 1}}},
         {trader_and({}, false), line({OBJ_JEWEL}), PLACE_EXCHANGE_GROTTO, {{STOP_ARG, 2216, 1}}},
         {trader_and({OBJ_CLOTH}, false), line({WORD_PULL}), PLACE_EXCHANGE_GROTTO, {{ARG, 2217, 0}, {STOP, 2220, 0}}},
-        {trader_and({OBJ_CLOTH}, true), line({WORD_PULL, OBJ_TRADER}), PLACE_EXCHANGE_GROTTO,
-         {{ARG, 2217, 1}, {STOP, 2220, 0}}},
-        {trader_and({OBJ_CLOTH, OBJ_FRUIT}, true), line({OBJ_JEWEL}), PLACE_EXCHANGE_GROTTO,
-         {{ARG, 2217, 1}, {STOP_ARG, 2218, 0}}},
-        {[] { set_location(OBJ_TRADER, PLACE_DEPOSIT); }, line({WORD_PULL}), PLACE_EXCHANGE_GROTTO,
-         {{TYPED, 1319, OBJ_TRADER}}, 1, 1},
+        {trader_and({OBJ_CLOTH}, true), line({WORD_PULL, OBJ_TRADER}), PLACE_EXCHANGE_GROTTO, {{ARG, 2217, 1}, {STOP,
+            2220, 0}}},
+        {trader_and({OBJ_CLOTH, OBJ_FRUIT}, true), line({OBJ_JEWEL}), PLACE_EXCHANGE_GROTTO, {{ARG, 2217, 1},
+            {STOP_ARG, 2218, 0}}},
+        {[] { set_location(OBJ_TRADER, PLACE_DEPOSIT); }, line({WORD_PULL}), PLACE_EXCHANGE_GROTTO, {{TYPED, 1319,
+            OBJ_TRADER}}, 1, 1},
     });
     fresh_world(PLACE_EXCHANGE_GROTTO);
     trader_and({OBJ_CLOTH, OBJ_FRUIT}, false)();
@@ -725,10 +705,70 @@ TEST_F(Riddled, NamedFeaturesAnswerALook) {
         {PLACE_GLINT_GROTTO, "examine glint", {STOP, 2093, 0}},
         // Looking down from above a drop, a hole or a pool.
         {PLACE_WALKWAY, "look down", {STOP_ARG, 2478, 1}},
-        {PLACE_TOP_OF_PLANT, "look down", {STOP, 2917, 0}},
+        {PLACE_TOP_OF_PLANT, "look down", {TYPED, 2917, OBJ_PLANT}},
         {PLACE_BURROW, "look down", {STOP_ARG, 2641, 2}},
     };
     expect_replies(cases);
+}
+
+// What the looks name, for every verb: the grown plant's fronds at the top
+// of the plant are looked at and climbed down; the writing junction's walls
+// are covered with writing and read as its one clear line; the word at the
+// far end of the squeeze reads from its wall; walls, floors, roofs and rock
+// are told as the looks tell them, and the ways named are a look about.
+TEST_F(Riddled, VerbsOnWhatTheLooksName) {
+    const auto grown = [] { value[OBJ_PLANT] = 2; };
+    check_place(PLACE_TOP_OF_PLANT, {
+        {grown, "examine fronds", PLACE_TOP_OF_PLANT, {{TYPED, 2917, OBJ_PLANT}}},
+        {grown, "climb fronds", PLACE_PLANT_HOLLOW, {}},
+        {grown, "climb plant", PLACE_PLANT_HOLLOW, {}},
+        // A seedling far below is no way down.
+        {nullptr, "climb plant", PLACE_TOP_OF_PLANT, {}, 0},
+    });
+    expect_replies({
+        {PLACE_WRITING_JUNCTION, "examine walls", {STOP_ARG, 3511, 16}},
+        {PLACE_WRITING_JUNCTION, "read walls", {STOP, 2916, 0}},
+        {PLACE_FAR_END_OF_SQUEEZE, "examine wall", {STOP_ARG, 3511, 17}},
+        {PLACE_FAR_END_OF_SQUEEZE, "read wall", {STOP_ARG, 3511, 17}},
+        {PLACE_FAR_END_OF_SQUEEZE, "examine rock", {STOP, 2920, 0}},
+        {PLACE_RIDDLED_CAVERN, "examine walls", {STOP_ARG, 2934, 0}},
+        {PLACE_RIDDLED_CAVERN, "examine roof", {STOP_ARG, 2934, 0}},
+        {PLACE_SCRAWLED_CORNER, "read walls", {STOP, 3122, 0}},
+        {PLACE_SCRAWLED_CORNER, "examine roof", {STOP, 3123, 0}},
+        {PLACE_SCRAWLED_CORNER, "climb rubble", {TYPED, 1703, VAR_ARG2}},
+        {PLACE_GLINT_GROTTO, "examine vein", {STOP, 2093, 0}},
+        {PLACE_GLINT_GROTTO, "examine rock", {STOP, 2093, 0}},
+        {PLACE_FIVE_WAYS, "examine wall", {STOP, 2961, 0}},
+        {PLACE_FIVE_WAYS, "examine rock", {STOP_ARG, 3511, 20}},
+        {PLACE_PIT_TOP, "examine sound", {STOP, 2918, 0}},
+        {PLACE_STREAM_SINK, "examine wall", {STOP_ARG, 3511, 22}},
+        {PLACE_BURROW, "examine wall", {STOP_ARG, 2641, 0}},
+        {PLACE_TABLET_ALCOVE, "examine stone", {STOP, 3160, 0}},
+        {PLACE_EXCHANGE_GROTTO, "examine floor", {STOP, 3001, 0}},
+        // Water heard out of sight is out of reach, whatever is done to it.
+        {PLACE_PIT_TOP, "touch water", {TYPED, 3509, VAR_ARG2}},
+        {PLACE_SHAFT_BOTTOM, "take water", {TYPED, 3509, VAR_ARG2}},
+    });
+    for (int place : {PLACE_TILTED_JUNCTION, PLACE_CROSSWAY, PLACE_FIVE_WAYS, PLACE_GLINT_GROTTO}) {
+        fresh_world(place);
+        EXPECT_TRUE(at_place("examine ways").texts.empty()) << place;
+        EXPECT_EQ(value[VAR_COMMAND_STATUS], 1) << place;
+    }
+    // The top of the plant's look shows the fronds while the plant stands
+    // grown up through the hole, its sentence tied to the plant.
+    fresh_world(PLACE_TOP_OF_PLANT);
+    tie(3276, OBJ_PLANT);
+    EXPECT_EQ(wording({SAY_DETAIL, PLACE_TOP_OF_PLANT, 0}).find("fronds"), std::string::npos);
+    value[OBJ_PLANT] = 2;
+    EXPECT_NE(wording({SAY_DETAIL, PLACE_TOP_OF_PLANT, 0}).find("fronds"), std::string::npos);
+}
+
+// A spill at the iron door darkens the ground, which the place names: a
+// verb on it gets the verb's reply.
+TEST_F(Riddled, SpilledOnGround) {
+    fresh_world(PLACE_IRON_DOOR);
+    bitmod('s', PLACE_IRON_DOOR, PFLAG_EXTRA_REMARK);
+    EXPECT_EQ(turn("take ground").texts, (std::vector<said>{{TYPED, 3065, VAR_ARG2}}));
 }
 
 }  // namespace
