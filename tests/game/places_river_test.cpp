@@ -29,12 +29,16 @@ TEST_F(River, Exits) {
     const exit_map bend = {{751, 629}, {746, 632}};
     exit_map bend_on = bend;
     bend_on[308] = bend_on[897] = bend_on[898] = 632;
+    // The path along the water is the way to the falls; the stair is the
+    // way up from the far bank.
     const exit_map near_bank = {{750, 630}, {308, 630}, {897, 630}, {898, 630}, {747, 635}, {635, 635},
-                                {899, 635}, {913, 635}, {849, 635}, {745, 631}, {763, 631}, {11, 631}};
+                                {899, 635}, {913, 635}, {849, 635}, {745, 631}, {763, 631}, {11, 631},
+                                {PLACE_PATH, PLACE_FALLS_NOOK}};
     exit_map near_bank_back = near_bank;
     near_bank_back[WORD_BACK] = 631;
     const exit_map far_bank = {{749, 632}, {763, 632}, {11, 632},  {754, 633}, {745, 633}, {308, 633}, {898, 633},
-                               {897, 633}, {747, 636}, {635, 636}, {899, 636}, {913, 636}, {849, 636}};
+                               {897, 633}, {747, 636}, {635, 636}, {899, 636}, {913, 636}, {849, 636},
+                               {WORD_STAIRS, PLACE_BANK_STAIR}};
     exit_map far_bank_back = far_bank;
     far_bank_back[WORD_BACK] = 632;
     const exit_map stair = {{749, 631}, {755, 631}, {745, 634}, {754, 634}};
@@ -243,7 +247,7 @@ TEST_F(River, Written) {
 TEST_F(River, FeaturesTheDescriptionsName) {
     constexpr int ON = 3245, IN = 1453;
     expect_looks({
-        {631, 927, ON}, {632, 927, ON}, {635, 932, IN}, {635, 962, 2625}, {636, 999, ON}, {638, 962, 1849},
+        {631, 927, ON}, {632, 927, ON}, {635, 932, IN}, {635, 962, 2625}, {636, 999, ON}, {PLACE_STREAM_HEAD, WORD_POOL, 3262},
         {628, WORD_UP, 2019}, {633, WORD_DOWN, 2753},
     });
 }
@@ -283,6 +287,14 @@ TEST_F(RiverAnswers, ThingsTheLooksNameAnswer) {
         {634, "examine river", {STOP_ARG, 3262, 4}},
         {635, "examine bank", {STOP_ARG, 3262, 5}},
         {636, "examine bank", {STOP_ARG, 3262, 6}},
+        // The spray of the falls, the pool at the stream head and the crack
+        // it wells from; the stair and the daylight a little way off.
+        {PLACE_FALLS_NOOK, "examine spray", {STOP_ARG, 3262, 7}},
+        {PLACE_STREAM_HEAD, "examine pool", {STOP_ARG, 3262, 8}},
+        {PLACE_STREAM_HEAD, "examine crack", {TYPED, 2903, VAR_ARG2}},
+        {PLACE_FAR_BANK, "examine stair", {TYPED, 3265, VAR_ARG2}},
+        {PLACE_UPPER_CELL, "examine stair", {TYPED, 3265, VAR_ARG2}},
+        {PLACE_GATE_PASSAGE, "examine daylight", {TYPED, 3265, VAR_ARG2}},
     });
     // The stair and the stream head are looked about.
     for (const auto &[place, typed] : {std::pair{633, "examine stairway"}, std::pair{638, "examine head"}}) {
@@ -300,6 +312,38 @@ TEST_F(RiverAnswers, UpperStreamRunNamesTheStreamOnce) {
     for (size_t at = w.find("stream"); at != std::string::npos; at = w.find("stream", at + 1))
         if ((at == 0 || !isalpha(static_cast<unsigned char>(w[at - 1]))) && !isalpha(static_cast<unsigned char>(w[at + 6]))) n++;
     EXPECT_EQ(n, 1u) << w;
+}
+
+}  // namespace
+
+namespace {
+
+using namespace game_test;
+
+class RiverWays : public PlacesTest {};
+
+// "Cross" and "follow" are one word: on a bank, with the river, its water,
+// its bridge or alone they cross it; with a way out they go along that
+// way; with anything else they cross nothing, and the word goes on to its
+// own reply.
+TEST_F(RiverWays, FollowingAWayIsNoCrossing) {
+    check_place(PLACE_NEAR_BANK, {
+        {nullptr, line({WORD_CROSS, WORD_STREAM}), PLACE_FAR_BANK, {{0, 2363, 0}}},
+        {nullptr, line({WORD_CROSS, OBJ_BRIDGE}), PLACE_FAR_BANK, {{0, 2363, 0}}},
+        {nullptr, line({WORD_GO, WORD_CROSS}), PLACE_FAR_BANK, {{0, 2363, 0}}},
+        {nullptr, line({WORD_CROSS, WORD_PASSAGE}), PLACE_PASSAGE_BEND, {}},
+        {nullptr, line({WORD_CROSS, PLACE_PATH}), PLACE_FALLS_NOOK, {}},
+        {nullptr, line({WORD_CROSS, WORD_ROCK}), PLACE_NEAR_BANK, {}, 0},
+    });
+    check_place(PLACE_FAR_BANK, {
+        {nullptr, line({WORD_CROSS, WORD_STREAM}), PLACE_NEAR_BANK, {{0, 2363, 0}}},
+        {nullptr, line({WORD_CROSS, WORD_STAIRS}), PLACE_BANK_STAIR, {}},
+        {nullptr, line({WORD_CROSS, WORD_ROCK}), PLACE_FAR_BANK, {}, 0},
+    });
+    // The thing named with no sense is the verb's own reply.
+    fresh_world(PLACE_NEAR_BANK);
+    EXPECT_EQ(turn(line({WORD_CROSS, WORD_ROCK})).texts, (std::vector<said>{{SAY_ARG | SAY_ARGVAR, 1997, VAR_ARG1},
+                                                                            {TYPED, 1998, VAR_ARG2}}));
 }
 
 }  // namespace
