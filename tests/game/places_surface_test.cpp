@@ -162,11 +162,17 @@ TEST_F(Surface, WoodsideRows) {
         {nullptr, line({WORD_LOOK, 958}), 196, {{STOP, 2675, 0}}},
         {nullptr, line({WORD_LOOK, 985}), 196, {{STOP, 2707, 0}}},
         {nullptr, line({WORD_LOOK, 986}), 196, {{STOP, 2708, 0}}},
-        {nullptr, line({WORD_TAKE, 951}), 196, {{STOP, 1493, 0}}, 1, 1},
+        // The track and the meadow named with another verb: its own reply;
+        // followed or entered, the way there.
+        {nullptr, line({WORD_TAKE, WORD_TRACK}), PLACE_WOODSIDE, {{TYPED, 3065, VAR_ARG2}}, 1, 1},
+        {nullptr, line({WORD_CROSS, WORD_FIELD}), PLACE_MIRE, {}},
+        {nullptr, line({WORD_IN, WORD_FIELD}), PLACE_MIRE, {}},
+        {nullptr, line({WORD_CROSS, WORD_TRACK}), PLACE_THICKET_GAP, {}},
+        {[] { set_ref(VAR_THERE, PLACE_START); }, line({WORD_CROSS, PLACE_ROAD}), PLACE_ROAD, {}},
         // The hedge is seen, so taking it is refused, not denied.
         {nullptr, line({WORD_TAKE, 986}), 196, {{STOP, 2760, 0}}},
-        {nullptr, line({WORD_GO, 986}), 196, {{STOP, 2007, 0}}},
-        {nullptr, line({WORD_TAKE, 988}), 196, {{STOP, 2464, 0}}, 1, 1},
+        {nullptr, line({WORD_GO, WORD_HEDGE}), PLACE_WOODSIDE, {{TYPED, 2037, VAR_ARG2}}},
+        {nullptr, line({WORD_TAKE, WORD_GRASS}), PLACE_WOODSIDE, {{TYPED, 3065, VAR_ARG2}}, 1, 1},
         // The road and the lane are named as typed: the lane is no road.
         {nullptr, line({WORD_LOOK, 480}), 196, {{STOP_ARG, 3250, 1}}},
         {nullptr, line({WORD_LOOK, 195}), 196, {{STOP, 2590, 0}}},
@@ -212,9 +218,15 @@ TEST_F(Surface, CottageRows) {
         {[] { procs[WORD_LOOK] = word_ran<WORD_LOOK>; }, line({798}), 200, {ran(WORD_LOOK), {STOP, 2430, 0}}},
         {nullptr, line({WORD_TAKE, 167}), 200, {{STOP, 2430, 0}}},
         {nullptr, line({WORD_LOOK, 475}), 200, {{STOP, 2054, 0}}},
-        {nullptr, line({WORD_LOOK, 936}), 200, {{STOP, 2022, 0}}},
+        // The walls seen from inside; the ceiling with a verb that has no
+        // sense for it; no grass indoors.
+        {nullptr, line({WORD_LOOK, WORD_WALL}), PLACE_DEPOSIT, {{STOP_ARG, 3249, 7}}},
         {nullptr, line({WORD_TAKE, 970}), 200, {{STOP, 2021, 0}}},
-        {nullptr, line({WORD_TAKE, 376}), 200, {}, 0},
+        {nullptr, line({WORD_TAKE, PLACE_CEILING}), PLACE_DEPOSIT, {{TYPED, 3065, VAR_ARG2}}, 1, 1},
+        {nullptr, line({WORD_EAT, WORD_GRASS}), PLACE_DEPOSIT, {{STOP_ARG, 3249, 8}}},
+        // The lane named with another verb is not the way out.
+        {nullptr, line({WORD_TAKE, PLACE_START}), PLACE_DEPOSIT, {}, 0},
+        {nullptr, line({WORD_IN, PLACE_START}), PLACE_START, {}},
         {nullptr, line({WORD_LOOK, 967}), 200, {{STOP_ARG, 3384, 1}}},
         {nullptr, line({WORD_LOOK, 899}), 200, {{STOP, 2606, 0}}},
         {nullptr, line({WORD_LOOK, 200}), 200, {{STOP, 2137, 0}}},
@@ -296,6 +308,8 @@ TEST_F(Surface, ValleyRows) {
 const std::map<int, int> DELL_EXITS = {
     {746, 535}, {747, 536}, {748, 537}, {749, 518}, {750, 534}, {751, 533}, {894, 533}, {752, 532},
     {745, 202}, {849, 202}, {202, 202}, {201, 201}, {195, 195}, {200, 195}, {754, 533},
+    // The gully climbs north to the streambed.
+    {WORD_GULLY, PLACE_STREAMBED},
 };
 
 TEST_F(Surface, DellExits) {
@@ -322,10 +336,13 @@ TEST_F(Surface, DellRows) {
         {nullptr, line({WORD_LOOK, 745}), 203, {}, 0},
         {nullptr, line({800, 987}), 203, {{STOP, 2720, 0}}, 1, 1},
         {nullptr, line({WORD_TAKE, 987}), 203, {}, 0},
-        {nullptr, line({WORD_TAKE, 919}), 203, {{STOP, 1493, 0}}, 1, 1},
-        {nullptr, line({919}), 203, {}, 0},
+        // The gully named with a verb that has no sense for it: the verb's
+        // own reply; climbed, followed or entered, the way up it.
+        {nullptr, line({WORD_TAKE, WORD_GULLY}), PLACE_DELL, {{TYPED, 3065, VAR_ARG2}}, 1, 1},
+        {nullptr, line({WORD_CLIMB, WORD_GULLY}), PLACE_STREAMBED, {}},
+        {nullptr, line({WORD_IN, WORD_GULLY}), PLACE_STREAMBED, {}},
         {nullptr, line({834, 1130}), 203, {}, 0},
-        {nullptr, line({WORD_TAKE, 988}), 203, {{STOP, 2464, 0}}, 1, 1},
+        {nullptr, line({WORD_TAKE, WORD_GRASS}), PLACE_DELL, {{TYPED, 3065, VAR_ARG2}}, 1, 1},
         {nullptr, line({899}), 203, {{STOP_ARG, 1319, 899}}, 1, 1},
         {nullptr, line({WORD_DOWN}), 203, {{STOP, 1390, 0}}},
         {nullptr, line({WORD_GO, OBJ_LOCKED_GATE}), 203, {{STOP, 1390, 0}}},
@@ -442,7 +459,8 @@ TEST_F(Surface, BluffRows) {
         {nullptr, line({WORD_LOOK, 996}), 199, {{STOP, 2745, 0}}},
         {nullptr, line({WORD_LOOK, 1000}), 199, {{STOP, 2753, 0}}},
         // The rest.
-        {nullptr, line({WORD_TAKE, 998}), 199, {{STOP, 2747, 0}}},
+        {nullptr, line({WORD_TAKE, WORD_BLUFF}), PLACE_RIVER_BLUFF, {{TYPED, 2037, VAR_ARG2}}},
+        {nullptr, line({WORD_TAKE, OBJ_VINE}), PLACE_RIVER_BLUFF, {{STOP, 2747, 0}}},
         {nullptr, line({WORD_TAKE, 984}), 199, {{STOP_ARG, 1849, 984}}},
         {nullptr, line({891}), 199, {{TYPED, 2993, VAR_ARG1}}},
         {nullptr, line({547}), 199, {{STOP, 2588, 0}}},
@@ -616,7 +634,7 @@ TEST_F(Surface, RoadRows) {
         {nullptr, line({WORD_LOOK, 951}), 480, {{STOP_ARG, 2593, 951}}},
         {nullptr, line({WORD_LOOK, 745}), 480, {}, 0},
         {nullptr, line({975}), 480, {{STOP_ARG, 2676, 975}}, 1, 1},
-        {nullptr, line({WORD_TAKE, 988}), 480, {{STOP, 2464, 0}}, 1, 1},
+        {nullptr, line({WORD_TAKE, WORD_GRASS}), PLACE_ROAD, {{TYPED, 3065, VAR_ARG2}}, 1, 1},
         // Off the road southward: half the time to the willows, whichever
         // the word; the text after the move.
         {low_draw, line({748}), 532, {{STOP, 2465, 0}}, 1, 1},
@@ -1023,7 +1041,7 @@ TEST_F(Surface, ShrineRows) {
         {nullptr, line({WORD_LOOK, 992}), 546, {{STOP, 2730, 0}}},
         {nullptr, line({775, 992}), 546, {{STOP, 2464, 0}}, 1, 1},
         {nullptr, line({992, 920}), 546, {{STOP_ARG, 2735, 1}}},
-        {nullptr, line({WORD_TAKE, 992}), 546, {{STOP, 2464, 0}}, 1, 1},
+        {nullptr, line({WORD_TAKE, WORD_DIRT}), PLACE_SHRINE, {{TYPED, 3065, VAR_ARG2}}, 1, 1},
         {nullptr, line({WORD_OPEN, 8}), 546, {{STOP_ARG, 2733, 1}}},
         {nullptr, line({WORD_LOOK, 8}), 546, {{STOP_ARG, 2729, 3}}},
         {nullptr, line({WORD_LOOK, 546}), 546, {{STOP, 2389, 0}}},
@@ -1049,6 +1067,107 @@ TEST_F(Surface, FeaturesTheDescriptionsName) {
         {546, 966, 3250},
         {201, 927, 3250}, {542, 951, IN}, {543, 1003, IN},
         {199, 899, 2753},
+    });
+}
+
+// A verb with no sense for a thing the look names gets the verb's own
+// reply, said by the place where the shared replies of the lane and its
+// neighbours would only refuse it: the woods and, at the lane, the cottage.
+// Looking and going keep their own replies.
+TEST_F(Surface, WoodsAndCottageTakeTheVerbsOwnReply) {
+    for (int here : {PLACE_START, PLACE_COPSE_EDGE, PLACE_CAIRN_FIELD, PLACE_BEECH_WOOD}) {
+        check_place(here, {
+            {nullptr, line({WORD_TAKE, WORD_FOREST}), here, {{TYPED, 3065, VAR_ARG2}}, 1, 1},
+            {nullptr, line({WORD_CLIMB, WORD_FOREST}), here, {{TYPED, 1703, VAR_ARG2}}, 1, 1},
+            {nullptr, line({WORD_IN, WORD_FOREST}), here, {{STOP, 2023, 0}}},
+        });
+    }
+    check_place(PLACE_START, {
+        {nullptr, line({WORD_TAKE, PLACE_DEPOSIT}), PLACE_START, {{TYPED, 3065, VAR_ARG2}}, 1, 1},
+        {nullptr, line({WORD_LOOK, PLACE_DEPOSIT}), PLACE_START, {{STOP, 2137, 0}}},
+        {nullptr, line({WORD_IN, PLACE_DEPOSIT}), PLACE_DEPOSIT, {}},
+        {nullptr, line({WORD_LOOK, WORD_FOREST}), PLACE_START, {{STOP, 2671, 0}}},
+    });
+    // Away from the lane the woods looked at are the country round about,
+    // not the woods beyond the lane; the beech wood's roof is its leaves.
+    check_place(PLACE_COPSE_EDGE, {{nullptr, line({WORD_LOOK, WORD_FOREST}), PLACE_COPSE_EDGE, {{STOP, 3247, 21}}}});
+    check_place(PLACE_CAIRN_FIELD, {{nullptr, line({WORD_LOOK, WORD_FOREST}), PLACE_CAIRN_FIELD, {{STOP, 3247, 22}}}});
+    check_place(PLACE_BEECH_WOOD, {
+        {nullptr, line({WORD_LOOK, WORD_FOREST}), PLACE_BEECH_WOOD, {{STOP, 3247, 23}}},
+        {nullptr, line({WORD_LOOK, PLACE_WELL_HEAD}), PLACE_BEECH_WOOD, {{STOP_ARG, 3250, 4}}},
+        {nullptr, line({WORD_CLIMB, PLACE_WELL_HEAD}), PLACE_BEECH_WOOD, {{TYPED, 2037, VAR_ARG2}}},
+    });
+}
+
+// Things a place's look describes are answered as it describes them: the
+// woods along the valley and below the foot of the dell, a little way off;
+// the slant of rock that closes the dell's foot.
+TEST_F(Surface, LooksAnswerAsTheyDescribe) {
+    expect_replies({
+        {PLACE_VALLEY, "examine woods", {TYPED, 3265, VAR_ARG2}},
+        {PLACE_FOOT_OF_DELL, "examine wood", {TYPED, 3265, VAR_ARG2}},
+        {PLACE_FOOT_OF_DELL, "examine rock", {STOP, 2724, 0}},
+    });
+    // The fields of the country line are named in the grid, whatever the
+    // verb.
+    for (int here : {PLACE_WESTERN_WOOD, PLACE_ALDER_WOOD, PLACE_ORCHARD, PLACE_FAR_FIELD, PLACE_SUNKEN_WAY}) {
+        fresh_world(here);
+        at_place(line({WORD_TAKE, WORD_FIELD}));
+        EXPECT_TRUE(bitest(VAR_QUESTION, VFLAG_QUESTION_REPLIED)) << here;
+    }
+}
+
+// The black water of the mire, seen from the heath or floundered in, is
+// there for any verb but none that does anything with it; nothing in the
+// mire can be climbed; its refusals speak only of what its look shows.
+TEST_F(Surface, TheMiresWater) {
+    for (int here : {PLACE_NORTHERN_HEATH, PLACE_MIRE}) {
+        check_place(here, {{nullptr, line({WORD_TAKE, OBJ_LIQUID_1}), here, {{TYPED, 3065, VAR_ARG2}}, 1, 1}});
+    }
+    check_place(PLACE_MIRE, {
+        {nullptr, line({WORD_CLIMB}), PLACE_MIRE, {{STOP_ARG, 3249, 9}}},
+        {nullptr, line({WORD_CLIMB, WORD_SKY}), PLACE_MIRE, {{STOP_ARG, 3249, 9}}},
+    });
+    for (const char *gone : {"tussock", "reeds", "skin"}) {
+        for (int variant = 0; variant < 5; variant++)
+            EXPECT_EQ(wording({STOP_ARG, 2043, variant}).find(gone), std::string::npos) << gone << " " << variant;
+        EXPECT_EQ(wording({SAY_DETAIL, PLACE_NORTHERN_HEATH, 0}).find(gone), std::string::npos) << gone;
+        for (int variant : {1, 26}) EXPECT_EQ(wording({STOP_ARG, 3247, variant}).find(gone), std::string::npos) << gone;
+    }
+}
+
+// The footbridge is crossed by name, as "bridge" or by the river it spans,
+// from either end, as the lodestone allows; its ropes and rail are the ones
+// its look describes.
+TEST_F(Surface, CrossingTheFootbridge) {
+    for (int word : {PLACE_FOOTBRIDGE, OBJ_BRIDGE, WORD_STREAM}) {
+        check_place(PLACE_FOOTBRIDGE, {{nullptr, line({WORD_CROSS, word}), PLACE_FAR_END_OF_FOOTBRIDGE, {}}});
+        check_place(PLACE_FAR_END_OF_FOOTBRIDGE, {{nullptr, line({WORD_CROSS, word}), PLACE_FOOTBRIDGE, {}}});
+    }
+    // The needle turned against the way holds the player back.
+    check_place(PLACE_FOOTBRIDGE, {
+        {heading(7), line({WORD_CROSS, OBJ_BRIDGE}), PLACE_FOOTBRIDGE, {{STOP_ARG, 2294, WORD_WEST}}},
+        {heading(3), line({WORD_CROSS, OBJ_BRIDGE}), PLACE_FAR_END_OF_FOOTBRIDGE, {}},
+    });
+    check_place(PLACE_FAR_END_OF_FOOTBRIDGE,
+                {{heading(3), line({WORD_CROSS, OBJ_BRIDGE}), PLACE_FAR_END_OF_FOOTBRIDGE, {{STOP_ARG, 2294, WORD_EAST}}}});
+    for (int end : {PLACE_FOOTBRIDGE, PLACE_FAR_END_OF_FOOTBRIDGE}) {
+        check_place(end, {
+            {nullptr, line({WORD_LOOK, WORD_ROPE}), end, {{STOP, 3267, 0}}, 1, 1},
+            {nullptr, line({WORD_LOOK, WORD_RAILING}), end, {{STOP, 3267, 0}}, 1, 1},
+        });
+        fresh_world(end);
+        at_place(line({WORD_CLIMB, WORD_ROPE}));
+        EXPECT_TRUE(bitest(VAR_QUESTION, VFLAG_QUESTION_REPLIED)) << end;
+    }
+}
+
+// The roofs of the shrine and the cottage with a verb that has no sense for
+// them: the verb's own reply, said by the place.
+TEST_F(Surface, RoofsTakeTheVerbsOwnReply) {
+    check_place(PLACE_SHRINE, {
+        {nullptr, line({WORD_TAKE, PLACE_WELL_HEAD}), PLACE_SHRINE, {{TYPED, 3065, VAR_ARG2}}, 1, 1},
+        {nullptr, line({WORD_LOOK, PLACE_WELL_HEAD}), PLACE_SHRINE, {{STOP_ARG, 2729, 2}}},
     });
 }
 
