@@ -305,7 +305,11 @@ TEST_F(Bridge, CrossroadsAndRavineExits) {
 
 TEST_F(Bridge, CrossroadsAndSidePlacesRows) {
     check_place(309, {
-        {nullptr, line({WORD_LOOK, 309}), 309, {{TYPED, 2902, 308}}, 1, 1},
+        // The crossroads and the ways that meet there have a look of their
+        // own (a random text, one draw), as has the passage north-east.
+        {nullptr, line({WORD_LOOK, PLACE_CROSSROADS}), PLACE_CROSSROADS, {{STOP, 3266, 0}}, 1, 1},
+        {nullptr, line({WORD_LOOK, WORD_EXITS}), PLACE_CROSSROADS, {{STOP, 3266, 0}}, 1, 1},
+        {nullptr, line({WORD_LOOK, WORD_PASSAGE}), PLACE_CROSSROADS, {{STOP_ARG, 2903, WORD_PASSAGE}}, 1, 1},
         {nullptr, line({897}), 309, {{TYPED, 2904, 308}}},
         {nullptr, line({WORD_GO, 309}), 309, {{TYPED, 2904, 308}}},
     });
@@ -437,9 +441,32 @@ TEST_F(Bridge, TextsAreWritten) {
 TEST_F(Bridge, FeaturesTheDescriptionsName) {
     constexpr int ON = 3245;
     expect_looks({
-        {311, 980, ON}, {358, 79, 3131}, {303, 980, ON}, {304, 980, ON}, {311, 956, 1849},
+        {311, 980, ON}, {358, 79, 3131}, {303, 980, ON}, {304, 980, ON}, {PLACE_RAVINE_EDGE, WORD_SPRAY, 3194},
         {303, WORD_DOWN, 2478}, {311, WORD_DOWN, 2478},
     });
+}
+
+// What the looks describe is answered as they describe it, never with a
+// stock line that says otherwise: the carved rock of the bridgeheads, the
+// chasm's unseen bottom, the cleft's walls, the rubble roof, and the ways a
+// place's look points to; things a little way off are seen from here.
+TEST_F(Bridge, LooksAnswerAsTheyDescribe) {
+    expect_replies({
+        {PLACE_NEAR_BRIDGEHEAD, "look rock", {STOP_ARG, 3543, 16}},
+        {PLACE_FAR_BRIDGEHEAD, "look rock", {STOP_ARG, 3543, 17}},
+        {PLACE_NEAR_BRIDGEHEAD, "look bottom", {STOP_ARG, 2478, 1}},
+        {PLACE_NEAR_BRIDGEHEAD, "look passage", {STOP_ARG, 2903, WORD_PASSAGE}},
+        {PLACE_WEST_END_OF_SENTINEL_WAY, "look walls", {STOP_ARG, 3543, 18}},
+        {PLACE_EAST_END_OF_SENTINEL_WAY, "look walls", {STOP_ARG, 3543, 18}},
+        {PLACE_EAST_END_OF_SENTINEL_WAY, "look approach", {TYPED, 3265, VAR_ARG2}},
+        {PLACE_SIDE_CHAMBER, "look roof", {STOP, 3131, 0}},
+        {PLACE_SLOPE, "look mouth", {TYPED, 3265, VAR_ARG2}},
+        {PLACE_DEN_MOUTH, "look den", {TYPED, 3265, VAR_ARG2}},
+        {PLACE_LYNX_DEN, "look mouth", {TYPED, 3265, VAR_ARG2}},
+        // The den's dirt floor: part of the place, not "dirt and grass".
+        {PLACE_LYNX_DEN, "take dirt", {TYPED, 2037, VAR_ARG2}},
+    });
+    EXPECT_FALSE(wording({SAY_ARG, 3266, 0}).empty());
 }
 
 }  // namespace
