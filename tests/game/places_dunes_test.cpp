@@ -218,7 +218,7 @@ TEST_F(Dunes, SummitRows) {
         {nullptr, line({WORD_LOOK, 755}), 593, {{STOP, 3021, 0}}},
         {nullptr, line({WORD_LOOK, 1072}), 593, {{STOP_ARG, 3007, 1}}},
         // The marks are the cairn's.
-        {nullptr, line({848, 173}), 593, {{STOP, 2464, 0}}, 1, 1},
+        {nullptr, line({WORD_CLIMB, OBJ_MARKS}), PLACE_SUMMIT, {{TYPED, 1703, VAR_ARG2}}, 1, 1},
         // Down, by the lodestone's leave.
         {heading(3), line({755}), 593, {{STOP, 2308, 0}}},
         {heading(8), line({940}), 593, refused_on_trail(755, 2295, 745)},
@@ -303,12 +303,20 @@ TEST_F(Dunes, CellExits) {
         for (int i = 0; i < 8; i++)
             if (c.to[size_t(i)]) m[745 + i] = c.to[size_t(i)];
         if (c.place == 599) m[755] = 619;
-        if (c.place == 604) m[1003] = 605;
+        // Into a cave by its mouth: "in", the hollow, the opening.
+        const std::map<int, int> caves = {{PLACE_DUNES_604, PLACE_SAND_CAVE},
+                                          {PLACE_DUNES_612, PLACE_SOUTH_WEST_DUNE_CAVE},
+                                          {PLACE_DUNES_613, PLACE_NORTH_WEST_DUNE_CAVE}};
+        if (caves.count(c.place)) m[WORD_IN] = m[WORD_HOLLOW] = m[WORD_OPENING] = caves.at(c.place);
         sweeps.push_back({c.place, nullptr, m, m});
     }
-    sweeps.push_back({605, nullptr, {{748, 604}, {1003, 604}, {1072, 604}}, {{748, 604}, {1003, 604}, {1072, 604}}});
-    sweeps.push_back({675, nullptr, {{748, 613}, {1003, 613}, {1072, 613}}, {{748, 613}, {1003, 613}, {1072, 613}}});
-    sweeps.push_back({676, nullptr, {{746, 612}, {1003, 612}, {1072, 612}}, {{746, 612}, {1003, 612}, {1072, 612}}});
+    // Out of a cave, back the way in.
+    for (auto [cave, back, to] : {std::tuple{PLACE_SAND_CAVE, WORD_SOUTHEAST, PLACE_DUNES_604},
+                                  {PLACE_NORTH_WEST_DUNE_CAVE, WORD_SOUTHEAST, PLACE_DUNES_613},
+                                  {PLACE_SOUTH_WEST_DUNE_CAVE, WORD_NORTHEAST, PLACE_DUNES_612}}) {
+        const exit_map out = {{back, to}, {WORD_OUT, to}, {WORD_HOLLOW, to}, {WORD_EXITS, to}};
+        sweeps.push_back({cave, nullptr, out, out});
+    }
     check_sweeps(sweeps);
 }
 
@@ -355,7 +363,11 @@ TEST_F(Dunes, EdgeExits) {
     exit_map edge_of_sands_low = edge_of_sands;
     edge_of_sands_low[754] = 626;
     const exit_map abyss = {{745, 599}, {848, 599}, {754, 599}, {748, 626}, {747, 618}, {746, 625}};
-    const exit_map gate = {{745, 618}, {755, 618}, {752, 619}, {747, 628}, {757, 628}, {893, 628}, {902, 628}, {889, 628}};
+    // Through the gate: east, in, or into the gate, its doorway or the
+    // tunnel (and the opening, hole or cave that is the tunnel's mouth).
+    const exit_map gate = {{745, 618}, {755, 618}, {752, 619}, {747, 628}, {757, 628}, {893, 628}, {902, 628}, {889, 628},
+                           {OBJ_GATE, PLACE_GATE_PASSAGE}, {WORD_DOORWAY, PLACE_GATE_PASSAGE},
+                           {WORD_TUNNEL, PLACE_GATE_PASSAGE}};
     const exit_map lookout = {{751, 621}, {755, 621}, {620, 621}, {752, 620}, {750, 622}};
     auto terrace = [](std::initializer_list<std::pair<const int, int>> ways, int d) {
         exit_map m(ways);
@@ -543,6 +555,75 @@ TEST_F(Dunes, TheLooksNamesAnswerALook) {
         {nullptr, line({WORD_LOOK, OBJ_BOWL}), 610, {{STOP_ARG, 3290, 8}}},
         {[] { location[OBJ_BOWL] = 610; }, line({WORD_LOOK, OBJ_BOWL}), 610, {}, 0},
     });
+}
+
+// The ways in that the looks promise: a cave's mouth "big enough to walk
+// into" is entered by "enter" with the cave or its mouth, and the edge gate
+// by "enter" with the gate, its doorway or the tunnel beyond it; "enter" with
+// anything else goes nowhere.
+TEST_F(Dunes, EnteringWhatTheLooksOpen) {
+    for (auto [cell, cave] : {std::pair{PLACE_DUNES_604, PLACE_SAND_CAVE}, {PLACE_DUNES_612, PLACE_SOUTH_WEST_DUNE_CAVE},
+                              {PLACE_DUNES_613, PLACE_NORTH_WEST_DUNE_CAVE}}) {
+        check_place(cell, {
+            {nullptr, line({WORD_IN, WORD_HOLLOW}), cave, {}},
+            {nullptr, line({WORD_IN, WORD_OPENING}), cave, {}},
+            {nullptr, line({WORD_IN, WORD_SAND}), cell, {}, 0},
+        });
+    }
+    for (int way : {OBJ_GATE, WORD_DOORWAY, WORD_TUNNEL}) {
+        check_place(PLACE_EDGE_GATE, {{nullptr, line({WORD_IN, way}), PLACE_GATE_PASSAGE, {{0, 2361, 0}}}});
+    }
+    check_place(PLACE_EDGE_GATE, {
+        {nullptr, line({WORD_IN, WORD_SAND}), PLACE_EDGE_GATE, {}, 0},
+        // The lodestone turned from the east keeps the player out.
+        {heading(4), line({WORD_IN, OBJ_GATE}), PLACE_EDGE_GATE, {{STOP_ARG, 2294, WORD_EAST}}},
+    });
+}
+
+// What the cells' changing looks show is answered where they show it, in
+// the words they use: the bare ground, the sheltered hollow, the stones,
+// the tracks, the pocked sand, the scoured hollow's hard ground; the
+// bleached branch, buried too deep to pull free (a random text); the
+// summit above the slopes; a cave's opening. Each is marked for the verbs
+// that have no sense for it.
+TEST_F(Dunes, TheCellsChangingLooksAnswer) {
+    expect_replies({
+        {PLACE_DUNES_614, "examine ground", {STOP_ARG, 3290, 7}},
+        {PLACE_DUNES_610, "examine hollow", {STOP_ARG, 3290, 8}},
+        {PLACE_DUNES_608, "examine stones", {STOP_ARG, 3290, 18}},
+        {PLACE_DUNES_615, "examine tracks", {STOP_ARG, 3290, 9}},
+        {PLACE_DUNES_617, "examine pits", {STOP_ARG, 3290, 10}},
+        {PLACE_DUNES_613, "examine ground", {STOP_ARG, 3024, 0}},
+        {PLACE_DUNES_604, "examine ground", {STOP_ARG, 3024, 0}},
+        {PLACE_DUNES_606, "examine branch", {STOP, 3268, 0}},
+        {PLACE_DUNES_606, "take branch", {STOP, 3268, 0}},
+        {PLACE_DUNES_606, "pull branch", {STOP, 3268, 0}},
+        {PLACE_LOWER_SLOPE, "examine summit", {STOP, 3020, 0}},
+        {PLACE_UPPER_SLOPE, "examine summit", {STOP, 3019, 0}},
+        {PLACE_SAND_CAVE, "examine opening", {TYPED, 3265, VAR_ARG2}},
+        {PLACE_SOUTH_WEST_DUNE_CAVE, "examine opening", {TYPED, 3265, VAR_ARG2}},
+    });
+    check_place(PLACE_DUNES_606, {{nullptr, line({WORD_TAKE, WORD_BRANCH}), PLACE_DUNES_606, {{STOP, 3268, 0}}, 1, 1}});
+    // Elsewhere the branch is not there.
+    check_place(PLACE_DUNES_607, {{nullptr, line({WORD_TAKE, WORD_BRANCH}), PLACE_DUNES_607, {}, 0}});
+    const std::tuple<int, int, bool> marks[] = {
+        {PLACE_DUNES_606, WORD_BRANCH, true}, {PLACE_DUNES_607, WORD_BRANCH, false},
+        {PLACE_DUNES_608, WORD_STONES, true}, {PLACE_DUNES_614, WORD_FLOOR, true},
+        {PLACE_DUNES_613, WORD_FLOOR, true},  {PLACE_DUNES_604, WORD_FLOOR, true},
+        {PLACE_DUNES_600, WORD_FLOOR, false},
+    };
+    for (auto [here, word, mark] : marks) {
+        fresh_world(here);
+        at_place(line({WORD_RUB, word}));
+        EXPECT_EQ(marked(), mark) << here << " " << spelling(word);
+    }
+    // A cave's roof touched: the verb's own reply, said by the place.
+    for (int cave : {PLACE_SAND_CAVE, PLACE_NORTH_WEST_DUNE_CAVE}) {
+        fresh_world(cave);
+        const outcome o = at_place(line({WORD_RUB, PLACE_WELL_HEAD}));
+        EXPECT_EQ(o.texts, (std::vector<said>{{TYPED, 1879, VAR_ARG2}})) << cave;
+        EXPECT_EQ(o.draws, 1) << cave;
+    }
 }
 
 }  // namespace
