@@ -30,8 +30,13 @@ cond_fold heading_north() {
 cond_fold one_word() { return cond(words() == 1); }
 
 // A verb and a thing the place names, that the shared replies would only
-// refuse: the verb's own reply (non-zero when it answered).
-int as_scenery() { return scenery_reply(); }
+// refuse: the verb's own reply (non-zero when it answered). Listening has
+// no reply of that kind: it goes on as before, to what the place sounds
+// like.
+int as_scenery() {
+    if (cond(has(WORD_LISTEN))) return 0;
+    return scenery_reply();
+}
 
 // The roof of a cave named with a verb other than looking.
 cond_fold verb_on_the_roof() {

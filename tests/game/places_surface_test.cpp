@@ -1081,6 +1081,10 @@ TEST_F(Surface, WoodsAndCottageTakeTheVerbsOwnReply) {
             {nullptr, line({WORD_CLIMB, WORD_FOREST}), here, {{TYPED, 1703, VAR_ARG2}}, 1, 1},
             {nullptr, line({WORD_IN, WORD_FOREST}), here, {{STOP, 2023, 0}}},
         });
+        // Listening has no such reply ("listen the woods"): it goes on as
+        // it did.
+        fresh_world(here);
+        for (const said &t : at_place(line({WORD_LISTEN, WORD_FOREST})).texts) EXPECT_NE(t.text, 1997) << here;
     }
     check_place(PLACE_START, {
         {nullptr, line({WORD_TAKE, PLACE_DEPOSIT}), PLACE_START, {{TYPED, 3065, VAR_ARG2}}, 1, 1},
