@@ -42,15 +42,15 @@ std::vector<said> after(std::vector<said> first_said, const std::vector<said> &r
 TEST_F(Bridge, BridgeheadExits) {
     // Unpaid, with the keeper nowhere about, the crossing is only refused.
     const std::map<int, int> near_end = {{WORD_SOUTHWEST, PLACE_BRIDGE_APPROACH}, {WORD_DOWN, PLACE_BRIDGE_APPROACH},
-                                         {PLACE_CORRIDOR, PLACE_BRIDGE_APPROACH}};
+        {PLACE_CORRIDOR, PLACE_BRIDGE_APPROACH}};
     EXPECT_EQ(exits(PLACE_NEAR_BRIDGEHEAD, nullptr, false), near_end);
     std::map<int, int> jumping = near_end;
     jumping[WORD_JUMP] = PLACE_GONE;  // "go jump" is no jump across
     EXPECT_EQ(exits(PLACE_NEAR_BRIDGEHEAD, nullptr, true), jumping);
 
     const std::map<int, int> far_end = {{WORD_NORTHEAST, PLACE_CORRIDOR}, {PLACE_PATH, PLACE_CORRIDOR},
-                                        {PLACE_CORRIDOR, PLACE_CORRIDOR}, {PLACE_CROSSROADS, PLACE_CROSSROADS},
-                                        {WORD_LOOKOUT, PLACE_RAVINE_EDGE}, {PLACE_DEN_MOUTH, PLACE_DEN_MOUTH}};
+        {PLACE_CORRIDOR, PLACE_CORRIDOR}, {PLACE_CROSSROADS, PLACE_CROSSROADS}, {WORD_LOOKOUT, PLACE_RAVINE_EDGE},
+            {PLACE_DEN_MOUTH, PLACE_DEN_MOUTH}};
     EXPECT_EQ(exits(PLACE_FAR_BRIDGEHEAD, nullptr, false), far_end);
     // The lit incense buys the way across at once.
     std::map<int, int> paid = far_end;
@@ -60,20 +60,19 @@ TEST_F(Bridge, BridgeheadExits) {
 
 TEST_F(Bridge, ApproachAndCorridorExits) {
     const std::map<int, int> approach = {{WORD_DOWN, PLACE_CRAWL_CROSSING}, {WORD_SOUTHWEST, PLACE_CRAWL_CROSSING},
-                                         {WORD_OUT, PLACE_CRAWL_CROSSING}, {PLACE_CRAWL_CROSSING, PLACE_CRAWL_CROSSING},
+        {WORD_OUT, PLACE_CRAWL_CROSSING}, {PLACE_CRAWL_CROSSING, PLACE_CRAWL_CROSSING},
                                          {WORD_UP, PLACE_NEAR_BRIDGEHEAD}, {WORD_NORTHEAST, PLACE_NEAR_BRIDGEHEAD},
-                                         {OBJ_CHASM, PLACE_NEAR_BRIDGEHEAD}};
+                                             {OBJ_CHASM, PLACE_NEAR_BRIDGEHEAD}};
     EXPECT_EQ(exits(PLACE_BRIDGE_APPROACH, nullptr, false), approach);
     EXPECT_EQ(exits(PLACE_BRIDGE_APPROACH, nullptr, true), approach);
     // The passage words go on the way the player was going.
     std::map<int, int> from_the_crossing = approach;
-    from_the_crossing[WORD_PASSAGE] = from_the_crossing[WORD_TUNNEL] = from_the_crossing[PLACE_CORRIDOR] =
-        PLACE_NEAR_BRIDGEHEAD;
+    from_the_crossing[WORD_PASSAGE] = from_the_crossing[WORD_TUNNEL] = from_the_crossing[PLACE_CORRIDOR] = PLACE_NEAR_BRIDGEHEAD;
     EXPECT_EQ(exits(PLACE_BRIDGE_APPROACH, came_from(PLACE_CRAWL_CROSSING), false), from_the_crossing);
 
     const std::map<int, int> corridor = {{WORD_WEST, PLACE_FAR_BRIDGEHEAD}, {OBJ_CHASM, PLACE_FAR_BRIDGEHEAD},
-                                         {WORD_EAST, PLACE_CROSSROADS}, {PLACE_CROSSROADS, PLACE_CROSSROADS},
-                                         {WORD_LOOKOUT, PLACE_RAVINE_EDGE}, {PLACE_DEN_MOUTH, PLACE_DEN_MOUTH}};
+        {WORD_EAST, PLACE_CROSSROADS}, {PLACE_CROSSROADS, PLACE_CROSSROADS}, {WORD_LOOKOUT, PLACE_RAVINE_EDGE},
+            {PLACE_DEN_MOUTH, PLACE_DEN_MOUTH}};
     EXPECT_EQ(exits(PLACE_CORRIDOR, nullptr, false), corridor);
     std::map<int, int> from_the_bridge = corridor;
     from_the_bridge[WORD_PASSAGE] = from_the_bridge[WORD_TUNNEL] = from_the_bridge[PLACE_CORRIDOR] = PLACE_CROSSROADS;
@@ -210,13 +209,13 @@ TEST_F(Bridge, FarBridgeheadRows) {
         {nullptr, line({WORD_READ}), PLACE_FAR_BRIDGEHEAD, {{STOP_ARG, 1933, WORD_INSCRIPTION}}},
         {nullptr, line({WORD_LOOK, PLACE_PATH}), PLACE_FAR_BRIDGEHEAD, {{TYPED, 2033, PLACE_PATH}}},
         // The lynx set down before the keeper scares him off for good.
-        {both(keeper_out, lynx_carried), line({WORD_DROP, OBJ_LYNX}), PLACE_FAR_BRIDGEHEAD,
-         {{0, 2187, 0}, {STOP, 1461, 0}}},
+        {both(keeper_out, lynx_carried), line({WORD_DROP, OBJ_LYNX}), PLACE_FAR_BRIDGEHEAD, {{0, 2187, 0}, {STOP,
+            1461, 0}}},
         {both(keeper_in_booth, lynx_carried), line({WORD_DROP, OBJ_LYNX}), PLACE_FAR_BRIDGEHEAD, {}, 0},
         // The way back.
         {keeper_out, line({WORD_SOUTHWEST}), PLACE_FAR_BRIDGEHEAD, {{STOP, 1458, 0}}},
-        {both(keeper_out, both(state_of(OBJ_KEEPER, 2), lynx_here)), line({WORD_CROSS}), PLACE_FAR_BRIDGEHEAD,
-         {{STOP, 1449, 0}}},
+        {both(keeper_out, both(state_of(OBJ_KEEPER, 2), lynx_here)), line({WORD_CROSS}), PLACE_FAR_BRIDGEHEAD, {{STOP,
+            1449, 0}}},
         {both(keeper_out, state_of(OBJ_KEEPER, 2)), line({WORD_CROSS}), PLACE_FAR_BRIDGEHEAD, {{STOP, 1921, 0}}},
         {both(keeper_in_booth, both(state_of(OBJ_KEEPER, 1), lynx_carried)), line({WORD_CROSS}), PLACE_GONE,
          after({{0, 1460, 0}}, plain_death), 1, 1},
@@ -227,8 +226,8 @@ TEST_F(Bridge, FarBridgeheadRows) {
         // Unpaid, the lynx in hand makes no difference; scared off, the
         // keeper is no help to the planks.
         {both(keeper_out, lynx_carried), line({WORD_CROSS}), PLACE_FAR_BRIDGEHEAD, {{STOP, 1458, 0}}},
-        {both(state_of(OBJ_KEEPER, 3), lynx_carried), line({WORD_CROSS}), PLACE_GONE,
-         after({{0, 1460, 0}}, plain_death), 1, 1},
+        {both(state_of(OBJ_KEEPER, 3), lynx_carried), line({WORD_CROSS}), PLACE_GONE, after({{0, 1460, 0}},
+            plain_death), 1, 1},
     });
     fresh_world(PLACE_FAR_BRIDGEHEAD);
     keeper_out();
@@ -261,16 +260,16 @@ TEST_F(Bridge, FarBridgeheadRows) {
 
 TEST_F(Bridge, SentinelWayExits) {
     const std::function<void()> awake = state_of(OBJ_SENTINEL, 1);
-    EXPECT_EQ(exits(PLACE_WEST_END_OF_SENTINEL_WAY, nullptr, false),
-              (std::map<int, int>{{WORD_NORTH, PLACE_UPPER_JUNCTION}, {WORD_OUT, PLACE_UPPER_JUNCTION}}));
-    EXPECT_EQ(exits(PLACE_WEST_END_OF_SENTINEL_WAY, awake, true),
-              (std::map<int, int>{{WORD_NORTH, PLACE_UPPER_JUNCTION}, {WORD_OUT, PLACE_UPPER_JUNCTION},
-                                  {WORD_EAST, PLACE_SENTINEL_APPROACH}, {WORD_ACROSS, PLACE_SENTINEL_APPROACH}}));
-    EXPECT_EQ(exits(PLACE_EAST_END_OF_SENTINEL_WAY, nullptr, false),
-              (std::map<int, int>{{WORD_EAST, PLACE_SENTINEL_APPROACH}, {WORD_OUT, PLACE_SENTINEL_APPROACH}}));
-    EXPECT_EQ(exits(PLACE_EAST_END_OF_SENTINEL_WAY, awake, false),
-              (std::map<int, int>{{WORD_EAST, PLACE_SENTINEL_APPROACH}, {WORD_OUT, PLACE_SENTINEL_APPROACH},
-                                  {WORD_NORTH, PLACE_UPPER_JUNCTION}, {WORD_ACROSS, PLACE_UPPER_JUNCTION}}));
+    EXPECT_EQ(exits(PLACE_WEST_END_OF_SENTINEL_WAY, nullptr, false), (std::map<int, int>{{WORD_NORTH,
+        PLACE_UPPER_JUNCTION}, {WORD_OUT, PLACE_UPPER_JUNCTION}}));
+    EXPECT_EQ(exits(PLACE_WEST_END_OF_SENTINEL_WAY, awake, true), (std::map<int, int>{{WORD_NORTH,
+        PLACE_UPPER_JUNCTION}, {WORD_OUT, PLACE_UPPER_JUNCTION}, {WORD_EAST, PLACE_SENTINEL_APPROACH}, {WORD_ACROSS,
+            PLACE_SENTINEL_APPROACH}}));
+    EXPECT_EQ(exits(PLACE_EAST_END_OF_SENTINEL_WAY, nullptr, false), (std::map<int, int>{{WORD_EAST,
+        PLACE_SENTINEL_APPROACH}, {WORD_OUT, PLACE_SENTINEL_APPROACH}}));
+    EXPECT_EQ(exits(PLACE_EAST_END_OF_SENTINEL_WAY, awake, false), (std::map<int, int>{{WORD_EAST,
+        PLACE_SENTINEL_APPROACH}, {WORD_OUT, PLACE_SENTINEL_APPROACH}, {WORD_NORTH, PLACE_UPPER_JUNCTION},
+            {WORD_ACROSS, PLACE_UPPER_JUNCTION}}));
     // The cleft: back the way the player came while the sentinel is stone,
     // else on through.
     EXPECT_EQ(exits(PLACE_EAST_END_OF_SENTINEL_WAY, came_from(PLACE_SENTINEL_APPROACH), false)[207], 274);
@@ -301,50 +300,47 @@ TEST_F(Bridge, SentinelWayRows) {
 // --- The crossroads and the ravine side (309..311, 358..361) ----------------
 
 TEST_F(Bridge, CrossroadsAndRavineExits) {
-    EXPECT_EQ(exits(PLACE_CROSSROADS, nullptr, false),
-              (std::map<int, int>{{OBJ_CHASM, PLACE_FAR_BRIDGEHEAD}, {WORD_WEST, PLACE_CORRIDOR},
-                                  {PLACE_CORRIDOR, PLACE_CORRIDOR}, {WORD_NORTHEAST, PLACE_RAVINE_FORK},
+    EXPECT_EQ(exits(PLACE_CROSSROADS, nullptr, false), (std::map<int, int>{{OBJ_CHASM, PLACE_FAR_BRIDGEHEAD},
+        {WORD_WEST, PLACE_CORRIDOR}, {PLACE_CORRIDOR, PLACE_CORRIDOR}, {WORD_NORTHEAST, PLACE_RAVINE_FORK},
                                                              {WORD_SOUTHEAST, PLACE_SLOPE}, {WORD_DOWN, PLACE_SLOPE},
-                                                             {WORD_LOOKOUT, PLACE_RAVINE_EDGE},
-                                                             {PLACE_DEN_MOUTH, PLACE_DEN_MOUTH}}));
-    EXPECT_EQ(exits(PLACE_RAVINE_FORK, nullptr, true),
-              (std::map<int, int>{{WORD_SOUTH, PLACE_CROSSROADS}, {PLACE_CROSSROADS, PLACE_CROSSROADS},
-                                  {WORD_PASSAGE, PLACE_CROSSROADS}, {WORD_NORTH, PLACE_RAVINE_EDGE},
-                                                            {WORD_LOOKOUT, PLACE_RAVINE_EDGE},
-                                                            {WORD_EAST, PLACE_SIDE_CHAMBER},
-                                                            {WORD_CRAWL, PLACE_SIDE_CHAMBER}}));
+                                                                 {WORD_LOOKOUT, PLACE_RAVINE_EDGE}, {PLACE_DEN_MOUTH,
+                                                                     PLACE_DEN_MOUTH}}));
+    EXPECT_EQ(exits(PLACE_RAVINE_FORK, nullptr, true), (std::map<int, int>{{WORD_SOUTH, PLACE_CROSSROADS},
+        {PLACE_CROSSROADS, PLACE_CROSSROADS}, {WORD_PASSAGE, PLACE_CROSSROADS}, {WORD_NORTH, PLACE_RAVINE_EDGE},
+                                                            {WORD_LOOKOUT, PLACE_RAVINE_EDGE}, {WORD_EAST,
+                                                                PLACE_SIDE_CHAMBER}, {WORD_CRAWL,
+                                                                    PLACE_SIDE_CHAMBER}}));
     // The ravine edge with nothing across it: back, or a jump.
     EXPECT_EQ(exits(PLACE_RAVINE_EDGE, nullptr, false),
-              (std::map<int, int>{{WORD_SOUTH, PLACE_RAVINE_FORK}, {WORD_OUT, PLACE_RAVINE_FORK},
-                                  {WORD_PASSAGE, PLACE_RAVINE_FORK}, {PLACE_CROSSROADS, PLACE_CROSSROADS},
-                                  {WORD_JUMP, PLACE_GONE}}));
+              (std::map<int, int>{{WORD_SOUTH, PLACE_RAVINE_FORK}, {WORD_OUT, PLACE_RAVINE_FORK}, {WORD_PASSAGE,
+                  PLACE_RAVINE_FORK}, {PLACE_CROSSROADS, PLACE_CROSSROADS}, {WORD_JUMP, PLACE_GONE}}));
     EXPECT_EQ(exits(PLACE_SIDE_CHAMBER, nullptr, false),
-              (std::map<int, int>{{WORD_WEST, PLACE_RAVINE_FORK}, {WORD_OUT, PLACE_RAVINE_FORK},
-                                  {WORD_CRAWL, PLACE_RAVINE_FORK}, {PLACE_CROSSROADS, PLACE_CROSSROADS},
-                                  {WORD_LOOKOUT, PLACE_RAVINE_EDGE}}));
-    std::map<int, int> slope = {{WORD_NORTH, PLACE_CROSSROADS}, {WORD_UP, PLACE_CROSSROADS},
-                                {PLACE_CROSSROADS, PLACE_CROSSROADS}, {WORD_SOUTH, PLACE_DEN_MOUTH},
-                                {WORD_DOWN, PLACE_DEN_MOUTH}, {PLACE_DEN_MOUTH, PLACE_DEN_MOUTH},
-                                {WORD_LOOKOUT, PLACE_RAVINE_EDGE}};
+              (std::map<int, int>{{WORD_WEST, PLACE_RAVINE_FORK}, {WORD_OUT, PLACE_RAVINE_FORK}, {WORD_CRAWL,
+                  PLACE_RAVINE_FORK}, {PLACE_CROSSROADS, PLACE_CROSSROADS}, {WORD_LOOKOUT, PLACE_RAVINE_EDGE}}));
+    std::map<int, int> slope = {{WORD_NORTH, PLACE_CROSSROADS}, {WORD_UP, PLACE_CROSSROADS}, {PLACE_CROSSROADS,
+        PLACE_CROSSROADS}, {WORD_SOUTH, PLACE_DEN_MOUTH}, {WORD_DOWN, PLACE_DEN_MOUTH}, {PLACE_DEN_MOUTH,
+            PLACE_DEN_MOUTH}, {WORD_LOOKOUT, PLACE_RAVINE_EDGE}};
     EXPECT_EQ(exits(PLACE_SLOPE, nullptr, false), slope);
     slope[WORD_PASSAGE] = slope[WORD_TUNNEL] = slope[PLACE_CORRIDOR] = PLACE_DEN_MOUTH;
     EXPECT_EQ(exits(PLACE_SLOPE, came_from(PLACE_CROSSROADS), true), slope);
-    EXPECT_EQ(exits(PLACE_DEN_MOUTH, nullptr, false),
-              (std::map<int, int>{{WORD_WEST, PLACE_SLOPE}, {WORD_UP, PLACE_SLOPE}, {WORD_PASSAGE, PLACE_SLOPE},
-                                  {PLACE_SLOPE, PLACE_SLOPE},
-                                                             {PLACE_CROSSROADS, PLACE_CROSSROADS},
-                                                             {WORD_EAST, PLACE_LYNX_DEN}, {WORD_IN, PLACE_LYNX_DEN},
-                                                             {PLACE_DEN_MOUTH, PLACE_LYNX_DEN},
-                                                             {OBJ_LYNX, PLACE_LYNX_DEN},
-                                                             {WORD_LOOKOUT, PLACE_RAVINE_EDGE}}));
-    EXPECT_EQ(exits(PLACE_LYNX_DEN, nullptr, false),
-              (std::map<int, int>{{WORD_WEST, PLACE_DEN_MOUTH}, {WORD_OUT, PLACE_DEN_MOUTH},
-                                  {PLACE_CROSSROADS, PLACE_CROSSROADS}, {WORD_LOOKOUT, PLACE_RAVINE_EDGE}}));
+    EXPECT_EQ(exits(PLACE_DEN_MOUTH, nullptr, false), (std::map<int, int>{{WORD_WEST, PLACE_SLOPE}, {WORD_UP,
+        PLACE_SLOPE}, {WORD_PASSAGE, PLACE_SLOPE}, {PLACE_SLOPE, PLACE_SLOPE},
+                                                             {PLACE_CROSSROADS, PLACE_CROSSROADS}, {WORD_EAST,
+                                                                 PLACE_LYNX_DEN}, {WORD_IN, PLACE_LYNX_DEN},
+                                                                     {PLACE_DEN_MOUTH, PLACE_LYNX_DEN},
+                                                             {OBJ_LYNX, PLACE_LYNX_DEN}, {WORD_LOOKOUT,
+                                                                 PLACE_RAVINE_EDGE}}));
+    EXPECT_EQ(exits(PLACE_LYNX_DEN, nullptr, false), (std::map<int, int>{{WORD_WEST, PLACE_DEN_MOUTH}, {WORD_OUT,
+        PLACE_DEN_MOUTH}, {PLACE_CROSSROADS, PLACE_CROSSROADS}, {WORD_LOOKOUT, PLACE_RAVINE_EDGE}}));
 }
 
 TEST_F(Bridge, CrossroadsAndSidePlacesRows) {
     check_place(PLACE_CROSSROADS, {
-        {nullptr, line({WORD_LOOK, PLACE_CROSSROADS}), PLACE_CROSSROADS, {{TYPED, 2902, PLACE_CORRIDOR}}, 1, 1},
+        // The crossroads and the ways that meet there have a look of their
+        // own (a random text, one draw), as has the passage north-east.
+        {nullptr, line({WORD_LOOK, PLACE_CROSSROADS}), PLACE_CROSSROADS, {{STOP, 3266, 0}}, 1, 1},
+        {nullptr, line({WORD_LOOK, WORD_EXITS}), PLACE_CROSSROADS, {{STOP, 3266, 0}}, 1, 1},
+        {nullptr, line({WORD_LOOK, WORD_PASSAGE}), PLACE_CROSSROADS, {{STOP_ARG, 2903, WORD_PASSAGE}}, 1, 1},
         {nullptr, line({WORD_PASSAGE}), PLACE_CROSSROADS, {{TYPED, 2904, PLACE_CORRIDOR}}},
         {nullptr, line({WORD_GO, PLACE_CROSSROADS}), PLACE_CROSSROADS, {{TYPED, 2904, PLACE_CORRIDOR}}},
     });
@@ -421,8 +417,8 @@ TEST_F(Bridge, RavineEdgeRows) {
         {nullptr, line({WORD_CROSS}), PLACE_RAVINE_EDGE, {{STOP, 1597, 0}}},
         {bridged, line({WORD_CROSS, OBJ_RAVINE}), PLACE_RAVINE_EDGE, {}, 0},
         {both(bridged, jewel_lit), line({OBJ_BRIDGE}), PLACE_SPAN_LEDGE, {{0, 1598, 0}, {0, 1600, 0}}},
-        {both(bridged, both(jewel_lit, lynx_carried)), line({WORD_NORTH}), PLACE_SPAN_LEDGE,
-         {{0, 1598, 0}, {0, 1602, 0}}},
+        {both(bridged, both(jewel_lit, lynx_carried)), line({WORD_NORTH}), PLACE_SPAN_LEDGE, {{0, 1598, 0}, {0, 1602,
+            0}}},
         {bridged, line({WORD_CROSS, OBJ_BRIDGE}), PLACE_GONE, after({{0, 1598, 0}, {0, 1599, 0}}, plain_death), 1, 1},
         {both(bridged, both(jewel_out, lynx_carried)), line({WORD_ARCH}), PLACE_GONE,
          after({{0, 1598, 0}, {0, 1601, 0}, {0, 1899, 0}}, plain_death), 1, 1},
@@ -466,8 +462,7 @@ TEST_F(Bridge, TextsAreWritten) {
                   1599, 1600, 1601, 1602, 1678, 1679, 1899, 1921, 1923, 1933, 2046, 2047, 2048, 2904, 2914,
                   2958, 2959, 3075, 3130, 3131, 3194, 3195, 3375, 3458})
         EXPECT_FALSE(wording({ARG, t, 0}).empty()) << t;
-    for (int place = PLACE_NEAR_BRIDGEHEAD; place <= PLACE_LYNX_DEN;
-         place = place == PLACE_RAVINE_EDGE ? PLACE_SIDE_CHAMBER : place + 1) {
+    for (int place = PLACE_NEAR_BRIDGEHEAD; place <= PLACE_LYNX_DEN; place = place == PLACE_RAVINE_EDGE ? 358 : place + 1) {
         EXPECT_FALSE(wording({SAY_DETAIL, place, 0}).empty()) << place;
         EXPECT_FALSE(wording({0, place, 0}).empty()) << place;
     }
@@ -478,11 +473,33 @@ TEST_F(Bridge, TextsAreWritten) {
 TEST_F(Bridge, FeaturesTheDescriptionsName) {
     constexpr int ON = 3245;
     expect_looks({
-        {PLACE_RAVINE_EDGE, WORD_BRINK, ON}, {PLACE_SIDE_CHAMBER, OBJ_HEAP, 3131},
-        {PLACE_NEAR_BRIDGEHEAD, WORD_BRINK, ON}, {PLACE_FAR_BRIDGEHEAD, WORD_BRINK, ON},
-        {PLACE_RAVINE_EDGE, WORD_SPRAY, 1849},
+        {PLACE_RAVINE_EDGE, WORD_BRINK, ON}, {PLACE_SIDE_CHAMBER, OBJ_HEAP, 3131}, {PLACE_NEAR_BRIDGEHEAD, WORD_BRINK,
+            ON}, {PLACE_FAR_BRIDGEHEAD, WORD_BRINK, ON}, {PLACE_RAVINE_EDGE, WORD_SPRAY, 3194},
         {PLACE_NEAR_BRIDGEHEAD, WORD_DOWN, 2478}, {PLACE_RAVINE_EDGE, WORD_DOWN, 2478},
     });
+}
+
+// What the looks describe is answered as they describe it, never with a
+// stock line that says otherwise: the carved rock of the bridgeheads, the
+// chasm's unseen bottom, the cleft's walls, the rubble roof, and the ways a
+// place's look points to; things a little way off are seen from here.
+TEST_F(Bridge, LooksAnswerAsTheyDescribe) {
+    expect_replies({
+        {PLACE_NEAR_BRIDGEHEAD, "look rock", {STOP_ARG, 3543, 16}},
+        {PLACE_FAR_BRIDGEHEAD, "look rock", {STOP_ARG, 3543, 17}},
+        {PLACE_NEAR_BRIDGEHEAD, "look bottom", {STOP_ARG, 2478, 1}},
+        {PLACE_NEAR_BRIDGEHEAD, "look passage", {STOP_ARG, 2903, WORD_PASSAGE}},
+        {PLACE_WEST_END_OF_SENTINEL_WAY, "look walls", {STOP_ARG, 3543, 18}},
+        {PLACE_EAST_END_OF_SENTINEL_WAY, "look walls", {STOP_ARG, 3543, 18}},
+        {PLACE_EAST_END_OF_SENTINEL_WAY, "look approach", {TYPED, 3265, VAR_ARG2}},
+        {PLACE_SIDE_CHAMBER, "look roof", {STOP, 3131, 0}},
+        {PLACE_SLOPE, "look mouth", {TYPED, 3265, VAR_ARG2}},
+        {PLACE_DEN_MOUTH, "look den", {TYPED, 3265, VAR_ARG2}},
+        {PLACE_LYNX_DEN, "look mouth", {TYPED, 3265, VAR_ARG2}},
+        // The den's dirt floor: part of the place, not "dirt and grass".
+        {PLACE_LYNX_DEN, "take dirt", {TYPED, 2037, VAR_ARG2}},
+    });
+    EXPECT_FALSE(wording({SAY_ARG, 3266, 0}).empty());
 }
 
 }  // namespace

@@ -39,24 +39,22 @@ bool marked() { return bitest(VAR_QUESTION, VFLAG_QUESTION_REPLIED); }
 // --- The rim ------------------------------------------------------------------
 
 TEST_F(Dunes, RimExits) {
-    const exit_map south_rim = {{WORD_EAST, PLACE_DUNES_610}, {WORD_SOUTHEAST, PLACE_DUNES_611},
-                                {WORD_SOUTH, PLACE_DUNES_615}, {WORD_WEST, PLACE_DUNES_617},
-                                {WORD_NORTHEAST, PLACE_EAST_RIM}, {WORD_NORTHWEST, PLACE_WEST_RIM},
-                                {WORD_UP, PLACE_LOWER_SLOPE}, {WORD_CLIMB, PLACE_LOWER_SLOPE},
-                                {WORD_TRAIL, PLACE_LOWER_SLOPE}, {WORD_SOUTHWEST, PLACE_DUNES_617}};
+    const exit_map south_rim = {{WORD_EAST, PLACE_DUNES_610}, {WORD_SOUTHEAST, PLACE_DUNES_611}, {WORD_SOUTH,
+        PLACE_DUNES_615}, {WORD_WEST, PLACE_DUNES_617}, {WORD_NORTHEAST, PLACE_EAST_RIM}, {WORD_NORTHWEST,
+            PLACE_WEST_RIM},
+                                {WORD_UP, PLACE_LOWER_SLOPE}, {WORD_CLIMB, PLACE_LOWER_SLOPE}, {WORD_TRAIL,
+                                    PLACE_LOWER_SLOPE}, {WORD_SOUTHWEST, PLACE_DUNES_617}};
     exit_map south_rim_low = south_rim;
     south_rim_low[WORD_SOUTHWEST] = PLACE_DUNES_615;
-    const exit_map north = {{WORD_NORTH, PLACE_DUNES_614}, {WORD_NORTHEAST, PLACE_DUNES_609},
-                            {WORD_EAST, PLACE_DUNES_610}, {WORD_WEST, PLACE_DUNES_617},
-                            {WORD_NORTHWEST, PLACE_DUNES_616}, {WORD_SOUTHEAST, PLACE_EAST_RIM},
-                            {WORD_SOUTHWEST, PLACE_WEST_RIM}};
-    const exit_map east = {{WORD_NORTH, PLACE_DUNES_614}, {WORD_SOUTH, PLACE_DUNES_615},
-                           {WORD_SOUTHEAST, PLACE_DUNES_611}, {WORD_EAST, PLACE_DUNES_610},
-                           {WORD_NORTHEAST, PLACE_DUNES_609}, {WORD_NORTHWEST, PLACE_NORTH_RIM},
-                           {WORD_SOUTHWEST, PLACE_SOUTH_RIM}};
-    const exit_map west = {{WORD_NORTH, PLACE_DUNES_614}, {WORD_NORTHWEST, PLACE_DUNES_616},
-                           {WORD_WEST, PLACE_DUNES_617}, {WORD_SOUTH, PLACE_DUNES_615},
-                           {WORD_NORTHEAST, PLACE_NORTH_RIM}, {WORD_SOUTHEAST, PLACE_SOUTH_RIM}};
+    const exit_map north = {{WORD_NORTH, PLACE_DUNES_614}, {WORD_NORTHEAST, PLACE_DUNES_609}, {WORD_EAST,
+        PLACE_DUNES_610}, {WORD_WEST, PLACE_DUNES_617}, {WORD_NORTHWEST, PLACE_DUNES_616}, {WORD_SOUTHEAST,
+            PLACE_EAST_RIM}, {WORD_SOUTHWEST, PLACE_WEST_RIM}};
+    const exit_map east = {{WORD_NORTH, PLACE_DUNES_614}, {WORD_SOUTH, PLACE_DUNES_615}, {WORD_SOUTHEAST,
+        PLACE_DUNES_611}, {WORD_EAST, PLACE_DUNES_610}, {WORD_NORTHEAST, PLACE_DUNES_609}, {WORD_NORTHWEST,
+            PLACE_NORTH_RIM}, {WORD_SOUTHWEST, PLACE_SOUTH_RIM}};
+    const exit_map west = {{WORD_NORTH, PLACE_DUNES_614}, {WORD_NORTHWEST, PLACE_DUNES_616}, {WORD_WEST,
+        PLACE_DUNES_617}, {WORD_SOUTH, PLACE_DUNES_615}, {WORD_NORTHEAST, PLACE_NORTH_RIM}, {WORD_SOUTHEAST,
+            PLACE_SOUTH_RIM}};
     check_sweeps({
         {PLACE_NORTH_RIM, no_heading, north, north},
         {PLACE_EAST_RIM, no_heading, east, east},
@@ -67,8 +65,8 @@ TEST_F(Dunes, RimExits) {
 }
 
 TEST_F(Dunes, RimRows) {
-    for (auto [here, hill] : {std::pair{PLACE_NORTH_RIM, WORD_SOUTH}, {PLACE_EAST_RIM, WORD_WEST},
-                              {PLACE_SOUTH_RIM, WORD_NORTH}, {PLACE_WEST_RIM, WORD_EAST}}) {
+    for (auto [here, hill] : {std::pair{PLACE_NORTH_RIM, WORD_SOUTH}, {PLACE_EAST_RIM, WORD_WEST}, {PLACE_SOUTH_RIM,
+        WORD_NORTH}, {PLACE_WEST_RIM, WORD_EAST}}) {
         check_place(here, {
             // Into the hill: refused, naming the way.
             {nullptr, line({hill}), here, {{STOP_ARG, 2564, hill}}, 1, 1},
@@ -108,24 +106,23 @@ TEST_F(Dunes, RimRows) {
 
 TEST_F(Dunes, TrailExits) {
     const exit_map lower = {{WORD_DOWN, PLACE_SOUTH_RIM}, {WORD_SOUTH, PLACE_SOUTH_RIM}, {WORD_SAND, PLACE_SOUTH_RIM},
-                            {WORD_BRINK, PLACE_SOUTH_RIM}, {WORD_UP, PLACE_UPPER_SLOPE},
-                            {WORD_NORTHEAST, PLACE_UPPER_SLOPE},
-                            {WORD_CLIMB, PLACE_UPPER_SLOPE}, {WORD_UPSLOPE, PLACE_UPPER_SLOPE},
-                            {WORD_JUMP, PLACE_WEST_RIM}, {WORD_EXITS, PLACE_WEST_RIM}};
+        {WORD_BRINK, PLACE_SOUTH_RIM}, {WORD_UP, PLACE_UPPER_SLOPE}, {WORD_NORTHEAST, PLACE_UPPER_SLOPE},
+                            {WORD_CLIMB, PLACE_UPPER_SLOPE}, {WORD_UPSLOPE, PLACE_UPPER_SLOPE}, {WORD_JUMP,
+                                PLACE_WEST_RIM}, {WORD_EXITS, PLACE_WEST_RIM}};
     exit_map lower_from_592 = lower;
     lower_from_592[WORD_TRAIL] = PLACE_SOUTH_RIM;
     exit_map lower_from_589 = lower;
     lower_from_589[WORD_TRAIL] = PLACE_UPPER_SLOPE;
     const exit_map upper = {{WORD_DOWN, PLACE_LOWER_SLOPE}, {WORD_WEST, PLACE_LOWER_SLOPE}, {WORD_UP, PLACE_SUMMIT},
-                            {WORD_SOUTHEAST, PLACE_SUMMIT}, {WORD_UPSLOPE, PLACE_SUMMIT}, {WORD_CLIMB, PLACE_SUMMIT},
-                            {WORD_JUMP, PLACE_NORTH_RIM}};
+        {WORD_SOUTHEAST, PLACE_SUMMIT}, {WORD_UPSLOPE, PLACE_SUMMIT}, {WORD_CLIMB, PLACE_SUMMIT}, {WORD_JUMP,
+            PLACE_NORTH_RIM}};
     exit_map upper_from_593 = upper;
     upper_from_593[WORD_TRAIL] = PLACE_LOWER_SLOPE;
     upper_from_593[WORD_BACK] = PLACE_SUMMIT;
     exit_map upper_from_591 = upper;
     upper_from_591[WORD_TRAIL] = PLACE_SUMMIT;
-    const exit_map summit = {{WORD_DOWN, PLACE_UPPER_SLOPE}, {WORD_TRAIL, PLACE_UPPER_SLOPE},
-                             {WORD_BACK, PLACE_UPPER_SLOPE}};
+    const exit_map summit = {{WORD_DOWN, PLACE_UPPER_SLOPE}, {WORD_TRAIL, PLACE_UPPER_SLOPE}, {WORD_BACK,
+        PLACE_UPPER_SLOPE}};
     exit_map summit_alone = summit;
     summit_alone[WORD_JUMP] = PLACE_GONE;
     // "Go jump" is no leap: a leap is the word alone or with a way down.
@@ -164,8 +161,8 @@ TEST_F(Dunes, LowerSlopeRows) {
         {heading(5), line({WORD_EXITS}), PLACE_WEST_RIM, {{ARG, 2304, 0}}, 1, 1},
         {nullptr, line({WORD_JUMP, OBJ_CAIRN}), PLACE_LOWER_SLOPE, {}, 0},
         // A drop asks first; a bare drop asks nothing.
-        {[] { carry(OBJ_VASE); }, line({WORD_DROP, OBJ_VASE}), PLACE_LOWER_SLOPE,
-         {{SAY_STOP | SAY_REFVAR, VAR_PROMPT_TEXT, 0}}},
+        {[] { carry(OBJ_VASE); }, line({WORD_DROP, OBJ_VASE}), PLACE_LOWER_SLOPE, {{SAY_STOP | SAY_REFVAR,
+            VAR_PROMPT_TEXT, 0}}},
         {nullptr, line({WORD_DROP}), PLACE_LOWER_SLOPE, {}, 0},
     });
     EXPECT_EQ(value[VAR_QUESTION], 0);
@@ -237,7 +234,7 @@ TEST_F(Dunes, SummitRows) {
         {nullptr, line({WORD_LOOK, WORD_DOWN}), PLACE_SUMMIT, {{STOP, 3021, 0}}},
         {nullptr, line({WORD_LOOK, WORD_EXITS}), PLACE_SUMMIT, {{STOP_ARG, 3007, 1}}},
         // The marks are the cairn's.
-        {nullptr, line({WORD_CLIMB, OBJ_MARKS}), PLACE_SUMMIT, {{STOP, 2464, 0}}, 1, 1},
+        {nullptr, line({WORD_CLIMB, OBJ_MARKS}), PLACE_SUMMIT, {{TYPED, 1703, VAR_ARG2}}, 1, 1},
         // Down, by the lodestone's leave.
         {heading(3), line({WORD_DOWN}), PLACE_SUMMIT, {{STOP, 2308, 0}}},
         {heading(8), line({WORD_TRAIL}), PLACE_SUMMIT, refused_on_trail(WORD_DOWN, 2295, WORD_NORTH)},
@@ -302,54 +299,38 @@ struct cell_ways {
 };
 const cell_ways CELLS[] = {
     {PLACE_DUNES_594, {0, 0, PLACE_DUNE_EDGE_623, PLACE_UPPER_TERRACE, PLACE_DUNES_595, PLACE_DUNES_600, 0, 0}},
-    {PLACE_DUNES_595,
-     {PLACE_DUNES_594, PLACE_DUNE_EDGE_623, PLACE_UPPER_TERRACE, PLACE_MIDDLE_TERRACE, PLACE_DUNES_596, PLACE_DUNES_601,
-      PLACE_DUNES_600, 0}},
-    {PLACE_DUNES_596,
-     {PLACE_DUNES_595, PLACE_UPPER_TERRACE, PLACE_MIDDLE_TERRACE, PLACE_LOWEST_TERRACE, PLACE_DUNES_597,
-      PLACE_DUNES_602, PLACE_DUNES_601, PLACE_DUNES_600}},
-      {PLACE_DUNES_597,
-       {PLACE_DUNES_596, PLACE_MIDDLE_TERRACE, PLACE_LOWEST_TERRACE, PLACE_DUNE_EDGE_624, PLACE_DUNES_598,
-        PLACE_DUNES_603, PLACE_DUNES_602, PLACE_DUNES_601}},
-    {PLACE_DUNES_598,
-     {PLACE_DUNES_597, PLACE_LOWEST_TERRACE, PLACE_DUNE_EDGE_624, PLACE_DUNE_EDGE_625, PLACE_DUNES_599, 0,
-      PLACE_DUNES_603, PLACE_DUNES_602}},
-      {PLACE_DUNES_599,
-       {PLACE_DUNES_598, PLACE_DUNE_EDGE_624, PLACE_DUNE_EDGE_625, PLACE_EDGE_OF_SANDS, PLACE_ABYSS_EDGE, 0, 0,
-        PLACE_DUNES_603}},
-    {PLACE_DUNES_600,
-     {0, PLACE_DUNES_594, PLACE_DUNES_595, PLACE_DUNES_596, PLACE_DUNES_601, PLACE_DUNES_607, PLACE_DUNES_606,
-      PLACE_DUNES_604}},
-      {PLACE_DUNES_601,
-       {PLACE_DUNES_600, PLACE_DUNES_595, PLACE_DUNES_596, PLACE_DUNES_597, PLACE_DUNES_602, PLACE_DUNES_608,
-        PLACE_DUNES_607, PLACE_DUNES_606}},
-    {PLACE_DUNES_602,
-     {PLACE_DUNES_601, PLACE_DUNES_596, PLACE_DUNES_597, PLACE_DUNES_598, PLACE_DUNES_603, 0, PLACE_DUNES_608,
-      PLACE_DUNES_607}},
-      {PLACE_DUNES_603, {PLACE_DUNES_602, PLACE_DUNES_597, PLACE_DUNES_598, PLACE_DUNES_599, 0, 0, 0, PLACE_DUNES_608}},
+                {PLACE_DUNES_595, {PLACE_DUNES_594, PLACE_DUNE_EDGE_623, PLACE_UPPER_TERRACE, PLACE_MIDDLE_TERRACE,
+                    PLACE_DUNES_596, PLACE_DUNES_601, PLACE_DUNES_600, 0}},
+    {PLACE_DUNES_596, {PLACE_DUNES_595, PLACE_UPPER_TERRACE, PLACE_MIDDLE_TERRACE, PLACE_LOWEST_TERRACE,
+        PLACE_DUNES_597, PLACE_DUNES_602, PLACE_DUNES_601, PLACE_DUNES_600}}, {PLACE_DUNES_597, {PLACE_DUNES_596,
+            PLACE_MIDDLE_TERRACE, PLACE_LOWEST_TERRACE, PLACE_DUNE_EDGE_624, PLACE_DUNES_598, PLACE_DUNES_603,
+                PLACE_DUNES_602, PLACE_DUNES_601}},
+    {PLACE_DUNES_598, {PLACE_DUNES_597, PLACE_LOWEST_TERRACE, PLACE_DUNE_EDGE_624, PLACE_DUNE_EDGE_625,
+        PLACE_DUNES_599, 0, PLACE_DUNES_603, PLACE_DUNES_602}},   {PLACE_DUNES_599, {PLACE_DUNES_598,
+            PLACE_DUNE_EDGE_624, PLACE_DUNE_EDGE_625, PLACE_EDGE_OF_SANDS, PLACE_ABYSS_EDGE, 0, 0, PLACE_DUNES_603}},
+    {PLACE_DUNES_600, {0, PLACE_DUNES_594, PLACE_DUNES_595, PLACE_DUNES_596, PLACE_DUNES_601, PLACE_DUNES_607,
+        PLACE_DUNES_606, PLACE_DUNES_604}},   {PLACE_DUNES_601, {PLACE_DUNES_600, PLACE_DUNES_595, PLACE_DUNES_596,
+            PLACE_DUNES_597, PLACE_DUNES_602, PLACE_DUNES_608, PLACE_DUNES_607, PLACE_DUNES_606}},
+    {PLACE_DUNES_602, {PLACE_DUNES_601, PLACE_DUNES_596, PLACE_DUNES_597, PLACE_DUNES_598, PLACE_DUNES_603, 0,
+        PLACE_DUNES_608, PLACE_DUNES_607}},   {PLACE_DUNES_603, {PLACE_DUNES_602, PLACE_DUNES_597, PLACE_DUNES_598,
+            PLACE_DUNES_599, 0, 0, 0, PLACE_DUNES_608}},
     {PLACE_DUNES_604, {0, 0, 0, PLACE_DUNES_600, PLACE_DUNES_606, PLACE_DUNES_609, 0, PLACE_SAND_CAVE}},
-    {PLACE_DUNES_606,
-     {PLACE_DUNES_604, 0, PLACE_DUNES_600, PLACE_DUNES_601, PLACE_DUNES_607, PLACE_DUNES_610, PLACE_DUNES_609, 0}},
-    {PLACE_DUNES_607,
-     {PLACE_DUNES_606, PLACE_DUNES_600, PLACE_DUNES_601, PLACE_DUNES_602, PLACE_DUNES_608, PLACE_DUNES_611,
-      PLACE_DUNES_610, PLACE_DUNES_609}},
-      {PLACE_DUNES_608,
-       {PLACE_DUNES_607, PLACE_DUNES_601, PLACE_DUNES_602, PLACE_DUNES_603, 0, PLACE_DUNES_612, PLACE_DUNES_611,
-        PLACE_DUNES_610}},
-    {PLACE_DUNES_609,
-     {0, PLACE_DUNES_604, PLACE_DUNES_606, PLACE_DUNES_607, PLACE_DUNES_610, PLACE_EAST_RIM, PLACE_DUNES_614,
-      PLACE_DUNES_613}},
-      {PLACE_DUNES_610,
-       {PLACE_DUNES_609, PLACE_DUNES_606, PLACE_DUNES_607, PLACE_DUNES_608, PLACE_DUNES_611, PLACE_DUNES_615,
-        PLACE_EAST_RIM, PLACE_DUNES_614}},
-    {PLACE_DUNES_611,
-     {PLACE_DUNES_610, PLACE_DUNES_607, PLACE_DUNES_608, 0, PLACE_DUNES_612, 0, PLACE_DUNES_615, PLACE_EAST_RIM}},
-     {PLACE_DUNES_612, {PLACE_DUNES_611, PLACE_DUNES_608, 0, 0, 0, PLACE_SOUTH_WEST_DUNE_CAVE, 0, PLACE_DUNES_615}},
+                {PLACE_DUNES_606, {PLACE_DUNES_604, 0, PLACE_DUNES_600, PLACE_DUNES_601, PLACE_DUNES_607,
+                    PLACE_DUNES_610, PLACE_DUNES_609, 0}},
+    {PLACE_DUNES_607, {PLACE_DUNES_606, PLACE_DUNES_600, PLACE_DUNES_601, PLACE_DUNES_602, PLACE_DUNES_608,
+        PLACE_DUNES_611, PLACE_DUNES_610, PLACE_DUNES_609}}, {PLACE_DUNES_608, {PLACE_DUNES_607, PLACE_DUNES_601,
+            PLACE_DUNES_602, PLACE_DUNES_603, 0, PLACE_DUNES_612, PLACE_DUNES_611, PLACE_DUNES_610}},
+    {PLACE_DUNES_609, {0, PLACE_DUNES_604, PLACE_DUNES_606, PLACE_DUNES_607, PLACE_DUNES_610, PLACE_EAST_RIM,
+        PLACE_DUNES_614, PLACE_DUNES_613}},   {PLACE_DUNES_610, {PLACE_DUNES_609, PLACE_DUNES_606, PLACE_DUNES_607,
+            PLACE_DUNES_608, PLACE_DUNES_611, PLACE_DUNES_615, PLACE_EAST_RIM, PLACE_DUNES_614}},
+    {PLACE_DUNES_611, {PLACE_DUNES_610, PLACE_DUNES_607, PLACE_DUNES_608, 0, PLACE_DUNES_612, 0, PLACE_DUNES_615,
+        PLACE_EAST_RIM}},     {PLACE_DUNES_612, {PLACE_DUNES_611, PLACE_DUNES_608, 0, 0, 0,
+            PLACE_SOUTH_WEST_DUNE_CAVE, 0, PLACE_DUNES_615}},
     {PLACE_DUNES_613, {0, 0, 0, PLACE_DUNES_609, PLACE_DUNES_614, PLACE_DUNES_616, 0, PLACE_NORTH_WEST_DUNE_CAVE}},
-    {PLACE_DUNES_614,
-     {PLACE_DUNES_613, 0, PLACE_DUNES_609, PLACE_DUNES_610, PLACE_NORTH_RIM, PLACE_DUNES_617, PLACE_DUNES_616, 0}},
+                {PLACE_DUNES_614, {PLACE_DUNES_613, 0, PLACE_DUNES_609, PLACE_DUNES_610, PLACE_NORTH_RIM,
+                    PLACE_DUNES_617, PLACE_DUNES_616, 0}},
     {PLACE_DUNES_615, {PLACE_SOUTH_RIM, PLACE_DUNES_610, PLACE_DUNES_611, PLACE_DUNES_612, 0, 0, 0, PLACE_DUNES_617}},
-    {PLACE_DUNES_616, {0, PLACE_DUNES_613, PLACE_DUNES_614, PLACE_WEST_RIM, PLACE_DUNES_617, 0, 0, 0}},
+              {PLACE_DUNES_616, {0, PLACE_DUNES_613, PLACE_DUNES_614, PLACE_WEST_RIM, PLACE_DUNES_617, 0, 0, 0}},
     {PLACE_DUNES_617, {PLACE_DUNES_616, PLACE_DUNES_614, PLACE_WEST_RIM, PLACE_DUNES_615, 0, 0, 0, 0}},
 };
 
@@ -360,24 +341,20 @@ TEST_F(Dunes, CellExits) {
         for (int i = 0; i < 8; i++)
             if (c.to[size_t(i)]) m[WORD_NORTH + i] = c.to[size_t(i)];
         if (c.place == PLACE_DUNES_599) m[WORD_DOWN] = PLACE_ABYSS_EDGE;
-        if (c.place == PLACE_DUNES_604) m[WORD_HOLLOW] = PLACE_SAND_CAVE;
+        // Into a cave by its mouth: "in", the hollow, the opening.
+        const std::map<int, int> caves = {{PLACE_DUNES_604, PLACE_SAND_CAVE},
+                                          {PLACE_DUNES_612, PLACE_SOUTH_WEST_DUNE_CAVE},
+                                          {PLACE_DUNES_613, PLACE_NORTH_WEST_DUNE_CAVE}};
+        if (caves.count(c.place)) m[WORD_IN] = m[WORD_HOLLOW] = m[WORD_OPENING] = caves.at(c.place);
         sweeps.push_back({c.place, nullptr, m, m});
     }
-    sweeps.push_back({PLACE_SAND_CAVE, nullptr,
-                      {{WORD_SOUTHEAST, PLACE_DUNES_604}, {WORD_HOLLOW, PLACE_DUNES_604},
-                       {WORD_EXITS, PLACE_DUNES_604}},
-                       {{WORD_SOUTHEAST, PLACE_DUNES_604}, {WORD_HOLLOW, PLACE_DUNES_604},
-                        {WORD_EXITS, PLACE_DUNES_604}}});
-    sweeps.push_back({PLACE_NORTH_WEST_DUNE_CAVE, nullptr,
-                      {{WORD_SOUTHEAST, PLACE_DUNES_613}, {WORD_HOLLOW, PLACE_DUNES_613},
-                       {WORD_EXITS, PLACE_DUNES_613}},
-                       {{WORD_SOUTHEAST, PLACE_DUNES_613}, {WORD_HOLLOW, PLACE_DUNES_613},
-                        {WORD_EXITS, PLACE_DUNES_613}}});
-    sweeps.push_back({PLACE_SOUTH_WEST_DUNE_CAVE, nullptr,
-                      {{WORD_NORTHEAST, PLACE_DUNES_612}, {WORD_HOLLOW, PLACE_DUNES_612},
-                       {WORD_EXITS, PLACE_DUNES_612}},
-                       {{WORD_NORTHEAST, PLACE_DUNES_612}, {WORD_HOLLOW, PLACE_DUNES_612},
-                        {WORD_EXITS, PLACE_DUNES_612}}});
+    // Out of a cave, back the way in.
+    for (auto [cave, back, to] : {std::tuple{PLACE_SAND_CAVE, WORD_SOUTHEAST, PLACE_DUNES_604},
+                                  {PLACE_NORTH_WEST_DUNE_CAVE, WORD_SOUTHEAST, PLACE_DUNES_613},
+                                  {PLACE_SOUTH_WEST_DUNE_CAVE, WORD_NORTHEAST, PLACE_DUNES_612}}) {
+        const exit_map out = {{back, to}, {WORD_OUT, to}, {WORD_HOLLOW, to}, {WORD_EXITS, to}};
+        sweeps.push_back({cave, nullptr, out, out});
+    }
     check_sweeps(sweeps);
 }
 
@@ -420,43 +397,40 @@ TEST_F(Dunes, CellAndCaveRows) {
 // --- The edge -----------------------------------------------------------------
 
 TEST_F(Dunes, EdgeExits) {
-    const exit_map edge_of_sands = {{WORD_NORTH, PLACE_DUNE_EDGE_625}, {WORD_NORTHWEST, PLACE_DUNES_599},
-                                    {WORD_WEST, PLACE_ABYSS_EDGE}, {WORD_SOUTH, PLACE_EDGE_GATE},
-                                    {WORD_UP, PLACE_DUNE_EDGE_625}};
+    const exit_map edge_of_sands = {{WORD_NORTH, PLACE_DUNE_EDGE_625}, {WORD_NORTHWEST, PLACE_DUNES_599}, {WORD_WEST,
+        PLACE_ABYSS_EDGE}, {WORD_SOUTH, PLACE_EDGE_GATE}, {WORD_UP, PLACE_DUNE_EDGE_625}};
     exit_map edge_of_sands_low = edge_of_sands;
     edge_of_sands_low[WORD_UP] = PLACE_EDGE_GATE;
     const exit_map abyss = {{WORD_NORTH, PLACE_DUNES_599}, {WORD_CLIMB, PLACE_DUNES_599}, {WORD_UP, PLACE_DUNES_599},
-                            {WORD_SOUTHEAST, PLACE_EDGE_GATE}, {WORD_EAST, PLACE_EDGE_OF_SANDS},
-                            {WORD_NORTHEAST, PLACE_DUNE_EDGE_625}};
-    const exit_map gate = {{WORD_NORTH, PLACE_EDGE_OF_SANDS}, {WORD_DOWN, PLACE_EDGE_OF_SANDS},
-                           {WORD_NORTHWEST, PLACE_ABYSS_EDGE}, {WORD_EAST, PLACE_GATE_PASSAGE},
-                           {WORD_IN, PLACE_GATE_PASSAGE}, {WORD_HOLE, PLACE_GATE_PASSAGE},
-                           {WORD_OPENING, PLACE_GATE_PASSAGE}, {WORD_CAVERN, PLACE_GATE_PASSAGE}};
+        {WORD_SOUTHEAST, PLACE_EDGE_GATE}, {WORD_EAST, PLACE_EDGE_OF_SANDS}, {WORD_NORTHEAST, PLACE_DUNE_EDGE_625}};
+    // Through the gate: east, in, or into the gate, its doorway or the
+    // tunnel (and the opening, hole or cave that is the tunnel's mouth).
+    const exit_map gate = {{WORD_NORTH, PLACE_EDGE_OF_SANDS}, {WORD_DOWN, PLACE_EDGE_OF_SANDS}, {WORD_NORTHWEST,
+        PLACE_ABYSS_EDGE}, {WORD_EAST, PLACE_GATE_PASSAGE}, {WORD_IN, PLACE_GATE_PASSAGE}, {WORD_HOLE,
+            PLACE_GATE_PASSAGE}, {WORD_OPENING, PLACE_GATE_PASSAGE}, {WORD_CAVERN, PLACE_GATE_PASSAGE},
+                           {OBJ_GATE, PLACE_GATE_PASSAGE}, {WORD_DOORWAY, PLACE_GATE_PASSAGE},
+                           {WORD_TUNNEL, PLACE_GATE_PASSAGE}};
     const exit_map lookout = {{WORD_WEST, PLACE_MIDDLE_TERRACE}, {WORD_DOWN, PLACE_MIDDLE_TERRACE},
-                              {PLACE_UPPER_TERRACE, PLACE_MIDDLE_TERRACE}, {WORD_NORTHWEST, PLACE_UPPER_TERRACE},
-                              {WORD_SOUTHWEST, PLACE_LOWEST_TERRACE}};
+        {PLACE_UPPER_TERRACE, PLACE_MIDDLE_TERRACE}, {WORD_NORTHWEST, PLACE_UPPER_TERRACE}, {WORD_SOUTHWEST,
+            PLACE_LOWEST_TERRACE}};
     auto terrace = [](std::initializer_list<std::pair<const int, int>> ways, int d) {
         exit_map m(ways);
         m[d] = m[WORD_UP] = m[WORD_CLIMB] = m[PLACE_UPPER_TERRACE] = PLACE_LOOKOUT_POINT;
         return m;
     };
-    const exit_map upper = terrace({{WORD_NORTH, PLACE_DUNE_EDGE_623}, {WORD_NORTHWEST, PLACE_DUNES_594},
-                                    {WORD_WEST, PLACE_DUNES_595}, {WORD_SOUTHWEST, PLACE_DUNES_596},
-                                    {WORD_SOUTH, PLACE_MIDDLE_TERRACE}}, 748);
+    const exit_map upper = terrace({{WORD_NORTH, PLACE_DUNE_EDGE_623}, {WORD_NORTHWEST, PLACE_DUNES_594}, {WORD_WEST,
+        PLACE_DUNES_595}, {WORD_SOUTHWEST, PLACE_DUNES_596}, {WORD_SOUTH, PLACE_MIDDLE_TERRACE}}, 748);
     const exit_map middle = terrace({{WORD_NORTH, PLACE_UPPER_TERRACE}, {WORD_SOUTH, PLACE_LOWEST_TERRACE},
-                                     {WORD_SOUTHWEST, PLACE_DUNES_597}, {WORD_WEST, PLACE_DUNES_596},
-                                     {WORD_NORTHWEST, PLACE_DUNES_595}}, 747);
+        {WORD_SOUTHWEST, PLACE_DUNES_597}, {WORD_WEST, PLACE_DUNES_596}, {WORD_NORTHWEST, PLACE_DUNES_595}}, 747);
     const exit_map lowest = terrace({{WORD_NORTH, PLACE_MIDDLE_TERRACE}, {WORD_NORTHWEST, PLACE_DUNES_596},
-                                     {WORD_WEST, PLACE_DUNES_597}, {WORD_SOUTHWEST, PLACE_DUNES_598},
-                                     {WORD_SOUTH, PLACE_DUNE_EDGE_624}}, 746);
-    const exit_map edge623 = {{WORD_WEST, PLACE_DUNES_594}, {WORD_SOUTHWEST, PLACE_DUNES_595},
-                              {WORD_SOUTH, PLACE_UPPER_TERRACE}};
-    const exit_map edge624 = {{WORD_NORTH, PLACE_LOWEST_TERRACE}, {WORD_NORTHWEST, PLACE_DUNES_597},
-                              {WORD_WEST, PLACE_DUNES_598}, {WORD_SOUTHWEST, PLACE_DUNES_599},
-                              {WORD_SOUTH, PLACE_DUNE_EDGE_625}};
-    const exit_map edge625 = {{WORD_NORTH, PLACE_DUNE_EDGE_624}, {WORD_NORTHWEST, PLACE_DUNES_598},
-                              {WORD_WEST, PLACE_DUNES_599}, {WORD_SOUTHWEST, PLACE_ABYSS_EDGE},
-                              {WORD_DOWN, PLACE_EDGE_OF_SANDS}, {WORD_SOUTH, PLACE_EDGE_OF_SANDS}};
+        {WORD_WEST, PLACE_DUNES_597}, {WORD_SOUTHWEST, PLACE_DUNES_598}, {WORD_SOUTH, PLACE_DUNE_EDGE_624}}, 746);
+    const exit_map edge623 = {{WORD_WEST, PLACE_DUNES_594}, {WORD_SOUTHWEST, PLACE_DUNES_595}, {WORD_SOUTH,
+        PLACE_UPPER_TERRACE}};
+    const exit_map edge624 = {{WORD_NORTH, PLACE_LOWEST_TERRACE}, {WORD_NORTHWEST, PLACE_DUNES_597}, {WORD_WEST,
+        PLACE_DUNES_598}, {WORD_SOUTHWEST, PLACE_DUNES_599}, {WORD_SOUTH, PLACE_DUNE_EDGE_625}};
+    const exit_map edge625 = {{WORD_NORTH, PLACE_DUNE_EDGE_624}, {WORD_NORTHWEST, PLACE_DUNES_598}, {WORD_WEST,
+        PLACE_DUNES_599}, {WORD_SOUTHWEST, PLACE_ABYSS_EDGE}, {WORD_DOWN, PLACE_EDGE_OF_SANDS}, {WORD_SOUTH,
+            PLACE_EDGE_OF_SANDS}};
     check_sweeps({
         {PLACE_EDGE_OF_SANDS, no_heading, edge_of_sands, edge_of_sands},
         {PLACE_EDGE_OF_SANDS, low_draw, edge_of_sands_low, edge_of_sands_low},
@@ -495,8 +469,8 @@ TEST_F(Dunes, EdgeRows) {
     });
     // The terraces: up to the lookout by their own way, checked against the
     // lodestone whatever word is used.
-    for (auto [here, d] : {std::pair{PLACE_UPPER_TERRACE, 748}, {PLACE_MIDDLE_TERRACE, 747},
-                           {PLACE_LOWEST_TERRACE, 746}}) {
+    for (auto [here, d] : {std::pair{PLACE_UPPER_TERRACE, 748}, {PLACE_MIDDLE_TERRACE, 747}, {PLACE_LOWEST_TERRACE,
+        746}}) {
         check_place(here, {
             {nullptr, line({WORD_LOOK, WORD_RAMP}), here, {{STOP, 2978, 0}}},
             {nullptr, line({WORD_CLIMB, WORD_RAMP}), PLACE_LOOKOUT_POINT, {}},
@@ -570,8 +544,8 @@ TEST_F(DunesTexts, Written) {
         EXPECT_FALSE(wording({SAY_DETAIL, p, 0}).empty()) << p;
         EXPECT_FALSE(wording({0, p, 0}).empty()) << p;
     }
-    for (int p : {PLACE_NORTH_WEST_DUNE_CAVE, PLACE_SOUTH_WEST_DUNE_CAVE})
-        EXPECT_FALSE(wording({SAY_DETAIL, p, 0}).empty()) << p;
+    for (int p : {PLACE_NORTH_WEST_DUNE_CAVE, PLACE_SOUTH_WEST_DUNE_CAVE}) EXPECT_FALSE(wording({SAY_DETAIL, p,
+        0}).empty()) << p;
 }
 
 // The sand of the slopes, the summit and the side caves, the edges and the shelf
@@ -634,6 +608,76 @@ TEST_F(Dunes, TheLooksNamesAnswerALook) {
         {nullptr, line({WORD_LOOK, OBJ_BOWL}), PLACE_DUNES_610, {{STOP_ARG, 3290, 8}}},
         {[] { location[OBJ_BOWL] = PLACE_DUNES_610; }, line({WORD_LOOK, OBJ_BOWL}), PLACE_DUNES_610, {}, 0},
     });
+}
+
+// The ways in that the looks promise: a cave's mouth "big enough to walk
+// into" is entered by "enter" with the cave or its mouth, and the edge gate
+// by "enter" with the gate, its doorway or the tunnel beyond it; "enter" with
+// anything else goes nowhere.
+TEST_F(Dunes, EnteringWhatTheLooksOpen) {
+    for (auto [cell, cave] : {std::pair{PLACE_DUNES_604, PLACE_SAND_CAVE}, {PLACE_DUNES_612,
+        PLACE_SOUTH_WEST_DUNE_CAVE},
+                              {PLACE_DUNES_613, PLACE_NORTH_WEST_DUNE_CAVE}}) {
+        check_place(cell, {
+            {nullptr, line({WORD_IN, WORD_HOLLOW}), cave, {}},
+            {nullptr, line({WORD_IN, WORD_OPENING}), cave, {}},
+            {nullptr, line({WORD_IN, WORD_SAND}), cell, {}, 0},
+        });
+    }
+    for (int way : {OBJ_GATE, WORD_DOORWAY, WORD_TUNNEL}) {
+        check_place(PLACE_EDGE_GATE, {{nullptr, line({WORD_IN, way}), PLACE_GATE_PASSAGE, {{0, 2361, 0}}}});
+    }
+    check_place(PLACE_EDGE_GATE, {
+        {nullptr, line({WORD_IN, WORD_SAND}), PLACE_EDGE_GATE, {}, 0},
+        // The lodestone turned from the east keeps the player out.
+        {heading(4), line({WORD_IN, OBJ_GATE}), PLACE_EDGE_GATE, {{STOP_ARG, 2294, WORD_EAST}}},
+    });
+}
+
+// What the cells' changing looks show is answered where they show it, in
+// the words they use: the bare ground, the sheltered hollow, the stones,
+// the tracks, the pocked sand, the scoured hollow's hard ground; the
+// bleached branch, buried too deep to pull free (a random text); the
+// summit above the slopes; a cave's opening. Each is marked for the verbs
+// that have no sense for it.
+TEST_F(Dunes, TheCellsChangingLooksAnswer) {
+    expect_replies({
+        {PLACE_DUNES_614, "examine ground", {STOP_ARG, 3290, 7}},
+        {PLACE_DUNES_610, "examine hollow", {STOP_ARG, 3290, 8}},
+        {PLACE_DUNES_608, "examine stones", {STOP_ARG, 3290, 18}},
+        {PLACE_DUNES_615, "examine tracks", {STOP_ARG, 3290, 9}},
+        {PLACE_DUNES_617, "examine pits", {STOP_ARG, 3290, 10}},
+        {PLACE_DUNES_613, "examine ground", {STOP_ARG, 3024, 0}},
+        {PLACE_DUNES_604, "examine ground", {STOP_ARG, 3024, 0}},
+        {PLACE_DUNES_606, "examine branch", {STOP, 3268, 0}},
+        {PLACE_DUNES_606, "take branch", {STOP, 3268, 0}},
+        {PLACE_DUNES_606, "pull branch", {STOP, 3268, 0}},
+        {PLACE_LOWER_SLOPE, "examine summit", {STOP, 3020, 0}},
+        {PLACE_UPPER_SLOPE, "examine summit", {STOP, 3019, 0}},
+        {PLACE_SAND_CAVE, "examine opening", {TYPED, 3265, VAR_ARG2}},
+        {PLACE_SOUTH_WEST_DUNE_CAVE, "examine opening", {TYPED, 3265, VAR_ARG2}},
+    });
+    check_place(PLACE_DUNES_606, {{nullptr, line({WORD_TAKE, WORD_BRANCH}), PLACE_DUNES_606, {{STOP, 3268, 0}}, 1, 1}});
+    // Elsewhere the branch is not there.
+    check_place(PLACE_DUNES_607, {{nullptr, line({WORD_TAKE, WORD_BRANCH}), PLACE_DUNES_607, {}, 0}});
+    const std::tuple<int, int, bool> marks[] = {
+        {PLACE_DUNES_606, WORD_BRANCH, true}, {PLACE_DUNES_607, WORD_BRANCH, false},
+        {PLACE_DUNES_608, WORD_STONES, true}, {PLACE_DUNES_614, WORD_FLOOR, true},
+        {PLACE_DUNES_613, WORD_FLOOR, true},  {PLACE_DUNES_604, WORD_FLOOR, true},
+        {PLACE_DUNES_600, WORD_FLOOR, false},
+    };
+    for (auto [here, word, mark] : marks) {
+        fresh_world(here);
+        at_place(line({WORD_RUB, word}));
+        EXPECT_EQ(marked(), mark) << here << " " << spelling(word);
+    }
+    // A cave's roof touched: the verb's own reply, said by the place.
+    for (int cave : {PLACE_SAND_CAVE, PLACE_NORTH_WEST_DUNE_CAVE}) {
+        fresh_world(cave);
+        const outcome o = at_place(line({WORD_RUB, PLACE_WELL_HEAD}));
+        EXPECT_EQ(o.texts, (std::vector<said>{{TYPED, 1879, VAR_ARG2}})) << cave;
+        EXPECT_EQ(o.draws, 1) << cave;
+    }
 }
 
 }  // namespace

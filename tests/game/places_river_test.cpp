@@ -23,56 +23,54 @@ bool marked() { return bitest(VAR_QUESTION, VFLAG_QUESTION_REPLIED); }
 
 TEST_F(River, Exits) {
     const exit_map gate_passage = {{WORD_WEST, PLACE_EDGE_GATE}, {PLACE_WEST_END_OF_GALLERY, PLACE_EDGE_GATE},
-                                   {WORD_WATERS, PLACE_EDGE_GATE}, {WORD_EAST, PLACE_RIVER_PASSAGE},
-                                   {PLACE_CORRIDOR, PLACE_RIVER_PASSAGE}, {WORD_PASSAGE, PLACE_RIVER_PASSAGE},
-                                   {WORD_TUNNEL, PLACE_RIVER_PASSAGE}};
+        {WORD_WATERS, PLACE_EDGE_GATE}, {WORD_EAST, PLACE_RIVER_PASSAGE}, {PLACE_CORRIDOR, PLACE_RIVER_PASSAGE},
+            {WORD_PASSAGE, PLACE_RIVER_PASSAGE}, {WORD_TUNNEL, PLACE_RIVER_PASSAGE}};
     const exit_map river_passage = {{WORD_WEST, PLACE_GATE_PASSAGE}, {WORD_EAST, PLACE_PASSAGE_BEND}};
     exit_map river_passage_on = river_passage;
-    river_passage_on[PLACE_CORRIDOR] = river_passage_on[WORD_PASSAGE] = river_passage_on[WORD_TUNNEL] =
-        PLACE_PASSAGE_BEND;
+    river_passage_on[PLACE_CORRIDOR] = river_passage_on[WORD_PASSAGE] = river_passage_on[WORD_TUNNEL] = PLACE_PASSAGE_BEND;
     const exit_map bend = {{WORD_WEST, PLACE_RIVER_PASSAGE}, {WORD_NORTHEAST, PLACE_NEAR_BANK}};
     exit_map bend_on = bend;
     bend_on[PLACE_CORRIDOR] = bend_on[WORD_PASSAGE] = bend_on[WORD_TUNNEL] = PLACE_NEAR_BANK;
+    // The path along the water is the way to the falls; the stair is the
+    // way up from the far bank.
     const exit_map near_bank = {{WORD_SOUTHWEST, PLACE_PASSAGE_BEND}, {PLACE_CORRIDOR, PLACE_PASSAGE_BEND},
-                                {WORD_PASSAGE, PLACE_PASSAGE_BEND}, {WORD_TUNNEL, PLACE_PASSAGE_BEND},
-                                {WORD_EAST, PLACE_FALLS_NOOK}, {PLACE_FALLS_NOOK, PLACE_FALLS_NOOK},
-                                {WORD_STREAM, PLACE_FALLS_NOOK}, {WORD_OUTCROP, PLACE_FALLS_NOOK},
-                                {WORD_UPSTREAM, PLACE_FALLS_NOOK}, {WORD_NORTH, PLACE_FAR_BANK},
-                                {WORD_CROSS, PLACE_FAR_BANK}, {OBJ_BRIDGE, PLACE_FAR_BANK}};
+        {WORD_PASSAGE, PLACE_PASSAGE_BEND}, {WORD_TUNNEL, PLACE_PASSAGE_BEND}, {WORD_EAST, PLACE_FALLS_NOOK},
+            {PLACE_FALLS_NOOK, PLACE_FALLS_NOOK},
+                                {WORD_STREAM, PLACE_FALLS_NOOK}, {WORD_OUTCROP, PLACE_FALLS_NOOK}, {WORD_UPSTREAM,
+                                    PLACE_FALLS_NOOK}, {WORD_NORTH, PLACE_FAR_BANK}, {WORD_CROSS, PLACE_FAR_BANK},
+                                        {OBJ_BRIDGE, PLACE_FAR_BANK},
+                                {PLACE_PATH, PLACE_FALLS_NOOK}};
     exit_map near_bank_back = near_bank;
     near_bank_back[WORD_BACK] = PLACE_FAR_BANK;
-    const exit_map far_bank = {{WORD_SOUTH, PLACE_NEAR_BANK}, {WORD_CROSS, PLACE_NEAR_BANK},
-                               {OBJ_BRIDGE, PLACE_NEAR_BANK},  {WORD_UP, PLACE_BANK_STAIR},
-                               {WORD_NORTH, PLACE_BANK_STAIR}, {PLACE_CORRIDOR, PLACE_BANK_STAIR},
-                               {WORD_TUNNEL, PLACE_BANK_STAIR},
-                               {WORD_PASSAGE, PLACE_BANK_STAIR}, {WORD_EAST, PLACE_STREAM_RUN},
-                               {PLACE_FALLS_NOOK, PLACE_STREAM_RUN}, {WORD_STREAM, PLACE_STREAM_RUN},
-                               {WORD_OUTCROP, PLACE_STREAM_RUN}, {WORD_UPSTREAM, PLACE_STREAM_RUN}};
+    const exit_map far_bank = {{WORD_SOUTH, PLACE_NEAR_BANK}, {WORD_CROSS, PLACE_NEAR_BANK}, {OBJ_BRIDGE,
+        PLACE_NEAR_BANK},  {WORD_UP, PLACE_BANK_STAIR}, {WORD_NORTH, PLACE_BANK_STAIR}, {PLACE_CORRIDOR,
+            PLACE_BANK_STAIR}, {WORD_TUNNEL, PLACE_BANK_STAIR},
+                               {WORD_PASSAGE, PLACE_BANK_STAIR}, {WORD_EAST, PLACE_STREAM_RUN}, {PLACE_FALLS_NOOK,
+                                   PLACE_STREAM_RUN}, {WORD_STREAM, PLACE_STREAM_RUN}, {WORD_OUTCROP,
+                                       PLACE_STREAM_RUN}, {WORD_UPSTREAM, PLACE_STREAM_RUN},
+                               {WORD_STAIRS, PLACE_BANK_STAIR}};
     exit_map far_bank_back = far_bank;
     far_bank_back[WORD_BACK] = PLACE_NEAR_BANK;
     const exit_map stair = {{WORD_SOUTH, PLACE_FAR_BANK}, {WORD_DOWN, PLACE_FAR_BANK}, {WORD_NORTH, PLACE_UPPER_CELL},
-                            {WORD_UP, PLACE_UPPER_CELL}};
+        {WORD_UP, PLACE_UPPER_CELL}};
     exit_map stair_up = stair;
     stair_up[WORD_RAMP] = stair_up[PLACE_CORRIDOR] = stair_up[WORD_PASSAGE] = stair_up[WORD_TUNNEL] = PLACE_UPPER_CELL;
-    const exit_map cell = {{WORD_OUT, PLACE_BANK_STAIR}, {PLACE_CORRIDOR, PLACE_BANK_STAIR},
-                           {WORD_PASSAGE, PLACE_BANK_STAIR}, {WORD_TUNNEL, PLACE_BANK_STAIR},
-                           {WORD_SOUTH, PLACE_BANK_STAIR}};
-    const exit_map nook = {{WORD_WEST, PLACE_NEAR_BANK}, {PLACE_FALLS_NOOK, PLACE_NEAR_BANK},
-                           {WORD_STREAM, PLACE_NEAR_BANK}, {WORD_OUTCROP, PLACE_NEAR_BANK},
-                           {WORD_DOWNSTREAM, PLACE_NEAR_BANK}};
+    const exit_map cell = {{WORD_OUT, PLACE_BANK_STAIR}, {PLACE_CORRIDOR, PLACE_BANK_STAIR}, {WORD_PASSAGE,
+        PLACE_BANK_STAIR}, {WORD_TUNNEL, PLACE_BANK_STAIR}, {WORD_SOUTH, PLACE_BANK_STAIR}};
+    const exit_map nook = {{WORD_WEST, PLACE_NEAR_BANK}, {PLACE_FALLS_NOOK, PLACE_NEAR_BANK}, {WORD_STREAM,
+        PLACE_NEAR_BANK}, {WORD_OUTCROP, PLACE_NEAR_BANK}, {WORD_DOWNSTREAM, PLACE_NEAR_BANK}};
     const exit_map run = {{WORD_EAST, PLACE_UPPER_STREAM_RUN}, {WORD_UPSTREAM, PLACE_UPPER_STREAM_RUN},
-                          {PLACE_FALLS_NOOK, PLACE_FAR_BANK}, {WORD_STREAM, PLACE_FAR_BANK},
-                          {WORD_OUTCROP, PLACE_FAR_BANK}, {WORD_WEST, PLACE_FAR_BANK},
-                          {WORD_DOWNSTREAM, PLACE_FAR_BANK}};
+        {PLACE_FALLS_NOOK, PLACE_FAR_BANK}, {WORD_STREAM, PLACE_FAR_BANK}, {WORD_OUTCROP, PLACE_FAR_BANK}, {WORD_WEST,
+            PLACE_FAR_BANK}, {WORD_DOWNSTREAM, PLACE_FAR_BANK}};
     exit_map run_on = run;
     run_on[PLACE_FALLS_NOOK] = run_on[WORD_STREAM] = run_on[WORD_OUTCROP] = PLACE_UPPER_STREAM_RUN;
-    const exit_map upper_run = {{WORD_EAST, PLACE_STREAM_HEAD}, {WORD_UPSTREAM, PLACE_STREAM_HEAD},
-                                {WORD_WEST, PLACE_STREAM_RUN}, {WORD_DOWNSTREAM, PLACE_STREAM_RUN}};
+    const exit_map upper_run = {{WORD_EAST, PLACE_STREAM_HEAD}, {WORD_UPSTREAM, PLACE_STREAM_HEAD}, {WORD_WEST,
+        PLACE_STREAM_RUN}, {WORD_DOWNSTREAM, PLACE_STREAM_RUN}};
     exit_map upper_run_on = upper_run;
     upper_run_on[PLACE_FALLS_NOOK] = upper_run_on[WORD_STREAM] = upper_run_on[WORD_OUTCROP] = PLACE_STREAM_HEAD;
     const exit_map head = {{PLACE_FALLS_NOOK, PLACE_UPPER_STREAM_RUN}, {WORD_STREAM, PLACE_UPPER_STREAM_RUN},
-                           {WORD_OUTCROP, PLACE_UPPER_STREAM_RUN}, {WORD_DOWNSTREAM, PLACE_UPPER_STREAM_RUN},
-                           {WORD_WEST, PLACE_UPPER_STREAM_RUN}, {WORD_BACK, PLACE_UPPER_STREAM_RUN}};
+        {WORD_OUTCROP, PLACE_UPPER_STREAM_RUN}, {WORD_DOWNSTREAM, PLACE_UPPER_STREAM_RUN}, {WORD_WEST,
+            PLACE_UPPER_STREAM_RUN}, {WORD_BACK, PLACE_UPPER_STREAM_RUN}};
     check_sweeps({
         {PLACE_GATE_PASSAGE, nullptr, gate_passage, gate_passage},
         // The passage words lead on, away from where the player came, and
@@ -190,8 +188,8 @@ TEST_F(River, Crossing) {
     EXPECT_EQ(value[OBJ_VASE], 2);
     // Something thrown in from a bank is carried off; the vase to the abyss
     // edge, marked as having gone.
-    for (auto [here, obj, lands] : {std::tuple{PLACE_NEAR_BANK, OBJ_VASE, 619}, {PLACE_FAR_BANK, OBJ_RING, PLACE_GONE},
-                                    {PLACE_FALLS_NOOK, OBJ_VASE, 619}}) {
+    for (auto [here, obj, lands] : {std::tuple{PLACE_NEAR_BANK, OBJ_VASE, 619}, {PLACE_FAR_BANK, OBJ_RING,
+        PLACE_GONE}, {PLACE_FALLS_NOOK, OBJ_VASE, 619}}) {
         fresh_world(here);
         carry(obj);
         o = at_place(line({WORD_THROW, obj}));
@@ -215,8 +213,8 @@ TEST_F(River, FarSideRows) {
     for (int here : {PLACE_FALLS_NOOK, PLACE_STREAM_RUN, PLACE_UPPER_STREAM_RUN, PLACE_STREAM_HEAD}) {
         check_place(here, {
             {nullptr, line({WORD_JUMP}), here, {{STOP_ARG, 2839, 0}}},
-            {vase_carried, line({WORD_JUMP, PLACE_FALLS_NOOK}), PLACE_GONE,
-             {{0, 2838, 0}, {0, 1266, 0}, {STOP, 1379, 0}}, 1, 1},
+            {vase_carried, line({WORD_JUMP, PLACE_FALLS_NOOK}), PLACE_GONE, {{0, 2838, 0}, {0, 1266, 0}, {STOP, 1379,
+                0}}, 1, 1},
         });
     }
     check_place(PLACE_STREAM_HEAD, {
@@ -270,7 +268,8 @@ TEST_F(River, FeaturesTheDescriptionsName) {
     constexpr int ON = 3245, IN = 1453;
     expect_looks({
         {PLACE_FAR_BANK, WORD_BANK, ON}, {PLACE_NEAR_BANK, WORD_BANK, ON}, {PLACE_FALLS_NOOK, WORD_NOOK, IN},
-        {PLACE_FALLS_NOOK, WORD_POOL, 2625}, {PLACE_STREAM_RUN, WORD_LEDGE, ON}, {PLACE_STREAM_HEAD, WORD_POOL, 1849},
+            {PLACE_FALLS_NOOK, WORD_POOL, 2625}, {PLACE_STREAM_RUN, WORD_LEDGE, ON}, {PLACE_STREAM_HEAD, WORD_POOL,
+                3262},
         {PLACE_GATE_PASSAGE, WORD_UP, 2019}, {PLACE_BANK_STAIR, WORD_DOWN, 2753},
     });
 }
@@ -310,10 +309,18 @@ TEST_F(RiverAnswers, ThingsTheLooksNameAnswer) {
         {PLACE_UPPER_CELL, "examine river", {STOP_ARG, 3262, 4}},
         {PLACE_FALLS_NOOK, "examine bank", {STOP_ARG, 3262, 5}},
         {PLACE_STREAM_RUN, "examine bank", {STOP_ARG, 3262, 6}},
+        // The spray of the falls, the pool at the stream head and the crack
+        // it wells from; the stair and the daylight a little way off.
+        {PLACE_FALLS_NOOK, "examine spray", {STOP_ARG, 3262, 7}},
+        {PLACE_STREAM_HEAD, "examine pool", {STOP_ARG, 3262, 8}},
+        {PLACE_STREAM_HEAD, "examine crack", {TYPED, 2903, VAR_ARG2}},
+        {PLACE_FAR_BANK, "examine stair", {TYPED, 3265, VAR_ARG2}},
+        {PLACE_UPPER_CELL, "examine stair", {TYPED, 3265, VAR_ARG2}},
+        {PLACE_GATE_PASSAGE, "examine daylight", {TYPED, 3265, VAR_ARG2}},
     });
     // The stair and the stream head are looked about.
-    for (const auto &[place, typed] : {std::pair{PLACE_BANK_STAIR, "examine stairway"},
-                                       std::pair{PLACE_STREAM_HEAD, "examine head"}}) {
+    for (const auto &[place, typed] : {std::pair{PLACE_BANK_STAIR, "examine stairway"}, std::pair{PLACE_STREAM_HEAD,
+        "examine head"}}) {
         fresh_world(place);
         EXPECT_TRUE(at_place(typed).texts.empty()) << place << " " << typed;
         EXPECT_EQ(value[VAR_COMMAND_STATUS], 1) << place << " " << typed;
@@ -328,6 +335,38 @@ TEST_F(RiverAnswers, UpperStreamRunNamesTheStreamOnce) {
     for (size_t at = w.find("stream"); at != std::string::npos; at = w.find("stream", at + 1))
         if ((at == 0 || !isalpha(static_cast<unsigned char>(w[at - 1]))) && !isalpha(static_cast<unsigned char>(w[at + 6]))) n++;
     EXPECT_EQ(n, 1u) << w;
+}
+
+}  // namespace
+
+namespace {
+
+using namespace game_test;
+
+class RiverWays : public PlacesTest {};
+
+// "Cross" and "follow" are one word: on a bank, with the river, its water,
+// its bridge or alone they cross it; with a way out they go along that
+// way; with anything else they cross nothing, and the word goes on to its
+// own reply.
+TEST_F(RiverWays, FollowingAWayIsNoCrossing) {
+    check_place(PLACE_NEAR_BANK, {
+        {nullptr, line({WORD_CROSS, WORD_STREAM}), PLACE_FAR_BANK, {{0, 2363, 0}}},
+        {nullptr, line({WORD_CROSS, OBJ_BRIDGE}), PLACE_FAR_BANK, {{0, 2363, 0}}},
+        {nullptr, line({WORD_GO, WORD_CROSS}), PLACE_FAR_BANK, {{0, 2363, 0}}},
+        {nullptr, line({WORD_CROSS, WORD_PASSAGE}), PLACE_PASSAGE_BEND, {}},
+        {nullptr, line({WORD_CROSS, PLACE_PATH}), PLACE_FALLS_NOOK, {}},
+        {nullptr, line({WORD_CROSS, WORD_ROCK}), PLACE_NEAR_BANK, {}, 0},
+    });
+    check_place(PLACE_FAR_BANK, {
+        {nullptr, line({WORD_CROSS, WORD_STREAM}), PLACE_NEAR_BANK, {{0, 2363, 0}}},
+        {nullptr, line({WORD_CROSS, WORD_STAIRS}), PLACE_BANK_STAIR, {}},
+        {nullptr, line({WORD_CROSS, WORD_ROCK}), PLACE_FAR_BANK, {}, 0},
+    });
+    // The thing named with no sense is the verb's own reply.
+    fresh_world(PLACE_NEAR_BANK);
+    EXPECT_EQ(turn(line({WORD_CROSS, WORD_ROCK})).texts, (std::vector<said>{{SAY_ARG | SAY_ARGVAR, 1997, VAR_ARG1},
+                                                                            {TYPED, 1998, VAR_ARG2}}));
 }
 
 }  // namespace

@@ -287,4 +287,23 @@ TEST_F(Thicket, NamedFeaturesAnswerALook) {
     expect_replies(cases);
 }
 
+// The roots climb to the well head only for a command that goes; with any
+// other verb they are a thing of the place, marked for the verb's own
+// reply. The road and the track from the gap are followed as ways; the
+// grass there is not to be taken.
+TEST_F(Thicket, VerbsThatGoAndVerbsThatDoNot) {
+    check_place(PLACE_SOUTH_THICKET, {
+        {nullptr, line({WORD_TAKE, WORD_ROOTS}), PLACE_SOUTH_THICKET, {}, 0},
+        {nullptr, line({WORD_CROSS, WORD_ROOTS}), PLACE_WELL_HEAD, {{0, 2462, 0}}},
+    });
+    fresh_world(PLACE_SOUTH_THICKET);
+    at_place(line({WORD_RUB, WORD_ROOTS}));
+    EXPECT_TRUE(bitest(VAR_QUESTION, VFLAG_QUESTION_REPLIED));
+    check_place(PLACE_THICKET_GAP, {
+        {nullptr, line({WORD_CROSS, PLACE_ROAD}), PLACE_ROAD, {}},
+        {nullptr, line({WORD_CROSS, WORD_TRACK}), PLACE_THICKET_GAP, {{STOP, 2518, 0}}},
+        {nullptr, line({WORD_TAKE, WORD_GRASS}), PLACE_THICKET_GAP, {{TYPED, 3065, VAR_ARG2}}, 1, 1},
+    });
+}
+
 }  // namespace
