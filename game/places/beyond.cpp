@@ -136,6 +136,11 @@ int new_guise_of_the_changing_room() {
 // The hall of glimmers (315): whatever lies here is parked at the holding
 // place; a wrong way leads round into the hall again, looking different.
 constexpr row HALL_OF_GLIMMERS[] = {
+    // The glittering roof, whatever the hall looks like: a look at it, and
+    // a bare look goes on to the hall's own rows.
+    look(),
+        reply({PLACE_CEILING, PLACE_WELL_HEAD, WORD_UP}, 3537, arg(30)),
+    end(),
     moving(),
         group({WORD_LOOK, WORD_NORTH, WORD_EAST, WORD_SOUTH, WORD_WEST, WORD_NORTHEAST, WORD_NORTHWEST, WORD_SOUTHEAST, WORD_SOUTHWEST}),
             call(p401),
