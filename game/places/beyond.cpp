@@ -24,7 +24,7 @@ constexpr row SPAN_LEDGE[] = {
     look(),
         reply({WORD_DOWN}, 2478, arg(1)),
         reply({WORD_LEDGE, WORD_SHELF}, 3245),
-        reply({WORD_WALL, PLACE_SPAN_LEDGE}, 3125, arg(0)),
+        reply({WORD_WALL, WORD_ROCK, PLACE_SPAN_LEDGE}, 3125, arg(0)),
         reply({OBJ_RAVINE, OBJ_GORGE}, 2046),
         reply({WORD_CATWALK, OBJ_MIRROR}, 2952, arg_of(VAR_ARG2)),
         let({PLACE_VALLEY}, VAR_COMMAND_STATUS, 1),
@@ -69,7 +69,7 @@ constexpr row THREE_WAY_CHAMBER[] = {
     when(value_is(OBJ_WATCHER, 1).OR(value_is(OBJ_WATCHER, 3)), add(OBJ_WATCHER, -1)),
     look(),
         reply({WORD_KEYSTONE}, 3174),
-        reply({WORD_WALL}, 3173),
+        reply({WORD_WALL, WORD_ROCK}, 3173),
         reply({PLACE_SPAN_LEDGE, WORD_LEDGE}, 3125, arg(1)),
         reply({WORD_PASSAGE}, 3537, arg(0)),
         reply({WORD_ARCH}, 3537, arg(1)),
@@ -97,6 +97,7 @@ constexpr row THREE_WAY_CHAMBER[] = {
 constexpr row GLIMMER_APPROACH[] = {
     look(),
         reply({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, 3537, arg(29)),
+        reply({WORD_HALL}, 2903, arg(WORD_HALL)),
         ret(),
     end(),
     forced_if(all({WORD_GO, WORD_ON}), PLACE_HALL_OF_GLIMMERS),
@@ -169,6 +170,7 @@ constexpr row LOWER_LANDING[] = {
         reply({WORD_LANDING, WORD_SHELF}, 3245),
         reply({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR, WORD_OPENING}, 2903, arg(WORD_PASSAGE)),
         reply({WORD_STRATA, WORD_ROCK}, 2924),
+        reply({WORD_HALL}, 2903, arg(WORD_HALL)),
         ret(),
     end(),
     group({WORD_ROCK}),
@@ -192,6 +194,7 @@ constexpr row SHAFT_FOOT[] = {
         reply({WORD_STAIRWELL}, 1453),
         reply({WORD_FLOOR}, 3537, arg(23)),
         reply({WORD_LANDING}, 3537, arg(24)),
+        reply({WORD_OPENING}, 2903, arg(WORD_OPENING)),
         let({PLACE_LAKESIDE_CHAMBER}, VAR_COMMAND_STATUS, 1),
         reply({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR, WORD_CRAWL}, 2903, arg_of(VAR_ARG2)),
         ret(),
@@ -301,6 +304,8 @@ constexpr row CHUTE_MOUTH[] = {
 // which of its words it leaves to the word procedures.
 cond_fold guise(int g) { return cond(value[PLACE_CHANGING_ROOM] == g); }
 cond_fold heading_holds_back() { return cond(carried(OBJ_HEADING)).AND(value[OBJ_HEADING] >= 6).AND(value[OBJ_HEADING] <= 8); }
+// A command of two words whose second names a thing the room shows.
+cond_fold names_a_thing_here() { return cond(words() > 1).AND(named_here(arg2())); }
 
 // Place 318: changing room.
 constexpr row CHANGING_ROOM[] = {
@@ -334,6 +339,9 @@ constexpr row CHANGING_ROOM[] = {
         reply({WORD_SAND}, 3539, arg_of(PLACE_CHANGING_ROOM)),
         ret(),
     end(),
+    // Climbing or crossing a thing the room shows does nothing; with nothing
+    // named, there is nothing here to climb or cross.
+    when(names_a_thing_here, reply({WORD_CROSS, WORD_CLIMB}, 2037, arg_of(VAR_ARG2))),
     reply({WORD_CROSS}, 2622, arg(2)),
     reply({WORD_CLIMB}, 3492),
     group({WORD_THROW}),
@@ -379,6 +387,7 @@ cond_fold came_from(int place) { return cond(value[VAR_THERE] == place); }
 constexpr row NARROW_WAY[] = {
     look(),
         let({WORD_TUNNEL, WORD_PASSAGE, PLACE_CORRIDOR}, VAR_COMMAND_STATUS, 1),
+        reply({WORD_WALL, WORD_ROCK}, 3537, arg(31)),
         ret(),
     end(),
     moving(),
@@ -409,6 +418,7 @@ constexpr row WATCHERS_PASSAGE[] = {
         reply({PLACE_RECESS, PLACE_DELL}, 2927),
         reply({OBJ_STEPS, WORD_GO}, 3537, arg(3)),
         when(has_word(WORD_BANNERS).AND(value_is(OBJ_WATCHER, 2)), reply(3165, arg(WORD_BANNERS))),
+        reply({WORD_WALL}, 3537, arg(33)),
         let({WORD_TUNNEL, WORD_PASSAGE, PLACE_CORRIDOR}, VAR_COMMAND_STATUS, 1),
         ret(),
     end(),
@@ -529,7 +539,7 @@ constexpr row STEP[] = {
             let({PLACE_STAIRWAY}, VAR_COMMAND_STATUS, 1),
         end(),
         member_group(AT_FOOT),
-            reply({WORD_FLOOR, PLACE_STAIRWAY}, 3537, arg(15)),
+            reply({WORD_FLOOR, PLACE_STAIRWAY, WORD_STONE}, 3537, arg(15)),
         end(),
         ret(),
     end(),
@@ -553,6 +563,7 @@ constexpr row WHISPER_CHAMBER[] = {
         reply({OBJ_STEPS}, 3537, arg(12)),
         reply({WORD_ARCH}, 3537, arg(13)),
         reply({WORD_NICHES}, 3537, arg(14)),
+        reply({WORD_OPENING}, 2903, arg(WORD_OPENING)),
         ret(),
     end(),
     group(travel_word_said),
@@ -617,8 +628,8 @@ constexpr row INSCRIBED_ARCH[] = {
     reply(all({WORD_READ, WORD_ARCH}), 2283, arg(0)),
     look(),
         reply({WORD_LABEL, OBJ_CARVING, OBJ_GLYPHS, OBJ_SIGN}, 3135),
-        reply({WORD_ARCH}, 3136),
-        reply({WORD_OUT}, 2903, arg(WORD_PASSAGE)),
+        reply({WORD_ARCH, WORD_STONE}, 3136),
+        reply({WORD_OUT, WORD_PASSAGE}, 2903, arg(WORD_PASSAGE)),
         reply({PLACE_WEST_END_OF_GALLERY}, 3537, arg(16)),
         ret(),
     end(),
@@ -688,6 +699,8 @@ constexpr row MAZE_CROSSING[] = {
         reply({PLACE_WEST_END_OF_GALLERY}, 3537, arg(16)),
         reply({PLACE_CRAWL_CROSSING}, 3537, arg(19)),
         reply({WORD_NOOK}, 3537, arg(21)),
+        reply({WORD_HALL}, 2903, arg(WORD_HALL)),
+
         let({WORD_MAZE}, VAR_COMMAND_STATUS, 1),
         ret(),
     end(),
@@ -724,10 +737,10 @@ constexpr row SCRIBES_NOOK[] = {
             when(candlestick_unmoved, say_as(SAY_STOP, OBJ_CANDLESTICK, 0)),
             reply(2969, arg(WORD_OUTCROP)),
         end(),
+        // The recess is the nook itself: a bare look.
         let({PLACE_RECESS}, VAR_COMMAND_STATUS, 1),
         when(has_word(WORD_WALL).AND(value_is(OBJ_INCENSE, 0)), say_as(SAY_STOP, OBJ_INCENSE, 0)),
         reply({WORD_OUT, WORD_DOORWAY}, 2903, arg(WORD_DOORWAY)),
-        reply({PLACE_RECESS}, 1425),
         ret(),
     end(),
     reply({WORD_OUTCROP}, 2037, arg(WORD_OUTCROP)),
@@ -761,12 +774,12 @@ constexpr row HALL[] = {
     end(),
     look(),
         member_group(INNER),
-            reply({WORD_THRONE}, 3169),
+            reply({WORD_THRONE, WORD_STONE}, 3169),
             reply({WORD_ENAMEL, OBJ_AMULET, WORD_STAFF}, 3171),
             when([] { return cond(has(WORD_ROPE)).AND(lies_here(OBJ_SHEET)); }, reply(3170)),
         end(),
         reply({WORD_FLOOR, PLACE_CROSSWAY, WORD_TABLE}, 3167),
-        reply({WORD_BENCH, WORD_WALL}, 3166),
+        reply({WORD_BENCH, WORD_WALL, WORD_STONE}, 3166),
         reply({WORD_CREVICE, WORD_BANNERS}, 3164),
         member_group(OUTER),
             reply({WORD_DOORWAY, WORD_MAZE}, 2903, arg(WORD_DOORWAY)),
@@ -803,6 +816,7 @@ constexpr row HALL[] = {
 constexpr row SIDE_PASSAGE[] = {
     look(),
         let({WORD_TUNNEL, WORD_PASSAGE, PLACE_CORRIDOR}, VAR_COMMAND_STATUS, 1),
+        reply({WORD_ROCK}, 3537, arg(32)),
         ret(),
     end(),
     moving(),
@@ -821,6 +835,7 @@ constexpr row FORK_CHAMBER[] = {
         reply({PLACE_CEILING, WORD_UP}, 2019, arg(7)),
         reply({WORD_SILVER, WORD_WALL}, 2997),
         reply({WORD_NICHES}, 3537, arg(4)),
+        reply({WORD_PASSAGE}, 2902, arg(WORD_PASSAGE)),
         let({PLACE_LAKESIDE_CHAMBER}, VAR_COMMAND_STATUS, 1),
         ret(),
     end(),
@@ -885,6 +900,7 @@ constexpr row PRECIPICE[] = {
         reply({OBJ_RAVINE}, 2046),
         reply({WORD_DROP}, 3537, arg(18)),
         reply({WORD_SPRING, WORD_STREAM}, 2047),
+        when(object_not_near(OBJ_LIQUID_1), reply({OBJ_LIQUID_1}, 2047)),
         reply({OBJ_GLIMMER, WORD_OVERHANG, PLACE_FALLS_NOOK}, 2048),
         let({PLACE_PRECIPICE}, VAR_COMMAND_STATUS, 1),
         ret(),
@@ -894,6 +910,9 @@ constexpr row PRECIPICE[] = {
         mark(),
         ret(),
     end(),
+    // The water falls somewhere far below, out of reach.
+    when(object_not_near(OBJ_LIQUID_1).AND(has_any_word({WORD_TAKE, WORD_OPEN, WORD_READ, WORD_RUB, WORD_SEARCH})),
+         step({OBJ_LIQUID_1}, scenery_reply)),
     let(all({WORD_CLIMB, WORD_DOWN}), VAR_COMMAND_STATUS, 1),
     when(has_word(WORD_SAY).AND(has_any_word({WORD_MAGIC_TRAVEL_2, PLACE_FAR_END_OF_SQUEEZE})),
          let(VAR_COMMAND_STATUS, 1)),

@@ -158,6 +158,8 @@ int opal_dead_end() {
 
 // Place 389: gateway.
 constexpr row GATEWAY[] = {
+    // The gateway is no thing to carry off.
+    when(has_word(WORD_TAKE), step({PLACE_GATEWAY}, scenery_reply)),
     call(p448),
     look(),
         reply({PLACE_UNDERCROFT, WORD_RAMP, WORD_DOWN}, 3080),
@@ -181,6 +183,7 @@ constexpr row UNDERCROFT[] = {
         reply({PLACE_LABYRINTH_673, WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, 3288, arg(2)),
         reply({WORD_STONE}, 3078),
     end(),
+    when(has_word(WORD_TAKE), step({PLACE_GATEWAY}, scenery_reply)),
     call(p448),
     look(),
         reply({PLACE_UNDERCROFT, WORD_RAMP}, 3080),

@@ -33,6 +33,15 @@ consteval row ring_onward_reversed(int k) {
                 ref(compass(k)));
 }
 
+// Water the place shows, named with a verb that has no sense for it: the
+// verb's own reply. Where no water is at hand, taking it too; where the
+// stream runs, taking it is drawing it, which the liquid words answer.
+constexpr row WATER_OUT_OF_REACH =
+    when(object_not_near(OBJ_LIQUID_1).AND(has_any_word({WORD_TAKE, WORD_OPEN, WORD_READ, WORD_RUB, WORD_SEARCH})),
+         step({OBJ_LIQUID_1}, scenery_reply));
+constexpr row WATER_RUNNING =
+    when(has_any_word({WORD_OPEN, WORD_READ, WORD_RUB, WORD_SEARCH}), step({OBJ_LIQUID_1}, scenery_reply));
+
 cond_fold wading_for_the_glint() { return cond(keyword(WORD_IN, WORD_WAIT, -1)).AND(anyof(WORD_GLINT, OBJ_MIRROR,
                                                        -1)); }
 
@@ -49,11 +58,13 @@ constexpr row RING_547[] = {
         reply({PLACE_DEPOSIT, PLACE_SANCTUM, WORD_ISLET}, 2593, arg_of(VAR_ARG2)),
         reply({WORD_HOLLOW}, 2593, arg(WORD_ISLET)),
         reply({WORD_GLINT, OBJ_MIRROR}, 2866),
+        reply({WORD_SURFACE}, 3298),
         reply({WORD_GO}, 3541, arg(0)),
         reply({OBJ_BOWL}, 3541, arg(2)),
         ret(),
     end(),
     when(wading_for_the_glint, reply(2867)),
+    WATER_OUT_OF_REACH,
     moving(),
         ring_on(0),
         ring_back(0),
@@ -81,6 +92,7 @@ constexpr row RING_548[] = {
         ret(),
     end(),
     when(wading_for_the_glint, reply(2867)),
+    WATER_OUT_OF_REACH,
     moving(),
         ring_back(1),
         ring_on(1),
@@ -241,6 +253,8 @@ constexpr row ANNEXE_LANDING[] = {
         reply({PLACE_WEST_END_OF_GALLERY}, 2743, arg(1)),
         reply({WORD_HOLLOW}, 2773, arg(WORD_HOLLOW)),
         reply({WORD_GO}, 3541, arg(1)),
+        reply({WORD_PASSAGE}, 2902, arg(WORD_PASSAGE)),
+        reply({WORD_HALL}, 2903, arg(WORD_HALL)),
         ret(),
     end(),
     moving(),
@@ -328,6 +342,7 @@ constexpr row ANNEXE_HALL[] = {
         reply({WORD_TERRACES}, 1767, arg(1)),
         reply({WORD_WALL}, 3541, arg(17)),
         reply({OBJ_STEPS}, 3541, arg(18)),
+        reply({WORD_PASSAGE}, 2902, arg(WORD_PASSAGE)),
         ret(),
     end(),
     moving(),
@@ -403,6 +418,7 @@ constexpr row SNAG_NEAR_END[] = {
         reply({WORD_SHELF}, 3245),
         reply({OBJ_BRIDGE}, 1765, arg_of(OBJ_SNAG)),
         reply({WORD_RAMP}, 2856),
+        reply({WORD_CRACK}, 2903, arg(WORD_CRACK)),
         ret(),
     end(),
     when(has_word(WORD_CLIMB).AND(has_any_word({WORD_DOWN, PLACE_FOOTBRIDGE})), reply(1764)),
@@ -554,6 +570,7 @@ constexpr row LOW_LANDING[] = {
         reply({OBJ_LIQUID_1}, 2595),
         ret(),
     end(),
+    WATER_OUT_OF_REACH,
     moving(),
         reply({WORD_WATERS, PLACE_WEST_END_OF_GALLERY, WORD_CLIFF}, 2638),
         go({WORD_NORTHWEST, WORD_DOWN}, PLACE_RING_WALK_553),
@@ -576,8 +593,10 @@ constexpr row CROSS_PASSAGE[] = {
         reply({PLACE_FOOTBRIDGE}, 2952, arg_of(PLACE_FOOTBRIDGE)),
         reply({OBJ_SNAG}, 3541, arg(16)),
         reply({WORD_POOL, OBJ_LIQUID_1}, 2595),
+        reply({WORD_FOREST}, 3297),
         ret(),
     end(),
+    WATER_OUT_OF_REACH,
     group({WORD_CANOPY}),
         reply({WORD_CLIMB}, 2669, arg(1)),
         reply(2431, arg(WORD_CANOPY)),
@@ -675,6 +694,8 @@ int scatter_the_carried() {
 }
 
 cond_fold jewel_counted() { return cond(value[PLACE_SANCTUM] <= 2).AND(carried(OBJ_JEWEL)); }
+// Down the steps of the opening: going, getting in or climbing down.
+cond_fold going_down_the_steps() { return cond(movement_guard()).OR(anyof(WORD_IN, WORD_CLIMB, -1)); }
 cond_fold leaving_with_the_jewel() {
     return cond(anyof(WORD_OUT, WORD_EAST, -1)).AND(value[PLACE_SANCTUM] <= 3).AND(near(OBJ_JEWEL));
 }
@@ -690,15 +711,19 @@ constexpr row SANCTUM[] = {
     group(value_is(PLACE_SANCTUM, 4)),
         reply({WORD_OUT, WORD_EAST}, 2423),
         group({WORD_LOOK}),
-            reply({WORD_HOLE}, 1385, arg(3)),
+            reply({WORD_HOLE, WORD_OPENING}, 1385, arg(3)),
             reply({WORD_DOWN, WORD_IN, OBJ_STEPS}, 2528),
         end(),
-        group({WORD_DOWN, WORD_IN, OBJ_STEPS, WORD_GO, WORD_HOLE}),
+        group({WORD_DOWN, WORD_IN, OBJ_STEPS, WORD_GO, WORD_HOLE, WORD_OPENING}),
             first(),
-                group(movement_guard),
+                group(going_down_the_steps),
                     step(scatter_the_carried),
                 end(),
-                reply(1403),
+                // Anything else done to the opening or its steps.
+                otherwise(),
+                    step(scenery_reply),
+                    reply(1403),
+                end(),
             end(),
         end(),
     end(),
@@ -762,6 +787,7 @@ constexpr row FALLS_FOOT[] = {
         reply({PLACE_FALLS_NOOK}, 3541, arg(3)),
         ret(),
     end(),
+    WATER_RUNNING,
     reply(all({WORD_IN, WORD_STREAM}), 2710),
     when(has_word(WORD_CLIMB).AND(has_any_word({WORD_UP, WORD_WEST, WORD_ROCK, WORD_CLIFF})), let(VAR_COMMAND_STATUS, 1)),
     moving(),
@@ -792,6 +818,7 @@ constexpr row FALLS_MIDDLE[] = {
         reply({PLACE_PATH}, 3541, arg(7)),
         ret(),
     end(),
+    WATER_RUNNING,
     reply(all({WORD_IN, WORD_STREAM}), 2710),
     moving(),
         call({WORD_STREAM, WORD_STONE}, p329, ref(PLACE_FOOT_OF_FALLS), ref(WORD_NORTHEAST), ref(PLACE_HEAD_OF_FALLS),
@@ -822,6 +849,7 @@ constexpr row FALLS_HEAD[] = {
         reply({PLACE_PATH}, 3541, arg(9)),
         ret(),
     end(),
+    WATER_RUNNING,
     when(has_any_word({WORD_CLIMB, WORD_UP}).AND(has_any_word({WORD_UP, WORD_CRACK, WORD_CLIFF})), let(VAR_COMMAND_STATUS, 1)),
     reply(all({WORD_IN, WORD_STREAM}), 2710),
     moving(),
@@ -855,6 +883,7 @@ constexpr row CLIFF_TOP[] = {
         end(),
         reply({PLACE_FALLS_NOOK, WORD_GO}, 3541, arg(6)),
         reply({PLACE_PATH}, 3541, arg(10)),
+        reply({WORD_CRACK}, 2903, arg(WORD_CRACK)),
         ret(),
     end(),
     when(has_word(WORD_CLIMB).AND(has_any_word({WORD_UP, WORD_DOWN, PLACE_BASTION, WORD_CROSS})),
@@ -889,6 +918,8 @@ constexpr row CLIFF_PATH[] = {
         reply({WORD_RAMP}, 2994),
         reply({PLACE_PRECIPICE}, 2995),
         reply({PLACE_PATH, WORD_DROP}, 3541, arg(11)),
+        reply({WORD_PASSAGE}, 2902, arg(WORD_PASSAGE)),
+        reply({WORD_FOREST}, 3297),
         ret(),
     end(),
     group({WORD_CLIMB}),
@@ -978,6 +1009,7 @@ constexpr row BEACON_WAY[] = {
         reply({WORD_RUSHES}, 3048),
         reply({PLACE_PATH, WORD_SHADOWS}, 3541, arg(12)),
         reply({PLACE_BASTION}, 3541, arg(14)),
+        reply({WORD_ROCK}, 3541, arg(25)),
         ret(),
     end(),
     group({WORD_JUMP}),

@@ -48,6 +48,7 @@ constexpr row SCREE_POCKET[] = {
         reply({WORD_PASSAGE, PLACE_CORRIDOR, WORD_TUNNEL}, 2903, arg(WORD_PASSAGE)),
         when(object_not_near(OBJ_BALL), reply({OBJ_BALL}, 3106)),
         when(object_not_near(OBJ_VASE), reply({OBJ_VASE, WORD_PORCELAIN}, 3106)),
+        reply({WORD_HALL}, 2903, arg(WORD_HALL)),
         ret(),
     end(),
     moving(),
@@ -66,6 +67,7 @@ constexpr row CEILING[] = {
         // The place's text names the landing, so the player may look at it.
         reply({PLACE_CEILING, WORD_UP, WORD_LANDING}, 2019, arg(8)),
         reply({WORD_OUT, WORD_PASSAGE, WORD_TUNNEL}, 2903, arg(WORD_TUNNEL)),
+        reply({WORD_HALL}, 2903, arg(WORD_HALL)),
         ret(),
     end(),
     when(has_any_word({WORD_IN, WORD_OUT}).AND(has_word(OBJ_VAULT_DOOR)), let(VAR_COMMAND_STATUS, 1)),
@@ -134,6 +136,7 @@ constexpr row VAULT[] = {
 // Place 378: north passage.
 constexpr row NORTH_PASSAGE[] = {
     look(),
+        reply({WORD_HALL}, 2903, arg(WORD_HALL)),
         let({WORD_TUNNEL, WORD_PASSAGE, PLACE_CORRIDOR}, VAR_COMMAND_STATUS, 1),
         ret(),
     end(),
@@ -151,6 +154,7 @@ constexpr row BEND[] = {
     look(),
         let({WORD_BEND}, VAR_COMMAND_STATUS, 1),
         reply({WORD_TUNNEL, WORD_PASSAGE, PLACE_CORRIDOR}, 2902, arg_of(PLACE_CORRIDOR)),
+        reply({WORD_HALL}, 2903, arg(WORD_HALL)),
         ret(),
     end(),
     moving(),
@@ -185,6 +189,7 @@ constexpr row THREE_WAYS[] = {
     look(),
         reply({WORD_PASSAGE, PLACE_CORRIDOR, WORD_TUNNEL}, 2902, arg(WORD_PASSAGE)),
         reply({OBJ_STEPS}, 3528, arg(0)),
+        reply({WORD_HALL}, 2903, arg(WORD_HALL)),
         ret(),
     end(),
     moving(),

@@ -611,7 +611,8 @@ TEST_F(Beyond, ScribesNook) {
         {nullptr, line({WORD_LOOK, 936}), 351, {{STOP, 95, 0}}},
         {state_of(95, 1), line({WORD_LOOK, 936}), 351, {}, 0},
         {nullptr, line({913}), 351, {{STOP_ARG, 2037, 913}}},
-        {nullptr, line({WORD_LOOK, 494}), 351, {{STOP, 1425, 0}}},
+        // The recess is the nook itself: looking at it is looking about.
+        {nullptr, line({WORD_LOOK, PLACE_RECESS}), PLACE_SCRIBES_NOOK, {}, 0},
         {nullptr, line({494}), 351, {}, 0},
     });
     // "Scroll" is the candlestick while it has not been moved.
@@ -762,6 +763,40 @@ TEST_F(Beyond, FeaturesTheDescriptionsName) {
         {nullptr, line({WORD_LOOK, WORD_UP}), 318, {{TYPED, 2686, 318}}},
         {nullptr, line({WORD_LOOK, 966}), 318, {{STOP_ARG, 2903, 902}}, 1, 1},
     });
+}
+
+// What the looks beyond the ravine describe answers as they describe it:
+// the black rock of the ledge, the chamber and the ways beyond, the scarred
+// walls of the watcher's passage, the dressed stone of the arch and of the
+// foot of the steps, the black throne and the stone benches of the halls,
+// the water heard below the precipice; the hall and the openings seen from
+// elsewhere. Climbing a thing the changing room shows does nothing; with
+// nothing named there is nothing to climb.
+TEST_F(Beyond, LooksAnswerAsTheyDescribe) {
+    expect_replies({
+        {PLACE_SPAN_LEDGE, "examine rock", {STOP_ARG, 3125, 0}},
+        {PLACE_THREE_WAY_CHAMBER, "examine rock", {STOP, 3173, 0}},
+        {PLACE_NARROW_WAY, "examine rock", {STOP_ARG, 3537, 31}},
+        {PLACE_SIDE_PASSAGE, "examine rock", {STOP_ARG, 3537, 32}},
+        {PLACE_WATCHERS_PASSAGE, "examine walls", {STOP_ARG, 3537, 33}},
+        {PLACE_INSCRIBED_ARCH, "examine stone", {STOP, 3136, 0}},
+        {PLACE_INSCRIBED_ARCH, "examine passage", {STOP_ARG, 2903, WORD_PASSAGE}},
+        {PLACE_FOOT_OF_STEPS, "examine stone", {STOP_ARG, 3537, 15}},
+        {PLACE_INNER_HALL, "examine stone", {STOP, 3169, 0}},
+        {PLACE_OUTER_HALL, "examine stone", {STOP, 3166, 0}},
+        {PLACE_PRECIPICE, "examine water", {STOP, 2047, 0}},
+        {PLACE_PRECIPICE, "touch water", {TYPED, 1879, VAR_ARG2}},
+        {PLACE_GLIMMER_APPROACH, "examine hall", {STOP_ARG, 2903, WORD_HALL}},
+        {PLACE_WHISPER_CHAMBER, "examine opening", {STOP_ARG, 2903, WORD_OPENING}},
+        {PLACE_FORK_CHAMBER, "examine passage", {STOP_ARG, 2902, WORD_PASSAGE}},
+        {PLACE_CHANGING_ROOM, "climb walls", {TYPED, 2037, VAR_ARG2}},
+        {PLACE_CHANGING_ROOM, "cross floor", {TYPED, 2037, VAR_ARG2}},
+        {PLACE_CHANGING_ROOM, "climb", {STOP, 3492, 0}},
+    });
+    // The hall of glimmers' roof, whatever the hall looks like.
+    for (const char *typed : {"examine roof", "look up", "examine ceiling"})
+        expect_replies({{PLACE_HALL_OF_GLIMMERS, typed, {STOP_ARG, 3537, 30}}});
+    for (int k = 30; k <= 33; k++) EXPECT_FALSE(wording({SAY_ARG, 3537, k}).empty()) << k;
 }
 
 }  // namespace

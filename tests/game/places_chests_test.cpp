@@ -56,8 +56,13 @@ TEST_F(Chests, DrainPassageAndGrateRows) {
         {nullptr, line({WORD_LOOK, 975}), 489, {{STOP, 3132, 0}}},
         {nullptr, line({WORD_LOOK, 936}), 489, {{STOP, 3133, 0}}},
         {nullptr, line({WORD_LOOK, 898}), 489, {{STOP_ARG, 2903, 897}}, 1, 1},
-        {nullptr, line({WORD_OPEN, 917}), 489, {{STOP, 1425, 0}}},
-        {nullptr, line({848, 917}), 489, {{STOP, 1425, 0}}},
+        // The grating is far overhead: climbing is the way up to it, going
+        // to it is being under it, and anything else comes to a look.
+        {nullptr, line({WORD_OPEN, WORD_GRATING}), PLACE_UNDERSIDE_OF_GRATE, {{STOP, 3132, 0}}},
+        {nullptr, line({WORD_TAKE, WORD_GRATING}), PLACE_UNDERSIDE_OF_GRATE, {{STOP, 3132, 0}}},
+        {nullptr, line({WORD_GO, WORD_GRATING}), PLACE_UNDERSIDE_OF_GRATE, {{STOP, 1425, 0}}},
+        {nullptr, line({WORD_GRATING}), PLACE_UNDERSIDE_OF_GRATE, {{STOP, 1425, 0}}},
+        {nullptr, line({WORD_CLIMB, WORD_GRATING}), PLACE_GRATE, {{0, 1707, 0}}},
         {nullptr, line({848, 936}), 545, {{0, 1707, 0}}},
     });
 }
@@ -268,7 +273,8 @@ TEST_F(Chests, CrosswaysRows) {
     check_place(495, {
         {nullptr, line({WORD_LOOK, 893}), 495, {{STOP, 3436, 0}}},
         {nullptr, line({757, 893}), 495, {{STOP, 3436, 0}}},
-        {nullptr, line({WORD_TAKE, 893}), 495, {{STOP, 1403, 0}}, 1, 1},
+        {nullptr, line({WORD_TAKE, WORD_HOLE}), PLACE_CROSSWAYS, {{TYPED, 3065, VAR_ARG2}}, 1, 1},
+        {nullptr, line({WORD_HOLE}), PLACE_CROSSWAYS, {{STOP, 1403, 0}}, 1, 1},
         {nullptr, line({WORD_LOOK, OBJ_LIQUID_1}), 495, {{STOP, 2605, 0}}},
         {nullptr, line({WORD_LOOK, 913}), 495, {{TYPED, 2037, VAR_ARG2}}},
         {nullptr, line({WORD_LOOK, 1054}), 495, {{STOP, 3119, 0}}},
@@ -294,6 +300,27 @@ TEST_F(Chests, NamedFeaturesAnswerALook) {
         {489, "examine stairwell", {STOP, 3132, 0}},
     };
     expect_replies(cases);
+}
+
+// What the looks of the small rooms describe answers as they describe it:
+// the drain's roof and its water gone to a smell, the recess's lettered
+// walls, the polished floor of the timekeeper's room, the bend's worn walls
+// and the worked stone beyond it, the crevice in the chest room's roof, and
+// the hall and the passages that lie elsewhere.
+TEST_F(Chests, LooksAnswerAsTheyDescribe) {
+    expect_replies({
+        {PLACE_DRAIN_PASSAGE, "examine roof", {STOP_ARG, 3529, 5}},
+        {PLACE_DRAIN_PASSAGE, "examine water", {STOP_ARG, 3529, 6}},
+        {PLACE_DRAIN_PASSAGE, "touch water", {TYPED, 1879, VAR_ARG2}},
+        {PLACE_RECESS, "examine walls", {STOP, 2285, 0}},
+        {PLACE_TIMEKEEPERS_ROOM, "examine stone", {STOP_ARG, 3529, 3}},
+        {PLACE_SMALL_BEND, "examine stone", {STOP_ARG, 3529, 0}},
+        {PLACE_SMALL_BEND, "examine walls", {STOP_ARG, 3529, 4}},
+        {PLACE_CHEST_ROOM, "examine roof", {STOP_ARG, 2933, 1}},
+        {PLACE_CHEST_ROOM, "examine hall", {STOP_ARG, 2903, WORD_HALL}},
+        {PLACE_CLOSET, "examine passages", {STOP_ARG, 2902, WORD_PASSAGE}},
+    });
+    for (int k = 3; k <= 6; k++) EXPECT_FALSE(wording({SAY_ARG, 3529, k}).empty()) << k;
 }
 
 }  // namespace

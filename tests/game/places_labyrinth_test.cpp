@@ -201,4 +201,12 @@ TEST_F(Labyrinth, NamedFeaturesAnswerALook) {
     for (int k = 0; k < 5; k++) EXPECT_FALSE(wording({SAY_ARG, 3288, k}).empty()) << k;
 }
 
+// The gateway is no thing to carry off, from above or from below.
+TEST_F(Labyrinth, TheGatewayIsNotTaken) {
+    expect_replies({
+        {PLACE_GATEWAY, "take gateway", {TYPED, 3065, VAR_ARG2}},
+        {PLACE_UNDERCROFT, "take gateway", {TYPED, 3065, VAR_ARG2}},
+    });
+}
+
 }  // namespace

@@ -92,7 +92,9 @@ TEST_F(Ladder, ExitTables) {
 
 TEST_F(Ladder, LadderHallRows) {
     check_place(262, {
-        {nullptr, line({WORD_LOOK, 754}), 262, {{STOP_ARG, 2019, 0}}},
+        // The hall is tall: its roof is the rough rock the staircase climbs to.
+        {nullptr, line({WORD_LOOK, WORD_UP}), PLACE_LADDER_HALL, {{STOP_ARG, 2019, 14}}},
+        {nullptr, line({WORD_LOOK, PLACE_WELL_HEAD}), PLACE_LADDER_HALL, {{STOP_ARG, 2019, 14}}},
         // Steps are the staircase here, in the look and in the passage.
         {nullptr, line({WORD_LOOK, 7}), 262, {{STOP_ARG, 2933, 0}}},
         {nullptr, line({WORD_LOOK, 1020}), 262, {{STOP_ARG, 2933, 0}}},
@@ -137,7 +139,10 @@ TEST_F(Ladder, LadderTopAndSideCellRows) {
         {nullptr, line({WORD_LOOK, 376}), 263, {{STOP_ARG, 2019, 0}}},
         {nullptr, line({WORD_LOOK, WORD_DOWN}), 263, {{STOP, 3243, 0}}},
         {nullptr, line({WORD_LOOK, 1105}), 263, {}, 0},
-        {nullptr, line({807, 1105}), 263, {{STOP, 1425, 0}}},
+        // The peg: going to it is being there; anything else does nothing.
+        {nullptr, line({WORD_PULL, WORD_PEG}), PLACE_LADDER_TOP, {{STOP_ARG, 2037, WORD_PEG}}},
+        {nullptr, line({WORD_GO, WORD_PEG}), PLACE_LADDER_TOP, {{STOP, 1425, 0}}},
+        {nullptr, line({WORD_PEG}), PLACE_LADDER_TOP, {{STOP, 1425, 0}}},
     });
     // Looking at the peg is looking about; every command here tells the
     // description it is no longer the arrival.
@@ -478,6 +483,26 @@ TEST_F(Ladder, NamedThingsAnswerExamine) {
     carry(OBJ_LIQUID_1);
     // The player's own water is left to be described as carried.
     for (const said &t : at_place("examine water").texts) EXPECT_NE(t.text, 3514);
+}
+
+// What the looks of the ladder region describe answers as they describe
+// it: the sluice's slimy walls are its basin's, the side cell's worn walls,
+// the glyphs round the stair foot, the crack in the antechamber's roof; the
+// passages and the hall seen from elsewhere; and the water far below the
+// brink is out of reach.
+TEST_F(Ladder, LooksAnswerAsTheyDescribe) {
+    expect_replies({
+        {PLACE_SLUICE, "examine walls", {STOP_ARG, 3514, 3}},
+        {PLACE_SLUICE, "touch basin", {TYPED, 1879, VAR_ARG2}},
+        {PLACE_SIDE_CELL, "examine walls", {STOP_ARG, 3514, 9}},
+        {PLACE_STAIR_FOOT, "examine walls", {STOP_ARG, 3514, 10}},
+        {PLACE_ANTECHAMBER, "examine roof", {STOP, 3117, 0}},
+        {PLACE_ANTECHAMBER, "examine passage", {STOP_ARG, 2902, WORD_PASSAGE}},
+        {PLACE_LADDER_HALL, "examine passages", {STOP_ARG, 2902, WORD_PASSAGE}},
+        {PLACE_LADDER_TOP, "examine hall", {STOP_ARG, 2903, WORD_HALL}},
+        {PLACE_BRINK_OF_DROP, "take water", {TYPED, 3065, VAR_ARG2}},
+    });
+    for (int k = 9; k <= 10; k++) EXPECT_FALSE(wording({SAY_ARG, 3514, k}).empty()) << k;
 }
 
 }  // namespace

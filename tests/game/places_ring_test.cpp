@@ -372,7 +372,8 @@ TEST_F(Ring, SanctumCounts) {
         {taken, line({758}), 565, {{STOP, 2423, 0}}},
         {taken, line({WORD_BACK}), 561, {}},
         {taken, line({WORD_LOOK, 893}), 565, {{STOP_ARG, 1385, 3}}},
-        {taken, line({WORD_TAKE, 7}), 565, {{STOP, 1403, 0}}, 1, 1},
+        {taken, line({WORD_TAKE, OBJ_STEPS}), PLACE_SANCTUM, {{TYPED, 3065, VAR_ARG2}}, 1, 1},
+        {taken, line({WORD_LOOK, WORD_OPENING}), PLACE_SANCTUM, {{STOP_ARG, 1385, 3}}},
         {nullptr, line({WORD_GO, 565}), 565, {{TYPED, 2620, 565}}},
         {nullptr, line({808, 936}), 565, {{TYPED, 2493, VAR_ARG2}}},
         {nullptr, line({792, 1011}), 565, {{STOP, 1329, 0}}},
@@ -531,6 +532,42 @@ TEST_F(Ring, FeaturesTheDescriptionsName) {
         {555, 8, 1849}, {556, 8, 1849}, {557, 966, 1849}, {558, 980, ON}, {563, 974, 1849}, {572, 956, 1849},
         {557, WORD_CLIFF, 2985}, {560, WORD_CLIFF, 2985}, {564, WORD_CLIFF, 2985},
         {555, 962, 2753}, {558, 962, 2753}, {569, 962, 2753}, {571, 962, 2753}, {555, WORD_DOWN, 2753},
+    });
+}
+
+// The sanctum's shrine is the doorway come in by, and the snag lies north
+// of the shrine landing; the beacon way's rock is wet with spray, the
+// surface of the pool hides the glint, the trees of the cross passage are
+// seen from below and from the cliff path. Water that is only seen answers
+// any verb with no sense for it, and where none is at hand, taking it too.
+TEST_F(Ring, LooksAnswerAsTheyDescribe) {
+    expect_replies({
+        {PLACE_SANCTUM, "examine shrine", {STOP_ARG, 3541, 23}},
+        {PLACE_SHRINE_LANDING, "examine snag", {STOP_ARG, 3541, 24}},
+        {PLACE_BEACON_WAY, "examine rock", {STOP_ARG, 3541, 25}},
+        {PLACE_RING_WALK_547, "examine surface", {STOP, 3298, 0}},
+        {PLACE_CROSS_PASSAGE, "examine trees", {STOP, 3297, 0}},
+        {PLACE_CLIFF_PATH, "examine trees", {STOP, 3297, 0}},
+        {PLACE_CLIFF_PATH, "examine passage", {STOP_ARG, 2902, WORD_PASSAGE}},
+        {PLACE_CLIFF_TOP, "examine crack", {STOP_ARG, 2903, WORD_CRACK}},
+        {PLACE_ANNEXE_LANDING, "examine hall", {STOP_ARG, 2903, WORD_HALL}},
+        {PLACE_LOW_LANDING, "take water", {TYPED, 3065, VAR_ARG2}},
+        {PLACE_RING_WALK_547, "touch water", {TYPED, 1879, VAR_ARG2}},
+        {PLACE_FOOT_OF_FALLS, "search water", {TYPED, 1996, VAR_ARG2}},
+    });
+    EXPECT_FALSE(wording({SAY_ARG, 3541, 25}).empty());
+}
+
+// Once the opening has appeared, going in, climbing down or going down its
+// steps is the way down; anything else done to them gets the verb's reply.
+TEST_F(Ring, TheOpeningIsTheWayDown) {
+    for (const char *typed : {"enter opening", "climb down", "go steps", "down"}) {
+        fresh_world(PLACE_SANCTUM);
+        value[PLACE_SANCTUM] = 4;
+        EXPECT_EQ(at_place(typed).place, PLACE_RING_WALK_547) << typed;
+    }
+    check_place(PLACE_SANCTUM, {
+        {state_of(PLACE_SANCTUM, 4), "read steps", PLACE_SANCTUM, {{TYPED, 1872, VAR_ARG2}}, 1, 1},
     });
 }
 

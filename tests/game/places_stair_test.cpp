@@ -168,8 +168,12 @@ TEST_F(Stair, StairBottomAndWindingStairRows) {
         {nullptr, line({848, 7}), 468, {}},
     });
     check_place(468, {
-        // At the foot of the stair, "steps" with any word is a move.
+        // At the foot of the stair, "steps" with any word but a verb that
+        // does something else is a move.
         {came_from(467), line({7, 745}), 469, {}},
+        {came_from(PLACE_STAIR_BOTTOM), line({WORD_CROSS, OBJ_STEPS}), PLACE_WINDING_STAIR_469, {}},
+        {nullptr, line({WORD_TAKE, OBJ_STEPS}), PLACE_WINDING_STAIR_468, {}, 0},
+        {nullptr, line({WORD_READ, OBJ_STEPS}), PLACE_WINDING_STAIR_468, {}, 0},
         {nullptr, line({WORD_LOOK, 7}), 468, {{STOP, 2748, 0}}, 1, 1},
     });
     check_place(469, {
@@ -214,7 +218,8 @@ TEST_F(Stair, HoardDoorRows) {
         {nullptr, line({WORD_CLOSE, 8}), 472, {{TYPED, 2506, VAR_ARG2}}},
         {doors_open, line({WORD_CLOSE, 8}), 472, {}, 0},
         {nullptr, line({768, 161}), 472, {{STOP, 2508, 0}}},
-        {nullptr, line({WORD_TAKE, 161}), 472, {{STOP, 1403, 0}}, 1, 1},
+        {nullptr, line({WORD_TAKE, OBJ_HOARD_DOORS}), PLACE_HOARD_DOOR, {{TYPED, 3065, VAR_ARG2}}, 1, 1},
+        {nullptr, line({OBJ_HOARD_DOORS}), PLACE_HOARD_DOOR, {{STOP, 1403, 0}}, 1, 1},
         {knock_runs, line({874, 161}), 472, {}, 0},
         {nullptr, line({808, 161}), 472, {}, 0},
         {nullptr, line({757}), 472, {{STOP_ARG, 2503, 747}}, 1, 1},
@@ -525,6 +530,17 @@ TEST_F(Stair, NamedThingsAnswerExamine) {
         {476, "examine gallery", {STOP_ARG, 3513, 13}},
         {476, "examine smoke", {STOP_ARG, 3513, 14}},
         {475, "examine head", {STOP, 2532, 0}},
+    });
+}
+
+// The smoke of the hoard ledge is only its stain, the roof of the well head
+// is where the player stands, and the stair's stone is its close-fitted
+// walls.
+TEST_F(Stair, VerbsOnWhatTheLooksName) {
+    expect_replies({
+        {PLACE_HOARD_LEDGE, "take smoke", {TYPED, 3065, VAR_ARG2}},
+        {PLACE_WELL_HEAD, "take roof", {TYPED, 3065, VAR_ARG2}},
+        {PLACE_WINDING_STAIR_468, "examine stone", {STOP, 3307, 0}},
     });
 }
 

@@ -367,4 +367,37 @@ TEST_F(WaysAnswers, LizardRefusalTellsTheTrap) {
     EXPECT_EQ(w.find("give"), std::string::npos) << w;
 }
 
+// A verb on a thing the looks name gets a reply that fits it: the oil
+// seep's pit, oil, walls, air and crack, the roof with its hole over the
+// pits, the passages and the hall seen from elsewhere, the hall's archway.
+// Climbing the pit or the rim gets out of the pit; only a word of going
+// takes the staircase down.
+TEST_F(WaysAnswers, VerbsOnWhatTheLooksName) {
+    expect_replies({
+        {PLACE_OIL_SEEP, "take pit", {TYPED, 2037, VAR_ARG2}},
+        {PLACE_OIL_SEEP, "enter pit", {STOP, 1425, 0}},
+        {PLACE_OIL_SEEP, "examine walls", {STOP_ARG, 3261, 8}},
+        {PLACE_OIL_SEEP, "examine air", {STOP_ARG, 3261, 9}},
+        {PLACE_OIL_SEEP, "examine crack", {STOP, 3299, 0}},
+        {PLACE_PLANT_HOLLOW, "examine roof", {STOP, 2847, 0}},
+        {PLACE_PLANT_HOLLOW, "climb roof", {TYPED, 1703, VAR_ARG2}},
+        {PLACE_PLANT_RIM, "look up", {STOP, 2847, 0}},
+        {PLACE_PLANT_RIM, "examine passage", {STOP_ARG, 2902, WORD_PASSAGE}},
+        {PLACE_NORTH_FORK, "examine hall", {STOP_ARG, 2903, WORD_HALL}},
+        {PLACE_HALL_OF_WAYS, "examine archway", {STOP_ARG, 2903, WORD_ARCHWAY}},
+        {PLACE_DRUM_CHAMBER, "examine opening", {STOP_ARG, 2903, WORD_OPENING}},
+    });
+    check_place(PLACE_OIL_SEEP, {
+        {[] { set_location(OBJ_LIQUID_2, PLACE_OIL_SEEP); }, "touch oil", PLACE_OIL_SEEP, {{TYPED, 1879, VAR_ARG2}}, 1,
+         1},
+        {nullptr, "climb pit", PLACE_SEEP_RIM, {}},
+    });
+    check_place(PLACE_PLANT_HOLLOW, {{nullptr, "climb rim", PLACE_PLANT_RIM, {}}});
+    check_place(PLACE_STAIRHEAD, {
+        {nullptr, "take steps", PLACE_STAIRHEAD, {}, 0},
+        {nullptr, "read staircase", PLACE_STAIRHEAD, {}, 0},
+        {nullptr, "follow staircase", PLACE_STAIR_SHAFT, {}},
+    });
+}
+
 }  // namespace
