@@ -624,8 +624,9 @@ constexpr row INSCRIBED_ARCH[] = {
             reply(1885, arg_of(OBJ_TABLET)),
         end(),
     end(),
-    // Reading the arch is reading the tablet above it.
+    // Reading the arch, or its writing, is reading the tablet above it.
     reply(all({WORD_READ, WORD_ARCH}), 2283, arg(0)),
+    reply(all({WORD_READ, WORD_LABEL}), 2283, arg(0)),
     look(),
         reply({WORD_LABEL, OBJ_CARVING, OBJ_GLYPHS, OBJ_SIGN}, 3135),
         reply({WORD_ARCH, WORD_STONE}, 3136),
@@ -721,6 +722,8 @@ cond_fold candlestick_unmoved() { return cond(value[OBJ_CANDLESTICK] == 0); }
 constexpr row SCRIBES_NOOK[] = {
     when([] { return cond(has(WORD_SCROLL)).AND(candlestick_unmoved()); }, rewrite(WORD_SCROLL, OBJ_CANDLESTICK)),
     call(p185, ref(OBJ_GLYPHS)),
+    // Reading the wall is reading what is cut into it.
+    reply(all({WORD_READ, WORD_WALL}), 3300, arg(4)),
     group({WORD_LETTERS, OBJ_LETTERING, OBJ_GLYPHS, OBJ_SIGN, WORD_LABEL, OBJ_CARVING}),
         reply({WORD_LOOK, WORD_READ}, 2971),
         reply({WORD_TAKE}, 1885, arg(WORD_LETTERS)),
@@ -866,6 +869,8 @@ constexpr row VIAL_NICHE[] = {
 // The hound waits in the quiet passage until the player turns back; then it
 // comes along.
 constexpr row QUIET_PASSAGE[] = {
+    // Reading the wall or its graffiti is reading what is cut into it.
+    group({WORD_READ}), reply({WORD_WALL}, 3300, arg(3)), reply({WORD_GRAFFITI}, 2955), end(),
     look(),
         reply({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, 2903, arg(WORD_PASSAGE)),
         reply({OBJ_GLIMMER}, 2954),

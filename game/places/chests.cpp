@@ -290,6 +290,8 @@ constexpr row RECESS[] = {
         reply({WORD_READ, WORD_LOOK}, 2285),
         reply(1885, arg_of(OBJ_GLYPHS)),
     end(),
+    // Reading the wall is reading what is cut into it.
+    reply(all({WORD_READ, WORD_WALL}), 3300, arg(0)),
     look(),
         reply({WORD_OUTCROP}, 2969, arg(WORD_OUTCROP)),
         // The walls are where the letters run.

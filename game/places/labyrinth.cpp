@@ -216,6 +216,8 @@ constexpr row HEART[] = {
         reply({WORD_LOOK, WORD_READ}, 2143, arg_of(VAR_ARG2)),
         reply({WORD_TAKE, WORD_KICK, WORD_PUSH, WORD_PULL, WORD_BREAK}, 2052),
     end(),
+    // Reading the wall is reading what is cut into it.
+    reply(all({WORD_READ, WORD_WALL}), 3300, arg(5)),
     look(),
         reply({PLACE_LABYRINTH_673}, 3288, arg(3)),
         // Looking at the chamber, or the heart, is looking about.

@@ -303,6 +303,8 @@ constexpr row WEB_CELL[] = {
 constexpr row STAIR_FOOT[] = {
     call(p185, ref(OBJ_GLYPHS)),
     call(p297, ref(1933), ref(OBJ_GLYPHS)),
+    // Reading the wall is reading what is cut into it.
+    reply(all({WORD_READ, WORD_WALL}), 3300, arg(1)),
     group({WORD_CISTERN}),
         reply({WORD_LOOK}, 3187),
         reply({WORD_BREAK, WORD_PUSH, WORD_PULL}, 3186),
@@ -371,7 +373,7 @@ constexpr row BRINK[] = {
         reply({OBJ_STEPS, OBJ_STAIRCASE}, 3082),
         reply({PLACE_LAKESIDE_CHAMBER, OBJ_CHUTE}, 3083),
         reply({WORD_WALL, PLACE_CEILING}, 3084),
-        reply({WORD_FLOOR, WORD_BRINK, WORD_SHELF}, 3085),
+        reply({WORD_FLOOR, WORD_BRINK, WORD_SHELF, WORD_ROCK}, 3085),
         reply({WORD_STONEWORK}, 3086),
         reply({PLACE_CROSSWAY, WORD_STAIRWELL}, 3087),
         let({PLACE_BRINK_OF_DROP}, VAR_COMMAND_STATUS, 1),
@@ -448,6 +450,8 @@ constexpr row LOWER_LEDGE[] = {
 
 // Place 464: stair shaft.
 constexpr row STAIR_SHAFT[] = {
+    // Reading the wall or its graffiti is reading what is cut into it.
+    group({WORD_READ}), reply({WORD_WALL}, 3300, arg(2)), reply({WORD_GRAFFITI}, 3178), end(),
     look(),
         group({OBJ_STEPS, OBJ_STAIRCASE}),
             tell(3242),

@@ -799,4 +799,30 @@ TEST_F(Beyond, LooksAnswerAsTheyDescribe) {
     for (int k = 30; k <= 33; k++) EXPECT_FALSE(wording({SAY_ARG, 3537, k}).empty()) << k;
 }
 
+// A wall that bears writing, read, reads the writing: each place's own, the
+// first variant with a word of the stone before it; the graffiti read is
+// the graffiti; the inscribed arch's writing is the tablet's, not the lamp's.
+TEST_F(Beyond, ReadingTheWritingOnTheWalls) {
+    expect_replies({
+        {PLACE_RECESS, "read walls", {STOP_ARG, 3300, 0}},
+        {PLACE_STAIR_FOOT, "read walls", {STOP_ARG, 3300, 1}},
+        {PLACE_STAIR_SHAFT, "read wall", {STOP_ARG, 3300, 2}},
+        {PLACE_STAIR_SHAFT, "read graffiti", {STOP, 3178, 0}},
+        {PLACE_QUIET_PASSAGE, "read wall", {STOP_ARG, 3300, 3}},
+        {PLACE_QUIET_PASSAGE, "read graffiti", {STOP, 2955, 0}},
+        {PLACE_SCRIBES_NOOK, "read wall", {STOP_ARG, 3300, 4}},
+        {PLACE_HEART_OF_LABYRINTH, "read wall", {STOP_ARG, 3300, 5}},
+    });
+    check_place(PLACE_INSCRIBED_ARCH, {
+        {[] { carry(OBJ_LIGHT_SOURCE); }, "read writing", PLACE_INSCRIBED_ARCH, {{STOP_ARG, 2283, 0}}},
+    });
+    // Each place's writing, said through the one random text.
+    const std::vector<std::string> writing = {wording({SAY_ARG, 2285, 0}), wording({SAY_ARG, 3178, 0}),
+                                              wording({SAY_ARG, 2955, 0}), wording({SAY_ARG, 2971, 0}),
+                                              wording({SAY_ARG, 2143, 0})};
+    const int place_of[] = {0, 2, 3, 4, 5};
+    for (size_t i = 0; i < writing.size(); i++)
+        EXPECT_NE(wording({SAY_ARG, 3302, place_of[i]}).find(writing[i].substr(0, 20)), std::string::npos) << i;
+}
+
 }  // namespace

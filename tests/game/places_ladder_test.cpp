@@ -501,6 +501,7 @@ TEST_F(Ladder, LooksAnswerAsTheyDescribe) {
         {PLACE_LADDER_HALL, "examine passages", {STOP_ARG, 2902, WORD_PASSAGE}},
         {PLACE_LADDER_TOP, "examine hall", {STOP_ARG, 2903, WORD_HALL}},
         {PLACE_BRINK_OF_DROP, "take water", {TYPED, 3065, VAR_ARG2}},
+        {PLACE_BRINK_OF_DROP, "examine rock", {STOP, 3085, 0}},
     });
     for (int k = 9; k <= 10; k++) EXPECT_FALSE(wording({SAY_ARG, 3514, k}).empty()) << k;
 }
