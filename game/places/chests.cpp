@@ -133,8 +133,10 @@ constexpr row CHEST_ROOM[] = {
         ret(),
     end(),
     let(all({WORD_CLIMB, OBJ_STAIRCASE}), VAR_COMMAND_STATUS, 1),
+    // Going in by the way it names is a move.
+    let(all({WORD_IN, WORD_CREVICE}), VAR_COMMAND_STATUS, 1),
     moving(),
-        group({WORD_UP, WORD_OUT, OBJ_STAIRCASE}),
+        group({WORD_UP, WORD_OUT, OBJ_STAIRCASE, WORD_CREVICE}),
             // The imp, merry with ale, hands over the torch as you go.
             when([] { return cond(near_in(OBJ_IMP, 1)); }, call(p884, num(1))),
             forced(PLACE_LADDER_HALL),
@@ -234,6 +236,8 @@ constexpr row TIMEKEEPERS_ROOM[] = {
         end(),
         ret(),
     end(),
+    // Going in by the doorway (or arch) is a move.
+    when(has_word(WORD_IN).AND(has_any_word({WORD_DOORWAY, WORD_ARCH})), let(VAR_COMMAND_STATUS, 1)),
     moving(),
         go({WORD_DOWN, OBJ_STAIRCASE}, PLACE_LADDER_HALL),
         go({WORD_NORTH}, PLACE_CLOSET),
@@ -270,9 +274,11 @@ constexpr row SMALL_BEND[] = {
         reply({WORD_WALL}, 3529, arg(4)),
         ret(),
     end(),
+    // Going into the closet or the recess is a move.
+    when(has_word(WORD_IN).AND(has_any_word({PLACE_CLOSET, PLACE_RECESS})), let(VAR_COMMAND_STATUS, 1)),
     moving(),
         go({WORD_SOUTH, WORD_OUT, PLACE_CLOSET}, PLACE_CLOSET),
-        go({WORD_NORTH, WORD_IN, WORD_PASSAGE}, PLACE_RECESS),
+        go({WORD_NORTH, WORD_IN, WORD_PASSAGE, PLACE_RECESS}, PLACE_RECESS),
     end(),
     mark({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR, PLACE_CLOSET, WORD_BEND}),
 };
@@ -301,9 +307,11 @@ constexpr row RECESS[] = {
         reply({WORD_PASSAGE}, 2902, arg(WORD_PASSAGE)),
         ret(),
     end(),
+    // Going into the closet is a move.
+    let(all({WORD_IN, PLACE_CLOSET}), VAR_COMMAND_STATUS, 1),
     moving(),
         go({WORD_SOUTH}, PLACE_SMALL_BEND),
-        go({WORD_OUT}, PLACE_CLOSET),
+        go({WORD_OUT, PLACE_CLOSET}, PLACE_CLOSET),
         reply({PLACE_RECESS}, 1425),
     end(),
     mark({OBJ_GLYPHS, OBJ_SIGN, WORD_LETTERS, OBJ_CARVING, OBJ_LETTERING, WORD_OUTCROP, PLACE_RECESS}),

@@ -166,9 +166,11 @@ constexpr row GATEWAY[] = {
         reply({WORD_ARCH, WORD_STONE}, 3077),
         ret(),
     end(),
+    // Going in by the ramp is sliding down it.
+    when(has_word(WORD_IN).AND(has_any_word({PLACE_UNDERCROFT, WORD_RAMP})), let(VAR_COMMAND_STATUS, 1)),
     moving(),
         go({WORD_NORTHWEST}, PLACE_LABYRINTH_APPROACH),
-        go({WORD_DOWN, WORD_EAST, PLACE_UNDERCROFT, PLACE_LABYRINTH_673}, PLACE_UNDERCROFT, 1589),
+        go({WORD_DOWN, WORD_EAST, PLACE_UNDERCROFT, PLACE_LABYRINTH_673, WORD_RAMP}, PLACE_UNDERCROFT, 1589),
     end(),
     mark({PLACE_UNDERCROFT, WORD_RAMP, WORD_ARCH}),
     // What is thrown from here slides down the ramp.

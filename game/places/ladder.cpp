@@ -34,11 +34,13 @@ constexpr row LADDER_HALL[] = {
     // "Up the ladder" and "go ladder" are climbing it.
     when(has_word(OBJ_LADDER).AND(has_any_word({WORD_UP, WORD_GO})), let_ref(VAR_ARG1, WORD_CLIMB)),
     when(has_word(WORD_CLIMB).AND(has_any_word({WORD_UP, OBJ_LADDER})), let(VAR_COMMAND_STATUS, 1)),
+    // Going in by the way it names is a move.
+    when(has_word(WORD_IN).AND(has_any_word({WORD_HOLE, WORD_CREVICE})), let(VAR_COMMAND_STATUS, 1)),
     moving(),
         go({WORD_CLIMB}, PLACE_LADDER_TOP),
         go({WORD_NORTH}, PLACE_FIVE_WAYS),
         go({WORD_WEST}, PLACE_SIDE_CELL),
-        go({WORD_UP}, PLACE_TIMEKEEPERS_ROOM),
+        go({WORD_UP, WORD_CREVICE}, PLACE_TIMEKEEPERS_ROOM),
         go({WORD_DOWN, WORD_HOLE}, PLACE_CHEST_ROOM),
         call({OBJ_STAIRCASE}, p329, ref(PLACE_TIMEKEEPERS_ROOM), ref(WORD_UP), ref(PLACE_CHEST_ROOM), ref(WORD_DOWN)),
     end(),
@@ -127,9 +129,11 @@ constexpr row ANTECHAMBER[] = {
     end(),
     // Any other command here once every treasure is home wakes the hills.
     when(value_is(VAR_PHASE, 4), call(p149)),
+    // Going in by the way it names is a move.
+    when(has_word(WORD_IN).AND(has_any_word({WORD_OPENING, PLACE_SLUICE})), let(VAR_COMMAND_STATUS, 1)),
     moving(),
         reply({PLACE_ANTECHAMBER, PLACE_LAKESIDE_CHAMBER}, 1425),
-        go({WORD_NORTH, PLACE_SLUICE}, PLACE_SLUICE),
+        go({WORD_NORTH, PLACE_SLUICE, WORD_OPENING}, PLACE_SLUICE),
         go({WORD_SOUTH, PLACE_LABYRINTH_673}, PLACE_LITTLE_LABYRINTH_454),
         go({WORD_EAST, PLACE_CROSSWAYS}, PLACE_CROSSWAYS),
     end(),
@@ -326,6 +330,8 @@ constexpr row STAIR_FOOT[] = {
         let({PLACE_STAIR_FOOT}, VAR_COMMAND_STATUS, 1),
         ret(),
     end(),
+    // Going in by the way it names is a move.
+    when(has_word(WORD_IN).AND(has_any_word({WORD_OPENING, WORD_HOLE})), let(VAR_COMMAND_STATUS, 1)),
     moving(),
         go({WORD_UP, OBJ_STEPS}, PLACE_STAIR_LANDING),
         go({WORD_IN, WORD_SOUTH, WORD_OPENING, WORD_HOLE}, PLACE_BRINK_OF_DROP, 1704),
@@ -345,6 +351,8 @@ constexpr row STAIR_LANDING[] = {
         reply({PLACE_GLINT_GROTTO}, 3514, arg(5)),
         ret(),
     end(),
+    // Going in by the way it names is a move.
+    when(has_word(WORD_IN).AND(has_any_word({PLACE_GLINT_GROTTO, WORD_ENTRANCE, OBJ_TRAPDOOR})), let(VAR_COMMAND_STATUS, 1)),
     moving(),
         go({WORD_DOWN}, PLACE_STAIR_FOOT),
         go({WORD_UP}, PLACE_CROSSWAYS),

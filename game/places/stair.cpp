@@ -77,6 +77,8 @@ constexpr row STAIR_BOTTOM[] = {
         ret(),
     end(),
     when(climbs_the_steps_up, let(VAR_COMMAND_STATUS, 1)),
+    // Going in by the doorway (or arch) is a move.
+    when(has_word(WORD_IN).AND(has_any_word({WORD_DOORWAY, WORD_ARCH})), let(VAR_COMMAND_STATUS, 1)),
     moving(),
         go({WORD_NORTH, WORD_OUT, WORD_DOORWAY, WORD_ARCH}, PLACE_TIMEKEEPERS_ROOM),
         group({WORD_UP, WORD_CLIMB, OBJ_STEPS, WORD_LANDING}),

@@ -30,6 +30,8 @@ constexpr row TABLET_STEPS[] = {
         let({PLACE_LAKESIDE_CHAMBER}, VAR_COMMAND_STATUS, 1),
         ret(),
     end(),
+    // Going in by the way it names is a move.
+    when(has_word(WORD_IN).AND(has_any_word({WORD_OPENING, PLACE_STEPWELL})), let(VAR_COMMAND_STATUS, 1)),
     moving(),
         go({WORD_DOWN, OBJ_STEPS}, PLACE_STEP_PASSAGE),
         go({WORD_WEST, WORD_OUT, WORD_HALL, WORD_OPENING, PLACE_STEPWELL}, PLACE_STEPWELL),
@@ -212,6 +214,8 @@ constexpr row STEP_PASSAGE[] = {
         reply({WORD_TUNNEL, WORD_PASSAGE, PLACE_CORRIDOR}, 2903, arg(WORD_PASSAGE)),
         ret(),
     end(),
+    // Going in by the way it names is a move.
+    let(all({WORD_IN, WORD_DOORWAY}), VAR_COMMAND_STATUS, 1),
     moving(),
         go({WORD_UP, OBJ_STEPS, WORD_EAST, WORD_DOORWAY}, PLACE_TABLET_STEPS),
         go({WORD_SOUTH, WORD_PASSAGE, PLACE_CORRIDOR, WORD_OUT}, PLACE_THREE_WAYS),

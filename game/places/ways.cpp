@@ -92,6 +92,9 @@ constexpr row HALL_OF_WAYS[] = {
     end(),
     step(no_way_yet),
     when([] { return cond(has(OBJ_STEPS)).AND(cond(has(WORD_UP)).OR(has(WORD_CLIMB))); }, let(VAR_COMMAND_STATUS, 1)),
+    // Going in by the way it names is a move.
+    let(all({WORD_IN, WORD_ARCHWAY}), VAR_COMMAND_STATUS, 1),
+
     moving(),
         step({OBJ_STEPS, WORD_UP, WORD_EAST}, way_up),
         reply({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, 2904, arg(WORD_PASSAGE)),
@@ -178,10 +181,12 @@ constexpr row PLANT_RIM[] = {
         reply({WORD_WALL}, 1437, arg(WORD_HOLE)),
     end(),
     let(all({WORD_DOWN, PLACE_PIT}), VAR_COMMAND_STATUS, 1),
+    // Going in by the way it names is a move.
+    when(has_word(WORD_IN).AND(has_any_word({PLACE_PIT, WORD_HOLLOW})), let(VAR_COMMAND_STATUS, 1)),
     moving(),
         go({WORD_EAST, WORD_CROSS}, PLACE_SEEP_RIM),
         go({WORD_WEST, PLACE_CROSSWAY}, PLACE_CROSSWAY),
-        go({WORD_DOWN, PLACE_PIT}, PLACE_PLANT_HOLLOW),
+        go({WORD_DOWN, PLACE_PIT, WORD_HOLLOW}, PLACE_PLANT_HOLLOW),
     end(),
     when(plant_above_half, mark({OBJ_PLANT})),
     land(PLACE_PLANT_HOLLOW, 1671),
@@ -312,6 +317,8 @@ constexpr row SEEP_RIM[] = {
         reply({PLACE_CROSSWAY, WORD_FLOOR, PLACE_RIM}, 3113),
         ret(),
     end(),
+    // Going in by the way it names is a move.
+    let(all({WORD_IN, PLACE_PIT}), VAR_COMMAND_STATUS, 1),
     moving(),
         go({WORD_EAST}, PLACE_TILTED_JUNCTION),
         go({WORD_WEST, WORD_CROSS, PLACE_PATH}, PLACE_PLANT_RIM),
@@ -336,6 +343,8 @@ constexpr row NORTH_FORK[] = {
         let({PLACE_CROSSROADS}, VAR_COMMAND_STATUS, 1),
         ret(),
     end(),
+    // Going in by the way it names is a move.
+    let(all({WORD_IN, WORD_HOLE}), VAR_COMMAND_STATUS, 1),
     moving(),
         go({WORD_SOUTH, WORD_OUT, WORD_HALL}, PLACE_HALL_OF_WAYS),
         go({WORD_NORTH, PLACE_DRUM_CHAMBER}, PLACE_DRUM_CHAMBER),

@@ -58,7 +58,9 @@ TEST_F(Beyond, ExitTables) {
     const exit_map middle = {{754, 327}, {755, 329}, {7, 329}, {171, 329}, {745, 330}, {758, 330},
                              {897, 330}, {308, 330}, {898, 330}};
     const exit_map foot = {{754, 328}, {7, 328}, {171, 328}};
-    const exit_map whisper = {{749, 328}, {751, 332}, {747, 331}, {936, 331}};
+    // The arch, the opening and the niche are the ways in they name.
+    const exit_map whisper = {{749, 328}, {751, 332}, {747, 331}, {936, 331}, {WORD_ARCH, PLACE_INSCRIBED_ARCH},
+                              {WORD_OPENING, PLACE_SIDE_NICHE}, {WORD_NICHES, PLACE_SIDE_NICHE}};
     const exit_map arch = {{747, 330}, {758, 330}, {749, 335}, {1054, 335}, {757, 335}};
     const exit_map pool = {{758, 335}, {897, 335}, {898, 335}, {747, 335}};
     const exit_map crossing = {{751, 351}, {895, 351}, {757, 352}, {747, 352}, {966, 352}, {1051, 352},
@@ -117,7 +119,8 @@ TEST_F(Beyond, ExitTables) {
         {353, nullptr, {{751, 352}}, {{751, 352}}},
         {354, came_from(313), onward(side, 355), with(onward(side, 355), {{WORD_ON, 355}})},
         {354, came_from(355), onward(side, 313), with(onward(side, 313), {{WORD_ON, 313}})},
-        {355, nullptr, {{746, 356}, {752, 357}, {749, 354}}, {{746, 356}, {752, 357}, {749, 354}}},
+        {355, nullptr, {{746, 356}, {752, 357}, {749, 354}, {WORD_NICHES, PLACE_VIAL_NICHE}},
+         {{746, 356}, {752, 357}, {749, 354}, {WORD_NICHES, PLACE_VIAL_NICHE}}},
         {356, nullptr, {{749, 355}, {758, 355}}, {{749, 355}, {758, 355}}},
         {357, nullptr, {{758, 355}, {747, 355}, {897, 355}, {761, 355}}, {{758, 355}, {747, 355}, {897, 355}, {761, 355}}},
         {451, nullptr, precipice, precipice},

@@ -26,16 +26,16 @@ TEST_F(Chests, ExitTables) {
                             {758, 545}, {754, 545}, {848, 545}, {545, 545}};
     expect_exits(489, nullptr, grate, grate);
     // (The turn cycle reads "staircase" as the steps.)
-    const exit_map chest_room = {{754, 262}, {758, 262}, {171, 262}, {7, 262}};
+    const exit_map chest_room = {{754, 262}, {758, 262}, {171, 262}, {7, 262}, {WORD_CREVICE, PLACE_LADDER_HALL}};
     expect_exits(490, nullptr, chest_room, chest_room);
     const exit_map timekeeper = {{755, 262}, {171, 262}, {7, 262},   {745, 492},  {749, 467},
                                  {966, 467}, {1054, 467}, {757, 467}, {751, 495}, {495, 495}};
     expect_exits(491, nullptr, timekeeper, timekeeper);
     const exit_map closet = {{749, 491}, {745, 493}, {492, 493}, {750, 495}, {495, 495}};
     expect_exits(492, nullptr, closet, closet);
-    const exit_map bend = {{749, 492}, {758, 492}, {492, 492}, {745, 494}, {757, 494}, {897, 494}};
+    const exit_map bend = {{749, 492}, {758, 492}, {492, 492}, {745, 494}, {757, 494}, {897, 494}, {PLACE_RECESS, PLACE_RECESS}};
     expect_exits(493, nullptr, bend, bend);
-    const exit_map recess = {{749, 493}, {758, 492}};
+    const exit_map recess = {{749, 493}, {758, 492}, {PLACE_CLOSET, PLACE_CLOSET}};
     expect_exits(494, nullptr, recess, recess);
     const exit_map crossways = {{747, 491}, {746, 492}, {745, 461}, {755, 461}, {7, 461}, {171, 461}, {751, 452}};
     expect_exits(495, nullptr, crossways, crossways);

@@ -66,7 +66,7 @@ TEST_F(Labyrinth, EveryCellsWaysAfterGo) {
 }
 
 TEST_F(Labyrinth, EndsWays) {
-    const exit_map gateway = {{752, 388}, {755, 390}, {747, 390}, {390, 390}, {673, 390}};
+    const exit_map gateway = {{752, 388}, {755, 390}, {747, 390}, {390, 390}, {673, 390}, {WORD_RAMP, PLACE_UNDERCROFT}};
     EXPECT_EQ(exits(389, nullptr, false), gateway);
     EXPECT_EQ(exits(389, nullptr, true), gateway);
     const exit_map undercroft = {{749, 394}, {752, 397}};

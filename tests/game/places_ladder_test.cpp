@@ -27,7 +27,8 @@ std::function<void()> web(int state) { return state_of(89, state); }
 // --- Exits -------------------------------------------------------------------
 
 TEST_F(Ladder, ExitTables) {
-    const exit_map hall = {{848, 263}, {745, 294}, {751, 264}, {754, 491}, {755, 490}, {893, 490}};
+    const exit_map hall = {{848, 263}, {745, 294}, {751, 264}, {754, 491}, {755, 490}, {893, 490},
+                           {WORD_CREVICE, PLACE_TIMEKEEPERS_ROOM}};
     exit_map hall_go = hall;
     hall_go[78] = 263;  // "go ladder" is climbing it
     expect_exits(262, nullptr, hall, hall_go);
@@ -43,7 +44,8 @@ TEST_F(Ladder, ExitTables) {
     const exit_map side = {{747, 262}, {758, 262}};
     expect_exits(264, nullptr, side, side);
 
-    const exit_map ante = {{745, 453}, {453, 453}, {749, 454}, {673, 454}, {747, 495}, {495, 495}};
+    const exit_map ante = {{745, 453}, {453, 453}, {749, 454}, {673, 454}, {747, 495}, {495, 495},
+                           {WORD_OPENING, PLACE_SLUICE}};
     expect_exits(452, nullptr, ante, ante);
 
     const exit_map sluice = {{758, 452}, {749, 452}, {897, 452}};

@@ -21,7 +21,8 @@ int32_t first_draw(bool below, int p) {
 TEST_F(Ways, ExitTables) {
     auto plant = [](int state) { return [state] { value[13] = state; }; };
     auto passage_text = [] { set_ref(VAR_PASSAGE_TEXT, 1587); };
-    const exit_map rim = {{747, 216}, {763, 216}, {751, 268}, {268, 268}, {755, 218}, {209, 218}};
+    const exit_map rim = {{747, 216}, {763, 216}, {751, 268}, {268, 268}, {755, 218}, {209, 218},
+                          {WORD_HOLLOW, PLACE_PLANT_HOLLOW}};
     exit_map rim_grown = rim, rim_grown_go = rim;
     rim_grown[848] = 279;     // climbing the grown plant
     rim_grown_go[893] = 279;  // into the hole, up the grown plant
@@ -398,6 +399,42 @@ TEST_F(WaysAnswers, VerbsOnWhatTheLooksName) {
         {nullptr, "read staircase", PLACE_STAIRHEAD, {}, 0},
         {nullptr, "follow staircase", PLACE_STAIR_SHAFT, {}},
     });
+}
+
+// "Enter" with the way in that a place names goes in by it, in every
+// region of these places.
+TEST_F(WaysAnswers, EnteringByTheWayInNamed) {
+    const struct {
+        int place;
+        const char *typed;
+        int to;
+    } cases[] = {
+        {PLACE_HALL_OF_WAYS, "enter archway", PLACE_SENTINEL_APPROACH},
+        {PLACE_NORTH_FORK, "enter hole", PLACE_HOLE_JUNCTION},
+        {PLACE_PLANT_RIM, "enter hollow", PLACE_PLANT_HOLLOW},
+        {PLACE_SEEP_RIM, "enter pit", PLACE_OIL_SEEP},
+        {PLACE_TABLET_STEPS, "enter opening", PLACE_STEPWELL},
+        {PLACE_STEP_PASSAGE, "enter doorway", PLACE_TABLET_STEPS},
+        {PLACE_LADDER_HALL, "enter hole", PLACE_CHEST_ROOM},
+        {PLACE_LADDER_HALL, "enter crevice", PLACE_TIMEKEEPERS_ROOM},
+        {PLACE_STAIR_LANDING, "enter entrance", PLACE_GLINT_GROTTO},
+        {PLACE_STAIR_FOOT, "enter opening", PLACE_BRINK_OF_DROP},
+        {PLACE_ANTECHAMBER, "enter opening", PLACE_SLUICE},
+        {PLACE_CHEST_ROOM, "enter crevice", PLACE_LADDER_HALL},
+        {PLACE_TIMEKEEPERS_ROOM, "enter doorway", PLACE_STAIR_BOTTOM},
+        {PLACE_STAIR_BOTTOM, "enter doorway", PLACE_TIMEKEEPERS_ROOM},
+        {PLACE_SMALL_BEND, "enter recess", PLACE_RECESS},
+        {PLACE_RECESS, "enter closet", PLACE_CLOSET},
+        {PLACE_WHISPER_CHAMBER, "enter arch", PLACE_INSCRIBED_ARCH},
+        {PLACE_WHISPER_CHAMBER, "enter niche", PLACE_SIDE_NICHE},
+        {PLACE_MIDDLE_STEPS, "enter tunnel", PLACE_WHISPER_CHAMBER},
+        {PLACE_FORK_CHAMBER, "enter niche", PLACE_VIAL_NICHE},
+        {PLACE_GATEWAY, "enter ramp", PLACE_UNDERCROFT},
+    };
+    for (const auto &c : cases) {
+        fresh_world(c.place);
+        EXPECT_EQ(at_place(c.typed).place, c.to) << c.place << " " << c.typed;
+    }
 }
 
 }  // namespace
