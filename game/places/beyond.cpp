@@ -229,6 +229,8 @@ constexpr row BASIN[] = {
         reply(1666),
     end(),
     when(into_the_basin, reply(2923)),
+    // Climbing the fissure, or the crack it opens from, is going up into it.
+    when(has_word(WORD_CLIMB).AND(has_any_word({PLACE_FISSURE, WORD_CRACK})), let(VAR_COMMAND_STATUS, 1)),
     moving(),
         go({WORD_WEST, WORD_OUT, PLACE_SHAFT_FOOT}, PLACE_SHAFT_FOOT),
         go({WORD_NORTH, WORD_CRACK, PLACE_FISSURE}, PLACE_FISSURE),
@@ -465,6 +467,8 @@ constexpr row HEAD_OF_THE_STEPS[] = {
         ret(),
     end(),
     when(watcher_at_rest, add(OBJ_WATCHER, 1)),
+    // Climbing the steps is going down them.
+    let(all({WORD_CLIMB, OBJ_STEPS}), VAR_COMMAND_STATUS, 1),
     moving(),
         go({WORD_NORTH, PLACE_EAST_VAULT_LANDING}, PLACE_EAST_VAULT_LANDING),
         go({WORD_SOUTH}, PLACE_WATCHERS_PASSAGE),
@@ -521,7 +525,10 @@ constexpr member STEPS[] = {
       go({WORD_NORTH, WORD_OUT, WORD_PASSAGE, PLACE_CORRIDOR, WORD_TUNNEL}, PLACE_WHISPER_CHAMBER),
       reply({PLACE_STAIRWAY}, 1425), end(),
       mark({OBJ_STEPS, WORD_PASSAGE, PLACE_CORRIDOR, WORD_TUNNEL, PLACE_STAIRWAY}), land(PLACE_FOOT_OF_STEPS, 1682)}},
-    {PLACE_FOOT_OF_STEPS, {0, 0, 1}, {moving(), go({WORD_UP, OBJ_STEPS}, PLACE_MIDDLE_STEPS), end(), mark({OBJ_STEPS})}},
+    {PLACE_FOOT_OF_STEPS,
+     {0, 0, 1},
+     {let(all({WORD_CLIMB, OBJ_STEPS}), VAR_COMMAND_STATUS, 1), moving(), go({WORD_UP, OBJ_STEPS}, PLACE_MIDDLE_STEPS),
+      end(), mark({OBJ_STEPS})}},
 };
 
 // Places 327: upper steps; 328: middle steps; 329: foot of the steps.

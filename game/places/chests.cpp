@@ -238,6 +238,8 @@ constexpr row TIMEKEEPERS_ROOM[] = {
     end(),
     // Going in by the doorway (or arch) is a move.
     when(has_word(WORD_IN).AND(has_any_word({WORD_DOORWAY, WORD_ARCH})), let(VAR_COMMAND_STATUS, 1)),
+    // Climbing the staircase is going down it.
+    let(all({WORD_CLIMB, OBJ_STAIRCASE}), VAR_COMMAND_STATUS, 1),
     moving(),
         go({WORD_DOWN, OBJ_STAIRCASE}, PLACE_LADDER_HALL),
         go({WORD_NORTH}, PLACE_CLOSET),
@@ -357,6 +359,8 @@ constexpr row CROSSWAYS[] = {
             when(object_carried(OBJ_WATERSKIN), reply(1743, arg_of(OBJ_WATERSKIN))),
         end(),
     end(),
+    // Climbing the steps is going down them.
+    let(all({WORD_CLIMB, OBJ_STEPS}), VAR_COMMAND_STATUS, 1),
     moving(),
         go({WORD_EAST}, PLACE_TIMEKEEPERS_ROOM),
         go({WORD_NORTHEAST}, PLACE_CLOSET),

@@ -166,8 +166,8 @@ constexpr row GATEWAY[] = {
         reply({WORD_ARCH, WORD_STONE}, 3077),
         ret(),
     end(),
-    // Going in by the ramp is sliding down it.
-    when(has_word(WORD_IN).AND(has_any_word({PLACE_UNDERCROFT, WORD_RAMP})), let(VAR_COMMAND_STATUS, 1)),
+    // Going in by the ramp, or climbing down it, is sliding down it.
+    when(has_any_word({WORD_IN, WORD_CLIMB}).AND(has_any_word({PLACE_UNDERCROFT, WORD_RAMP})), let(VAR_COMMAND_STATUS, 1)),
     moving(),
         go({WORD_NORTHWEST}, PLACE_LABYRINTH_APPROACH),
         go({WORD_DOWN, WORD_EAST, PLACE_UNDERCROFT, PLACE_LABYRINTH_673, WORD_RAMP}, PLACE_UNDERCROFT, 1589),

@@ -34,6 +34,8 @@ constexpr row LADDER_HALL[] = {
     // "Up the ladder" and "go ladder" are climbing it.
     when(has_word(OBJ_LADDER).AND(has_any_word({WORD_UP, WORD_GO})), let_ref(VAR_ARG1, WORD_CLIMB)),
     when(has_word(WORD_CLIMB).AND(has_any_word({WORD_UP, OBJ_LADDER})), let(VAR_COMMAND_STATUS, 1)),
+    // Climbing the staircase, or its handholds, is going up it (climbing alone is the ladder).
+    group(has_word(WORD_CLIMB).AND(has_any_word({OBJ_STAIRCASE, WORD_HANDHOLDS}))), let_ref(VAR_ARG1, WORD_UP), let(VAR_COMMAND_STATUS, 1), end(),
     // Going in by the way it names is a move.
     when(has_word(WORD_IN).AND(has_any_word({WORD_HOLE, WORD_CREVICE})), let(VAR_COMMAND_STATUS, 1)),
     moving(),
@@ -73,6 +75,8 @@ constexpr row LADDER_TOP[] = {
     // done to it does nothing.
     when(has_word(WORD_GO).OR(word_count(1)), reply({WORD_PEG}, 1425)),
     reply({WORD_PEG}, 2037, arg(WORD_PEG)),
+    // Climbing the ladder is going back down it.
+    let(all({WORD_CLIMB, OBJ_LADDER}), VAR_COMMAND_STATUS, 1),
     moving(),
         go({WORD_OUT, WORD_CLIMB, WORD_DOWN}, PLACE_LADDER_HALL),
     end(),
@@ -332,6 +336,9 @@ constexpr row STAIR_FOOT[] = {
     end(),
     // Going in by the way it names is a move.
     when(has_word(WORD_IN).AND(has_any_word({WORD_OPENING, WORD_HOLE})), let(VAR_COMMAND_STATUS, 1)),
+    // Climbing the steps is going by them.
+    let(all({WORD_CLIMB, OBJ_STEPS}), VAR_COMMAND_STATUS, 1),
+
     moving(),
         go({WORD_UP, OBJ_STEPS}, PLACE_STAIR_LANDING),
         go({WORD_IN, WORD_SOUTH, WORD_OPENING, WORD_HOLE}, PLACE_BRINK_OF_DROP, 1704),
@@ -353,6 +360,9 @@ constexpr row STAIR_LANDING[] = {
     end(),
     // Going in by the way it names is a move.
     when(has_word(WORD_IN).AND(has_any_word({PLACE_GLINT_GROTTO, WORD_ENTRANCE, OBJ_TRAPDOOR})), let(VAR_COMMAND_STATUS, 1)),
+    // Climbing the steps is going up them.
+    group(all({WORD_CLIMB, OBJ_STEPS})), let_ref(VAR_ARG1, WORD_UP), let(VAR_COMMAND_STATUS, 1), end(),
+
     moving(),
         go({WORD_DOWN}, PLACE_STAIR_FOOT),
         go({WORD_UP}, PLACE_CROSSWAYS),
@@ -473,6 +483,8 @@ constexpr row STAIR_SHAFT[] = {
         ret(),
     end(),
     reply(all({WORD_TAKE, WORD_SILVER}), 3179),
+    // Climbing the stair is going up it.
+    group(all({WORD_CLIMB, WORD_STAIRS})), let_ref(VAR_ARG1, WORD_UP), let(VAR_COMMAND_STATUS, 1), end(),
     moving(),
         // The orb far below catches the eye of whoever goes by.
         set_flag(OBJ_ORB, OFLAG_SEEN),

@@ -64,7 +64,9 @@ constexpr row RIM[] = {
 
 // "Climb the steps", "steps up" and the like are moves.
 cond_fold climbs_the_steps_up() {
-    return cond(cond(anyof(WORD_CLIMB, OBJ_STEPS, -1)).AND(has(WORD_UP))).OR(keyword(WORD_CLIMB, OBJ_STEPS, -1));
+    return cond(cond(anyof(WORD_CLIMB, OBJ_STEPS, -1)).AND(has(WORD_UP)))
+        .OR(keyword(WORD_CLIMB, OBJ_STEPS, -1))
+        .OR(keyword(WORD_CLIMB, WORD_STAIRS, -1));
 }
 
 // Place 467: stair bottom.
@@ -81,7 +83,7 @@ constexpr row STAIR_BOTTOM[] = {
     when(has_word(WORD_IN).AND(has_any_word({WORD_DOORWAY, WORD_ARCH})), let(VAR_COMMAND_STATUS, 1)),
     moving(),
         go({WORD_NORTH, WORD_OUT, WORD_DOORWAY, WORD_ARCH}, PLACE_TIMEKEEPERS_ROOM),
-        group({WORD_UP, WORD_CLIMB, OBJ_STEPS, WORD_LANDING}),
+        group({WORD_UP, WORD_CLIMB, OBJ_STEPS, WORD_LANDING, WORD_STAIRS}),
             // The lodestone's needle will not be carried up this stair.
             when(object_carried(OBJ_HEADING), reply(2648)),
             forced(PLACE_WINDING_STAIR_468),
@@ -109,6 +111,7 @@ cond_fold counts_as_a_move() {
     const int steps_going = this_member().k[STEPS_GOING] ? steps_with_a_way() : 0;
     return cond(cond(anyof(WORD_CLIMB, OBJ_STEPS, -1)).AND(anyof(WORD_UP, WORD_DOWN, -1)))
         .OR(keyword(WORD_CLIMB, OBJ_STEPS, -1))
+        .OR(keyword(WORD_CLIMB, WORD_STAIRS, -1))
         .OR(steps_going);
 }
 cond_fold steps_not_named() { return cond(!has(OBJ_STEPS)); }
@@ -270,7 +273,7 @@ constexpr row HOARD[] = {
     // else the command says.
     group({WORD_UP, WORD_CLIMB}),
         forced_if({WORD_OUTCROP}, PLACE_HOARD_LEDGE, 2459),
-        when(has_word(OBJ_HANDLE).OR(word_count(1)), forced(PLACE_HOARD_GALLERY)),
+        when(has_word(OBJ_HANDLE).OR(word_count(1)).OR(has_word(WORD_STAIRS)), forced(PLACE_HOARD_GALLERY)),
     end(),
     group({WORD_OUTCROP}),
         mark(),
@@ -322,6 +325,10 @@ constexpr row HOARD_GALLERY[] = {
         rewrite(OBJ_TRAP, WORD_OUT),
     end(),
     let(all({WORD_CLIMB, WORD_OUTCROP}), VAR_COMMAND_STATUS, 1),
+    // Climbing the stairs is going down them to the hoard, climbing the
+    // rungs going up them to the trap.
+    let(all({WORD_CLIMB, WORD_STAIRS}), VAR_COMMAND_STATUS, 1),
+    group(all({WORD_CLIMB, WORD_RUNGS})), let_ref(VAR_ARG1, WORD_UP), let(VAR_COMMAND_STATUS, 1), end(),
     moving(),
         go({WORD_CLIMB, WORD_DOWN}, PLACE_HOARD),
         go({WORD_WEST}, PLACE_HOARD_LEDGE),
@@ -369,7 +376,7 @@ constexpr row HOARD_LEDGE[] = {
 
 cond_fold climbs_at_the_well_head() {
     return cond(has(WORD_CLIMB)).AND(cond(words() == 1).OR(anyof(WORD_DOWN, PLACE_EAST_THICKET, WORD_FLOOR, WORD_TRACK,
-                                                -1)));
+                                                OBJ_LADDER, WORD_ROOTS, -1)));
 }
 // With the trap open and the doors not shut, the well head is no place to
 // climb about on.
@@ -543,6 +550,8 @@ constexpr row GATEHOUSE[] = {
         ret(),
     end(),
     let(all({WORD_IN, OBJ_GATE}), VAR_COMMAND_STATUS, 1),
+    // Climbing the steps is going down them.
+    let(all({WORD_CLIMB, OBJ_STEPS}), VAR_COMMAND_STATUS, 1),
     moving(),
         step(ticking_above),
         group({WORD_EAST, WORD_IN}),

@@ -32,6 +32,9 @@ constexpr row TABLET_STEPS[] = {
     end(),
     // Going in by the way it names is a move.
     when(has_word(WORD_IN).AND(has_any_word({WORD_OPENING, PLACE_STEPWELL})), let(VAR_COMMAND_STATUS, 1)),
+    // Climbing the steps is going by them.
+    let(all({WORD_CLIMB, OBJ_STEPS}), VAR_COMMAND_STATUS, 1),
+
     moving(),
         go({WORD_DOWN, OBJ_STEPS}, PLACE_STEP_PASSAGE),
         go({WORD_WEST, WORD_OUT, WORD_HALL, WORD_OPENING, PLACE_STEPWELL}, PLACE_STEPWELL),
@@ -216,6 +219,9 @@ constexpr row STEP_PASSAGE[] = {
     end(),
     // Going in by the way it names is a move.
     let(all({WORD_IN, WORD_DOORWAY}), VAR_COMMAND_STATUS, 1),
+    // Climbing the steps is going by them.
+    let(all({WORD_CLIMB, OBJ_STEPS}), VAR_COMMAND_STATUS, 1),
+
     moving(),
         go({WORD_UP, OBJ_STEPS, WORD_EAST, WORD_DOORWAY}, PLACE_TABLET_STEPS),
         go({WORD_SOUTH, WORD_PASSAGE, PLACE_CORRIDOR, WORD_OUT}, PLACE_THREE_WAYS),

@@ -18,7 +18,7 @@ TEST_F(Eyrie, WaysOut) {
     const exit_map far_post = {{750, 449}, {746, 585}, {754, 585}, {749, 585}, {751, 585}, {745, 585}};
     const exit_map inner_post = {{750, 448}, {746, 450}, {893, 450}, {902, 450}};
     const exit_map grotto = {{706, PLACE_DEPOSIT}, {710, PLACE_DEPOSIT}};
-    const exit_map ledge = {{754, 545}, {761, 545}, {758, 545}};
+    const exit_map ledge = {{754, 545}, {761, 545}, {758, 545}, {WORD_STAIRS, PLACE_GRATE}};
     check_sweeps({
         {447, phase_6, {{750, 448}}, {{750, 448}}},
         // On from the watchpost only once the far post has been reached;

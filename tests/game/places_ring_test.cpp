@@ -85,7 +85,8 @@ TEST_F(Ring, RingExits) {
 TEST_F(Ring, AnnexeExits) {
     auto snag = [](int s) { return state_of(153, s); };
     const exit_map landing = both(both(each({751, 755}, 551), {{748, 556}}), each({747, 754, 1001, 958}, 557));
-    const exit_map hall = both(both(each({751, 755, 1001}, 555), each({746, 754, 958}, 564)), {{749, 558}});
+    const exit_map hall =
+        both(both(each({751, 755, 1001}, 555), each({746, 754, 958, OBJ_STEPS, OBJ_STAIRCASE}, 564)), {{749, 558}});
     const exit_map overlook = both(each({752, 754, 1001, 848, 958}, 557), each({748, 755}, 549));
     const exit_map near_end = each({747, 1013}, 563);
     const exit_map far_end = both(each({745, 848, 763}, 559), each({747, 1013, 565}, 561));

@@ -54,10 +54,10 @@ TEST_F(Stair, ExitTables) {
 
     // (The turn cycle reads "staircase" as the steps.)
     const exit_map bottom = {{745, 491}, {758, 491}, {966, 491}, {1054, 491}, {754, 468},
-                             {848, 468}, {7, 468},   {171, 468}, {1052, 468}};
+                             {848, 468}, {7, 468},   {171, 468}, {1052, 468}, {WORD_STAIRS, PLACE_WINDING_STAIR_468}};
     expect_exits(467, nullptr, bottom, bottom);
     exit_map bottom_heading = bottom;
-    for (int w : {754, 848, 7, 171, 1052}) bottom_heading.erase(w);
+    for (int w : {754, 848, 7, 171, 1052, int(WORD_STAIRS)}) bottom_heading.erase(w);
     EXPECT_EQ(exits(467, [] { carry(OBJ_HEADING); }, false), bottom_heading);
 
     // The winding stair: down, up, and the steps on from where the player

@@ -437,4 +437,49 @@ TEST_F(WaysAnswers, EnteringByTheWayInNamed) {
     }
 }
 
+// Climbing the steps, the stair, the ladder, the rungs or the ramp that a
+// place names goes by them, the way they lead from there.
+TEST_F(WaysAnswers, ClimbingTheWayNamed) {
+    const struct {
+        int place;
+        const char *typed;
+        int to;
+    } cases[] = {
+        {PLACE_TABLET_STEPS, "climb steps", PLACE_STEP_PASSAGE},
+        {PLACE_STEP_PASSAGE, "climb steps", PLACE_TABLET_STEPS},
+        {PLACE_LADDER_HALL, "climb staircase", PLACE_TIMEKEEPERS_ROOM},
+        {PLACE_LADDER_HALL, "climb", PLACE_LADDER_TOP},
+        {PLACE_LADDER_TOP, "climb ladder", PLACE_LADDER_HALL},
+        {PLACE_STAIR_LANDING, "climb steps", PLACE_CROSSWAYS},
+        {PLACE_STAIR_FOOT, "climb steps", PLACE_STAIR_LANDING},
+        {PLACE_STAIR_SHAFT, "climb stair", PLACE_STAIRHEAD},
+        {PLACE_TIMEKEEPERS_ROOM, "climb staircase", PLACE_LADDER_HALL},
+        {PLACE_CROSSWAYS, "climb steps", PLACE_STAIR_LANDING},
+        {PLACE_STAIR_BOTTOM, "climb stair", PLACE_WINDING_STAIR_468},
+        {PLACE_WINDING_STAIR_469, "climb stair", PLACE_STAIRWAY},
+        {PLACE_HOARD, "climb stair", PLACE_HOARD_GALLERY},
+        {PLACE_HOARD_GALLERY, "climb stairs", PLACE_HOARD},
+        {PLACE_GATEHOUSE, "climb steps", PLACE_TIMED_STAIR},
+        {PLACE_BASIN, "climb fissure", PLACE_FISSURE},
+        {PLACE_HEAD_OF_STEPS, "climb steps", PLACE_UPPER_STEPS},
+        {PLACE_FOOT_OF_STEPS, "climb steps", PLACE_MIDDLE_STEPS},
+        {PLACE_RING_WALK_548, "climb ramp", PLACE_BASTION},
+        {PLACE_RING_WALK_553, "climb terraces", PLACE_LOW_LANDING},
+        {PLACE_ANNEXE_HALL, "climb steps", PLACE_COUNTING_ROOM},
+        {PLACE_OVERLOOK, "climb ramp", PLACE_ANNEXE_HALL},
+        {PLACE_BASTION, "climb ramp", PLACE_RING_WALK_548},
+        {PLACE_CLIFF_TOP, "climb crack", PLACE_HEAD_OF_FALLS},
+        {PLACE_GATEWAY, "climb ramp", PLACE_UNDERCROFT},
+        {PLACE_LAST_LEDGE, "climb stair", PLACE_GRATE},
+    };
+    for (const auto &c : cases) {
+        fresh_world(c.place);
+        EXPECT_EQ(at_place(c.typed).place, c.to) << c.place << " " << c.typed;
+    }
+    // Up the rungs of the hoard gallery is up through the trap, while it is open.
+    fresh_world(PLACE_HOARD_GALLERY);
+    value[OBJ_TRAP] = 1;
+    EXPECT_EQ(at_place("climb rungs").place, PLACE_WELL_HEAD);
+}
+
 }  // namespace
