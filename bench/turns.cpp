@@ -1,20 +1,23 @@
-// Measures the game's binaries from outside, as a player meets them:
-// start-up; the cost of a command over long replayed command files (the
-// winning walkthrough, and games of a realistic mix and of each command
-// class played in the game under way by zendry_play's own player), with and
+// Measures the game's binaries from outside, as a player meets them, each
+// row naming the display it measures: the plain console (BROWSER NONE, no
+// -C), the -C console (replaying a file, or typed into on a terminal as a
+// player types, see terminal.h) or the page over the loopback. Start-up;
+// the cost of a command over long replayed command files (the winning
+// walkthrough, and games of a realistic mix and of each command class
+// played in the game under way by zendry_play's own player), with and
 // without the autosave; the peak memory; a long game played whole, its
-// journal log and its resume; and the round trip of a browser turn over the
-// loopback, from a client that speaks the page's protocol. The things
-// compared run in turn, round after round, so that a drift of the machine's
-// speed touches each alike; a figure is the median over the rounds, and a
-// difference or a ratio is taken within each round first, its spread over
-// the rounds (first to third quartile) beside it. Times come from the
-// monotonic clock (wall) and the children's resource usage (processor time,
-// which counts the system calls too); the instructions of a command class,
-// and those of the console's line editor a typed line along a long sitting,
-// are counted by valgrind's callgrind, when it is installed. Autosaves are
-// counted from the files the game leaves. Prints one Markdown table row per
-// figure.
+// journal log and its resume; and the round trip of a page's turn, from a
+// client that speaks its protocol, with and without the autosave. The
+// things compared run in turn, round after round, so that a drift of the
+// machine's speed touches each alike; a figure is the median over the
+// rounds, and a difference or a ratio is taken within each round first,
+// its spread over the rounds (first to third quartile) beside it. Times
+// come from the monotonic clock (wall) and the children's resource usage
+// (processor time, which counts the system calls too); the instructions of
+// a command class, and those of the console's line editor a line along a
+// long sitting, are counted by valgrind's callgrind, when it is installed.
+// Autosaves are counted from the files the game leaves. Prints one
+// Markdown table row per figure.
 //
 //   turn_bench <zendry> <zendry_play> <walkthrough.cmd>
 //
@@ -48,9 +51,11 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "mix.h"
+#include "terminal.h"
 
 namespace {
 
@@ -89,36 +94,50 @@ struct measured {
     std::string err;
 };
 
+// In a child: runs a binary in the home directory given, its standard
+// error into home/stderr. With `bare`, its environment is the variables of
+// env, HOME, PATH and a UTF-8 locale (LANG, as a terminal has; the line
+// editor reads it) alone: the size of the environment moves the stack, and
+// the instructions some copies take with it.
+[[noreturn]] void exec_in(const std::string &bin, const std::vector<std::string> &args, const std::string &home,
+                          const std::vector<std::string> &env, bool bare = false) {
+    const int err = open((home + "/stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    dup2(err, 2);
+    if (bare) {
+        clearenv();
+        setenv("PATH", "/usr/bin:/bin", 1);
+        setenv("LANG", "C.UTF-8", 1);
+    }
+    setenv("HOME", home.c_str(), 1);
+    unsetenv("DISPLAY");
+    for (const std::string &e : env) putenv(strdup(e.c_str()));
+    std::vector<char *> argv = {const_cast<char *>(bin.c_str())};
+    for (const std::string &a : args) argv.push_back(const_cast<char *>(a.c_str()));
+    argv.push_back(nullptr);
+    execv(bin.c_str(), argv.data());
+    _exit(127);
+}
+
 // Starts a binary in the home directory given: standard input from the
 // file given (/dev/null if none), the output dropped, the standard error
 // into home/stderr.
 pid_t start(const std::string &bin, const std::vector<std::string> &args, const std::string &home,
-            const std::vector<std::string> &env, const std::string &input = "/dev/null") {
-    const std::string err_path = home + "/stderr";
+            const std::vector<std::string> &env, const std::string &input = "/dev/null", bool bare = false) {
     pid_t pid = fork();
     if (pid == 0) {
         int in = open(input.c_str(), O_RDONLY), out = open("/dev/null", O_WRONLY);
-        int err = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         dup2(in, 0);
         dup2(out, 1);
-        dup2(err, 2);
-        setenv("HOME", home.c_str(), 1);
-        unsetenv("DISPLAY");
-        for (const std::string &e : env) putenv(strdup(e.c_str()));
-        std::vector<char *> argv = {const_cast<char *>(bin.c_str())};
-        for (const std::string &a : args) argv.push_back(const_cast<char *>(a.c_str()));
-        argv.push_back(nullptr);
-        execv(bin.c_str(), argv.data());
-        _exit(127);
+        exec_in(bin, args, home, env, bare);
     }
     return pid;
 }
 
 // Runs a binary to its end.
 measured run(const std::string &bin, const std::vector<std::string> &args, const std::string &home,
-             const std::vector<std::string> &env = {}, const std::string &input = "/dev/null") {
+             const std::vector<std::string> &env = {}, const std::string &input = "/dev/null", bool bare = false) {
     auto begun = steady::now();
-    pid_t pid = start(bin, args, home, env, input);
+    pid_t pid = start(bin, args, home, env, input, bare);
     int status = 0;
     rusage ru = {};
     wait4(pid, &status, 0, &ru);
@@ -207,14 +226,28 @@ std::string valgrind_path() {
     return "";
 }
 
+// Runs a binary on a terminal in the home directory given, the lines
+// typed into it as a player types them (see terminal.h).
+terminal::result run_typed(const std::string &bin, const std::vector<std::string> &args, const std::string &home,
+                           const std::vector<std::string> &env, const std::vector<std::string> &lines,
+                           bool bare = false) {
+    std::vector<std::string> with_term = env;
+    with_term.push_back("TERM=xterm");
+    const terminal::result r = terminal::type_lines([&] { exec_in(bin, args, home, with_term, bare); }, lines);
+    if (!r.ok) fprintf(stderr, "turn_bench: %s did not take its %zu typed lines on a terminal\n", bin.c_str(), lines.size());
+    return r;
+}
+
 // The instructions a run executes, counted by valgrind's callgrind (-1
 // when valgrind is not installed or the count is not found). They are the
 // same from run to run, whatever else the machine does. With functions
 // named in `only`, only the instructions within their calls are counted
-// (those of what they call included); the run's standard input is the
-// file given.
+// (those of what they call included). The run's standard input is the file
+// given or, when `typed` is given, a terminal its lines are typed on. Its
+// environment is bare, so that the count does not move with the caller's.
 double instructions(const std::string &bin, const std::vector<std::string> &args, const std::vector<std::string> &env,
-                    const std::vector<std::string> &only = {}, const std::string &input = "/dev/null") {
+                    const std::vector<std::string> &only = {}, const std::string &input = "/dev/null",
+                    const std::vector<std::string> *typed = nullptr) {
     static const std::string valgrind = valgrind_path();
     if (valgrind.empty()) return -1;
     const std::string h = console_home(), log = h + "/callgrind.log";
@@ -222,11 +255,15 @@ double instructions(const std::string &bin, const std::vector<std::string> &args
     for (const std::string &f : only) vargs.push_back("--toggle-collect=" + f);
     vargs.push_back(bin);
     vargs.insert(vargs.end(), args.begin(), args.end());
-    run(valgrind, vargs, h, env, input);
+    bool whole = true;  // a run that did not take all its typed lines is not counted
+    if (typed)
+        whole = run_typed(valgrind, vargs, h, env, *typed, true).ok;
+    else
+        run(valgrind, vargs, h, env, input, true);
     const std::string text = slurp(log);
     std::filesystem::remove_all(h);
     const size_t at = text.find("Collected : ");
-    return at == std::string::npos ? -1 : atof(text.c_str() + at + 12);
+    return at == std::string::npos || !whole ? -1 : atof(text.c_str() + at + 12);
 }
 
 // ---- The browser's round trip ---------------------------------------------
@@ -273,21 +310,24 @@ std::string url_encoded(const std::string &s) {
     return out;
 }
 
+// A game's turns through the page: their round trips after the first ten,
+// those requested at once and those after a pause apart.
 struct round_trips {
-    double p50 = 0, p99 = 0;
+    std::vector<double> at_once, paused;
     size_t answered = 0;  // the commands the game answered
-    std::string report;
 };
 
 long autosaves_written(const std::string &work);
 
 // Plays the commands through the page's protocol, in the game begun with
 // the seed of seed_file (a command file of its seed line alone: the game
-// the commands were recorded in, not one of its own seed); the median and
-// 99th percentile of a turn's round trip after the first ten; *saves: the
-// autosaves counted from the files the game left.
+// the commands were recorded in, not one of its own seed). Turn by turn in
+// turn, a command is requested as soon as the answer before has come, or
+// pause_us after it; a turn's round trip runs from the connection to the
+// end of its answer. *saves: the autosaves counted from the files the game
+// left.
 round_trips browser_turns(const std::string &bin, const std::string &seed_file,
-                          const std::vector<std::string> &commands, const std::vector<std::string> &env,
+                          const std::vector<std::string> &commands, const std::vector<std::string> &env, int pause_us,
                           long *saves) {
     char tmpl[] = "/tmp/zendry_browser_XXXXXX";
     if (!mkdtemp(tmpl)) abort();
@@ -321,8 +361,9 @@ round_trips browser_turns(const std::string &bin, const std::string &seed_file,
         page_request(port, page, nullptr);
         page_request(port, page + "?status=0xS", nullptr);
         const int warm = 10;
-        std::vector<double> times;
         for (int t = 0; t < int(commands.size()); t++) {
+            const bool pause = t % 2;
+            if (pause) std::this_thread::sleep_for(std::chrono::microseconds(pause_us));
             double us;
             std::string target = page + "?status=" + std::to_string(t + 1) + "x" + url_encoded(commands[size_t(t)]);
             std::string answer = page_request(port, target, &us);
@@ -331,10 +372,8 @@ round_trips browser_turns(const std::string &bin, const std::string &seed_file,
                 break;
             }
             r.answered++;
-            if (t >= warm) times.push_back(us);
+            if (t >= warm) (pause ? r.paused : r.at_once).push_back(us);
         }
-        r.p50 = percentile(times, 0.50);
-        r.p99 = percentile(times, 0.99);
         // A ping is answered once the game waits for the next command, its
         // last autosave written.
         page_request(port, page + "?status=0x", nullptr);
@@ -342,7 +381,6 @@ round_trips browser_turns(const std::string &bin, const std::string &seed_file,
     if (saves) *saves = autosaves_written(home + "/fablet/zendry");  // before the end removes them
     kill(pid, SIGTERM);
     waitpid(pid, nullptr, 0);
-    r.report = slurp(home + "/stderr");
     std::filesystem::remove_all(home);
     return r;
 }
@@ -444,12 +482,17 @@ int main(int argc, char **argv) {
     // own start is the start less the loading, within each round. The
     // peer, if any, starts in the same rounds, its first input the end of
     // input.
+    // The -C console's start is on a terminal, up to its first prompt, where
+    // the end of input is typed, with the same environment as a counted run
+    // (its locale is the line editor's); its peak memory alone is kept.
     std::vector<double> starts, loads, own_starts, floors, peer_starts, start_ratios;
-    long start_rss = 0, peer_start_rss = 0;
+    long start_rss = 0, console_start_rss = 0, peer_start_rss = 0;
     for (int r = 0; r < 31; r++) {
         measured m = run(game, {"-n", "-p0", "-c", empty}, home);
         starts.push_back(m.wall_us);
         start_rss = std::max(start_rss, m.maxrss_kb);
+        const terminal::result c = run_typed(game, {"-n", "-p0", "-C", "-c", empty}, home, {}, {}, true);
+        console_start_rss = std::max(console_start_rss, c.maxrss_kb);
         if (!peer.empty()) {
             measured p = run(peer[0], peer_args, home);
             peer_starts.push_back(p.wall_us);
@@ -460,12 +503,13 @@ int main(int argc, char **argv) {
         own_starts.push_back((m.wall_us - loads.back()) / 1000);
         floors.push_back(run("/bin/echo", {}, home).wall_us);
     }
-    printf("| start-up, from launch to the first input and exit: in all / loading the program (its version "
-           "alone) / the game's own start (INIT, configuration, text database check; within each round) / "
+    printf("| plain console: start-up, from launch to the first input and exit: in all / loading the program (its "
+           "version alone) / the game's own start (INIT, configuration, text database check; within each round) / "
            "/bin/echo beside it | %s ms / %s ms / %s / %s ms |\n",
            fixed(median(starts) / 1000, 2).c_str(), fixed(median(loads) / 1000, 2).c_str(),
            with_spread(over_rounds(own_starts), 2, " ms").c_str(), fixed(median(floors) / 1000, 2).c_str());
-    printf("| peak memory at start-up | %s MiB |\n", fixed(double(start_rss) / 1024, 1).c_str());
+    printf("| peak memory at start-up, to the first input: plain console / -C console on a terminal | %s MiB / %s MiB |\n",
+           fixed(double(start_rss) / 1024, 1).c_str(), fixed(double(console_start_rss) / 1024, 1).c_str());
 
     // The winning walkthrough through the game as it stands: every command
     // autosaved by the game itself, counted from the files it leaves.
@@ -485,10 +529,10 @@ int main(int argc, char **argv) {
         run(game, {"-n", "-p0", "-c", walk_file}, once);
         const long saves = autosaves_written(once + "/fablet/zendry");
         std::filesystem::remove_all(once);
-        printf("| one command of the winning walkthrough (%zu commands, %ld autosaves counted from the files), "
-               "processor time / wall time | %s us / %s us |\n",
+        printf("| plain console: one command of the winning walkthrough (%zu commands, %ld autosaves counted from "
+               "the files), processor time / wall time | %s us / %s us |\n",
                walk.size(), saves, fixed(median(cpu), 2).c_str(), fixed(median(wall), 2).c_str());
-        printf("| peak memory over the whole walkthrough | %s MiB |\n", fixed(double(rss) / 1024, 1).c_str());
+        printf("| plain console: peak memory over the whole walkthrough | %s MiB |\n", fixed(double(rss) / 1024, 1).c_str());
     }
 
     // A game of the realistic mix played by zendry_play's player in the
@@ -526,19 +570,19 @@ int main(int argc, char **argv) {
         mix_rss = std::max(mix_rss, g.maxrss_kb);
         mix_saves = autosaves_written(lhome + "/fablet/zendry");
     }
-    printf("| one command of a realistic mix played in the game under way (%s), processor time, without the "
-           "autosave | %s us |\n",
+    printf("| plain console: one command of a realistic mix played in the game under way (%s), processor time, "
+           "without the autosave | %s us |\n",
            mix_said.c_str(), fixed(median(without), 2).c_str());
-    printf("| the same commands with the autosave (%ld autosaves counted from the files the game as it stands "
-           "leaves), processor time / wall time | %s us / %s us |\n",
+    printf("| plain console: the same commands with the autosave (%ld autosaves counted from the files the game as "
+           "it stands leaves), processor time / wall time | %s us / %s us |\n",
            mix_saves, fixed(median(with), 2).c_str(), fixed(median(with_wall), 2).c_str());
-    printf("| the autosave's share of such a command (processor time, with less without, within each round): in "
-           "all / of the command with it | %s / %s |\n",
+    printf("| plain console: the autosave's share of such a command (processor time, with less without, within "
+           "each round): in all / of the command with it | %s / %s |\n",
            with_spread(over_rounds(share_us), 2, " us").c_str(), with_spread(over_rounds(share_pct), 0, " %").c_str());
-    printf("| peak memory over that game in the game as it stands | %s MiB |\n",
+    printf("| plain console: peak memory over that game in the game as it stands | %s MiB |\n",
            fixed(double(mix_rss) / 1024, 1).c_str());
-    printf("| that game played whole in the game as it stands, from launch to exit, each time in a new home "
-           "(%ld autosaves counted), wall time | %s |\n",
+    printf("| plain console: that game played whole in the game as it stands, from launch to exit, each time in a "
+           "new home (%ld autosaves counted), wall time | %s |\n",
            mix_saves, with_spread(over_rounds(whole_s), 3, " s").c_str());
 
     // That game as a long one: its journal's log and its resume by the game
@@ -576,71 +620,126 @@ int main(int argc, char **argv) {
                     long_saves, resumed_saves);
         std::filesystem::remove_all(nhome);
         std::filesystem::remove_all(lhome);
-        printf("| the undo journal's log, _zendry.orh, after that game | %s KB |\n",
+        printf("| plain console: the undo journal's log, _zendry.orh, after that game | %s KB |\n",
                kept ? fixed(double(journal) / 1000, 0).c_str() : "none");
-        printf("| resume of that game at the next start (the game, the transcript of its turn, its journal), over a "
-               "new game's start in a home played in before, within each round: processor time / wall time | %s / %s |\n",
+        printf("| plain console: resume of that game at the next start (the game, the transcript of its turn, its "
+               "journal), over a new game's start in a home played in before, within each round: processor time / "
+               "wall time | %s / %s |\n",
                with_spread(over_rounds(over_cpu), 2, " ms").c_str(), with_spread(over_rounds(over_wall), 2, " ms").c_str());
     }
 
     // By command class, without the autosave: a game of each class played
     // by the same player (a take or a drop where there is something to take
-    // or drop, else a move on), all replayed in each round beside one
-    // replay of no command; the unknown and misspelt words against the
-    // slowest of the known commands within each round. The instructions of
-    // each are counted once (they are the same from run to run).
-    const int M = 3000;
-    std::vector<std::string> class_files;
+    // or drop, else a move on), all replayed in the plain console in each
+    // round beside one replay of no command, and beside the replay of each
+    // game's first PREFIX commands, after which a command is in its steady
+    // state: the first word the vocabulary does not know (an unknown or a
+    // misspelt word) builds the table of the words the game prints, once in
+    // a game, and the PREFIX commands hold that word. The unknown and
+    // misspelt words against the slowest of the known commands within each
+    // round, from the game's start and in the steady state. The
+    // instructions of each are counted once (they are the same from run to
+    // run): in the plain console, in the -C console replaying the same
+    // file, and typed into the -C console on a terminal, each less the same
+    // start with no command.
+    const int M = 3000, PREFIX = 10;
+    std::vector<std::string> class_files, prefix_files;
+    std::vector<std::vector<std::string>> class_commands;
     std::vector<int> class_n;
     std::string classes, said;
     for (int c = 0; c < mix::NCLASSES; c++) {
         const std::string name = "class" + std::to_string(c) + ".cmd";
         const std::string report = record_game(play, home, name, mix::class_names[c], M, empty);
+        std::string seed;
         class_files.push_back(home + "/" + name);
-        class_n.push_back(int(commands_of(class_files.back(), nullptr).size()));
+        class_commands.push_back(commands_of(class_files.back(), &seed));
+        class_n.push_back(int(class_commands.back().size()));
+        const std::vector<std::string> &all = class_commands.back();
+        prefix_files.push_back(command_file_seeded(home, "prefix" + std::to_string(c) + ".cmd", seed,
+                                                   {all.begin(), all.begin() + std::min<int>(PREFIX, int(all.size()))}));
         classes += std::string(c ? ", " : "") + mix::class_names[c];
         if (c == mix::MOVE || c == mix::TAKE_DROP) said += std::string(said.empty() ? "" : "; ") + mix::class_names[c] + ": " + report;
     }
     const auto is_known = [](int c) { return c == mix::MOVE || c == mix::LOOK || c == mix::TAKE_DROP || c == mix::EXAMINE; };
+    // The unknown and misspelt words' ratios to the slowest known command.
+    const auto word_ratios = [&](const std::vector<double> &cost) {
+        double known = 0;
+        for (int c = 0; c < mix::NCLASSES; c++)
+            if (is_known(c)) known = std::max(known, cost[size_t(c)]);
+        return std::pair{cost[mix::UNKNOWN] / known, cost[mix::MISSPELT] / known};
+    };
     std::vector<std::vector<double>> per_class(mix::NCLASSES);
-    std::vector<double> unknown_ratio, misspelt_ratio;
+    std::vector<double> unknown_ratio, misspelt_ratio, unknown_steady, misspelt_steady;
     for (int r = 0; r < RUNS; r++) {
         const measured e = run_in_new_home(play, {"-n", "-p0", "-c", empty}, quiet);
-        std::vector<double> cost(mix::NCLASSES);
+        std::vector<double> cost(mix::NCLASSES), steady(mix::NCLASSES);
         for (int k = 0; k < mix::NCLASSES; k++) {
-            const int c = r % 2 ? mix::NCLASSES - 1 - k : k;  // in turn forwards and backwards
-            cost[size_t(c)] = less_start(run_in_new_home(play, {"-n", "-p0", "-c", class_files[size_t(c)]}, quiet), e,
-                                         class_n[size_t(c)]).cpu_us;
+            const size_t c = size_t(r % 2 ? mix::NCLASSES - 1 - k : k);  // in turn forwards and backwards
+            const measured m = run_in_new_home(play, {"-n", "-p0", "-c", class_files[c]}, quiet);
+            const measured p = run_in_new_home(play, {"-n", "-p0", "-c", prefix_files[c]}, quiet);
+            cost[c] = less_start(m, e, class_n[c]).cpu_us;
+            steady[c] = less_start(m, p, class_n[c] - PREFIX).cpu_us;
         }
-        double known = 0;
-        for (int c = 0; c < mix::NCLASSES; c++) {
-            per_class[size_t(c)].push_back(cost[size_t(c)]);
-            if (is_known(c)) known = std::max(known, cost[size_t(c)]);
-        }
-        unknown_ratio.push_back(cost[mix::UNKNOWN] / known);
-        misspelt_ratio.push_back(cost[mix::MISSPELT] / known);
+        for (int c = 0; c < mix::NCLASSES; c++) per_class[size_t(c)].push_back(cost[size_t(c)]);
+        const auto [unknown, misspelt] = word_ratios(cost);
+        const auto [unknown_after, misspelt_after] = word_ratios(steady);
+        unknown_ratio.push_back(unknown);
+        misspelt_ratio.push_back(misspelt);
+        unknown_steady.push_back(unknown_after);
+        misspelt_steady.push_back(misspelt_after);
     }
-    std::string figures, counted;
-    std::vector<double> ins(mix::NCLASSES, -1);
-    const double ins0 = instructions(play, {"-n", "-p0", "-c", empty}, quiet);
-    double known_ins = 0;
-    for (int c = 0; c < mix::NCLASSES; c++) {
-        figures += std::string(c ? " / " : "") + fixed(median(per_class[size_t(c)]), 2);
-        const double i = instructions(play, {"-n", "-p0", "-c", class_files[size_t(c)]}, quiet);
-        if (ins0 >= 0 && i >= 0) ins[size_t(c)] = (i - ins0) / class_n[size_t(c)];
-        counted += std::string(c ? " / " : "") + fixed(ins[size_t(c)] / 1000, 1);
-        if (is_known(c)) known_ins = std::max(known_ins, ins[size_t(c)]);
+    // Instructions a command (-1 when not counted): a run of the commands
+    // less a run of none, or of the first PREFIX.
+    const auto per_command_ins = [](double all, double before, int n) {
+        return all >= 0 && before >= 0 ? (all - before) / n : -1;
+    };
+    const std::vector<std::string> none;
+    const double plain0 = instructions(play, {"-n", "-p0", "-c", empty}, quiet),
+                 console0 = instructions(play, {"-n", "-p0", "-C", "-c", empty}, quiet),
+                 typed0 = instructions(play, {"-n", "-p0", "-C", "-c", empty}, quiet, {}, "/dev/null", &none);
+    std::vector<double> plain_ins(mix::NCLASSES), steady_ins(mix::NCLASSES), console_ins(mix::NCLASSES),
+        typed_ins(mix::NCLASSES);
+    std::string figures, plain_counted, console_counted, typed_counted;
+    for (size_t c = 0; c < mix::NCLASSES; c++) {
+        const double all = instructions(play, {"-n", "-p0", "-c", class_files[c]}, quiet);
+        plain_ins[c] = per_command_ins(all, plain0, class_n[c]);
+        steady_ins[c] = per_command_ins(all, instructions(play, {"-n", "-p0", "-c", prefix_files[c]}, quiet),
+                                        class_n[c] - PREFIX);
+        console_ins[c] = per_command_ins(instructions(play, {"-n", "-p0", "-C", "-c", class_files[c]}, quiet), console0,
+                                         class_n[c]);
+        const double typed = instructions(play, {"-n", "-p0", "-C", "-c", empty}, quiet, {}, "/dev/null",
+                                          &class_commands[c]);
+        typed_ins[c] = per_command_ins(typed, typed0, class_n[c]);
+        const std::string sep = c ? " / " : "";
+        figures += sep + fixed(median(per_class[c]), 2);
+        plain_counted += sep + fixed(plain_ins[c] / 1000, 1);
+        console_counted += sep + fixed(console_ins[c] / 1000, 1);
+        typed_counted += sep + fixed(typed_ins[c] / 1000, 1);
     }
-    const bool have_ins = *std::min_element(ins.begin(), ins.end()) >= 0;
-    printf("| a command by command class, processor time without the autosave (%s; %s) | %s us |\n", classes.c_str(),
-           said.c_str(), figures.c_str());
-    printf("| the same commands, instructions counted by callgrind (thousands a command) | %s |\n",
-           have_ins ? counted.c_str() : "valgrind is not installed");
-    printf("| unknown and misspelt words against the slowest of move, look, take or drop and examine: in processor "
-           "time, within each round / in instructions | %s and %s / %s |\n",
-           with_spread(over_rounds(unknown_ratio), 2, "x").c_str(), with_spread(over_rounds(misspelt_ratio), 2, "x").c_str(),
-           have_ins ? (fixed(ins[mix::UNKNOWN] / known_ins, 2) + "x and " + fixed(ins[mix::MISSPELT] / known_ins, 2) + "x").c_str()
-                    : "valgrind is not installed");
+    const bool have_ins = std::min({*std::min_element(plain_ins.begin(), plain_ins.end()),
+                                    *std::min_element(steady_ins.begin(), steady_ins.end()),
+                                    *std::min_element(console_ins.begin(), console_ins.end()),
+                                    *std::min_element(typed_ins.begin(), typed_ins.end())}) >= 0;
+    const auto counted = [&](const std::string &text) { return have_ins ? text : "valgrind is not installed"; };
+    const auto ratios_of = [&](const std::vector<double> &u, const std::vector<double> &m, const std::vector<double> &ins) {
+        const auto [ui, mi] = word_ratios(ins);
+        return with_spread(over_rounds(u), 2, "x") + " and " + with_spread(over_rounds(m), 2, "x") + " / " +
+               counted(fixed(ui, 2) + "x and " + fixed(mi, 2) + "x");
+    };
+    printf("| plain console, the commands replayed from a file: a command by command class, processor time without "
+           "the autosave (%s; %s) | %s us |\n", classes.c_str(), said.c_str(), figures.c_str());
+    printf("| plain console, the same commands replayed: instructions counted by callgrind (thousands a command) | %s |\n",
+           counted(plain_counted).c_str());
+    printf("| -C console, the same commands replayed from the file: instructions (thousands a command) | %s |\n",
+           counted(console_counted).c_str());
+    printf("| -C console, the same commands typed on a terminal, a key at a time, through its line editor: "
+           "instructions (thousands a command) | %s |\n", counted(typed_counted).c_str());
+    printf("| plain console: unknown and misspelt words against the slowest of move, look, take or drop and examine, "
+           "from the game's start (the one-off build of the table of printed words, at the first of them, "
+           "included): in processor time, within each round / in instructions | %s |\n",
+           ratios_of(unknown_ratio, misspelt_ratio, plain_ins).c_str());
+    printf("| plain console: the same in the steady state, after each game's first %d commands (the table built) "
+           "| %s |\n", PREFIX, ratios_of(unknown_steady, misspelt_steady, steady_ins).c_str());
 
     // Lines typed in the console (-C) through its line editor: the mix's
     // commands on the standard input (a file, no terminal) after its seed
@@ -663,45 +762,57 @@ int main(int argc, char **argv) {
         const double first = editor_count(K), second = editor_count(2 * K), before_last = editor_count(longest - K),
                      last = editor_count(longest);
         const bool counted_all = std::min({first, second, before_last, last}) >= 0;
-        printf("| a line typed in the console through its line editor (-C; the mix's commands on the standard input, "
-               "no terminal), instructions of the line editor and its history counted by callgrind (thousands a "
-               "line): lines 1..%d / %d..%d / %d..%d of a sitting | %s |\n",
+        printf("| -C console, the mix's commands typed through readline, its line editor, from a file on its standard "
+               "input (no terminal): instructions of the line editor and its history counted by callgrind "
+               "(thousands a line), lines 1..%d / %d..%d / %d..%d of a sitting | %s |\n",
                K, K + 1, 2 * K, longest - K + 1, longest,
                counted_all ? (fixed(first / K / 1000, 1) + " / " + fixed((second - first) / K / 1000, 1) + " / " +
                               fixed((last - before_last) / K / 1000, 1)).c_str()
                            : "valgrind is not installed");
     }
 
-    // The browser: the mix's commands after "begin", with and without the
-    // autosave, its autosaves counted from the files.
+    // The page: the mix's commands after "begin", in a game with the
+    // autosave and one without it (the same commands in the same binary),
+    // in turn round after round; every other turn is requested PAUSE_US
+    // after the answer before, as by a player who reads it. The autosave is
+    // written after the answer is sent: a turn requested at once may wait
+    // for it, one requested after the pause should not. The medians of a
+    // game's turns of each kind, and their differences with less without
+    // within each round.
+    const int PAUSE_US = 2000;
     std::vector<std::string> browsed = {"begin"};
     browsed.insert(browsed.end(), mix_commands.begin(), mix_commands.begin() + std::min<size_t>(1000, mix_commands.size()));
-    std::vector<double> p50, p99, q50, q99;
+    std::vector<double> at_once, at_once99, paused, paused99, cost_at_once, cost_paused;
     long browser_saves = 0;
     size_t answered = browsed.size();
-    for (int r = 0; r < 3; r++) {
+    for (int r = 0; r < RUNS; r++) {
         long saves = 0;  // none counted when the game ended first (its end removes the files)
         round_trips a, b;
         if (r % 2) {
-            b = browser_turns(play, empty, browsed, quiet, nullptr);
-            a = browser_turns(play, empty, browsed, {}, &saves);
+            b = browser_turns(play, empty, browsed, quiet, PAUSE_US, nullptr);
+            a = browser_turns(play, empty, browsed, {}, PAUSE_US, &saves);
         } else {
-            a = browser_turns(play, empty, browsed, {}, &saves);
-            b = browser_turns(play, empty, browsed, quiet, nullptr);
+            a = browser_turns(play, empty, browsed, {}, PAUSE_US, &saves);
+            b = browser_turns(play, empty, browsed, quiet, PAUSE_US, nullptr);
         }
         browser_saves = std::max(browser_saves, saves);
         answered = std::min({answered, a.answered, b.answered});
-        p50.push_back(a.p50);
-        p99.push_back(a.p99);
-        q50.push_back(b.p50);
-        q99.push_back(b.p99);
+        at_once.push_back(median(a.at_once));
+        at_once99.push_back(percentile(a.at_once, 0.99));
+        paused.push_back(median(a.paused));
+        paused99.push_back(percentile(a.paused, 0.99));
+        cost_at_once.push_back(median(a.at_once) - median(b.at_once));
+        cost_paused.push_back(median(a.paused) - median(b.paused));
     }
-    printf("| a browser turn's round trip over the loopback, %zu turns with the autosave (%zu answered in every run; "
-           "%ld autosaves counted): median / 99th percentile of the turns after the first ten, each the median of "
-           "three runs | %s us / %s us |\n",
-           browsed.size(), answered, browser_saves, fixed(median(p50), 0).c_str(), fixed(median(p99), 0).c_str());
-    printf("| the same without the autosave: median / 99th percentile | %s us / %s us |\n", fixed(median(q50), 0).c_str(),
-           fixed(median(q99), 0).c_str());
+    printf("| page over the loopback: a turn's round trip with the autosave, from the connection to the end of the "
+           "answer, %zu turns (%zu answered in every game; %ld autosaves counted), the turns after the first ten: "
+           "requested as soon as the answer before has come / %d ms after it: median / 99th percentile, each the "
+           "median of the rounds | %s us / %s us; %s us / %s us |\n",
+           browsed.size(), answered, browser_saves, PAUSE_US / 1000, fixed(median(at_once), 0).c_str(),
+           fixed(median(at_once99), 0).c_str(), fixed(median(paused), 0).c_str(), fixed(median(paused99), 0).c_str());
+    printf("| page over the loopback: what the autosave adds to such a turn's median (with less without, within each "
+           "round): requested at once / after the pause | %s / %s |\n",
+           with_spread(over_rounds(cost_at_once), 1, " us").c_str(), with_spread(over_rounds(cost_paused), 1, " us").c_str());
 
     if (!peer.empty()) {
         printf("| beside the peer: start-up from launch to the first input and exit, the game / the peer (over "

@@ -26,10 +26,14 @@
 // with the copy's part of the journal laid over it. Whenever the program is
 // killed, the next start finds a whole game of the last autosave or the one
 // before it, with its own transcript and journal. A newer copy whose
-// trailer is whole but whose game cannot be read was damaged after it was
-// written, not cut short by a kill: the older copy resumes all the same,
+// trailer is whole but whose game cannot be read (its stamp line included),
+// a copy whose trailer fails its checksum though its write went through to
+// the mark after it, and something that is no copy at a copy's name (an
+// empty file, a folder, a link, a pipe) were damaged after they were
+// written, not cut short by a kill: the other copy resumes all the same,
 // but the player is told that the last turn is lost, and the damaged copy
-// is kept under a name of its own rather than written over.
+// is kept under a name of its own rather than written over. Only plain
+// files are read, never through a link, and none larger than READ_LIMIT.
 //
 // The log holds the journal and little more: a resume's journal is not
 // logged again, and once the log holds more than its journal by a slack of
@@ -42,7 +46,9 @@
 // checksum of its last entry as this copy builds on them (length 2^32 - 1:
 // no journal is kept with this game), base, count and cursor of the
 // journal's part, n bytes of text, count bytes of journal that replace the
-// log's journal from offset base on, and a checksum of all that. The
+// log's journal from offset base on, and a checksum of all that; then,
+// outside the checksum, the key and count again, the mark that the write
+// went through to its end (copies of earlier versions have none). The
 // earlier versions wrote "TRN2" (tag, length, key, count, text, checksum)
 // and "TRN1" (no count), their journal all in the log. A journal log:
 // "FJL1", then entries of base, count, cursor and key, count journal bytes
@@ -79,6 +85,10 @@ constexpr int HEAD_2 = 16;        // tag, length, key, count
 constexpr int TRAILER_HEAD = 36;  // tag, length, key, count, log length and sum, base, count, cursor
 constexpr int ENTRY_HEAD = 16;    // base, count, cursor, key
 constexpr uint32_t NO_JOURNAL = 0xFFFFFFFF;
+// After a copy's trailer, outside its checksum, the key and count again: a
+// write that reached them wrote the whole copy, so a copy whose checksum
+// fails with them there was changed after it was written, not cut short.
+constexpr int WRITTEN_MARK = 8;
 // The journal's part not yet in the log that a copy carries, at most.
 constexpr int TAIL_LIMIT = 1024;
 constexpr off_t LOG_SLACK = 64 * 1024;
@@ -88,8 +98,9 @@ constexpr off_t LOG_SLACK = 64 * 1024;
 static std::string turn_transcript;
 static bool failure_told;          // the player knows that the autosave fails
 static bool journal_failure_told;  // ... that the journal cannot be kept
-// Set while the autosave's unreadable files could not be set aside: no
-// autosave is written then, so that they are never written over.
+// Set while the autosave's unreadable files could not be set aside (no
+// autosave is written then, so that they are never written over), and once
+// the game has ended (its autosave retired).
 static bool writes_held;
 
 // The autosave as this run last made it: the file's bytes (the saved game,
@@ -148,7 +159,7 @@ static int kept_open(int &fd, const char *path, bool look, bool *fresh) {
     *fresh = false;
     if (fd >= 0 && (!look || still_there(fd))) return fd;
     close_file(fd);
-    fd = open(path, O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    fd = open_game_file(path, O_RDWR | O_CREAT);
     *fresh = true;
     return fd;
 }
@@ -204,7 +215,7 @@ struct journal_part {
 // and the journal's part.
 static void make_trailer(uint32_t key, const journal_part &j) {
     const size_t n = turn_transcript.size(), m = size_t(j.length - j.base);
-    last.rec.resize(SAVE_BYTES + TRAILER_HEAD + n + m + 4);
+    last.rec.resize(SAVE_BYTES + TRAILER_HEAD + n + m + 4 + WRITTEN_MARK);
     unsigned char *r = last.rec.data() + SAVE_BYTES;
     memcpy(r, TRAILER_TAG, 4);
     put32(r + 4, uint32_t(n));
@@ -218,7 +229,16 @@ static void make_trailer(uint32_t key, const journal_part &j) {
     memcpy(r + TRAILER_HEAD, turn_transcript.data(), n);
     if (m) memcpy(r + TRAILER_HEAD + n, diffs + j.base, m);
     put32(r + TRAILER_HEAD + n + m, region_sum(0, r, int(TRAILER_HEAD + n + m)));
+    memcpy(r + TRAILER_HEAD + n + m + 4, r + 8, WRITTEN_MARK);
 }
+
+// What an autosave copy's file is as a start finds it: none there; whole
+// (its trailer passes its checksum); cut short by a write broken off (too
+// short for what its trailer's head says, or the write never reached the
+// mark after the trailer); written whole and changed since (the mark there,
+// the checksum failing); empty; or no file the game writes (a link, a
+// folder, a pipe or socket, or larger than any file of the game's).
+enum copy_kind { COPY_NONE, COPY_WHOLE, COPY_CUT, COPY_CHANGED, COPY_EMPTY, COPY_ALIEN };
 
 // What an autosave file holds after its game: the transcript's key and
 // count, when the trailer is whole (count 0 for the earliest form), and the
@@ -230,19 +250,31 @@ struct kept_turn {
     bool has_part;
     journal_part part;
     std::vector<unsigned char> bytes;  // the part's journal bytes
+    copy_kind kind;
+    int problem;  // for COPY_ALIEN, what it is (as file_problem tells it)
 };
 
 static kept_turn read_kept_turn(const char *path) {
-    kept_turn k = {false, 0, 0, {}, false, {}, {}};
+    kept_turn k = {false, 0, 0, {}, false, {}, {}, COPY_NONE, 0};
     // Only a plain file is read: opening anything else could wait.
-    int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    struct stat st;
-    if (fd < 0) return k;
-    FILE *f = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? fdopen(fd, "rb") : nullptr;
+    int fd = open(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    struct stat st = {};
+    if (fd < 0) {
+        if (errno != ENOENT) {
+            k.kind = COPY_ALIEN;
+            k.problem = errno == ENXIO ? ENODEV : errno;
+        }
+        return k;
+    }
+    k.kind = COPY_ALIEN;
+    const bool plain = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    k.problem = plain ? EFBIG : S_ISDIR(st.st_mode) ? EISDIR : ENODEV;
+    FILE *f = plain && uint64_t(st.st_size) <= READ_LIMIT ? fdopen(fd, "rb") : nullptr;
     if (!f) {
         close(fd);
         return k;
     }
+    k.kind = st.st_size == 0 ? COPY_EMPTY : COPY_CUT;
     unsigned char head[TRAILER_HEAD];
     if (fseek(f, SAVE_BYTES, SEEK_SET) == 0 && fread(head, 1, HEAD_1, f) == HEAD_1) {
         const int at = memcmp(head, TAG_1, 4) == 0         ? HEAD_1
@@ -258,8 +290,10 @@ static kept_turn read_kept_turn(const char *path) {
             t.resize(size_t(at) + n + m + 4);
             ok = fread(&t[size_t(at)], 1, t.size() - size_t(at), f) == t.size() - size_t(at);
             const int covered = int(t.size() - 4);
+            unsigned char mark[WRITTEN_MARK];
             if (ok && region_sum(0, t.data(), covered) == get32(&t[size_t(covered)])) {
                 k.whole = true;
+                k.kind = COPY_WHOLE;
                 k.key = get32(head + 8);
                 k.count = at > HEAD_1 ? get32(head + 12) : 0;
                 k.text.assign(reinterpret_cast<const char *>(&t[size_t(at)]), n);
@@ -269,6 +303,11 @@ static kept_turn read_kept_turn(const char *path) {
                               int(get32(head + 24) + m), int(get32(head + 32))};
                     k.bytes.assign(t.begin() + at + n, t.begin() + at + n + m);
                 }
+            } else if (ok && at == TRAILER_HEAD && fread(mark, 1, sizeof mark, f) == sizeof mark &&
+                       memcmp(mark, head + 8, sizeof mark) == 0) {
+                // The write went through to its mark: a byte changed since.
+                k.kind = COPY_CHANGED;
+                k.count = get32(head + 12);
             }
         }
     }
@@ -292,7 +331,7 @@ static int newer_copy(const char *orv, const char *orl, uint32_t *count) {
 static int write_copy(int c, const char *path) {
     copy_file &cf = copies[c];
     if (cf.fd < 0) {
-        cf.fd = open(path, O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+        cf.fd = open_game_file(path, O_WRONLY | O_CREAT);
         if (cf.fd < 0) return errno;
     }
     return write_at(cf.fd, last.rec.data(), last.rec.size(), 0);
@@ -436,7 +475,7 @@ static int adopt_log(const char *path, const char *game_path) {
         }
         close_file(jlog.fd);
         if (write_whole(path, log.data(), log.size(), false) != 0) return errno ? errno : EIO;
-        jlog.fd = open(path, O_RDWR | O_CLOEXEC);
+        jlog.fd = open_game_file(path, O_RDWR);
         if (jlog.fd < 0) return errno;
         end = off_t(log.size());
     }
@@ -464,8 +503,34 @@ static void tell_journal_failure(int err) {
     snprintf(msg, sizeof msg,
              "\n(The record of your moves for undo can't be kept: %s. Playing on, undo still works, but if "
              "the game is started again there will be nothing to undo until it can be kept once more.)\n",
-             err == ENOSPC || err == EDQUOT ? "the disk is full" : strerror(err));
+             file_problem(err));
     for (const char *p = msg; *p; p++) outbyte_raw((unsigned char)*p);
+}
+
+static bool unread_stem(char (&stem)[80]);
+static void tell_sets_full();
+
+// A journal log that is no file the game writes (a link, a folder, a pipe,
+// or larger than any log of the game's) is kept under a kept-set name, and
+// the player told, so that a new log takes its place rather than the same
+// failure coming back at every start: true when it was moved.
+static bool set_aside_log(const char *path, int err) {
+    close_file(jlog.fd);
+    jlog.known = false;
+    char stem[80], kept[96];
+    if (!unread_stem(stem)) {
+        tell_sets_full();
+        return false;
+    }
+    snprintf(kept, sizeof kept, "%s.orh", stem);
+    if (rename(path, kept) != 0) return false;
+    char msg[640];
+    snprintf(msg, sizeof msg,
+             "\n(The record of your moves for undo could not be read: %s. It is kept in the game's folder as "
+             "\"%s\", and a new record is begun: undo does not reach back past this point.)\n",
+             file_problem(err), kept);
+    for (const char *p = msg; *p; p++) outbyte_raw((unsigned char)*p);
+    return true;
 }
 
 // The journal for the autosave keyed so: what changed in it since the log's
@@ -479,9 +544,19 @@ static int log_journal(const char *path, const char *game_path, uint32_t key, bo
     tail_from = std::min(tail_from, journal_changed_from);
     journal_changed_from = INT_MAX;
     bool fresh;
-    if (kept_open(jlog.fd, path, look, &fresh) < 0) return errno;
+    if (kept_open(jlog.fd, path, look, &fresh) < 0) {
+        const int err = errno;  // no file of the game's kind there, or none could be made
+        const bool wrong_kind = err == ELOOP || err == EISDIR || err == ENODEV;
+        if (!wrong_kind || !set_aside_log(path, err)) return err;
+        if (kept_open(jlog.fd, path, look, &fresh) < 0) return errno;
+    }
     if (fresh || !jlog.known) {
-        if (int err = adopt_log(path, game_path)) return err;  // sets tail_from afresh
+        int err = adopt_log(path, game_path);  // sets tail_from afresh
+        if (err == EFBIG && set_aside_log(path, err)) {
+            if (kept_open(jlog.fd, path, look, &fresh) < 0) return errno;
+            err = adopt_log(path, game_path);
+        }
+        if (err) return err;
     }
     const int length = kept_length(), cursor = length ? edptr : 0;
     int base = std::max(0, std::min({tail_from, jlog.length, length}));
@@ -509,7 +584,7 @@ static void compact_log(const char *path, uint32_t key) {
     close_file(jlog.fd);
     jlog.known = false;
     if (write_whole(path, log.data(), log.size(), false) != 0) return;
-    jlog.fd = open(path, O_RDWR | O_CLOEXEC);
+    jlog.fd = open_game_file(path, O_RDWR);
     if (jlog.fd < 0) return;
     jlog.known = true;
     jlog.end = off_t(log.size());
@@ -529,7 +604,7 @@ static void tell_failure(int err) {
     snprintf(msg, sizeof msg,
              "\n(Your progress can't be kept: the game can't be saved in %s: %s. Playing on, nothing after the "
              "last save will be there when the game is started again.)\n",
-             dir, err == ENOSPC || err == EDQUOT ? "the disk is full" : strerror(err));
+             dir, file_problem(err));
     for (const char *p = msg; *p; p++) outbyte_raw((unsigned char)*p);
 }
 
@@ -597,6 +672,17 @@ void forget_autosave_files() {
     writes_held = false;
 }
 
+void retire_autosave() {
+    forget_autosave_files();
+    zap_dump();
+    writes_held = true;
+}
+
+bool orl_is_newer(const char *orv, const char *orl) {
+    uint32_t count;
+    return newer_copy(orv, orl, &count) == 1;
+}
+
 bool autosave_copy_first() {
     forget_autosave_files();
     char orv[96], orl[96];
@@ -634,41 +720,97 @@ void resume_transcript(uint32_t key) {
     if (!copy) turn_transcript.assign(plain.begin(), plain.end());
 }
 
-// The name beside the autosave that its unreadable files are kept under:
-// its own name and "-unread", then "-unread-2" and on, the first that no
-// file of ours has yet. The autosave's name is a short one of the game's
-// own, so the stem always has room for the suffix.
-static void unread_stem(char (&stem)[80]) {
-    char base[64];
+// The kept sets: the names beside the autosave that its unreadable files
+// are kept under, its own name and "-unread", then "-unread-2" and on up to
+// KEPT_SETS. Each is used once, never written over; once all are taken, an
+// unreadable autosave stays where it is and no autosave is written until
+// the player deletes a kept set.
+constexpr int KEPT_SETS = 100;
+
+static void kept_stem(char (&stem)[80], const char *base, int k) {
+    if (k == 1)
+        snprintf(stem, sizeof stem, "%.63s-unread", base);
+    else
+        snprintf(stem, sizeof stem, "%.63s-unread-%d", base, k);
+}
+
+// The autosave's name less its ".orv" (the autosave's name is a short one
+// of the game's own, so the stem always has room for the suffix).
+static void autosave_base(char (&base)[64]) {
     size_t n = strnlen(save_name, sizeof base - 1);
     memcpy(base, save_name, n);
     base[n] = 0;
     if (n > 4 && strcmp(base + n - 4, ".orv") == 0) base[n - 4] = 0;
-    for (int k = 1; k < 1000; k++) {
-        if (k == 1)
-            snprintf(stem, sizeof stem, "%s-unread", base);
-        else
-            snprintf(stem, sizeof stem, "%s-unread-%d", base, k);
+}
+
+// The first kept-set name that no file (nor link) of any of the three
+// kinds has yet: false when all are taken.
+static bool unread_stem(char (&stem)[80]) {
+    char base[64];
+    autosave_base(base);
+    for (int k = 1; k <= KEPT_SETS; k++) {
+        kept_stem(stem, base, k);
         bool taken = false;
         for (const char *ext : {"orv", "orl", "orh"}) {
             char name[96];
             snprintf(name, sizeof name, "%s.%s", stem, ext);
-            taken = taken || path_exists(name);
+            taken = taken || is_there(name);
         }
-        if (!taken) return;
+        if (!taken) return true;
     }
+    return false;
+}
+
+bool kept_set_name(const char *name) {
+    char base[64], stem[80];
+    snprintf(base, sizeof base, "%.63s", truname);
+    const size_t n = name_bytes(name);
+    for (int k = 1; k <= KEPT_SETS; k++) {
+        kept_stem(stem, base, k);
+        const size_t s = strlen(stem);
+        if (strncmp(name, stem, s) == 0 && (n == s || (n == s + 4 && strncmp(name + s, ".orv", 4) == 0)))
+            return true;
+    }
+    return false;
+}
+
+// Told after a kept set is named: how the game kept is taken up.
+static void tell_how_taken_up(const char *stem) {
+    char msg[256];
+    snprintf(msg, sizeof msg,
+             "(A kept game is taken up with the command \"restore %s\", in a version of the game that can "
+             "read it.)\n",
+             stem);
+    for (const char *p = msg; *p; p++) outbyte_raw((unsigned char)*p);
+}
+
+// Told when no kept-set name is free.
+static void tell_sets_full() {
+    char base[64], first[80], last_set[80];
+    autosave_base(base);
+    kept_stem(first, base, 1);
+    kept_stem(last_set, base, KEPT_SETS);
+    char msg[512];
+    snprintf(msg, sizeof msg,
+             "(The game keeps at most %d unreadable games, and all of their names, \"%s\" to \"%s\", are "
+             "taken: this one stays where it is, and your progress is not kept automatically until one of them "
+             "is deleted, with the command \"delete %s\" for example.)\n",
+             KEPT_SETS, first, last_set, last_set);
+    for (const char *p = msg; *p; p++) outbyte_raw((unsigned char)*p);
 }
 
 void set_aside_autosave(int why) {
     forget_autosave_files();
     char stem[80];
-    unread_stem(stem);
-    bool moved = true;
-    for (const char *ext : {"orv", "orl", "orh"}) {
-        char from[96], to[96];
-        sibling_name(from, ext);
-        snprintf(to, sizeof to, "%s.%s", stem, ext);
-        if (path_exists(from) && rename(from, to) != 0) moved = false;
+    bool moved = unread_stem(stem);
+    const bool full = !moved;
+    if (moved) {
+        for (const char *ext : {"orv", "orl", "orh"}) {
+            char from[96], to[96];
+            sibling_name(from, ext);
+            snprintf(to, sizeof to, "%s.%s", stem, ext);
+            if (is_there(from) && rename(from, to) != 0) moved = false;
+        }
     }
     if (!moved) {
         // What could not be renamed stays where it is, and so does the
@@ -677,7 +819,7 @@ void set_aside_autosave(int why) {
             char from[96], to[96];
             sibling_name(from, ext);
             snprintf(to, sizeof to, "%s.%s", stem, ext);
-            if (path_exists(to)) rename(to, from);
+            if (!full && is_there(to)) rename(to, from);
         }
         snprintf(stem, sizeof stem, "%s", save_name);
         const size_t n = strlen(stem);
@@ -687,32 +829,27 @@ void set_aside_autosave(int why) {
     say(SAY_ARG, 1658, why - 1);
     for (const char *p = stem; *p; p++) outbyte_raw((unsigned char)*p);
     say(SAY_ARG, 1662, 1);
+    if (full)
+        tell_sets_full();
+    else if (moved)
+        tell_how_taken_up(stem);
 }
 
-void set_aside_newer_copy(const char *damaged, const char *resumed, int why) {
-    // A copy whose trailer is not whole was cut short by a write that a
-    // kill broke off: going on from the other is what the two are for.
-    const kept_turn k = read_kept_turn(damaged);
-    if (!k.whole) return;
-    const kept_turn r = read_kept_turn(resumed);
-    const uint32_t lost = r.whole && k.count > r.count ? k.count - r.count : 1;
+// Keeps the autosave copy `damaged` under a kept-set name and tells the
+// player that the last turns (`lost`) could not be read, and why.
+static void keep_damaged_copy(const char *damaged, const char *reason, uint32_t lost) {
     const size_t n = strlen(damaged);
     const char *ext = n > 3 ? damaged + n - 3 : "orv";
     char stem[80], kept[96];
-    unread_stem(stem);
+    const bool free_name = unread_stem(stem);
     snprintf(kept, sizeof kept, "%s.%s", stem, ext);
-    if (rename(damaged, kept) != 0) {
+    if (!free_name || rename(damaged, kept) != 0) {
         // It stays where it is, and no autosave of this run writes over it.
         snprintf(kept, sizeof kept, "%s", damaged);
         writes_held = true;
     }
-    static const char *const reasons[] = {"one of its files is cut short", "a byte of it has changed",
-                                          "it holds a state this game cannot be in",
-                                          "it was saved by a newer version of the game",
-                                          "it is not a saved game of this game"};
-    const char *reason = why >= UNREAD_SHORT && why <= UNREAD_FOREIGN ? reasons[why - 1] : reasons[1];
     char turns[32];
-    if (lost == 1)
+    if (lost <= 1)
         snprintf(turns, sizeof turns, "last turn");
     else
         snprintf(turns, sizeof turns, "last %u turns", unsigned(lost));
@@ -720,9 +857,56 @@ void set_aside_newer_copy(const char *damaged, const char *resumed, int why) {
     snprintf(msg, sizeof msg,
              "\n(The %s of your unfinished game could not be read: %s. The game goes on from the turn before %s. "
              "The file that could not be read is kept in the game's folder under a name of its own, which the "
-             "game never writes over: \"%s\".)\n\n",
-             turns, reason, lost == 1 ? "it" : "them", kept);
+             "game never writes over: \"%s\".)\n",
+             turns, reason, lost <= 1 ? "it" : "them", kept);
     for (const char *p = msg; *p; p++) outbyte_raw((unsigned char)*p);
+    if (!free_name)
+        tell_sets_full();
+    else if (strcmp(kept, damaged) != 0)
+        tell_how_taken_up(stem);
+    outbyte_raw('\n');
+}
+
+// Why a copy that is there could not be read, by its kind.
+static const char *kind_reason(const kept_turn &k) {
+    switch (k.kind) {
+    case COPY_CHANGED: return "a byte of it has changed";
+    case COPY_EMPTY: return "its file is empty";
+    default: return file_problem(k.problem);
+    }
+}
+
+void set_aside_newer_copy(const char *damaged, const char *resumed, int why) {
+    // A copy cut short by a write that a kill broke off: going on from the
+    // other is what the two are for.
+    const kept_turn k = read_kept_turn(damaged);
+    if (k.kind == COPY_CUT || k.kind == COPY_NONE) return;
+    const kept_turn r = read_kept_turn(resumed);
+    const uint32_t lost = r.whole && k.count > r.count ? k.count - r.count : 1;
+    static const char *const reasons[] = {"one of its files is cut short", "a byte of it has changed",
+                                          "it holds a state this game cannot be in",
+                                          "it was saved by a newer version of the game",
+                                          "it is not a saved game of this game"};
+    const char *reason = k.kind != COPY_WHOLE                             ? kind_reason(k)
+                         : why >= UNREAD_SHORT && why <= UNREAD_FOREIGN ? reasons[why - 1]
+                                                                          : reasons[1];
+    keep_damaged_copy(damaged, reason, lost);
+}
+
+void look_at_older_copy(const char *other, const char *resumed) {
+    const kept_turn r = read_kept_turn(resumed);
+    if (!r.has_part) return;  // an earlier version's autosave: its .orl is a transcript
+    const kept_turn k = read_kept_turn(other);
+    switch (k.kind) {
+    case COPY_NONE:
+    case COPY_WHOLE:
+    case COPY_CUT: return;  // the older game, or a write broken off
+    case COPY_CHANGED:
+        if (k.count <= r.count) return;  // the older game changed: nothing of the game is lost
+        keep_damaged_copy(other, kind_reason(k), k.count - r.count);
+        return;
+    default: keep_damaged_copy(other, kind_reason(k), 1);
+    }
 }
 
 // At start no write of ours is under way: a temporary file of our kinds is

@@ -7,12 +7,14 @@
 #include "text.h"
 
 #include <cctype>
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <initializer_list>
+#include <sys/stat.h>
 #include <unistd.h>
 
 char *conf[NCONF];          // the settings by slot: null unset, else an owned copy; the first stored wins
@@ -396,6 +398,36 @@ static void conf_line(char *line) {
         timeout_line(t2, t3);
 }
 
+// A configuration file that may be read: a plain file, not reached through
+// a link, that only the player (or the system's administrator) could have
+// written, in a directory that no other account can write in. Another file
+// at the name is passed over, and the player told: its BROWSER line could
+// name any program to run as the player.
+static FILE *open_trusted(const char *path) {
+    const int fd = open(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) return nullptr;
+        if (errno == ELOOP) fprintf(stderr, "(%s is not read: it is a link.)\n", path);
+        return nullptr;
+    }
+    auto trusted = [](const struct stat &st) {
+        return (st.st_uid == geteuid() || st.st_uid == 0) && !(st.st_mode & 022);
+    };
+    char dir[PATH_SIZE];
+    const char *slash = strrchr(path, PATH_SEP);
+    snprintf(dir, sizeof dir, "%.*s", slash ? int(slash - path) + (slash == path) : 1, slash ? path : ".");
+    struct stat st, dst;
+    const bool plain = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (plain && trusted(st) && stat(dir, &dst) == 0 && trusted(dst)) {
+        if (FILE *f = fdopen(fd, "rb")) return f;
+    } else {
+        fprintf(stderr, "(%s is not read: %s.)\n", path,
+                !plain ? "it is not a plain file" : "another account could have written it");
+    }
+    close(fd);
+    return nullptr;
+}
+
 // The first configuration file that opens: beside the executable, in the
 // per-user directory (or the same name less its first letter), then in the
 // current directory.
@@ -405,18 +437,18 @@ static FILE *open_conf() {
     if (slash) {
         int dir_len = int(slash - prog) + 1;
         if (snprintf(path, sizeof path, "%.*s%s", dir_len, prog, CONF_NAME) < int(sizeof path)) {
-            if (FILE *f = fopen(path, "rb")) return f;
+            if (FILE *f = open_trusted(path)) return f;
         }
     }
     if (const char *home = home_dir()) {
         for (const char *dir : {USER_DIR, USER_DIR + 1}) {
             if (snprintf(path, sizeof path, "%s%c%s%c%s", home, PATH_SEP, dir, PATH_SEP, CONF_NAME) <
                 int(sizeof path)) {
-                if (FILE *f = fopen(path, "rb")) return f;
+                if (FILE *f = open_trusted(path)) return f;
             }
         }
     }
-    return fopen(CONF_NAME, "rb");
+    return open_trusted(CONF_NAME);
 }
 
 void read_conf() {
@@ -543,13 +575,26 @@ bool check_browser(const char *name) {
 }
 
 void make_conf() {
-    // The player's own file, in the player's own directory.
-    int fd = open(CONF_NAME, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    // The player's own file, in the player's own directory: written whole
+    // under a temporary name first and then linked to its own (which never
+    // replaces a file that another start made meanwhile), so that a write
+    // that fails, on a full disk say, leaves no empty or cut file that would
+    // stand for the default one at every later start.
+    char tmp[64];
+    snprintf(tmp, sizeof tmp, "%s.tmp", CONF_NAME);
+    unlink(tmp);
+    int fd = open(tmp, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     FILE *f = fd >= 0 ? fdopen(fd, "wb") : nullptr;
     if (!f) {
         if (fd >= 0) close(fd);
         return;
     }
-    for (int i = 0; *cftext[i]; i++) fputs(cftext[i], f);
-    fclose(f);
+    bool ok = true;
+    for (int i = 0; *cftext[i]; i++) ok = fputs(cftext[i], f) >= 0 && ok;
+    ok = fflush(f) == 0 && ok;
+    ok = fsync(fileno(f)) == 0 && ok;
+    ok = fclose(f) == 0 && ok;
+    // A file system without links takes a rename, when no file is there.
+    if (ok && link(tmp, CONF_NAME) != 0 && errno != EEXIST && !is_there(CONF_NAME)) rename(tmp, CONF_NAME);
+    unlink(tmp);
 }

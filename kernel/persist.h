@@ -50,6 +50,9 @@ const std::string &autosave_transcript();
 // as a new run in the same process must (the next autosave looks at the
 // files afresh rather than writing into ones removed meanwhile).
 void forget_autosave_files();
+// At the end of a game: removes the autosave's files and writes none again
+// in this run (the closing pause waits for input, as a turn does).
+void retire_autosave();
 // Removes the temporary files (".orv.tmp" and the like) that a program
 // killed while writing left in the working directory.
 void remove_stale_temporaries();

@@ -46,6 +46,56 @@ int remove_file(const char *path) {
     return -1;
 }
 
+int is_there(const char *path) {
+    struct stat st;
+    return lstat(path, &st) == 0;
+}
+
+int is_link(const char *path) {
+    struct stat st;
+    return lstat(path, &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+int open_game_file(const char *path, int flags) {
+    const int fd = open(path, flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    if (fd < 0) return errno == ENXIO ? (errno = ENODEV, -1) : -1;  // a pipe or socket
+    struct stat st = {};
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const int err = S_ISDIR(st.st_mode) ? EISDIR : ENODEV;
+        close(fd);
+        errno = err;
+        return -1;
+    }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+FILE *read_game_file(const char *path) {
+    const int fd = open_game_file(path, O_RDONLY);
+    if (fd < 0) return nullptr;
+    FILE *f = fdopen(fd, "rb");
+    if (!f) close(fd);
+    return f;
+}
+
+const char *file_problem(int err) {
+    switch (err) {
+    case ENOSPC:
+    case EDQUOT: return "the disk is full";
+    case ELOOP: return "it is a link";
+    case EISDIR: return "it is a folder";
+    case ENODEV: return "it is not a plain file";
+    case EFBIG: return "it is larger than any file the game writes";
+    default: return strerror(err);
+    }
+}
+
+int unsafe_here() {
+    struct stat st;
+    if (stat(".", &st) != 0 || st.st_uid != geteuid()) return 1;
+    return (st.st_mode & 022) ? 2 : 0;
+}
+
 // The limits tests put on write_at.
 static struct {
     int64_t budget = -1;  // bytes still written; -1 no limit
@@ -93,8 +143,12 @@ void sync_dir_of(const char *path) {
 
 // Takes group and other access away from the directory dir_fd and from
 // every regular file directly in it, where the player owns them. Links are
-// not followed and subdirectories are left as they are.
-static void strip_others(int dir_fd) {
+// not followed and subdirectories are left as they are. With
+// `spare_writable`, a file that others could write is left as it is: the
+// configuration among them, which the start refuses to read and tells of
+// until the player has looked at it (tightened, it would be trusted as if
+// no one else could have changed it).
+static void strip_others(int dir_fd, bool spare_writable) {
     struct stat st;
     const uid_t me = geteuid();
     if (fstat(dir_fd, &st) == 0 && st.st_uid == me && (st.st_mode & 077)) fchmod(dir_fd, st.st_mode & 07700);
@@ -107,7 +161,8 @@ static void strip_others(int dir_fd) {
     }
     while (dirent *e = readdir(d)) {
         if (fstatat(dir_fd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
-        if (S_ISREG(st.st_mode) && st.st_uid == me && (st.st_mode & 077))
+        const bool spared = spare_writable && (st.st_mode & 022);
+        if (S_ISREG(st.st_mode) && st.st_uid == me && (st.st_mode & 077) && !spared)
             fchmodat(dir_fd, e->d_name, st.st_mode & 07700, 0);
     }
     closedir(d);
@@ -129,31 +184,75 @@ static bool in_user_dir(const char *dir) {
     return false;
 }
 
-static void strip_others_at(const char *path) {
+static void strip_others_at(const char *path, bool spare_writable) {
     int fd = open(path, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) return;
-    strip_others(fd);
+    strip_others(fd, spare_writable);
     close(fd);
 }
 
 void make_private(const char *dir) {
     char real[PATH_SIZE];
     if (!realpath(dir, real) || !in_user_dir(real)) return;
-    strip_others_at(real);
-    *strrchr(real, '/') = 0;  // the per-user directory above it
-    strip_others_at(real);
+    strip_others_at(real, false);
+    *strrchr(real, '/') = 0;  // the per-user directory above it, which holds the configuration
+    strip_others_at(real, true);
 }
 
 static bool same_file(const struct stat &a, const struct stat &b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
 // The lock file `was`, as it was found at `path`, replaced by a new file
-// made 0600 (never through a link, never one made meanwhile by another):
-// its open descriptor, or -1 when it was not replaced (the name no longer
-// gives that file, as when another start has replaced it first).
+// made 0600 (never through a link): its open descriptor, or -1 when it was
+// not replaced.
 static int replace_lock_file(const char *path, const struct stat &was) {
     struct stat now;
     if (lstat(path, &now) != 0 || !same_file(now, was) || unlink(path) != 0) return -1;
     return open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+}
+
+// Two starts at once must not both look at a lax lock file, both replace
+// it and each lock a file of its own: the look, the replacement and the
+// lock are made one step by a lock on the directory itself, held across
+// them (every start takes it). No other account can open the player's
+// private directory to hold that lock; where one could (a directory
+// others may read), a start that cannot have it within two seconds goes
+// on without it.
+static int lock_steps(int dir_fd) {
+    if (dir_fd < 0) return -1;
+    for (int waited = 0; waited < 2000; waited += 10) {
+        if (flock(dir_fd, LOCK_EX | LOCK_NB) == 0) return dir_fd;
+        if (errno != EWOULDBLOCK && errno != EINTR) break;
+        sleep_ms(10);
+    }
+    close(dir_fd);
+    return -1;
+}
+
+// Opens and locks the lock file at path, replacing it first when `lax`
+// gives it as found: its descriptor; -2 when another process holds the
+// lock; -1 when it could not be taken.
+static int take_lock(const char *path, const struct stat *lax) {
+    // Opened for writing: only the player can, so no one else can take the
+    // lock. Not through a link, and never waiting on a pipe put there.
+    int fd = lax ? replace_lock_file(path, *lax) : -1;
+    if (fd < 0) fd = open(path, O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    if (fd < 0) return -1;
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != geteuid()) {
+        close(fd);
+        return -1;
+    }
+    if (st.st_mode & 077) fchmod(fd, st.st_mode & 07700);
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        int err = errno;
+        close(fd);
+        return err == EWOULDBLOCK ? -2 : -1;
+    }
+    // The lock holds while the name still gives the file locked.
+    struct stat now;
+    if (lstat(path, &now) == 0 && same_file(now, st)) return fd;
+    close(fd);
+    return -1;
 }
 
 int hold_lock(const char *dir) {
@@ -162,6 +261,7 @@ int hold_lock(const char *dir) {
     held = -1;
     char path[PATH_SIZE];
     if (snprintf(path, sizeof path, "%s/%s", dir, LOCK_NAME) >= int(sizeof path)) return -1;
+    const int steps = lock_steps(open(dir, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     // A lock file that others could open (one an earlier version left open
     // to all, or one not the player's) may be open in another account's
     // process, which can hold its lock however its mode is tightened
@@ -171,33 +271,11 @@ int hold_lock(const char *dir) {
     const bool lax = lstat(path, &was) == 0 && S_ISREG(was.st_mode) &&
                      (was.st_uid != geteuid() || (was.st_mode & 077) != 0);
     make_private(dir);
-    for (int tries = 0; tries < 3; tries++) {
-        // Opened for writing: only the player can, so no one else can take
-        // the lock. Not through a link, and never waiting on a pipe put there.
-        int fd = lax && tries == 0 ? replace_lock_file(path, was) : -1;
-        if (fd < 0) fd = open(path, O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
-        if (fd < 0) return -1;
-        struct stat st;
-        if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != geteuid()) {
-            close(fd);
-            return -1;
-        }
-        if (st.st_mode & 077) fchmod(fd, st.st_mode & 07700);
-        if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
-            int err = errno;
-            close(fd);
-            return err == EWOULDBLOCK ? 1 : -1;
-        }
-        // The lock holds while the name still gives the file locked; one
-        // replaced meanwhile by another start is tried again.
-        struct stat now;
-        if (lstat(path, &now) == 0 && same_file(now, st)) {
-            held = fd;
-            return 0;
-        }
-        close(fd);
-    }
-    return -1;
+    int fd = -1;
+    for (int tries = 0; tries < 3 && fd == -1; tries++) fd = take_lock(path, lax && tries == 0 ? &was : nullptr);
+    if (steps >= 0) close(steps);  // lets go of the directory's lock
+    if (fd >= 0) held = fd;
+    return fd >= 0 ? 0 : fd == -2 ? 1 : -1;
 }
 
 int64_t now_seconds() { return int64_t(time(nullptr)); }

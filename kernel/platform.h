@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 
 constexpr char PATH_SEP = '/';
 constexpr int PATH_SIZE = 4096;  // room for a path name and its end
@@ -17,6 +18,24 @@ int path_exists(const char *path);
 int is_directory(const char *path);
 int is_regular_file(const char *path);
 int remove_file(const char *path);      // 0 on success, or when it was absent
+// Whether something (a link itself included) is at path.
+int is_there(const char *path);
+int is_link(const char *path);
+// Opens a file of the game's for `flags` (made 0600 with O_CREAT), never
+// through a link and never waiting on a pipe or device put in its place:
+// only a regular file is opened. -1 with errno otherwise (ELOOP for a link,
+// EISDIR for a folder, ENODEV for anything else that is not a plain file).
+int open_game_file(const char *path, int flags);
+// The same for reading, as a stream; null with errno.
+FILE *read_game_file(const char *path);
+// What a failure to use a file of the game's is, in the player's words:
+// the disk full, a link, a folder, not a plain file, too large, or the
+// system's own words for err.
+const char *file_problem(int err);
+// Whether the current directory may hold the game's files and settings: 0
+// when it is the player's own and no other account can write in it; else
+// 1 when another account owns it, 2 when others can write in it.
+int unsafe_here();
 // Writes len bytes at offset of an open file, going on after an interrupted
 // or short write: 0, or the error number.
 int write_at(int fd, const void *bytes, size_t len, int64_t offset);
@@ -33,16 +52,20 @@ void sync_dir_of(const char *path);
 constexpr const char *LOCK_NAME = ".lock";
 // Makes a game directory the player's alone: when `dir` lies directly in
 // the per-user directory, both lose all group and other access (0700), and
-// so do the regular files directly in them (0600 for a file made 0644).
-// Any other directory is left as it is.
+// so do the regular files directly in them (0600 for a file made 0644),
+// but for a file in the per-user directory that others could write (its
+// configuration is then refused, not trusted once tightened). Any other
+// directory is left as it is.
 void make_private(const char *dir);
 // Makes the game directory `dir` private (make_private) and takes an
 // advisory lock on its lock file, made 0600 and opened for writing (never
 // through a link), held while the process lives: the system lets it go when
 // the process ends, however it ends, so no lock outlives its game. A lock
 // file found open to others or not the player's is replaced by a new one
-// first. A second call lets go of the first lock. 0 held; 1 another
-// process holds it; -1 it could not be taken.
+// first; starts at once take turns at this, under a short lock on the
+// directory itself, so that no two of them lock files of their own. A
+// second call lets go of the first lock. 0 held; 1 another process holds
+// it; -1 it could not be taken.
 int hold_lock(const char *dir);
 int64_t now_seconds();
 struct clock_fields {

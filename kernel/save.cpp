@@ -46,8 +46,11 @@ constexpr int PDATA_LIMIT = 1 << 20;  // the persistent file is a few bytes
 int write_whole(const char *path, const unsigned char *bytes, size_t len, bool sync) {
     char tmp[TEMP_NAME_SIZE];
     if (snprintf(tmp, sizeof tmp, "%s.tmp", path) >= int(sizeof tmp)) return -1;
-    // Saved games and the persistent data are the player's alone.
-    const int fd = open(tmp, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    // Saved games and the persistent data are the player's alone. The
+    // temporary file is made anew, never opened through a link put at its
+    // name (a stale one that a killed write left goes first).
+    unlink(tmp);
+    const int fd = open_game_file(tmp, O_WRONLY | O_CREAT | O_EXCL);
     if (fd < 0) return -1;
     FILE *f = fdopen(fd, "wb");
     if (!f) {
@@ -124,7 +127,9 @@ static int command_name(int code) {
         name[n] = 0;
     }
     typed_name = name;
-    if (make_name(name, save_name)) return 0;
+    // The sets of files that an unreadable autosave is kept under are
+    // taken up by a restore, or deleted, by their own names.
+    if (make_name(name, save_name, code != SPECIAL_SAVE && kept_set_name(name))) return 0;
     say(0, 3505, 0);
     return -1;
 }
@@ -218,7 +223,7 @@ int delete_game() {
     if (command_name(SPECIAL_DELETE_SAVE) != 0) return 3;
     // A game saved by a newer version of this game is that version's to
     // take up: it is never deleted here, whatever answer led to the delete.
-    if (FILE *f = fopen(save_name, "rb")) {
+    if (FILE *f = read_game_file(save_name)) {
         const bool newer = check_version(f) == UNREAD_NEWER;
         fclose(f);
         if (newer) {
@@ -230,6 +235,11 @@ int delete_game() {
     char jname[FILE_NAME_SIZE];
     journal_name(jname);
     remove_file(jname);
+    if (kept_set_name(save_name)) {
+        // A kept set may hold its .orl alone.
+        sibling_name(jname, "orl");
+        if (unlink(jname) == 0) r = 0;
+    }
     return r;
 }
 
@@ -307,20 +317,26 @@ static bool journal_playable(const unsigned char *j, int len, int cursor) {
 // than any file of ours.
 bool slurp(const char *path, std::vector<unsigned char> &out) {
     out.clear();
-    FILE *f = fopen(path, "rb");
+    FILE *f = read_game_file(path);
     if (!f) return false;
     // Room for the whole file at once: a long game's journal log is read
-    // without copying it over and over as it grows.
-    struct stat st;
-    if (fstat(fileno(f), &st) == 0 && st.st_size > 0 && size_t(st.st_size) <= READ_LIMIT)
-        out.reserve(size_t(st.st_size));
+    // without copying it over and over as it grows. A file larger than any
+    // of ours is not read at all.
+    struct stat st = {};
+    if (fstat(fileno(f), &st) == 0 && uint64_t(st.st_size) > READ_LIMIT) {
+        fclose(f);
+        errno = EFBIG;
+        return false;
+    }
+    if (st.st_size > 0) out.reserve(size_t(st.st_size));
     unsigned char chunk[16384];
     size_t n;
     while ((n = fread(chunk, 1, sizeof chunk, f)) > 0 && out.size() <= READ_LIMIT)
         out.insert(out.end(), chunk, chunk + n);
-    bool ok = !ferror(f) && out.size() <= READ_LIMIT;
+    const int err = ferror(f) ? EIO : out.size() > READ_LIMIT ? EFBIG : 0;
     fclose(f);
-    return ok;
+    errno = err;
+    return err == 0;
 }
 
 // A journal file in the older form, checked against the checksum of its
@@ -389,7 +405,7 @@ static int read_game(FILE *f, int code, int *why) {
 // The autosave's other copy, read when the one read first is damaged or
 // missing: the restore's result, or -1 when there is no copy.
 static int read_copy(int code, const char *copy, int *why) {
-    FILE *f = fopen(copy, "rb");
+    FILE *f = read_game_file(copy);
     if (!f) return -1;
     int r = read_game(f, code, why);
     fclose(f);
@@ -406,14 +422,20 @@ void restore_game(int code, int32_t *variable) {
     } else {
         own_name(true);
     }
-    // The autosave is two copies written in turn: the newer is read first.
+    // The autosave is two copies written in turn: the newer is read first,
+    // and so is a kept set of an unreadable autosave's files.
+    const bool autosave = code == SPECIAL_AUTORESTORE;
+    const bool two_copies = autosave || (code == SPECIAL_RESTORE && kept_set_name(save_name));
     char copy[FILE_NAME_SIZE], first[FILE_NAME_SIZE];
     sibling_name(copy, "orl");
     snprintf(first, sizeof first, "%s", save_name);
-    if (code == SPECIAL_AUTORESTORE && autosave_copy_first()) std::swap(first, copy);
-    FILE *f = fopen(first, "rb");
-    // A kill before the first autosave's .orv was made leaves its copy.
-    if (!f && !(code == SPECIAL_AUTORESTORE && is_regular_file(copy))) {
+    if (autosave ? autosave_copy_first() : two_copies && orl_is_newer(first, copy)) std::swap(first, copy);
+    FILE *f = read_game_file(first);
+    // Something that is no saved game at the autosave's name (a folder, a
+    // link, a pipe) is an autosave that cannot be read; a kill before the
+    // first autosave's .orv was made leaves its copy.
+    const bool found = f != nullptr || (autosave && is_there(first));
+    if (!found && !(two_copies && is_there(copy))) {
         if (code == SPECIAL_RESTORE) {
             *variable = 1;
         } else if (code == SPECIAL_START_RESTORE &&
@@ -440,18 +462,22 @@ void restore_game(int code, int32_t *variable) {
         input_store('S', variable);
         value[KV_COMMAND_STATUS] = count;
     }
-    int r = 2, why = 0;
-    const bool found = f != nullptr;
+    int r = 2, why = UNREAD_FOREIGN;
     if (f) {
         r = read_game(f, code, &why);
         fclose(f);
     }
-    if (r == 2 && code == SPECIAL_AUTORESTORE) {
+    if (r == 0 && autosave) {
+        // The newer copy resumed: the other is the older game, unless it
+        // was damaged or replaced.
+        look_at_older_copy(copy, first);
+    } else if (r != 0 && r != 1 && two_copies) {
+        // The newer copy damaged (in its game or its stamp line): the older
+        // resumes. A turn is lost, and the damaged copy is kept, not written
+        // over next, unless it was only cut short by a write broken off.
         int copy_why = 0;
         int c = read_copy(code, copy, &copy_why);
-        // The newer copy there but damaged, the older resumed: a turn is
-        // lost, and the damaged copy is kept, not written over next.
-        if (c == 0 && found && why != UNREAD_SHORT) set_aside_newer_copy(first, copy, why);
+        if (c == 0 && found && autosave) set_aside_newer_copy(first, copy, why);
         if (c == 0 || (!found && c > 0)) {
             r = c;
             why = copy_why;
@@ -460,8 +486,8 @@ void restore_game(int code, int32_t *variable) {
     // An autosave that is there but cannot be read is an unfinished game
     // all the same: it is set aside, never to be written over, and the
     // player told, before a new game begins.
-    if (r != 0 && code == SPECIAL_AUTORESTORE) set_aside_autosave(why);
-    *variable = r == 0 && code == SPECIAL_AUTORESTORE ? SPECIAL_AUTORESTORE : r;
+    if (r != 0 && autosave) set_aside_autosave(why);
+    *variable = r == 0 && autosave ? SPECIAL_AUTORESTORE : r;
 }
 
 // ---- In-memory snapshots -------------------------------------------------
@@ -504,7 +530,7 @@ int get_pdata(int offset) {
     if (offset < 0) return 1;
     char name[FILE_NAME_SIZE];
     pdata_name(name, sizeof name);
-    FILE *f = fopen(name, "rb");
+    FILE *f = read_game_file(name);
     if (!f) return -1;
     int c = fseek(f, offset, SEEK_SET) == 0 ? getc(f) : EOF;
     fclose(f);
@@ -516,7 +542,7 @@ int set_pdata(int offset, int byte) {
     char name[FILE_NAME_SIZE];
     pdata_name(name, sizeof name);
     std::vector<unsigned char> data;
-    FILE *f = fopen(name, "rb");
+    FILE *f = read_game_file(name);
     if (f) {
         int c;
         while ((c = getc(f)) != EOF && int(data.size()) <= PDATA_LIMIT) data.push_back((unsigned char)c);

@@ -53,6 +53,19 @@ void set_aside_autosave(int why);
 // When the newer copy of the autosave (`damaged`) could not be read and the
 // older one (`resumed`) was: unless the newer was only cut short by a write
 // broken off, it is renamed to a name of its own that no autosave writes
-// over, and the player is told that the last turn could not be read (why,
-// an unreadable reason) and under what name the file is kept.
+// over, and the player is told that the last turn could not be read (why:
+// an unreadable reason, or what the file is when it is no copy), under
+// what name the file is kept and how it is taken up.
 void set_aside_newer_copy(const char *damaged, const char *resumed, int why);
+// After a resume from the copy `resumed`: the other copy, when it was
+// written whole and changed since, or something that is no copy (empty, a
+// link, a folder ...) stands at its name, is kept as set_aside_newer_copy
+// keeps one, and the player told; the older game, or a copy cut short by a
+// write broken off, is left to be written over.
+void look_at_older_copy(const char *other, const char *resumed);
+// Whether the .orl of an autosave's two copies holds the newer game.
+bool orl_is_newer(const char *orv, const char *orl);
+// Whether a name typed is that of a kept set of unreadable autosave files
+// ("_zendry-unread", "_zendry-unread-2" ...), which a restore or a delete
+// may name though it is no name a player gives.
+bool kept_set_name(const char *name);

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "config.h"
@@ -65,11 +66,36 @@ void zap_dump() {
     remove_file(name);
 }
 
-// Enter dir below the current directory, making it when it is missing.
-static int enter_or_make(const char *dir) {
-    if (change_dir(dir) == 0) return 0;
-    if (make_dir(dir) == 0 && change_dir(dir) == 0) return 0;
-    return -1;
+// The game's files and its settings are kept only in a directory that is
+// the player's own and that no other account can write in: elsewhere (a
+// shared directory such as /tmp, where the home cannot be used) another
+// account could plant a configuration that names the program to run, or
+// links that the game's writes would follow. Such a directory is refused
+// before any file is read or made in it.
+static void refuse_unless_private_here() {
+    const int why = unsafe_here();
+    if (!why) return;
+    char dir[PATH_SIZE];
+    if (current_dir(dir, sizeof dir) != 0) snprintf(dir, sizeof dir, ".");
+    fprintf(stderr,
+            "The game's files can't be kept in %s: %s. Set HOME to your own home directory, or start the game "
+            "from a folder of your own.\n",
+            dir, why == 1 ? "it belongs to another account" : "other accounts can write in it");
+    fablet_exit(1);
+}
+
+// Enters dir below the current directory, making it when it is missing. A
+// directory reached through a link is said (the link is the player's to
+// have made; where it leads is checked as any other directory).
+static int enter_dir(const char *dir, bool make) {
+    const bool link = is_link(dir);
+    if (change_dir(dir) != 0 && !(make && make_dir(dir) == 0 && change_dir(dir) == 0)) return -1;
+    if (link) {
+        char to[PATH_SIZE];
+        if (current_dir(to, sizeof to) != 0) snprintf(to, sizeof to, "?");
+        fprintf(stderr, "(%s is a link: the game keeps its files in %s.)\n", dir, to);
+    }
+    return 0;
 }
 
 void gothere() {
@@ -77,15 +103,21 @@ void gothere() {
     const char *home = home_dir();
     if (!home || change_dir(home) != 0) {
         fprintf(stderr, "(Cannot reach the home directory: the game's files stay in the current directory.)\n");
+        refuse_unless_private_here();
         return;
     }
-    if (change_dir("fablet") != 0 && change_dir("ablet") != 0 && enter_or_make("fablet") != 0) {
+    if (enter_dir("fablet", false) != 0 && enter_dir("ablet", false) != 0 && enter_dir("fablet", true) != 0) {
         fprintf(stderr, "(Cannot make %s/fablet: the game's files stay in the home directory.)\n", home);
+        refuse_unless_private_here();
         return;
     }
-    if (!path_exists("fablet.conf")) make_conf();
-    if (enter_or_make(GAME_NAME) != 0)
+    refuse_unless_private_here();  // the per-user directory holds the configuration
+    if (!is_there("fablet.conf")) make_conf();
+    if (enter_dir(GAME_NAME, true) != 0) {
         fprintf(stderr, "(Cannot make %s/fablet/%s: the game's files stay in %s/fablet.)\n", home, GAME_NAME, home);
+        return;
+    }
+    refuse_unless_private_here();
 }
 
 // One game at a time in a game directory: a second program started on it
@@ -131,12 +163,25 @@ static void open_command_file() {
 // argument after the saved game) or from a LOG line that chose one; the
 // configuration's "N" never cancels a name the command line gave.
 // A log the game makes is the player's alone (0600), as every file of the
-// game is, wherever it is named; a log that is there already keeps its
-// mode (the start has made those in the game's directories private).
+// game is, wherever it is named. A log file that is there already and is
+// not the player's, or that others can read or write, is refused and the
+// player told: another account could have made it so, and read every
+// command from it (one open to others may already be open in another
+// account's process, so tightening its mode would not do).
 static void open_log() {
     if (!log_path[0]) return;
     int fresh = conf[CONF_LOG] && strcmp(conf[CONF_LOG], "w") == 0;
-    const int fd = open(log_path, O_CREAT | O_CLOEXEC | (fresh ? O_WRONLY | O_TRUNC : O_RDWR | O_APPEND), 0600);
+    const int fd = open(log_path, O_CREAT | O_CLOEXEC | (fresh ? O_WRONLY : O_RDWR | O_APPEND), 0600);
+    struct stat st;
+    if (fd >= 0 && fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+        (st.st_uid != geteuid() || (st.st_mode & 077) != 0)) {
+        close(fd);
+        printf("(The log file %s is not kept: %s, and the log is the player's alone. Name another file, or "
+               "make this one yours alone.)\n",
+               log_path, st.st_uid != geteuid() ? "it belongs to another account" : "other accounts can open it");
+        return;
+    }
+    if (fd >= 0 && fresh) (void)!ftruncate(fd, 0);
     log_file = fd >= 0 ? fdopen(fd, fresh ? "wb" : "ab+") : nullptr;
     if (!log_file) {
         if (fd >= 0) close(fd);
@@ -259,7 +304,10 @@ int fablet_main(int argc, char **argv) {
         rseed = mainseed ^ 0xFF;
         procs[2]();
     }
-    // Shut-down.
+    // Shut-down. The end has been told: the game is over, and its autosave
+    // goes before the pause, so that a hang-up or a kill while the game
+    // waits there never brings the ended game back.
+    retire_autosave();
     if (end_pause) {
         say(0, 3501, 0);
         get_input(comline, COMLINE_SIZE - 1);

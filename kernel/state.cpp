@@ -9,6 +9,7 @@
 
 #include "input.h"
 #include "platform.h"
+#include "startup.h"
 #include "text.h"
 
 state_image IMAGE;                                // the live world state, the unit of saving and undo
@@ -38,9 +39,13 @@ void glitch(FILE *to, const char *fmt, ...) {
     if (to) {
         fputs(msg, to);
         fflush(to);
-        return;
+        // In the browser the player sees the page, not the terminal the
+        // game was started from: there the report also goes into the
+        // game's output, in its place among the turn's replies.
+        if (mode != MODE_BROWSER) return;
     }
     outstr(msg);
+    if (to) return;
     if (log_file) fputs(msg, log_file);
 }
 
@@ -303,11 +308,11 @@ int randsel_list(int n, const int *vals) {
     return vals[irand(n)];
 }
 
-char *recase(char *s, char mode) {
+char *recase(char *s, char to) {
     if (!s) return s;
     for (char *p = s; *p; p++) {
-        if (mode == 'L' && *p >= 'A' && *p <= 'Z') *p = char(*p - 'A' + 'a');
-        if (mode == 'U' && *p >= 'a' && *p <= 'z') *p = char(*p - 'a' + 'A');
+        if (to == 'L' && *p >= 'A' && *p <= 'Z') *p = char(*p - 'A' + 'a');
+        if (to == 'U' && *p >= 'a' && *p <= 'z') *p = char(*p - 'a' + 'A');
     }
     return s;
 }

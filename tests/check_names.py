@@ -1,25 +1,38 @@
 #!/usr/bin/env python3
-"""The game's code calls every object, place, word and variable by its one
+"""The game's code and its tests call every object, place, word and variable
+by its one name, and every flag and class of words that has a name by that
 name. Fails when
 
 - a refno has two names, or one name is defined in two files (the homes
-  are game/constants.h for the role names and the game's variables, and the
-  names header that the text compiler makes from game/text for every other
-  object, place and word);
-- a game file names a refno for itself (a constant of its own that stands
-  where a refno goes);
+  are game/constants.h for the role names, the game's variables and the
+  flags, and the names header that the text compiler makes from game/text
+  for every other object, place and word);
+- a game file names a refno, or a flag of objects or places, for itself (a
+  constant of its own that stands where one goes);
 - a bare number stands where the code means an object, a place, a word or a
-  named variable (a primitive's refno argument, a row's word list, an exit,
-  a member's place, a comparison with the place here or a typed word ...)
-  and a name exists for it.
+  variable (a primitive's refno argument, a row's word list, an exit, a
+  member's place, a comparison with the place here or a typed word ...) and
+  a name exists for it; a variable written bare has no name at all;
+- a bare number stands for a flag (of bitest, bitmod, here_has, set_flag,
+  the tables of flags ...) that has a name: an object's or a place's own
+  name for it first, as the comment of the name says ("of the cloth (63)"),
+  then the kind's; a variable's flag takes the name after its variable;
+- a class of words is written as a bare range (within(w, 744, 753)) where
+  game/common.h has a predicate for it;
+- a test under tests/game writes a bare number where a name exists, or
+  names a refno or a flag for itself. The tests' helpers, tables and loops
+  tell where a refno stands by their parameters', fields' and variables'
+  names (place, obj, word ...) and types (a map of ways to places).
 
-Texts stay numbers (`make refno N=2903` tells their words), as do flag
-numbers, states, counts and chances.
+Texts stay numbers (`make refno N=2903` tells their words), as do states,
+counts and chances.
 
 Usage: check_names.py ROOT NAMES_H           check
-       check_names.py ROOT NAMES_H --fix     write the names in place of the numbers
+       check_names.py ROOT NAMES_H --fix     write the names in place of the numbers (a test's own
+                                             names give way to the code's)
        check_names.py ROOT NAMES_H --list    every refno place and what stands there
-ROOT holds game/; NAMES_H is the generated names header (build/generated/game_names.h)."""
+       check_names.py ROOT NAMES_H --count   check, and count what is bare by kind
+ROOT holds game/ and tests/game/; NAMES_H is the generated names header (build/generated/game_names.h)."""
 import os
 import re
 import sys
@@ -91,6 +104,41 @@ def enclosing(s, pos):
             argi = 0
         i -= 1
     return res
+
+
+def bracket_chains(s):
+    """For the first character of every word or number of s: the brackets
+    around it, as enclosing() gives them."""
+    out = {}
+    stack = []  # [bracket, the word before it, commas so far, offset, a ';' seen]
+    i, n = 0, len(s)
+    while i < n:
+        c = s[i]
+        if c in '([{':
+            j = i - 1
+            while j >= 0 and s[j] in ' \t\n':
+                j -= 1
+            k = j
+            while k >= 0 and (s[k].isalnum() or s[k] in '_:'):
+                k -= 1
+            stack.append([c, s[k + 1:j + 1].split('::')[-1], 0, i, False])
+        elif c in ')]}':
+            if stack:
+                stack.pop()
+        elif c == ',' and stack and not stack[-1][4]:
+            stack[-1][2] += 1
+        elif c == ';' and stack:
+            # enclosing() counts the commas up to the first ';' inside.
+            stack[-1][4] = True
+        elif c.isalnum() or c == '_':
+            j = i
+            while j < n and (s[j].isalnum() or s[j] == '_'):
+                j += 1
+            out[i] = tuple((e[0], e[1], e[2], e[3]) for e in reversed(stack))
+            i = j
+            continue
+        i += 1
+    return out
 
 
 def statement_before(s, pos):
@@ -174,7 +222,7 @@ REFNO_VARS = {'VAR_ARG1', 'VAR_ARG2', 'VAR_HERE', 'VAR_THERE', 'VAR_DROP_PLACE',
               'VAR_LOOP_OBJECT', 'VAR_WORK_PLACE', 'VAR_WORK_WORD', 'VAR_RETURN_PLACE', 'VAR_HUB_ORIGIN',
               'VAR_SPELL_WORD', 'VAR_HOARD_PICK', 'VAR_HERE_COPY', 'VAR_DIRECTION_WORD', 'VAR_REFUSED_WAY',
               'VAR_WAY_LET_THROUGH', 'VAR_REFUSED_DIRECTION', 'VAR_VESSEL', 'VAR_REMEMBERED_PLACE',
-              'VAR_PRONOUN_BEFORE', 'VAR_GALLERY_BACK_WAY'}
+              'VAR_PRONOUN_BEFORE', 'VAR_GALLERY_BACK_WAY', 'VAR_WANDERER_FALLBACK', 'VAR_CALLED_OBJECT'}
 # Expressions whose value is a refno, as they end just before a comparison
 # with a number, and as they begin just after one.
 _REFNO_TERMS = (r'\bhere\(\)|\barg1\(\)|\barg2\(\)|\bgetloc\([^()]*\)|\bevar\([^()]*\)|\blocation\[[^\]]*\]|'
@@ -203,8 +251,26 @@ class Source:
             params = [p.split()[-1] for p in m.group(1).split(',') if p.split()]
             self.templates[m.group(2)] = params
 
+        self._chains = None
+        self.test = False
+        self.helpers = HELPERS
+        self.values = {}  # name -> value of the names the file sees
+        # The lists that a test declares, by their element types (set with
+        # the structs the file sees).
+        self.lists = {}
+        # The maps of ways to places that a test declares.
+        self.exit_maps = set(re.findall(r'(?:std::map<int,\s*int>|exit_map)\s*&?\s*(\w+)\s*[=;,){]', self.code))
+
     def line_of(self, pos):
         return self.code.count('\n', 0, pos) + 1
+
+    def chain(self, pos):
+        """enclosing(code, pos), from one pass over the file for every
+        token's first character."""
+        if self._chains is None:
+            self._chains = bracket_chains(self.code)
+        got = self._chains.get(pos)
+        return list(got) if got is not None else enclosing(self.code, pos)
 
 
 def is_word_list_start(code, open_pos):
@@ -229,6 +295,11 @@ def table_path(code, chain):
 def classify(src, start, end, k_rules):
     """'R' where the number at start..end stands for a refno, 'N' where it
     is a plain number, None where no rule says; and why."""
+    if src.test:
+        got = classify_test(src, start, end)
+        if got:
+            return got
+    helpers = src.helpers
     code = src.code
     before = code[max(0, start - 100):start]
     after = code[end:end + 100]
@@ -238,27 +309,37 @@ def classify(src, start, end, k_rules):
         i = m.group(2).count(',')
         params = src.templates[m.group(1)]
         if i < len(params):
-            return ('R' if params[i] in REFNO_TEMPLATE_PARAMS else 'N'), 'template ' + m.group(1)
+            refno_params = REFNO_TEMPLATE_PARAMS | ({'W'} if src.test else set())
+            return ('R' if params[i] in refno_params else 'N'), 'template ' + m.group(1)
     # A comparison or an assignment with a value that is a refno.
     # (A comparison with anything else compares a state, a count or a
     # chance.)
+    terms_before, terms_after = (TEST_BEFORE, TEST_AFTER) if src.test else (REFNO_BEFORE, REFNO_AFTER)
     m = re.search(r'(==|!=|<=|>=|<|>|(?<![=!<>])=)\s*$', before)
     if m:
-        return ('R' if REFNO_BEFORE.search(before[:m.start()].rstrip()) else 'N'), 'compared'
+        ahead = before[:m.start()].rstrip()
+        if src.test and re.search(r'\b(\w+)\[[^\[\]]*\]$', ahead) and \
+                re.search(r'\b(\w+)\[[^\[\]]*\]$', ahead).group(1) in src.exit_maps:
+            return 'R', 'place of a way'
+        return ('R' if terms_before.search(ahead) else 'N'), 'compared'
     m = re.match(r'\s*(==|!=|<=|>=|<(?!<)|>(?!>))', after)
     if m:
-        return ('R' if REFNO_AFTER.match(after[m.end():]) else 'N'), 'compared'
-    chain = enclosing(code, start)
+        return ('R' if terms_after.match(after[m.end():]) else 'N'), 'compared'
+    chain = src.chain(start)
     if not chain:
         return None, 'top level'
     c, fn, argi, at = chain[0]
     if c == '(' and not fn and code[:at].rstrip().endswith('>'):
-        m = re.search(r'\b(\w+)<[^<>]*>\s*$', code[:at])
+        m = re.search(r'(?<!::)\b(\w+)<[^<>]*>\s*$', code[:at])
         if m:
             fn = m.group(1)
     if c == '[':
         if fn in ('value', 'location') and not code[at + 1:start].strip() and code[end:].lstrip().startswith(']'):
             return 'R', 'index'
+        if src.test and fn in src.exit_maps:
+            return 'R', 'way of ' + fn
+        if src.test and fn == 'procs' and not code[at + 1:start].strip() and code[end:].lstrip().startswith(']'):
+            return 'R', 'procedure of a refno'
         return 'N', '[' + fn
     if c == '{':
         outer = chain[1] if len(chain) > 1 else None
@@ -266,16 +347,19 @@ def classify(src, start, end, k_rules):
             f2, a2 = outer[1], outer[2]
             if f2 in WORD_LIST_FIRST and a2 == 0:
                 return 'R', 'word list'
-            rule = HELPERS.get(f2)
+            rule = helpers.get(f2)
             if rule == 'all' or (isinstance(rule, set) and a2 in rule):
                 return 'R', 'helper ' + f2
-            if f2 == 'for':
+            if f2 == 'for' and not src.test:
                 return 'R', 'range for'
             return 'N', '{' + f2
         # A table: its declaration says what it holds.
         path, decl = table_path(code, chain)
         if path is not None:
-            table = re.search(r'(\w+)\s*(?:\[\w*\])?\s*$', decl.rstrip('= ')).group(1)
+            m = re.search(r'(\w+)\s*(?:\[[^\[\]]*\]\s*)*$', decl.rstrip('= '))
+            if not m:
+                return 'N', 'table'
+            table = m.group(1)
             if re.search(r'\bmember\b', decl):
                 if len(path) == 2 and path[1] == 0:
                     return 'R', 'member place'
@@ -291,7 +375,7 @@ def classify(src, start, end, k_rules):
         if REFNO_BEFORE.search(first.strip()) or REFNO_AFTER.match(first):
             return 'R', 'within'
         return 'N', 'within'
-    if fn in ROW_ARGS:
+    if fn in ROW_ARGS and fn not in helpers:
         a = argi - (1 if fn in WORD_LIST_FIRST and is_word_list_start(code, at) else 0)
         if a in ROW_ARGS[fn]:
             return 'R', 'row ' + fn
@@ -301,8 +385,10 @@ def classify(src, start, end, k_rules):
             if v and v.group(1) in REFNO_VARS:
                 return 'R', 'row ' + fn + ' of a refno variable'
         return 'N', 'row ' + fn
-    if fn in PRIMITIVES or fn in HELPERS:
-        rule = PRIMITIVES.get(fn, HELPERS.get(fn))
+    if fn == 'set' and argi == 3 and re.match(r"\s*'.'\s*,[^,]*,\s*'v'\s*,\s*$", src.text[at + 1:start]):
+        return 'R', 'set from a variable'
+    if fn in helpers or fn in PRIMITIVES:
+        rule = helpers.get(fn, PRIMITIVES.get(fn))
         if rule == 'all' or argi in rule:
             return 'R', fn
         return 'N', fn
@@ -327,6 +413,406 @@ def classify(src, start, end, k_rules):
             return 'R', 'said name'
         return 'N', 'said number'
     return 'N', fn or 'code'
+
+
+# --- The tests' own words for refnos ---------------------------------------
+
+# The names that the tests give the parameters, the fields and the loop
+# variables that hold an object, a place, a word or a variable.
+TEST_REFNO_NAMES = {'obj', 'objs', 'objects', 'o', 'thing', 'place', 'places', 'here', 'there', 'from', 'to',
+                    'toward', 'w', 'word', 'words', 'way', 'ways', 'refno', 'refnos', 'entity', 'e', 'where',
+                    'origin', 'vessel', 'ledge', 'landing', 'near_objs', 'near', 'at', 'land', 'drop', 'verb',
+                    'x_at', 'urn_at', 'shards_at', 'rod_at', 'rag_at', 'lying_at', 'place_after', 'where_after',
+                    'cell', 'creature', 'weapon', 'blade', 'rim', 'room', 'lip', 'dark', 'burrow', 'hill', 'dir',
+                    'light_word', 'feature'}
+# The names of lists of refnos.
+TEST_LIST_NAMES = {'objs', 'objects', 'places', 'words', 'ways', 'refnos', 'near', 'near_objs'}
+# Loop variables only: in a loop over a list of numbers, p is a place.
+TEST_LOOP_NAMES = TEST_REFNO_NAMES | {'p'}
+# The names that hold a place only: a number outside the places there is a
+# plain number (a phase, a count).
+TEST_PLACE_NAMES = {'place', 'places', 'here', 'there', 'from', 'to', 'p', 'cell', 'rim', 'room', 'lip', 'dark',
+                    'burrow', 'where', 'origin', 'landing', 'ledge', 'land', 'drop', 'at', 'x_at', 'urn_at',
+                    'shards_at', 'rod_at', 'rag_at', 'lying_at', 'place_after', 'where_after'}
+
+
+def test_name_holds(name, n, names=TEST_REFNO_NAMES):
+    """Whether a test's name for a value holds refno n."""
+    if name not in names:
+        return False
+    return not (name in TEST_PLACE_NAMES and not KINDS['PLACE'][0] <= n <= KINDS['PLACE'][1])
+# Test helpers whose parameters' names do not tell.
+TEST_HELPERS = {'set_ref': {0, 1}, 'record_say': set(), 'line': 'all', 'spelling': {0}}
+# Comparisons of the tests.
+TEST_COMPARE = {'EXPECT_EQ', 'EXPECT_NE', 'ASSERT_EQ', 'ASSERT_NE'}
+# Expressions of the tests whose value is a refno: the game's, and the
+# tests' own local variables and fields that hold one.
+TEST_LOCALS = (r'|(?<![\w.\[])(?:p|place|obj|w|word|here|thing|cell)(?![\w(\[])'
+               r'|\b[\w.]*\.(?:place|here|obj|word)\b(?![\w(\[])')
+_TEST_TERMS = _REFNO_TERMS.split('|(?<![')[0] + REFNO_VARS_HELD + TEST_LOCALS
+TEST_BEFORE = re.compile(r'(?:' + _TEST_TERMS + r')\s*$')
+TEST_AFTER = re.compile(r'^\s*(?:' + _TEST_TERMS.replace(r'[^()]*\)', '').replace(r'[^\]]*\]', '') + r')')
+TEST_TERM = re.compile(r'^\s*(?:' + _TEST_TERMS + r'|.*\.place)\s*$')
+
+
+def split_args(text):
+    """The top-level comma-separated parts of text."""
+    out, depth, cur = [], 0, ''
+    for ch in text:
+        if ch in '([{':
+            depth += 1
+        elif ch in ')]}':
+            depth -= 1
+        if ch == ',' and depth == 0:
+            out.append(cur)
+            cur = ''
+        else:
+            cur += ch
+    out.append(cur)
+    return out
+
+
+def split_params(text):
+    """The parameters of a parameter list, whose types may hold commas
+    between template brackets."""
+    out, depth, cur = [], 0, ''
+    for ch in text:
+        if ch in '([{<':
+            depth += 1
+        elif ch in ')]}>':
+            depth -= 1
+        if ch == ',' and depth == 0:
+            out.append(cur)
+            cur = ''
+        else:
+            cur += ch
+    out.append(cur)
+    return [p for p in out if p.strip()]
+
+
+def close_of(code, at):
+    """The offset of the bracket that closes the one at `at`."""
+    depth = 0
+    for j in range(at, len(code)):
+        if code[j] in '([{':
+            depth += 1
+        elif code[j] in ')]}':
+            depth -= 1
+            if depth == 0:
+                return j
+    return len(code)
+
+
+def norm_type(t, structs):
+    """A declared type as the test rules read it: 'int', 'exits' (a map of
+    ways), ('list', element), ('struct', name), or None."""
+    t = re.sub(r'\b(const|static|inline|constexpr|struct)\b', '', t).replace('&', '').replace('*', '').strip()
+    t = re.sub(r'\s+', ' ', t)
+    if t in ('int', 'long', 'int32_t', 'short'):
+        return 'int'
+    if t in ('exit_map', 'std::map<int, int>', 'std::map<int,int>') or \
+            re.match(r'^(?:std::)?initializer_list\s*<\s*std::pair\s*<\s*int\s*,\s*int\s*>\s*>$', t):
+        return 'exits'
+    m = re.match(r'^(?:std::)?(?:vector|initializer_list|set)\s*<(.*)>$', t)
+    if m:
+        return ('list', norm_type(m.group(1), structs))
+    m = re.match(r'^(?:std::)?array\s*<\s*(\w+)\s*,\s*\w+\s*>$', t)
+    if m:
+        return ('list', norm_type(m.group(1), structs))
+    m = re.match(r'^(?:std::)?pair\s*<\s*int\s*,\s*(.*)>$', t)
+    if m and norm_type(m.group(1), structs) == 'exits':
+        # A refno and its ways.
+        return ('entry', 'exits')
+    # A map from a refno to its ways, to the refnos around it, or to a pair
+    # of them: the key is a refno, and so are the value's numbers.
+    m = re.match(r'^(?:std::)?map\s*<\s*int\s*,\s*(.*)>$', t)
+    if m:
+        value = norm_type(m.group(1), structs)
+        if value == 'exits' or value == ('list', 'int') or re.match(r'^(?:std::)?pair\s*<\s*int\s*,\s*int\s*>$',
+                                                                     m.group(1).strip()):
+            return ('map', value if value else ('list', 'int'))
+    if t.endswith('[]'):
+        return ('list', norm_type(t[:-2], structs))
+    if t in structs:
+        return ('struct', t)
+    return None
+
+
+def read_structs(code):
+    """struct name -> its fields in order: (type, name)."""
+    out = {}
+    for m in re.finditer(r'\bstruct\s+(\w+\s*)?\{', code):
+        body_at = m.end() - 1
+        close = close_of(code, body_at)
+        body = code[body_at + 1:close]
+        name = (m.group(1) or '').strip()
+        if not name:
+            # An unnamed struct is known by the table declared with it.
+            v = re.match(r'\s*(\w+)\s*(\[\s*\w*\s*\])?\s*=', code[close + 1:close + 80])
+            if not v:
+                continue
+            name = '<' + v.group(1) + '>'
+        # Member functions and nested bodies are no fields.
+        flat, depth = '', 0
+        for ch in body:
+            if ch == '{':
+                depth += 1
+                continue
+            if ch == '}':
+                depth -= 1
+                if depth == 0:
+                    flat += ';'
+                continue
+            if depth == 0:
+                flat += ch
+        fields = []
+        for decl in flat.split(';'):
+            decl = decl.strip()
+            head = decl.split('=')[0]
+            while re.search(r'<[^<>]*>', head):
+                head = re.sub(r'<[^<>]*>', '', head)
+            if not decl or '(' in head or decl.startswith(('using', 'static', 'friend', 'public', 'private')):
+                continue
+            parts = split_params(decl)
+            first = re.match(r'^(.*?)\s*\b(\w+)\s*(?:=.*)?$', parts[0].strip(), re.S)
+            if not first:
+                continue
+            ftype = first.group(1)
+            fields.append((ftype, first.group(2)))
+            for more in parts[1:]:
+                mm = re.match(r'^\s*(\w+)', more)
+                if mm:
+                    fields.append((ftype, mm.group(1)))
+        out[name] = fields
+    return out
+
+
+def read_functions(code):
+    """function name -> the parameters of each of its overloads in order:
+    (type, name); lambdas assigned to a name count as functions."""
+    out = {}
+    keywords = {'if', 'for', 'while', 'switch', 'return', 'catch', 'sizeof', 'TEST_F', 'TEST', 'TEST_P'}
+    for m in re.finditer(r'\b(\w+)\s*\(', code):
+        name = m.group(1)
+        if name in keywords:
+            continue
+        open_at = m.end() - 1
+        close = close_of(code, open_at)
+        tail = code[close + 1:close + 80]
+        if not re.match(r'\s*(?:const\s*)?(?:override\s*)?(?:->\s*[\w:<>, ]+\s*)?\{', tail):
+            continue
+        before = code[max(0, m.start() - 60):m.start()].rstrip()
+        if not (before.endswith(('>', '&', '*')) or re.search(r'\w$', before)):
+            continue
+        if re.search(r'\b(return|new|else|case)$', before):
+            continue
+        params = read_params(code[open_at + 1:close])
+        if params not in out.setdefault(name, []):
+            out[name].append(params)
+        ret = re.search(r'([\w:]+(?:\s*<[^;{}()]*>)?)\s*$', before)
+        if ret:
+            returns.setdefault(name, ret.group(1))
+    for m in re.finditer(r'\b(\w+)\s*=\s*\[[^\]]*\]\s*\(', code):
+        params = read_params(code[m.end():close_of(code, m.end() - 1)])
+        if params not in out.setdefault(m.group(1), []):
+            out[m.group(1)].append(params)
+    return out
+
+
+def read_params(text):
+    """(type, name) of each parameter of a parameter list."""
+    params = []
+    for part in split_params(text):
+        pm = re.match(r'^(.*\S)\s+[&*]*(\w+)$', part.split('=')[0].strip())
+        if pm:
+            params.append((pm.group(1), pm.group(2)))
+    return params
+
+
+# Function name -> its return type, as read_functions finds it.
+returns = {}
+
+
+def merge_functions(*tables):
+    """Function tables together: a file's own definitions hide the shared
+    ones of the same name."""
+    out = {}
+    for t in tables:
+        out.update(t)
+    return out
+
+
+def params_of(src, fn, open_at):
+    """The parameters of the overload of fn that a call with its bracket at
+    open_at takes (by the number of its arguments), or None."""
+    overloads = src.funcs.get(fn)
+    if not overloads:
+        return None
+    body = src.code[open_at + 1:close_of(src.code, open_at)]
+    nargs = len(split_args(body)) if body.strip() else 0
+    exact = [p for p in overloads if len(p) == nargs]
+    if len(exact) == 1:
+        return exact[0]
+    if not exact and len(overloads) == 1:
+        return overloads[0]
+    return None
+
+
+def test_helpers(funcs, structs):
+    """The refno arguments of the tests' helpers, by their parameters'
+    names and types."""
+    out = {}
+    for name, overloads in funcs.items():
+        rule = set()
+        for params in overloads:
+            for i, (t, p) in enumerate(params):
+                if norm_type(t, structs) in ('int', ('list', 'int')) and p in TEST_REFNO_NAMES:
+                    rule.add(i)
+        out[name] = rule
+    out.update(TEST_HELPERS)
+    return out
+
+
+DECLARED = re.compile(r'(?:^|[;{}(,:])\s*(?:(?:static|inline|const|constexpr)\s+)*'
+                      r'(?P<type>[\w:]+(?:\s*<[^;{}()]*>)?)\s+(?P<name>\w+)\s*(?P<arr>\[\s*\w*\s*\])?\s*=?\s*$')
+LITERAL = re.compile(r'(?:^|[^\w>])(?P<type>(?:std::)?\w+(?:\s*<[^;{}()]*>)?)\s*$')
+
+
+def brace_anchor(src, chain):
+    """The outermost typed brace of a number's braces: (index in the chain,
+    the type of that brace, its name), or None."""
+    code = src.code
+    for k, (c, fn, argi, at) in enumerate(chain):
+        if c == '(':
+            if k == 0:
+                return None
+            if fn in ('push_back', 'emplace_back', 'insert'):
+                # An element added to a list the test declared.
+                owner = re.search(r'(\w+)\s*\.\s*\w+\s*$', code[max(0, at - 80):at])
+                t = src.lists.get(owner.group(1)) if owner else None
+                return (k - 1, t[1], None) if t and t[0] == 'list' else None
+            if fn == 'for':
+                # A loop over a braced list of the loop variable's type.
+                v = re.match(r'\s*(?:const\s+)?([\w:]+(?:\s*<[^;{}()]*>)?)\s*&?\s*(\w+)\s*:',
+                             code[at + 1:chain[k - 1][3]])
+                t = norm_type(v.group(1), src.structs) if v else None
+                return (k - 1, ('list', t), v.group(2)) if t and t != 'int' else None
+            params = params_of(src, fn, at)
+            if params and argi < len(params):
+                return k - 1, norm_type(params[argi][0], src.structs), params[argi][1]
+            return None
+        if c == '[':
+            return None
+        before = code[max(0, at - 200):at]
+        if re.search(r'\b(struct|class|namespace|enum|union)\s+\w+\s*(?::[^{;]*)?$', before):
+            return None
+        if re.search(r'\breturn\s*$', before):
+            # A function's result: the function's return type.
+            head = re.findall(r'\b(\w+)\s*\([^;{}]*\)\s*(?:const\s*)?\{', code[:at])
+            t = norm_type(returns.get(head[-1], ''), src.structs) if head else None
+            return (k, t, None) if t else None
+        m = re.search(r'[\w.]*\b(\w+)\s*=\s*$', before)
+        if m and m.group(1) in TEST_LIST_NAMES:
+            # A list of refnos given to a field or a variable by its name.
+            return k, ('list', 'int'), m.group(1)
+        m = re.search(r'\}\s*(\w+)\s*(\[\s*\w*\s*\])?\s*=\s*$', before)
+        if m and '<' + m.group(1) + '>' in src.structs:
+            t = ('struct', '<' + m.group(1) + '>')
+            return k, (('list', t) if m.group(2) else t), m.group(1)
+        m = DECLARED.search(before)
+        if m and m.group('type') not in ('return', 'else', 'do', 'try'):
+            t = m.group('type') + ('[]' if m.group('arr') else '')
+            nt = norm_type(t, src.structs)
+            if nt:
+                return k, nt, m.group('name')
+        m = LITERAL.search(before)
+        if m and not before.rstrip().endswith(('return', 'else', 'do', 'try')):
+            nt = norm_type(m.group('type'), src.structs)
+            if nt:
+                return k, nt, None
+    return None
+
+
+def classify_test(src, start, end):
+    """The tests' own rules: comparisons, loops over lists of numbers, and
+    the fields of their tables; None where none of them says."""
+    code = src.code
+    token = code[start:end]
+    num = int(token) if token.isdigit() else (src.values.get(token) or 0)
+    chain = src.chain(start)
+    if not chain:
+        return None
+    c, fn, argi, at = chain[0]
+    params = params_of(src, fn, at) if c == '(' and fn not in TEST_HELPERS else None
+    if params and argi < len(params):
+        t, p = params[argi]
+        if norm_type(t, src.structs) == 'int':
+            return ('R' if test_name_holds(p, num) else 'N'), 'argument ' + p
+    if c == '(' and fn in TEST_COMPARE and argi in (0, 1):
+        parts = split_args(code[at + 1:close_of(code, at)])
+        other = parts[1 - argi] if len(parts) > 1 else ''
+        own_at = at + 1 + sum(len(x) + 1 for x in parts[:argi])
+        own = parts[argi] if argi < len(parts) else ''
+        # The number is the whole argument, or a branch of a choice.
+        choice = own.find('?')
+        if own.strip() == token or (0 <= choice < start - own_at and
+                                    re.match(r'^[^?:]*\?\s*[\w.]+\s*:\s*[\w.]+\s*$', own)):
+            return ('R' if TEST_TERM.match(other) else 'N'), 'compared'
+        return None
+    if c != '{':
+        return None
+    # A loop over a list: the loop variable's name, or the names bound to
+    # each element's parts.
+    for k in (1, 2):
+        if len(chain) > k and chain[k][0] == '(' and chain[k][1] == 'for':
+            head = code[chain[k][3] + 1:chain[k - 1][3]]
+            b = re.match(r'\s*(?:const\s+)?auto\s*&?\s*\[([^\]]*)\]\s*:', head)
+            v = re.match(r'\s*(?:const\s+)?(?:int|auto|int32_t)\s*&?\s*(\w+)\s*:', head)
+            if k == 2 and b:
+                names = [x.strip() for x in b.group(1).split(',')]
+                name = names[argi] if argi < len(names) else ''
+                return ('R' if test_name_holds(name, num, TEST_LOOP_NAMES) else 'N'), 'loop binding ' + name
+            if k == 1 and v:
+                return ('R' if test_name_holds(v.group(1), num, TEST_LOOP_NAMES) else 'N'), 'loop over ' + v.group(1)
+    anchor = brace_anchor(src, chain)
+    if not anchor:
+        return None
+    k, t, name = anchor
+    levels = list(reversed(chain[:k + 1]))
+    in_list = False
+    for j, (_, _, ai, _) in enumerate(levels):
+        if t == 'exits':
+            return 'R', 'exits'
+        if isinstance(t, tuple) and t[0] == 'list':
+            t = t[1]
+            in_list = True
+        elif isinstance(t, tuple) and t[0] == 'map':
+            # An entry {key, value}: the key a refno, the value as its type.
+            t = ('entry', t[1])
+        elif isinstance(t, tuple) and t[0] == 'entry':
+            t, name, in_list = ('int', 'refno', False) if ai == 0 else (t[1], 'refnos', True)
+        elif isinstance(t, tuple) and t[0] == 'struct':
+            in_list = False
+            fields = src.structs[t[1]]
+            if ai >= len(fields):
+                return 'N', 'field'
+            ftype, fname = fields[ai]
+            if t[1] == 'said' and fname == 'arg':
+                parts = split_args(code[levels[j][3] + 1:close_of(code, levels[j][3])])
+                quals = parts[0] if parts else ''
+                texts = [int(x) for x in re.findall(r'\d{4}', parts[1] if len(parts) > 1 else '')]
+                held = 'TYPED' in quals or 'ARGVAR' in quals or any(x in named_texts for x in texts)
+                return ('R' if held and j == len(levels) - 1 else 'N'), 'said'
+            t, name = norm_type(ftype, src.structs), fname
+        else:
+            return None
+    if t == 'exits':
+        return 'R', 'exits'
+    if isinstance(t, tuple) and t[0] == 'entry':
+        return ('R' if argi == 0 else 'N'), 'map key'
+    # A plural name is a list's: a number of its own counts.
+    plural = name in TEST_LIST_NAMES and not in_list
+    return ('R' if t == 'int' and not plural and test_name_holds(name, num) else 'N'), 'field ' + str(name)
 
 
 def read_names(path, kinds_only=True):
@@ -364,7 +850,7 @@ named_texts = set()
 
 
 ENTITY = re.compile(r'^(OBJ|PLACE|WORD|VAR|TEXT)_')
-DEFINITION = re.compile(r'^\s*(?:static\s+)?constexpr\s+int\s+([^;]*);', re.M)
+DEFINITION = re.compile(r'^\s*(?:(?:static|inline)\s+)*constexpr\s+int\s+([^;]*);', re.M)
 ITEM = re.compile(r'^\s*([A-Z][A-Z0-9_]*)\s*=\s*(\d+|[A-Z][A-Z0-9_]*)\s*$')
 
 
@@ -380,6 +866,231 @@ def definitions(path):
             if im:
                 out.append((im.group(1), im.group(2), line))
     return out
+
+
+# --- Flags -------------------------------------------------------------------
+
+# The calls with a flag: where the entity and the flag stand ('here' for the
+# place here, 'places' for a run of places, 'held' for the entity the
+# variable in the first argument holds).
+FLAG_CALLS = {'bitest': (0, 1), 'bitmod': (1, 2), 'set_flag': (0, 1), 'clear_flag': (0, 1),
+              'set_flag_held': ('held', 1), 'clear_flag_held': ('held', 1), 'here_has': ('here', 0),
+              'flag_places': ('places', 3)}
+# The tables of flags: the table, the kind of entity, and the cells that are
+# flags ('row' where the entity is the row's first cell).
+FLAG_TABLES = {'object_flags': ('OBJ', ('*', 0)), 'place_flags': ('PLACE', ('*', 0)),
+               'two_places': ('OBJ', (0,)), 'seen': ('OBJ', (0,)), 'EXPLORING': ('row', ('*', 1))}
+# Variables that hold a place or an object, and expressions whose value is
+# one.
+HELD_PLACES = {'VAR_HERE', 'VAR_THERE', 'VAR_DROP_PLACE', 'VAR_LANDING_PLACE', 'VAR_WORK_PLACE',
+               'VAR_RETURN_PLACE', 'VAR_HUB_ORIGIN', 'VAR_HERE_COPY', 'VAR_REMEMBERED_PLACE',
+               'VAR_WANDERER_FALLBACK'}
+HELD_OBJECTS = {'VAR_LOOP_OBJECT', 'VAR_HOARD_PICK', 'VAR_VESSEL', 'VAR_PRONOUN_BEFORE', 'VAR_CALLED_OBJECT'}
+PLACE_TERM = re.compile(r'^(?:here\(\)|getloc\(.*\)|location\[.*\]|place|p|h|at|to|from|here|there|where|r\.lo|'
+                        r'value\[(?:' + '|'.join(sorted(HELD_PLACES)) + r')\])$')
+OBJECT_TERM = re.compile(r'^(?:obj|o|thing|c\.obj|value\[(?:' + '|'.join(sorted(HELD_OBJECTS)) + r')\])$')
+
+
+def kind_of(n):
+    for k, (lo, hi) in KINDS.items():
+        if lo <= n <= hi:
+            return k
+    return None
+
+
+class FlagName:
+    def __init__(self, name, value, kind, scope):
+        self.name, self.value, self.kind, self.scope = name, value, kind, scope
+
+
+def read_flag_names(path, values):
+    """The flags' names of constants.h: an object's or a place's flag named
+    for some entities only says which in its comment ("of the cloth (63)");
+    a variable's flag is named after its variable."""
+    out = []
+    above = []
+    for line in open(path, encoding='utf-8'):
+        m = re.match(r'\s*constexpr\s+int\s+((O|P|V)FLAG_\w+)\s*=\s*(\d+)\s*;\s*(?://\s*(.*))?$', line)
+        if m:
+            name, value = m.group(1), int(m.group(3))
+            comment = m.group(4) or ' '.join(above)
+            scope = None
+            if m.group(2) == 'V':
+                owners = [v for v in values if v.startswith('VAR_') and name.startswith('VFLAG_' + v[4:] + '_')]
+                if owners:
+                    scope = {values[max(owners, key=len)]}
+                out.append(FlagName(name, value, 'VAR', scope or set()))
+                above = []
+                continue
+            sm = re.search(r'\bof\b[^()]*\((\d+(?:\s*,\s*\d+)*)\)', comment, re.I)
+            if sm:
+                scope = {int(x) for x in sm.group(1).split(',')}
+            out.append(FlagName(name, value, 'OBJ' if m.group(2) == 'O' else 'PLACE', scope))
+        above = above + [line.strip()[2:].strip()] if line.strip().startswith('//') else []
+    return out
+
+
+def flag_names_for(kind, refno, flag, flags):
+    """The names that flag `flag` of an entity of this kind can have: the
+    entity's own when it has one, else the kind's."""
+    cands = [f for f in flags if f.kind == kind and f.value == flag]
+    if refno is not None:
+        own = [f.name for f in cands if f.scope and refno in f.scope]
+        if own:
+            return own
+    return [f.name for f in cands if not f.scope]
+
+
+def entity_of(expr, values):
+    """The kind of the entity an expression names, and its refno when the
+    expression tells it."""
+    e = expr.strip()
+    n = int(e) if e.isdigit() else values.get(e)
+    if n is not None:
+        return kind_of(n), n
+    m = re.match(r'^evar\((VAR_\w+)\)$', e)
+    if m:
+        v = m.group(1)
+        if v in HELD_PLACES:
+            return 'PLACE', None
+        if v in HELD_OBJECTS:
+            return 'OBJ', None
+        if v in REFNO_VARS or v not in values:
+            return None, None
+        return 'VAR', values[v]
+    if PLACE_TERM.match(e):
+        return 'PLACE', None
+    if OBJECT_TERM.match(e):
+        return 'OBJ', None
+    return None, None
+
+
+def flag_calls(src):
+    """(entity expression or a kind, the flag's text, its offsets, the call)
+    of every call with a flag."""
+    code = src.code
+    calls = dict(FLAG_CALLS)
+    for name, overloads in src.funcs.items():
+        if len(overloads) != 1:
+            continue
+        names = [p for _, p in overloads[0]]
+        f = next((i for i, p in enumerate(names) if p in ('f', 'flag')), None)
+        e = next((i for i, p in enumerate(names) if p in ('obj', 'place', 'e', 'entity')), None)
+        if f is not None and e is not None:
+            calls[name] = (e, f)
+    for m in re.finditer(r'\b(' + '|'.join(sorted(calls)) + r')\s*\(', code):
+        open_at = m.end() - 1
+        close = close_of(code, open_at)
+        if re.match(r'\s*(?:const\s*)?\{', code[close + 1:close + 20]):
+            continue  # the definition
+        ent_i, flag_i = calls[m.group(1)]
+        parts = split_args(code[open_at + 1:close])
+        if flag_i >= len(parts):
+            continue
+        offset = open_at + 1 + sum(len(x) + 1 for x in parts[:flag_i])
+        text = parts[flag_i]
+        lead = len(text) - len(text.lstrip())
+        flag_at = offset + lead
+        if ent_i == 'here':
+            ent = 'here()'
+        elif ent_i == 'places':
+            ent = 'place'
+        elif ent_i == 'held':
+            ent = f'evar({parts[0].strip()})'
+        elif ent_i >= len(parts):
+            ent = ''
+        else:
+            ent = parts[ent_i]
+        yield ent, text.strip(), flag_at, m.group(1)
+
+
+# --- Word classes ------------------------------------------------------------
+
+def word_classes(common_h, values):
+    """(first, last) -> the predicate of game/common.h that tests that word
+    class."""
+    out = {}
+    if not os.path.exists(common_h):
+        return out
+    text = open(common_h, encoding='utf-8').read()
+    for m in re.finditer(r'inline\s+int\s+(is_\w+)\s*\(\s*int\s+w\s*\)\s*\{\s*return\s+within\(\s*w\s*,\s*(\w+)\s*,'
+                         r'\s*(\w+)\s*\)\s*;\s*\}', text):
+        lo, hi = (int(x) if x.isdigit() else values.get(x) for x in (m.group(2), m.group(3)))
+        if lo is not None and hi is not None:
+            out[(lo, hi)] = m.group(1)
+    return out
+
+
+def word_ranges(src, values):
+    """(the call's offsets, the tested expression, first, last, whether a
+    bound is a bare number) of every within() over words."""
+    code = src.code
+    for m in re.finditer(r'(?<![\w.])within\s*\(', code):
+        open_at = m.end() - 1
+        close = close_of(code, open_at)
+        if re.match(r'\s*\{', code[close + 1:close + 10]):
+            continue
+        parts = split_args(code[open_at + 1:close])
+        if len(parts) != 3:
+            continue
+        bounds = [p.strip() for p in parts[1:]]
+        nums = [int(b) if b.isdigit() else values.get(b) for b in bounds]
+        if None in nums or not all(704 <= x <= 1143 for x in nums):
+            continue
+        yield m.start(), close + 1, parts[0].strip(), nums[0], nums[1], any(b.isdigit() for b in bounds)
+
+
+# --- Fixing -------------------------------------------------------------------
+
+def apply_edits(text, edits):
+    """text with the edits (start, end, replacement) made, the overlapping
+    ones left out."""
+    done = []
+    last = -1
+    for a, b, r in sorted(set(edits)):
+        if a < last:
+            continue
+        done.append((a, b, r))
+        last = b
+    for a, b, r in reversed(done):
+        text = text[:a] + r + text[b:]
+    return text
+
+
+def drop_definitions(text, code, names):
+    """Edits that take the named items out of their constexpr declarations,
+    and a whole declaration with all its items."""
+    edits = []
+    for m in re.finditer(r'^([ \t]*)((?:(?:static|inline)\s+)*constexpr\s+int\s+)([^;]*);', code, re.M):
+        body_at = m.start(3)
+        items, pos = [], body_at
+        for part in split_args(m.group(3)):
+            im = ITEM.match(part)
+            items.append((part, pos, im.group(1) if im else None))
+            pos += len(part) + 1
+        gone = [it for it in items if it[2] in names]
+        if not gone:
+            continue
+        kept = [it[0].strip() for it in items if it[2] not in names]
+        if not kept:
+            end = text.find('\n', m.end())
+            end = len(text) if end < 0 else end + 1
+            edits.append((m.start(), end, ''))
+        else:
+            body = ', '.join(kept)
+            line = m.group(1) + m.group(2) + body + ';'
+            if len(line) > 120:
+                lines, cur = [], m.group(1) + m.group(2)
+                for k in kept:
+                    piece = k + (', ' if k is not kept[-1] else ';')
+                    if len(cur) + len(piece.rstrip()) > 120 and cur.strip():
+                        lines.append(cur.rstrip())
+                        cur = m.group(1) + '    '
+                    cur += piece
+                lines.append(cur)
+                line = '\n'.join(lines)
+            edits.append((m.start(), m.end(), line))
+    return edits
 
 
 def main():
@@ -405,6 +1116,9 @@ def main():
                 homes.setdefault(name, set()).add(label)
                 if kind_ok(name.split('_')[0], n) or name.startswith('TEXT_'):
                     home_of.setdefault(n, name)
+    entity_values = {name: v for name, v in shared.items() if ENTITY.match(name)}
+    flags = read_flag_names(constants_h, entity_values)
+    classes = word_classes(os.path.join(root, 'game', 'common.h'), entity_values)
     bad = []
     sources = []
     for d, _, files in sorted(os.walk(os.path.join(root, 'game'))):
@@ -412,6 +1126,11 @@ def main():
             path = os.path.join(d, f)
             if f.endswith(('.cpp', '.h')) and os.path.abspath(path) != os.path.abspath(constants_h):
                 sources.append(path)
+    test_dir = os.path.join(root, 'tests', 'game')
+    # A test file that includes none of the project's headers does not see
+    # the game's names.
+    tests = sorted(os.path.join(test_dir, f) for f in (os.listdir(test_dir) if os.path.isdir(test_dir) else [])
+                   if f.endswith(('.cpp', '.h')) and '#include "' in open(os.path.join(test_dir, f)).read())
     for path in sources:
         rel = os.path.relpath(path, root)
         for name, value, line in definitions(path):
@@ -431,47 +1150,215 @@ def main():
         if len(files) > 1:
             bad.append(f'{name} is defined in {len(files)} files: ' + ', '.join(sorted(files)))
 
-    changes = 0
-    for path in sources:
+    # What the tests share: the helpers, tables and names of their headers
+    # and of the kernel's test support.
+    shared_code = ''
+    for path in [p for p in tests if p.endswith('.h')] + [os.path.join(root, 'tests', 'support.h')]:
+        if os.path.exists(path):
+            shared_code += blank_out(open(path, encoding='utf-8').read()) + '\n'
+    shared = Source('tests/game', shared_code)
+    shared.structs = read_structs(shared.code)
+    shared.funcs = read_functions(shared.code)
+    header_aliases = {}  # a name a test header gives a refno -> the header
+    for path in tests:
+        if path.endswith('.h'):
+            for name, value, _ in definitions(path):
+                header_aliases[name] = path
+
+    counts = {'refnos': 0, 'flags': 0, 'ranges': 0, 'variables': 0, 'aliases': 0}
+    flag_aliases = {}  # (a test's path, its own name in a flag's place) -> the flags' names it stands for
+    pending = {}  # path -> edits
+    aliases = {}  # path of the definition -> {alias: name}
+    for path in sources + tests:
         if os.path.basename(path) == 'rows.h':
             continue
+        is_test = path in tests
         text = open(path, encoding='utf-8').read()
         src = Source(os.path.relpath(path, root), text)
         lines = text.split('\n')
-        edits = []
+        edits = pending.setdefault(path, [])
+        local_values = dict(entity_values)
+        if is_test:
+            prepare_test(src, shared)
+            for name, value, _ in definitions(path):
+                if value.isdigit():
+                    local_values.setdefault(name, int(value))
+                elif value in entity_values:
+                    local_values.setdefault(name, entity_values[value])
+            for name, where in header_aliases.items():
+                for n2, v2, _ in definitions(where):
+                    if n2 == name and n2 not in local_values:
+                        local_values[n2] = int(v2) if v2.isdigit() else entity_values.get(v2)
+            src.values = local_values
+        else:
+            src.funcs = {}
+
+        def say(where, message, kind):
+            counts[kind] += 1
+            if listing or not fix:
+                bad.append(f'{src.path}:{src.line_of(where)}: {message}')
+
         for m in re.finditer(r'(?<![\w.])(\d+)(?![\w.])', src.code):
             n = int(m.group(1))
-            if not 3 <= n < FIRST_TEXT or n not in home_of or home_of[n].startswith('TEXT_'):
+            if not 3 <= n < FIRST_TEXT:
+                continue
+            if n not in home_of:
+                if KINDS['VAR'][0] <= n <= KINDS['VAR'][1] and not is_test \
+                        and classify(src, m.start(), m.end(), K_REFNOS)[0] == 'R':
+                    say(m.start(), f'variable {n} has no name: name it in game/constants.h', 'variables')
+                continue
+            if home_of[n].startswith('TEXT_'):
                 continue
             cls, why = classify(src, m.start(), m.end(), K_REFNOS)
             if cls == 'R':
                 edits.append((m.start(), m.end(), home_of[n]))
                 line = src.line_of(m.start())
+                kind = 'variables' if home_of[n].startswith('VAR_') else 'refnos'
+                counts[kind] += 1
                 if listing:
                     print(f'{src.path}:{line}: {n} -> {home_of[n]} ({why})')
                 elif not fix:
                     bad.append(f'{src.path}:{line}: {n} stands for {home_of[n]}: {lines[line - 1].strip()[:80]}')
+            # A flag in a table of flags.
+            chain = src.chain(m.start())
+            path_, decl = table_path(src.code, chain)
+            if path_ is not None:
+                tm = re.search(r'(\w+)\s*(?:\[[^\[\]]*\]\s*)*$', decl.rstrip('= '))
+                rule = FLAG_TABLES.get(tm.group(1)) if tm else None
+                if rule and path_matches(path_, [rule[1]]):
+                    kind, refno = rule[0], None
+                    if kind == 'row':
+                        row_at = chain[0][3]
+                        kind, refno = entity_of(split_args(src.code[row_at + 1:close_of(src.code, row_at)])[0],
+                                                local_values)
+                    got = flag_names_for(kind, refno, n, flags)
+                    report_flag(src, m.start(), m.end(), n, got, edits, say)
+        # Flags in the calls that take one.
+        for ent, ftext, at, call in flag_calls(src):
+            if ftext.isdigit():
+                kind, refno = entity_of(ent, local_values) if ent else (None, None)
+                if kind in ('OBJ', 'PLACE', 'VAR'):
+                    got = flag_names_for(kind, refno, int(ftext), flags)
+                    report_flag(src, at, at + len(ftext), int(ftext), got, edits, say)
+            elif re.match(r'^[A-Z][A-Z0-9_]*$', ftext) and not ftext.startswith(('OFLAG_', 'PFLAG_', 'VFLAG_')):
+                kind, refno = entity_of(ent, local_values) if ent else (None, None)
+                own = {name: v for name, v, _ in definitions(path)}
+                if kind in ('OBJ', 'PLACE') and ftext in own and not is_test:
+                    say(at, f'{ftext} names flag {own[ftext]} for itself: flags of objects and places are named '
+                            f'in game/constants.h', 'flags')
+                elif kind and ftext in own and is_test:
+                    v = own[ftext]
+                    got = [v] if re.match(r'^[OPV]FLAG_', v) else flag_names_for(kind, refno, int(v), flags) \
+                        if v.isdigit() else []
+                    flag_aliases.setdefault((path, ftext), set()).update(got if len(got) == 1 else ['?'])
+        # Word classes written as bare ranges.
+        if os.path.basename(path) != 'common.h':
+            for a, b, expr, lo, hi, bare in word_ranges(src, local_values):
+                if not bare:
+                    continue
+                pred = classes.get((lo, hi))
+                if pred:
+                    edits.append((a, b, f'{pred}({expr})'))
+                    say(a, f'words {lo}..{hi} are {pred}(): {text[a:b]}', 'ranges')
+                else:
+                    say(a, f'words {lo}..{hi}: a word class with no name in game/common.h', 'ranges')
         # A file's own constant that stands where a refno goes.
-        for name, value, _ in definitions(path):
-            if not value.isdigit() or not 3 <= int(value) < FIRST_TEXT or ENTITY.match(name):
+        for name, value, dline in definitions(path):
+            if ENTITY.match(name):
                 continue
-            for m in re.finditer(r'(?<![\w.])' + name + r'(?!\w)', src.code):
-                if classify(src, m.start(), m.end(), K_REFNOS)[0] == 'R':
-                    line = src.line_of(m.start())
-                    bad.append(f'{src.path}:{line}: {name} names refno {value} for itself'
-                               + (f': its name is {home_of[int(value)]}' if int(value) in home_of else ''))
+            if value.isdigit():
+                if not 3 <= int(value) < FIRST_TEXT:
+                    continue
+                target = home_of.get(int(value))
+                if target and target.startswith('TEXT_'):
+                    continue
+            elif is_test and value in entity_values:
+                target = value
+            else:
+                continue
+            used = value in entity_values
+            visible = tests if is_test and path.endswith('.h') else [path]
+            for where in visible:
+                if used:
                     break
-        if fix and edits:
-            for a, b, name in reversed(edits):
-                text = text[:a] + name + text[b:]
-            open(path, 'w', encoding='utf-8').write(text)
-        changes += len(edits)
+                wsrc = src if where == path else None
+                if wsrc is None:
+                    if name in {n2 for n2, _, _ in definitions(where)}:
+                        continue
+                    wsrc = Source(os.path.relpath(where, root), open(where, encoding='utf-8').read())
+                    prepare_test(wsrc, shared)
+                    wsrc.values = dict(local_values)
+                for m in re.finditer(r'(?<![\w.])' + name + r'(?!\w)', wsrc.code):
+                    if classify(wsrc, m.start(), m.end(), K_REFNOS)[0] == 'R':
+                        used = True
+                        break
+            if not used:
+                continue
+            if not is_test:
+                for m in re.finditer(r'(?<![\w.])' + name + r'(?!\w)', src.code):
+                    if classify(src, m.start(), m.end(), K_REFNOS)[0] == 'R':
+                        bad.append(f'{src.path}:{src.line_of(m.start())}: {name} names refno {value} for itself'
+                                   + (f': its name is {target}' if target else ''))
+                        break
+            elif target:
+                aliases.setdefault(path, {})[name] = target
+                say(text.find(name), f'{name} names refno {value} for itself: its name is {target}', 'aliases')
+
+    # A test's own name for a flag that has a name, wherever it stands.
+    for (path, alias), got in sorted(flag_aliases.items()):
+        if len(got) == 1 and '?' not in got:
+            target = next(iter(got))
+            aliases.setdefault(path, {})[alias] = target
+            counts['aliases'] += 1
+            if listing or not fix:
+                bad.append(f'{os.path.relpath(path, root)}: {alias} names a flag for itself: its name is {target}')
+    # The tests' own names give way to the code's.
+    for path, table in aliases.items():
+        visible = [path] if not path.endswith('.h') else tests
+        for where in visible:
+            own = {n2 for n2, _, _ in definitions(where)} if where != path else set()
+            code = blank_out(open(where, encoding='utf-8').read())
+            for name, target in table.items():
+                if name in own:
+                    continue
+                for m in re.finditer(r'(?<![\w.])' + name + r'(?!\w)', code):
+                    pending.setdefault(where, []).append((m.start(), m.end(), target))
+        text = open(path, encoding='utf-8').read()
+        pending.setdefault(path, []).extend(drop_definitions(text, blank_out(text), set(table)))
     if fix:
-        print(f'{changes} numbers named')
+        for path, edits in pending.items():
+            if edits:
+                text = open(path, encoding='utf-8').read()
+                open(path, 'w', encoding='utf-8').write(apply_edits(text, edits))
+        print(', '.join(f'{v} {k}' for k, v in counts.items()) + ' named')
         return 0
     for b in bad:
         print(b)
+    if bad and '--count' in sys.argv:
+        print(', '.join(f'{v} {k}' for k, v in counts.items()) + ' bare')
     return 1 if bad else 0
+
+
+def prepare_test(src, shared):
+    """What the rules for tests read of a test file: the structs, functions
+    and templates it sees (its own and its headers'), its helpers' refno
+    arguments, and the lists it declares."""
+    src.test = True
+    src.structs = dict(shared.structs)
+    src.structs.update(read_structs(src.code))
+    src.funcs = merge_functions(shared.funcs, read_functions(src.code))
+    src.helpers = test_helpers(src.funcs, src.structs)
+    src.templates = dict(shared.templates, **src.templates)
+    for m in re.finditer(r'((?:std::)?(?:vector|array)\s*<[^;{}()]*>)\s+(\w+)\s*[;={(]', src.code):
+        src.lists[m.group(2)] = norm_type(m.group(1), src.structs)
+
+
+def report_flag(src, a, b, n, got, edits, say):
+    if len(got) == 1:
+        edits.append((a, b, got[0]))
+        say(a, f'flag {n} stands for {got[0]}', 'flags')
+    elif got:
+        say(a, f'flag {n} has {len(got)} names here: ' + ', '.join(sorted(got)), 'flags')
 
 
 def home_label(n, home_of):

@@ -125,9 +125,14 @@ constexpr row BRIDGEHEAD[] = {
     member_group(NEAR_END), step(read_the_named_thing<1870>), end(),
     member_group(FAR_END), step(read_the_named_thing<1933>), end(),
     look(),
-        reply({WORD_DOWN}, 2478, arg(1)),
+        // Down into the chasm, or its bottom.
+        reply({WORD_DOWN, WORD_FLOOR}, 2478, arg(1)),
         reply({WORD_BRINK}, 3245),
+        // The carved rock the bridge is anchored in.
+        member_group(NEAR_END), reply({WORD_ROCK}, 3543, arg(16)), end(),
+        member_group(FAR_END), reply({WORD_ROCK}, 3543, arg(17)), end(),
         member_group(NEAR_END), reply({PLACE_PATH, PLACE_CORRIDOR}, 2903, arg_of(PLACE_CORRIDOR)), end(),
+        member_group(NEAR_END), reply({WORD_PASSAGE, WORD_TUNNEL}, 2903, arg(WORD_PASSAGE)), end(),
         member_group(NEAR_END), reply({PLACE_CRAWL_CROSSING}, 3543, arg(3)), end(),
         member_group(FAR_END), reply({PLACE_PATH}, 2033, arg_of(PLACE_PATH)), end(),
         member_group(FAR_END), reply({PLACE_CRAWL_CROSSING}, 3543, arg(4)), end(),
@@ -338,6 +343,10 @@ constexpr row SENTINEL_WAY[] = {
     look(),
         let({PLACE_CLEFT}, VAR_COMMAND_STATUS, 1),
         member_group(WEST_END), reply({PLACE_WINDOW_JUNCTION}, 3543, arg(15)), end(),
+        // The walls of the cleft, cut back midway for the guard.
+        reply({WORD_WALL}, 3543, arg(18)),
+        // The approach or the passage a way out leads to.
+        reply({WORD_PASSAGE, WORD_TUNNEL}, 3265, arg_of(VAR_ARG2)),
         ret(),
     end(),
     moving(),
@@ -355,9 +364,11 @@ constexpr row SENTINEL_WAY[] = {
 // Place 309: crossroads.
 constexpr row CROSSROADS[] = {
     look(),
-        reply({PLACE_CROSSROADS}, 2902, arg_of(PLACE_CORRIDOR)),
+        // The crossroads itself and the ways that meet at it.
+        reply({PLACE_CROSSROADS, WORD_EXITS}, 3266),
         reply({PLACE_CORRIDOR, OBJ_CHASM, WORD_BRINK, OBJ_RAVINE, PLACE_WINDOW_JUNCTION}, 3543, arg(6)),
         reply({PLACE_DEN_MOUTH, PLACE_SLOPE}, 3543, arg(7)),
+        reply({WORD_PASSAGE, WORD_TUNNEL}, 2903, arg(WORD_PASSAGE)),
         ret(),
     end(),
     moving(),
@@ -406,7 +417,7 @@ constexpr row RAVINE_EDGE[] = {
     when([] { return cond(anyof(OBJ_BRIDGE, WORD_ARCH, -1)).AND(ravine_bridged()); }, put_here(OBJ_BRIDGE)),
     look(),
         reply({WORD_DOWN}, 2478, arg(1)),
-        reply({WORD_SPRAY, WORD_MIST}, 1849, arg_of(VAR_ARG2)),
+        reply({WORD_SPRAY, WORD_MIST}, 3194),
         reply({WORD_BRINK}, 3245),
         reply({PLACE_WELL_HEAD, PLACE_CEILING, WORD_FORMATIONS, WORD_CANYON, WORD_CRACK, WORD_UP}, 3195),
         reply({WORD_RAINBOW, WORD_WALL}, 3194),
@@ -475,7 +486,7 @@ constexpr row SIDE_CHAMBER[] = {
     look(),
         reply({WORD_CRAWL}, 2903, arg(WORD_CRAWL)),
         reply({WORD_WALL}, 3130),
-        reply({WORD_ROCKFALL, OBJ_HEAP}, 3131),
+        reply({WORD_ROCKFALL, OBJ_HEAP, PLACE_CEILING, PLACE_WELL_HEAD}, 3131),
         let({PLACE_LAKESIDE_CHAMBER}, VAR_COMMAND_STATUS, 1),
         ret(),
     end(),
@@ -497,6 +508,7 @@ constexpr row SLOPE[] = {
         reply({WORD_WALL, PLACE_SLOPE, WORD_FORMATIONS}, 2958),
         reply({PLACE_CROSSROADS}, 3543, arg(11)),
         reply({PLACE_DEN_MOUTH}, 3543, arg(12)),
+        reply({WORD_OPENING}, 3265, arg_of(VAR_ARG2)),
         let({WORD_TUNNEL, WORD_PASSAGE, PLACE_CORRIDOR}, VAR_COMMAND_STATUS, 1),
         ret(),
     end(),
@@ -521,6 +533,8 @@ constexpr row DEN_MOUTH[] = {
     call(p297, ref(1870), ref(WORD_INSCRIPTION)),
     look(),
         reply({WORD_IN, WORD_ENTRANCE, WORD_EAST}, 1712, arg(WORD_IN)),
+        // The den itself, beyond its mouth.
+        reply({PLACE_DEN_MOUTH}, 3265, arg_of(VAR_ARG2)),
         reply({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, 2903, arg(WORD_PASSAGE)),
         reply({PLACE_SLOPE}, 2959, arg_of(PLACE_SLOPE)),
         ret(),
@@ -549,12 +563,16 @@ constexpr row LYNX_DEN[] = {
         reply({WORD_SHADOWS, WORD_DIRT}, 3075),
         reply({PLACE_DEN_MOUTH}, 1453),
         reply({WORD_OUT}, 1712, arg(WORD_OUT)),
+        // The mouth of the den, the way out.
+        reply({WORD_OPENING}, 3265, arg_of(VAR_ARG2)),
     end(),
     moving(),
         go({WORD_WEST, WORD_OUT}, PLACE_DEN_MOUTH),
         go({PLACE_CROSSROADS}, PLACE_CROSSROADS),
         go({WORD_LOOKOUT}, PLACE_RAVINE_EDGE),
     end(),
+    // The dirt of the floor, with a verb that has no sense for it.
+    when(word_count(2), reply({WORD_DIRT}, 2037, arg_of(VAR_ARG2))),
     group({WORD_TAKE}),
         when(one_word, step(the_one_thing_here)),
         when([] { return cond(has(OBJ_AXE)).AND(lies_here(OBJ_AXE)); }, reply(1517, arg_of(VAR_ARG2))),

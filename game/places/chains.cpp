@@ -15,7 +15,7 @@ namespace {
 // Place 384: incline.
 constexpr row INCLINE[] = {
     look(),
-        reply({PLACE_CEILING, WORD_UP}, 2019, arg(10)),
+        reply({PLACE_CEILING, PLACE_WELL_HEAD, WORD_UP}, 2019, arg(10)),
         reply({WORD_INCLINE}, 2963),
         let({WORD_TUNNEL, WORD_PASSAGE, PLACE_CORRIDOR}, VAR_COMMAND_STATUS, 1),
         reply({PLACE_WINDOW_JUNCTION}, 3527, arg(0)),
@@ -40,6 +40,8 @@ constexpr row GUARDED_PASSAGE[] = {
         reply({WORD_WALL}, 2968),
         reply({WORD_PASSAGE, PLACE_CORRIDOR, WORD_TUNNEL}, 2902, arg(WORD_PASSAGE)),
         reply({WORD_INCLINE}, 3527, arg(1)),
+        // The grey light at the north end is the flue's daylight.
+        reply({WORD_LIGHT}, 3512, arg(2)),
         ret(),
     end(),
     let(all({WORD_IN, PLACE_FLUE}), VAR_COMMAND_STATUS, 1),
@@ -69,7 +71,7 @@ constexpr row FLUE[] = {
         ret(),
     end(),
     look(),
-        reply({OBJ_CHUTE, WORD_LIGHT}, 3190),
+        reply({OBJ_CHUTE, WORD_LIGHT, PLACE_CEILING, PLACE_WELL_HEAD}, 3190),
         reply({WORD_WALL, OBJ_MIRROR, WORD_RAINBOW}, 3191),
         reply({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, 2902, arg(WORD_PASSAGE)),
         let({PLACE_FLUE}, VAR_COMMAND_STATUS, 1),
@@ -125,7 +127,11 @@ constexpr member OVER_THE_DROP[] = {
 // Places 387: pit fork; 388: labyrinth approach; 427: mouth of the crawl.
 constexpr row OVER_THE_DROP_SHAPE[] = {
     look(),
-        reply({PLACE_PIT, WORD_DOWN}, 2964),
+        // The approach's floor is broken by the gap over the undercroft;
+        // elsewhere the floor named is the pit's unseen bottom.
+        member_group(APPROACH), reply({WORD_FLOOR}, 2966), end(),
+        reply({PLACE_PIT, WORD_DOWN, WORD_FLOOR}, 2964),
+        let({WORD_EXITS}, VAR_COMMAND_STATUS, 1),
         reply({PLACE_PIT_TOP, WORD_PEBBLES, WORD_LEDGE, WORD_BRINK, PLACE_RIM}, 2965),
         group({PLACE_PINNACLE}), call_member(view_of_the_ledge, LEDGE_VIEW), end(),
         member_group(FORK),
@@ -171,6 +177,7 @@ constexpr row CRAWL[] = {
     look(),
         let({WORD_CRACK}, VAR_COMMAND_STATUS, 1),
         reply({PLACE_PIT}, 3527, arg(5)),
+        reply({PLACE_CEILING, PLACE_WELL_HEAD}, 2019, arg(0)),
         ret(),
     end(),
     moving(),
@@ -241,7 +248,9 @@ constexpr row INNER_CRAWL[] = {
 // Place 431: glow end.
 constexpr row GLOW_END[] = {
     look(),
-        reply({WORD_OUTCROP}, 3441),
+        // The outcrop juts from the wall, its pale stone catching the light.
+        reply({WORD_OUTCROP, WORD_WALL, WORD_STONE, WORD_LIGHT}, 3441),
+        reply({PLACE_CEILING, PLACE_WELL_HEAD}, 2019, arg(0)),
         let({PLACE_LAKESIDE_CHAMBER}, VAR_COMMAND_STATUS, 1),
         reply({WORD_CRAWL}, 2903, arg(WORD_CRAWL)),
         let({PLACE_GLOW_END}, VAR_COMMAND_STATUS, 1),

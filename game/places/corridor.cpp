@@ -16,6 +16,29 @@ using namespace rows;
 
 namespace {
 
+// A verb on a thing this place's look names, that no row here gives a
+// sense: the verb's own reply, naming the thing. Going, finding and
+// saying are left to their own words.
+int named_thing() {
+    if (cond(anyof(WORD_GO, WORD_FIND, WORD_SAY, -1))) return 0;
+    return scenery_reply();
+}
+
+// Water heard but out of sight and out of reach: taking, opening, reading,
+// touching or searching it comes to what a look at it shows.
+cond_fold water_out_of_reach() {
+    return cond(has(OBJ_LIQUID_1)).AND(!near(OBJ_LIQUID_1)).AND(anyof(WORD_TAKE, WORD_OPEN, WORD_READ, WORD_RUB,
+                                                                        WORD_SEARCH, -1));
+}
+
+// The features that the corridor's and the honeycomb's own rules turn away
+// with a bare refusal when they are not looked at: named with a verb, they
+// get the verb's reply instead, where the place's look names them.
+cond_fold feature_named() {
+    return cond(words() == 2).AND(!has(WORD_GO)).AND(!has(WORD_JUMP)).AND(anyof(PLACE_THRESHOLD, WORD_WALL, PLACE_DELL,
+                                                                                 WORD_BUTTRESSES, WORD_GLEAM, WORD_LIGHT, WORD_COLUMNS, -1));
+}
+
 // The numbers in which the cells differ: k[0] the cell's type for the maze
 // rules (which feature words they answer), k[1] the cells with the two
 // pre-rows, k[2] the dead-end cells whose look answers word 936 first, k[3]
@@ -128,13 +151,15 @@ constexpr row HONEYCOMB_CELL[] = {
         end(),
         member_group(LEDGER),
             reply({WORD_MAZE}, 3263, arg(5)),
-            reply({WORD_SHELF}, 3263, arg(6)),
+            reply({WORD_SHELF, WORD_STONE}, 3263, arg(6)),
         end(),
         // What every cell's look names is answered alike in every cell (a
         // cell named is looked about, as every chamber is).
-        reply({WORD_TILES}, 3033),
+        reply({WORD_TILES, WORD_FLOOR}, 3033),
         reply({WORD_COLUMNS}, 3036),
         reply({WORD_MAZE, WORD_OPENING}, 3264),
+        // The stone of the cells is the pale dressed stone of their walls.
+        reply({WORD_STONE}, 3038),
         call_member(p22, TYPE),
         ret(),
     end(),
@@ -171,6 +196,9 @@ constexpr row RUNE_DOOR[] = {
     when(has_word(WORD_READ), reply({OBJ_DOOR, OBJ_LETTERING, OBJ_GLYPHS, OBJ_SIGN, WORD_LABEL, OBJ_CARVING}, 1880)),
     rewrite(OBJ_DOOR, OBJ_RUNE_SLAB),
     let(OBJ_RUNE_SLAB, 0),
+    // The glyphwork round the door and up into the ceiling is too high and
+    // too worn to read.
+    when(has_word(WORD_READ), reply({WORD_GLYPHWORK, PLACE_CEILING, PLACE_WELL_HEAD, WORD_WALL, WORD_ARCH}, 2996)),
     look(),
         reply({WORD_WALL}, 3378),
         reply({OBJ_LETTERING}, 1880),
@@ -181,6 +209,8 @@ constexpr row RUNE_DOOR[] = {
         ret(),
     end(),
     reply(all({WORD_TAKE, PLACE_CARVINGS}), 1849, arg_of(PLACE_CARVINGS)),
+    // The ceiling and the basin, named with another verb.
+    step({PLACE_CEILING, PLACE_WELL_HEAD, PLACE_BASIN}, named_thing),
     moving(),
         go({WORD_SOUTHEAST, WORD_OUT}, PLACE_DOOR_APPROACH),
         group(door_open),
@@ -273,8 +303,8 @@ int gallery_feature() {
         return 1;
     }
     
-    if (cond(p == PLACE_GALLERY_FORK).AND(has(OBJ_MARKS))) {
-        say_stop_typed(1849, VAR_ARG2);
+    if (cond(p == PLACE_GALLERY_FORK).AND(anyof(OBJ_MARKS, WORD_WALL, -1))) {
+        say_stop_variant(3263, 7);
         return 1;
     }
     if (cond(p == PLACE_GALLERY_SPLIT).AND(has(OBJ_RIFT)).OR(cond(p == PLACE_UPPER_BEND).AND(has(WORD_BEND)))) {
@@ -333,11 +363,12 @@ constexpr row GALLERY[] = {
         step(gallery_feature),
         member_group(CROSSROADS), let({PLACE_CROSSROADS}, VAR_COMMAND_STATUS, 1), end(),
                 member_group(CARVED), let({PLACE_LAKESIDE_CHAMBER}, VAR_COMMAND_STATUS, 1), end(),
-        // The galleries are the place the player stands in.
-        let({PLACE_WEST_END_OF_GALLERY}, VAR_COMMAND_STATUS, 1),
+        // The galleries are the place the player stands in, and their ways
+        // are what its look tells.
+        let({PLACE_WEST_END_OF_GALLERY, WORD_EXITS}, VAR_COMMAND_STATUS, 1),
         group({WORD_TUNNEL, PLACE_CORRIDOR, WORD_PASSAGE}), call_member(look_along, ALONG), end(),
-        member_group(DEAD_END), reply({WORD_INCLINE}, 3050), end(),
-        member_group(CARVED), reply({WORD_NICHES, WORD_FRIEZE}, 3052), end(),
+        member_group(DEAD_END), reply({WORD_INCLINE, WORD_FLOOR}, 3050), end(),
+        member_group(CARVED), reply({WORD_NICHES, WORD_FRIEZE, WORD_WALL}, 3052), end(),
         ret(),
     end(),
     moving(),
@@ -419,7 +450,10 @@ constexpr row ROPE_TOP_ROWS[] = {
 
 // Place 640: rope foot.
 constexpr row ROPE_FOOT[] = {
+    // The water dripping somewhere high up the shaft.
+    when(water_out_of_reach, reply(3263, arg(9))),
     look(),
+        when(object_not_near(OBJ_LIQUID_1), reply({OBJ_LIQUID_1}, 3263, arg(9))),
         reply({WORD_TUNNEL, WORD_PASSAGE, PLACE_CORRIDOR}, 2903, arg(WORD_TUNNEL)),
         reply({WORD_UP, WORD_HOLE, WORD_OPENING, WORD_STAIRWELL}, 2479),
         reply({WORD_ROPE}, 3051, arg_of(VAR_ARG2)),
@@ -451,6 +485,8 @@ constexpr row THRESHOLD[] = {
         reply({WORD_WALL}, 3429),
         reply({WORD_TUNNEL, WORD_PASSAGE, PLACE_CORRIDOR}, 2903, arg(WORD_TUNNEL)),
         reply({WORD_PEBBLES}, 3053),
+        reply({WORD_FLOOR}, 3040),
+        reply({WORD_STONE}, 3263, arg(8)),
         reply({PLACE_PRECIPICE}, 3054),
         ret(),
     end(),
@@ -506,10 +542,11 @@ constexpr row CORRIDOR_PLACE[] = {
     look(),
         // Every stretch has its floor tiles, and gaps where tiles are missing.
                 reply({WORD_TILES}, 3033),
-        reply({WORD_DOORWAY}, 3040),
+        reply({WORD_DOORWAY, WORD_FLOOR}, 3040),
         reply({WORD_LIGHT}, 3037),
         let({PLACE_CORRIDOR}, VAR_COMMAND_STATUS, 1),
-        member_group(FIRST_STRETCH), reply({WORD_WALL}, 3429), end(),
+        // The walls of pale dressed stone, in every stretch.
+        reply({WORD_WALL, WORD_STONE}, 3429),
         member_group(SIDE_WAY), reply({WORD_MAZE}, 3263, arg(4)), end(),
         call_member(p22, CORRIDOR_TYPE),
         ret(),
@@ -519,6 +556,7 @@ constexpr row CORRIDOR_PLACE[] = {
             member_rows(),
         end(),
     end(),
+    when(feature_named, step(named_thing)),
     call_member(p21, CORRIDOR_TYPE),
 };
 
@@ -526,7 +564,7 @@ constexpr row CORRIDOR_PLACE[] = {
 constexpr row CORRIDOR_EAST[] = {
     look(),
         reply({PLACE_CEILING, WORD_UP}, 2593, arg_of(PLACE_CEILING)),
-                reply({OBJ_GLIMMER, WORD_DOORWAY}, 3041),
+        reply({OBJ_GLIMMER, WORD_DOORWAY, WORD_FLOOR}, 3041),
         let({PLACE_CORRIDOR}, VAR_COMMAND_STATUS, 1),
         ret(),
     end(),
@@ -538,6 +576,7 @@ constexpr row CORRIDOR_EAST[] = {
 // The corridor's end, open to the drop over the ravine: east along the cliff
 // to the precipice.
 constexpr row CORRIDOR_END[] = {
+    when(water_out_of_reach, reply(3263, arg(3))),
     look(),
         reply({WORD_DOWN}, 2478, arg(1)),
         reply({WORD_BRINK}, 3245),

@@ -29,6 +29,23 @@ cond_fold heading_north() {
 
 cond_fold one_word() { return cond(words() == 1); }
 
+// A verb and a thing the place names, that the shared replies would only
+// refuse: the verb's own reply (non-zero when it answered). Listening has
+// no reply of that kind: it goes on as before, to what the place sounds
+// like.
+int as_scenery() {
+    if (cond(has(WORD_LISTEN))) return 0;
+    return scenery_reply();
+}
+
+// The roof of a cave named with a verb other than looking.
+cond_fold verb_on_the_roof() {
+    return cond(words() == 2).AND(anyof(PLACE_CEILING, PLACE_WELL_HEAD, -1)).AND(!has(WORD_LOOK));
+}
+
+// "In" with the hollow or the opening of a cave's mouth: the way in.
+cond_fold into_the_cave() { return cond(has(WORD_IN)).AND(anyof(WORD_HOLLOW, WORD_OPENING, -1)); }
+
 // The lodestone refuses the way along the trail: the start up or down
 // (WAY), then where the trail runs or bends a little further on (TEXT,
 // naming the compass way TOWARD).
@@ -155,7 +172,7 @@ constexpr row LOWER_SLOPE[] = {
         reply({PLACE_PINNACLE, WORD_TRAIL}, 3016),
         reply({WORD_DOWN}, 3017),
         reply({WORD_EXITS}, 3007, arg(0)),
-        reply({WORD_UP}, 3020),
+        reply({WORD_UP, PLACE_SUMMIT}, 3020),
         reply({WORD_SAND}, 3289, arg(7)),
         reply({WORD_TERRACES}, 3290, arg(2)),
         reply({PLACE_SLOPE}, 3290, arg(5)),
@@ -203,7 +220,7 @@ constexpr row UPPER_SLOPE[] = {
     look(),
         reply({WORD_NAVE}, 3022, arg(0)),
         reply({PLACE_PINNACLE, WORD_TRAIL}, 3015),
-        reply({WORD_UP, WORD_UPSLOPE}, 3019),
+        reply({WORD_UP, WORD_UPSLOPE, PLACE_SUMMIT}, 3019),
         reply({WORD_EXITS}, 3007, arg(0)),
         reply({WORD_DOWN, WORD_BRINK}, 3018),
         reply({WORD_SAND}, 3289, arg(8)),
@@ -272,7 +289,7 @@ constexpr row SUMMIT[] = {
         rewrite(OBJ_MARKS, OBJ_CAIRN),
         put_here(OBJ_MARKS),
     end(),
-    reply(all({WORD_CLIMB, OBJ_CAIRN}), 2464),
+    reply(all({WORD_CLIMB, OBJ_CAIRN}), 1703, arg_of(VAR_ARG2)),
     look(),
         reply({PLACE_SUMMIT, PLACE_PRECIPICE}, 3012),
         reply({PLACE_PINNACLE, WORD_TRAIL}, 3014),
@@ -409,10 +426,10 @@ constexpr member DUNE_CELLS[] = {
       go({WORD_SOUTH}, PLACE_DUNES_612), go({WORD_EAST}, PLACE_DUNES_608), go({WORD_NORTHEAST}, PLACE_DUNES_607)}},
     {PLACE_DUNES_612, {0, 1, 1, 0},
      {go({WORD_NORTH}, PLACE_DUNES_611), go({WORD_NORTHWEST}, PLACE_DUNES_615), go({WORD_NORTHEAST}, PLACE_DUNES_608),
-      go({WORD_SOUTHWEST}, PLACE_SOUTH_WEST_DUNE_CAVE)}},
+      go({WORD_SOUTHWEST, WORD_IN, WORD_HOLLOW, WORD_OPENING}, PLACE_SOUTH_WEST_DUNE_CAVE)}},
     {PLACE_DUNES_613, {1, 0, 1, 0},
      {go({WORD_SOUTHWEST}, PLACE_DUNES_616), go({WORD_SOUTH}, PLACE_DUNES_614), go({WORD_SOUTHEAST}, PLACE_DUNES_609),
-      go({WORD_NORTHWEST}, PLACE_NORTH_WEST_DUNE_CAVE)}},
+      go({WORD_NORTHWEST, WORD_IN, WORD_HOLLOW, WORD_OPENING}, PLACE_NORTH_WEST_DUNE_CAVE)}},
     {PLACE_DUNES_614, PLAIN,
      {go({WORD_NORTH}, PLACE_DUNES_613), go({WORD_WEST}, PLACE_DUNES_616), go({WORD_SOUTHWEST}, PLACE_DUNES_617),
       go({WORD_SOUTH}, PLACE_NORTH_RIM), go({WORD_SOUTHEAST}, PLACE_DUNES_610), go({WORD_EAST}, PLACE_DUNES_609)}},
@@ -434,9 +451,15 @@ constexpr member DUNE_CELLS[] = {
 // most cells share one reply to the sand, the dunes and their ridges and
 // drifts; the few with a look of their own answer it.
 constexpr row DUNE_CELL[] = {
+    // The bleached branch of one cell, buried deep.
+    group(here_is(PLACE_DUNES_606).AND(has_word(WORD_BRANCH))),
+        reply({WORD_LOOK, WORD_TAKE, WORD_PULL}, 3268),
+        mark(),
+    end(),
     look(),
         member_group(HOLLOW_LOOK_0),
-            reply({WORD_HOLLOW}, 3024, arg(0)),
+            // The cave's mouth, and the dry hollow scoured to hard ground.
+            reply({WORD_HOLLOW, WORD_FLOOR}, 3024, arg(0)),
         end(),
         member_group(HOLLOW_LOOK_1),
             reply({WORD_HOLLOW, WORD_OPENING}, 3024, arg(1)),
@@ -447,13 +470,15 @@ constexpr row DUNE_CELL[] = {
         when(here_is(PLACE_DUNES_613), reply({WORD_SAND, WORD_TERRACES}, 3289, arg(4))),
         when(here_is(PLACE_DUNES_616), reply({WORD_SAND, WORD_TERRACES}, 3289, arg(5))),
         reply({WORD_SAND, WORD_TERRACES}, 3289, arg(0)),
-        when(here_is(PLACE_DUNES_610).AND(object_not_near(OBJ_BOWL)), reply({OBJ_BOWL}, 3290, arg(8))),
-        when(here_is(PLACE_DUNES_614), reply({WORD_PEBBLES}, 3290, arg(7))),
+        when(here_is(PLACE_DUNES_610).AND(object_not_near(OBJ_BOWL)), reply({OBJ_BOWL, WORD_HOLLOW}, 3290, arg(8))),
+        when(here_is(PLACE_DUNES_614), reply({WORD_FLOOR}, 3290, arg(7))),
+        when(here_is(PLACE_DUNES_608), reply({WORD_STONES}, 3290, arg(18))),
         when(here_is(PLACE_DUNES_615), reply({WORD_TRACK}, 3290, arg(9))),
         when(here_is(PLACE_DUNES_616), reply({WORD_MIST}, 3290, arg(6))),
         when(here_is(PLACE_DUNES_617), reply({PLACE_PIT, WORD_WATERS}, 3290, arg(10))),
         ret(),
     end(),
+    member_group(HOLLOW_MARKS), when(into_the_cave, let(VAR_COMMAND_STATUS, 1)), end(),
     moving(),
         reply({WORD_EXITS}, 1297),
         member_rows(),
@@ -464,6 +489,10 @@ constexpr row DUNE_CELL[] = {
     member_group(HOLLOW_MARKS),
         mark({WORD_EXITS, WORD_SAND, WORD_SKY, WORD_VIEW, WORD_HOLLOW}),
     end(),
+    // What the cells' changing looks show: the hard ground of a scoured
+    // hollow or a bare patch, the three stones.
+    when(here_is(PLACE_DUNES_613).OR(here_is(PLACE_DUNES_614)), mark({WORD_FLOOR})),
+    when(here_is(PLACE_DUNES_608), mark({WORD_STONES})),
 };
 
 template <int PLACE>
@@ -475,18 +504,19 @@ int dune_cell() {
 // The cell below the cliff, with the sand cave in its side.
 constexpr row CLIFF_CELL[] = {
     look(),
-        reply({WORD_HOLLOW}, 3024, arg(0)),
+        reply({WORD_HOLLOW, WORD_FLOOR}, 3024, arg(0)),
         reply({WORD_SAND, WORD_TERRACES}, 3289, arg(0)),
         ret(),
     end(),
+    when(into_the_cave, let(VAR_COMMAND_STATUS, 1)),
     moving(),
         reply({WORD_EXITS}, 1297),
-        go({WORD_NORTHWEST, WORD_HOLLOW}, PLACE_SAND_CAVE),
+        go({WORD_NORTHWEST, WORD_IN, WORD_HOLLOW, WORD_OPENING}, PLACE_SAND_CAVE),
         go({WORD_SOUTHWEST}, PLACE_DUNES_609),
         go({WORD_SOUTH}, PLACE_DUNES_606),
         go({WORD_SOUTHEAST}, PLACE_DUNES_600),
     end(),
-    mark({WORD_EXITS, WORD_SAND, WORD_SKY, WORD_VIEW, WORD_CLIFF, WORD_HOLLOW}),
+    mark({WORD_EXITS, WORD_SAND, WORD_SKY, WORD_VIEW, WORD_CLIFF, WORD_HOLLOW, WORD_FLOOR}),
 };
 
 // --- The caves: the sand cave (605) and the two side caves (675, 676) ------
@@ -499,10 +529,12 @@ constexpr row SAND_CAVE[] = {
         reply({WORD_WATERS, WORD_EXITS}, 3027),
         reply({WORD_NAVE}, 3022),
         reply({WORD_SAND}, 3289, arg(9)),
+        reply({WORD_OPENING}, 3265, arg_of(VAR_ARG2)),
         ret(),
     end(),
+    when(verb_on_the_roof, step(as_scenery)),
     moving(),
-        go({WORD_SOUTHEAST, WORD_HOLLOW, WORD_EXITS}, PLACE_DUNES_604),
+        go({WORD_SOUTHEAST, WORD_OUT, WORD_HOLLOW, WORD_EXITS}, PLACE_DUNES_604),
     end(),
     mark({WORD_NAVE, WORD_CLIFF, WORD_SKY, WORD_VIEW, WORD_SAND}),
     mark({WORD_EXITS, WORD_HOLLOW, WORD_ROCKFALL, WORD_STONE, PLACE_CEILING, PLACE_WELL_HEAD}),
@@ -510,8 +542,8 @@ constexpr row SAND_CAVE[] = {
 
 // Places 675: north-west dune cave; 676: south-west dune cave.
 constexpr member SIDE_CAVES[] = {
-    {PLACE_NORTH_WEST_DUNE_CAVE, {}, {go({WORD_SOUTHEAST, WORD_HOLLOW, WORD_EXITS}, PLACE_DUNES_613)}},
-    {PLACE_SOUTH_WEST_DUNE_CAVE, {}, {go({WORD_NORTHEAST, WORD_HOLLOW, WORD_EXITS}, PLACE_DUNES_612)}},
+    {PLACE_NORTH_WEST_DUNE_CAVE, {}, {go({WORD_SOUTHEAST, WORD_OUT, WORD_HOLLOW, WORD_EXITS}, PLACE_DUNES_613)}},
+    {PLACE_SOUTH_WEST_DUNE_CAVE, {}, {go({WORD_NORTHEAST, WORD_OUT, WORD_HOLLOW, WORD_EXITS}, PLACE_DUNES_612)}},
 };
 
 // Places 675: north-west dune cave; 676: south-west dune cave.
@@ -522,8 +554,10 @@ constexpr row SIDE_CAVE[] = {
         reply({WORD_SAND}, 3289, arg(10)),
         reply({PLACE_CEILING, PLACE_WELL_HEAD, WORD_UP}, 3290, arg(17)),
         reply({WORD_NAVE}, 3022),
+        reply({WORD_OPENING}, 3265, arg_of(VAR_ARG2)),
         ret(),
     end(),
+    when(verb_on_the_roof, step(as_scenery)),
     moving(),
         member_rows(),
     end(),
@@ -692,11 +726,16 @@ constexpr row EDGE_GATE[] = {
         reply({WORD_SAND}, 3289, arg(15)),
     end(),
     call(p138),
+    // Through the gate, its doorway or into the tunnel: the way in.
+    when(has_word(WORD_IN).AND(has_any_word({OBJ_GATE, WORD_DOORWAY, WORD_TUNNEL, WORD_HOLE, WORD_OPENING, WORD_CAVERN})),
+         let(VAR_COMMAND_STATUS, 1)),
     moving(),
         go({WORD_NORTH, WORD_DOWN}, PLACE_EDGE_OF_SANDS),
         go({WORD_NORTHWEST}, PLACE_ABYSS_EDGE),
-        call({WORD_EAST, WORD_IN, WORD_HOLE, WORD_OPENING, WORD_CAVERN}, p152, ref(WORD_EAST)),
-        go({WORD_EAST, WORD_IN, WORD_HOLE, WORD_OPENING, WORD_CAVERN}, PLACE_GATE_PASSAGE, 2361),
+        call({WORD_EAST, WORD_IN, WORD_HOLE, WORD_OPENING, WORD_CAVERN, OBJ_GATE, WORD_DOORWAY, WORD_TUNNEL}, p152,
+             ref(WORD_EAST)),
+        go({WORD_EAST, WORD_IN, WORD_HOLE, WORD_OPENING, WORD_CAVERN, OBJ_GATE, WORD_DOORWAY, WORD_TUNNEL},
+           PLACE_GATE_PASSAGE, 2361),
         reply({WORD_SOUTH, WORD_SOUTHWEST, WORD_WEST}, 2412),
     end(),
     mark({WORD_EXITS, WORD_SAND, WORD_GULLY, WORD_HOLE, WORD_OPENING, WORD_CAVERN, WORD_TUNNEL}),

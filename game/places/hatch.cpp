@@ -14,6 +14,21 @@ cond_fold hatch_open() { return cond(value[OBJ_LOCKED_GATE] == 1); }
 cond_fold rift_bridged() { return cond(value[OBJ_RIFT] == 1); }
 cond_fold rift_unbridged() { return cond(value[OBJ_RIFT] == 0); }
 
+// A verb on a thing this place's look names, that no row here gives a
+// sense: the verb's own reply, naming the thing. Going, finding and
+// saying are left to their own words.
+int named_thing() {
+    if (cond(anyof(WORD_GO, WORD_FIND, WORD_SAY, -1))) return 0;
+    return scenery_reply();
+}
+
+// Water heard but out of sight and out of reach: taking, opening, reading,
+// touching or searching it comes to what a look at it shows.
+cond_fold water_out_of_reach() {
+    return cond(has(OBJ_LIQUID_1)).AND(!near(OBJ_LIQUID_1)).AND(anyof(WORD_TAKE, WORD_OPEN, WORD_READ, WORD_RUB,
+                                                                        WORD_SEARCH, -1));
+}
+
 // The way up to the dell from the places below it: through the hatch while
 // it stands open; while it is shut, only back to its foot.
 constexpr row up_through_the_hatch() { return when(hatch_open, go({PLACE_DELL}, PLACE_DELL)); }
@@ -43,6 +58,9 @@ constexpr row FOOT_OF_THE_HATCH[] = {
         end(),
         ret(),
     end(),
+    // The roof overhead is the hatch, whatever is done to it.
+    rewrite_shown(PLACE_CEILING, OBJ_LOCKED_GATE),
+    rewrite_shown(PLACE_WELL_HEAD, OBJ_LOCKED_GATE),
     moving(),
         group({WORD_UP, WORD_OUT, WORD_SURFACE}),
             when(hatch_open, forced(PLACE_DELL)),
@@ -64,7 +82,18 @@ constexpr row BOLTHOLE[] = {
         reply({WORD_LIGHT}, 2898),
         reply({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, 2899, arg(0)),
         reply({PLACE_CARVINGS}, 3253, arg(0)),
+        // The daylight comes down through the roof.
+        reply({PLACE_CEILING, PLACE_WELL_HEAD}, 2898),
         ret(),
+    end(),
+    // The carvings are the chamber to the west: entered, they are gone
+    // into; read, they are too far off.
+    group({PLACE_CARVINGS}),
+        first(),
+            let({WORD_IN}, VAR_COMMAND_STATUS, 1),
+            reply({WORD_READ}, 3253, arg(9)),
+            step(named_thing),
+        end(),
     end(),
     // Towards the daylight.
     forced_if(all({WORD_GO, WORD_LIGHT}), PLACE_FOOT_OF_HATCH),
@@ -96,6 +125,8 @@ constexpr row CARVINGS[] = {
         reply({WORD_TAKE, WORD_PULL}, 1885, arg_of(OBJ_GLYPHS)),
         reply({WORD_LOOK, WORD_READ}, 2112),
     end(),
+    // The walls are read as the glyphs that cover them.
+    reply(all({WORD_READ, WORD_WALL}), 2112),
     look(),
         reply({PLACE_CARVINGS, OBJ_BRACKET}, 1849, arg_of(VAR_ARG2)),
         // The walls are covered with the glyphs.
@@ -136,6 +167,15 @@ constexpr row CLEFT[] = {
         reply({PLACE_CARVINGS}, 2900, arg(1)),
         ret(),
     end(),
+    // The carvings are down the cleft: entered, they are gone down to;
+    // read, they are too far off.
+    group({PLACE_CARVINGS}),
+        first(),
+            let({WORD_IN}, VAR_COMMAND_STATUS, 1),
+            reply({WORD_READ}, 3253, arg(9)),
+            step(named_thing),
+        end(),
+    end(),
     moving(),
         go({WORD_ENTRANCE}, PLACE_FOOT_OF_HATCH),
         go({WORD_DOWN, WORD_OUT, WORD_EAST, PLACE_CARVINGS}, PLACE_CARVINGS),
@@ -159,10 +199,16 @@ constexpr row UPPER_CHAMBER[] = {
         // The walls and the formations tell of water long gone.
         reply({WORD_WALL, WORD_STONE, PLACE_FALLS_NOOK}, 2901),
         reply({WORD_FORMATIONS, WORD_STREAM}, 3457),
+        // The roof, with the chute's mouth among its formations.
+        reply({PLACE_CEILING, PLACE_WELL_HEAD, WORD_UP, OBJ_CHUTE}, 3253, arg(7)),
         ret(),
     end(),
     // The formations hang fast from the roof.
     reply(all({WORD_TAKE, WORD_FORMATIONS}), 2760),
+    // The chute comes down out of the roof, far out of reach.
+    group({OBJ_CHUTE}),
+        reply({WORD_CLIMB, WORD_IN, WORD_UP, WORD_TAKE, WORD_RUB, WORD_SEARCH}, 3253, arg(8)),
+    end(),
     // A firefly about: a hint may be offered here.
     when([] { return cond(lies_here(OBJ_FIREFLY)); }, set_flag(PLACE_UPPER_CHAMBER, PFLAG_HINT_AVAILABLE)),
     moving(),
@@ -173,7 +219,7 @@ constexpr row UPPER_CHAMBER[] = {
         up_through_the_hatch(),
         back_to_the_hatch(),
     end(),
-    mark({PLACE_LAKESIDE_CHAMBER, PLACE_CLEFT, WORD_PASSAGE, WORD_WALL, WORD_STONE, PLACE_FALLS_NOOK}),
+    mark({PLACE_LAKESIDE_CHAMBER, PLACE_CLEFT, WORD_PASSAGE, WORD_WALL, WORD_STONE, PLACE_FALLS_NOOK, OBJ_CHUTE}),
 };
 
 // --- The pit (209) ----------------------------------------------------------
@@ -303,6 +349,7 @@ constexpr row RIFT_LIP[] = {
             reply(1319, arg_of(OBJ_BRIDGE)),
         end(),
     end(),
+    member_group(EAST_LIP), when(water_out_of_reach, reply(3253, arg(2))), end(),
     look(),
         reply({WORD_DOWN, WORD_RUSHES}, 2478, arg(1)),
         member_group(WEST_LIP), reply({WORD_ECHO}, 1359), end(),
@@ -340,7 +387,8 @@ constexpr row RIFT_LIP[] = {
 // Place 213: niche.
 constexpr row NICHE[] = {
     call(p185, ref(OBJ_GLYPHS)),
-    group({OBJ_GLYPHS, OBJ_SIGN, WORD_LABEL, OBJ_LETTERING, OBJ_CARVING}),
+    // The walls are carved all round with the glyphs.
+    group({OBJ_GLYPHS, OBJ_SIGN, WORD_LABEL, OBJ_LETTERING, OBJ_CARVING, WORD_WALL}),
         reply({WORD_LOOK, WORD_READ}, 2113, arg_of(PLACE_NICHE)),
         mark(),
         ret(),

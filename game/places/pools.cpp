@@ -14,6 +14,14 @@ using namespace rows;
 
 namespace {
 
+// A verb on a thing this place's look names, that no row here gives a
+// sense: the verb's own reply, naming the thing. Going, finding and
+// saying are left to their own words.
+int named_thing() {
+    if (cond(anyof(WORD_GO, WORD_FIND, WORD_SAY, -1))) return 0;
+    return scenery_reply();
+}
+
 // "Climb down the shaft" or "jump down" at the pools counts as a move.
 cond_fold over_the_edge() { return cond(keyword(WORD_CLIMB, WORD_STAIRWELL, -1)).OR(keyword(WORD_JUMP, WORD_DOWN,
                                                 -1)); }
@@ -52,10 +60,11 @@ constexpr row NARROW_ENTRY[] = {
 // Place 497: side grotto.
 constexpr row SIDE_GROTTO[] = {
     look(),
-        reply({WORD_FLOWSTONE}, 3108),
+        // The flowstone covers the back wall; the floor drops away below it.
+        reply({WORD_FLOWSTONE, WORD_WALL}, 3108),
         reply({WORD_SEARCH, PLACE_WELL_HEAD, PLACE_CEILING}, 3107, arg(1)),
         reply({WORD_PASSAGE, PLACE_CORRIDOR, WORD_TUNNEL}, 2903, arg(WORD_PASSAGE)),
-        reply({WORD_DROP, WORD_INCLINE}, 3050),
+        reply({WORD_DROP, WORD_INCLINE, WORD_FLOOR}, 3050),
         reply({PLACE_GLINT_GROTTO}, 3545, arg(0)),
         ret(),
     end(),
@@ -80,6 +89,8 @@ constexpr row POOL_STAIR[] = {
     look(),
         reply({WORD_FLOOR}, 3101),
         reply({PLACE_WELL_HEAD, PLACE_CEILING, OBJ_LIQUID_1}, 3102),
+        // The water runs down the wall.
+        reply({WORD_WALL}, 3103),
         reply({WORD_CRACK, WORD_HOLE, PLACE_STREAMBED, WORD_OUT}, 3104, arg_of(PLACE_STREAMBED)),
         reply({WORD_STAIRWELL}, 3489),
         reply({WORD_ENTRY}, 3545, arg(2)),
@@ -129,6 +140,9 @@ constexpr row UPPER_GROTTO[] = {
     look(),
         reply({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, 2903, arg(WORD_PASSAGE)),
         reply({OBJ_FONT, WORD_SHADOWS}, 3100),
+        // The puddle lies at the font's foot, against the wall.
+        reply({WORD_FLOOR}, 2542),
+        reply({WORD_WALL}, 3545, arg(18)),
         reply({PLACE_GLINT_GROTTO}, 3545, arg(4)),
         let({WORD_CAVERN}, VAR_COMMAND_STATUS, 1),
         ret(),
@@ -156,7 +170,8 @@ int fresh_fumes() {
 // lit would go over the fall with no name.
 constexpr row PLUNGE_POOL[] = {
     look(),
-        reply({WORD_CURRENT}, 1849, arg_of(VAR_ARG2)),
+        // The current circles round towards the edge.
+        reply({WORD_CURRENT}, 3545, arg(5)),
         reply({WORD_POOL}, 1453),
         reply({WORD_DOWN, OBJ_LIQUID_1, WORD_LIQUID}, 3092),
         reply({WORD_SPRAY}, 3093),
@@ -233,7 +248,9 @@ constexpr row FALL_FOOT[] = {
     when(lettering_answers, call(p297, ref(1870), ref(OBJ_LETTERING))),
     reply({OBJ_HEAP}, 1777),
     look(),
-        reply({WORD_POOL, WORD_STAIRWELL}, 1849, arg_of(VAR_ARG2)),
+        // The fall thunders out of the shaft into the pool, with its grey
+        // light.
+        reply({WORD_POOL, WORD_STAIRWELL, WORD_LIGHT}, 3545, arg(8)),
         reply({WORD_STONEWORK, WORD_WALL}, 3067),
         reply({WORD_WALL, OBJ_NEST}, 3094),
         reply({OBJ_LETTERING}, 3068),
@@ -282,7 +299,7 @@ constexpr row FUME_CROSSING[] = {
         reply({PLACE_WELL_HEAD, PLACE_CEILING}, 3071),
         reply({PLACE_CRAWL_CROSSING}, 3545, arg(9)),
         reply({WORD_STAIRWELL}, 3545, arg(10)),
-        let({PLACE_VENTS}, VAR_COMMAND_STATUS, 1),
+        let({PLACE_VENTS, WORD_EXITS}, VAR_COMMAND_STATUS, 1),
         ret(),
     end(),
     moving(),
@@ -323,7 +340,7 @@ constexpr row FUME_PASSAGE[] = {
         step({WORD_PIPE}, the_pipe_here),
         reply({WORD_WALL, OBJ_NEST}, 3094),
         member_group(JUNCTION),
-            let({PLACE_WINDOW_JUNCTION}, VAR_COMMAND_STATUS, 1),
+            let({PLACE_WINDOW_JUNCTION, WORD_EXITS}, VAR_COMMAND_STATUS, 1),
         end(),
         member_group(GLOWING),
             reply({WORD_LIGHT}, 3545, arg(12)),
@@ -428,7 +445,8 @@ constexpr row UPSTREAM_POOL[] = {
         reply(1412),
     end(),
     look(),
-        reply({WORD_DOORWAY, WORD_CURRENT}, 1849, arg_of(VAR_ARG2)),
+        reply({WORD_DOORWAY}, 1849, arg_of(VAR_ARG2)),
+        reply({WORD_CURRENT}, 3545, arg(19)),
         reply({WORD_POOL}, 1453),
         reply({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, 2902, arg(WORD_PASSAGE)),
         reply({PLACE_WEST_END_OF_GALLERY}, 3545, arg(17)),
@@ -502,7 +520,8 @@ constexpr row CRAWLWAY[] = {
 // Place 514: end of the crawlway.
 constexpr row CRAWLWAY_END[] = {
     look(),
-        reply({WORD_MIST}, 1849, arg_of(VAR_ARG2)),
+        // The mist blows in through the opening.
+        reply({WORD_MIST}, 3098),
         reply({PLACE_WELL_HEAD, PLACE_CEILING}, 2690, arg_of(VAR_ARG2)),
         reply({WORD_ECHO}, 1359),
         reply({WORD_OPENING, WORD_HOLE}, 3098),
@@ -529,6 +548,7 @@ cond_fold one_in_three() { return cond(irand(100) <= 32); }
 // waiting in the quiet pocket.
 constexpr row WHIRLING_CAVE[] = {
     reply(all({WORD_LOOK, WORD_HOLLOW}), 1453),
+    reply(all({WORD_LOOK, WORD_WIND}), 3545, arg(20)),
     ret({WORD_LOOK}),
     moving(),
         call({WORD_NORTH, WORD_NORTHEAST, WORD_EAST, WORD_SOUTHEAST, WORD_SOUTH, WORD_SOUTHWEST, WORD_WEST, WORD_NORTHWEST}, p401),
@@ -576,11 +596,15 @@ constexpr row DEAD_END_CELL[] = {
 
 // Place 517: quiet pocket.
 constexpr row QUIET_POCKET[] = {
-    reply(all({WORD_CLIMB, WORD_ROCK}), 2464),
+    group(all({WORD_CLIMB, WORD_ROCK})),
+        step(named_thing),
+        reply(2464),
+    end(),
     call(p185, ref(WORD_ROCK)),
+    // The lettering is cut into the wall: looking at the wall reads it.
     when(has_any_word({WORD_LOOK,
                        WORD_READ}).AND(has_any_word({WORD_ROCK, OBJ_LETTERING, WORD_STONE, WORD_ROCKFALL, WORD_LABEL,
-                                                     OBJ_MARKS})),
+                                                     OBJ_MARKS, WORD_WALL})),
          call(p702)),
     look(),
         reply({PLACE_BLIND_POCKET}, 3545, arg(6)),

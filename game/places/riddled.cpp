@@ -12,6 +12,21 @@ using namespace rows;
 
 namespace {
 
+// A verb on a thing this place's look names, that no row here gives a
+// sense: the verb's own reply, naming the thing. Going, finding and
+// saying are left to their own words.
+int named_thing() {
+    if (cond(anyof(WORD_GO, WORD_FIND, WORD_SAY, -1))) return 0;
+    return scenery_reply();
+}
+
+// Water heard but out of sight and out of reach: taking, opening, reading,
+// touching or searching it comes to what a look at it shows.
+cond_fold water_out_of_reach() {
+    return cond(has(OBJ_LIQUID_1)).AND(!near(OBJ_LIQUID_1)).AND(anyof(WORD_TAKE, WORD_OPEN, WORD_READ, WORD_RUB,
+                                                                        WORD_SEARCH, -1));
+}
+
 // --- Around the riddled cavern ---------------------------------------------
 
 // Place 257: hole junction.
@@ -19,6 +34,7 @@ constexpr row HOLE_JUNCTION[] = {
     look(),
         reply({WORD_CRAWL, WORD_PASSAGE}, 2903, arg_of(VAR_ARG2)),
         reply({WORD_UP, WORD_HOLE}, 2479),
+        reply({PLACE_CEILING, PLACE_WELL_HEAD}, 3511, arg(10)),
         reply({WORD_GRASS}, 2932),
         let({PLACE_WINDOW_JUNCTION}, VAR_COMMAND_STATUS, 1),
         ret(),
@@ -35,9 +51,10 @@ constexpr row HOLE_JUNCTION[] = {
 
 // Place 258: pit top.
 constexpr row PIT_TOP[] = {
+    when(water_out_of_reach, reply(3509, arg_of(VAR_ARG2))),
     look(),
         let({PLACE_PIT_TOP}, VAR_COMMAND_STATUS, 1),
-        reply({WORD_DOWN, PLACE_PIT}, 2918),
+        reply({WORD_DOWN, PLACE_PIT, WORD_BLOW}, 2918),
         reply({WORD_CRAWL}, 2903, arg(WORD_CRAWL)),
         when(object_not_near(OBJ_LIQUID_1), reply({OBJ_LIQUID_1}, 3509, arg_of(VAR_ARG2))),
         ret(),
@@ -57,6 +74,7 @@ constexpr row STREAM_SINK[] = {
     ret(all({WORD_CONSUME_LIQUID, WORD_STREAM})),
     look(),
         reply({WORD_STREAM}, 2165, arg(WORD_STREAM)),
+        reply({WORD_WALL}, 3511, arg(22)),
         let({PLACE_PIT}, VAR_COMMAND_STATUS, 1),
         ret(),
     end(),
@@ -75,6 +93,7 @@ constexpr row HOLE_PASSAGE[] = {
         reply({WORD_HOLE, WORD_DOWN}, 2478, arg(0)),
         reply({WORD_DIRT, WORD_ROCK}, 2929),
         reply({WORD_CRACK}, 2930),
+        reply({WORD_WALL}, 3511, arg(11)),
         ret(),
     end(),
     group([] { return cond(keyword(WORD_DOWN, WORD_HOLE, -1)).OR(has(WORD_GO)).OR(words() == 1); }),
@@ -121,7 +140,7 @@ constexpr row RIDDLED_CAVERN[] = {
     look(),
         let({PLACE_RIDDLED_CAVERN}, VAR_COMMAND_STATUS, 1),
         reply({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, 2902, arg(WORD_PASSAGE)),
-        reply({WORD_HOLE, WORD_DOWN}, 2934, arg(0)),
+        reply({WORD_HOLE, WORD_DOWN, WORD_WALL, WORD_FLOOR, PLACE_CEILING, PLACE_WELL_HEAD}, 2934, arg(0)),
         reply({PLACE_CROSSWAY}, 3509, arg_of(VAR_ARG2)),
         ret(),
     end(),
@@ -179,6 +198,9 @@ int tilted_hole() {
 constexpr row TILTED_JUNCTION[] = {
     look(),
         reply({WORD_FLAGSTONE}, 2584),
+        reply({WORD_FLOOR}, 3511, arg(12)),
+        // The ways named are the ways the look tells.
+        let({WORD_EXITS}, VAR_COMMAND_STATUS, 1),
         reply({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, 2902, arg(WORD_PASSAGE)),
         reply({WORD_WALL, WORD_HOLE}, 2934, arg(1)),
         let({PLACE_WINDOW_JUNCTION}, VAR_COMMAND_STATUS, 1),
@@ -210,6 +232,7 @@ constexpr row CROSSWAY[] = {
     look(),
         let({PLACE_LAKESIDE_CHAMBER}, VAR_COMMAND_STATUS, 1),
         reply({PLACE_CROSSWAY}, 2138),
+        let({WORD_EXITS}, VAR_COMMAND_STATUS, 1),
         reply({PLACE_CEILING, WORD_UP}, 2019, arg(2)),
         reply({WORD_HOLE}, 2479),
         reply({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, 2902, arg(WORD_PASSAGE)),
@@ -263,7 +286,7 @@ constexpr row SLIDE_JUNCTION[] = {
     look(),
         let({PLACE_CLEFT}, VAR_COMMAND_STATUS, 1),
         reply({WORD_DOWN, WORD_PASSAGE}, 2478, arg(0)),
-        let({PLACE_WINDOW_JUNCTION}, VAR_COMMAND_STATUS, 1),
+        let({PLACE_WINDOW_JUNCTION, WORD_EXITS}, VAR_COMMAND_STATUS, 1),
         reply({PLACE_SLIDE}, 3509, arg_of(VAR_ARG2)),
     end(),
     let(all({WORD_CLIMB, WORD_DOWN}), VAR_COMMAND_STATUS, 1),
@@ -281,8 +304,9 @@ constexpr row SLIDE_JUNCTION[] = {
 constexpr row WINDOW_JUNCTION[] = {
     clear_flag(PLACE_WEST_MIRROR_LEDGE, PFLAG_CREATURE_FREE),
     look(),
-        let({PLACE_WINDOW_JUNCTION}, VAR_COMMAND_STATUS, 1),
+        let({PLACE_WINDOW_JUNCTION, WORD_EXITS}, VAR_COMMAND_STATUS, 1),
         reply({PLACE_CLEFT}, 2902, arg_of(PLACE_CLEFT)),
+        reply({WORD_WALL}, 3511, arg(13)),
         reply({WORD_WINDOW}, 3509, arg_of(VAR_ARG2)),
         ret(),
     end(),
@@ -300,6 +324,7 @@ constexpr row WINDOW_JUNCTION[] = {
 constexpr row CRAWL_CROSSING[] = {
     look(),
         reply({WORD_CRAWL}, 2902, arg(WORD_CRAWL)),
+        let({WORD_EXITS}, VAR_COMMAND_STATUS, 1),
         reply({PLACE_WINDOW_JUNCTION}, 3509, arg_of(VAR_ARG2)),
         when(object_not_near(OBJ_BRIDGE), reply({OBJ_BRIDGE}, 3509, arg_of(VAR_ARG2))),
         ret(),
@@ -318,6 +343,7 @@ constexpr row CRAWL_CROSSING[] = {
 constexpr row END_OF_THE_CROSSING[] = {
     look(),
         let({PLACE_CRAWL_CROSSING}, VAR_COMMAND_STATUS, 1),
+        reply({PLACE_CEILING, PLACE_WELL_HEAD, WORD_FLOOR, WORD_ROCK}, 3511, arg(14)),
     end(),
     moving(),
         go({WORD_SOUTH, WORD_OUT, WORD_CRAWL}, PLACE_CRAWL_CROSSING),
@@ -409,17 +435,22 @@ constexpr row ARCH_JUNCTION[] = {
 // Place 278: scrawled corner.
 constexpr row SCRAWLED_CORNER[] = {
     call(p185, ref(WORD_LABEL)),
-    group({WORD_LABEL, OBJ_LETTERING, OBJ_GLYPHS, OBJ_CARVING, OBJ_SIGN}),
+    // The walls are the scrawls that cover them.
+    group({WORD_LABEL, OBJ_LETTERING, OBJ_GLYPHS, OBJ_CARVING, OBJ_SIGN, WORD_WALL}),
         reply({WORD_LOOK, WORD_READ}, 3122),
         mark(),
         ret(),
     end(),
     look(),
-        reply({WORD_ROCKFALL}, 3123),
+        // The rubble is the roof come down.
+        reply({WORD_ROCKFALL, PLACE_CEILING, PLACE_WELL_HEAD}, 3123),
         let({PLACE_SCRAWLED_CORNER}, VAR_COMMAND_STATUS, 1),
         ret(),
     end(),
-    reply({WORD_CLIMB}, 2464),
+    group({WORD_CLIMB}),
+        step(named_thing),
+        reply(2464),
+    end(),
     moving(),
         go({WORD_SOUTH, WORD_OUT}, PLACE_ARCH_JUNCTION),
     end(),
@@ -434,24 +465,35 @@ cond_fold moving_or_climbing_down() {
 }
 
 // Place 279: top of the plant.
+// The plant grown to the top of the hollow: its fronds stand up through
+// the hole, and climbing them is the way down.
+cond_fold plant_at_the_top() { return cond(value[OBJ_PLANT] == 2); }
+cond_fold climbing_the_plant() {
+    return plant_at_the_top().AND(has(WORD_CLIMB)).AND(anyof(OBJ_PLANT, OBJ_FRONDS, -1));
+}
+
+// Place 279: top of the plant.
 constexpr row TOP_OF_THE_PLANT[] = {
     let_variant(2847, 1),
     reply({WORD_MIST}, 2380, arg(WORD_MIST)),
     look(),
-        reply({OBJ_PLANT, WORD_MIST, WORD_HOLE, WORD_DOWN}, 2917),
+        // The hole and what grows up through it, by the plant's growth.
+        reply({OBJ_PLANT, OBJ_FRONDS, WORD_MIST, WORD_HOLE, WORD_DOWN}, 2917, arg_of(OBJ_PLANT)),
         reply({WORD_TUNNEL, WORD_PASSAGE, PLACE_CORRIDOR}, 2903, arg_of(PLACE_CORRIDOR)),
         reply({WORD_HOLLOW}, 3509, arg_of(VAR_ARG2)),
+        reply({PLACE_CEILING, PLACE_WELL_HEAD}, 3511, arg(15)),
         ret(),
     end(),
     group({WORD_JUMP}),
         forced_on(PLACE_PLANT_HOLLOW),
         call(p803),
     end(),
-    group(moving_or_climbing_down),
-        go({WORD_EAST, OBJ_PLANT, WORD_DOWN, WORD_CLIMB, WORD_HOLE}, PLACE_PLANT_HOLLOW),
+    group([] { return moving_or_climbing_down().OR(climbing_the_plant()); }),
+        go({WORD_EAST, OBJ_PLANT, OBJ_FRONDS, WORD_DOWN, WORD_CLIMB, WORD_HOLE}, PLACE_PLANT_HOLLOW),
         go({WORD_WEST, PLACE_CORRIDOR}, PLACE_WRITING_JUNCTION),
     end(),
     mark({WORD_TUNNEL, WORD_PASSAGE, PLACE_CORRIDOR, OBJ_PLANT, WORD_MIST, WORD_HOLE}),
+    when(plant_at_the_top, mark({OBJ_FRONDS})),
 };
 
 // Place 280: slide.
@@ -478,7 +520,11 @@ constexpr row WRITING_JUNCTION[] = {
     when(has_any_word({OBJ_LETTERING, OBJ_GLYPHS, OBJ_SIGN, OBJ_CARVING,
                        WORD_LABEL}).AND(has_any_word({WORD_READ, WORD_LOOK})),
          reply(2916)),
+    // The walls are read as the one line that can still be read; looked
+    // at, they are covered with writing.
+    reply(all({WORD_READ, WORD_WALL}), 2916),
     look(),
+        reply({WORD_WALL}, 3511, arg(16)),
         reply({PLACE_CEILING, WORD_UP}, 2019, arg(3)),
         reply({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, 2902, arg(WORD_PASSAGE)),
         let({PLACE_WINDOW_JUNCTION}, VAR_COMMAND_STATUS, 1),
@@ -553,6 +599,8 @@ constexpr row IRON_DOOR[] = {
         end(),
     end(),
     mark({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}),
+    // A liquid poured here has left its mark on the ground.
+    when([] { return cond(here_has(PFLAG_EXTRA_REMARK)); }, mark({WORD_FLOOR})),
 };
 
 // Across the pool to the near shore: at once once the shore has been
@@ -576,7 +624,7 @@ int cross_to_the_near_shore() {
 constexpr row BURROW[] = {
     look(),
         reply({PLACE_RUNE_DOOR}, 2641, arg(1)),
-        reply({WORD_STREAM}, 2641, arg(0)),
+        reply({WORD_STREAM, WORD_WALL}, 2641, arg(0)),
         reply({WORD_POOL, WORD_DOWN}, 2641, arg(2)),
         reply({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, 2902, arg(WORD_PASSAGE)),
         reply({WORD_HOLE}, 2939),
@@ -606,8 +654,9 @@ constexpr row GLINT_GROTTO[] = {
     when(has_word(OBJ_CLOTH).AND(object_not_near(OBJ_CLOTH)), rewrite(OBJ_CLOTH, OBJ_VEIN)),
     look(),
         reply({PLACE_CEILING, WORD_UP}, 2019, arg(4)),
-        reply({WORD_WALL, WORD_GLINT}, 2093),
-        reply({WORD_MAT, OBJ_VEIN}, 2037, arg_of(VAR_ARG2)),
+        // The walls glint in the light wherever the vein runs.
+        reply({WORD_WALL, WORD_GLINT, WORD_MAT, OBJ_VEIN, WORD_LIGHT, WORD_ROCK}, 2093),
+        let({WORD_EXITS}, VAR_COMMAND_STATUS, 1),
         reply({PLACE_WINDOW_JUNCTION}, 3509, arg_of(VAR_ARG2)),
         ret(),
     end(),
@@ -685,10 +734,14 @@ constexpr row SQUEEZE[] = {
 
 // Place 287: far end of the squeeze.
 constexpr row FAR_END_OF_THE_SQUEEZE[] = {
+    // The word cut into the wall, read.
+    reply(all({WORD_READ, WORD_WALL}), 3511, arg(17)),
     look(),
         let({PLACE_LAKESIDE_CHAMBER}, VAR_COMMAND_STATUS, 1),
         reply({WORD_TUNNEL, WORD_PASSAGE, PLACE_CORRIDOR}, 2903, arg_of(VAR_ARG2)),
-        reply({WORD_LIGHT}, 2920),
+        // The glow is the rock's own.
+        reply({WORD_LIGHT, WORD_ROCK}, 2920),
+        reply({WORD_WALL}, 3511, arg(17)),
         let({PLACE_SQUEEZE}, VAR_COMMAND_STATUS, 1),
         reply({PLACE_GLOW_END}, 3511, arg(2)),
         reply({WORD_NOOK}, 3511, arg(9)),
@@ -713,7 +766,7 @@ constexpr row FAR_END_OF_THE_SQUEEZE[] = {
 // Place 288: dark nook.
 constexpr row DARK_NOOK[] = {
     call(p185, ref(OBJ_SCRATCHES)),
-    group({WORD_STONE, OBJ_SCRATCHES, OBJ_GLYPHS, OBJ_SIGN, OBJ_CARVING, OBJ_LETTERING, WORD_LABEL}),
+    group({WORD_STONE, OBJ_SCRATCHES, OBJ_GLYPHS, OBJ_SIGN, OBJ_CARVING, OBJ_LETTERING, WORD_LABEL, WORD_WALL}),
         reply({WORD_PULL, WORD_TAKE, WORD_SNUFF}, 1885, arg_of(OBJ_SCRATCHES)),
         reply({WORD_READ, WORD_LOOK}, 1494),
         reply(2037, arg_of(OBJ_SCRATCHES)),
@@ -813,6 +866,7 @@ constexpr row STEEP_PASSAGE[] = {
     look(),
         let({WORD_TUNNEL, WORD_PASSAGE, PLACE_CORRIDOR}, VAR_COMMAND_STATUS, 1),
         reply({WORD_WALL}, 2911),
+        reply({WORD_FLOOR}, 3511, arg(18)),
         reply({PLACE_NARROWS}, 3509, arg_of(VAR_ARG2)),
         reply({WORD_HOLLOW}, 3531, arg(0)),
         ret(),
@@ -831,6 +885,7 @@ constexpr row SUMP[] = {
     // The sump is where the player stands.
     look(),
         let({WORD_HOLLOW}, VAR_COMMAND_STATUS, 1),
+        reply({WORD_FLOOR, PLACE_CEILING, PLACE_WELL_HEAD}, 3511, arg(19)),
         ret(),
     end(),
     moving(),
@@ -847,9 +902,11 @@ constexpr row FIVE_WAYS[] = {
     call(p185, ref(WORD_INSCRIPTION)),
     call(p297, ref(1870), ref(WORD_INSCRIPTION)),
     look(),
-        let({PLACE_FIVE_WAYS}, VAR_COMMAND_STATUS, 1),
+        let({PLACE_FIVE_WAYS, WORD_EXITS}, VAR_COMMAND_STATUS, 1),
         reply({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, 2902, arg(WORD_PASSAGE)),
-        reply({WORD_MURAL}, 2961),
+        // The mural covers one wall.
+        reply({WORD_MURAL, WORD_WALL}, 2961),
+        reply({WORD_ROCK}, 3511, arg(20)),
         ret(),
     end(),
     moving(),
@@ -895,10 +952,13 @@ constexpr row CLINGING_CHAMBER[] = {
 
 // Place 296: shaft bottom.
 constexpr row SHAFT_BOTTOM[] = {
+    when(water_out_of_reach, reply(3509, arg_of(VAR_ARG2))),
     look(),
         let({PLACE_CLEFT}, VAR_COMMAND_STATUS, 1),
-        reply({OBJ_PANE}, 2940),
+        // The pane catches the light.
+        reply({OBJ_PANE, WORD_LIGHT}, 2940),
         reply({WORD_WINDOW, WORD_STAIRWELL}, 2592),
+        reply({WORD_BLOW}, 3511, arg(21)),
         reply({WORD_ECHO}, 1359),
         when(object_not_near(OBJ_LIQUID_1), reply({OBJ_LIQUID_1}, 3509, arg_of(VAR_ARG2))),
         ret(),
@@ -1055,7 +1115,7 @@ constexpr row TABLET_ALCOVE[] = {
         let({PLACE_LAKESIDE_CHAMBER}, VAR_COMMAND_STATUS, 1),
         reply({WORD_TUNNEL, WORD_PASSAGE, PLACE_CORRIDOR}, 2903, arg(WORD_TUNNEL)),
         reply({PLACE_TABLET_ALCOVE}, 3159),
-        reply({WORD_BASALT}, 3160),
+        reply({WORD_BASALT, WORD_STONE}, 3160),
         reply({WORD_CUBBY, WORD_WALL}, 3161),
         reply({WORD_LIGHT}, 3531, arg(1)),
         reply({PLACE_GLOW_END}, 3511, arg(2)),
@@ -1111,7 +1171,7 @@ constexpr row EXCHANGE_GROTTO[] = {
     end(),
     look(),
         reply({OBJ_ALTAR}, 2068),
-        reply({WORD_DIRT}, 3001),
+        reply({WORD_DIRT, WORD_FLOOR}, 3001),
         reply({WORD_ARCH}, 3002),
         let({PLACE_GLINT_GROTTO}, VAR_COMMAND_STATUS, 1),
         reply({WORD_LIGHT}, 3531, arg(2)),

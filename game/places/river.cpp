@@ -19,6 +19,14 @@ constexpr row COMMON_LOOK = reply({WORD_FLOOR, WORD_WALL, PLACE_CEILING}, 3030, 
 constexpr row WATER_MARKS = mark({PLACE_FALLS_NOOK, WORD_STREAM, WORD_OUTCROP, WORD_CURRENT, WORD_RUSHES, WORD_SHORE,
                                   WORD_PEBBLES});
 
+// "Cross" or "follow" with a thing that is not the river, its water or its
+// bridge: that is no crossing.
+cond_fold crossing_something_else() {
+    return cond(has(WORD_CROSS)).AND(words() == 2).AND(!anyof(OBJ_BRIDGE, WORD_STREAM, OBJ_LIQUID_1, WORD_WATERS,
+                                                             WORD_LIGHT, WORD_NORTH, WORD_SOUTH, WORD_THROW, WORD_GO,
+                                                             -1));
+}
+
 // Place 628: gate passage.
 constexpr row GATE_PASSAGE[] = {
     look(),
@@ -26,7 +34,9 @@ constexpr row GATE_PASSAGE[] = {
         reply({WORD_UP, PLACE_CEILING, PLACE_WELL_HEAD}, 2019, arg(7)),
         COMMON_LOOK,
         reply({PLACE_CORRIDOR, WORD_PASSAGE, WORD_TUNNEL}, 2903, arg(WORD_PASSAGE)),
-                reply({PLACE_WEST_END_OF_GALLERY, WORD_WATERS, OBJ_GATE}, 3032),
+        reply({PLACE_WEST_END_OF_GALLERY, WORD_WATERS, OBJ_GATE}, 3032),
+        // The daylight at the gate, back to the west.
+        reply({WORD_SURFACE}, 3265, arg_of(VAR_ARG2)),
         ret(),
     end(),
     moving(),
@@ -97,10 +107,18 @@ constexpr row NEAR_BANK[] = {
     end(),
     call({WORD_JUMP}, p724, num(1)),
     when(has_word(WORD_BACK).AND(value_is(VAR_THERE, PLACE_FAR_BANK)), rewrite_shown(WORD_BACK, WORD_NORTH)),
-    call({WORD_NORTH, WORD_CROSS, WORD_THROW}, p75),
+    first(),
+        // Following the passage, or the path to the falls, is the way
+        // along it; following anything else is no crossing.
+        group(crossing_something_else),
+            let({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR, PLACE_FALLS_NOOK, WORD_OUTCROP, PLACE_PATH},
+                VAR_COMMAND_STATUS, 1),
+        end(),
+        call({WORD_NORTH, WORD_CROSS, WORD_THROW}, p75),
+    end(),
     moving(),
         go({WORD_SOUTHWEST, PLACE_CORRIDOR, WORD_PASSAGE, WORD_TUNNEL}, PLACE_PASSAGE_BEND),
-        go({WORD_EAST, PLACE_FALLS_NOOK, WORD_STREAM, WORD_OUTCROP, WORD_UPSTREAM}, PLACE_FALLS_NOOK),
+        go({WORD_EAST, PLACE_FALLS_NOOK, WORD_STREAM, WORD_OUTCROP, WORD_UPSTREAM, PLACE_PATH}, PLACE_FALLS_NOOK),
         call({OBJ_BRIDGE}, p75),
         reply({WORD_CAVERN}, 1425),
     end(),
@@ -118,14 +136,24 @@ constexpr row FAR_BANK[] = {
         COMMON_LOOK,
         reply({WORD_PASSAGE, PLACE_CORRIDOR, WORD_TUNNEL}, 2903, arg(WORD_PASSAGE)),
         reply({WORD_FORD}, 3056),
+        // The stair that climbs north into the rock.
+        reply({WORD_STAIRS}, 3265, arg_of(VAR_ARG2)),
         ret(),
     end(),
     call({WORD_JUMP}, p724, num(1)),
     when(has_word(WORD_BACK).AND(value_is(VAR_THERE, PLACE_NEAR_BANK)), rewrite_shown(WORD_BACK, WORD_SOUTH)),
-    call({WORD_SOUTH, WORD_CROSS, WORD_THROW}, p75),
+    first(),
+        // Following the stair or the passage is the way along it;
+        // following anything else is no crossing.
+        group(crossing_something_else),
+            let({WORD_STAIRS, WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR, PLACE_FALLS_NOOK, WORD_OUTCROP},
+                VAR_COMMAND_STATUS, 1),
+        end(),
+        call({WORD_SOUTH, WORD_CROSS, WORD_THROW}, p75),
+    end(),
     moving(),
         call({OBJ_BRIDGE}, p75),
-        go({WORD_UP, WORD_NORTH, PLACE_CORRIDOR, WORD_TUNNEL, WORD_PASSAGE}, PLACE_BANK_STAIR),
+        go({WORD_UP, WORD_NORTH, PLACE_CORRIDOR, WORD_TUNNEL, WORD_PASSAGE, WORD_STAIRS}, PLACE_BANK_STAIR),
         group({WORD_EAST, PLACE_FALLS_NOOK, WORD_STREAM, WORD_OUTCROP, WORD_UPSTREAM}),
             set_flag(PLACE_STREAM_RUN, PFLAG_STREAM_RUN_REMARK_DUE),
             forced(PLACE_STREAM_RUN),
@@ -159,6 +187,8 @@ constexpr row UPPER_CELL[] = {
     look(),
         COMMON_LOOK,
         reply({WORD_PASSAGE, PLACE_CORRIDOR, WORD_TUNNEL, WORD_OUT}, 2903, arg(WORD_PASSAGE)),
+        // The stair down which the way out leads.
+        reply({WORD_STAIRS}, 3265, arg_of(VAR_ARG2)),
         group({OBJ_ALTAR}),
             when(value_is(OBJ_VASE, 0), say_as(SAY_STOP, OBJ_VASE, 0)),
             reply(3336),
@@ -206,7 +236,8 @@ constexpr row STREAMSIDE_PLACE[] = {
         COMMON_LOOK,
                 member_group(NOOK),
             reply({WORD_NOOK, WORD_HOLLOW}, 1453),
-            reply({WORD_POOL, WORD_SPRAY}, 2625, arg(0)),
+            reply({WORD_POOL}, 2625, arg(0)),
+            reply({WORD_SPRAY}, 3262, arg(7)),
             reply({WORD_BANK}, 3262, arg(5)),
         end(),
         member_group(LEDGE),
@@ -227,7 +258,9 @@ constexpr row STREAMSIDE_PLACE[] = {
 constexpr row STREAM_HEAD[] = {
     call(p185, ref(OBJ_LETTERING)),
     look(),
-                reply({WORD_POOL}, 1849, arg_of(VAR_ARG2)),
+        // The pool, and the crack it wells up from.
+        reply({WORD_POOL}, 3262, arg(8)),
+        reply({WORD_CRACK}, 2903, arg_of(VAR_ARG2)),
         // The stream head is the place: "head" is the walking word.
         let({WORD_GO}, VAR_COMMAND_STATUS, 1),
         COMMON_LOOK,

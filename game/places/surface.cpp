@@ -92,8 +92,8 @@ constexpr country_view COUNTRY_VIEWS[] = {
     {PLACE_WILLOW_BANK, 14, {}},  {PLACE_BRACKEN_SLOPE, 15, {}},
     {PLACE_SOUTHERN_WOOD, 16, {}}, {PLACE_STREAM_MEADOW, 17, {}},
     {PLACE_HAZEL_WOOD, 18, {}},   {PLACE_SOUTHERN_HEATH, 19, {}},
-    {PLACE_PATH, 20, {}},         {PLACE_COPSE_EDGE, 21, {}},
-    {PLACE_CAIRN_FIELD, 22, {}},  {PLACE_BEECH_WOOD, 23, {}},
+    {PLACE_PATH, 20, {}},         {PLACE_COPSE_EDGE, 21, {WORD_FOREST}},
+    {PLACE_CAIRN_FIELD, 22, {WORD_FOREST}},  {PLACE_BEECH_WOOD, 23, {WORD_FOREST}},
     {PLACE_SUNKEN_WAY, 24, {}},   {PLACE_HOLLOW_WAY, 25, {}},
     {PLACE_MIRE, 26, {OBJ_LIQUID_1, OBJ_STEPS}}, {PLACE_WOODSIDE, 27, {}},
     {PLACE_ROAD, 28, {}},
@@ -122,11 +122,40 @@ int country_of() {
 
 int country_of_member() { return country_round(this_member().place); }
 
+// A verb and a thing the place names, that the shared replies would only
+// refuse: the verb's own reply (non-zero when it answered). Listening has
+// no reply of that kind: it goes on as before, to what the place sounds
+// like.
+int as_scenery() {
+    if (cond(has(WORD_LISTEN))) return 0;
+    return scenery_reply();
+}
+
+// A verb other than looking or going, on the woods; at the lane, on the
+// cottage too.
+cond_fold verb_on_the_woods() {
+    return cond(words() == 2).AND(has(WORD_FOREST)).AND(!anyof(WORD_LOOK, WORD_GO, WORD_IN, -1));
+}
+cond_fold verb_on_the_woods_or_cottage() {
+    return cond(words() == 2).AND(anyof(WORD_FOREST, PLACE_DEPOSIT, -1)).AND(!anyof(WORD_LOOK, WORD_GO, WORD_IN, -1));
+}
+
+// A verb other than looking on the water of the mire.
+cond_fold verb_on_the_water() {
+    return cond(words() == 2).AND(has(OBJ_LIQUID_1)).AND(!has(WORD_LOOK));
+}
+
+// Taking the grass: named, it cannot be taken.
+constexpr row TAKE_GRASS = reply(all({WORD_TAKE, WORD_GRASS}), 3065, arg_of(VAR_ARG2));
+
 // --- The lane (195) ---------------------------------------------------------
 
 // Place 195: lane.
 constexpr row LANE[] = {
     when(value_at_most(VAR_PHASE, 2), let(VAR_PHASE, 3)),
+    // The woods and the cottage named with a verb that has no sense for
+    // them: the verb's own reply.
+    when(verb_on_the_woods_or_cottage, step(as_scenery)),
     call(p80),
     reply({WORD_AIR}, 2676, arg(WORD_AIR)),
     when(shutting_or_opening, reply(3312)),
@@ -141,6 +170,7 @@ constexpr row LANE[] = {
             otherwise(), reply(1932, arg(WORD_IN)), end(),
         end(),
     end(),
+    TAKE_GRASS,
     call({WORD_GRASS}, p396),
     look(),
         reply({WORD_PIPE}, 1511),
@@ -222,11 +252,23 @@ constexpr row WOODSIDE[] = {
         reply(all({WORD_TAKE, WORD_HEDGE}), 2760),
         first(),
             group({WORD_FIELD, WORD_TRACK}),
-                when(word_count_over(1).AND(lacks_word(WORD_GO)), reply(1493)),
+                first(),
+                    // Following the track or the meadow, or going into
+                    // it, is the way there.
+                    when(has_any_word({WORD_CROSS, WORD_IN}), let(VAR_COMMAND_STATUS, 1)),
+                    group(word_count_over(1).AND(lacks_word(WORD_GO))),
+                        step(as_scenery),
+                        reply(1493),
+                    end(),
+                end(),
             end(),
+            // The terraces and the hedge that the looks show: part of the
+            // place.
+            when(word_count_over(1), reply(2037, arg_of(VAR_ARG2))),
             otherwise(), reply(2007), end(),
         end(),
     end(),
+    TAKE_GRASS,
     call({WORD_GRASS}, p396),
     look(),
         reply({PLACE_START}, 2590),
@@ -236,6 +278,8 @@ constexpr row WOODSIDE[] = {
         step(country_of<PLACE_WOODSIDE>),
         ret(),
     end(),
+    // Following the road or the lane is going along it.
+    when(has_word(WORD_CROSS).AND(has_any_word({PLACE_ROAD, PLACE_START})), let(VAR_COMMAND_STATUS, 1)),
     moving(),
         first(),
             call({PLACE_ROAD, PLACE_START}, p329, ref(PLACE_ROAD), ref(WORD_WEST), ref(PLACE_START), ref(WORD_EAST)),
@@ -297,6 +341,12 @@ int magic_travel_from_the_cottage() {
     return 0;
 }
 
+// A command that goes: one word, or with the going word or "in", or one
+// that starts with its way.
+cond_fold going_out() {
+    return movement_guard().OR(has(WORD_IN)).OR(cond(arg1() == WORD_OUT).OR(arg1() == WORD_WEST).OR(arg1() == PLACE_START));
+}
+
 // Place 200: cottage.
 constexpr row COTTAGE[] = {
     call(p410, num(0)),
@@ -317,14 +367,17 @@ constexpr row COTTAGE[] = {
         first(),
             group({WORD_LOOK}),
                 reply({WORD_STONEWORK}, 2021),
-                reply({WORD_WALL}, 2022),
+                // The walls seen from inside.
+                reply({WORD_WALL}, 3249, arg(7)),
                 reply({PLACE_CEILING}, 2054),
                 ret(),
             end(),
             reply({WORD_STONEWORK, WORD_WALL}, 2021),
-            otherwise(), mark(), ret(), end(),
+            otherwise(), mark(), step(as_scenery), ret(), end(),
         end(),
     end(),
+    // There is no grass indoors.
+    reply({WORD_GRASS}, 3249, arg(8)),
     look(),
         reply({PLACE_WELL_HEAD}, 2054),
         reply({WORD_SOURCE}, 3384, arg(1)),
@@ -350,8 +403,12 @@ constexpr row COTTAGE[] = {
             reply(2215, arg_of(VAR_ARG2)),
         end(),
     end(),
-    when(phase_8, reply({WORD_OUT, WORD_EAST, PLACE_START}, 2705)),
-    call({PLACE_START, WORD_OUT, WORD_WEST}, p868, ref(WORD_WEST), ref(PLACE_START)),
+    // Out to the lane: only by going there, not by naming the lane with
+    // another verb.
+    group(going_out),
+        when(phase_8, reply({WORD_OUT, WORD_EAST, PLACE_START}, 2705)),
+        call({PLACE_START, WORD_OUT, WORD_WEST}, p868, ref(WORD_WEST), ref(PLACE_START)),
+    end(),
     reply(all({WORD_GO, PLACE_DEPOSIT}), 2620, arg_of(PLACE_DEPOSIT)),
     when([] { return cond(has(WORD_IN)).AND(cond(has(PLACE_DEPOSIT)).OR(words() == 1)); },
          reply(2620, arg_of(PLACE_DEPOSIT))),
@@ -374,6 +431,8 @@ constexpr row VALLEY[] = {
         reply({WORD_STREAM}, 2165, arg(WORD_STREAM)),
         // What the valley shows up and down it and along its sides.
         reply({PLACE_START, PLACE_STREAMBED, PLACE_WOODSIDE, WORD_FIELD}, 2593, arg_of(VAR_ARG2)),
+        // The woods along its sides.
+        reply({WORD_FOREST}, 3265, arg_of(VAR_ARG2)),
         let({PLACE_VALLEY}, VAR_COMMAND_STATUS, 1),
         ret(),
     end(),
@@ -517,8 +576,17 @@ constexpr row DELL[] = {
     end(),
     group({WORD_GULLY, WORD_ROCK}),
         ret({WORD_SEARCH}),
-        when([] { return cond(!cond(has(WORD_GULLY)).AND(words() == 1)); }, reply(1493)),
+        first(),
+            // Up the gully is the way to the streambed.
+            when(has_word(WORD_GULLY).AND(has_any_word({WORD_CLIMB, WORD_CROSS, WORD_IN, WORD_GO})),
+                 let(VAR_COMMAND_STATUS, 1)),
+            group([] { return cond(!cond(has(WORD_GULLY)).AND(words() == 1)); }),
+                step(as_scenery),
+                reply(1493),
+            end(),
+        end(),
     end(),
+    TAKE_GRASS,
     call({WORD_GRASS}, p396),
     group(has_word(OBJ_LOCKED_GATE).AND(has_any_word({WORD_GO, WORD_IN, WORD_DOWN}))),
         let(VAR_COMMAND_STATUS, 1),
@@ -544,7 +612,7 @@ constexpr row DELL[] = {
         go({WORD_SOUTHWEST}, PLACE_SOUTHERN_WOOD),
         go({WORD_WEST, WORD_FOREST}, PLACE_BRACKEN_SLOPE),
         go({WORD_NORTHWEST}, PLACE_WILLOW_BANK),
-        go({WORD_NORTH, WORD_STREAM, WORD_UPSTREAM, PLACE_STREAMBED}, PLACE_STREAMBED),
+        go({WORD_NORTH, WORD_STREAM, WORD_UPSTREAM, PLACE_STREAMBED, WORD_GULLY}, PLACE_STREAMBED),
         go({PLACE_VALLEY}, PLACE_VALLEY),
         go({PLACE_START, PLACE_DEPOSIT}, PLACE_START),
         group(hatch_open),
@@ -583,16 +651,32 @@ constexpr member FOOTBRIDGE_ENDS[] = {
     }},
 };
 
+// Crossing the footbridge, or the river on it.
+cond_fold crossing_the_footbridge() {
+    return cond(has(WORD_CROSS)).AND(anyof(PLACE_FOOTBRIDGE, OBJ_BRIDGE, WORD_STREAM, WORD_PLANKS, -1));
+}
+
 // Places 197: footbridge; 198: far end of the footbridge.
 constexpr row FOOTBRIDGE[] = {
     // The river runs far below the planks, out of reach.
     reply({WORD_SWIM}, 2753),
+    // Across to the other end, as the lodestone allows.
+    group(crossing_the_footbridge),
+        member_group(FOOTBRIDGE_NEAR_END),
+            when(heading_carried, heading(WORD_WEST)),
+            forced(PLACE_FAR_END_OF_FOOTBRIDGE),
+        end(),
+        when(heading_carried, heading(WORD_EAST)),
+        forced(PLACE_FOOTBRIDGE),
+    end(),
     look(),
         // The bridge and the river are the footbridge and the water under
         // its planks.
         reply({PLACE_PATH, WORD_DOWN, WORD_FLOOR, WORD_STREAM, OBJ_LIQUID_1, WORD_WATERS}, 2677, arg(1)),
         reply({WORD_PLANKS}, 2727),
         reply({PLACE_FOOTBRIDGE, OBJ_BRIDGE}, 2728, arg(1)),
+        // The ropes the planks are slung on, and the rail along them.
+        reply({WORD_ROPE, WORD_RAILING}, 3267),
         reply({WORD_RUSHES, WORD_BRINK}, 2737),
         reply({WORD_UP}, 2738),
         member_group(FOOTBRIDGE_NEAR_END), reply({WORD_BLUFF}, 2738), end(),
@@ -648,7 +732,7 @@ constexpr row FOOTBRIDGE[] = {
         end(),
         member_rows(),
     end(),
-    mark({PLACE_PATH, WORD_PLANKS, PLACE_FOOTBRIDGE, WORD_RUSHES}),
+    mark({PLACE_PATH, WORD_PLANKS, PLACE_FOOTBRIDGE, WORD_RUSHES, WORD_ROPE, WORD_RAILING}),
 };
 
 // --- The river bluff (199) --------------------------------------------------
@@ -798,7 +882,9 @@ constexpr row BLUFF[] = {
         reply({PLACE_PATH}, 3249, arg(1)),
         ret(),
     end(),
-    when(has_any_word({OBJ_VINE, WORD_BLUFF}), reply({WORD_TAKE}, 2747)),
+    // The bluff is the ground underfoot; there is no vine here.
+    when(has_word(WORD_BLUFF), reply({WORD_TAKE}, 2037, arg_of(VAR_ARG2))),
+    when(has_word(OBJ_VINE), reply({WORD_TAKE}, 2747)),
     reply({WORD_RAILING}, 1849, arg(WORD_RAILING)),
     group(one_word),
         reply({WORD_LOOKOUT, WORD_SKYLINE, WORD_WATERS}, 2993, arg_of(VAR_ARG1)),
@@ -913,6 +999,7 @@ cond_fold even_chance() { return cond(irand(100) < 50); }
 constexpr row ROAD[] = {
     call(p475),
     reply({WORD_AIR}, 2676, arg(WORD_AIR)),
+    TAKE_GRASS,
     call({WORD_GRASS}, p396),
     look(),
         reply({PLACE_WOODSIDE}, 2591),
@@ -920,6 +1007,8 @@ constexpr row ROAD[] = {
         step(country_of<PLACE_ROAD>),
         ret(),
     end(),
+    // Following the road, the lane or the track is going along it.
+    when(has_word(WORD_CROSS).AND(has_any_word({PLACE_ROAD, PLACE_START, WORD_TRACK})), let(VAR_COMMAND_STATUS, 1)),
     moving(),
         call({PLACE_ROAD, PLACE_START}, p329, ref(PLACE_THICKET_GAP), ref(WORD_SOUTHWEST), ref(PLACE_WOODSIDE),
              ref(WORD_EAST)),
@@ -960,11 +1049,14 @@ constexpr row DELL_FOOT[] = {
     when([] { return cond(has(WORD_CLIMB)).AND(one_word().OR(anyof(WORD_UP, WORD_OUT, PLACE_SLANT, WORD_ROCK, WORD_WALL,
                                                                    WORD_RAMP, -1))); },
          reply(1695)),
+    // The rock here is the slant, not the valley's tumbled stones.
+    reply(all({WORD_LOOK, WORD_ROCK}), 2724),
     call(p479),
     look(),
         reply({WORD_FENCE, WORD_STILE}, 2723, arg_of(VAR_ARG2)),
         reply({WORD_ROCK, PLACE_SLANT}, 2724),
         reply({WORD_DIRT}, 3250, arg(3)),
+        reply({WORD_FOREST}, 3265, arg_of(VAR_ARG2)),
         step(country_of<PLACE_FOOT_OF_DELL>),
         ret(),
     end(),
@@ -994,6 +1086,8 @@ constexpr row DELL_FOOT[] = {
 // Place 519: northern heath.
 // The northern heath (519).
 constexpr row NORTHERN_HEATH[] = {
+    // The black water of the mire, out of reach.
+    when(verb_on_the_water, step(as_scenery)),
     look(),
         reply({PLACE_PATH, PLACE_FOOTBRIDGE}, 2593, arg_of(VAR_ARG2)),
         step(country_of<PLACE_NORTHERN_HEATH>),
@@ -1010,6 +1104,8 @@ constexpr row NORTHERN_HEATH[] = {
         go({WORD_SOUTH, WORD_SOUTHWEST, PLACE_PATH, PLACE_FOOTBRIDGE}, PLACE_PATH),
     end(),
     mark({PLACE_PATH, PLACE_FOOTBRIDGE}),
+    // The fields the country round about shows (text 1355).
+    mark({WORD_FIELD}),
 };
 
 // Place 520: western wood.
@@ -1034,6 +1130,8 @@ constexpr row WESTERN_WOOD[] = {
         go({WORD_SOUTHWEST, WORD_WEST, WORD_NORTHWEST}, PLACE_MIRE),
     end(),
     mark({PLACE_PATH, PLACE_FOOTBRIDGE}),
+    // The fields the country round about shows (text 1355).
+    mark({WORD_FIELD}),
 };
 
 // Place 521: oak copse.
@@ -1061,6 +1159,8 @@ constexpr row OAK_COPSE[] = {
         go({WORD_NORTHWEST}, PLACE_NORTHERN_HEATH),
     end(),
     mark({PLACE_START}),
+    // The fields the country round about shows (text 1355).
+    mark({WORD_FIELD}),
 };
 
 // The cells with nothing but their ways out: the high pasture and the
@@ -1142,6 +1242,8 @@ constexpr row GRID_CELL[] = {
         member_group(DOWN_WEST), when(heading_carried, heading({WORD_DOWN, PLACE_VALLEY}, WORD_WEST)), end(),
         member_rows(),
     end(),
+    // The fields the country round about shows (text 1355).
+    mark({WORD_FIELD}),
 };
 
 // Places 525: orchard; 528: long meadow.
@@ -1180,6 +1282,8 @@ constexpr row FORKED_CELL[] = {
         member_rows(),
         step(forked_way),
     end(),
+    // The fields the country round about shows (text 1355).
+    mark({WORD_FIELD}),
 };
 
 // The far field (529): the way south-east into the sunken way is open once
@@ -1205,6 +1309,8 @@ constexpr row FAR_FIELD[] = {
             reply(1319, arg_of(PLACE_PATH)),
         end(),
     end(),
+    // The fields the country round about shows (text 1355).
+    mark({WORD_FIELD}),
 };
 
 // Place 538: path.
@@ -1253,6 +1359,9 @@ constexpr row PATH[] = {
 // Place 539: copse edge.
 // The copse edge (539): south lies between the cairn field and the lane.
 constexpr row COPSE_EDGE[] = {
+    // The woods round about, before the lane's replies speak of them.
+    when(verb_on_the_woods, step(as_scenery)),
+    group({WORD_LOOK}), step({WORD_FOREST}, country_of<PLACE_COPSE_EDGE>), end(),
     call(p80),
     look(), step(country_of<PLACE_COPSE_EDGE>), end(),
     moving(),
@@ -1273,6 +1382,8 @@ constexpr row COPSE_EDGE[] = {
             forced(PLACE_START),
         end(),
     end(),
+    // The fields the country round about shows (text 1355).
+    mark({WORD_FIELD}),
 };
 
 // The cairn field (540), where scraps of meat are left on the stones: "take"
@@ -1303,6 +1414,9 @@ constexpr row CAIRN_FIELD[] = {
         end(),
     end(),
     when(value_over(VAR_PHASE, 7), reply({OBJ_BAIT}, 3347)),
+    // The woods round about, before the lane's replies speak of them.
+    when(verb_on_the_woods, step(as_scenery)),
+    group({WORD_LOOK}), step({WORD_FOREST}, country_of<PLACE_CAIRN_FIELD>), end(),
     call(p80),
     look(),
         reply({WORD_MARKER, WORD_BALCONY, WORD_STONE}, 3485),
@@ -1330,11 +1444,21 @@ constexpr row CAIRN_FIELD[] = {
             forced(PLACE_BEECH_WOOD),
         end(),
     end(),
+    // The fields the country round about shows (text 1355).
+    mark({WORD_FIELD}),
 };
 
 // Place 541: beech wood.
 // The beech wood (541): north lies between the cairn field and the lane.
 constexpr row BEECH_WOOD[] = {
+    // The woods round about and their roof of leaves, before the lane's
+    // replies speak of them (or of the cottage's roof).
+    when(verb_on_the_woods, step(as_scenery)),
+    group({WORD_LOOK}), step({WORD_FOREST}, country_of<PLACE_BEECH_WOOD>), end(),
+    group({PLACE_WELL_HEAD}),
+        when(has_word(WORD_LOOK).OR(word_count(1)), reply(3250, arg(4))),
+        reply(2037, arg_of(VAR_ARG2)),
+    end(),
     call(p80),
     look(), step(country_of<PLACE_BEECH_WOOD>), end(),
     moving(),
@@ -1356,6 +1480,8 @@ constexpr row BEECH_WOOD[] = {
             forced(PLACE_START),
         end(),
     end(),
+    // The fields the country round about shows (text 1355).
+    mark({WORD_FIELD}),
 };
 
 // --- The sunken way, the mire, the grate and the shrine (542..546) ---------
@@ -1386,6 +1512,8 @@ constexpr row SUNKEN_WAY[] = {
     moving(),
         member_rows(),
     end(),
+    // The fields the country round about shows (text 1355).
+    mark({WORD_FIELD}),
 };
 
 // The mire (544) holds whoever wanders into it. Each compass move: now and
@@ -1437,8 +1565,13 @@ constexpr row MIRE[] = {
         reply({WORD_DOWN, WORD_FLOOR}, 2673, arg(3)),
         reply({WORD_FOREST, OBJ_TREE, WORD_CANOPY, WORD_LEAVES}, 2673, arg(4)),
     end(),
+    // Nothing grows in the mire to climb (the sunken way's trees stand on
+    // its banks).
+    reply({WORD_CLIMB}, 3249, arg(9)),
     call(p474),
     look(), step(country_of<PLACE_MIRE>), end(),
+    // The mire's water is no water to drink or carry off.
+    when(verb_on_the_water, step(as_scenery)),
     when(compass_move, step(struggle_in_the_mire)),
 };
 
@@ -1524,7 +1657,8 @@ constexpr row GRATE[] = {
 constexpr row SHRINE[] = {
     group({WORD_DIRT}),
         reply({WORD_LOOK}, 2730),
-        reply({WORD_STIR, WORD_KICK, WORD_TAKE}, 2464),
+        reply({WORD_TAKE}, 3065, arg_of(VAR_ARG2)),
+        reply({WORD_STIR, WORD_KICK}, 2464),
         reply({OBJ_DOOR, WORD_WALL, WORD_FLOOR}, 2464),
         reply({WORD_WINDOW}, 2735, arg(1)),
         mark(),
@@ -1535,6 +1669,9 @@ constexpr row SHRINE[] = {
         reply({WORD_CLOSE}, 2506, arg_of(OBJ_DOOR)),
         rewrite(OBJ_DOOR, OBJ_COVER),
     end(),
+    // The roof, named with a verb that has no sense for it.
+    when(word_count(2).AND(has_any_word({PLACE_CEILING, PLACE_WELL_HEAD})).AND(lacks_word(WORD_LOOK)),
+         step(as_scenery)),
     group({PLACE_SHRINE}),
         reply({WORD_LOOK}, 2389),
         reply({WORD_GO, WORD_IN}, 2620, arg_of(PLACE_SHRINE)),

@@ -43,10 +43,15 @@ constexpr row THICKET_GAP[] = {
         mark(),
         ret(),
     end(),
+    // Named, the grass cannot be taken.
+    reply(all({WORD_TAKE, WORD_GRASS}), 3065, arg_of(VAR_ARG2)),
     call({WORD_GRASS}, p396),
     when([] { return cond(has(WORD_OPEN)).AND(grille_or_alone()); }, reply(1727)),
     when([] { return cond(has(WORD_CLOSE)).AND(grille_or_alone()); }, reply(1607, arg_of(OBJ_GRILLE))),
     call({WORD_WALL}, p898),
+    // Following the road or the track is going along it.
+    when(has_word(WORD_CROSS).AND(has_any_word({PLACE_ROAD, PLACE_START, PLACE_WOODSIDE, WORD_TRACK, PLACE_PATH})),
+         let(VAR_COMMAND_STATUS, 1)),
     // "Climb the grille" is a way, or an attempt at one.
     when(has_word(WORD_CLIMB).AND(has_any_word({OBJ_GRILLE, WORD_WALL})), let(VAR_COMMAND_STATUS, 1)),
     moving(),
@@ -290,6 +295,10 @@ constexpr row SOUTH_THICKET[] = {
         group([] { return cond(!anyof(WORD_UP, WORD_CLIMB, -1)); }), mark(), ret(), end(),
     end(),
     when([] { return cond(has(WORD_WALL)).OR(keyword(WORD_ROOTS, WORD_LOOK, -1)); }, reply(2529, arg(1))),
+    // The roots are the way up only for a command that goes.
+    group(has_word(WORD_ROOTS).AND(word_count(2))),
+        group([] { return cond(!anyof(WORD_UP, WORD_CLIMB, WORD_GO, WORD_IN, WORD_CROSS, -1)); }), mark(), ret(), end(),
+    end(),
     call(p362),
     when(has_word(WORD_BACK).AND(value_is(VAR_THERE, PLACE_WELL_HEAD)), call(p858)),
     when([] { return cond(anyof(WORD_UP, WORD_CLIMB, -1)).AND(one_word()).OR(anyof(WORD_TRACK, WORD_WALL, WORD_ROOTS,

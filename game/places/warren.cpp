@@ -11,6 +11,14 @@ using namespace rows;
 
 namespace {
 
+// A verb on a thing this place's look names, that no row here gives a
+// sense: the verb's own reply, naming the thing. Going, finding and
+// saying are left to their own words.
+int named_thing() {
+    if (cond(anyof(WORD_GO, WORD_FIND, WORD_SAY, -1))) return 0;
+    return scenery_reply();
+}
+
 // --- The burrows (227..251) --------------------------------------------------
 
 // Places 227..251: warren.
@@ -67,6 +75,10 @@ constexpr member BURROWS[] = {
 constexpr row BURROW[] = {
     look(),
         reply({PLACE_WARREN_227, PLACE_BURROW}, 3508, arg(0)),
+        // The ways winding off are the burrow's look; the roof brushes
+        // the head.
+        let({WORD_EXITS}, VAR_COMMAND_STATUS, 1),
+        reply({PLACE_CEILING, PLACE_WELL_HEAD}, 3508, arg(8)),
         ret(),
     end(),
     moving(),
@@ -113,15 +125,19 @@ constexpr row WARREN_CHUTE[] = {
         ret(),
     end(),
     // Down, or climbing, into the crevice or the chute is a move.
-    group([] { return cond(anyof(WORD_CLIMB, WORD_DOWN, -1)).AND(anyof(WORD_CREVICE, OBJ_CHUTE,
+    group([] { return cond(anyof(WORD_CLIMB, WORD_DOWN, WORD_IN, -1)).AND(anyof(WORD_CREVICE, OBJ_CHUTE,
                                  -1)).OR(has(WORD_GO)).OR(words() == 1); }),
         go({WORD_DOWN, WORD_CLIMB}, PLACE_UPPER_CHAMBER),
+        when(has_word(WORD_IN), go({WORD_CREVICE, OBJ_CHUTE}, PLACE_UPPER_CHAMBER)),
         go({WORD_WEST}, PLACE_WARREN_236),
         go({WORD_SOUTH}, PLACE_WARREN_245),
         go({WORD_NORTH}, PLACE_WARREN_238),
         go({WORD_EAST}, PLACE_WARREN_239),
     end(),
-    reply({WORD_CREVICE}, 1403),
+    group({WORD_CREVICE}),
+        step(named_thing),
+        reply(1403),
+    end(),
     mark({WORD_CREVICE, OBJ_CHUTE, WORD_WALL, PLACE_PIT_TOP}),
     // What is thrown down here lands in the upper chamber.
     land(PLACE_UPPER_CHAMBER, 1671),
@@ -134,6 +150,7 @@ constexpr row SIDE_OF_THE_WARREN[] = {
     look(),
         let({WORD_HALL}, VAR_COMMAND_STATUS, 1),
         reply({WORD_CRAWL, WORD_HOLE}, 2903, arg_of(VAR_ARG2)),
+        reply({PLACE_CEILING, PLACE_WELL_HEAD}, 2019, arg(0)),
         reply({PLACE_WARREN_227, WORD_ENTRANCE}, 3508, arg(4)),
         ret(),
     end(),
@@ -155,6 +172,7 @@ constexpr row TANGLE_FORK[] = {
         let({WORD_HALL}, VAR_COMMAND_STATUS, 1),
         let({PLACE_TANGLE_FORK, PLACE_CROSSROADS}, VAR_COMMAND_STATUS, 1),
         reply({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, 2908),
+        reply({WORD_WALL, WORD_ROCK}, 3508, arg(9)),
         reply({PLACE_TANGLE_362}, 3508, arg(5)),
         ret(),
     end(),
@@ -173,6 +191,7 @@ constexpr row TANGLE_FORK[] = {
 constexpr row FOUR_WAYS[] = {
     look(),
         reply({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, 2902, arg(WORD_PASSAGE)),
+        reply({PLACE_CEILING, PLACE_WELL_HEAD}, 3508, arg(10)),
         ret(),
     end(),
     moving(),

@@ -53,7 +53,9 @@ int named_here(int w) {
 // second word is what tells.
 int scenery_reply() {
     const int verb = arg1();
-    if (arg2() < FIRST_OBJECT || !within(verb, 723, 886) || is_direction_word(verb) || !named_here(arg2())) return 0;
+    if (arg2() < FIRST_OBJECT || !is_verb(verb) || is_motion_word(verb) || is_direction_word(verb) ||
+        !named_here(arg2()))
+        return 0;
     for (const scenery_verb &v : SCENERY_VERBS)
         if (v.verb == verb) {
             say_stop_typed(v.text, VAR_ARG2);

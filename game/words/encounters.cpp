@@ -159,8 +159,10 @@ int p162() {
         return 0;
     }
     default_to(0, here(), OFLAG_ADDRESSABLE);
-    if (scenery_reply()) return 0;
     if (cond(follow_alone())) {
+        // A place may count "follow X" as one word to move on it; X one of
+        // its things that is not a way gets the reply for following it.
+        if (scenery_reply()) return 0;
         say_stop(2713);
         return 0;
     }

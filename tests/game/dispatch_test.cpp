@@ -55,7 +55,6 @@ int probe_go() {
     return 0;
 }
 
-constexpr int HERE = 200;  // the cottage: lit, above ground
 using texts = std::vector<said>;
 
 class Dispatch : public GameTest {
@@ -68,9 +67,9 @@ protected:
     // An empty world with the player at the cottage, in the light; the
     // place here and the go word answered by probes.
     void fresh() {
-        fresh_world(HERE);
+        fresh_world(PLACE_DEPOSIT);
         place_seen = word_seen = go_seen = seen{};
-        procs[HERE] = probe_place;
+        procs[PLACE_DEPOSIT] = probe_place;
         procs[WORD_GO] = probe_go;
     }
 };
@@ -97,7 +96,7 @@ const typed_case typed_cases[] = {
     {"take flurbo", nullptr, {{SAY_ARG | SAY_ARGVAR, 1351, VAR_ARG2}}},
     // Fixed words.
     {"smell", nullptr, {{STOP, 1377, 0}}},
-    {"smell", [] { set_ref(VAR_HERE, 218); }, {{STOP, 2800, 0}}},
+    {"smell", [] { set_ref(VAR_HERE, PLACE_PLANT_HOLLOW); }, {{STOP, 2800, 0}}},
     {"lock up", nullptr, {{STOP, 3393, 0}}},
     {"news", nullptr, {{STOP, 1937, 0}}},
     {"ping", nullptr, {{STOP, 3473, 0}}},
@@ -108,24 +107,24 @@ const typed_case typed_cases[] = {
     {"take somewhere", nullptr, {{STOP, 2007, 0}}},
     {"go here", nullptr, {{STOP, 2668, 0}}},
     {"light branch", nullptr, {{STOP, 2637, 0}}},
-    // The chamber word alone: in the open (2), below ground (1), at a flag-14 place (0).
-    {"chamber", [] { bitmod('s', HERE, 7); }, {{STOP_ARG, 3226, 2}}},
+    // The chamber word alone: in the open (2), below ground (1), at a cramped place (0).
+    {"chamber", [] { bitmod('s', PLACE_DEPOSIT, PFLAG_OPEN_AIR); }, {{STOP_ARG, 3226, 2}}},
     {"chamber", nullptr, {{STOP_ARG, 3226, 1}}},
-    {"chamber", [] { bitmod('s', HERE, 14); }, {{STOP_ARG, 3226, 0}}},
+    {"chamber", [] { bitmod('s', PLACE_DEPOSIT, PFLAG_CRAMPED); }, {{STOP_ARG, 3226, 0}}},
     // The engraving word with nothing engraved near; read on the sword.
     {"engraving", nullptr, {{STOP_ARG, 1902, 1101}}},
     {"take engraving", nullptr, {{STOP_ARG, 1319, 1101}}},
-    {"read engraving", [] { set_location(125, HERE); }, {{STOP, 3447, 0}}},
+    {"read engraving", [] { set_location(OBJ_SWORD, PLACE_DEPOSIT); }, {{STOP, 3447, 0}}},
     // Looking and reading without light, and at the darkness.
     {"read sign", [] { light(false); }, {{STOP, 2388, 0}}},
     {"look dark", nullptr, {{STOP, 2007, 0}}},
-    {"look dark", [] { bitmod('c', HERE, PFLAG_LIT); }, {{STOP_ARG, 3000, 1}}},
-    {"look echo", [] { set_ref(VAR_HERE, 315); }, {{STOP, 1941, 0}}},
+    {"look dark", [] { bitmod('c', PLACE_DEPOSIT, PFLAG_LIT); }, {{STOP_ARG, 3000, 1}}},
+    {"look echo", [] { set_ref(VAR_HERE, PLACE_HALL_OF_GLIMMERS); }, {{STOP, 1941, 0}}},
     // The words of a place: the one here, and one elsewhere.
     {"cottage", nullptr, {{STOP, 1425, 0}}, AFTER_PLACE},
     {"valley", nullptr, {{STOP, 1424, 0}}, AFTER_PLACE},
-    {"go maze", [] { set_ref(VAR_HERE, 340); }, {{STOP, 1425, 0}}},
-    {"go maze", [] { set_ref(VAR_HERE, 333); }, {{STOP, 2449, 0}}},
+    {"go maze", [] { set_ref(VAR_HERE, PLACE_TURNING_GALLERY_340); }, {{STOP, 1425, 0}}},
+    {"go maze", [] { set_ref(VAR_HERE, PLACE_STILL_POOL); }, {{STOP, 2449, 0}}},
     // An object named that is not here: seen before, and never seen.
     {"lamp", [] { bitmod('s', OBJ_LIGHT_SOURCE, OFLAG_SEEN); }, {{TYPED, 1319, VAR_ARG1}}, AFTER_PLACE},
     {"lamp", nullptr, {{STOP, 2007, 0}}, AFTER_PLACE},
@@ -137,7 +136,7 @@ const typed_case typed_cases[] = {
     {"drop all except flurbo", nullptr, {{TYPED, 1351, VAR_ARG3}}},
     {"take all except lamp",
      [] {
-         set_location(OBJ_LIGHT_SOURCE, HERE);
+         set_location(OBJ_LIGHT_SOURCE, PLACE_DEPOSIT);
          bitmod('s', OBJ_LIGHT_SOURCE, OFLAG_PORTABLE);
      },
      {{STOP_ARG, 2681, 0}}},
@@ -149,10 +148,10 @@ const typed_case typed_cases[] = {
      {{STOP_ARG, 1314, OBJ_LIGHT_SOURCE}}},
     {"drop all",
      [] {
-         carry(65);  // a burning candle
-         bitmod('s', 65, OFLAG_PORTABLE);
-         bitmod('s', 65, OFLAG_LIGHTABLE);
-         value[65] = 2;
+         carry(OBJ_CANDLE);  // a burning candle
+         bitmod('s', OBJ_CANDLE, OFLAG_PORTABLE);
+         bitmod('s', OBJ_CANDLE, OFLAG_LIGHTABLE);
+         value[OBJ_CANDLE] = 2;
      },
      {{STOP, 3216, 0}}},
     {"drop treasures",
@@ -226,7 +225,7 @@ TEST_F(Dispatch, FirstWordUnknownDrawsOnlyWithTwoWords) {
 
 TEST_F(Dispatch, LookingInTheDarkDrawsOnce) {
     light(false);
-    bitmod('c', HERE, PFLAG_LIT);
+    bitmod('c', PLACE_DEPOSIT, PFLAG_LIT);
     bool both[2] = {false, false};
     for (int32_t seed = 1; seed < 200; seed++) {
         rseed = seed;
@@ -258,29 +257,29 @@ const rewrite_case rewrite_cases[] = {
     // The inscription is the sign, silently.
     {"read inscription", nullptr, 798, 129, "read", "inscription"},
     // The engraving is the sword while the sword is near.
-    {"take engraving", [] { set_location(125, HERE); }, WORD_TAKE, 125, "take", "sword"},
+    {"take engraving", [] { set_location(OBJ_SWORD, PLACE_DEPOSIT); }, WORD_TAKE, 125, "take", "sword"},
     // Abbreviations: silver means the ingot before the figurine.
     {"take silver",
      [] {
-         set_location(47, HERE);
-         set_location(96, HERE);
+         set_location(OBJ_INGOT, PLACE_DEPOSIT);
+         set_location(OBJ_FIGURINE, PLACE_DEPOSIT);
      },
      WORD_TAKE, 47, "take", "ingot"},
-    {"take silver", [] { carry(96); }, WORD_TAKE, 96, "take", "figurine"},
+    {"take silver", [] { carry(OBJ_FIGURINE); }, WORD_TAKE, 96, "take", "figurine"},
     // The bracket's word means the beacon while the beacon is near.
-    {"take bracket", [] { set_location(45, HERE); }, WORD_TAKE, 45, "take", "beacon"},
+    {"take bracket", [] { set_location(OBJ_BEACON, PLACE_DEPOSIT); }, WORD_TAKE, 45, "take", "beacon"},
     // The sunstone's word means the gleam in the honeycomb.
-    {"take sunstone", [] { set_ref(VAR_HERE, 655); }, WORD_TAKE, 978, "take", "gleam"},
+    {"take sunstone", [] { set_ref(VAR_HERE, PLACE_HONEYCOMB_655); }, WORD_TAKE, 978, "take", "gleam"},
     // The staircase away from the stepwell is the steps.
     {"climb staircase", nullptr, 848, 7, "climb", "staircase"},
     // The liquid word names the liquid about: the fumes of the fume passages,
     // a source's water, the oil at the seep, the ale in the cask.
-    {"take liquid", [] { set_ref(VAR_HERE, 505); }, WORD_TAKE, 956, "take", "spray"},
-    {"take liquid", [] { bitmod('s', HERE, PFLAG_LIQUID_SOURCE); }, WORD_TAKE, OBJ_LIQUID_1, "take", nullptr},
-    {"take liquid", [] { set_ref(VAR_HERE, 217); }, WORD_TAKE, OBJ_LIQUID_2, "take", nullptr},
+    {"take liquid", [] { set_ref(VAR_HERE, PLACE_FUME_PASSAGE); }, WORD_TAKE, 956, "take", "spray"},
+    {"take liquid", [] { bitmod('s', PLACE_DEPOSIT, PFLAG_LIQUID_SOURCE); }, WORD_TAKE, OBJ_LIQUID_1, "take", nullptr},
+    {"take liquid", [] { set_ref(VAR_HERE, PLACE_OIL_SEEP); }, WORD_TAKE, OBJ_LIQUID_2, "take", nullptr},
     {"take liquid",
      [] {
-         set_location(OBJ_VESSEL_LARGE, HERE);
+         set_location(OBJ_VESSEL_LARGE, PLACE_DEPOSIT);
          value[OBJ_VESSEL_LARGE] = 5;
      },
      WORD_TAKE, OBJ_LIQUID_3, "take", nullptr},
@@ -328,13 +327,13 @@ TEST_F(Dispatch, ChamberWithAnotherWordLeavesThatWordAlone) {
 // The pronoun.
 
 TEST_F(Dispatch, PronounStandsForTheLastObject) {
-    set_location(OBJ_LIGHT_SOURCE, HERE);
+    set_location(OBJ_LIGHT_SOURCE, PLACE_DEPOSIT);
     turn("take lamp");
     EXPECT_EQ(value[OBJ_PRONOUN], OBJ_LIGHT_SOURCE);
     turn("drop it");
     EXPECT_EQ(place_seen.arg2, OBJ_LIGHT_SOURCE);
     EXPECT_EQ(place_seen.word2, "lamp");
-    EXPECT_EQ(value[1254], OBJ_LIGHT_SOURCE);  // the copy from before the command
+    EXPECT_EQ(value[VAR_PRONOUN_BEFORE], OBJ_LIGHT_SOURCE);  // the copy from before the command
 }
 
 TEST_F(Dispatch, PronounMapsPartsToTheirWholes) {
@@ -351,15 +350,15 @@ TEST_F(Dispatch, PronounMapsPartsToTheirWholes) {
 TEST_F(Dispatch, PronounForTheRod) {
     // The rod stands for the wand when dropping with the wand carried, or
     // while the rod's state is 0.
-    value[112] = 1;
+    value[OBJ_ROD] = 1;
     value[OBJ_PRONOUN] = 112;
     turn("take it");
     EXPECT_EQ(place_seen.arg2, 112);
     value[OBJ_PRONOUN] = 112;
-    carry(110);
+    carry(OBJ_WAND);
     turn("drop it");
     EXPECT_EQ(place_seen.arg2, 110);
-    value[112] = 0;
+    value[OBJ_ROD] = 0;
     value[OBJ_PRONOUN] = 112;
     turn("take it");
     EXPECT_EQ(place_seen.arg2, 110);
@@ -369,7 +368,7 @@ TEST_F(Dispatch, PronounNotMovedDuringAnIteration) {
     value[OBJ_PRONOUN] = 47;
     value_all = 5;
     value[VAR_ARG1] = WORD_TAKE;
-    value[VAR_ARG2] = 60;
+    value[VAR_ARG2] = OBJ_NECKLACE;
     value[VAR_COMMAND_STATUS] = 2;
     call(p7);
     EXPECT_EQ(value[OBJ_PRONOUN], 47);
@@ -379,8 +378,8 @@ TEST_F(Dispatch, PronounNotMovedDuringAnIteration) {
 // All objects: the iteration starts only when there is something to do.
 
 TEST_F(Dispatch, TakeAllStartsTheIterationWithTheFirstObject) {
-    for (int obj : {60, 47}) {
-        set_location(obj, HERE);
+    for (int obj : {OBJ_NECKLACE, OBJ_INGOT}) {
+        set_location(obj, PLACE_DEPOSIT);
         bitmod('s', obj, OFLAG_PORTABLE);
     }
     turn("take all");
@@ -391,31 +390,31 @@ TEST_F(Dispatch, TakeAllStartsTheIterationWithTheFirstObject) {
 }
 
 TEST_F(Dispatch, TakeAllAtTheCairnFieldFetchesTheBait) {
-    set_ref(VAR_HERE, 540);
-    procs[540] = probe_place;
-    bitmod('s', 138, OFLAG_PORTABLE);
+    set_ref(VAR_HERE, PLACE_CAIRN_FIELD);
+    procs[PLACE_CAIRN_FIELD] = probe_place;
+    bitmod('s', OBJ_BAIT, OFLAG_PORTABLE);
     turn("take all");
-    EXPECT_EQ(location[138], 540);
+    EXPECT_EQ(location[OBJ_BAIT], PLACE_CAIRN_FIELD);
     EXPECT_EQ(place_seen.arg2, 138);
 }
 
 TEST_F(Dispatch, DropAllExceptWhatIsNotCarried) {
     carry(OBJ_LIGHT_SOURCE);
     bitmod('s', OBJ_LIGHT_SOURCE, OFLAG_PORTABLE);
-    set_location(129, HERE);  // the sign: not portable
+    set_location(OBJ_SIGN, PLACE_DEPOSIT);  // the sign: not portable
     EXPECT_EQ(turn("drop all except sign").texts, (texts{{0, 3217, 0}, {STOP_ARG, 3337, 129}}));
 }
 
 TEST_F(Dispatch, DropTreasuresSkipsTheLitOnes) {
     // p234 returns at the first counted object that is not lit, so the
     // iteration starts.
-    for (int obj : {60, 65}) {
+    for (int obj : {OBJ_NECKLACE, OBJ_CANDLE}) {
         carry(obj);
         bitmod('s', obj, OFLAG_PORTABLE);
         bitmod('s', obj, OFLAG_SCORING);
     }
-    bitmod('s', 65, OFLAG_LIGHTABLE);
-    value[65] = 2;
+    bitmod('s', OBJ_CANDLE, OFLAG_LIGHTABLE);
+    value[OBJ_CANDLE] = 2;
     turn("drop treasures");
     EXPECT_EQ(place_seen.arg2, 60);
 }
@@ -424,12 +423,12 @@ TEST_F(Dispatch, DropTreasuresSkipsTheLitOnes) {
 // The per-command variables and the place procedure.
 
 TEST_F(Dispatch, PerCommandVariablesResetBeforeThePlace) {
-    for (int v : per_command) set_ref(v, 555);
+    for (int v : per_command) set_ref(v, PLACE_ANNEXE_LANDING);
     turn("north");
     ASSERT_EQ(place_seen.calls, 1);
-    EXPECT_EQ(place_seen.vars[0], HERE);
+    EXPECT_EQ(place_seen.vars[0], PLACE_DEPOSIT);
     EXPECT_EQ(place_seen.marks[0], ref_mark);
-    EXPECT_EQ(place_seen.vars[1], HERE);
+    EXPECT_EQ(place_seen.vars[1], PLACE_DEPOSIT);
     EXPECT_EQ(place_seen.marks[1], ref_mark);
     for (int i = 2; i < 7; i++) {
         EXPECT_EQ(place_seen.vars[i], 0) << per_command[i];
@@ -439,10 +438,10 @@ TEST_F(Dispatch, PerCommandVariablesResetBeforeThePlace) {
 
 TEST_F(Dispatch, SpeakingWordReachesThePlaceOnlyWithAMagicWord) {
     procs[WORD_SAY] = probe_word;  // the speaking word itself ends the turn
-    for (int v : per_command) set_ref(v, 555);
+    for (int v : per_command) set_ref(v, PLACE_ANNEXE_LANDING);
     turn("say hello");
     EXPECT_EQ(place_seen.calls, 0);
-    EXPECT_EQ(value[VAR_DROP_PLACE], HERE);  // reset all the same
+    EXPECT_EQ(value[VAR_DROP_PLACE], PLACE_DEPOSIT);  // reset all the same
     EXPECT_EQ(value[VAR_VESSEL], 0);
     turn("say fennoch");
     EXPECT_EQ(place_seen.calls, 1);
@@ -456,7 +455,7 @@ TEST_F(Dispatch, GoAloneRunsTheGoWordFirst) {
 
 TEST_F(Dispatch, WordProcedureAfterThePlace) {
     procs[WORD_TAKE] = probe_word;
-    set_location(OBJ_LIGHT_SOURCE, HERE);
+    set_location(OBJ_LIGHT_SOURCE, PLACE_DEPOSIT);
     const outcome o = turn("take lamp");
     EXPECT_EQ(place_seen.calls, 1);
     EXPECT_EQ(word_seen.calls, 1);
@@ -464,11 +463,11 @@ TEST_F(Dispatch, WordProcedureAfterThePlace) {
 }
 
 TEST_F(Dispatch, DirectionWordSetForTheHeading) {
-    bitmod('s', HERE, 7);
+    bitmod('s', PLACE_DEPOSIT, PFLAG_OPEN_AIR);
     carry(OBJ_HEADING);
-    set_ref(VAR_DIRECTION_WORD, 999);
+    set_ref(VAR_DIRECTION_WORD, WORD_LEDGE);
     turn("go north");
-    EXPECT_EQ(value[VAR_DIRECTION_WORD], 745);
+    EXPECT_EQ(value[VAR_DIRECTION_WORD], WORD_NORTH);
     turn("look");
     EXPECT_EQ(value[VAR_DIRECTION_WORD], 0);
     EXPECT_NE(*bitword(VAR_DIRECTION_WORD), ref_mark);
@@ -478,16 +477,16 @@ TEST_F(Dispatch, DirectionWordSetForTheHeading) {
 // Counters kept across commands.
 
 TEST_F(Dispatch, MagicSequenceFallsBack) {
-    procs[833] = probe_word;  // the word itself breaks the sequence off
-    value[1195] = 3;
+    procs[WORD_HUSH] = probe_word;  // the word itself breaks the sequence off
+    value[VAR_MAGIC_STEP] = 3;
     turn("north");
-    EXPECT_EQ(value[1195], -1);
-    value[1195] = 3;
+    EXPECT_EQ(value[VAR_MAGIC_STEP], -1);
+    value[VAR_MAGIC_STEP] = 3;
     turn("hush");
-    EXPECT_EQ(value[1195], 2);
-    value[1195] = -1;
+    EXPECT_EQ(value[VAR_MAGIC_STEP], 2);
+    value[VAR_MAGIC_STEP] = -1;
     turn("hush");
-    EXPECT_EQ(value[1195], -1);
+    EXPECT_EQ(value[VAR_MAGIC_STEP], -1);
 }
 
 TEST_F(Dispatch, NoviceHintClearedAtTurnTwenty) {
@@ -509,16 +508,17 @@ TEST_F(Dispatch, FinialAnsweredAloneTheFirstTime) {
     // Its text counts the mentions: the first ends the turn, the next two
     // are remarked on and go on as the sceptre, later ones go on silently.
     procs[WORD_TAKE] = probe_word;
-    set_location(147, HERE);
+    set_location(OBJ_SCEPTRE, PLACE_DEPOSIT);
     const said remark{0, 1384, 0};
     for (int k = 0; k < 4; k++) {
-        // Then the word goes on to the last replies, which name both words.
-        const said last_a{SAY_ARGVAR | SAY_ARG, 1997, VAR_ARG1}, last_b{STOP | SAY_ARG | SAY_ARGVAR, 1998, VAR_ARG2};
-        const texts want = k == 0 ? texts{remark} : k < 3 ? texts{remark, last_a, last_b} : texts{last_a, last_b};
+        // Then the word goes on to the last replies: the sceptre lies here,
+        // so it cannot be taken, named as typed.
+        const said last{STOP | SAY_ARG | SAY_ARGVAR, 3065, VAR_ARG2};
+        const texts want = k == 0 ? texts{remark} : k < 3 ? texts{remark, last} : texts{last};
         EXPECT_EQ(turn("take finial").texts, want) << k;
         EXPECT_EQ(place_seen.calls, k) << k;
         if (k > 0) {
-            EXPECT_EQ(word_seen.arg2, 147) << k;
+            EXPECT_EQ(word_seen.arg2, OBJ_SCEPTRE) << k;
         }
     }
 }
@@ -527,9 +527,9 @@ TEST_F(Dispatch, StoneWordWithBothStonesNear) {
     // Decided after the place procedure: the word procedure sees the stone.
     procs[WORD_DROP] = procs[WORD_TAKE] = probe_word;
     carry(OBJ_HEADING);
-    carry(100);
+    carry(OBJ_SUNSTONE);
     EXPECT_EQ(turn("drop stone").texts, (texts{{STOP, 2818, 0}}));
-    set_location(100, HERE);
+    set_location(OBJ_SUNSTONE, PLACE_DEPOSIT);
     turn("drop stone");
     EXPECT_EQ(word_seen.arg2, OBJ_HEADING);
     turn("take stone");
@@ -550,25 +550,25 @@ TEST_F(Describe, LightRules) {
         {[] {}, false},
         {[] { carry(OBJ_LIGHT_SOURCE); }, false},  // state 0: off
         {[] {
-             set_location(OBJ_LIGHT_SOURCE, HERE);
+             set_location(OBJ_LIGHT_SOURCE, PLACE_DEPOSIT);
              value[OBJ_LIGHT_SOURCE] = 2;  // dimmed still lights
          },
          true},
-        {[] { bitmod('s', HERE, PFLAG_LIT); }, true},
+        {[] { bitmod('s', PLACE_DEPOSIT, PFLAG_LIT); }, true},
         {[] {
-             set_location(100, HERE);
-             value[100] = 3;
+             set_location(OBJ_SUNSTONE, PLACE_DEPOSIT);
+             value[OBJ_SUNSTONE] = 3;
          },
          true},
         {[] {
-             set_ref(VAR_HERE, 474);
-             value[162] = 1;
+             set_ref(VAR_HERE, PLACE_HOARD_GALLERY);
+             value[OBJ_TRAP] = 1;
          },
          true},
     };
     for (auto &c : cases) {
         fresh();
-        bitmod('c', HERE, PFLAG_LIT);
+        bitmod('c', PLACE_DEPOSIT, PFLAG_LIT);
         c.setup();
         p487();
         EXPECT_EQ(bool(::light()), c.lit);
@@ -576,7 +576,7 @@ TEST_F(Describe, LightRules) {
 }
 
 TEST_F(Describe, NothingAtTheBetweenPlace) {
-    set_ref(VAR_HERE, 586);
+    set_ref(VAR_HERE, PLACE_OPEN_SKY);
     EXPECT_EQ(call([] { return p188(num(1)); }).texts, texts{});
 }
 
@@ -585,8 +585,8 @@ TEST_F(Describe, ClosedWaysCountedAndNamed) {
     // (variant 0), a middle one (1) or the last (2) of the list. Bits above
     // 7 are ignored.
     static std::vector<int> variants;
-    set_ref(VAR_HERE, 600);
-    value[600] = 0;
+    set_ref(VAR_HERE, PLACE_DUNES_600);
+    value[PLACE_DUNES_600] = 0;
     EXPECT_EQ(call([] { return p534(num(2)); }).texts, texts{});
     EXPECT_EQ(value[VAR_RESULT], 0);
     const struct {
@@ -598,7 +598,7 @@ TEST_F(Describe, ClosedWaysCountedAndNamed) {
         {1 | 8 | 64, {{ARG, 3207, 0}, {ARG, 3207, 3}, {ARG, 3207, 6}}, {0, 1, 2}},
     };
     for (const auto &c : cases) {
-        value[600] = c.ways;
+        value[PLACE_DUNES_600] = c.ways;
         EXPECT_EQ(call([] { return p534(num(0)); }).texts, texts{});
         const int count = value[VAR_RESULT];
         EXPECT_EQ(count, int(c.named.size()));
@@ -617,43 +617,43 @@ TEST_F(Describe, ClosedWaysCountedAndNamed) {
 }
 
 TEST_F(Describe, ShiftingPlacesForgetTheyWereVisited) {
-    set_ref(VAR_HERE, 600);
-    bitmod('s', 600, PFLAG_SHIFTING_EXITS);
-    bitmod('s', 600, PFLAG_VISITED);
+    set_ref(VAR_HERE, PLACE_DUNES_600);
+    bitmod('s', PLACE_DUNES_600, PFLAG_SHIFTING_EXITS);
+    bitmod('s', PLACE_DUNES_600, PFLAG_VISITED);
     p796();
-    EXPECT_FALSE(bitest(600, PFLAG_VISITED));
+    EXPECT_FALSE(bitest(PLACE_DUNES_600, PFLAG_VISITED));
 }
 
 TEST_F(Describe, ObjectsHereInOrder) {
     // A fixture, two loose objects (one a treasure) and the giant.
-    set_location(129, HERE);
-    bitmod('s', 129, OFLAG_FIXTURE);
-    set_location(60, HERE);
-    bitmod('s', 60, OFLAG_SCORING);
-    set_location(118, HERE);
-    set_location(194, HERE);
+    set_location(OBJ_SIGN, PLACE_DEPOSIT);
+    bitmod('s', OBJ_SIGN, OFLAG_FIXTURE);
+    set_location(OBJ_NECKLACE, PLACE_DEPOSIT);
+    bitmod('s', OBJ_NECKLACE, OFLAG_SCORING);
+    set_location(OBJ_BREAD, PLACE_DEPOSIT);
+    set_location(OBJ_GIANT, PLACE_DEPOSIT);
     value[OBJ_PRONOUN] = 5;
     EXPECT_EQ(call(p400).texts, (texts{{0, 1266, 0}, {0, 118, 0}, {0, 129, 0}, {0, 60, 0}, {0, 194, 0}}));
     EXPECT_EQ(value[VAR_RESULT], 2);   // the fixture and the loose one; not the treasure
     EXPECT_EQ(value[OBJ_PRONOUN], 5);  // two loose objects: unchanged
-    EXPECT_TRUE(bitest(60, OFLAG_SEEN));
-    location[118] = PLACE_OFFSTAGE;
-    location[194] = PLACE_OFFSTAGE;
+    EXPECT_TRUE(bitest(OBJ_NECKLACE, OFLAG_SEEN));
+    location[OBJ_BREAD] = PLACE_OFFSTAGE;
+    location[OBJ_GIANT] = PLACE_OFFSTAGE;
     p400();
     EXPECT_EQ(value[OBJ_PRONOUN], 60);  // one loose object, a treasure listed later
 }
 
 TEST_F(Describe, SeparatorBeforeTheFirstLooseObjectOnly) {
     // The separator comes when the treasure is met, before the fixture is said.
-    set_location(60, HERE);
-    bitmod('s', 60, OFLAG_SCORING);
-    set_location(129, HERE);
-    bitmod('s', 129, OFLAG_FIXTURE);
+    set_location(OBJ_NECKLACE, PLACE_DEPOSIT);
+    bitmod('s', OBJ_NECKLACE, OFLAG_SCORING);
+    set_location(OBJ_SIGN, PLACE_DEPOSIT);
+    bitmod('s', OBJ_SIGN, OFLAG_FIXTURE);
     EXPECT_EQ(call(p400).texts, (texts{{0, 1266, 0}, {0, 129, 0}, {0, 60, 0}}));
 }
 
 TEST_F(Describe, FollowerKillsOnTheSeventhCall) {
-    set_location(OBJ_FOLLOWER, HERE);
+    set_location(OBJ_FOLLOWER, PLACE_DEPOSIT);
     for (int k = 0; k < 6; k++) p392();
     EXPECT_EQ(value[OBJ_FOLLOWER], 6);
     p392();
@@ -664,11 +664,11 @@ TEST_F(Describe, FollowerKillsOnTheSeventhCall) {
 // Shared procedures.
 
 TEST_F(Dispatch, AbbreviationChangesOnlyTheTypedWordForItsOwnObject) {
-    set_location(46, HERE);
+    set_location(OBJ_FUSE, PLACE_DEPOSIT);
     parse("take fuse");
     strcpy(arg2_word, "fus");
     p222();
-    EXPECT_EQ(value[VAR_ARG2], 46);
+    EXPECT_EQ(value[VAR_ARG2], OBJ_FUSE);
     EXPECT_STREQ(arg2_word, "fuse");
 }
 
@@ -716,21 +716,21 @@ TEST_F(Dispatch, SavedGameListing) {
 }
 
 TEST_F(Dispatch, ReadWordGetsThePlacesObject) {
-    value[VAR_ARG1] = 798;
+    value[VAR_ARG1] = WORD_READ;
     value[VAR_COMMAND_STATUS] = 1;
-    p185(ref(129));
-    EXPECT_EQ(value[VAR_ARG2], 129);
+    p185(ref(OBJ_SIGN));
+    EXPECT_EQ(value[VAR_ARG2], OBJ_SIGN);
     EXPECT_EQ(*bitword(VAR_ARG2), ref_mark);
     EXPECT_EQ(value[VAR_COMMAND_STATUS], 2);
-    value[VAR_ARG2] = 60;
-    p185(ref(129));  // two words already: left alone
-    EXPECT_EQ(value[VAR_ARG2], 60);
+    value[VAR_ARG2] = OBJ_NECKLACE;
+    p185(ref(OBJ_SIGN));  // two words already: left alone
+    EXPECT_EQ(value[VAR_ARG2], OBJ_NECKLACE);
 }
 
 TEST_F(Dispatch, PodLeavesForGoodTheSecondTime) {
     value[3304] = 1;
-    bitmod('s', HERE, 7);
-    set_location(152, 250);
+    bitmod('s', PLACE_DEPOSIT, PFLAG_OPEN_AIR);
+    set_location(OBJ_POD, PLACE_WARREN_250);
     int32_t seed = 0;
     for (;; seed++) {  // a seed whose first draw lets the pod go
         rseed = seed;
@@ -738,9 +738,9 @@ TEST_F(Dispatch, PodLeavesForGoodTheSecondTime) {
     }
     rseed = seed;
     p536();
-    EXPECT_EQ(location[152], PLACE_HOLDING);
+    EXPECT_EQ(location[OBJ_POD], PLACE_HOLDING);
     p536();
-    EXPECT_EQ(location[152], PLACE_GONE);
+    EXPECT_EQ(location[OBJ_POD], PLACE_GONE);
     EXPECT_EQ(value[VAR_PENALTY_POINTS], 5);
     EXPECT_TRUE(bitest(VAR_GAME_FLAGS_3, 12));
 }

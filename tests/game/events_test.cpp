@@ -28,12 +28,12 @@ TEST_F(Events, SuitableMoment) {
         {"in the dark", [] { light(false); }, 1},
         {"an event told this turn", [] { bitmod('s', VAR_COMMAND_STATUS, VFLAG_COMMAND_STATUS_EVENT); }, 1},
         {"phase 4", [] { value[VAR_PHASE] = 4; }, 1},
-        {"a creature-free place", [] { bitmod('s', 300, PFLAG_CREATURE_FREE); }, 1},
-        {"the brute near", [] { set_location(25, 300); }, 1},
+        {"a creature-free place", [] { bitmod('s', PLACE_LAKESIDE_CHAMBER, PFLAG_CREATURE_FREE); }, 1},
+        {"the brute near", [] { set_location(OBJ_BRUTE, PLACE_LAKESIDE_CHAMBER); }, 1},
         {"a spell half said", [] { value[VAR_MAGIC_STEP] = 2; }, 1},
     };
     for (const auto &c : cases) {
-        fresh_world(300);
+        fresh_world(PLACE_LAKESIDE_CHAMBER);
         c.setup();
         call(p26);
         EXPECT_EQ(value[VAR_RESULT], c.result) << c.what;
@@ -42,7 +42,7 @@ TEST_F(Events, SuitableMoment) {
 
 // The whisper's chance is drawn every turn, also while its timer runs.
 TEST_F(Events, WhisperDrawsEveryTurn) {
-    fresh_world(300);
+    fresh_world(PLACE_LAKESIDE_CHAMBER);
     value[VAR_HINT_TIMER] = 5;
     const outcome o = call(p609);
     EXPECT_EQ(o.draws, 1);
@@ -55,8 +55,8 @@ TEST_F(Events, WhisperDrawsEveryTurn) {
 // candidate, hint 5, is skipped at 84 and below.
 TEST_F(Events, WhisperChoosesOnce) {
     const auto world = [this](bool all_given) {
-        fresh_world(300);
-        bitmod('c', 300, PFLAG_LIT);
+        fresh_world(PLACE_LAKESIDE_CHAMBER);
+        bitmod('c', PLACE_LAKESIDE_CHAMBER, PFLAG_LIT);
         value[VAR_HINT_TIMER] = 0;
         for (int h = 0; h <= 17; h++)
             if (all_given || h != 5) bitmod('s', VAR_HINT_NUMBER, h);
@@ -92,45 +92,45 @@ TEST_F(Events, WhisperChoosesOnce) {
 
 TEST_F(Events, TheftTakesTheCandidateOnly) {
     // Switched off.
-    fresh_world(300);
-    set_location(47, 250);
-    bitmod('s', 47, OFLAG_PORTABLE);
-    bitmod('s', 47, OFLAG_SEEN);
+    fresh_world(PLACE_LAKESIDE_CHAMBER);
+    set_location(OBJ_INGOT, PLACE_WARREN_250);
+    bitmod('s', OBJ_INGOT, OFLAG_PORTABLE);
+    bitmod('s', OBJ_INGOT, OFLAG_SEEN);
     EXPECT_EQ(call(p380).draws, 0);
-    EXPECT_EQ(location[47], 250);
+    EXPECT_EQ(location[OBJ_INGOT], PLACE_WARREN_250);
 
     // A stale mark on something that is no candidate is not chosen: with
     // the prowler never having followed, the one candidate goes to the hoard.
     value[VAR_THEFT_SCALE] = 5;
-    bitmod('s', 10, 18);
+    bitmod('s', OBJ_RIFT, OFLAG_THEFT_CANDIDATE);
     call(p380);
-    EXPECT_EQ(location[47], PLACE_HOARD);
-    EXPECT_EQ(location[10], PLACE_OFFSTAGE);
-    EXPECT_FALSE(bitest(10, 18));
+    EXPECT_EQ(location[OBJ_INGOT], PLACE_HOARD);
+    EXPECT_EQ(location[OBJ_RIFT], PLACE_OFFSTAGE);
+    EXPECT_FALSE(bitest(OBJ_RIFT, OFLAG_THEFT_CANDIDATE));
 }
 
 TEST_F(Events, TheftExchange) {
     const auto world = [this] {
-        fresh_world(300);
+        fresh_world(PLACE_LAKESIDE_CHAMBER);
         value[VAR_THEFT_SCALE] = 1;
         value[OBJ_ATTACKER] = 9;  // the exchange is certain
-        bitmod('s', 47, OFLAG_PORTABLE);
-        bitmod('s', 47, OFLAG_SEEN);
-        bitmod('s', 47, OFLAG_SCORING);
-        set_location(47, 250);
-        set_location(51, PLACE_HOARD);  // the hoard's only thing
+        bitmod('s', OBJ_INGOT, OFLAG_PORTABLE);
+        bitmod('s', OBJ_INGOT, OFLAG_SEEN);
+        bitmod('s', OBJ_INGOT, OFLAG_SCORING);
+        set_location(OBJ_INGOT, PLACE_WARREN_250);
+        set_location(OBJ_TOKEN, PLACE_HOARD);  // the hoard's only thing
     };
     world();
     call(p380);
-    EXPECT_EQ(location[47], PLACE_HOARD);
-    EXPECT_EQ(location[51], 250);
+    EXPECT_EQ(location[OBJ_INGOT], PLACE_HOARD);
+    EXPECT_EQ(location[OBJ_TOKEN], PLACE_WARREN_250);
 
     // The hoard's thing is the one the prowler keeps back: no theft at all.
     world();
-    set_ref(VAR_HOARD_PICK, 51);
+    set_ref(VAR_HOARD_PICK, OBJ_TOKEN);
     call(p380);
-    EXPECT_EQ(location[47], 250);
-    EXPECT_EQ(location[51], PLACE_HOARD);
+    EXPECT_EQ(location[OBJ_INGOT], PLACE_WARREN_250);
+    EXPECT_EQ(location[OBJ_TOKEN], PLACE_HOARD);
 }
 
 // ---------------------------------------------------------------------------
@@ -151,7 +151,7 @@ TEST_F(Events, HourglassWarnsOnce) {
     };
     for (const auto &c : cases) {
         fresh_world(c.place);
-        value[163] = c.state;
+        value[OBJ_HOURGLASS] = c.state;
         if (c.flag_before) bitmod('s', VAR_GAME_FLAGS, 7);
         const outcome o = call(p24);
         EXPECT_EQ(o.texts, c.said) << c.state << " at " << c.place;
@@ -164,42 +164,42 @@ TEST_F(Events, HourglassWarnsOnce) {
 TEST_F(Events, HourglassExpiry) {
     // At the foot of the stair: thrown out with the pack taken, treasures to
     // the hoard, the rest to the timekeeper's room, the sceptre home.
-    fresh_world(467);
-    value[163] = 2;
+    fresh_world(PLACE_STAIR_BOTTOM);
+    value[OBJ_HOURGLASS] = 2;
     bitmod('s', VAR_GAME_FLAGS, 7);
-    value[477] = 1;
-    value[161] = 1;
-    bitmod('s', 47, OFLAG_SCORING);
-    bitmod('s', 147, OFLAG_SCORING);
-    for (int obj : {47, 106, 147}) carry(obj);
+    value[PLACE_TIMED_STAIR] = 1;
+    value[OBJ_HOARD_DOORS] = 1;
+    bitmod('s', OBJ_INGOT, OFLAG_SCORING);
+    bitmod('s', OBJ_SCEPTRE, OFLAG_SCORING);
+    for (int obj : {OBJ_INGOT, OBJ_OPENER, OBJ_SCEPTRE}) carry(obj);
     const outcome o = call(p24);
     EXPECT_EQ(o.texts, (texts{{0, 1266, 0}, {SAY_ARG, 2452, 3}}));
-    EXPECT_EQ(o.place, 491);
+    EXPECT_EQ(o.place, PLACE_TIMEKEEPERS_ROOM);
     EXPECT_EQ(o.loop, 1);
-    EXPECT_EQ(location[47], PLACE_HOARD);
-    EXPECT_EQ(location[106], 491);
-    EXPECT_EQ(location[147], PLACE_START);
-    EXPECT_EQ(value[161], 0);
-    EXPECT_EQ(value[477], 0);
+    EXPECT_EQ(location[OBJ_INGOT], PLACE_HOARD);
+    EXPECT_EQ(location[OBJ_OPENER], PLACE_TIMEKEEPERS_ROOM);
+    EXPECT_EQ(location[OBJ_SCEPTRE], PLACE_START);
+    EXPECT_EQ(value[OBJ_HOARD_DOORS], 0);
+    EXPECT_EQ(value[PLACE_TIMED_STAIR], 0);
 
     // Deeper in, the doors close on the player, who dies.
     struct {
         int place;
         said closing;
     } deaths[] = {
-        {479, {SAY_ARG, 2475, 0}}, {475, {0, 1888, 0}}, {PLACE_HOARD, {SAY_ARG, 1889, 1}},
-        {474, {SAY_ARG, 2475, 2}}, {470, {0, 2507, 0}},
+        {PLACE_YARD, {SAY_ARG, 2475, 0}}, {PLACE_WELL_HEAD, {0, 1888, 0}}, {PLACE_HOARD, {SAY_ARG, 1889, 1}},
+        {PLACE_HOARD_GALLERY, {SAY_ARG, 2475, 2}}, {PLACE_STAIRWAY, {0, 2507, 0}},
     };
     for (const auto &d : deaths) {
         fresh_world(d.place);
-        value[163] = 2;
-        value[162] = 1;  // the trap sprung
+        value[OBJ_HOURGLASS] = 2;
+        value[OBJ_TRAP] = 1;  // the trap sprung
         bitmod('s', VAR_GAME_FLAGS, 7);
         EXPECT_EQ(first(call(p24).texts, 3), (texts{{0, 1266, 0}, d.closing, {0, 1266, 0}})) << d.place;
     }
     // At the well head with the trap set, only the doors close.
-    fresh_world(475);
-    value[163] = 2;
+    fresh_world(PLACE_WELL_HEAD);
+    value[OBJ_HOURGLASS] = 2;
     bitmod('s', VAR_GAME_FLAGS, 7);
     EXPECT_EQ(call(p24).texts, (texts{{0, 1887, 0}}));
 }
@@ -216,7 +216,7 @@ TEST_F(Events, ReversedDirections) {
         {"go east", VAR_ARG2, 751}, {"up", VAR_ARG1, WORD_UP},
     };
     for (const auto &c : cases) {
-        fresh_world(300);
+        fresh_world(PLACE_LAKESIDE_CHAMBER);
         parse(c.command);
         call(p820);
         EXPECT_EQ(value[c.slot], c.becomes) << c.command;
@@ -226,43 +226,43 @@ TEST_F(Events, ReversedDirections) {
 // Calling a thing to the eyrie: it comes once; a word the parser did not
 // know is no object, and leaves the called thing where it came.
 TEST_F(Events, CallingThingsInTheEndGame) {
-    fresh_world(447);
+    fresh_world(PLACE_EYRIE);
     value[VAR_PHASE] = 6;
     value[VAR_CARRY_LIMIT] = 8;
-    bitmod('s', 108, OFLAG_PORTABLE);
-    bitmod('s', 108, 13);  // a thing that can come to the eyrie
+    bitmod('s', OBJ_JAR, OFLAG_PORTABLE);
+    bitmod('s', OBJ_JAR, OFLAG_COMES_TO_EYRIE);  // a thing that can come to the eyrie
     call(p805, "take jar");
-    EXPECT_EQ(location[108], 447);
-    EXPECT_EQ(value[1173], 108);
-    EXPECT_TRUE(bitest(108, 18));
+    EXPECT_EQ(location[OBJ_JAR], PLACE_EYRIE);
+    EXPECT_EQ(value[VAR_CALLED_OBJECT], OBJ_JAR);
+    EXPECT_TRUE(bitest(OBJ_JAR, OFLAG_CAME_TO_CALL));
 
     // The next turn's command names nothing the parser knows: the jar stays.
     parse("take xyzzyq");
     ASSERT_EQ(arg2(), PARSE_UNKNOWN);
     call(p809);
-    EXPECT_EQ(location[108], 447);
+    EXPECT_EQ(location[OBJ_JAR], PLACE_EYRIE);
     call(p805, "take xyzzyq");
-    EXPECT_EQ(value[1173], 0);
+    EXPECT_EQ(value[VAR_CALLED_OBJECT], 0);
 
     // Called again after it was taken away: it comes no more.
-    set_location(108, PLACE_HOARD);
+    set_location(OBJ_JAR, PLACE_HOARD);
     EXPECT_EQ(call(p805, "take jar").texts, (texts{{TYPED, 1850, VAR_ARG2}}));
 
     // A thing that cannot come here.
-    bitmod('s', 104, OFLAG_PORTABLE);
+    bitmod('s', OBJ_PACKET, OFLAG_PORTABLE);
     EXPECT_EQ(call(p805, "take packet").texts, (texts{{TYPED, 1319, VAR_ARG2}}));
 }
 
 // The rod, the wand's double: taken for the first time, and waved before
 // the griffin, once in warning and then for good.
 TEST_F(Events, RodAtTheWatchpost) {
-    fresh_world(448);
+    fresh_world(PLACE_WATCHPOST);
     value[VAR_PHASE] = 6;
     value[VAR_CARRY_LIMIT] = 8;
     const outcome o = call(p729, "take rod");
     EXPECT_EQ(o.texts, (texts{{SAY_ARG | SAY_ARGVAR, 1987, VAR_ARG1}, {TYPED, 1988, 110}}));
-    EXPECT_EQ(location[112], PLACE_CARRIED);
-    EXPECT_TRUE(bitest(112, 18));
+    EXPECT_EQ(location[OBJ_ROD], PLACE_CARRIED);
+    EXPECT_TRUE(bitest(OBJ_ROD, OFLAG_CAME_TO_CALL));
     EXPECT_EQ(call(p729, "take rod").texts, (texts{{TYPED, 1314, VAR_ARG2}}));
 
     EXPECT_EQ(call(p729, "wave rod").texts, (texts{{0, 3475, 0}}));
@@ -283,10 +283,10 @@ TEST_F(Events, ReadingTheCasket) {
         {6, true, false, {{SAY_ARG, 1859, 10}, {STOP, 1860, 0}}},
     };
     for (const auto &c : cases) {
-        fresh_world(300);
+        fresh_world(PLACE_LAKESIDE_CHAMBER);
         value[VAR_PHASE] = c.phase;
-        if (c.carried) carry(115);
-        if (c.paid) bitmod('s', 115, OFLAG_BLOCKS_PASSAGE);
+        if (c.carried) carry(OBJ_CASKET);
+        if (c.paid) bitmod('s', OBJ_CASKET, OFLAG_BLOCKS_PASSAGE);
         EXPECT_EQ(call(p660).texts, c.said) << c.phase << c.carried << c.paid;
     }
     EXPECT_EQ(value[VAR_QUESTION], Q_WORD_798);

@@ -26,179 +26,179 @@ void first_word(int w) {
 
 // The streambed, by hand.
 int streambed() {
-    if (cond(anyof(822, -1))) {
-        if (cond(anyof(919, -1))) {
+    if (cond(anyof(WORD_LOOK, -1))) {
+        if (cond(anyof(WORD_GULLY, -1))) {
             say(SAY_STOP, 3424, 0);
             if (loop) return 0;
         }
-        if (cond(anyof(899, -1))) {
-            say(SAY_STOP | SAY_ARG, 2165, 899);
+        if (cond(anyof(WORD_STREAM, -1))) {
+            say(SAY_STOP | SAY_ARG, 2165, WORD_STREAM);
             if (loop) return 0;
         }
-        if (cond(anyof(202, 1002, 1130, -1))) {
+        if (cond(anyof(PLACE_STREAMBED, WORD_SHORE, WORD_ROCK, -1))) {
             say(SAY_STOP, 2717, 0);
             if (loop) return 0;
         }
-        if (cond(anyof(201, -1))) {
+        if (cond(anyof(PLACE_VALLEY, -1))) {
             say(SAY_STOP | SAY_ARG, 2718, 0);
             if (loop) return 0;
         }
-        if (cond(anyof(131, 894, 985, 195, 203, 359, -1))) {
+        if (cond(anyof(OBJ_TREE, WORD_FOREST, WORD_FIELD, PLACE_START, PLACE_DELL, PLACE_SLOPE, -1))) {
             say(SAY_STOP | SAY_ARG | SAY_ARGVAR, 2593, VAR_ARG2);
             if (loop) return 0;
         }
         return 0;
     }
-    if (cond(anyof(757, 759, -1)).AND(anyof(120, -1)).OR(keyword(757, 899, -1))) {
+    if (cond(anyof(WORD_IN, WORD_GO, -1)).AND(anyof(OBJ_LIQUID_1, -1)).OR(keyword(WORD_IN, WORD_STREAM, -1))) {
         say(SAY_STOP, 2710, 0);
         if (loop) return 0;
     }
-    if (cond(anyof(202, -1)).AND(anyof(755, 757, -1))) value[VAR_COMMAND_STATUS] = 1;
-    if (cond(anyof(759, -1)).OR(value[VAR_COMMAND_STATUS] == 1)) {
-        if (cond(anyof(754, -1))) {
+    if (cond(anyof(PLACE_STREAMBED, -1)).AND(anyof(WORD_DOWN, WORD_IN, -1))) value[VAR_COMMAND_STATUS] = 1;
+    if (cond(anyof(WORD_GO, -1)).OR(value[VAR_COMMAND_STATUS] == 1)) {
+        if (cond(anyof(WORD_UP, -1))) {
             if (cond(irand(100) <= 49))
-                value[VAR_ARG1] = 751;
+                value[VAR_ARG1] = WORD_WEST;
             else
-                value[VAR_ARG1] = 747;
+                value[VAR_ARG1] = WORD_EAST;
             *bitword(VAR_ARG1) = ref_mark;
             heading_from_first_word();
-        } else if (cond(anyof(899, -1)).AND(value[VAR_PHASE] == 3)) {
-            first_word(745);
+        } else if (cond(anyof(WORD_STREAM, -1)).AND(value[VAR_PHASE] == 3)) {
+            first_word(WORD_NORTH);
             heading_from_first_word();
-        } else if (cond(anyof(1130, -1))) {
-            first_word(749);
+        } else if (cond(anyof(WORD_ROCK, -1))) {
+            first_word(WORD_SOUTH);
             heading_from_first_word();
         }
         if (cond(value[VAR_PHASE] == 8)) {
-            moveto(518, 2162, -195);
+            moveto(PLACE_FOOT_OF_DELL, 2162, -PLACE_START);
             if (loop) return 0;
-            moveto(201, 2162, -203);
+            moveto(PLACE_VALLEY, 2162, -PLACE_DELL);
             if (loop) return 0;
-            moveto(203, 2162, -201);
+            moveto(PLACE_DELL, 2162, -PLACE_VALLEY);
             if (loop) return 0;
         }
         if (cond(have(OBJ_HEADING, -1, 0))) {
-            if (cond(anyof(850, 919, 203, -1)))
+            if (cond(anyof(WORD_DOWNSTREAM, WORD_GULLY, PLACE_DELL, -1)))
                 direction(749);
-            else if (cond(anyof(201, 849, 200, -1)))
+            else if (cond(anyof(PLACE_VALLEY, WORD_UPSTREAM, PLACE_DEPOSIT, -1)))
                 direction(745);
             p152(var(VAR_DIRECTION_WORD));
             if (loop) return 0;
         }
-        moveto(195, 0, 200, -195);
+        moveto(PLACE_START, 0, PLACE_DEPOSIT, -PLACE_START);
         if (loop) return 0;
-        moveto(201, 0, 849, 745, -201);
+        moveto(PLACE_VALLEY, 0, WORD_UPSTREAM, WORD_NORTH, -PLACE_VALLEY);
         if (loop) return 0;
-        moveto(203, 0, 850, 919, 749, -203);
+        moveto(PLACE_DELL, 0, WORD_DOWNSTREAM, WORD_GULLY, WORD_SOUTH, -PLACE_DELL);
         if (loop) return 0;
-        moveto(541, 0, -746);
+        moveto(PLACE_BEECH_WOOD, 0, -WORD_NORTHEAST);
         if (loop) return 0;
-        moveto(535, 0, -747);
+        moveto(PLACE_STREAM_MEADOW, 0, -WORD_EAST);
         if (loop) return 0;
-        moveto(536, 0, -748);
+        moveto(PLACE_HAZEL_WOOD, 0, -WORD_SOUTHEAST);
         if (loop) return 0;
-        moveto(533, 0, -750);
+        moveto(PLACE_BRACKEN_SLOPE, 0, -WORD_SOUTHWEST);
         if (loop) return 0;
-        moveto(532, 0, 751, -894);
+        moveto(PLACE_WILLOW_BANK, 0, WORD_WEST, -WORD_FOREST);
         if (loop) return 0;
-        moveto(531, 0, -752);
+        moveto(PLACE_ALDER_WOOD, 0, -WORD_NORTHWEST);
         if (loop) return 0;
-        if (cond(anyof(202, 899, 755, 757, -1))) {
-            if (cond(value[202] == 0)) {
+        if (cond(anyof(PLACE_STREAMBED, WORD_STREAM, WORD_DOWN, WORD_IN, -1))) {
+            if (cond(value[PLACE_STREAMBED] == 0)) {
                 say(SAY_STOP, 1392, 0);
                 if (loop) return 0;
             } else {
                 say(0, 1862, 0);
-                moveto(671, -1);
-                bitmod('c', VAR_COMMAND_STATUS, 0);
+                moveto(PLACE_SUNKEN_GROTTO_671, -1);
+                bitmod('c', VAR_COMMAND_STATUS, VFLAG_COMMAND_STATUS_MOVED);
                 return 0;
             }
         }
     }
-    if (cond(anyof(919, -1))) mark_question(1);
+    if (cond(anyof(WORD_GULLY, -1))) mark_question(1);
     return 0;
 }
 
 // The three-way chamber, by hand.
 int three_way_chamber() {
-    if (cond(value[26] == 1).OR(value[26] == 3)) value[26] = value[26] - 1;
-    if (cond(anyof(822, -1))) {
-        if (cond(anyof(1040, -1))) {
+    if (cond(value[OBJ_WATCHER] == 1).OR(value[OBJ_WATCHER] == 3)) value[OBJ_WATCHER] = value[OBJ_WATCHER] - 1;
+    if (cond(anyof(WORD_LOOK, -1))) {
+        if (cond(anyof(WORD_KEYSTONE, -1))) {
             say(SAY_STOP, 3174, 0);
             if (loop) return 0;
         }
-        if (cond(anyof(936, -1))) {
+        if (cond(anyof(WORD_WALL, -1))) {
             say(SAY_STOP, 3173, 0);
             if (loop) return 0;
         }
-        if (cond(anyof(312, 999, -1))) {
+        if (cond(anyof(PLACE_SPAN_LEDGE, WORD_LEDGE, -1))) {
             say(SAY_STOP | SAY_ARG, 3125, 1);
             if (loop) return 0;
         }
-        if (cond(anyof(897, -1))) {
+        if (cond(anyof(WORD_PASSAGE, -1))) {
             say(SAY_STOP | SAY_ARG, 3537, 0);
             if (loop) return 0;
         }
-        if (cond(anyof(1054, -1))) {
+        if (cond(anyof(WORD_ARCH, -1))) {
             say(SAY_STOP | SAY_ARG, 3537, 1);
             if (loop) return 0;
         }
-        if (cond(anyof(1103, -1))) {
+        if (cond(anyof(WORD_SLOT, -1))) {
             say(SAY_STOP | SAY_ARG, 3537, 2);
             if (loop) return 0;
         }
-        if (cond(anyof(201, -1))) value[VAR_COMMAND_STATUS] = 1;
+        if (cond(anyof(PLACE_VALLEY, -1))) value[VAR_COMMAND_STATUS] = 1;
         return 0;
     }
-    if (cond(keyword(848, 936, -1))) {
+    if (cond(keyword(WORD_CLIMB, WORD_WALL, -1))) {
         say(SAY_STOP, 3173, 0);
         if (loop) return 0;
     }
-    if (cond(anyof(759, -1)).OR(value[VAR_COMMAND_STATUS] == 1)) {
-        if (cond(value[32] == 1)) {
-            moveto(314, 0, -752);
+    if (cond(anyof(WORD_GO, -1)).OR(value[VAR_COMMAND_STATUS] == 1)) {
+        if (cond(value[OBJ_PORTCULLIS] == 1)) {
+            moveto(PLACE_GLIMMER_APPROACH, 0, -WORD_NORTHWEST);
             if (loop) return 0;
-            moveto(324, 0, -745);
+            moveto(PLACE_NARROW_WAY, 0, -WORD_NORTH);
             if (loop) return 0;
-            moveto(354, 0, -746);
+            moveto(PLACE_SIDE_PASSAGE, 0, -WORD_NORTHEAST);
             if (loop) return 0;
         }
-        moveto(312, 0, -749);
+        moveto(PLACE_SPAN_LEDGE, 0, -WORD_SOUTH);
         if (loop) return 0;
-        if (cond(anyof(201, -1))) {
+        if (cond(anyof(PLACE_VALLEY, -1))) {
             say(SAY_STOP, 1425, 0);
             if (loop) return 0;
         }
     }
-    if (cond(anyof(201, 936, 1040, -1))) mark_question(1);
-    if (cond(anyof(312, -1))) mark_question(2);
+    if (cond(anyof(PLACE_VALLEY, WORD_WALL, WORD_KEYSTONE, -1))) mark_question(1);
+    if (cond(anyof(PLACE_SPAN_LEDGE, -1))) mark_question(2);
     return 0;
 }
 
 // Two cells of the honeycomb and the ledger cell, by hand.
 int honeycomb_pre_rows() {
-    if (cond(anyof(1068, -1))) {
+    if (cond(anyof(WORD_TILES, -1))) {
         say(SAY_STOP, 3033, 0);
         if (loop) return 0;
     }
-    if (cond(keyword(765, 1069, -1))) {
+    if (cond(keyword(WORD_TAKE, WORD_COLUMNS, -1))) {
         say(SAY_STOP, 3035, 0);
         if (loop) return 0;
     }
     return 0;
 }
-bool maze_moving() { return cond(anyof(759, 762, -1)).OR(value[VAR_COMMAND_STATUS] == 1); }
+bool maze_moving() { return cond(anyof(WORD_GO, WORD_JUMP, -1)).OR(value[VAR_COMMAND_STATUS] == 1); }
 // What every cell's look names, answered alike in every cell.
 int honeycomb_looks() {
-    if (cond(anyof(1068, -1))) {
+    if (cond(anyof(WORD_TILES, -1))) {
         say(SAY_STOP, 3033, 0);
         if (loop) return 0;
     }
-    if (cond(anyof(1069, -1))) {
+    if (cond(anyof(WORD_COLUMNS, -1))) {
         say(SAY_STOP, 3036, 0);
         if (loop) return 0;
     }
-    if (cond(anyof(905, 902, -1))) {
+    if (cond(anyof(WORD_MAZE, WORD_OPENING, -1))) {
         say(SAY_STOP, 3264, 0);
         if (loop) return 0;
     }
@@ -208,7 +208,7 @@ int honeycomb_looks() {
 int cell_658() {
     honeycomb_pre_rows();
     if (loop) return 0;
-    if (cond(anyof(822, -1))) {
+    if (cond(anyof(WORD_LOOK, -1))) {
         honeycomb_looks();
         if (loop) return 0;
         p22(num(2));
@@ -216,15 +216,15 @@ int cell_658() {
         return 0;
     }
     if (maze_moving()) {
-        if (cond(!bitest(670, PFLAG_VISITED))) {
-            moveto(652, 0, -749);
+        if (cond(!bitest(PLACE_LEDGER_CELL, PFLAG_VISITED))) {
+            moveto(PLACE_HONEYCOMB_652, 0, -WORD_SOUTH);
             if (loop) return 0;
         }
-        moveto(661, 0, -750);
+        moveto(PLACE_HONEYCOMB_661, 0, -WORD_SOUTHWEST);
         if (loop) return 0;
-        moveto(659, 0, -751);
+        moveto(PLACE_HONEYCOMB_659, 0, -WORD_WEST);
         if (loop) return 0;
-        moveto(657, 0, -745);
+        moveto(PLACE_HONEYCOMB_657, 0, -WORD_NORTH);
         if (loop) return 0;
     }
     p467(num(2));
@@ -233,7 +233,7 @@ int cell_658() {
 }
 
 int cell_666() {
-    if (cond(anyof(822, -1))) {
+    if (cond(anyof(WORD_LOOK, -1))) {
         honeycomb_looks();
         if (loop) return 0;
         p22(num(1));
@@ -241,13 +241,13 @@ int cell_666() {
         return 0;
     }
     if (maze_moving()) {
-        if (cond(value[VAR_THERE] == 665)) {
-            moveto(657, 0, -747);
+        if (cond(value[VAR_THERE] == PLACE_HONEYCOMB_665)) {
+            moveto(PLACE_HONEYCOMB_657, 0, -WORD_EAST);
             if (loop) return 0;
         }
-        moveto(665, 0, -750);
+        moveto(PLACE_HONEYCOMB_665, 0, -WORD_SOUTHWEST);
         if (loop) return 0;
-        moveto(667, 0, -752);
+        moveto(PLACE_HONEYCOMB_667, 0, -WORD_NORTHWEST);
         if (loop) return 0;
     }
     p467(num(1));
@@ -256,63 +256,63 @@ int cell_666() {
 }
 
 int ledger_cell() {
-    if (cond(value[170] > 1)) {
-        value[170] = 1;
-        if (cond(anyof(745, 857, -1))) {
+    if (cond(value[OBJ_LEDGER] > 1)) {
+        value[OBJ_LEDGER] = 1;
+        if (cond(anyof(WORD_NORTH, WORD_DECLINE, -1))) {
             value[VAR_EXCHANGE_STATE] = 3;
             say(SAY_STOP, 3397, 0);
             if (loop) return 0;
         }
-        if (cond(anyof(856, -1))) {
+        if (cond(anyof(WORD_ACCEPT, -1))) {
             say(SAY_STOP, 3477, 0);
             if (loop) return 0;
         }
     }
-    if (cond(anyof(767, -1)).AND(cond(anyof(170, -1)).OR(value[VAR_COMMAND_STATUS] == 1))) {
-        if (value[VAR_ARG1] == 767) value[VAR_ARG1] = 798;
-        if (value[VAR_ARG2] == 767) value[VAR_ARG2] = 798;
+    if (cond(anyof(WORD_OPEN, -1)).AND(cond(anyof(OBJ_LEDGER, -1)).OR(value[VAR_COMMAND_STATUS] == 1))) {
+        if (value[VAR_ARG1] == WORD_OPEN) value[VAR_ARG1] = WORD_READ;
+        if (value[VAR_ARG2] == WORD_OPEN) value[VAR_ARG2] = WORD_READ;
     }
-    if (cond(anyof(170, -1))) {
-        if (value[VAR_ARG1] == 822) value[VAR_ARG1] = 798;
-        if (value[VAR_ARG2] == 822) value[VAR_ARG2] = 798;
+    if (cond(anyof(OBJ_LEDGER, -1))) {
+        if (value[VAR_ARG1] == WORD_LOOK) value[VAR_ARG1] = WORD_READ;
+        if (value[VAR_ARG2] == WORD_LOOK) value[VAR_ARG2] = WORD_READ;
     }
-    p185(ref(170));
+    p185(ref(OBJ_LEDGER));
     if (loop) return 0;
-    if (cond(anyof(170, -1)).OR(value[VAR_COMMAND_STATUS] == 1).AND(anyof(798, -1))) {
+    if (cond(anyof(OBJ_LEDGER, -1)).OR(value[VAR_COMMAND_STATUS] == 1).AND(anyof(WORD_READ, -1))) {
         if (cond(value[VAR_EXCHANGE_STATE] == 0)) value[VAR_EXCHANGE_STATE] = 1;
         say(SAY_STOP, 2784, 0);
         if (loop) return 0;
     }
-    if (cond(anyof(170, -1)).OR(value[VAR_COMMAND_STATUS] == 1).AND(anyof(765, -1))) {
+    if (cond(anyof(OBJ_LEDGER, -1)).OR(value[VAR_COMMAND_STATUS] == 1).AND(anyof(WORD_TAKE, -1))) {
         if (cond(value[VAR_EXCHANGE_STATE] == 3)) {
             say(SAY_STOP, 3398, 0);
             if (loop) return 0;
         } else {
             say(0, 2782, 0);
             if (cond(value[VAR_EXCHANGE_STATE] == 1)) value[VAR_EXCHANGE_STATE] = 2;
-            if (cond(value[VAR_EXCHANGE_STATE] == 2)) value[170] = 2;
+            if (cond(value[VAR_EXCHANGE_STATE] == 2)) value[OBJ_LEDGER] = 2;
             loop = 1;
             return 0;
         }
     }
-    if (cond(anyof(170, -1))) {
-        if (cond(anyof(808, 807, -1))) {
+    if (cond(anyof(OBJ_LEDGER, -1))) {
+        if (cond(anyof(WORD_PUSH, WORD_PULL, -1))) {
             say(SAY_STOP | SAY_ARG | SAY_ARGVAR, 2783, VAR_ARG1);
             if (loop) return 0;
         }
         mark_question(1);
         return 0;
     }
-    if (cond(anyof(822, -1))) {
-                if (cond(anyof(936, -1))) {
+    if (cond(anyof(WORD_LOOK, -1))) {
+                if (cond(anyof(WORD_WALL, -1))) {
             say(SAY_STOP, 3429, 0);
             if (loop) return 0;
         }
-        if (cond(anyof(905, -1))) {
+        if (cond(anyof(WORD_MAZE, -1))) {
             say(SAY_STOP | SAY_ARG, 3263, 5);
             if (loop) return 0;
         }
-        if (cond(anyof(912, -1))) {
+        if (cond(anyof(WORD_SHELF, -1))) {
             say(SAY_STOP | SAY_ARG, 3263, 6);
             if (loop) return 0;
         }
@@ -323,20 +323,20 @@ int ledger_cell() {
         return 0;
     }
     if (maze_moving()) {
-        moveto(667, 0, -747);
+        moveto(PLACE_HONEYCOMB_667, 0, -WORD_EAST);
         if (loop) return 0;
     }
     p467(num(0));
     if (loop) return 0;
-    if (cond(anyof(1018, -1))) mark_question(1);
+    if (cond(anyof(WORD_LABEL, -1))) mark_question(1);
     return 0;
 }
 
 // A hand-written chamber that differs from the table in one word: the
 // differential run must notice.
 int three_way_chamber_wrong() {
-    if (cond(anyof(759, -1)).OR(value[VAR_COMMAND_STATUS] == 1)) {
-        moveto(312, 0, -751);
+    if (cond(anyof(WORD_GO, -1)).OR(value[VAR_COMMAND_STATUS] == 1)) {
+        moveto(PLACE_SPAN_LEDGE, 0, -WORD_WEST);
         if (loop) return 0;
     }
     return three_way_chamber();
@@ -344,26 +344,32 @@ int three_way_chamber_wrong() {
 
 class FormDifferential : public GameTest {};
 
-const std::vector<int> MOVES = {745, 746, 747, 748, 749, 750, 751, 752, 754, 755, 757, 758, 759, 762, 822};
+const std::vector<int> MOVES = {WORD_NORTH, WORD_NORTHEAST, WORD_EAST, WORD_SOUTHEAST, WORD_SOUTH, WORD_SOUTHWEST,
+                                WORD_WEST, WORD_NORTHWEST, WORD_UP, WORD_DOWN, WORD_IN, WORD_OUT, WORD_GO,
+                                WORD_JUMP, WORD_LOOK};
 
 TEST_F(FormDifferential, StreambedAlikeInBothForms) {
     draw_space d;
-    d.here = 202;
+    d.here = PLACE_STREAMBED;
     d.words = MOVES;
-    for (int w : {919, 899, 202, 201, 120, 894, 1130, 850, 849, 200, 203, 195, 765, 766}) d.words.push_back(w);
-    d.objects = {OBJ_HEADING, 120};
-    d.places = {195, 201, 203, 531};
+    for (int w : {WORD_GULLY, WORD_STREAM, PLACE_STREAMBED, PLACE_VALLEY, OBJ_LIQUID_1, WORD_FOREST, WORD_ROCK,
+                  WORD_DOWNSTREAM, WORD_UPSTREAM, PLACE_DEPOSIT, PLACE_DELL, PLACE_START, WORD_TAKE, WORD_DROP})
+        d.words.push_back(w);
+    d.objects = {OBJ_HEADING, OBJ_LIQUID_1};
+    d.places = {PLACE_START, PLACE_VALLEY, PLACE_DELL, PLACE_ALDER_WOOD};
     d.values = {{VAR_PHASE, 9}, {202, 1}};
     EXPECT_EQ(differ(p781, streambed, d, 20000), "");
 }
 
 TEST_F(FormDifferential, ThreeWayChamberAlikeInBothForms) {
     draw_space d;
-    d.here = 313;
+    d.here = PLACE_THREE_WAY_CHAMBER;
     d.words = MOVES;
-    for (int w : {1040, 936, 312, 999, 897, 1054, 1103, 201, 848, 765, 766}) d.words.push_back(w);
+    for (int w : {WORD_KEYSTONE, WORD_WALL, PLACE_SPAN_LEDGE, WORD_LEDGE, WORD_PASSAGE, WORD_ARCH, WORD_SLOT,
+                  PLACE_VALLEY, WORD_CLIMB, WORD_TAKE, WORD_DROP})
+        d.words.push_back(w);
     d.values = {{26, 4}, {32, 2}};
-    d.places = {312, 314, 324};
+    d.places = {PLACE_SPAN_LEDGE, PLACE_GLIMMER_APPROACH, PLACE_NARROW_WAY};
     EXPECT_EQ(differ(p79, three_way_chamber, d, 20000), "");
     // The runs notice a difference in a single word of one exit.
     EXPECT_NE(differ(three_way_chamber_wrong, three_way_chamber, d, 2000), "");
@@ -372,15 +378,19 @@ TEST_F(FormDifferential, ThreeWayChamberAlikeInBothForms) {
 TEST_F(FormDifferential, HoneycombCellsAlikeInBothForms) {
     draw_space d;
     d.words = MOVES;
-        for (int w : {1068, 1069, 765, 936, 170, 767, 798, 856, 857, 808, 807, 1018, 641, 902, 905, 912}) d.words.push_back(w);
-    d.objects = {170};
+        for (int w : {WORD_TILES, WORD_COLUMNS, WORD_TAKE, WORD_WALL, OBJ_LEDGER, WORD_OPEN, WORD_READ, WORD_ACCEPT,
+                      WORD_DECLINE, WORD_PUSH, WORD_PULL, WORD_LABEL, PLACE_THRESHOLD, WORD_OPENING, WORD_MAZE,
+                      WORD_SHELF})
+            d.words.push_back(w);
+    d.objects = {OBJ_LEDGER};
     d.values = {{VAR_EXCHANGE_STATE, 3}};
     d.flags = {{670, PFLAG_VISITED}};
-    d.places = {657, 665, 666, 667};
+    d.places = {PLACE_HONEYCOMB_657, PLACE_HONEYCOMB_665, PLACE_HONEYCOMB_666, PLACE_HONEYCOMB_667};
     const struct {
         int here;
         game_proc rows, hand;
-    } cells[] = {{658, p456, cell_658}, {666, p464, cell_666}, {670, p466, ledger_cell}};
+    } cells[] = {{PLACE_HONEYCOMB_658, p456, cell_658}, {PLACE_HONEYCOMB_666, p464, cell_666},
+                 {PLACE_LEDGER_CELL, p466, ledger_cell}};
     for (const auto &c : cells) {
         d.here = c.here;
         EXPECT_EQ(differ(c.rows, c.hand, d, 20000), "") << c.here;

@@ -52,7 +52,7 @@ TEST_F(Questions, AnswerClassesPerQuestion) {
     };
     for (const row &c : cases) {
         SCOPED_TRACE(testing::Message() << "question " << c.question << " answered \"" << c.answer << "\"");
-        fresh_world(330);
+        fresh_world(PLACE_WHISPER_CHAMBER);
         value[VAR_QUESTION] = c.question;
         set_ref(VAR_PROMPT_TEXT, 1432);
         input_store('S', &value[VAR_PROMPT_TEXT]);
@@ -63,14 +63,14 @@ TEST_F(Questions, AnswerClassesPerQuestion) {
         EXPECT_EQ(o.loop, 1);
     }
     // The paid text and the paid maze exit charge ten points.
-    fresh_world(230);
+    fresh_world(PLACE_WARREN_230);
     value[VAR_QUESTION] = Q_PAID_MAZE_EXIT;
     set_ref(VAR_PASSAGE_TEXT, 1267);
-    carry(47);
-    bitmod('s', 47, OFLAG_SCORING);
+    carry(OBJ_INGOT);
+    bitmod('s', OBJ_INGOT, OFLAG_SCORING);
     outcome o = read("yes");
-    EXPECT_EQ(o.place, 226);
-    EXPECT_EQ(location[47], 230);
+    EXPECT_EQ(o.place, PLACE_MOUTH_OF_WARREN);
+    EXPECT_EQ(location[OBJ_INGOT], PLACE_WARREN_230);
     EXPECT_EQ(value[VAR_PENALTY_POINTS], 10);
 }
 
@@ -114,19 +114,25 @@ class LastReplies : public GameTest {};
 
 TEST_F(LastReplies, TypedCommands) {
     const std::vector<game_case> cases = {
-        {nullptr, line({1023}), 330, {{STOP, 2957, 0}}},
-        {nullptr, line({945}), 330, {{STOP, 3120, 0}}},
+        {nullptr, line({WORD_GRAFFITI}), PLACE_WHISPER_CHAMBER, {{STOP, 2957, 0}}},
+        {nullptr, line({WORD_GOLD}), PLACE_WHISPER_CHAMBER, {{STOP, 3120, 0}}},
         // One word: a verb asks for its thing, a thing near asks what to do.
-        {nullptr, line({WORD_TAKE}), 330, {{STOP, 2608, 0}}},
-        {[] { set_location(47, 330); }, line({47}), 330, {{TYPED, 1507, VAR_ARG1}}, 1, 1},
-        // A thing that is neither near nor known.
-        {nullptr, line({WORD_TAKE, 47}), 330, {{STOP, 1493, 0}}, 1, 1},
-        {[] { bitmod('s', 47, OFLAG_SEEN); }, line({WORD_TAKE, 47}), 330, {{TYPED, 1319, VAR_ARG2}}, 1, 1},
-        {[] { set_location(47, 330); }, line({WORD_TAKE, 47}), 330,
+        {nullptr, line({WORD_TAKE}), PLACE_WHISPER_CHAMBER, {{STOP, 2608, 0}}},
+        {[] { set_location(OBJ_INGOT, PLACE_WHISPER_CHAMBER); }, line({OBJ_INGOT}), PLACE_WHISPER_CHAMBER,
+         {{TYPED, 1507, VAR_ARG1}}, 1, 1},
+        // A thing that is neither near nor known: not here, unnamed.
+        {nullptr, line({WORD_TAKE, OBJ_INGOT}), PLACE_WHISPER_CHAMBER, {{STOP, 2013, 0}}, 1, 1},
+        {[] { bitmod('s', OBJ_INGOT, OFLAG_SEEN); }, line({WORD_TAKE, OBJ_INGOT}), PLACE_WHISPER_CHAMBER,
+         {{TYPED, 1319, VAR_ARG2}}, 1, 1},
+        // Near, where no word took the command: the verb's reply to a thing
+        // that is there.
+        {[] { set_location(OBJ_INGOT, PLACE_WHISPER_CHAMBER); }, line({WORD_TAKE, OBJ_INGOT}), PLACE_WHISPER_CHAMBER,
+         {{TYPED, 3065, VAR_ARG2}}, 1, 1},
+        {[] { set_location(OBJ_INGOT, PLACE_WHISPER_CHAMBER); }, line({WORD_PET, OBJ_INGOT}), PLACE_WHISPER_CHAMBER,
          {{SAY_ARGVAR | ARG, 1997, VAR_ARG1}, {TYPED, 1998, VAR_ARG2}}, 1, 1},
     };
     for (const game_case &c : cases) {
-        fresh_world(330);
+        fresh_world(PLACE_WHISPER_CHAMBER);
         if (c.setup) c.setup();
         parse(c.command);
         expect(c, call(p39), "the last replies,");

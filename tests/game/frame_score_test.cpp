@@ -20,25 +20,35 @@ TEST_F(Score, FromWorldStates) {
         bitmod('s', obj, OFLAG_SCORING);
     };
     const situation cases[] = {
-        {"nothing done", [&] { only(47); }, 0},
-        {"a treasure home unseen", [&] { only(47); set_location(47, PLACE_DEPOSIT); }, 14},
-        {"a treasure in the timeless chamber", [&] { only(47); set_location(47, PLACE_INTRO); }, 14},
-        {"a treasure seen elsewhere", [&] { only(47); bitmod('s', 47, OFLAG_SEEN); }, 7},
-        {"object 144 home in state 2", [&] { only(144); set_location(144, PLACE_DEPOSIT); value[144] = 2; }, 9},
-        {"object 148 home in state 1", [&] { only(148); set_location(148, PLACE_INTRO); value[148] = 1; }, 14},
-        {"object 100 at the cottage", [&] { only(47); set_location(100, PLACE_DEPOSIT); }, -7},
-        {"object 100 on the bluff", [&] { only(47); set_location(100, 199); }, 7},
+        {"nothing done", [&] { only(OBJ_INGOT); }, 0},
+        {"a treasure home unseen", [&] { only(OBJ_INGOT); set_location(OBJ_INGOT, PLACE_DEPOSIT); }, 14},
+        {"a treasure in the timeless chamber", [&] { only(OBJ_INGOT); set_location(OBJ_INGOT, PLACE_INTRO); }, 14},
+        {"a treasure seen elsewhere", [&] { only(OBJ_INGOT); bitmod('s', OBJ_INGOT, OFLAG_SEEN); }, 7},
+        {"object 144 home in state 2",
+         [&] { only(OBJ_VASE); set_location(OBJ_VASE, PLACE_DEPOSIT); value[OBJ_VASE] = 2; }, 9},
+        {"object 148 home in state 1",
+         [&] { only(OBJ_FUNNEL); set_location(OBJ_FUNNEL, PLACE_INTRO); value[OBJ_FUNNEL] = 1; }, 14},
+        {"object 100 at the cottage", [&] { only(OBJ_INGOT); set_location(OBJ_SUNSTONE, PLACE_DEPOSIT); }, -7},
+        {"object 100 on the bluff", [&] { only(OBJ_INGOT); set_location(OBJ_SUNSTONE, PLACE_RIVER_BLUFF); }, 7},
         // Present at two places, it would also seem to lie at the next place.
-        {"object 100 on the bluff, two-placed", [&] { only(47); set_location(100, 199); bitmod('s', 100, OFLAG_TWO_PLACES); }, 7},
-        {"object 100 below the bluff, two-placed", [&] { only(47); set_location(100, 198); bitmod('s', 100, OFLAG_TWO_PLACES); }, 0},
-        {"the packet seen, its wrapper home", [&] { only(47); bitmod('s', 104, OFLAG_SEEN); set_location(105, PLACE_DEPOSIT); }, 6},
-        {"the plaque at 295", [&] { only(47); set_location(116, 295); }, 1},
-        {"object 170 scoring", [&] { only(170); }, 7},
-        {"the carvings by their second place", [&] { only(47); bitmod('s', 222, PFLAG_VISITED); }, 8},
-        {"the start place and the spirit's flag", [&] { only(47); bitmod('s', 195, PFLAG_VISITED); bitmod('s', 28, 13); }, 9},
-        {"phase 5: exploration one by one, and the phases", [&] { only(47); value[VAR_PHASE] = 5; }, 32},
-        {"phase 6: the exploration in full", [&] { only(47); value[VAR_PHASE] = 6; }, 99 + 48},
-        {"the exchange's bonus", [&] { only(47); value[VAR_EXCHANGE_STATE] = 3; }, 7},
+        {"object 100 on the bluff, two-placed",
+         [&] { only(OBJ_INGOT); set_location(OBJ_SUNSTONE, PLACE_RIVER_BLUFF); bitmod('s', OBJ_SUNSTONE,
+         OFLAG_TWO_PLACES); }, 7},
+        {"object 100 below the bluff, two-placed",
+         [&] { only(OBJ_INGOT); set_location(OBJ_SUNSTONE, PLACE_FAR_END_OF_FOOTBRIDGE); bitmod('s', OBJ_SUNSTONE,
+         OFLAG_TWO_PLACES); }, 0},
+        {"the packet seen, its wrapper home",
+         [&] { only(OBJ_INGOT); bitmod('s', OBJ_PACKET, OFLAG_SEEN); set_location(OBJ_WRAPPER, PLACE_DEPOSIT); }, 6},
+        {"the plaque at 295", [&] { only(OBJ_INGOT); set_location(OBJ_PLAQUE, PLACE_CLINGING_CHAMBER); }, 1},
+        {"object 170 scoring", [&] { only(OBJ_LEDGER); }, 7},
+        {"the carvings by their second place", [&] { only(OBJ_INGOT); bitmod('s', PLACE_DRUM_CHAMBER, PFLAG_VISITED); },
+         8},
+        {"the start place and the spirit's flag",
+         [&] { only(OBJ_INGOT); bitmod('s', PLACE_START, PFLAG_VISITED); bitmod('s', OBJ_SPIRIT, OFLAG_SPIRIT_FREED); },
+         9},
+        {"phase 5: exploration one by one, and the phases", [&] { only(OBJ_INGOT); value[VAR_PHASE] = 5; }, 32},
+        {"phase 6: the exploration in full", [&] { only(OBJ_INGOT); value[VAR_PHASE] = 6; }, 99 + 48},
+        {"the exchange's bonus", [&] { only(OBJ_INGOT); value[VAR_EXCHANGE_STATE] = 3; }, 7},
     };
     for (const situation &c : cases) {
         fresh_world(PLACE_DEPOSIT);
@@ -50,7 +60,7 @@ TEST_F(Score, FromWorldStates) {
     // The maximum: 14 for each scoring object, 14 for 83 and 63 while they
     // do not score, 1, 99 and 96.
     fresh_world(PLACE_DEPOSIT);
-    only(47);
+    only(OBJ_INGOT);
     p378();
     EXPECT_EQ(value[VAR_SCORE_MAX], 14 + 28 + 1 + 99 + 96);
     EXPECT_EQ(value[VAR_RESULT], value[VAR_SCORE_MAX]);
@@ -62,7 +72,7 @@ TEST_F(Score, FromWorldStates) {
 TEST_F(Score, DeductionsAndTheirSuspension) {
     value[VAR_DEATHS] = 2;
     value[VAR_PENALTY_POINTS] = 10;
-    bitmod('s', 195, PFLAG_VISITED);  // 1 point
+    bitmod('s', PLACE_START, PFLAG_VISITED);  // 1 point
     p378();
     EXPECT_EQ(value[VAR_SCORE_DEDUCTION], 30);
     EXPECT_EQ(value[VAR_SCORE_NET], 0);  // floored
@@ -98,10 +108,10 @@ protected:
 // scores; the deduction is charged as help.
 void Report::run_report() {
     for (int o = FIRST_OBJECT; o <= LAST_OBJECT; o++) bitmod('c', o, OFLAG_SCORING);
-    bitmod('s', 83, OFLAG_SCORING);
-    bitmod('s', 63, OFLAG_SCORING);
+    bitmod('s', OBJ_TUSK, OFLAG_SCORING);
+    bitmod('s', OBJ_CLOTH, OFLAG_SCORING);
     int gross = forced_gross;
-    int obj = 43;
+    int obj = OBJ_RELIQUARY;
     while (gross >= 14) {
         bitmod('s', obj, OFLAG_SCORING);
         location[obj] = PLACE_DEPOSIT;
@@ -115,18 +125,18 @@ void Report::run_report() {
         gross -= 7;
     }
     if (gross >= 3) {
-        bitmod('s', 104, OFLAG_SEEN);  // the packet seen
+        bitmod('s', OBJ_PACKET, OFLAG_SEEN);  // the packet seen
         gross -= 3;
     }
     if (gross >= 2) {
-        bitmod('s', 540, PFLAG_VISITED);
+        bitmod('s', PLACE_CAIRN_FIELD, PFLAG_VISITED);
         gross -= 2;
     }
     if (gross >= 1) {
-        bitmod('s', 195, PFLAG_VISITED);
+        bitmod('s', PLACE_START, PFLAG_VISITED);
         gross -= 1;
     }
-    if (gross >= 1) location[116] = PLACE_DEPOSIT;  // the plaque
+    if (gross >= 1) location[OBJ_PLAQUE] = PLACE_DEPOSIT;  // the plaque
     value[VAR_PENALTY_POINTS] = forced_deduction;
     p322();
 }

@@ -19,8 +19,8 @@ int dark_report() { return p852(num(stop_flag)); }
 class Hazards : public GameTest {
 protected:
     void prowler_here(int state) {
-        fresh_world(300);
-        set_location(OBJ_ATTACKER, 300);
+        fresh_world(PLACE_LAKESIDE_CHAMBER);
+        set_location(OBJ_ATTACKER, PLACE_LAKESIDE_CHAMBER);
         value[OBJ_ATTACKER] = state;
         value[VAR_CARRY_LIMIT] = 8;
         value[VAR_ATTACK_ESCAPE_CHANCE] = 50;
@@ -55,9 +55,9 @@ TEST_F(Hazards, ProwlersAttackArithmetic) {
         EXPECT_EQ(value[VAR_ATTACK_ESCAPE_CHANCE], 62);
         EXPECT_EQ(first(o.texts, 2), (texts{{SAY_ARG, 1286, 2}, {SAY_ARG, escapes ? 1287 : 1288, 2}}));
     }
-    // The mark of flag 14 costs 20 points of escape; a full pack costs 40.
+    // OFLAG_ATTACKER_ROUSED costs 20 points of escape; a full pack costs 40.
     prowler_here(2);
-    bitmod('s', OBJ_ATTACKER, 14);
+    bitmod('s', OBJ_ATTACKER, OFLAG_ATTACKER_ROUSED);
     value[VAR_CARRIED_COUNT] = 8;
     rseed = seed_where({4}, [](const std::vector<int> &d) { return d[0] == 3; });
     call(p245);
@@ -65,8 +65,8 @@ TEST_F(Hazards, ProwlersAttackArithmetic) {
 
     // The glowing jewel in the hand turns the blows aside four times in five.
     prowler_here(2);
-    carry(67);
-    value[67] = 2;
+    carry(OBJ_JEWEL);
+    value[OBJ_JEWEL] = 2;
     rseed = seed_where({4, 5}, [](const std::vector<int> &d) { return d[0] == 3 && d[1] == 2; });
     const outcome o = call(p245);
     EXPECT_EQ(o.texts, (texts{{SAY_ARG, 1286, 2}, {SAY_ARG | SAY_REFVAR, VAR_PROMPT_TEXT, 2}}));
@@ -119,14 +119,14 @@ TEST_F(Hazards, ReserveDrains) {
         value[VAR_RESERVE] = c.reserve;
         value[OBJ_LIQUID_1] = c.water_state;
         value[VAR_CARRIED_COUNT] = 3;
-        if (c.heavy) bitmod('s', OBJ_LIQUID_1, 13);
+        if (c.heavy) bitmod('s', OBJ_LIQUID_1, OFLAG_LIQUID_1_MOVED);
         const outcome o = call(p835);
         if (c.after >= 0) {
             EXPECT_EQ(value[VAR_RESERVE], c.after);
             EXPECT_EQ(value[OBJ_LIQUID_1], c.water_after);
         }
         EXPECT_EQ(first(o.texts, 1), c.said);
-        EXPECT_FALSE(bitest(OBJ_LIQUID_1, 13));
+        EXPECT_FALSE(bitest(OBJ_LIQUID_1, OFLAG_LIQUID_1_MOVED));
     }
 }
 
@@ -136,24 +136,24 @@ TEST_F(Hazards, SluiceEscapeChance) {
     for (int count : {0, -3, -8, -20}) {
         const int chance = 10 * std::max(1, 9 + count);
         for (bool held : {true, false}) {
-            fresh_world(453);
-            value[194] = 1;
-            value[1244] = count;
-            value[1245] = -1;
+            fresh_world(PLACE_SLUICE);
+            value[OBJ_GIANT] = 1;
+            value[VAR_GIANT_COUNTDOWN] = count;
+            value[VAR_OUTLET_COUNTDOWN] = -1;
             rseed = seed_where({100}, [&](const std::vector<int> &d) { return (d[0] < chance) == held; });
             const outcome o = call(p243);
             EXPECT_EQ(first(o.texts, 1), (texts{{0, held ? 1792 : 1793, 0}})) << count;
-            EXPECT_EQ(o.place, held ? 453 : 452) << count;
+            EXPECT_EQ(o.place, held ? PLACE_SLUICE : PLACE_ANTECHAMBER) << count;
         }
     }
     // The outlet, found as its own count runs out.
-    fresh_world(453);
-    value[194] = 1;
-    value[1244] = 3;
-    value[1245] = 1;
+    fresh_world(PLACE_SLUICE);
+    value[OBJ_GIANT] = 1;
+    value[VAR_GIANT_COUNTDOWN] = 3;
+    value[VAR_OUTLET_COUNTDOWN] = 1;
     EXPECT_EQ(call(p243).texts, (texts{{0, 1736, 0}}));
-    EXPECT_TRUE(is_seen(103));
-    EXPECT_EQ(value[1245], -1);
+    EXPECT_TRUE(is_seen(OBJ_OUTLET));
+    EXPECT_EQ(value[VAR_OUTLET_COUNTDOWN], -1);
 }
 
 // The giant seizes the player: everything but the lamp and lit things is
@@ -161,23 +161,23 @@ TEST_F(Hazards, SluiceEscapeChance) {
 // at the crossways (one fewer counted).
 TEST_F(Hazards, GiantCapture) {
     for (bool bread : {false, true}) {
-        fresh_world(452);
-        set_location(194, 452);
-        for (int obj : {47, 48, OBJ_LIGHT_SOURCE}) carry(obj);
-        if (bread) carry(118);
+        fresh_world(PLACE_ANTECHAMBER);
+        set_location(OBJ_GIANT, PLACE_ANTECHAMBER);
+        for (int obj : {OBJ_INGOT, OBJ_LOCKET, OBJ_LIGHT_SOURCE}) carry(obj);
+        if (bread) carry(OBJ_BREAD);
         rseed = seed_where({100}, [](const std::vector<int> &d) { return d[0] >= 4; });
         const outcome o = call(+[] { return p383(num(0)); });
         const int k = 2;  // the bread, if carried, is counted and then taken off
         EXPECT_EQ(o.texts, (texts{{SAY_ARG, 1786, k}, {0, bread ? 1789 : 1790, 0}}));
-        EXPECT_EQ(o.place, bread ? 495 : 453);
-        EXPECT_EQ(location[47], 452);
+        EXPECT_EQ(o.place, bread ? PLACE_CROSSWAYS : PLACE_SLUICE);
+        EXPECT_EQ(location[OBJ_INGOT], PLACE_ANTECHAMBER);
         EXPECT_EQ(location[OBJ_LIGHT_SOURCE], PLACE_CARRIED);
-        EXPECT_EQ(value[194], bread ? 0 : 1);
+        EXPECT_EQ(value[OBJ_GIANT], bread ? 0 : 1);
         if (!bread) {
-            EXPECT_GE(value[1244], 5);
-            EXPECT_LE(value[1244], 8);
+            EXPECT_GE(value[VAR_GIANT_COUNTDOWN], 5);
+            EXPECT_LE(value[VAR_GIANT_COUNTDOWN], 8);
         } else {
-            EXPECT_EQ(location[118], PLACE_OFFSTAGE);
+            EXPECT_EQ(location[OBJ_BREAD], PLACE_OFFSTAGE);
         }
     }
 }
@@ -187,8 +187,10 @@ TEST_F(Hazards, DarknessReport) {
         int place;
         said report;
     } cases[] = {
-        {629, {SAY_ARG, 3355, 0}}, {495, {SAY_ARG, 3355, 1}}, {286, {SAY_ARG, 3355, 2}},
-        {334, {SAY_ARG, 3355, 2}}, {425, {SAY_ARG, 3355, 3}}, {300, {0, 1313, 0}},
+        {PLACE_RIVER_PASSAGE, {SAY_ARG, 3355, 0}}, {PLACE_CROSSWAYS, {SAY_ARG, 3355, 1}},
+        {PLACE_SQUEEZE, {SAY_ARG, 3355, 2}},
+        {PLACE_MAZE_CROSSING, {SAY_ARG, 3355, 2}}, {PLACE_LABYRINTH_425, {SAY_ARG, 3355, 3}},
+        {PLACE_LAKESIDE_CHAMBER, {0, 1313, 0}},
     };
     for (const auto &c : cases) {
         for (int stop : {0, 1}) {

@@ -42,38 +42,46 @@ protected:
 
 TEST_F(Init, FlagsByClass) {
     run_init(1234);
-    const int lit_319 = value[319] > 0;
+    const int lit_319 = value[PLACE_TAPESTRY_ROOM] > 0;
     struct {
         int flag, objects;
     } objects[] = {
         {OFLAG_PORTABLE, 80}, {OFLAG_SEEN, 12}, {OFLAG_SCORING, 39}, {OFLAG_TWO_PLACES, 23},
-        {7, 31},              {OFLAG_ADDRESSABLE, 21}, {OFLAG_OPENABLE, 18}, {OFLAG_FIXTURE, 49},
-        {11, 12},             {OFLAG_NOT_COUNTED, 18}, {OFLAG_BLOCKS_PASSAGE, 29}, {OFLAG_LIGHTABLE, 9},
-        {OFLAG_NO_TRANSPORT, 19}, {13, 0}, {14, 0}, {18, 0},
+        {OFLAG_TAKEN_REACTS, 31}, {OFLAG_ADDRESSABLE, 21}, {OFLAG_OPENABLE, 18}, {OFLAG_FIXTURE, 49},
+        {OFLAG_SECOND_WORDING, 12}, {OFLAG_NOT_COUNTED, 18}, {OFLAG_BLOCKS_PASSAGE, 29}, {OFLAG_LIGHTABLE, 9},
+        {OFLAG_NO_TRANSPORT, 19}, {13, 0}, {14, 0}, {OFLAG_THEFT_CANDIDATE, 0},
     };
     for (auto &c : objects) EXPECT_EQ(count_objects(c.flag), c.objects) << "object flag " << c.flag;
     struct {
         int flag, places;
     } places[] = {
         {PFLAG_LIT, 197 + lit_319}, {PFLAG_VISITED, 2},   {PFLAG_CREATURE_FREE, 336}, {PFLAG_NO_BACK, 126},
-        {7, 146},                   {PFLAG_HINT_AVAILABLE, 168}, {PFLAG_HINT_DECLINED, 0}, {PFLAG_MAZE, 121},
-        {11, 40},                   {PFLAG_HAZARD, 7},   {13, 1},                    {14, 26},
-        {PFLAG_SHIFTING_EXITS, 27}, {16, 1},             {PFLAG_LIQUID_SOURCE, 26},  {18, 16},
+        {PFLAG_OPEN_AIR, 146},      {PFLAG_HINT_AVAILABLE, 168}, {PFLAG_HINT_DECLINED, 0}, {PFLAG_MAZE, 121},
+        {PFLAG_DEAD_END, 40},       {PFLAG_HAZARD, 7},   {PFLAG_EXTRA_REMARK, 1},    {PFLAG_CRAMPED, 26},
+        {PFLAG_SHIFTING_EXITS, 27}, {PFLAG_SUMMIT_UNCLIMBED, 1}, {PFLAG_LIQUID_SOURCE, 26}, {PFLAG_ROOFED, 16},
     };
     for (auto &c : places) EXPECT_EQ(count_places(c.flag), c.places) << "place flag " << c.flag;
 
     // The places the tables single out.
-    EXPECT_TRUE(bitest(63, OFLAG_PORTABLE) && !bitest(63, OFLAG_SCORING));
-    EXPECT_TRUE(bitest(83, OFLAG_PORTABLE) && !bitest(83, OFLAG_SCORING));
-    EXPECT_TRUE(bitest(205, PFLAG_LIT) && bitest(205, PFLAG_CREATURE_FREE) && !bitest(205, 7));
-    for (int dark : {473, 474, 476}) EXPECT_FALSE(bitest(dark, PFLAG_LIT)) << dark;
-    EXPECT_FALSE(bitest(605, PFLAG_SHIFTING_EXITS));
-    EXPECT_TRUE(bitest(604, PFLAG_SHIFTING_EXITS) && bitest(606, PFLAG_SHIFTING_EXITS));
-    EXPECT_FALSE(bitest(641, PFLAG_LIT));
-    // Maze places lack the way back only where place flag 11 marks them,
-    // and the first place of two mazes has it always.
-    for (int p : {227, 231, 241, 250, 362, 392, 426}) EXPECT_FALSE(bitest(p, PFLAG_NO_BACK)) << p;
-    for (int p : {228, 240, 251, 363, 373, 391, 425, 454, 594, 617}) EXPECT_TRUE(bitest(p, PFLAG_NO_BACK)) << p;
+    EXPECT_TRUE(bitest(OBJ_CLOTH, OFLAG_PORTABLE) && !bitest(OBJ_CLOTH, OFLAG_SCORING));
+    EXPECT_TRUE(bitest(OBJ_TUSK, OFLAG_PORTABLE) && !bitest(OBJ_TUSK, OFLAG_SCORING));
+    EXPECT_TRUE(bitest(PLACE_BOLTHOLE, PFLAG_LIT) && bitest(PLACE_BOLTHOLE,
+                                                            PFLAG_CREATURE_FREE) && !bitest(PLACE_BOLTHOLE,
+                                                            PFLAG_OPEN_AIR));
+    for (int dark : {PLACE_HOARD, PLACE_HOARD_GALLERY, PLACE_HOARD_LEDGE})
+        EXPECT_FALSE(bitest(dark, PFLAG_LIT)) << dark;
+    EXPECT_FALSE(bitest(PLACE_SAND_CAVE, PFLAG_SHIFTING_EXITS));
+    EXPECT_TRUE(bitest(PLACE_DUNES_604, PFLAG_SHIFTING_EXITS) && bitest(PLACE_DUNES_606, PFLAG_SHIFTING_EXITS));
+    EXPECT_FALSE(bitest(PLACE_THRESHOLD, PFLAG_LIT));
+    // Maze places lack the way back except at their dead ends, and the
+    // first place of two mazes has it always.
+    for (int p : {PLACE_WARREN_227, PLACE_WARREN_231, PLACE_WARREN_241, PLACE_WARREN_250, PLACE_TANGLE_362,
+                  PLACE_LABYRINTH_392, PLACE_HEART_OF_LABYRINTH})
+        EXPECT_FALSE(bitest(p, PFLAG_NO_BACK)) << p;
+    for (int p : {PLACE_WARREN_228, PLACE_WARREN_240, PLACE_WARREN_251, PLACE_TANGLE_363, PLACE_FAR_END_OF_TANGLE,
+                  PLACE_LABYRINTH_391, PLACE_LABYRINTH_425, PLACE_LITTLE_LABYRINTH_454, PLACE_DUNES_594,
+                  PLACE_DUNES_617})
+        EXPECT_TRUE(bitest(p, PFLAG_NO_BACK)) << p;
 
     // Flags of variables sit on their own flag words.
     EXPECT_TRUE(bitest(VAR_COMMAND_STATUS, VFLAG_COMMAND_STATUS_BRIEF_VISITED));
@@ -91,15 +99,20 @@ TEST_F(Init, PlacementsStatesAndVariables) {
     // 117 objects are placed; 165 is the only one that may start gone.
     EXPECT_EQ(offstage + gone, 192 - 117);
     EXPECT_LE(gone, 1);
-    EXPECT_TRUE(location[165] == PLACE_GONE || location[165] == PLACE_OFFSTAGE);
+    EXPECT_TRUE(location[OBJ_TAPER] == PLACE_GONE || location[OBJ_TAPER] == PLACE_OFFSTAGE);
 
     struct {
         int obj, place;
     } where[] = {
-        {OBJ_LIGHT_SOURCE, PLACE_DEPOSIT}, {OBJ_OPENER, PLACE_DEPOSIT}, {119, 199}, {OBJ_HEADING, 593},
-        {170, 670},      {OBJ_ATTACKER, PLACE_OFFSTAGE}, {118, PLACE_OFFSTAGE}, {OBJ_FOLLOWER, PLACE_OFFSTAGE},
-        {194, 452},      {21, 306}, {22, 303}, {24, 303}, {23, PLACE_OFFSTAGE}, {OBJ_VESSEL_SMALL, 356},
-        {OBJ_WANDERER, 264}, {96, 264}, {59, 353}, {3, PLACE_OFFSTAGE},
+        {OBJ_LIGHT_SOURCE, PLACE_DEPOSIT}, {OBJ_OPENER, PLACE_DEPOSIT}, {OBJ_VESSEL_MEDIUM, PLACE_RIVER_BLUFF},
+        {OBJ_HEADING, PLACE_SUMMIT},
+        {OBJ_LEDGER, PLACE_LEDGER_CELL},      {OBJ_ATTACKER, PLACE_OFFSTAGE}, {OBJ_BREAD, PLACE_OFFSTAGE},
+        {OBJ_FOLLOWER, PLACE_OFFSTAGE},
+        {OBJ_GIANT, PLACE_ANTECHAMBER},      {OBJ_SENTINEL, PLACE_WEST_END_OF_SENTINEL_WAY},
+        {OBJ_CHASM, PLACE_NEAR_BRIDGEHEAD}, {OBJ_BOOTH, PLACE_NEAR_BRIDGEHEAD}, {OBJ_KEEPER, PLACE_OFFSTAGE},
+        {OBJ_VESSEL_SMALL, PLACE_VIAL_NICHE},
+        {OBJ_WANDERER, PLACE_SIDE_CELL}, {OBJ_FIGURINE, PLACE_SIDE_CELL}, {OBJ_PARCHMENT, PLACE_INNER_HALL},
+        {OBJ_ALL, PLACE_OFFSTAGE},
     };
     for (auto &w : where) EXPECT_EQ(location[w.obj], w.place) << "object " << w.obj;
 
@@ -109,16 +122,16 @@ TEST_F(Init, PlacementsStatesAndVariables) {
     EXPECT_EQ(value[VAR_PHASE], 1);
     EXPECT_EQ(value[OBJ_VESSEL_SMALL], 1);
     EXPECT_EQ(value[OBJ_VESSEL_LARGE], 2);
-    EXPECT_EQ(value[542], 1);
-    EXPECT_EQ(value[543], 2);
-    for (int p = 547; p <= 554; p++) EXPECT_EQ(value[p], p - 547) << p;
-    for (int p = 362; p <= 373; p++) EXPECT_EQ(value[p], p - 362) << p;
-    EXPECT_EQ(value[621], 1);
-    EXPECT_EQ(value[622], 2);
-    EXPECT_EQ(value[635], 1);
-    EXPECT_EQ(value[676], 1);
-    EXPECT_EQ(value[319], value[318]);
-    EXPECT_EQ(bitest(319, PFLAG_LIT), value[319] > 0);
+    EXPECT_EQ(value[PLACE_SUNKEN_WAY], 1);
+    EXPECT_EQ(value[PLACE_HOLLOW_WAY], 2);
+    for (int p = PLACE_RING_WALK_547; p <= PLACE_RING_WALK_554; p++) EXPECT_EQ(value[p], p - 547) << p;
+    for (int p = PLACE_TANGLE_362; p <= PLACE_FAR_END_OF_TANGLE; p++) EXPECT_EQ(value[p], p - 362) << p;
+    EXPECT_EQ(value[PLACE_MIDDLE_TERRACE], 1);
+    EXPECT_EQ(value[PLACE_LOWEST_TERRACE], 2);
+    EXPECT_EQ(value[PLACE_FALLS_NOOK], 1);
+    EXPECT_EQ(value[PLACE_SOUTH_WEST_DUNE_CAVE], 1);
+    EXPECT_EQ(value[PLACE_TAPESTRY_ROOM], value[PLACE_CHANGING_ROOM]);
+    EXPECT_EQ(bitest(PLACE_TAPESTRY_ROOM, PFLAG_LIT), value[PLACE_TAPESTRY_ROOM] > 0);
 
     struct {
         int var, val;
@@ -148,14 +161,14 @@ TEST_F(Init, RandomDrawsInOrder) {
         const int32_t after = rseed;
         run_init(seed);
         EXPECT_EQ(value[VAR_HINT_TIMER], hint);
-        EXPECT_EQ(value[1248], theft_countdown);
+        EXPECT_EQ(value[VAR_THEFT_TIMER], theft_countdown);
         EXPECT_EQ(value[VAR_RESERVE], reserve);
         EXPECT_EQ(value[VAR_STAY_CHANCE], stay);
-        EXPECT_EQ(value[318], s318);
+        EXPECT_EQ(value[PLACE_CHANGING_ROOM], s318);
         EXPECT_EQ(value[VAR_PHASE_TIMER], timer);
         EXPECT_EQ(value[VAR_LIGHT_POWER], power);
         EXPECT_EQ(value[VAR_THEFT_SCALE], scale);
-        EXPECT_EQ(location[165], gone165 ? PLACE_GONE : PLACE_OFFSTAGE);
+        EXPECT_EQ(location[OBJ_TAPER], gone165 ? PLACE_GONE : PLACE_OFFSTAGE);
         EXPECT_EQ(bitest(VAR_GAME_FLAGS, 1), flag1);
         EXPECT_EQ(bitest(VAR_GAME_FLAGS_3, 4), flag4);
         EXPECT_EQ(bitest(VAR_GAME_FLAGS_3, 7), flag7);

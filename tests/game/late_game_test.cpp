@@ -46,19 +46,21 @@ public:
             location[obj] = PLACE_DEPOSIT;
             bitmod('s', obj, OFLAG_SEEN);
         }
-        for (int obj : {83, 63}) {
+        for (int obj : {OBJ_TUSK, OBJ_CLOTH}) {
             location[obj] = PLACE_DEPOSIT;
             bitmod('s', obj, OFLAG_SCORING);
             bitmod('s', obj, OFLAG_SEEN);
         }
-        location[116] = 295;
-        location[100] = 199;
-        bitmod('c', 116, OFLAG_PORTABLE);
-        for (int place : {195, 540, 199, 206, 589, 545, 386, 439, 312, 352, 547, 483, 222, 210})
+        location[OBJ_PLAQUE] = PLACE_CLINGING_CHAMBER;
+        location[OBJ_SUNSTONE] = PLACE_RIVER_BLUFF;
+        bitmod('c', OBJ_PLAQUE, OFLAG_PORTABLE);
+        for (int place : {PLACE_START, PLACE_CAIRN_FIELD, PLACE_RIVER_BLUFF, PLACE_CARVINGS, PLACE_SOUTH_RIM,
+                          PLACE_GRATE, PLACE_FLUE, PLACE_WEST_END_OF_GALLERY, PLACE_SPAN_LEDGE, PLACE_OUTER_HALL,
+                          PLACE_RING_WALK_547, PLACE_WEST_THICKET, PLACE_DRUM_CHAMBER, PLACE_STEPWELL})
             bitmod('s', place, PFLAG_VISITED);
-        bitmod('s', 28, 13);
-        bitmod('s', 158, OFLAG_SEEN);
-        location[9] = PLACE_GONE;
+        bitmod('s', OBJ_SPIRIT, OFLAG_SPIRIT_FREED);
+        bitmod('s', OBJ_STICK, OFLAG_SEEN);
+        location[OBJ_LIZARD] = PLACE_GONE;
         carry(OBJ_LIGHT_SOURCE);
         value[OBJ_LIGHT_SOURCE] = 1;
         value[VAR_LIGHT_POWER] = 300;
@@ -96,7 +98,7 @@ TEST_F(LateGame, PhasesInOrder) {
     // Phase 4: any command in the cottage once everything is home.
     expect_after({"e", "look"}, 4, PLACE_DEPOSIT, 690);
     // Phase 5: a command at the north fork in phase 4 turns the hourglass.
-    expect_after({"fennoch", "s", "n"}, 5, 222, 706);
+    expect_after({"fennoch", "s", "n"}, 5, PLACE_DRUM_CHAMBER, 706);
     EXPECT_TRUE(said_text(1420));
     EXPECT_EQ(value[VAR_PHASE_TIMER], 30);
     // Fourteen more lit arrivals below ground run the sand out; the last
@@ -107,24 +109,24 @@ TEST_F(LateGame, PhasesInOrder) {
         shuttle.push_back("s");
         shuttle.push_back("n");
     }
-    expect_after(shuttle, 5, 222, 706);
-    expect_after({"look"}, 6, 447, 722);
+    expect_after(shuttle, 5, PLACE_DRUM_CHAMBER, 706);
+    expect_after({"look"}, 6, PLACE_EYRIE, 722);
     EXPECT_TRUE(said_text(1423));
     for (int obj = FIRST_OBJECT; obj <= LAST_OBJECT; obj++) EXPECT_NE(location[obj], PLACE_CARRIED) << obj;
-    EXPECT_EQ(location[OBJ_LIGHT_SOURCE], 222);
+    EXPECT_EQ(location[OBJ_LIGHT_SOURCE], PLACE_DRUM_CHAMBER);
     // Phase 6: the rod called at the watchpost, left in the eyrie and set
     // off from the watchpost; the griffin carries the player away.
-    expect_after({"sw", "take rod", "ne", "drop rod", "sw", "detonate"}, 6, 448, 722);
+    expect_after({"sw", "take rod", "ne", "drop rod", "sw", "detonate"}, 6, PLACE_WATCHPOST, 722);
     EXPECT_TRUE(said_text(1848));
-    EXPECT_EQ(location[85], 448);
-    EXPECT_EQ(location[112], PLACE_GONE);
+    EXPECT_EQ(location[OBJ_GRIFFIN], PLACE_WATCHPOST);
+    EXPECT_EQ(location[OBJ_ROD], PLACE_GONE);
     EXPECT_EQ(location[OBJ_ATTACKER], PLACE_GONE);
     expect_after({"board griffin"}, 7, PLACE_INTRO, 738);
     // Phase 7: the Litany, one word a command.
     expect_after({"alvoth", "beruth", "corrim", "dathel", "ephrun", "reflect", "fennoch", "wirreth", "gorvash", "hesk",
                   "ismaru", "jevra", "kelbrin", "lomas", "mevet", "nuvik", "ostel", "pazhan"},
                  7, PLACE_INTRO, 738);
-    EXPECT_EQ(value[1207], 16);
+    EXPECT_EQ(value[VAR_LITANY_COUNT], 16);
     expect_after({"rhunel"}, 8, PLACE_START, 754);
     // The treasures wait in the timeless chamber, and still count.
     for (int obj = FIRST_OBJECT; obj <= LAST_OBJECT; obj++)
@@ -133,11 +135,11 @@ TEST_F(LateGame, PhasesInOrder) {
         }
     // Phase 8: the valley turned about, down through the grate to the last
     // ledge.
-    expect_after({"sw", "nw", "nw", "nw", "nw", "nw"}, 8, 545, 754);
-    expect_after({"down"}, 8, 672, 754);
-    expect_after({"jump"}, 9, 672, 770);
+    expect_after({"sw", "nw", "nw", "nw", "nw", "nw"}, 8, PLACE_GRATE, 754);
+    expect_after({"down"}, 8, PLACE_LAST_LEDGE, 754);
+    expect_after({"jump"}, 9, PLACE_LAST_LEDGE, 770);
     EXPECT_EQ(value[VAR_QUESTION], Q_FINALE_1);
-    expect_after({"yes", "yes"}, 9, 672, 770);
+    expect_after({"yes", "yes"}, 9, PLACE_LAST_LEDGE, 770);
     EXPECT_TRUE(said_text(1867));
     EXPECT_TRUE(said_text(1536));
     EXPECT_EQ(value[VAR_SCORE_NET], 770);
@@ -210,7 +212,7 @@ TEST_F(LateGame, OtherEndings) {
         {"the lamp lost, in the lane", [phase_4](LateGame &g) { phase_4(g); location[OBJ_LIGHT_SOURCE] = PLACE_GONE; },
          {"w", "look"}, true, true, {1485}, 4},
         {"the griffin boarded out of its phase",
-         [phase_4](LateGame &g) { phase_4(g); location[85] = PLACE_DEPOSIT; }, {"board griffin"}, true, false,
+         [phase_4](LateGame &g) { phase_4(g); location[OBJ_GRIFFIN] = PLACE_DEPOSIT; }, {"board griffin"}, true, false,
          {1752}, 4},
         {"a jump down through the grate, both questions declined", grate, {"jump down", "no", "no"}, true, true,
          {1864, 1867}, 9},

@@ -158,7 +158,7 @@ TEST_F(Lookup, AgreesWithThePlainGradedScan) {
                 bitmod('s', obj, OFLAG_SEEN);
                 location[obj] = obj % 3 == 0 ? K_CARRIED : obj % 3 == 1 ? PLACE_START : PLACE_START + 40;
                 if (obj % 7 == 0) {
-                    bitmod('s', obj, 6);  // in two places: here through its location + 1
+                    bitmod('s', obj, OFLAG_TWO_PLACES);  // in two places: here through its location + 1
                     location[obj] = PLACE_START - 1;
                 }
             }

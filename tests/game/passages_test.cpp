@@ -10,41 +10,45 @@ namespace {
 
 using namespace game_test;
 
-constexpr int NORTH = 745, NORTHEAST = 746, EAST = 747, SOUTHEAST = 748, SOUTH = 749, SOUTHWEST = 750, WEST = 751,
-              NORTHWEST = 752, JUMP = 762;
 
 class Passages : public ProcedureTest {};
 
 // The passage of the woodside (196): the lane (195) lies east, the road
 // (480) west; and the one-ended passage of the gallery's west end (439).
-int woodside() { return p329(ref(480), ref(WEST), ref(195), ref(EAST)); }
-int gallery_end() { return p329(ref(440), ref(NORTH), ref(0), ref(0)); }
+int woodside() { return p329(ref(PLACE_ROAD), ref(WORD_WEST), ref(PLACE_START), ref(WORD_EAST)); }
+int gallery_end() { return p329(ref(PLACE_MIDDLE_OF_GALLERY), ref(WORD_NORTH), ref(0), ref(0)); }
 
 void came_from(int place) { set_ref(VAR_THERE, place); }
 void heading(int state, bool checked) {
     carry(OBJ_HEADING);
     value[OBJ_HEADING] = state;
-    if (checked) bitmod('s', value[VAR_HERE], 7);
+    if (checked) bitmod('s', value[VAR_HERE], PFLAG_OPEN_AIR);
 }
 
 TEST_F(Passages, TwoEndedPassage) {
-    check(196, {
-        {"from the road", [] { came_from(480); }, line({897}), woodside, 195, {}},
-        {"from the lane", [] { came_from(195); }, line({897}), woodside, 480, {}},
-        {"from neither end", [] { came_from(200); }, line({897}), woodside, 196, {{STOP, 1297, 0}}},
+    check(PLACE_WOODSIDE, {
+        {"from the road", [] { came_from(PLACE_ROAD); }, line({WORD_PASSAGE}), woodside, PLACE_START, {}},
+        {"from the lane", [] { came_from(PLACE_START); }, line({WORD_PASSAGE}), woodside, PLACE_ROAD, {}},
+        {"from neither end", [] { came_from(PLACE_DEPOSIT); }, line({WORD_PASSAGE}), woodside, PLACE_WOODSIDE,
+         {{STOP, 1297, 0}}},
         // The heading is checked toward the end the passage leads to.
-        {"toward the lane, against the heading", [] { came_from(480); heading(3, true); }, line({897}), woodside,
-         196, {{STOP_ARG, 2294, EAST}}},
-        {"toward the road, the heading elsewhere", [] { came_from(195); heading(3, true); }, line({897}), woodside,
-         480, {}},
-        {"the heading not checked here", [] { came_from(480); heading(3, false); }, line({897}), woodside, 195,
+        {"toward the lane, against the heading", [] { came_from(PLACE_ROAD); heading(3, true); }, line({WORD_PASSAGE}),
+         woodside,
+         PLACE_WOODSIDE, {{STOP_ARG, 2294, WORD_EAST}}},
+        {"toward the road, the heading elsewhere", [] { came_from(PLACE_START); heading(3, true); },
+         line({WORD_PASSAGE}), woodside,
+         PLACE_ROAD, {}},
+        {"the heading not checked here", [] { came_from(PLACE_ROAD); heading(3, false); }, line({WORD_PASSAGE}),
+         woodside, PLACE_START,
          {}},
     });
-    check(439, {
-        {"one end, from anywhere", [] { came_from(200); }, line({897}), gallery_end, 440, {}},
+    check(PLACE_WEST_END_OF_GALLERY, {
+        {"one end, from anywhere", [] { came_from(PLACE_DEPOSIT); }, line({WORD_PASSAGE}), gallery_end,
+         PLACE_MIDDLE_OF_GALLERY, {}},
         // State 8 and direction 1 are neighbours.
-        {"one end, the heading beside it", [] { heading(8, true); }, line({897}), gallery_end, 439,
-         {{STOP_ARG, 2294, NORTH}}},
+        {"one end, the heading beside it", [] { heading(8, true); }, line({WORD_PASSAGE}), gallery_end,
+         PLACE_WEST_END_OF_GALLERY,
+         {{STOP_ARG, 2294, WORD_NORTH}}},
     });
 }
 
@@ -52,8 +56,8 @@ TEST_F(Passages, TwoEndedPassage) {
 // one point to either side, round the ring.
 TEST_F(Passages, HeadingRefusesItsWayAndTheWaysBeside) {
     for (int state = 1; state <= 8; state++) {
-        for (int dir = NORTH; dir <= NORTHWEST; dir++) {
-            fresh_world(200);
+        for (int dir = WORD_NORTH; dir <= WORD_NORTHWEST; dir++) {
+            fresh_world(PLACE_DEPOSIT);
             heading(state, false);
             const int apart = (dir - 744 - state + 8) % 8;
             const bool refused = apart == 0 || apart == 1 || apart == 7;
@@ -66,8 +70,8 @@ TEST_F(Passages, HeadingRefusesItsWayAndTheWaysBeside) {
             EXPECT_EQ(o.loop, refused ? 1 : 0);
         }
     }
-    fresh_world(200);
-    set_ref(VAR_DIRECTION_WORD, NORTH);
+    fresh_world(PLACE_DEPOSIT);
+    set_ref(VAR_DIRECTION_WORD, WORD_NORTH);
     value[OBJ_HEADING] = 1;  // not carried
     EXPECT_TRUE(call([] { return p152(var(VAR_DIRECTION_WORD)); }).texts.empty());
 }
@@ -78,55 +82,70 @@ TEST_F(Passages, TurningGallery) {
     auto way_on = [](int cell, int way, int turns) {
         return [cell, way, turns] {
             value[cell + 890] = way;
-            value[1221] = turns;
+            value[VAR_GALLERY_TURNS] = turns;
         };
     };
-    check(340, {
-        {"first visit, any way", [] { value[1221] = 5; }, line({SOUTHWEST}), p105, 341, {}},
-        {"the way on, turned twice", way_on(340, NORTH, 2), line({EAST}), p105, 341, {}},
-        {"a wrong way leads back", way_on(340, NORTH, 2), line({NORTH}), p105, 339, {}},
-        {"with go", way_on(340, NORTH, 0), line({WORD_GO, NORTH}), p105, 341, {}},
+    check(PLACE_TURNING_GALLERY_340, {
+        {"first visit, any way", [] { value[VAR_GALLERY_TURNS] = 5; }, line({WORD_SOUTHWEST}), p105,
+         PLACE_TURNING_GALLERY_341, {}},
+        {"the way on, turned twice", way_on(PLACE_TURNING_GALLERY_340, WORD_NORTH, 2), line({WORD_EAST}), p105,
+         PLACE_TURNING_GALLERY_341, {}},
+        {"a wrong way leads back", way_on(PLACE_TURNING_GALLERY_340, WORD_NORTH, 2), line({WORD_NORTH}), p105,
+         PLACE_TURNING_GALLERY_339, {}},
+        {"with go", way_on(PLACE_TURNING_GALLERY_340, WORD_NORTH, 0), line({WORD_GO, WORD_NORTH}), p105,
+         PLACE_TURNING_GALLERY_341, {}},
     });
-    check(335, {
-        {"the opposite of the way on", way_on(335, NORTH, 0), line({SOUTH}), p105, 333, {}},
-        {"any other wrong way", way_on(335, NORTH, 0), line({EAST}), p105, 335, {}},
+    check(PLACE_TURNING_GALLERY_335, {
+        {"the opposite of the way on", way_on(PLACE_TURNING_GALLERY_335, WORD_NORTH, 0), line({WORD_SOUTH}), p105,
+         PLACE_STILL_POOL, {}},
+        {"any other wrong way", way_on(PLACE_TURNING_GALLERY_335, WORD_NORTH, 0), line({WORD_EAST}), p105,
+         PLACE_TURNING_GALLERY_335, {}},
     });
-    check(347, {
-        {"side way fixed by the first wrong way", way_on(347, NORTH, 0), line({EAST}), p105, 334, {}},
-        {"the side way, one point back", [way_on] { way_on(347, NORTH, 0)(); value[1223] = EAST; }, line({NORTHEAST}),
-         p105, 334, {}},
-        {"not the side way", [way_on] { way_on(347, NORTH, 0)(); value[1223] = EAST; }, line({EAST}), p105, 346, {}},
+    check(PLACE_TURNING_GALLERY_347, {
+        {"side way fixed by the first wrong way", way_on(PLACE_TURNING_GALLERY_347, WORD_NORTH, 0), line({WORD_EAST}),
+         p105, PLACE_MAZE_CROSSING, {}},
+        {"the side way, one point back",
+         [way_on] { way_on(PLACE_TURNING_GALLERY_347, WORD_NORTH, 0)(); value[VAR_GALLERY_SIDE_WAY] = WORD_EAST; },
+         line({WORD_NORTHEAST}),
+         p105, PLACE_MAZE_CROSSING, {}},
+        {"not the side way",
+         [way_on] { way_on(PLACE_TURNING_GALLERY_347, WORD_NORTH, 0)(); value[VAR_GALLERY_SIDE_WAY] = WORD_EAST; },
+         line({WORD_EAST}), p105, PLACE_TURNING_GALLERY_346, {}},
     });
 
     // What the first visit fixed.
-    run_case(340, {"", [] { value[1221] = 5; }, line({SOUTHWEST}), p105, 0, {}});
-    EXPECT_EQ(value[1230], SOUTHWEST);
-    EXPECT_EQ(value[1221], 0);
-    EXPECT_TRUE(bitest(340, PFLAG_HINT_AVAILABLE));
-    EXPECT_EQ(value[VAR_DIRECTION_WORD], SOUTHWEST);
+    run_case(PLACE_TURNING_GALLERY_340,
+             {"", [] { value[VAR_GALLERY_TURNS] = 5; }, line({WORD_SOUTHWEST}), p105, 0, {}});
+    EXPECT_EQ(value[1230], WORD_SOUTHWEST);
+    EXPECT_EQ(value[VAR_GALLERY_TURNS], 0);
+    EXPECT_TRUE(bitest(PLACE_TURNING_GALLERY_340, PFLAG_HINT_AVAILABLE));
+    EXPECT_EQ(value[VAR_DIRECTION_WORD], WORD_SOUTHWEST);
     EXPECT_EQ(*bitword(VAR_DIRECTION_WORD), ref_mark);
     // Turning back at 335: the way on and its bit for the still pool.
-    run_case(335, {"", way_on(335, EAST, 0), line({WEST}), p105, 0, {}});
-    EXPECT_EQ(value[1222], EAST);
-    EXPECT_EQ(value[333], 2);
-    run_case(347, {"", way_on(347, NORTH, 0), line({EAST}), p105, 0, {}});
-    EXPECT_EQ(value[1223], EAST);
+    run_case(PLACE_TURNING_GALLERY_335,
+             {"", way_on(PLACE_TURNING_GALLERY_335, WORD_EAST, 0), line({WORD_WEST}), p105, 0, {}});
+    EXPECT_EQ(value[VAR_GALLERY_BACK_WAY], WORD_EAST);
+    EXPECT_EQ(value[PLACE_STILL_POOL], 2);
+    run_case(PLACE_TURNING_GALLERY_347,
+             {"", way_on(PLACE_TURNING_GALLERY_347, WORD_NORTH, 0), line({WORD_EAST}), p105, 0, {}});
+    EXPECT_EQ(value[VAR_GALLERY_SIDE_WAY], WORD_EAST);
 
     // Eight crossings from 350 to the whisper chamber: the count runs round.
-    fresh_world(350);
-    value[1240] = NORTH;
+    fresh_world(PLACE_TURNING_GALLERY_350);
+    value[1240] = WORD_NORTH;
     for (int k = 1; k <= 8; k++) {
-        set_ref(VAR_HERE, 350);
-        parse(line({NORTH + (k - 1)}));
-        EXPECT_EQ(call(p105).place, 330) << k;
-        EXPECT_EQ(value[1221], k % 8);
+        set_ref(VAR_HERE, PLACE_TURNING_GALLERY_350);
+        parse(line({WORD_NORTH + (k - 1)}));
+        EXPECT_EQ(call(p105).place, PLACE_WHISPER_CHAMBER) << k;
+        EXPECT_EQ(value[VAR_GALLERY_TURNS], k % 8);
     }
 }
 
 // A closed-exit set: one draw, masked by the ways that dune may close.
 TEST_F(Passages, ClosedExitSets) {
-    const std::map<int, int> masks = {{594, 0x30}, {595, 0x71}, {600, 0xFE}, {610, 0xBF}, {617, 0x0B},
-                                      {593, 0xFF}, {601, 0xFF}, {587, 0xFF}};
+    const std::map<int, int> masks = {{PLACE_DUNES_594, 0x30}, {PLACE_DUNES_595, 0x71}, {PLACE_DUNES_600, 0xFE},
+                                      {PLACE_DUNES_610, 0xBF}, {PLACE_DUNES_617, 0x0B},
+                                      {PLACE_SUMMIT, 0xFF}, {PLACE_DUNES_601, 0xFF}, {PLACE_NORTH_RIM, 0xFF}};
     std::set<int> at_594;
     for (int seed = 1; seed <= 60; seed++) {
         for (auto [place, mask] : masks) {
@@ -138,7 +157,7 @@ TEST_F(Passages, ClosedExitSets) {
             if (mask == 0xFF) {
                 EXPECT_TRUE(within(value[place], 1, 255)) << place;
             }
-            if (place == 594) at_594.insert(value[place]);
+            if (place == PLACE_DUNES_594) at_594.insert(value[place]);
         }
     }
     EXPECT_EQ(at_594, (std::set<int>{0x00, 0x10, 0x20, 0x30}));
@@ -147,49 +166,57 @@ TEST_F(Passages, ClosedExitSets) {
 // The dunes each turn, the player at 596 come from 595; the move is
 // flagged after the command is read, as the turn's arrival part sees it.
 void dunes(int closed_at_595) {
-    for (int p : {595, 596}) bitmod('s', p, PFLAG_SHIFTING_EXITS);
-    came_from(595);
-    value[595] = closed_at_595;
-    value[596] = 0x40;
-    set_ref(1257, 594);
+    for (int p : {PLACE_DUNES_595, PLACE_DUNES_596}) bitmod('s', p, PFLAG_SHIFTING_EXITS);
+    came_from(PLACE_DUNES_595);
+    value[PLACE_DUNES_595] = closed_at_595;
+    value[PLACE_DUNES_596] = 0x40;
+    set_ref(VAR_REMEMBERED_PLACE, PLACE_DUNES_594);
 }
 void moved() { bitmod('s', VAR_COMMAND_STATUS, VFLAG_COMMAND_STATUS_MOVED); }
 
 TEST_F(Passages, ShiftingWays) {
-    check(596, {
+    check(PLACE_DUNES_596, {
         // South out of 595 was closed: back there, without an arrival.
-        {"through a closed way", [] { dunes(0x10); }, line({SOUTH}), p212, 595,
-         {{ARG, 2313, SOUTH}, {0, 1266, 0}}, 0, 1, moved},
-        {"through an open way", [] { dunes(0xEF); }, line({SOUTH}), p212, 596, {{0, 1266, 0}}, 0, 1, moved},
-        {"with go", [] { dunes(0x10); }, line({WORD_GO, SOUTH}), p212, 595, {{ARG, 2313, SOUTH}, {0, 1266, 0}},
+        {"through a closed way", [] { dunes(0x10); }, line({WORD_SOUTH}), p212, PLACE_DUNES_595,
+         {{ARG, 2313, WORD_SOUTH}, {0, 1266, 0}}, 0, 1, moved},
+        {"through an open way", [] { dunes(0xEF); }, line({WORD_SOUTH}), p212, PLACE_DUNES_596, {{0, 1266, 0}}, 0, 1,
+         moved},
+        {"with go", [] { dunes(0x10); }, line({WORD_GO, WORD_SOUTH}), p212, PLACE_DUNES_595,
+         {{ARG, 2313, WORD_SOUTH}, {0, 1266, 0}},
          0, 1, moved},
         // A way remembered from a word of waiting goes through once, and
         // draws this place anew.
-        {"the way let through", [] { dunes(0x10); value[1213] = SOUTH; }, line({SOUTH}), p212, 596,
+        {"the way let through", [] { dunes(0x10); value[VAR_WAY_LET_THROUGH] = WORD_SOUTH; }, line({WORD_SOUTH}), p212,
+         PLACE_DUNES_596,
          {{0, 1266, 0}}, 0, 2, moved},
         // Back at the remembered place, or moved by no compass word: nothing
         // more this turn, not even the chance of a shift.
-        {"back to the remembered place", [] { dunes(0x10); set_ref(1257, 596); }, line({SOUTH}), p212, 596, {},
+        {"back to the remembered place", [] { dunes(0x10); set_ref(VAR_REMEMBERED_PLACE, PLACE_DUNES_596); },
+         line({WORD_SOUTH}), p212, PLACE_DUNES_596, {},
          0, 0, moved},
-        {"moved by another word", [] { dunes(0x10); }, line({WORD_BACK}), p212, 596, {}, 0, 0, moved},
-        {"a first arrival draws the set", [] { dunes(0); value[596] = 0; }, line({SOUTH}), p212, 596,
+        {"moved by another word", [] { dunes(0x10); }, line({WORD_BACK}), p212, PLACE_DUNES_596, {}, 0, 0, moved},
+        {"a first arrival draws the set", [] { dunes(0); value[PLACE_DUNES_596] = 0; }, line({WORD_SOUTH}), p212,
+         PLACE_DUNES_596,
          {{0, 1266, 0}}, 0, 2, moved},
-        {"no move, no test", [] { dunes(0x10); }, line({SOUTH}), p212, 596, {{0, 1266, 0}}, 0, 1},
+        {"no move, no test", [] { dunes(0x10); }, line({WORD_SOUTH}), p212, PLACE_DUNES_596, {{0, 1266, 0}}, 0, 1},
         // Not moved: the shift is certain on the seventh counted turn.
-        {"seventh turn", [] { value[1260] = 6; bitmod('s', 596, PFLAG_SHIFTING_EXITS); }, line({727}), p212, 596,
+        {"seventh turn", [] { value[VAR_TURNS_SINCE_SHUFFLE] = 6; bitmod('s', PLACE_DUNES_596, PFLAG_SHIFTING_EXITS); },
+         line({WORD_WAIT}), p212, PLACE_DUNES_596,
          {{0, 1266, 0}, {0, 2314, 0}, {0, 1266, 0}}, 0, 2},
     });
 
-    run_case(596, {"", [] { dunes(0x10); }, line({SOUTH}), p212, 0, {}, 0, 0, moved});
-    EXPECT_EQ(value[VAR_THERE], 594);  // the remembered place
+    run_case(PLACE_DUNES_596, {"", [] { dunes(0x10); }, line({WORD_SOUTH}), p212, 0, {}, 0, 0, moved});
+    EXPECT_EQ(value[VAR_THERE], PLACE_DUNES_594);  // the remembered place
     EXPECT_FALSE(bitest(VAR_COMMAND_STATUS, VFLAG_COMMAND_STATUS_MOVED));
-    EXPECT_EQ(value[1212], SOUTH);
-    run_case(596, {"", [] { dunes(0x10); value[1213] = SOUTH; }, line({SOUTH}), p212, 0, {}, 0, 0, moved});
-    EXPECT_EQ(value[1257], 595);
-    EXPECT_EQ(value[1213], 0);
-    run_case(596, {"", [] { value[1260] = 6; }, line({727}), p212, 0, {}});
-    EXPECT_EQ(value[1260], 0);
-    EXPECT_FALSE(bitest(596, PFLAG_VISITED));
+    EXPECT_EQ(value[VAR_REFUSED_WAY], WORD_SOUTH);
+    run_case(PLACE_DUNES_596,
+             {"", [] { dunes(0x10); value[VAR_WAY_LET_THROUGH] = WORD_SOUTH; }, line({WORD_SOUTH}), p212, 0, {}, 0, 0,
+              moved});
+    EXPECT_EQ(value[VAR_REMEMBERED_PLACE], PLACE_DUNES_595);
+    EXPECT_EQ(value[VAR_WAY_LET_THROUGH], 0);
+    run_case(PLACE_DUNES_596, {"", [] { value[VAR_TURNS_SINCE_SHUFFLE] = 6; }, line({WORD_WAIT}), p212, 0, {}});
+    EXPECT_EQ(value[VAR_TURNS_SINCE_SHUFFLE], 0);
+    EXPECT_FALSE(bitest(PLACE_DUNES_596, PFLAG_VISITED));
 
     // The chance of a shift grows by five in a hundred a turn: never on the
     // first counted turn, always on the seventh.
@@ -197,13 +224,13 @@ TEST_F(Passages, ShiftingWays) {
         const int chance = counted == 6 ? 100 : 5 * counted;
         for (bool shifts : {false, true}) {
             if ((shifts && chance == 0) || (!shifts && chance == 100)) continue;
-            fresh_world(596);
-            value[1260] = counted;
-            parse(line({727}));
+            fresh_world(PLACE_DUNES_596);
+            value[VAR_TURNS_SINCE_SHUFFLE] = counted;
+            parse(line({WORD_WAIT}));
             rseed = seed_for(100, [&](int r) { return (r < chance) == shifts; });
             outcome o = call(p212);
             EXPECT_EQ(o.texts.size(), shifts ? 3u : 1u) << counted;
-            EXPECT_EQ(value[1260], shifts ? 0 : counted + 1);
+            EXPECT_EQ(value[VAR_TURNS_SINCE_SHUFFLE], shifts ? 0 : counted + 1);
         }
     }
 }
@@ -211,37 +238,39 @@ TEST_F(Passages, ShiftingWays) {
 // The words just outside the compass close no way (no bit to test).
 TEST_F(Passages, WordsBesideTheCompassCloseNothing) {
     for (int word : {744, 753}) {
-        fresh_world(596);
+        fresh_world(PLACE_DUNES_596);
         dunes(0xFF);
-        parse(line({SOUTH}));
+        parse(line({WORD_SOUTH}));
         moved();
         value[VAR_ARG1] = word;
         outcome o = call(p212);
-        EXPECT_EQ(o.place, 596) << word;
+        EXPECT_EQ(o.place, PLACE_DUNES_596) << word;
         EXPECT_EQ(o.texts, (std::vector<said>{{0, 1266, 0}}));
     }
 }
 
 TEST_F(Passages, SandsShift) {
-    check(600, {
-        {"standing", nullptr, line({727}), p65, 600, {{0, 1266, 0}, {0, 2314, 0}}, 0, 1},
-        {"just arrived", nullptr, line({727}), p65, 600, {{0, 2314, 0}, {0, 1266, 0}}, 0, 1, moved},
+    check(PLACE_DUNES_600, {
+        {"standing", nullptr, line({WORD_WAIT}), p65, PLACE_DUNES_600, {{0, 1266, 0}, {0, 2314, 0}}, 0, 1},
+        {"just arrived", nullptr, line({WORD_WAIT}), p65, PLACE_DUNES_600, {{0, 2314, 0}, {0, 1266, 0}}, 0, 1, moved},
     });
-    run_case(600, {"", [] { set_ref(1257, 599); value[1260] = 4; }, line({727}), p65, 0, {}});
-    EXPECT_EQ(value[1257], 0);
-    EXPECT_EQ(*bitword(1257), 0);
-    EXPECT_EQ(value[1260], 0);
-    EXPECT_EQ(value[600] & ~0xFE, 0);
+    run_case(PLACE_DUNES_600,
+             {"", [] { set_ref(VAR_REMEMBERED_PLACE, PLACE_DUNES_599); value[VAR_TURNS_SINCE_SHUFFLE] = 4; },
+              line({WORD_WAIT}), p65, 0, {}});
+    EXPECT_EQ(value[VAR_REMEMBERED_PLACE], 0);
+    EXPECT_EQ(*bitword(VAR_REMEMBERED_PLACE), 0);
+    EXPECT_EQ(value[VAR_TURNS_SINCE_SHUFFLE], 0);
+    EXPECT_EQ(value[PLACE_DUNES_600] & ~0xFE, 0);
 }
 
 TEST_F(Passages, WhirlingCaveAndQuietPocket) {
     auto draw = [](bool out) { return [out] { rseed = seed_for(100, [out](int r) { return (r < 20) == out; }); }; };
-    check(515, {
-        {"thrown out", draw(true), line({NORTH}), p542, 517, {}, 1, 1},
-        {"kept in", draw(false), line({NORTH}), p542, 515, {}, 1, 1},
-        {"the lettering", nullptr, line({798}), p702, 515, {{STOP, 1813, 0}}},
+    check(PLACE_WHIRLING_CAVE, {
+        {"thrown out", draw(true), line({WORD_NORTH}), p542, PLACE_QUIET_POCKET, {}, 1, 1},
+        {"kept in", draw(false), line({WORD_NORTH}), p542, PLACE_WHIRLING_CAVE, {}, 1, 1},
+        {"the lettering", nullptr, line({WORD_READ}), p702, PLACE_WHIRLING_CAVE, {{STOP, 1813, 0}}},
     });
-    EXPECT_EQ(value[517], 1);
+    EXPECT_EQ(value[PLACE_QUIET_POCKET], 1);
 }
 
 // The long corridor: east and west step by refno, out at both ends; a jump
@@ -252,26 +281,29 @@ int type_2() { return p21(num(2)); }
 int type_3() { return p21(num(3)); }
 
 TEST_F(Passages, LongCorridor) {
-    check(642, {
-        {"west, out to the threshold", nullptr, line({WEST}), type_0, 641, {}},
-        {"east", nullptr, line({WORD_GO, EAST}), type_0, 643, {}},
-        dying({"a jump at the west end", nullptr, line({JUMP}), type_0, PLACE_GONE, {{ARG, 2447, 0}}}),
-        {"the walls are refused", nullptr, line({936}), type_0, 642, {{STOP, 1403, 0}}, 1, 1},
+    check(PLACE_LONG_CORRIDOR_642, {
+        {"west, out to the threshold", nullptr, line({WORD_WEST}), type_0, PLACE_THRESHOLD, {}},
+        {"east", nullptr, line({WORD_GO, WORD_EAST}), type_0, PLACE_LONG_CORRIDOR_643, {}},
+        dying({"a jump at the west end", nullptr, line({WORD_JUMP}), type_0, PLACE_GONE, {{ARG, 2447, 0}}}),
+        {"the walls are refused", nullptr, line({WORD_WALL}), type_0, PLACE_LONG_CORRIDOR_642, {{STOP, 1403, 0}}, 1, 1},
     });
-    check(645, {
-        dying({"a jump down counts as a move", nullptr, line({JUMP, WORD_DOWN}), type_2, PLACE_GONE,
+    check(PLACE_LONG_CORRIDOR_645, {
+        dying({"a jump down counts as a move", nullptr, line({WORD_JUMP, WORD_DOWN}), type_2, PLACE_GONE,
                {{ARG, 2447, 1}}}),
-        {"the columns are refused", nullptr, line({1069}), type_2, 645, {{STOP, 1403, 0}}, 1, 1},
-        {"the threshold is refused at every type", nullptr, line({641}), type_3, 645, {{STOP, 1403, 0}}, 1, 1},
-        {"the light is not refused at type 2", nullptr, line({779}), type_2, 645, {}, 0},
-        {"the light is refused at type 1", nullptr, line({779}), type_1, 645, {{STOP, 1403, 0}}, 1, 1},
+        {"the columns are refused", nullptr, line({WORD_COLUMNS}), type_2, PLACE_LONG_CORRIDOR_645, {{STOP, 1403, 0}},
+         1, 1},
+        {"the threshold is refused at every type", nullptr, line({PLACE_THRESHOLD}), type_3, PLACE_LONG_CORRIDOR_645,
+         {{STOP, 1403, 0}}, 1, 1},
+        {"the light is not refused at type 2", nullptr, line({WORD_LIGHT}), type_2, PLACE_LONG_CORRIDOR_645, {}, 0},
+        {"the light is refused at type 1", nullptr, line({WORD_LIGHT}), type_1, PLACE_LONG_CORRIDOR_645,
+         {{STOP, 1403, 0}}, 1, 1},
     });
-    check(649, {
-        {"east, out to the last place", nullptr, line({EAST}), type_3, 650, {}},
-        dying({"a jump at the east end", nullptr, line({JUMP}), type_3, PLACE_GONE, {{ARG, 2447, 2}}}),
+    check(PLACE_LONG_CORRIDOR_649, {
+        {"east, out to the last place", nullptr, line({WORD_EAST}), type_3, PLACE_LONG_CORRIDOR_650, {}},
+        dying({"a jump at the east end", nullptr, line({WORD_JUMP}), type_3, PLACE_GONE, {{ARG, 2447, 2}}}),
     });
 
-    run_case(645, {"", nullptr, line({WORD_DROP, OBJ_LIGHT_SOURCE}), type_2, 0, {}});
+    run_case(PLACE_LONG_CORRIDOR_645, {"", nullptr, line({WORD_DROP, OBJ_LIGHT_SOURCE}), type_2, 0, {}});
     for (auto [v, want] : {std::pair{VAR_LANDING_PLACE, PLACE_GONE}, {VAR_DROP_PLACE, PLACE_GONE},
                            {VAR_LANDING_TEXT, 2427}, {VAR_DROP_TEXT, 2428}}) {
         EXPECT_EQ(value[v], want) << v;
@@ -289,31 +321,34 @@ TEST_F(Passages, CorridorAndHoneycombLooks) {
         int word, text;
     };
     const look_case cases[] = {
-        {look_0, 641, 3034}, {look_1, 641, 3034}, {look_2, 641, 3034}, {look_0, 936, 3038}, {look_0, 203, 3039},
-        {look_0, 1070, 3039}, {look_0, 1065, 3055}, {look_1, 978, 2827}, {look_1, 755, 2827},
-        {look_1, 1065, 2827}, {look_2, 1069, 3036}, {look_2, 961, 3036}, {look_2, 755, 3040},
-        {look_2, 1065, 3040}, {look_2, 978, 2827},
+        {look_0, PLACE_THRESHOLD, 3034}, {look_1, PLACE_THRESHOLD, 3034}, {look_2, PLACE_THRESHOLD, 3034},
+        {look_0, WORD_WALL, 3038}, {look_0, PLACE_DELL, 3039},
+        {look_0, WORD_BUTTRESSES, 3039}, {look_0, WORD_DEPTHS, 3055}, {look_1, WORD_GLEAM, 2827},
+        {look_1, WORD_DOWN, 2827},
+        {look_1, WORD_DEPTHS, 2827}, {look_2, WORD_COLUMNS, 3036}, {look_2, WORD_ENTRY, 3036},
+        {look_2, WORD_DOWN, 3040},
+        {look_2, WORD_DEPTHS, 3040}, {look_2, WORD_GLEAM, 2827},
         // Words of another type are left to the look word.
-        {look_1, 936, 0}, {look_2, 779, 0}, {look_0, 978, 0},
+        {look_1, WORD_WALL, 0}, {look_2, WORD_LIGHT, 0}, {look_0, WORD_GLEAM, 0},
     };
     for (const look_case &c : cases) {
-        outcome o = run_case(651, {"", nullptr, line({WORD_LOOK, c.word}), c.proc, 0, {}});
+        outcome o = run_case(PLACE_HONEYCOMB_651, {"", nullptr, line({WORD_LOOK, c.word}), c.proc, 0, {}});
         const std::vector<said> want = c.text ? std::vector<said>{{STOP, c.text, 0}} : std::vector<said>{};
         EXPECT_EQ(o.texts, want) << c.word;
     }
     // The light has four looks, in turn.
-    EXPECT_EQ(run_case(651, {"", nullptr, line({WORD_LOOK, 779}), look_1, 0, {}}).texts,
+    EXPECT_EQ(run_case(PLACE_HONEYCOMB_651, {"", nullptr, line({WORD_LOOK, WORD_LIGHT}), look_1, 0, {}}).texts,
               (std::vector<said>{{STOP, 3037, 0}}));
 }
 
 // A lost player turned back again and again in the honeycomb hears the
 // refusal in its three wordings in turn.
 TEST_F(Passages, HoneycombRefusalVaries) {
-    fresh_world(652);
+    fresh_world(PLACE_HONEYCOMB_652);
     std::set<std::string> wordings;
     for (int i = 0; i < 3; i++) {
         zap_text();
-        EXPECT_EQ(at_place(line({NORTH})).texts, (std::vector<said>{{TYPED, 2425, VAR_ARG1}}));
+        EXPECT_EQ(at_place(line({WORD_NORTH})).texts, (std::vector<said>{{TYPED, 2425, VAR_ARG1}}));
         wordings.insert(support::Session::pending());
     }
     EXPECT_EQ(wordings.size(), 3u);
@@ -323,9 +358,9 @@ TEST_F(Passages, HoneycombRefusalVaries) {
 // is refused naming that way, typed alone or after "go"; a jump down is a
 // fall, a jump alone nothing; whatever is put down is lost.
 TEST_F(Passages, HoneycombWalk) {
-    for (int cell = 651; cell <= 670; cell++) {
+    for (int cell = PLACE_HONEYCOMB_651; cell <= PLACE_LEDGER_CELL; cell++) {
         int exits = 0, refused = 0;
-        for (int way = NORTH; way <= NORTHWEST; way++) {
+        for (int way = WORD_NORTH; way <= WORD_NORTHWEST; way++) {
             fresh_world(cell);
             outcome o = at_place(line({way}));
             if (o.place != cell) {
@@ -345,9 +380,9 @@ TEST_F(Passages, HoneycombWalk) {
         EXPECT_GE(refused, 4) << cell;
 
         fresh_world(cell);
-        EXPECT_EQ(at_place(line({JUMP})).texts, (std::vector<said>{{STOP, 2781, 0}})) << cell;
+        EXPECT_EQ(at_place(line({WORD_JUMP})).texts, (std::vector<said>{{STOP, 2781, 0}})) << cell;
         fresh_world(cell);
-        outcome o = at_place(line({JUMP, WORD_DOWN}));
+        outcome o = at_place(line({WORD_JUMP, WORD_DOWN}));
         EXPECT_EQ(o.place, PLACE_GONE) << cell;
         EXPECT_EQ(first(o.texts, 1), (std::vector<said>{{ARG, 2447, cell >= 668 ? 0 : 1}})) << cell;
         EXPECT_EQ(o.loop, 1) << cell;

@@ -27,8 +27,8 @@ protected:
     // The stepwell visited and the lizard gone, at a place not lit of
     // itself: the scheduler's world events may happen.
     static void events_open() {
-        bitmod('s', 210, PFLAG_VISITED);
-        set_location(9, PLACE_GONE);
+        bitmod('s', PLACE_STEPWELL, PFLAG_VISITED);
+        set_location(OBJ_LIZARD, PLACE_GONE);
         bitmod('c', here(), PFLAG_LIT);
     }
     // A place where help is offered.
@@ -50,25 +50,25 @@ TEST_F(Phases, SchedulerByPhase) {
     };
     const std::vector<phase_case> cases = {
         {"at the timeless chamber", [] { set_ref(VAR_HERE, PLACE_INTRO); }, 3, 0, PLACE_INTRO, {}},
-        {"with the fuse burning", [] { value[46] = 2; }, 3, 0, 300, {}},
+        {"with the fuse burning", [] { value[OBJ_FUSE] = 2; }, 3, 0, PLACE_LAKESIDE_CHAMBER, {}},
         {"phase 4 starts phase 5",
          [] {
              value[VAR_PHASE] = 4;
-             set_location(OBJ_ATTACKER, 300);
+             set_location(OBJ_ATTACKER, PLACE_LAKESIDE_CHAMBER);
              value[OBJ_ATTACKER] = 3;
          },
-         5, 30, 300, {{0, 1420, 0}, {SAY_ARG | SAY_ARGVAR, 1526, OBJ_ATTACKER}}},
+         5, 30, PLACE_LAKESIDE_CHAMBER, {{0, 1420, 0}, {SAY_ARG | SAY_ARGVAR, 1526, OBJ_ATTACKER}}},
         {"phase 5 postponed once",
          [] {
              value[VAR_PHASE] = 5;
              bitmod('s', VAR_GAME_FLAGS, 3);
          },
-         5, 15, 300, {}},
-        {"phase 5 runs out", [] { value[VAR_PHASE] = 5; }, 6, 999, 447, {{0, 1423, 0}}},
+         5, 15, PLACE_LAKESIDE_CHAMBER, {}},
+        {"phase 5 runs out", [] { value[VAR_PHASE] = 5; }, 6, 999, PLACE_EYRIE, {{0, 1423, 0}}},
     };
     for (const phase_case &c : cases) {
         SCOPED_TRACE(c.what);
-        fresh_world(300);
+        fresh_world(PLACE_LAKESIDE_CHAMBER);
         c.setup();
         const outcome o = call(p272);
         EXPECT_EQ(value[VAR_PHASE], c.phase);
@@ -82,97 +82,97 @@ TEST_F(Phases, SchedulerByPhase) {
 }
 
 TEST_F(Phases, PhasesFiveAndSixResetTheWorld) {
-    fresh_world(300);
+    fresh_world(PLACE_LAKESIDE_CHAMBER);
     value[VAR_PHASE] = 4;
     value[VAR_THEFT_SCALE] = 6;
-    set_location(OBJ_ATTACKER, 250);
+    set_location(OBJ_ATTACKER, PLACE_WARREN_250);
     call(p272);
-    EXPECT_EQ(value[1206], 30);
+    EXPECT_EQ(value[VAR_PHASE_PERIOD], 30);
     EXPECT_EQ(location[OBJ_ATTACKER], PLACE_OFFSTAGE);
     EXPECT_EQ(value[VAR_THEFT_SCALE], 0);
-    EXPECT_EQ(value[163], 1000);
+    EXPECT_EQ(value[OBJ_HOURGLASS], 1000);
 
     // Phase 6: what is carried and portable is put down, the lamp is spent,
-    // the marks of flag 18 are gone, and the player is at the eyrie.
-    fresh_world(300);
+    // the theft candidates' marks are gone, and the player is at the eyrie.
+    fresh_world(PLACE_LAKESIDE_CHAMBER);
     value[VAR_PHASE] = 5;
     carry(OBJ_LIGHT_SOURCE);
     bitmod('s', OBJ_LIGHT_SOURCE, OFLAG_PORTABLE);
     value[VAR_LIGHT_POWER] = 200;
     carry(OBJ_WANDERER);  // not portable: kept
-    bitmod('s', 60, 18);
-    bitmod('s', 195, 7);
-    bitmod('s', 195, PFLAG_VISITED);
+    bitmod('s', OBJ_NECKLACE, OFLAG_THEFT_CANDIDATE);
+    bitmod('s', PLACE_START, PFLAG_OPEN_AIR);
+    bitmod('s', PLACE_START, PFLAG_VISITED);
     call(p272);
-    EXPECT_EQ(location[OBJ_LIGHT_SOURCE], 300);
+    EXPECT_EQ(location[OBJ_LIGHT_SOURCE], PLACE_LAKESIDE_CHAMBER);
     EXPECT_EQ(location[OBJ_WANDERER], PLACE_CARRIED);
     EXPECT_EQ(value[VAR_LIGHT_POWER], 0);
-    EXPECT_FALSE(bitest(60, 18));
-    EXPECT_FALSE(is_visited(195));
-    EXPECT_EQ(here(), 447);
+    EXPECT_FALSE(bitest(OBJ_NECKLACE, OFLAG_THEFT_CANDIDATE));
+    EXPECT_FALSE(is_visited(PLACE_START));
+    EXPECT_EQ(here(), PLACE_EYRIE);
     // The previous place is cleared and then set again by the move itself.
-    EXPECT_EQ(value[VAR_THERE], 300);
+    EXPECT_EQ(value[VAR_THERE], PLACE_LAKESIDE_CHAMBER);
 }
 
 // The carry-off test draws its 10 % chance every time it is made, also when
 // the phantom's mark already decides it: the timer's draw, that chance, and
 // the new timer of the sweep that found nothing.
 TEST_F(Phases, CarryOffDrawsWhateverDecides) {
-    fresh_world(300);
+    fresh_world(PLACE_LAKESIDE_CHAMBER);
     events_open();
-    bitmod('s', 20, 13);
+    bitmod('s', OBJ_PHANTOM, OFLAG_PHANTOM_LURKING);
     const outcome o = call(p272);
     EXPECT_EQ(o.texts, (texts{{0, 1418, 0}}));
     EXPECT_EQ(o.draws, 3);
-    EXPECT_TRUE(bitest(20, 13));
+    EXPECT_TRUE(bitest(OBJ_PHANTOM, OFLAG_PHANTOM_LURKING));
 }
 
 // The prowler near: no carry-off, and he follows (his first coming told).
 TEST_F(Phases, ProwlerFollows) {
-    fresh_world(300);
+    fresh_world(PLACE_LAKESIDE_CHAMBER);
     events_open();
     value[VAR_THEFT_SCALE] = 4;
-    bitmod('s', 124, OFLAG_SEEN);
-    set_location(OBJ_ATTACKER, 300);
-    bitmod('s', OBJ_ATTACKER, 14);
+    bitmod('s', OBJ_AXE, OFLAG_SEEN);
+    set_location(OBJ_ATTACKER, PLACE_LAKESIDE_CHAMBER);
+    bitmod('s', OBJ_ATTACKER, OFLAG_ATTACKER_ROUSED);
     const outcome o = call(p272);
     EXPECT_EQ(o.texts, (texts{{0, OBJ_ATTACKER, 0}}));
     EXPECT_EQ(value[OBJ_ATTACKER], 1);
-    EXPECT_TRUE(bitest(OBJ_ATTACKER, 13));
-    EXPECT_FALSE(bitest(OBJ_ATTACKER, 14));
-    EXPECT_EQ(value[1206], value[VAR_PHASE_TIMER]);
+    EXPECT_TRUE(bitest(OBJ_ATTACKER, OFLAG_ATTACKER_MISSES_NEXT));
+    EXPECT_FALSE(bitest(OBJ_ATTACKER, OFLAG_ATTACKER_ROUSED));
+    EXPECT_EQ(value[VAR_PHASE_PERIOD], value[VAR_PHASE_TIMER]);
 
     // Before the axe is found, the axe turns up instead.
-    fresh_world(300);
+    fresh_world(PLACE_LAKESIDE_CHAMBER);
     events_open();
     value[VAR_THEFT_SCALE] = 4;
-    set_location(OBJ_ATTACKER, 300);
-    bitmod('s', 222, PFLAG_VISITED);
+    set_location(OBJ_ATTACKER, PLACE_LAKESIDE_CHAMBER);
+    bitmod('s', PLACE_DRUM_CHAMBER, PFLAG_VISITED);
     EXPECT_EQ(call(p272).texts, (texts{{0, 1285, 0}}));
-    EXPECT_EQ(location[124], 300);
+    EXPECT_EQ(location[OBJ_AXE], PLACE_LAKESIDE_CHAMBER);
     EXPECT_EQ(value[OBJ_ATTACKER], 0);
 }
 
 // The phantom's sweep: the treasures near go to the warren's dead end, but
 // not the sunstone, nor a lit candle in the hand.
 TEST_F(Phases, PhantomSweepsTreasures) {
-    fresh_world(300);
-    for (int obj : {47, 48, 65, 100}) bitmod('s', obj, OFLAG_SCORING);
-    carry(47);
-    set_location(48, 300);
-    carry(65);
-    bitmod('s', 65, OFLAG_LIGHTABLE);
-    value[65] = 2;
-    carry(100);
+    fresh_world(PLACE_LAKESIDE_CHAMBER);
+    for (int obj : {OBJ_INGOT, OBJ_LOCKET, OBJ_CANDLE, OBJ_SUNSTONE}) bitmod('s', obj, OFLAG_SCORING);
+    carry(OBJ_INGOT);
+    set_location(OBJ_LOCKET, PLACE_LAKESIDE_CHAMBER);
+    carry(OBJ_CANDLE);
+    bitmod('s', OBJ_CANDLE, OFLAG_LIGHTABLE);
+    value[OBJ_CANDLE] = 2;
+    carry(OBJ_SUNSTONE);
     const outcome o = call(+[] { return p671(num(1)); });
     EXPECT_EQ(o.texts, (texts{{0, 1419, 0}}));
-    EXPECT_EQ(location[47], 251);
-    EXPECT_EQ(location[48], 251);
-    EXPECT_EQ(location[65], PLACE_CARRIED);
-    EXPECT_EQ(location[100], PLACE_CARRIED);
-    EXPECT_TRUE(bitest(100, OFLAG_SCORING));
-    EXPECT_TRUE(is_seen(20));
-    EXPECT_EQ(location[52], 251);
+    EXPECT_EQ(location[OBJ_INGOT], PLACE_WARREN_251);
+    EXPECT_EQ(location[OBJ_LOCKET], PLACE_WARREN_251);
+    EXPECT_EQ(location[OBJ_CANDLE], PLACE_CARRIED);
+    EXPECT_EQ(location[OBJ_SUNSTONE], PLACE_CARRIED);
+    EXPECT_TRUE(bitest(OBJ_SUNSTONE, OFLAG_SCORING));
+    EXPECT_TRUE(is_seen(OBJ_PHANTOM));
+    EXPECT_EQ(location[OBJ_STRONGBOX], PLACE_WARREN_251);
 }
 
 // ---------------------------------------------------------------------------
@@ -181,7 +181,7 @@ TEST_F(Phases, PhantomSweepsTreasures) {
 // The offer, the price, the hint: ten points, and the place's offers put
 // away; the hint is the text after the offer.
 TEST_F(Phases, HelpOfferPriceAndHint) {
-    help_world(203);
+    help_world(PLACE_DELL);
     outcome o = call(p405);
     EXPECT_EQ(o.texts, (texts{{0, 1266, 0}, OFFER}));
     EXPECT_EQ(value[VAR_PROMPT_TEXT], 1353);
@@ -206,7 +206,7 @@ TEST_F(Phases, HelpOfferPriceAndHint) {
     EXPECT_EQ(value[VAR_PROMPT_TEXT], 1353);
     EXPECT_EQ(value[VAR_PENALTY_POINTS], 10);
     EXPECT_EQ(value[VAR_QUESTION], Q_NONE);
-    EXPECT_FALSE(bitest(203, PFLAG_HINT_AVAILABLE));
+    EXPECT_FALSE(bitest(PLACE_DELL, PFLAG_HINT_AVAILABLE));
     EXPECT_FALSE(wording({0, 1354, 0}).empty());
 }
 
@@ -214,15 +214,15 @@ TEST_F(Phases, HelpOfferPriceAndHint) {
 // brings another offer there.
 TEST_F(Phases, HelpDeclined) {
     for (const char *answer : {"no", "quit"}) {
-        help_world(230);
-        for (int p = 227; p <= 252; p++) bitmod('s', p, PFLAG_HINT_AVAILABLE);
+        help_world(PLACE_WARREN_230);
+        for (int p = PLACE_WARREN_227; p <= PLACE_WARREN_CHUTE; p++) bitmod('s', p, PFLAG_HINT_AVAILABLE);
         call(p405);
         if (std::string(answer) == "quit") read("yes");  // declined at the price
         const outcome o = read(answer);
         EXPECT_EQ(o.texts, (texts{{SAY_STOP, 1871, 0}})) << answer;
         EXPECT_EQ(value[VAR_QUESTION], Q_NONE);
-        EXPECT_TRUE(bitest(230, PFLAG_HINT_DECLINED));
-        EXPECT_TRUE(bitest(251, PFLAG_HINT_DECLINED));
+        EXPECT_TRUE(bitest(PLACE_WARREN_230, PFLAG_HINT_DECLINED));
+        EXPECT_TRUE(bitest(PLACE_WARREN_251, PFLAG_HINT_DECLINED));
         EXPECT_EQ(value[VAR_PENALTY_POINTS], 0);
     }
     EXPECT_TRUE(call(p405).texts.empty());
@@ -238,29 +238,31 @@ TEST_F(Phases, OffersByPlace) {
         std::string command;
         int offer;
     };
-    const auto firefly = [] { set_location(109, 208); };
-    const auto lizard = [] { set_location(9, 214); };
+    const auto firefly = [] { set_location(OBJ_FIREFLY, PLACE_UPPER_CHAMBER); };
+    const auto lizard = [] { set_location(OBJ_LIZARD, PLACE_HALL_OF_WAYS); };
     const std::vector<offer_case> cases = {
-        {"the hatch, the key in the pack", 203, [] { carry(OBJ_OPENER); }, "", 0},
-        {"the firefly, the wand carried", 208, [=] { firefly(), carry(110); }, "", 1304},
-        {"the firefly", 208, firefly, "", 1306},
-        {"the firefly, baited", 208, [=] { firefly(), bitmod('s', VAR_GAME_FLAGS_3, 3); }, "", 0},
-        {"the lizard", 214, lizard, "", 1308},
-        {"the lizard, fed", 214, [=] { lizard(), set_location(109, PLACE_GONE); }, "", 1310},
-        {"the lizard again", 214, [=] { lizard(), bitmod('s', VAR_GAME_FLAGS_2, 0); }, "", 2071},
-        {"the lizard again, asked", 214, [=] { lizard(), bitmod('s', VAR_GAME_FLAGS_2, 0); }, "help", 0},
-        {"the turning gallery", 340, nullptr, "", 1800},
-        {"the turning gallery, asked", 340, nullptr, "help", 0},
-        {"the basin", 322, nullptr, "", 0},
-        {"the basin, asked", 322, nullptr, "help", 1926},
-        {"the griffin anywhere", 300, [] { set_location(85, 300); }, "", 2404},
+        {"the hatch, the key in the pack", PLACE_DELL, [] { carry(OBJ_OPENER); }, "", 0},
+        {"the firefly, the wand carried", PLACE_UPPER_CHAMBER, [=] { firefly(), carry(OBJ_WAND); }, "", 1304},
+        {"the firefly", PLACE_UPPER_CHAMBER, firefly, "", 1306},
+        {"the firefly, baited", PLACE_UPPER_CHAMBER, [=] { firefly(), bitmod('s', VAR_GAME_FLAGS_3, 3); }, "", 0},
+        {"the lizard", PLACE_HALL_OF_WAYS, lizard, "", 1308},
+        {"the lizard, fed", PLACE_HALL_OF_WAYS, [=] { lizard(), set_location(OBJ_FIREFLY, PLACE_GONE); }, "", 1310},
+        {"the lizard again", PLACE_HALL_OF_WAYS, [=] { lizard(), bitmod('s', VAR_GAME_FLAGS_2, 0); }, "", 2071},
+        {"the lizard again, asked", PLACE_HALL_OF_WAYS, [=] { lizard(), bitmod('s', VAR_GAME_FLAGS_2, 0); }, "help", 0},
+        {"the turning gallery", PLACE_TURNING_GALLERY_340, nullptr, "", 1800},
+        {"the turning gallery, asked", PLACE_TURNING_GALLERY_340, nullptr, "help", 0},
+        {"the basin", PLACE_BASIN, nullptr, "", 0},
+        {"the basin, asked", PLACE_BASIN, nullptr, "help", 1926},
+        {"the griffin anywhere", PLACE_LAKESIDE_CHAMBER, [] { set_location(OBJ_GRIFFIN, PLACE_LAKESIDE_CHAMBER); }, "",
+         2404},
         {"the timeless chamber, before play", PLACE_INTRO, [] { value[VAR_PHASE] = 2; }, "", 1277},
         {"the timeless chamber, at the end", PLACE_INTRO, [] { value[VAR_PHASE] = 7; }, "", 2664},
-        {"the timeless chamber, words said", PLACE_INTRO, [] { value[1207] = 3; }, "", 0},
-        {"the dunes", 600, [] { bitmod('s', 600, 15); }, "", 2649},
-        {"the sluice", 453, nullptr, "", 2398},
-        {"the sluice, open, the giant away", 453, [] { value[453] = 1; }, "", 2400},
-        {"the sluice, open, the giant busy", 453, [] { value[453] = 1, value[194] = 2; }, "", 0},
+        {"the timeless chamber, words said", PLACE_INTRO, [] { value[VAR_LITANY_COUNT] = 3; }, "", 0},
+        {"the dunes", PLACE_DUNES_600, [] { bitmod('s', PLACE_DUNES_600, PFLAG_SHIFTING_EXITS); }, "", 2649},
+        {"the sluice", PLACE_SLUICE, nullptr, "", 2398},
+        {"the sluice, open, the giant away", PLACE_SLUICE, [] { value[PLACE_SLUICE] = 1; }, "", 2400},
+        {"the sluice, open, the giant busy", PLACE_SLUICE, [] { value[PLACE_SLUICE] = 1, value[OBJ_GIANT] = 2; }, "",
+         0},
     };
     for (const offer_case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -278,10 +280,10 @@ TEST_F(Phases, OffersByPlace) {
         }
     }
     // No offer where help is not available, even when asked.
-    fresh_world(203);
+    fresh_world(PLACE_DELL);
     EXPECT_TRUE(call(p405, "help").texts.empty());
     // Help asked at the sword: a free word of advice, no question.
-    help_world(517);
+    help_world(PLACE_QUIET_POCKET);
     const outcome o = call(p405, "help");
     EXPECT_EQ(o.texts, (texts{{SAY_STOP, 2666, 0}}));
     EXPECT_EQ(value[VAR_QUESTION], Q_NONE);
@@ -290,19 +292,19 @@ TEST_F(Phases, OffersByPlace) {
 // Offers that choose the variant of their hint: the giant's and the
 // creeper's.
 TEST_F(Phases, OffersSetTheirHintsVariant) {
-    help_world(198);
-    value[194] = 5;
+    help_world(PLACE_FAR_END_OF_FOOTBRIDGE);
+    value[OBJ_GIANT] = 5;
     call(p405);
     EXPECT_EQ(value[VAR_PROMPT_TEXT], 2402);
     EXPECT_EQ(value[2403], 1);
-    help_world(198);
-    value[194] = 5;
-    bitmod('s', 95, OFLAG_SEEN);
+    help_world(PLACE_FAR_END_OF_FOOTBRIDGE);
+    value[OBJ_GIANT] = 5;
+    bitmod('s', OBJ_INCENSE, OFLAG_SEEN);
     call(p405);
     EXPECT_EQ(value[2403], 0);
 
-    help_world(443);
-    value[139] = 1;
+    help_world(PLACE_CREEPER_HALL);
+    value[OBJ_CREEPER] = 1;
     call(p405);
     EXPECT_EQ(value[VAR_PROMPT_TEXT], 2395);
     EXPECT_EQ(value[2396], 1);
@@ -310,9 +312,9 @@ TEST_F(Phases, OffersSetTheirHintsVariant) {
 
 // The griffin's hint in the end game is the one after the usual one.
 TEST_F(Phases, GriffinsHintInTheEndGame) {
-    help_world(448);
+    help_world(PLACE_WATCHPOST);
     value[VAR_PHASE] = 6;
-    set_location(85, 448);
+    set_location(OBJ_GRIFFIN, PLACE_WATCHPOST);
     call(p405);
     read("yes");
     read("yes");
@@ -323,7 +325,7 @@ TEST_F(Phases, GriffinsHintInTheEndGame) {
 // The hint offered by the help word's own procedure ends the exchange with
 // no question left waiting (and its mark set).
 TEST_F(Phases, HelpWordsHintLeavesNoQuestion) {
-    fresh_world(300);
+    fresh_world(PLACE_LAKESIDE_CHAMBER);
     set_ref(VAR_PROMPT_TEXT, 3386);
     value[VAR_QUESTION] = Q_HELP_CONFIRM;
     const outcome o = read("yes");
@@ -339,13 +341,13 @@ TEST_F(Phases, HelpWordsHintLeavesNoQuestion) {
 // there is always 1912, never 2003, so the offer stays available and the
 // place's flag is set again after each hint.
 TEST_F(Phases, ThreeWayChambersHintStaysOnOffer) {
-    help_world(313);
+    help_world(PLACE_THREE_WAY_CHAMBER);
     call(p405);
     EXPECT_EQ(value[VAR_PROMPT_TEXT], 1912);
     EXPECT_TRUE(bitest(VAR_GAME_FLAGS_2, 1));
     read("yes");
     read("yes");
-    EXPECT_TRUE(bitest(313, PFLAG_HINT_AVAILABLE));
+    EXPECT_TRUE(bitest(PLACE_THREE_WAY_CHAMBER, PFLAG_HINT_AVAILABLE));
     EXPECT_TRUE(bitest(VAR_GAME_FLAGS_2, 1));
     // The next offer there is the same text.
     call(p405);

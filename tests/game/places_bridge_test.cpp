@@ -13,17 +13,17 @@ class Bridge : public GameTest {};
 // The keeper and his booth stand at the near bridgehead and are seen from
 // both.
 void at_the_bridge(int obj) {
-    set_location(obj, 303);
+    set_location(obj, PLACE_NEAR_BRIDGEHEAD);
     bitmod('s', obj, OFLAG_TWO_PLACES);
 }
-const std::function<void()> keeper_out = [] { at_the_bridge(23); };
-const std::function<void()> keeper_in_booth = [] { at_the_bridge(24); };
-const std::function<void()> bridge_down = state_of(22, 1);
+const std::function<void()> keeper_out = [] { at_the_bridge(OBJ_KEEPER); };
+const std::function<void()> keeper_in_booth = [] { at_the_bridge(OBJ_BOOTH); };
+const std::function<void()> bridge_down = state_of(OBJ_CHASM, 1);
 const std::function<void()> incense_lit = [] {
-    carry(95);
-    value[95] = 2;
+    carry(OBJ_INCENSE);
+    value[OBJ_INCENSE] = 2;
 };
-const std::function<void()> lynx_carried = [] { carry(39); };
+const std::function<void()> lynx_carried = [] { carry(OBJ_LYNX); };
 // A treasure in hand.
 std::function<void()> treasure(int obj) {
     return [obj] {
@@ -41,97 +41,104 @@ std::vector<said> after(std::vector<said> first_said, const std::vector<said> &r
 
 TEST_F(Bridge, BridgeheadExits) {
     // Unpaid, with the keeper nowhere about, the crossing is only refused.
-    const std::map<int, int> near_end = {{750, 305}, {755, 305}, {308, 305}};
-    EXPECT_EQ(exits(303, nullptr, false), near_end);
+    const std::map<int, int> near_end = {{WORD_SOUTHWEST, PLACE_BRIDGE_APPROACH}, {WORD_DOWN, PLACE_BRIDGE_APPROACH},
+        {PLACE_CORRIDOR, PLACE_BRIDGE_APPROACH}};
+    EXPECT_EQ(exits(PLACE_NEAR_BRIDGEHEAD, nullptr, false), near_end);
     std::map<int, int> jumping = near_end;
-    jumping[762] = PLACE_GONE;  // "go jump" is no jump across
-    EXPECT_EQ(exits(303, nullptr, true), jumping);
+    jumping[WORD_JUMP] = PLACE_GONE;  // "go jump" is no jump across
+    EXPECT_EQ(exits(PLACE_NEAR_BRIDGEHEAD, nullptr, true), jumping);
 
-    const std::map<int, int> far_end = {{746, 308}, {538, 308}, {308, 308}, {309, 309}, {891, 311}, {360, 360}};
-    EXPECT_EQ(exits(304, nullptr, false), far_end);
+    const std::map<int, int> far_end = {{WORD_NORTHEAST, PLACE_CORRIDOR}, {PLACE_PATH, PLACE_CORRIDOR},
+        {PLACE_CORRIDOR, PLACE_CORRIDOR}, {PLACE_CROSSROADS, PLACE_CROSSROADS}, {WORD_LOOKOUT, PLACE_RAVINE_EDGE},
+            {PLACE_DEN_MOUTH, PLACE_DEN_MOUTH}};
+    EXPECT_EQ(exits(PLACE_FAR_BRIDGEHEAD, nullptr, false), far_end);
     // The lit incense buys the way across at once.
     std::map<int, int> paid = far_end;
-    paid[763] = paid[11] = paid[750] = 303;
-    EXPECT_EQ(exits(304, incense_lit, false), paid);
+    paid[WORD_CROSS] = paid[OBJ_BRIDGE] = paid[WORD_SOUTHWEST] = PLACE_NEAR_BRIDGEHEAD;
+    EXPECT_EQ(exits(PLACE_FAR_BRIDGEHEAD, incense_lit, false), paid);
 }
 
 TEST_F(Bridge, ApproachAndCorridorExits) {
-    const std::map<int, int> approach = {{755, 272}, {750, 272}, {758, 272}, {272, 272},
-                                         {754, 303}, {746, 303}, {22, 303}};
-    EXPECT_EQ(exits(305, nullptr, false), approach);
-    EXPECT_EQ(exits(305, nullptr, true), approach);
+    const std::map<int, int> approach = {{WORD_DOWN, PLACE_CRAWL_CROSSING}, {WORD_SOUTHWEST, PLACE_CRAWL_CROSSING},
+        {WORD_OUT, PLACE_CRAWL_CROSSING}, {PLACE_CRAWL_CROSSING, PLACE_CRAWL_CROSSING},
+                                         {WORD_UP, PLACE_NEAR_BRIDGEHEAD}, {WORD_NORTHEAST, PLACE_NEAR_BRIDGEHEAD},
+                                             {OBJ_CHASM, PLACE_NEAR_BRIDGEHEAD}};
+    EXPECT_EQ(exits(PLACE_BRIDGE_APPROACH, nullptr, false), approach);
+    EXPECT_EQ(exits(PLACE_BRIDGE_APPROACH, nullptr, true), approach);
     // The passage words go on the way the player was going.
     std::map<int, int> from_the_crossing = approach;
-    from_the_crossing[897] = from_the_crossing[898] = from_the_crossing[308] = 303;
-    EXPECT_EQ(exits(305, came_from(272), false), from_the_crossing);
+    from_the_crossing[WORD_PASSAGE] = from_the_crossing[WORD_TUNNEL] = from_the_crossing[PLACE_CORRIDOR] = PLACE_NEAR_BRIDGEHEAD;
+    EXPECT_EQ(exits(PLACE_BRIDGE_APPROACH, came_from(PLACE_CRAWL_CROSSING), false), from_the_crossing);
 
-    const std::map<int, int> corridor = {{751, 304}, {22, 304}, {747, 309}, {309, 309}, {891, 311}, {360, 360}};
-    EXPECT_EQ(exits(308, nullptr, false), corridor);
+    const std::map<int, int> corridor = {{WORD_WEST, PLACE_FAR_BRIDGEHEAD}, {OBJ_CHASM, PLACE_FAR_BRIDGEHEAD},
+        {WORD_EAST, PLACE_CROSSROADS}, {PLACE_CROSSROADS, PLACE_CROSSROADS}, {WORD_LOOKOUT, PLACE_RAVINE_EDGE},
+            {PLACE_DEN_MOUTH, PLACE_DEN_MOUTH}};
+    EXPECT_EQ(exits(PLACE_CORRIDOR, nullptr, false), corridor);
     std::map<int, int> from_the_bridge = corridor;
-    from_the_bridge[897] = from_the_bridge[898] = from_the_bridge[308] = 309;
-    EXPECT_EQ(exits(308, came_from(304), true), from_the_bridge);
+    from_the_bridge[WORD_PASSAGE] = from_the_bridge[WORD_TUNNEL] = from_the_bridge[PLACE_CORRIDOR] = PLACE_CROSSROADS;
+    EXPECT_EQ(exits(PLACE_CORRIDOR, came_from(PLACE_FAR_BRIDGEHEAD), true), from_the_bridge);
 
     // Coming to either bridgehead, the keeper is found in his booth.
-    for (auto [here, word] : {std::pair{305, 746}, std::pair{308, 751}}) {
+    for (auto [here, word] : {std::pair{PLACE_BRIDGE_APPROACH, WORD_NORTHEAST}, std::pair{PLACE_CORRIDOR, WORD_WEST}}) {
         fresh_world(here);
         keeper_out();
         at_place(line({word}));
-        EXPECT_EQ(location[23], PLACE_OFFSTAGE) << here;
-        EXPECT_EQ(location[24], 303) << here;
+        EXPECT_EQ(location[OBJ_KEEPER], PLACE_OFFSTAGE) << here;
+        EXPECT_EQ(location[OBJ_BOOTH], PLACE_NEAR_BRIDGEHEAD) << here;
     }
 }
 
 TEST_F(Bridge, NearBridgeheadRows) {
-    check_place(303, {
+    check_place(PLACE_NEAR_BRIDGEHEAD, {
         // The worn carving reads the Orrin verse; "read" alone reads the
         // inscription while the bridge stands, the sign after.
-        {nullptr, line({WORD_LOOK, 30}), 303, {{STOP_ARG, 1870, 30}}},
-        {nullptr, line({798}), 303, {{STOP_ARG, 1870, 1080}}},
-        {bridge_down, line({798}), 303, {{STOP_ARG, 1870, 129}}},
-        {nullptr, line({WORD_TAKE, 30}), 303, {{TYPED, 1885, VAR_ARG2}}},
-        {nullptr, line({WORD_LOOK, 308}), 303, {{TYPED, 2903, 308}}, 1, 1},
-        {nullptr, line({WORD_LOOK, 745}), 303, {}, 0},
+        {nullptr, line({WORD_LOOK, OBJ_CARVING}), PLACE_NEAR_BRIDGEHEAD, {{STOP_ARG, 1870, 30}}},
+        {nullptr, line({WORD_READ}), PLACE_NEAR_BRIDGEHEAD, {{STOP_ARG, 1870, 1080}}},
+        {bridge_down, line({WORD_READ}), PLACE_NEAR_BRIDGEHEAD, {{STOP_ARG, 1870, 129}}},
+        {nullptr, line({WORD_TAKE, OBJ_CARVING}), PLACE_NEAR_BRIDGEHEAD, {{TYPED, 1885, VAR_ARG2}}},
+        {nullptr, line({WORD_LOOK, PLACE_CORRIDOR}), PLACE_NEAR_BRIDGEHEAD, {{TYPED, 2903, PLACE_CORRIDOR}}, 1, 1},
+        {nullptr, line({WORD_LOOK, WORD_NORTH}), PLACE_NEAR_BRIDGEHEAD, {}, 0},
         // The empty booth behind the keeper while he is out of it.
-        {keeper_out, line({WORD_LOOK, 24}), 303, {{SAY_DETAIL, 24, 0}}},
+        {keeper_out, line({WORD_LOOK, OBJ_BOOTH}), PLACE_NEAR_BRIDGEHEAD, {{SAY_DETAIL, 24, 0}}},
         // Jumping: refused across a standing bridge, else the chasm.
-        {nullptr, line({762}), 303, {{STOP, 1393, 0}}},
-        {nullptr, line({762, 763}), 303, {{STOP, 1393, 0}}},
-        {nullptr, line({WORD_GO, 762}), PLACE_GONE, death_with_count, 1, 1},
-        {bridge_down, line({762}), PLACE_GONE, death_with_count, 1, 1},
+        {nullptr, line({WORD_JUMP}), PLACE_NEAR_BRIDGEHEAD, {{STOP, 1393, 0}}},
+        {nullptr, line({WORD_JUMP, WORD_CROSS}), PLACE_NEAR_BRIDGEHEAD, {{STOP, 1393, 0}}},
+        {nullptr, line({WORD_GO, WORD_JUMP}), PLACE_GONE, death_with_count, 1, 1},
+        {bridge_down, line({WORD_JUMP}), PLACE_GONE, death_with_count, 1, 1},
         // The crossing.
-        {bridge_down, line({763}), 303, {{STOP, 1459, 0}}},
-        {keeper_out, line({746}), 303, {{STOP, 1458, 0}}},
-        {keeper_in_booth, line({763, 11}), 303, {{STOP, 1921, 0}}},
-        {both(keeper_in_booth, state_of(23, 1)), line({763}), 304, {}},
-        {both(keeper_out, state_of(23, 2)), line({746}), 303, {{STOP, 1921, 0}}},
-        {both(keeper_out, incense_lit), line({746}), 304, {{0, 3375, 0}}, 1, 1},
-        {both(state_of(23, 4), incense_lit), line({746}), 304, {}},
-        {state_of(23, 3), line({763}), 304, {}},
-        {nullptr, line({WORD_TAKE, 538}), 303, {}, 0},
+        {bridge_down, line({WORD_CROSS}), PLACE_NEAR_BRIDGEHEAD, {{STOP, 1459, 0}}},
+        {keeper_out, line({WORD_NORTHEAST}), PLACE_NEAR_BRIDGEHEAD, {{STOP, 1458, 0}}},
+        {keeper_in_booth, line({WORD_CROSS, OBJ_BRIDGE}), PLACE_NEAR_BRIDGEHEAD, {{STOP, 1921, 0}}},
+        {both(keeper_in_booth, state_of(OBJ_KEEPER, 1)), line({WORD_CROSS}), PLACE_FAR_BRIDGEHEAD, {}},
+        {both(keeper_out, state_of(OBJ_KEEPER, 2)), line({WORD_NORTHEAST}), PLACE_NEAR_BRIDGEHEAD, {{STOP, 1921, 0}}},
+        {both(keeper_out, incense_lit), line({WORD_NORTHEAST}), PLACE_FAR_BRIDGEHEAD, {{0, 3375, 0}}, 1, 1},
+        {both(state_of(OBJ_KEEPER, 4), incense_lit), line({WORD_NORTHEAST}), PLACE_FAR_BRIDGEHEAD, {}},
+        {state_of(OBJ_KEEPER, 3), line({WORD_CROSS}), PLACE_FAR_BRIDGEHEAD, {}},
+        {nullptr, line({WORD_TAKE, PLACE_PATH}), PLACE_NEAR_BRIDGEHEAD, {}, 0},
     });
     // The keeper comes out of his booth to stop the crossing.
-    fresh_world(303);
+    fresh_world(PLACE_NEAR_BRIDGEHEAD);
     keeper_in_booth();
-    at_place(line({763}));
-    EXPECT_EQ(location[23], 303);
-    EXPECT_EQ(location[24], PLACE_OFFSTAGE);
+    at_place(line({WORD_CROSS}));
+    EXPECT_EQ(location[OBJ_KEEPER], PLACE_NEAR_BRIDGEHEAD);
+    EXPECT_EQ(location[OBJ_BOOTH], PLACE_OFFSTAGE);
     // A crossing on the payment uses it up; back at the near end he waits
     // for the next.
-    fresh_world(303);
+    fresh_world(PLACE_NEAR_BRIDGEHEAD);
     keeper_in_booth();
-    value[23] = 1;
-    at_place(line({763}));
-    EXPECT_EQ(value[23], 2);
-    fresh_world(303);
+    value[OBJ_KEEPER] = 1;
+    at_place(line({WORD_CROSS}));
+    EXPECT_EQ(value[OBJ_KEEPER], 2);
+    fresh_world(PLACE_NEAR_BRIDGEHEAD);
     keeper_out();
-    value[23] = 2;
-    at_place(line({746}));
-    EXPECT_EQ(value[23], 0);
-    EXPECT_EQ(location[23], 303);
-    EXPECT_TRUE(bitest(23, OFLAG_TWO_PLACES));
+    value[OBJ_KEEPER] = 2;
+    at_place(line({WORD_NORTHEAST}));
+    EXPECT_EQ(value[OBJ_KEEPER], 0);
+    EXPECT_EQ(location[OBJ_KEEPER], PLACE_NEAR_BRIDGEHEAD);
+    EXPECT_TRUE(bitest(OBJ_KEEPER, OFLAG_TWO_PLACES));
     // Whatever is thrown from here is lost in the chasm.
-    fresh_world(303);
-    at_place(line({WORD_TAKE, 538}));
+    fresh_world(PLACE_NEAR_BRIDGEHEAD);
+    at_place(line({WORD_TAKE, PLACE_PATH}));
     EXPECT_EQ(value[VAR_LANDING_PLACE], PLACE_GONE);
     EXPECT_EQ(value[VAR_LANDING_TEXT], 1678);
     EXPECT_TRUE(bitest(VAR_QUESTION, VFLAG_QUESTION_REPLIED));
@@ -139,283 +146,312 @@ TEST_F(Bridge, NearBridgeheadRows) {
 
 TEST_F(Bridge, TheToll) {
     const std::function<void()> lit_candle = [] {
-        treasure(65)();
-        bitmod('s', 65, OFLAG_LIGHTABLE);
-        value[65] = 2;
+        treasure(OBJ_CANDLE)();
+        bitmod('s', OBJ_CANDLE, OFLAG_LIGHTABLE);
+        value[OBJ_CANDLE] = 2;
     };
-    for (int here : {303, 304}) {
+    for (int here : {PLACE_NEAR_BRIDGEHEAD, PLACE_FAR_BRIDGEHEAD}) {
         check_place(here, {
-            {both(keeper_out, treasure(64)), line({793, 64}), here, {{TYPED, 1457, VAR_ARG2}}},
+            {both(keeper_out, treasure(OBJ_GOBLET)), line({WORD_THROW, OBJ_GOBLET}), here, {{TYPED, 1457, VAR_ARG2}}},
             // The axe is only put down; with the keeper in his booth, or a
             // bare throw, the throw word answers.
-            {both(keeper_out, [] { carry(124); }), line({793, 124}), here, {{TYPED, 1456, VAR_ARG2}}},
-            {both(keeper_in_booth, treasure(64)), line({793, 64}), here, {}, 0},
-            {keeper_out, line({793}), here, {}, 0},
+            {both(keeper_out, [] { carry(OBJ_AXE); }), line({WORD_THROW, OBJ_AXE}), here, {{TYPED, 1456, VAR_ARG2}}},
+            {both(keeper_in_booth, treasure(OBJ_GOBLET)), line({WORD_THROW, OBJ_GOBLET}), here, {}, 0},
+            {keeper_out, line({WORD_THROW}), here, {}, 0},
             // Nothing is paid once the bridge is down.
-            {both(both(keeper_out, treasure(64)), bridge_down), line({793, 64}), here, {}, 0},
+            {both(both(keeper_out, treasure(OBJ_GOBLET)), bridge_down), line({WORD_THROW, OBJ_GOBLET}), here, {}, 0},
             // Only the near end refuses a lit treasure.
-            {both(keeper_out, lit_candle), line({793, 65}), here,
+            {both(keeper_out, lit_candle), line({WORD_THROW, OBJ_CANDLE}), here,
              here == 303 ? std::vector<said>{{ARG | SAY_ARGVAR, 2104, VAR_ARG2}}
                          : std::vector<said>{{TYPED, 1457, VAR_ARG2}}},
         });
     }
     // Paid: the treasure is gone, the keeper back in his booth.
-    fresh_world(304);
+    fresh_world(PLACE_FAR_BRIDGEHEAD);
     keeper_out();
-    treasure(64)();
-    at_place(line({793, 64}));
-    EXPECT_EQ(value[23], 1);
-    EXPECT_EQ(location[23], PLACE_OFFSTAGE);
-    EXPECT_EQ(location[24], 303);
-    EXPECT_EQ(location[64], PLACE_GONE);
-    fresh_world(303);
+    treasure(OBJ_GOBLET)();
+    at_place(line({WORD_THROW, OBJ_GOBLET}));
+    EXPECT_EQ(value[OBJ_KEEPER], 1);
+    EXPECT_EQ(location[OBJ_KEEPER], PLACE_OFFSTAGE);
+    EXPECT_EQ(location[OBJ_BOOTH], PLACE_NEAR_BRIDGEHEAD);
+    EXPECT_EQ(location[OBJ_GOBLET], PLACE_GONE);
+    fresh_world(PLACE_NEAR_BRIDGEHEAD);
     keeper_out();
-    carry(124);
-    at_place(line({793, 124}));
-    EXPECT_EQ(location[124], 303);
+    carry(OBJ_AXE);
+    at_place(line({WORD_THROW, OBJ_AXE}));
+    EXPECT_EQ(location[OBJ_AXE], PLACE_NEAR_BRIDGEHEAD);
     // The statuette pays once; the spell fetches it home, and the keeper
     // who was cheated keeps it when it is offered again.
-    fresh_world(303);
+    fresh_world(PLACE_NEAR_BRIDGEHEAD);
     keeper_out();
-    treasure(53)();
-    at_place(line({793, 53}));
-    EXPECT_TRUE(bitest(53, 13));
-    EXPECT_EQ(location[53], PLACE_GONE);
-    fresh_world(303);
+    treasure(OBJ_STATUETTE)();
+    at_place(line({WORD_THROW, OBJ_STATUETTE}));
+    EXPECT_TRUE(bitest(OBJ_STATUETTE, OFLAG_STATUETTE_PAID));
+    EXPECT_EQ(location[OBJ_STATUETTE], PLACE_GONE);
+    fresh_world(PLACE_NEAR_BRIDGEHEAD);
     keeper_out();
-    treasure(53)();
-    bitmod('s', 23, 13);
-    value[23] = 2;
-    EXPECT_EQ(at_place(line({793, 53})).texts, (std::vector<said>{{STOP, 1923, 0}}));
-    EXPECT_EQ(value[23], 0);
-    EXPECT_EQ(location[53], PLACE_GONE);
-    EXPECT_TRUE(bitest(53, 14));
+    treasure(OBJ_STATUETTE)();
+    bitmod('s', OBJ_KEEPER, OFLAG_KEEPER_CHEATED);
+    value[OBJ_KEEPER] = 2;
+    EXPECT_EQ(at_place(line({WORD_THROW, OBJ_STATUETTE})).texts, (std::vector<said>{{STOP, 1923, 0}}));
+    EXPECT_EQ(value[OBJ_KEEPER], 0);
+    EXPECT_EQ(location[OBJ_STATUETTE], PLACE_GONE);
+    EXPECT_TRUE(bitest(OBJ_STATUETTE, OFLAG_STATUETTE_KEPT));
 }
 
 TEST_F(Bridge, FarBridgeheadRows) {
-    const std::function<void()> lynx_here = [] { set_location(39, 304); };
+    const std::function<void()> lynx_here = [] { set_location(OBJ_LYNX, PLACE_FAR_BRIDGEHEAD); };
     const std::function<void()> cheated = [] {
-        value[23] = 3;
-        bitmod('s', 23, 13);
+        value[OBJ_KEEPER] = 3;
+        bitmod('s', OBJ_KEEPER, OFLAG_KEEPER_CHEATED);
     };
-    check_place(304, {
-        {nullptr, line({798}), 304, {{STOP_ARG, 1933, 1080}}},
-        {nullptr, line({WORD_LOOK, 538}), 304, {{TYPED, 2033, 538}}},
+    check_place(PLACE_FAR_BRIDGEHEAD, {
+        {nullptr, line({WORD_READ}), PLACE_FAR_BRIDGEHEAD, {{STOP_ARG, 1933, WORD_INSCRIPTION}}},
+        {nullptr, line({WORD_LOOK, PLACE_PATH}), PLACE_FAR_BRIDGEHEAD, {{TYPED, 2033, PLACE_PATH}}},
         // The lynx set down before the keeper scares him off for good.
-        {both(keeper_out, lynx_carried), line({WORD_DROP, 39}), 304, {{0, 2187, 0}, {STOP, 1461, 0}}},
-        {both(keeper_in_booth, lynx_carried), line({WORD_DROP, 39}), 304, {}, 0},
+        {both(keeper_out, lynx_carried), line({WORD_DROP, OBJ_LYNX}), PLACE_FAR_BRIDGEHEAD, {{0, 2187, 0}, {STOP,
+            1461, 0}}},
+        {both(keeper_in_booth, lynx_carried), line({WORD_DROP, OBJ_LYNX}), PLACE_FAR_BRIDGEHEAD, {}, 0},
         // The way back.
-        {keeper_out, line({750}), 304, {{STOP, 1458, 0}}},
-        {both(keeper_out, both(state_of(23, 2), lynx_here)), line({763}), 304, {{STOP, 1449, 0}}},
-        {both(keeper_out, state_of(23, 2)), line({763}), 304, {{STOP, 1921, 0}}},
-        {both(keeper_in_booth, both(state_of(23, 1), lynx_carried)), line({763}), PLACE_GONE,
+        {keeper_out, line({WORD_SOUTHWEST}), PLACE_FAR_BRIDGEHEAD, {{STOP, 1458, 0}}},
+        {both(keeper_out, both(state_of(OBJ_KEEPER, 2), lynx_here)), line({WORD_CROSS}), PLACE_FAR_BRIDGEHEAD, {{STOP,
+            1449, 0}}},
+        {both(keeper_out, state_of(OBJ_KEEPER, 2)), line({WORD_CROSS}), PLACE_FAR_BRIDGEHEAD, {{STOP, 1921, 0}}},
+        {both(keeper_in_booth, both(state_of(OBJ_KEEPER, 1), lynx_carried)), line({WORD_CROSS}), PLACE_GONE,
          after({{0, 1460, 0}}, plain_death), 1, 1},
-        {both(cheated, lynx_here), line({763}), PLACE_GONE, after({{ARG, 1582, 0}}, plain_death), 1, 1},
-        {cheated, line({763}), PLACE_GONE, after({{ARG, 1582, 1}}, plain_death), 1, 1},
-        {state_of(23, 3), line({763}), 303, {}},
-        {bridge_down, line({11}), 304, {{STOP, 1459, 0}}},
+        {both(cheated, lynx_here), line({WORD_CROSS}), PLACE_GONE, after({{ARG, 1582, 0}}, plain_death), 1, 1},
+        {cheated, line({WORD_CROSS}), PLACE_GONE, after({{ARG, 1582, 1}}, plain_death), 1, 1},
+        {state_of(OBJ_KEEPER, 3), line({WORD_CROSS}), PLACE_NEAR_BRIDGEHEAD, {}},
+        {bridge_down, line({OBJ_BRIDGE}), PLACE_FAR_BRIDGEHEAD, {{STOP, 1459, 0}}},
         // Unpaid, the lynx in hand makes no difference; scared off, the
         // keeper is no help to the planks.
-        {both(keeper_out, lynx_carried), line({763}), 304, {{STOP, 1458, 0}}},
-        {both(state_of(23, 3), lynx_carried), line({763}), PLACE_GONE, after({{0, 1460, 0}}, plain_death), 1, 1},
+        {both(keeper_out, lynx_carried), line({WORD_CROSS}), PLACE_FAR_BRIDGEHEAD, {{STOP, 1458, 0}}},
+        {both(state_of(OBJ_KEEPER, 3), lynx_carried), line({WORD_CROSS}), PLACE_GONE, after({{0, 1460, 0}},
+            plain_death), 1, 1},
     });
-    fresh_world(304);
+    fresh_world(PLACE_FAR_BRIDGEHEAD);
     keeper_out();
     lynx_carried();
-    at_place(line({WORD_DROP, 39}));
-    EXPECT_EQ(value[23], 3);
-    EXPECT_EQ(location[23], PLACE_GONE);
-    EXPECT_EQ(location[24], 303);
-    EXPECT_EQ(location[39], 304);
+    at_place(line({WORD_DROP, OBJ_LYNX}));
+    EXPECT_EQ(value[OBJ_KEEPER], 3);
+    EXPECT_EQ(location[OBJ_KEEPER], PLACE_GONE);
+    EXPECT_EQ(location[OBJ_BOOTH], PLACE_NEAR_BRIDGEHEAD);
+    EXPECT_EQ(location[OBJ_LYNX], PLACE_FAR_BRIDGEHEAD);
     // Paid, the crossing with the lynx is used up before the planks give.
-    fresh_world(304);
+    fresh_world(PLACE_FAR_BRIDGEHEAD);
     keeper_in_booth();
-    value[23] = 1;
+    value[OBJ_KEEPER] = 1;
     lynx_carried();
-    at_place(line({763}));
-    EXPECT_EQ(value[23], 2);
-    EXPECT_EQ(value[22], 1);
+    at_place(line({WORD_CROSS}));
+    EXPECT_EQ(value[OBJ_KEEPER], 2);
+    EXPECT_EQ(value[OBJ_CHASM], 1);
     // The bridge goes down with whoever falls: with the lynx, or cut.
     for (bool lynx : {false, true}) {
-        fresh_world(304);
+        fresh_world(PLACE_FAR_BRIDGEHEAD);
         cheated();
         if (lynx) lynx_here();
-        at_place(line({763}));
-        EXPECT_EQ(value[22], lynx ? 1 : 2);
-        EXPECT_EQ(location[39], lynx ? PLACE_CARRIED : PLACE_OFFSTAGE);
+        at_place(line({WORD_CROSS}));
+        EXPECT_EQ(value[OBJ_CHASM], lynx ? 1 : 2);
+        EXPECT_EQ(location[OBJ_LYNX], lynx ? PLACE_CARRIED : PLACE_OFFSTAGE);
     }
 }
 
 // --- The sentinel way (306, 307) --------------------------------------------
 
 TEST_F(Bridge, SentinelWayExits) {
-    const std::function<void()> awake = state_of(21, 1);
-    EXPECT_EQ(exits(306, nullptr, false), (std::map<int, int>{{745, 269}, {758, 269}}));
-    EXPECT_EQ(exits(306, awake, true), (std::map<int, int>{{745, 269}, {758, 269}, {747, 274}, {760, 274}}));
-    EXPECT_EQ(exits(307, nullptr, false), (std::map<int, int>{{747, 274}, {758, 274}}));
-    EXPECT_EQ(exits(307, awake, false), (std::map<int, int>{{747, 274}, {758, 274}, {745, 269}, {760, 269}}));
+    const std::function<void()> awake = state_of(OBJ_SENTINEL, 1);
+    EXPECT_EQ(exits(PLACE_WEST_END_OF_SENTINEL_WAY, nullptr, false), (std::map<int, int>{{WORD_NORTH,
+        PLACE_UPPER_JUNCTION}, {WORD_OUT, PLACE_UPPER_JUNCTION}}));
+    EXPECT_EQ(exits(PLACE_WEST_END_OF_SENTINEL_WAY, awake, true), (std::map<int, int>{{WORD_NORTH,
+        PLACE_UPPER_JUNCTION}, {WORD_OUT, PLACE_UPPER_JUNCTION}, {WORD_EAST, PLACE_SENTINEL_APPROACH}, {WORD_ACROSS,
+            PLACE_SENTINEL_APPROACH}}));
+    EXPECT_EQ(exits(PLACE_EAST_END_OF_SENTINEL_WAY, nullptr, false), (std::map<int, int>{{WORD_EAST,
+        PLACE_SENTINEL_APPROACH}, {WORD_OUT, PLACE_SENTINEL_APPROACH}}));
+    EXPECT_EQ(exits(PLACE_EAST_END_OF_SENTINEL_WAY, awake, false), (std::map<int, int>{{WORD_EAST,
+        PLACE_SENTINEL_APPROACH}, {WORD_OUT, PLACE_SENTINEL_APPROACH}, {WORD_NORTH, PLACE_UPPER_JUNCTION},
+            {WORD_ACROSS, PLACE_UPPER_JUNCTION}}));
     // The cleft: back the way the player came while the sentinel is stone,
     // else on through.
-    EXPECT_EQ(exits(307, came_from(274), false)[207], 274);
-    EXPECT_EQ(exits(306, both(awake, came_from(269)), false)[207], 274);
+    EXPECT_EQ(exits(PLACE_EAST_END_OF_SENTINEL_WAY, came_from(PLACE_SENTINEL_APPROACH), false)[207], 274);
+    EXPECT_EQ(exits(PLACE_WEST_END_OF_SENTINEL_WAY, both(awake, came_from(PLACE_UPPER_JUNCTION)), false)[207], 274);
 }
 
 TEST_F(Bridge, SentinelWayRows) {
     const std::function<void()> dark = [] { light(false); };
-    for (int here : {306, 307}) {
-        const int on = here == 306 ? 747 : 745;
+    for (int here : {PLACE_WEST_END_OF_SENTINEL_WAY, PLACE_EAST_END_OF_SENTINEL_WAY}) {
+        const int on = here == PLACE_WEST_END_OF_SENTINEL_WAY ? 747 : 745;
         check_place(here, {
-            {nullptr, line({WORD_LOOK, 63}), here, {{STOP, 1519, 0}}},
-            {nullptr, line({863, 63}), here, {{STOP, 1518, 0}}},
-            {state_of(21, 1), line({WORD_LOOK, 63}), here, {}, 0},
+            {nullptr, line({WORD_LOOK, OBJ_CLOTH}), here, {{STOP, 1519, 0}}},
+            {nullptr, line({WORD_ROLL, OBJ_CLOTH}), here, {{STOP, 1518, 0}}},
+            {state_of(OBJ_SENTINEL, 1), line({WORD_LOOK, OBJ_CLOTH}), here, {}, 0},
             {nullptr, line({on}), here, {{STOP, 1443, 0}}},
-            {dark, line({760}), here, after({{0, 2091, 0}}, plain_death), 1, 1},
-            {nullptr, line({WORD_LOOK, 207}), here, {}, 0},
+            {dark, line({WORD_ACROSS}), here, after({{0, 2091, 0}}, plain_death), 1, 1},
+            {nullptr, line({WORD_LOOK, PLACE_CLEFT}), here, {}, 0},
         });
     }
     // The warrior is the sentinel awake, named at the west end.
-    fresh_world(306);
-    set_location(21, 306);
-    value[21] = 1;
-    at_place(line({WORD_TAKE, 957}));
-    EXPECT_EQ(value[VAR_ARG2], 21);
+    fresh_world(PLACE_WEST_END_OF_SENTINEL_WAY);
+    set_location(OBJ_SENTINEL, PLACE_WEST_END_OF_SENTINEL_WAY);
+    value[OBJ_SENTINEL] = 1;
+    at_place(line({WORD_TAKE, WORD_WARRIOR}));
+    EXPECT_EQ(value[VAR_ARG2], OBJ_SENTINEL);
 }
 
 // --- The crossroads and the ravine side (309..311, 358..361) ----------------
 
 TEST_F(Bridge, CrossroadsAndRavineExits) {
-    EXPECT_EQ(exits(309, nullptr, false), (std::map<int, int>{{22, 304}, {751, 308}, {308, 308}, {746, 310},
-                                                             {748, 359}, {755, 359}, {891, 311}, {360, 360}}));
-    EXPECT_EQ(exits(310, nullptr, true), (std::map<int, int>{{749, 309}, {309, 309}, {897, 309}, {745, 311},
-                                                            {891, 311}, {747, 358}, {900, 358}}));
+    EXPECT_EQ(exits(PLACE_CROSSROADS, nullptr, false), (std::map<int, int>{{OBJ_CHASM, PLACE_FAR_BRIDGEHEAD},
+        {WORD_WEST, PLACE_CORRIDOR}, {PLACE_CORRIDOR, PLACE_CORRIDOR}, {WORD_NORTHEAST, PLACE_RAVINE_FORK},
+                                                             {WORD_SOUTHEAST, PLACE_SLOPE}, {WORD_DOWN, PLACE_SLOPE},
+                                                                 {WORD_LOOKOUT, PLACE_RAVINE_EDGE}, {PLACE_DEN_MOUTH,
+                                                                     PLACE_DEN_MOUTH}}));
+    EXPECT_EQ(exits(PLACE_RAVINE_FORK, nullptr, true), (std::map<int, int>{{WORD_SOUTH, PLACE_CROSSROADS},
+        {PLACE_CROSSROADS, PLACE_CROSSROADS}, {WORD_PASSAGE, PLACE_CROSSROADS}, {WORD_NORTH, PLACE_RAVINE_EDGE},
+                                                            {WORD_LOOKOUT, PLACE_RAVINE_EDGE}, {WORD_EAST,
+                                                                PLACE_SIDE_CHAMBER}, {WORD_CRAWL,
+                                                                    PLACE_SIDE_CHAMBER}}));
     // The ravine edge with nothing across it: back, or a jump.
-    EXPECT_EQ(exits(311, nullptr, false),
-              (std::map<int, int>{{749, 310}, {758, 310}, {897, 310}, {309, 309}, {762, PLACE_GONE}}));
-    EXPECT_EQ(exits(358, nullptr, false),
-              (std::map<int, int>{{751, 310}, {758, 310}, {900, 310}, {309, 309}, {891, 311}}));
-    std::map<int, int> slope = {{745, 309}, {754, 309}, {309, 309}, {749, 360}, {755, 360}, {360, 360}, {891, 311}};
-    EXPECT_EQ(exits(359, nullptr, false), slope);
-    slope[897] = slope[898] = slope[308] = 360;
-    EXPECT_EQ(exits(359, came_from(309), true), slope);
-    EXPECT_EQ(exits(360, nullptr, false), (std::map<int, int>{{751, 359}, {754, 359}, {897, 359}, {359, 359},
-                                                             {309, 309}, {747, 361}, {757, 361}, {360, 361},
-                                                             {39, 361}, {891, 311}}));
-    EXPECT_EQ(exits(361, nullptr, false), (std::map<int, int>{{751, 360}, {758, 360}, {309, 309}, {891, 311}}));
+    EXPECT_EQ(exits(PLACE_RAVINE_EDGE, nullptr, false),
+              (std::map<int, int>{{WORD_SOUTH, PLACE_RAVINE_FORK}, {WORD_OUT, PLACE_RAVINE_FORK}, {WORD_PASSAGE,
+                  PLACE_RAVINE_FORK}, {PLACE_CROSSROADS, PLACE_CROSSROADS}, {WORD_JUMP, PLACE_GONE}}));
+    EXPECT_EQ(exits(PLACE_SIDE_CHAMBER, nullptr, false),
+              (std::map<int, int>{{WORD_WEST, PLACE_RAVINE_FORK}, {WORD_OUT, PLACE_RAVINE_FORK}, {WORD_CRAWL,
+                  PLACE_RAVINE_FORK}, {PLACE_CROSSROADS, PLACE_CROSSROADS}, {WORD_LOOKOUT, PLACE_RAVINE_EDGE}}));
+    std::map<int, int> slope = {{WORD_NORTH, PLACE_CROSSROADS}, {WORD_UP, PLACE_CROSSROADS}, {PLACE_CROSSROADS,
+        PLACE_CROSSROADS}, {WORD_SOUTH, PLACE_DEN_MOUTH}, {WORD_DOWN, PLACE_DEN_MOUTH}, {PLACE_DEN_MOUTH,
+            PLACE_DEN_MOUTH}, {WORD_LOOKOUT, PLACE_RAVINE_EDGE}};
+    EXPECT_EQ(exits(PLACE_SLOPE, nullptr, false), slope);
+    slope[WORD_PASSAGE] = slope[WORD_TUNNEL] = slope[PLACE_CORRIDOR] = PLACE_DEN_MOUTH;
+    EXPECT_EQ(exits(PLACE_SLOPE, came_from(PLACE_CROSSROADS), true), slope);
+    EXPECT_EQ(exits(PLACE_DEN_MOUTH, nullptr, false), (std::map<int, int>{{WORD_WEST, PLACE_SLOPE}, {WORD_UP,
+        PLACE_SLOPE}, {WORD_PASSAGE, PLACE_SLOPE}, {PLACE_SLOPE, PLACE_SLOPE},
+                                                             {PLACE_CROSSROADS, PLACE_CROSSROADS}, {WORD_EAST,
+                                                                 PLACE_LYNX_DEN}, {WORD_IN, PLACE_LYNX_DEN},
+                                                                     {PLACE_DEN_MOUTH, PLACE_LYNX_DEN},
+                                                             {OBJ_LYNX, PLACE_LYNX_DEN}, {WORD_LOOKOUT,
+                                                                 PLACE_RAVINE_EDGE}}));
+    EXPECT_EQ(exits(PLACE_LYNX_DEN, nullptr, false), (std::map<int, int>{{WORD_WEST, PLACE_DEN_MOUTH}, {WORD_OUT,
+        PLACE_DEN_MOUTH}, {PLACE_CROSSROADS, PLACE_CROSSROADS}, {WORD_LOOKOUT, PLACE_RAVINE_EDGE}}));
 }
 
 TEST_F(Bridge, CrossroadsAndSidePlacesRows) {
-    check_place(309, {
-        {nullptr, line({WORD_LOOK, 309}), 309, {{TYPED, 2902, 308}}, 1, 1},
-        {nullptr, line({897}), 309, {{TYPED, 2904, 308}}},
-        {nullptr, line({WORD_GO, 309}), 309, {{TYPED, 2904, 308}}},
+    check_place(PLACE_CROSSROADS, {
+        // The crossroads and the ways that meet there have a look of their
+        // own (a random text, one draw), as has the passage north-east.
+        {nullptr, line({WORD_LOOK, PLACE_CROSSROADS}), PLACE_CROSSROADS, {{STOP, 3266, 0}}, 1, 1},
+        {nullptr, line({WORD_LOOK, WORD_EXITS}), PLACE_CROSSROADS, {{STOP, 3266, 0}}, 1, 1},
+        {nullptr, line({WORD_LOOK, WORD_PASSAGE}), PLACE_CROSSROADS, {{STOP_ARG, 2903, WORD_PASSAGE}}, 1, 1},
+        {nullptr, line({WORD_PASSAGE}), PLACE_CROSSROADS, {{TYPED, 2904, PLACE_CORRIDOR}}},
+        {nullptr, line({WORD_GO, PLACE_CROSSROADS}), PLACE_CROSSROADS, {{TYPED, 2904, PLACE_CORRIDOR}}},
     });
-    check_place(310, {
+    check_place(PLACE_RAVINE_FORK, {
         // The fork, or a junction, is the place itself, described.
-        {nullptr, line({WORD_LOOK, 271}), 310, {{STOP_ARG, 3543, 8}}},
-        {nullptr, line({WORD_LOOK, 900}), 310, {{TYPED, 2903, VAR_ARG2}}, 1, 1},
-        {nullptr, line({WORD_LOOK, 936}), 310, {{STOP, 2914, 0}}},
+        {nullptr, line({WORD_LOOK, PLACE_WINDOW_JUNCTION}), PLACE_RAVINE_FORK, {{STOP_ARG, 3543, 8}}},
+        {nullptr, line({WORD_LOOK, WORD_CRAWL}), PLACE_RAVINE_FORK, {{TYPED, 2903, VAR_ARG2}}, 1, 1},
+        {nullptr, line({WORD_LOOK, WORD_WALL}), PLACE_RAVINE_FORK, {{STOP, 2914, 0}}},
     });
-    check_place(358, {
-        {nullptr, line({WORD_LOOK, 1132}), 358, {{STOP, 3131, 0}}},
-        {nullptr, line({WORD_LOOK, 936}), 358, {{STOP, 3130, 0}}},
-        {nullptr, line({WORD_LOOK, 900}), 358, {{STOP_ARG, 2903, 900}}, 1, 1},
-        {nullptr, line({900, WORD_OUT}), 310, {}},
+    check_place(PLACE_SIDE_CHAMBER, {
+        {nullptr, line({WORD_LOOK, WORD_ROCKFALL}), PLACE_SIDE_CHAMBER, {{STOP, 3131, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_WALL}), PLACE_SIDE_CHAMBER, {{STOP, 3130, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_CRAWL}), PLACE_SIDE_CHAMBER, {{STOP_ARG, 2903, WORD_CRAWL}}, 1, 1},
+        {nullptr, line({WORD_CRAWL, WORD_OUT}), PLACE_RAVINE_FORK, {}},
     });
-    check_place(359, {
-        {nullptr, line({WORD_LOOK, 359}), 359, {{STOP, 2958, 0}}},
-        {nullptr, line({WORD_LOOK, 897}), 359, {}, 0},
+    check_place(PLACE_SLOPE, {
+        {nullptr, line({WORD_LOOK, PLACE_SLOPE}), PLACE_SLOPE, {{STOP, 2958, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_PASSAGE}), PLACE_SLOPE, {}, 0},
     });
-    check_place(360, {
-        {nullptr, line({798}), 360, {{STOP_ARG, 1870, 1080}}},
+    check_place(PLACE_DEN_MOUTH, {
+        {nullptr, line({WORD_READ}), PLACE_DEN_MOUTH, {{STOP_ARG, 1870, 1080}}},
         // The letters over the entrance are the inscription's.
-        {nullptr, line({798, 1028}), 360, {{STOP_ARG, 1870, 1080}}},
-        {nullptr, line({WORD_LOOK, 1028}), 360, {{STOP_ARG, 1870, 1080}}},
-        {nullptr, line({WORD_LOOK, 895}), 360, {{STOP_ARG, 1712, 757}}},
-        {nullptr, line({WORD_LOOK, 359}), 360, {{TYPED, 2959, 359}}},
+        {nullptr, line({WORD_READ, WORD_LETTERS}), PLACE_DEN_MOUTH, {{STOP_ARG, 1870, 1080}}},
+        {nullptr, line({WORD_LOOK, WORD_LETTERS}), PLACE_DEN_MOUTH, {{STOP_ARG, 1870, 1080}}},
+        {nullptr, line({WORD_LOOK, WORD_ENTRANCE}), PLACE_DEN_MOUTH, {{STOP_ARG, 1712, WORD_IN}}},
+        {nullptr, line({WORD_LOOK, PLACE_SLOPE}), PLACE_DEN_MOUTH, {{TYPED, 2959, PLACE_SLOPE}}},
     });
     // The lynx is known of once its den's mouth is reached.
-    fresh_world(360);
-    at_place(line({WORD_LOOK, 745}));
-    EXPECT_TRUE(bitest(39, OFLAG_SEEN));
+    fresh_world(PLACE_DEN_MOUTH);
+    at_place(line({WORD_LOOK, WORD_NORTH}));
+    EXPECT_TRUE(bitest(OBJ_LYNX, OFLAG_SEEN));
 
     const std::function<void()> axe_here = [] {
-        set_location(124, 361);
-        bitmod('s', 124, OFLAG_PORTABLE);
+        set_location(OBJ_AXE, PLACE_LYNX_DEN);
+        bitmod('s', OBJ_AXE, OFLAG_PORTABLE);
     };
-    check_place(361, {
-        {nullptr, line({WORD_LOOK, 992}), 361, {{STOP, 3075, 0}}},
-        {nullptr, line({WORD_LOOK, WORD_OUT}), 361, {{STOP_ARG, 1712, 758}}},
+    check_place(PLACE_LYNX_DEN, {
+        {nullptr, line({WORD_LOOK, WORD_DIRT}), PLACE_LYNX_DEN, {{STOP, 3075, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_OUT}), PLACE_LYNX_DEN, {{STOP_ARG, 1712, WORD_OUT}}},
         // The look word goes on to the rest of the place.
-        {nullptr, line({WORD_LOOK}), 361, {}, 0},
+        {nullptr, line({WORD_LOOK}), PLACE_LYNX_DEN, {}, 0},
         // The axe that fell in here stays out of reach, named or the one
         // thing to take.
-        {axe_here, line({WORD_TAKE, 124}), 361, {{TYPED, 1517, VAR_ARG2}}},
-        {axe_here, line({WORD_TAKE}), 361, {{TYPED, 1517, VAR_ARG2}}},
-        {nullptr, line({WORD_TAKE, 124}), 361, {}, 0},
+        {axe_here, line({WORD_TAKE, OBJ_AXE}), PLACE_LYNX_DEN, {{TYPED, 1517, VAR_ARG2}}},
+        {axe_here, line({WORD_TAKE}), PLACE_LYNX_DEN, {{TYPED, 1517, VAR_ARG2}}},
+        {nullptr, line({WORD_TAKE, OBJ_AXE}), PLACE_LYNX_DEN, {}, 0},
     });
 }
 
 TEST_F(Bridge, RavineEdgeRows) {
-    const std::function<void()> bridged = state_of(31, 2);
+    const std::function<void()> bridged = state_of(OBJ_RAVINE, 2);
     const std::function<void()> jewel_lit = [] {
-        carry(67);
-        value[67] = 2;
+        carry(OBJ_JEWEL);
+        value[OBJ_JEWEL] = 2;
     };
-    const std::function<void()> jewel_out = [] { carry(67); };
-    check_place(311, {
-        {nullptr, line({WORD_LOOK, 172}), 311, {{STOP, 2046, 0}}},
-        {nullptr, line({WORD_LOOK, 899}), 311, {{STOP, 2047, 0}}},
-        {nullptr, line({WORD_LOOK, 1022}), 311, {{STOP, 2048, 0}}},
-        {nullptr, line({WORD_LOOK, 1034}), 311, {{STOP, 3194, 0}}},
-        {nullptr, line({WORD_LOOK, 376}), 311, {{STOP, 3195, 0}}},
+    const std::function<void()> jewel_out = [] { carry(OBJ_JEWEL); };
+    check_place(PLACE_RAVINE_EDGE, {
+        {nullptr, line({WORD_LOOK, OBJ_GORGE}), PLACE_RAVINE_EDGE, {{STOP, 2046, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_STREAM}), PLACE_RAVINE_EDGE, {{STOP, 2047, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_OVERHANG}), PLACE_RAVINE_EDGE, {{STOP, 2048, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_RAINBOW}), PLACE_RAVINE_EDGE, {{STOP, 3194, 0}}},
+        {nullptr, line({WORD_LOOK, PLACE_CEILING}), PLACE_RAVINE_EDGE, {{STOP, 3195, 0}}},
         // The crack overhead that lets down the light.
-        {nullptr, line({WORD_LOOK, 888}), 311, {{STOP, 3195, 0}}},
-        {nullptr, line({WORD_LOOK, WORD_UP}), 311, {{STOP, 3195, 0}}},
-        {nullptr, line({WORD_LOOK, 298}), 311, {{STOP, 3458, 0}}},
-        {nullptr, line({WORD_LOOK, 201}), 311, {{TYPED, 2952, 201}}},
-        {nullptr, line({773, 31}), 311, {{STOP, 1446, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_CRACK}), PLACE_RAVINE_EDGE, {{STOP, 3195, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_UP}), PLACE_RAVINE_EDGE, {{STOP, 3195, 0}}},
+        {nullptr, line({WORD_LOOK, PLACE_FAR_SHORE}), PLACE_RAVINE_EDGE, {{STOP, 3458, 0}}},
+        {nullptr, line({WORD_LOOK, PLACE_VALLEY}), PLACE_RAVINE_EDGE, {{TYPED, 2952, PLACE_VALLEY}}},
+        {nullptr, line({WORD_LISTEN, OBJ_RAVINE}), PLACE_RAVINE_EDGE, {{STOP, 1446, 0}}},
         // The ravine named without looking is only marked.
-        {nullptr, line({31}), 311, {}, 0},
-        {nullptr, line({762, 754}), 311, {{STOP, 2587, 0}}, 1, 1},
-        {nullptr, line({WORD_GO, 762}), PLACE_GONE, death_with_count, 1, 1},
+        {nullptr, line({OBJ_RAVINE}), PLACE_RAVINE_EDGE, {}, 0},
+        {nullptr, line({WORD_JUMP, WORD_UP}), PLACE_RAVINE_EDGE, {{STOP, 2587, 0}}, 1, 1},
+        {nullptr, line({WORD_GO, WORD_JUMP}), PLACE_GONE, death_with_count, 1, 1},
         // The crossing.
-        {nullptr, line({763}), 311, {{STOP, 1597, 0}}},
-        {bridged, line({763, 31}), 311, {}, 0},
-        {both(bridged, jewel_lit), line({11}), 312, {{0, 1598, 0}, {0, 1600, 0}}},
-        {both(bridged, both(jewel_lit, lynx_carried)), line({745}), 312, {{0, 1598, 0}, {0, 1602, 0}}},
-        {bridged, line({763, 11}), PLACE_GONE, after({{0, 1598, 0}, {0, 1599, 0}}, plain_death), 1, 1},
-        {both(bridged, both(jewel_out, lynx_carried)), line({1054}), PLACE_GONE,
+        {nullptr, line({WORD_CROSS}), PLACE_RAVINE_EDGE, {{STOP, 1597, 0}}},
+        {bridged, line({WORD_CROSS, OBJ_RAVINE}), PLACE_RAVINE_EDGE, {}, 0},
+        {both(bridged, jewel_lit), line({OBJ_BRIDGE}), PLACE_SPAN_LEDGE, {{0, 1598, 0}, {0, 1600, 0}}},
+        {both(bridged, both(jewel_lit, lynx_carried)), line({WORD_NORTH}), PLACE_SPAN_LEDGE, {{0, 1598, 0}, {0, 1602,
+            0}}},
+        {bridged, line({WORD_CROSS, OBJ_BRIDGE}), PLACE_GONE, after({{0, 1598, 0}, {0, 1599, 0}}, plain_death), 1, 1},
+        {both(bridged, both(jewel_out, lynx_carried)), line({WORD_ARCH}), PLACE_GONE,
          after({{0, 1598, 0}, {0, 1601, 0}, {0, 1899, 0}}, plain_death), 1, 1},
     });
     // The bridge of light is here while it spans the ravine.
     for (int span : {0, 2}) {
-        fresh_world(311);
-        value[31] = span;
-        at_place(line({WORD_LOOK, 11}));
-        EXPECT_EQ(location[11], span ? 311 : PLACE_OFFSTAGE);
+        fresh_world(PLACE_RAVINE_EDGE);
+        value[OBJ_RAVINE] = span;
+        at_place(line({WORD_LOOK, OBJ_BRIDGE}));
+        EXPECT_EQ(location[OBJ_BRIDGE], span ? PLACE_RAVINE_EDGE : PLACE_OFFSTAGE);
     }
     // The lynx is lost to the ravine; the first crossing takes the hint
     // away.
-    fresh_world(311);
+    fresh_world(PLACE_RAVINE_EDGE);
     bridged();
     jewel_lit();
     lynx_carried();
-    bitmod('s', 311, PFLAG_HINT_AVAILABLE);
-    at_place(line({11}));
-    EXPECT_EQ(location[39], PLACE_GONE);
-    EXPECT_TRUE(bitest(311, PFLAG_HINT_AVAILABLE));
-    fresh_world(311);
+    bitmod('s', PLACE_RAVINE_EDGE, PFLAG_HINT_AVAILABLE);
+    at_place(line({OBJ_BRIDGE}));
+    EXPECT_EQ(location[OBJ_LYNX], PLACE_GONE);
+    EXPECT_TRUE(bitest(PLACE_RAVINE_EDGE, PFLAG_HINT_AVAILABLE));
+    fresh_world(PLACE_RAVINE_EDGE);
     bridged();
     jewel_lit();
-    bitmod('s', 311, PFLAG_HINT_AVAILABLE);
-    at_place(line({11}));
-    EXPECT_FALSE(bitest(311, PFLAG_HINT_AVAILABLE));
+    bitmod('s', PLACE_RAVINE_EDGE, PFLAG_HINT_AVAILABLE);
+    at_place(line({OBJ_BRIDGE}));
+    EXPECT_FALSE(bitest(PLACE_RAVINE_EDGE, PFLAG_HINT_AVAILABLE));
     // Marks, and the landing in the depths.
-    fresh_world(311);
-    at_place(line({31}));
+    fresh_world(PLACE_RAVINE_EDGE);
+    at_place(line({OBJ_RAVINE}));
     EXPECT_TRUE(bitest(VAR_QUESTION, VFLAG_QUESTION_REPLIED_2));
-    fresh_world(311);
-    at_place(line({WORD_TAKE, 1032}));
+    fresh_world(PLACE_RAVINE_EDGE);
+    at_place(line({WORD_TAKE, WORD_CANYON}));
     EXPECT_TRUE(bitest(VAR_QUESTION, VFLAG_QUESTION_REPLIED));
     EXPECT_EQ(value[VAR_LANDING_PLACE], PLACE_GONE);
     EXPECT_EQ(value[VAR_LANDING_TEXT], 1679);
@@ -426,7 +462,7 @@ TEST_F(Bridge, TextsAreWritten) {
                   1599, 1600, 1601, 1602, 1678, 1679, 1899, 1921, 1923, 1933, 2046, 2047, 2048, 2904, 2914,
                   2958, 2959, 3075, 3130, 3131, 3194, 3195, 3375, 3458})
         EXPECT_FALSE(wording({ARG, t, 0}).empty()) << t;
-    for (int place = 303; place <= 361; place = place == 311 ? 358 : place + 1) {
+    for (int place = PLACE_NEAR_BRIDGEHEAD; place <= PLACE_LYNX_DEN; place = place == PLACE_RAVINE_EDGE ? 358 : place + 1) {
         EXPECT_FALSE(wording({SAY_DETAIL, place, 0}).empty()) << place;
         EXPECT_FALSE(wording({0, place, 0}).empty()) << place;
     }
@@ -437,9 +473,33 @@ TEST_F(Bridge, TextsAreWritten) {
 TEST_F(Bridge, FeaturesTheDescriptionsName) {
     constexpr int ON = 3245;
     expect_looks({
-        {311, 980, ON}, {358, 79, 3131}, {303, 980, ON}, {304, 980, ON}, {311, 956, 1849},
-        {303, WORD_DOWN, 2478}, {311, WORD_DOWN, 2478},
+        {PLACE_RAVINE_EDGE, WORD_BRINK, ON}, {PLACE_SIDE_CHAMBER, OBJ_HEAP, 3131}, {PLACE_NEAR_BRIDGEHEAD, WORD_BRINK,
+            ON}, {PLACE_FAR_BRIDGEHEAD, WORD_BRINK, ON}, {PLACE_RAVINE_EDGE, WORD_SPRAY, 3194},
+        {PLACE_NEAR_BRIDGEHEAD, WORD_DOWN, 2478}, {PLACE_RAVINE_EDGE, WORD_DOWN, 2478},
     });
+}
+
+// What the looks describe is answered as they describe it, never with a
+// stock line that says otherwise: the carved rock of the bridgeheads, the
+// chasm's unseen bottom, the cleft's walls, the rubble roof, and the ways a
+// place's look points to; things a little way off are seen from here.
+TEST_F(Bridge, LooksAnswerAsTheyDescribe) {
+    expect_replies({
+        {PLACE_NEAR_BRIDGEHEAD, "look rock", {STOP_ARG, 3543, 16}},
+        {PLACE_FAR_BRIDGEHEAD, "look rock", {STOP_ARG, 3543, 17}},
+        {PLACE_NEAR_BRIDGEHEAD, "look bottom", {STOP_ARG, 2478, 1}},
+        {PLACE_NEAR_BRIDGEHEAD, "look passage", {STOP_ARG, 2903, WORD_PASSAGE}},
+        {PLACE_WEST_END_OF_SENTINEL_WAY, "look walls", {STOP_ARG, 3543, 18}},
+        {PLACE_EAST_END_OF_SENTINEL_WAY, "look walls", {STOP_ARG, 3543, 18}},
+        {PLACE_EAST_END_OF_SENTINEL_WAY, "look approach", {TYPED, 3265, VAR_ARG2}},
+        {PLACE_SIDE_CHAMBER, "look roof", {STOP, 3131, 0}},
+        {PLACE_SLOPE, "look mouth", {TYPED, 3265, VAR_ARG2}},
+        {PLACE_DEN_MOUTH, "look den", {TYPED, 3265, VAR_ARG2}},
+        {PLACE_LYNX_DEN, "look mouth", {TYPED, 3265, VAR_ARG2}},
+        // The den's dirt floor: part of the place, not "dirt and grass".
+        {PLACE_LYNX_DEN, "take dirt", {TYPED, 2037, VAR_ARG2}},
+    });
+    EXPECT_FALSE(wording({SAY_ARG, 3266, 0}).empty());
 }
 
 }  // namespace

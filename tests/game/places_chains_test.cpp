@@ -17,85 +17,103 @@ std::vector<said> after(std::vector<said> first_said, const std::vector<said> &r
 const std::function<void()> dark = [] { light(false); };
 
 TEST_F(Chains, InclineToFlueExits) {
-    std::map<int, int> incline = {{749, 281}, {745, 385}, {1026, 385}};
-    EXPECT_EQ(exits(384, nullptr, false), incline);
-    incline[897] = incline[898] = incline[308] = 385;
-    EXPECT_EQ(exits(384, came_from(281), true), incline);
+    std::map<int, int> incline = {{WORD_SOUTH, PLACE_WRITING_JUNCTION}, {WORD_NORTH, PLACE_GUARDED_PASSAGE},
+                                  {WORD_INCLINE, PLACE_GUARDED_PASSAGE}};
+    EXPECT_EQ(exits(PLACE_INCLINE, nullptr, false), incline);
+    incline[WORD_PASSAGE] = incline[WORD_TUNNEL] = incline[PLACE_CORRIDOR] = PLACE_GUARDED_PASSAGE;
+    EXPECT_EQ(exits(PLACE_INCLINE, came_from(PLACE_WRITING_JUNCTION), true), incline);
     // The brute bars the way on while it is here.
-    EXPECT_EQ(exits(385, nullptr, false), (std::map<int, int>{{749, 384}, {745, 386}, {386, 386}}));
-    EXPECT_EQ(exits(385, [] { set_location(25, 385); }, true), (std::map<int, int>{{749, 384}}));
-    std::map<int, int> flue = {{747, 387}, {751, 385}};
-    EXPECT_EQ(exits(386, nullptr, false), flue);
-    flue[897] = flue[898] = flue[308] = 387;
-    EXPECT_EQ(exits(386, came_from(385), false), flue);
+    EXPECT_EQ(exits(PLACE_GUARDED_PASSAGE, nullptr, false),
+              (std::map<int, int>{{WORD_SOUTH, PLACE_INCLINE}, {WORD_NORTH, PLACE_FLUE}, {PLACE_FLUE, PLACE_FLUE}}));
+    EXPECT_EQ(exits(PLACE_GUARDED_PASSAGE, [] { set_location(OBJ_BRUTE, PLACE_GUARDED_PASSAGE); }, true),
+              (std::map<int, int>{{WORD_SOUTH, PLACE_INCLINE}}));
+    std::map<int, int> flue = {{WORD_EAST, PLACE_PIT_FORK}, {WORD_WEST, PLACE_GUARDED_PASSAGE}};
+    EXPECT_EQ(exits(PLACE_FLUE, nullptr, false), flue);
+    flue[WORD_PASSAGE] = flue[WORD_TUNNEL] = flue[PLACE_CORRIDOR] = PLACE_PIT_FORK;
+    EXPECT_EQ(exits(PLACE_FLUE, came_from(PLACE_GUARDED_PASSAGE), false), flue);
 }
 
 TEST_F(Chains, OverThePitExits) {
-    std::map<int, int> fork = {{745, 386}, {897, 386}, {386, 386}, {751, 388}, {747, 427}};
-    EXPECT_EQ(exits(387, nullptr, true), fork);
+    std::map<int, int> fork = {{WORD_NORTH, PLACE_FLUE}, {WORD_PASSAGE, PLACE_FLUE}, {PLACE_FLUE, PLACE_FLUE},
+                               {WORD_WEST, PLACE_LABYRINTH_APPROACH}, {WORD_EAST, PLACE_MOUTH_OF_CRAWL}};
+    EXPECT_EQ(exits(PLACE_PIT_FORK, nullptr, true), fork);
     // "Jump" alone is the jump into the pit; "go jump" is nothing.
-    fork[762] = PLACE_GONE;
-    EXPECT_EQ(exits(387, nullptr, false), fork);
+    fork[WORD_JUMP] = PLACE_GONE;
+    EXPECT_EQ(exits(PLACE_PIT_FORK, nullptr, false), fork);
     fork.erase(762);
-    fork[445] = 427;  // the pinnacle word: on past the fork
-    EXPECT_EQ(exits(387, came_from(388), true), fork);
-    EXPECT_EQ(exits(388, nullptr, false), (std::map<int, int>{{745, 387}, {445, 387}, {748, 389}, {898, 389},
-                                                             {897, 389}, {308, 389}, {762, PLACE_GONE}}));
-    std::map<int, int> mouth = {{745, 387}, {445, 387}, {897, 387}, {308, 387},
-                                {898, 387}, {757, 428}, {746, 428}, {888, 428}};
-    mouth[762] = PLACE_GONE;
-    EXPECT_EQ(exits(427, nullptr, false), mouth);
+    fork[PLACE_PINNACLE] = PLACE_MOUTH_OF_CRAWL;  // the pinnacle word: on past the fork
+    EXPECT_EQ(exits(PLACE_PIT_FORK, came_from(PLACE_LABYRINTH_APPROACH), true), fork);
+    EXPECT_EQ(exits(PLACE_LABYRINTH_APPROACH, nullptr, false),
+              (std::map<int, int>{{WORD_NORTH, PLACE_PIT_FORK}, {PLACE_PINNACLE, PLACE_PIT_FORK},
+                                  {WORD_SOUTHEAST, PLACE_GATEWAY}, {WORD_TUNNEL, PLACE_GATEWAY},
+                                                             {WORD_PASSAGE, PLACE_GATEWAY},
+                                                             {PLACE_CORRIDOR, PLACE_GATEWAY},
+                                                             {WORD_JUMP, PLACE_GONE}}));
+    std::map<int, int> mouth = {{WORD_NORTH, PLACE_PIT_FORK}, {PLACE_PINNACLE, PLACE_PIT_FORK},
+                                {WORD_PASSAGE, PLACE_PIT_FORK}, {PLACE_CORRIDOR, PLACE_PIT_FORK},
+                                {WORD_TUNNEL, PLACE_PIT_FORK}, {WORD_IN, PLACE_CRAWL}, {WORD_NORTHEAST, PLACE_CRAWL},
+                                {WORD_CRACK, PLACE_CRAWL}};
+    mouth[WORD_JUMP] = PLACE_GONE;
+    EXPECT_EQ(exits(PLACE_MOUTH_OF_CRAWL, nullptr, false), mouth);
     mouth.erase(762);
-    mouth[WORD_LIGHT] = 387;  // towards the light
-    EXPECT_EQ(exits(427, nullptr, true), mouth);
+    mouth[WORD_LIGHT] = PLACE_PIT_FORK;  // towards the light
+    EXPECT_EQ(exits(PLACE_MOUTH_OF_CRAWL, nullptr, true), mouth);
 }
 
 TEST_F(Chains, CrawlExits) {
-    std::map<int, int> crawl = {{750, 427}, {758, 427}, {748, 429}, {757, 429}};
-    EXPECT_EQ(exits(428, nullptr, false), crawl);
-    crawl[888] = 429;
-    EXPECT_EQ(exits(428, came_from(427), true), crawl);
-    const std::map<int, int> fumes = {{751, 428}, {888, 428}, {758, 428}, {749, 430}, {757, 430}, {897, 430}};
-    EXPECT_EQ(exits(429, nullptr, false), fumes);
+    std::map<int, int> crawl = {{WORD_SOUTHWEST, PLACE_MOUTH_OF_CRAWL}, {WORD_OUT, PLACE_MOUTH_OF_CRAWL},
+                                {WORD_SOUTHEAST, PLACE_FUME_CRAWL}, {WORD_IN, PLACE_FUME_CRAWL}};
+    EXPECT_EQ(exits(PLACE_CRAWL, nullptr, false), crawl);
+    crawl[WORD_CRACK] = PLACE_FUME_CRAWL;
+    EXPECT_EQ(exits(PLACE_CRAWL, came_from(PLACE_MOUTH_OF_CRAWL), true), crawl);
+    const std::map<int, int> fumes = {{WORD_WEST, PLACE_CRAWL}, {WORD_CRACK, PLACE_CRAWL}, {WORD_OUT, PLACE_CRAWL},
+                                      {WORD_SOUTH, PLACE_INNER_CRAWL}, {WORD_IN, PLACE_INNER_CRAWL},
+                                      {WORD_PASSAGE, PLACE_INNER_CRAWL}};
+    EXPECT_EQ(exits(PLACE_FUME_CRAWL, nullptr, false), fumes);
     // The hornets let no one on past them.
-    EXPECT_EQ(exits(429, [] { set_location(34, 429); }, true),
-              (std::map<int, int>{{751, 428}, {888, 428}, {758, 428}}));
-    EXPECT_EQ(exits(430, nullptr, false),
-              (std::map<int, int>{{745, 429}, {758, 429}, {897, 429}, {749, 431}, {757, 431}, {900, 431}}));
-    EXPECT_EQ(exits(431, nullptr, true), (std::map<int, int>{{745, 430}, {758, 430}, {900, 430}}));
+    EXPECT_EQ(exits(PLACE_FUME_CRAWL, [] { set_location(OBJ_NEST, PLACE_FUME_CRAWL); }, true),
+              (std::map<int, int>{{WORD_WEST, PLACE_CRAWL}, {WORD_CRACK, PLACE_CRAWL}, {WORD_OUT, PLACE_CRAWL}}));
+    EXPECT_EQ(exits(PLACE_INNER_CRAWL, nullptr, false),
+              (std::map<int, int>{{WORD_NORTH, PLACE_FUME_CRAWL}, {WORD_OUT, PLACE_FUME_CRAWL},
+                                  {WORD_PASSAGE, PLACE_FUME_CRAWL}, {WORD_SOUTH, PLACE_GLOW_END},
+                                  {WORD_IN, PLACE_GLOW_END}, {WORD_CRAWL, PLACE_GLOW_END}}));
+    EXPECT_EQ(exits(PLACE_GLOW_END, nullptr, true),
+              (std::map<int, int>{{WORD_NORTH, PLACE_INNER_CRAWL}, {WORD_OUT, PLACE_INNER_CRAWL},
+                                  {WORD_CRAWL, PLACE_INNER_CRAWL}}));
 }
 
 TEST_F(Chains, InclineToFlueRows) {
-    const std::function<void()> brute = [] { set_location(25, 385); };
-    check_place(384, {
-        {nullptr, line({WORD_LOOK, 754}), 384, {{STOP_ARG, 2019, 10}}},
-        {nullptr, line({WORD_LOOK, 1026}), 384, {{STOP, 2963, 0}}},
-        {nullptr, line({WORD_LOOK, 897}), 384, {}, 0},
+    const std::function<void()> brute = [] { set_location(OBJ_BRUTE, PLACE_GUARDED_PASSAGE); };
+    check_place(PLACE_INCLINE, {
+        {nullptr, line({WORD_LOOK, WORD_UP}), PLACE_INCLINE, {{STOP_ARG, 2019, 10}}},
+        {nullptr, line({WORD_LOOK, WORD_INCLINE}), PLACE_INCLINE, {{STOP, 2963, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_PASSAGE}), PLACE_INCLINE, {}, 0},
     });
-    check_place(385, {
-        {nullptr, line({WORD_LOOK, 936}), 385, {{STOP, 2968, 0}}},
-        {nullptr, line({WORD_LOOK, 898}), 385, {{STOP_ARG, 2902, 897}}, 1, 1},
-        {nullptr, line({897}), 385, {{STOP_ARG, 2904, 897}}},
-        {brute, line({745}), 385, {{STOP, 1591, 0}}},
-        {brute, line({757, 386}), 385, {{STOP, 1591, 0}}},
+    check_place(PLACE_GUARDED_PASSAGE, {
+        {nullptr, line({WORD_LOOK, WORD_WALL}), PLACE_GUARDED_PASSAGE, {{STOP, 2968, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_TUNNEL}), PLACE_GUARDED_PASSAGE, {{STOP_ARG, 2902, WORD_PASSAGE}}, 1, 1},
+        {nullptr, line({WORD_PASSAGE}), PLACE_GUARDED_PASSAGE, {{STOP_ARG, 2904, 897}}},
+        {brute, line({WORD_NORTH}), PLACE_GUARDED_PASSAGE, {{STOP, 1591, 0}}},
+        {brute, line({WORD_IN, PLACE_FLUE}), PLACE_GUARDED_PASSAGE, {{STOP, 1591, 0}}},
         // In the dark the brute kills whoever pushes at it.
-        {both(brute, dark), line({WORD_GO, 745}), 385, after({{0, 2091, 0}}, plain_death), 1, 1},
+        {both(brute, dark), line({WORD_GO, WORD_NORTH}), PLACE_GUARDED_PASSAGE, after({{0, 2091, 0}}, plain_death), 1,
+         1},
     });
-    check_place(386, {
+    check_place(PLACE_FLUE, {
         // "Read" alone reads the scrawl.
-        {nullptr, line({798}), 386, {{STOP, 3192, 0}}},
-        {nullptr, line({774, 1035}), 386, {{STOP, 3192, 0}}},
-        {nullptr, line({WORD_TAKE, 1035}), 386, {}, 0},
-        {nullptr, line({WORD_LOOK, 15}), 386, {{STOP, 3190, 0}}},
-        {nullptr, line({WORD_LOOK, 17}), 386, {{STOP, 3191, 0}}},
-        {nullptr, line({WORD_LOOK, 308}), 386, {{STOP_ARG, 2902, 897}}, 1, 1},
-        {nullptr, line({WORD_LOOK, 386}), 386, {}, 0},
-        {nullptr, line({848, 15}), 386, {{STOP, 1851, 0}}},
-        {nullptr, line({386}), 386, {{STOP, 1425, 0}}},
+        {nullptr, line({WORD_READ}), PLACE_FLUE, {{STOP, 3192, 0}}},
+        {nullptr, line({WORD_TALK, WORD_SCRAWL}), PLACE_FLUE, {{STOP, 3192, 0}}},
+        {nullptr, line({WORD_TAKE, WORD_SCRAWL}), PLACE_FLUE, {}, 0},
+        {nullptr, line({WORD_LOOK, OBJ_CHUTE}), PLACE_FLUE, {{STOP, 3190, 0}}},
+        {nullptr, line({WORD_LOOK, OBJ_MIRROR}), PLACE_FLUE, {{STOP, 3191, 0}}},
+        {nullptr, line({WORD_LOOK, PLACE_CORRIDOR}), PLACE_FLUE, {{STOP_ARG, 2902, WORD_PASSAGE}}, 1, 1},
+        {nullptr, line({WORD_LOOK, PLACE_FLUE}), PLACE_FLUE, {}, 0},
+        {nullptr, line({WORD_CLIMB, OBJ_CHUTE}), PLACE_FLUE, {{STOP, 1851, 0}}},
+        {nullptr, line({PLACE_FLUE}), PLACE_FLUE, {{STOP, 1425, 0}}},
     });
     // The chute is named: the second mark.
-    fresh_world(386);
-    at_place(line({WORD_TAKE, 15}));
+    fresh_world(PLACE_FLUE);
+    at_place(line({WORD_TAKE, OBJ_CHUTE}));
     EXPECT_TRUE(bitest(VAR_QUESTION, VFLAG_QUESTION_REPLIED_2));
 }
 
@@ -106,72 +124,73 @@ TEST_F(Chains, OverThePitRows) {
         value[OBJ_LIGHT_SOURCE] = 1;
         value[VAR_LIGHT_POWER] = 100;
     };
-    for (int here : {387, 388, 427}) {
+    for (int here : {PLACE_PIT_FORK, PLACE_LABYRINTH_APPROACH, PLACE_MOUTH_OF_CRAWL}) {
         check_place(here, {
-            {nullptr, line({WORD_LOOK, 209}), here, {{STOP, 2964, 0}}},
-            {nullptr, line({WORD_LOOK, 1010}), here, {{STOP, 2965, 0}}},
-            {nullptr, line({WORD_LOOK, 445}), here, {{STOP_ARG, 2967, here == 387 ? 0 : here == 388 ? 1 : 2}}},
-            {nullptr, line({755}), here, {{STOP, 3442, 0}}},
-            {nullptr, line({848, 755}), here, {{STOP, 3442, 0}}},
+            {nullptr, line({WORD_LOOK, PLACE_PIT}), here, {{STOP, 2964, 0}}},
+            {nullptr, line({WORD_LOOK, WORD_PEBBLES}), here, {{STOP, 2965, 0}}},
+            {nullptr, line({WORD_LOOK, PLACE_PINNACLE}), here,
+             {{STOP_ARG, 2967, here == 387 ? 0 : here == 388 ? 1 : 2}}},
+            {nullptr, line({WORD_DOWN}), here, {{STOP, 3442, 0}}},
+            {nullptr, line({WORD_CLIMB, WORD_DOWN}), here, {{STOP, 3442, 0}}},
             // The jump into the pit, alone or down it; the lamp goes with
             // the one who falls.
-            {nullptr, line({762}), PLACE_GONE, jump, 1, 1},
-            {nullptr, line({762, 209}), PLACE_GONE, jump, 1, 1},
-            {lamp_lit, line({762, 755}), PLACE_GONE, after({{0, 1636, 0}}, plain_death), 1, 1},
-            {nullptr, line({762, 745}), here, {}, 0},
+            {nullptr, line({WORD_JUMP}), PLACE_GONE, jump, 1, 1},
+            {nullptr, line({WORD_JUMP, PLACE_PIT}), PLACE_GONE, jump, 1, 1},
+            {lamp_lit, line({WORD_JUMP, WORD_DOWN}), PLACE_GONE, after({{0, 1636, 0}}, plain_death), 1, 1},
+            {nullptr, line({WORD_JUMP, WORD_NORTH}), here, {}, 0},
         });
         // Whatever is thrown from here is gone.
         fresh_world(here);
-        at_place(line({WORD_TAKE, 209}));
+        at_place(line({WORD_TAKE, PLACE_PIT}));
         EXPECT_EQ(value[VAR_LANDING_PLACE], PLACE_GONE) << here;
         EXPECT_EQ(value[VAR_LANDING_TEXT], 1671) << here;
         EXPECT_TRUE(bitest(VAR_QUESTION, VFLAG_QUESTION_REPLIED)) << here;
     }
-    check_place(387, {
-        {nullptr, line({WORD_LOOK, 897}), 387, {{STOP_ARG, 2903, 897}}, 1, 1},
+    check_place(PLACE_PIT_FORK, {
+        {nullptr, line({WORD_LOOK, WORD_PASSAGE}), PLACE_PIT_FORK, {{STOP_ARG, 2903, WORD_PASSAGE}}, 1, 1},
     });
-    check_place(388, {
-        {nullptr, line({WORD_LOOK, 898}), 388, {{STOP_ARG, 2903, 898}}, 1, 1},
-        {nullptr, line({WORD_LOOK, 390}), 388, {{STOP, 2966, 0}}},
-        {nullptr, line({WORD_LOOK, 1130}), 388, {{STOP, 2966, 0}}},
+    check_place(PLACE_LABYRINTH_APPROACH, {
+        {nullptr, line({WORD_LOOK, WORD_TUNNEL}), PLACE_LABYRINTH_APPROACH, {{STOP_ARG, 2903, WORD_TUNNEL}}, 1, 1},
+        {nullptr, line({WORD_LOOK, PLACE_UNDERCROFT}), PLACE_LABYRINTH_APPROACH, {{STOP, 2966, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_ROCK}), PLACE_LABYRINTH_APPROACH, {{STOP, 2966, 0}}},
     });
-    check_place(427, {
-        {nullptr, line({WORD_LOOK, 897}), 427, {{STOP_ARG, 2952, 897}}},
-        {nullptr, line({WORD_LOOK, WORD_LIGHT}), 427, {{STOP_ARG, 2952, 897}}},
-        {nullptr, line({WORD_LOOK, 888}), 427, {{STOP_ARG, 2903, 888}}, 1, 1},
+    check_place(PLACE_MOUTH_OF_CRAWL, {
+        {nullptr, line({WORD_LOOK, WORD_PASSAGE}), PLACE_MOUTH_OF_CRAWL, {{STOP_ARG, 2952, WORD_PASSAGE}}},
+        {nullptr, line({WORD_LOOK, WORD_LIGHT}), PLACE_MOUTH_OF_CRAWL, {{STOP_ARG, 2952, WORD_PASSAGE}}},
+        {nullptr, line({WORD_LOOK, WORD_CRACK}), PLACE_MOUTH_OF_CRAWL, {{STOP_ARG, 2903, WORD_CRACK}}, 1, 1},
     });
-    fresh_world(387);
+    fresh_world(PLACE_PIT_FORK);
     lamp_lit();
-    at_place(line({762}));
+    at_place(line({WORD_JUMP}));
     EXPECT_EQ(value[VAR_LIGHT_POWER], 0);
 }
 
 TEST_F(Chains, CrawlRows) {
-    const std::function<void()> nest = [] { set_location(34, 429); };
-    const std::function<void()> bread = [] { carry(118); };
-    check_place(428, {
-        {nullptr, line({WORD_LOOK, 888}), 428, {}, 0},
+    const std::function<void()> nest = [] { set_location(OBJ_NEST, PLACE_FUME_CRAWL); };
+    const std::function<void()> bread = [] { carry(OBJ_BREAD); };
+    check_place(PLACE_CRAWL, {
+        {nullptr, line({WORD_LOOK, WORD_CRACK}), PLACE_CRAWL, {}, 0},
     });
-    check_place(429, {
-        {nullptr, line({WORD_LOOK, 888}), 429, {{TYPED, 2903, VAR_ARG2}}, 1, 1},
-        {both(nest, bread), line({795, 34}), 429, {{STOP, 2014, 0}}},
-        {both(nest, bread), line({793, 118}), 429, {{STOP, 2014, 0}}},
-        {nest, line({795, 34}), 429, {{STOP, 1755, 0}}},
-        {bread, line({805, 118}), 429, {}, 0},
+    check_place(PLACE_FUME_CRAWL, {
+        {nullptr, line({WORD_LOOK, WORD_CRACK}), PLACE_FUME_CRAWL, {{TYPED, 2903, VAR_ARG2}}, 1, 1},
+        {both(nest, bread), line({WORD_FEED, OBJ_NEST}), PLACE_FUME_CRAWL, {{STOP, 2014, 0}}},
+        {both(nest, bread), line({WORD_THROW, OBJ_BREAD}), PLACE_FUME_CRAWL, {{STOP, 2014, 0}}},
+        {nest, line({WORD_FEED, OBJ_NEST}), PLACE_FUME_CRAWL, {{STOP, 1755, 0}}},
+        {bread, line({WORD_GIVE, OBJ_BREAD}), PLACE_FUME_CRAWL, {}, 0},
         // On past the nest: stung to death where the player stands.
-        {nest, line({749}), 429, after({{0, 1573, 0}}, plain_death), 1, 1},
+        {nest, line({WORD_SOUTH}), PLACE_FUME_CRAWL, after({{0, 1573, 0}}, plain_death), 1, 1},
     });
-    fresh_world(429);
+    fresh_world(PLACE_FUME_CRAWL);
     nest();
     bread();
-    at_place(line({805, 118}));
-    EXPECT_EQ(location[118], PLACE_OFFSTAGE);
-    check_place(430, {
-        {nullptr, line({WORD_LOOK, 900}), 430, {{TYPED, 2903, VAR_ARG2}}, 1, 1},
+    at_place(line({WORD_GIVE, OBJ_BREAD}));
+    EXPECT_EQ(location[OBJ_BREAD], PLACE_OFFSTAGE);
+    check_place(PLACE_INNER_CRAWL, {
+        {nullptr, line({WORD_LOOK, WORD_CRAWL}), PLACE_INNER_CRAWL, {{TYPED, 2903, VAR_ARG2}}, 1, 1},
     });
-    check_place(431, {
-        {nullptr, line({WORD_LOOK, 913}), 431, {{STOP, 3441, 0}}},
-        {nullptr, line({WORD_LOOK, 900}), 431, {{STOP_ARG, 2903, 900}}, 1, 1},
+    check_place(PLACE_GLOW_END, {
+        {nullptr, line({WORD_LOOK, WORD_OUTCROP}), PLACE_GLOW_END, {{STOP, 3441, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_CRAWL}), PLACE_GLOW_END, {{STOP_ARG, 2903, WORD_CRAWL}}, 1, 1},
     });
 }
 
@@ -179,7 +198,8 @@ TEST_F(Chains, TextsAreWritten) {
     for (int t : {1573, 1591, 1851, 2014, 2963, 2964, 2965, 2966, 3190, 3191, 3192, 3441, 3442})
         EXPECT_FALSE(wording({0, t, 0}).empty()) << t;
     for (int k : {0, 1, 2}) EXPECT_FALSE(wording({ARG, 2967, k}).empty()) << k;
-    for (int place : {384, 385, 386, 387, 388, 427, 428, 429, 430, 431}) {
+    for (int place : {PLACE_INCLINE, PLACE_GUARDED_PASSAGE, PLACE_FLUE, PLACE_PIT_FORK, PLACE_LABYRINTH_APPROACH,
+                      PLACE_MOUTH_OF_CRAWL, PLACE_CRAWL, PLACE_FUME_CRAWL, PLACE_INNER_CRAWL, PLACE_GLOW_END}) {
         EXPECT_FALSE(wording({SAY_DETAIL, place, 0}).empty()) << place;
         EXPECT_FALSE(wording({0, place, 0}).empty()) << place;
     }
@@ -189,20 +209,34 @@ TEST_F(Chains, TextsAreWritten) {
 // answered by a closer look.
 TEST_F(Chains, NamedFeaturesAnswerALook) {
     const std::vector<feature_reply> cases = {
-        {387, "examine ledge", {STOP, 2965, 0}},
-        {427, "examine edge", {STOP, 2965, 0}},
-        {388, "examine gap", {STOP, 2966, 0}},
+        {PLACE_PIT_FORK, "examine ledge", {STOP, 2965, 0}},
+        {PLACE_MOUTH_OF_CRAWL, "examine edge", {STOP, 2965, 0}},
+        {PLACE_LABYRINTH_APPROACH, "examine gap", {STOP, 2966, 0}},
     };
     // The fume crawl's fumes are its stale air: a look about, which the
     // turn goes on to give.
     for (const char *typed : {"examine fumes", "examine air"}) {
-        fresh_world(429);
+        fresh_world(PLACE_FUME_CRAWL);
         const outcome o = at_place(typed);
         EXPECT_EQ(o.texts, std::vector<said>{}) << typed;
         EXPECT_EQ(o.loop, 0) << typed;
         EXPECT_EQ(value[VAR_COMMAND_STATUS], 1) << typed;
     }
     expect_replies(cases);
+}
+
+// What the looks of the passage chains name: roofs, floors, walls and
+// light as the looks tell them.
+TEST_F(Chains, RoofsFloorsAndLightAsTheLooksTell) {
+    expect_replies({
+        {PLACE_INCLINE, "examine roof", {STOP_ARG, 2019, 10}},
+        {PLACE_GUARDED_PASSAGE, "examine light", {STOP_ARG, 3512, 2}},
+        {PLACE_FLUE, "examine roof", {STOP, 3190, 0}},
+        {PLACE_PIT_FORK, "examine floor", {STOP, 2964, 0}},
+        {PLACE_LABYRINTH_APPROACH, "examine floor", {STOP, 2966, 0}},
+        {PLACE_CRAWL, "examine roof", {STOP_ARG, 2019, 0}},
+        {PLACE_GLOW_END, "examine wall", {STOP, 3441, 0}},
+    });
 }
 
 }  // namespace

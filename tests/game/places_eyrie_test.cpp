@@ -11,24 +11,28 @@ using namespace game_test;
 
 class Eyrie : public PlacesTest {};
 
-void far_post_reached() { bitmod('s', 450, PFLAG_VISITED); }
+void far_post_reached() { bitmod('s', PLACE_FAR_POST, PFLAG_VISITED); }
 void phase_6() { value[VAR_PHASE] = 6; }
 
 TEST_F(Eyrie, WaysOut) {
-    const exit_map far_post = {{750, 449}, {746, 585}, {754, 585}, {749, 585}, {751, 585}, {745, 585}};
-    const exit_map inner_post = {{750, 448}, {746, 450}, {893, 450}, {902, 450}};
-    const exit_map grotto = {{706, PLACE_DEPOSIT}, {710, PLACE_DEPOSIT}};
-    const exit_map ledge = {{754, 545}, {761, 545}, {758, 545}, {WORD_STAIRS, PLACE_GRATE}};
+    const exit_map far_post = {{WORD_SOUTHWEST, PLACE_INNER_POST}, {WORD_NORTHEAST, PLACE_DRIFT},
+                               {WORD_UP, PLACE_DRIFT}, {WORD_SOUTH, PLACE_DRIFT}, {WORD_WEST, PLACE_DRIFT},
+                               {WORD_NORTH, PLACE_DRIFT}};
+    const exit_map inner_post = {{WORD_SOUTHWEST, PLACE_WATCHPOST}, {WORD_NORTHEAST, PLACE_FAR_POST},
+                                 {WORD_HOLE, PLACE_FAR_POST}, {WORD_OPENING, PLACE_FAR_POST}};
+    const exit_map grotto = {{WORD_MAGIC_TRAVEL_1, PLACE_DEPOSIT}, {WORD_MAGIC_TRAVEL_2, PLACE_DEPOSIT}};
+    const exit_map ledge = {{WORD_UP, PLACE_GRATE}, {WORD_BACK, PLACE_GRATE}, {WORD_OUT, PLACE_GRATE},
+                            {WORD_STAIRS, PLACE_GRATE}};
     check_sweeps({
-        {447, phase_6, {{750, 448}}, {{750, 448}}},
+        {PLACE_EYRIE, phase_6, {{WORD_SOUTHWEST, PLACE_WATCHPOST}}, {{WORD_SOUTHWEST, PLACE_WATCHPOST}}},
         // On from the watchpost only once the far post has been reached;
         // before that the path turns back to the eyrie.
-        {448, phase_6, {{746, 447}}, {{746, 447}}},
-        {448, far_post_reached, {{746, 449}}, {{746, 449}}},
-        {449, phase_6, inner_post, inner_post},
-        {450, phase_6, far_post, far_post},
-        {671, nullptr, grotto, grotto},
-        {672, nullptr, ledge, ledge},
+        {PLACE_WATCHPOST, phase_6, {{WORD_NORTHEAST, PLACE_EYRIE}}, {{WORD_NORTHEAST, PLACE_EYRIE}}},
+        {PLACE_WATCHPOST, far_post_reached, {{WORD_NORTHEAST, PLACE_INNER_POST}}, {{WORD_NORTHEAST, PLACE_INNER_POST}}},
+        {PLACE_INNER_POST, phase_6, inner_post, inner_post},
+        {PLACE_FAR_POST, phase_6, far_post, far_post},
+        {PLACE_SUNKEN_GROTTO_671, nullptr, grotto, grotto},
+        {PLACE_LAST_LEDGE, nullptr, ledge, ledge},
     });
 }
 
@@ -39,114 +43,115 @@ TEST_F(Eyrie, TheDrift) {
     const auto first_draw = draws_where({100}, [](const std::vector<int> &d) { return d[0] < 25; });
     const auto stays = draws_where({100, 100}, [](const std::vector<int> &d) { return d[0] >= 25 && d[1] < 40; });
     const auto wind = draws_where({100, 100}, [](const std::vector<int> &d) { return d[0] >= 25 && d[1] >= 40; });
-    check_place(585, {
-        {first_draw, line({747}), 450, {}, 1, 1},
-        {stays, line({WORD_DOWN}), 585, {}, 1, 2},
-        {wind, line({WORD_GO, 752}), 585, {{STOP, 2074, 0}}, 1, 2},
+    check_place(PLACE_DRIFT, {
+        {first_draw, line({WORD_EAST}), PLACE_FAR_POST, {}, 1, 1},
+        {stays, line({WORD_DOWN}), PLACE_DRIFT, {}, 1, 2},
+        {wind, line({WORD_GO, WORD_NORTHWEST}), PLACE_DRIFT, {{STOP, 2074, 0}}, 1, 2},
         // Anything else is left to the word procedures, without a draw.
-        {wind, line({WORD_LOOK}), 585, {}, 0, 0},
-        {wind, line({761}), 585, {}, 0, 0},
+        {wind, line({WORD_LOOK}), PLACE_DRIFT, {}, 0, 0},
+        {wind, line({WORD_BACK}), PLACE_DRIFT, {}, 0, 0},
     });
-    fresh_world(585);
-    set_ref(VAR_THERE, 450);
+    fresh_world(PLACE_DRIFT);
+    set_ref(VAR_THERE, PLACE_FAR_POST);
     stays();
-    at_place(line({745}));
-    EXPECT_EQ(value[VAR_THERE], 585);
+    at_place(line({WORD_NORTH}));
+    EXPECT_EQ(value[VAR_THERE], PLACE_DRIFT);
     EXPECT_TRUE(bitest(VAR_COMMAND_STATUS, VFLAG_COMMAND_STATUS_MOVED));
 }
 
 TEST_F(Eyrie, EyrieAndPosts) {
     const std::vector<said> stirred = {{0, 1845, 0}, {0, 1266, 0}};
-    check_place(447, {
-        {phase_6, line({798}), 447, {{STOP_ARG, 1933, 1080}}},
-        {phase_6, line({WORD_LOOK, 117}), 447, {{STOP, 3434, 0}}},
-        {phase_6, line({WORD_TAKE, 117}), 447, {{STOP, 3434, 0}}},
-        {phase_6, line({783, OBJ_ATTACKER}), 447, {{STOP, 3487, 0}}},
-        {phase_6, line({WORD_LOOK, 1016}), 447, {{STOP, 2890, 0}}},
-        {phase_6, line({WORD_LOOK, WORD_UP}), 447, {{STOP_ARG, 2019, 12}}},
-        {phase_6, line({WORD_TAKE, 1016}), 447, {{STOP, 2891, 0}}},
-        {phase_6, line({WORD_TAKE, 13}), 447, {{TYPED, 1408, VAR_ARG2}}},
-        {phase_6, line({447}), 447, {{STOP, 1425, 0}}},
+    check_place(PLACE_EYRIE, {
+        {phase_6, line({WORD_READ}), PLACE_EYRIE, {{STOP_ARG, 1933, WORD_INSCRIPTION}}},
+        {phase_6, line({WORD_LOOK, OBJ_CROWN}), PLACE_EYRIE, {{STOP, 3434, 0}}},
+        {phase_6, line({WORD_TAKE, OBJ_CROWN}), PLACE_EYRIE, {{STOP, 3434, 0}}},
+        {phase_6, line({WORD_ATTACK, OBJ_ATTACKER}), PLACE_EYRIE, {{STOP, 3487, 0}}},
+        {phase_6, line({WORD_LOOK, WORD_CUBBY}), PLACE_EYRIE, {{STOP, 2890, 0}}},
+        {phase_6, line({WORD_LOOK, WORD_UP}), PLACE_EYRIE, {{STOP_ARG, 2019, 12}}},
+        {phase_6, line({WORD_TAKE, WORD_CUBBY}), PLACE_EYRIE, {{STOP, 2891, 0}}},
+        {phase_6, line({WORD_TAKE, OBJ_PLANT}), PLACE_EYRIE, {{TYPED, 1408, VAR_ARG2}}},
+        {phase_6, line({PLACE_EYRIE}), PLACE_EYRIE, {{STOP, 1425, 0}}},
     });
-    fresh_world(447);
+    fresh_world(PLACE_EYRIE);
     phase_6();
-    outcome o = at_place(line({775, OBJ_ATTACKER}));
+    outcome o = at_place(line({WORD_STIR, OBJ_ATTACKER}));
     EXPECT_EQ(first(o.texts, 2), stirred);
     EXPECT_EQ(o.loop, 1);
 
-    check_place(448, {
-        {phase_6, line({WORD_LOOK, 209}), 448, {{STOP, 3188, 0}}},
-        {phase_6, line({848, 209}), 448, {{STOP, 3189, 0}}},
-        {phase_6, line({WORD_TAKE, 1016}), 448, {{STOP, 2891, 0}}},
-        {phase_6, line({447}), 448, {{STOP, 1425, 0}}},
+    check_place(PLACE_WATCHPOST, {
+        {phase_6, line({WORD_LOOK, PLACE_PIT}), PLACE_WATCHPOST, {{STOP, 3188, 0}}},
+        {phase_6, line({WORD_CLIMB, PLACE_PIT}), PLACE_WATCHPOST, {{STOP, 3189, 0}}},
+        {phase_6, line({WORD_TAKE, WORD_CUBBY}), PLACE_WATCHPOST, {{STOP, 2891, 0}}},
+        {phase_6, line({PLACE_EYRIE}), PLACE_WATCHPOST, {{STOP, 1425, 0}}},
     });
-    check_place(449, {
-        {phase_6, line({WORD_LOOK, 1039}), 449, {{STOP, 3175, 0}}},
-        {phase_6, line({WORD_LOOK, 936}), 449, {{STOP, 3176, 0}}},
-        {phase_6, line({WORD_LOOK, 893}), 449, {{STOP_ARG, 2903, 893}}, 1, 1},
+    check_place(PLACE_INNER_POST, {
+        {phase_6, line({WORD_LOOK, WORD_WATCHFIRE}), PLACE_INNER_POST, {{STOP, 3175, 0}}},
+        {phase_6, line({WORD_LOOK, WORD_WALL}), PLACE_INNER_POST, {{STOP, 3176, 0}}},
+        {phase_6, line({WORD_LOOK, WORD_HOLE}), PLACE_INNER_POST, {{STOP_ARG, 2903, WORD_HOLE}}, 1, 1},
     });
-    check_place(450, {
-        {phase_6, line({747}), 450, {{STOP, 2074, 0}}},
-        {phase_6, line({WORD_LOOK, 747}), 450, {}, 0},
+    check_place(PLACE_FAR_POST, {
+        {phase_6, line({WORD_EAST}), PLACE_FAR_POST, {{STOP, 2074, 0}}},
+        {phase_6, line({WORD_LOOK, WORD_EAST}), PLACE_FAR_POST, {}, 0},
     });
     // A look naming the eyrie leaves the description to the look word.
-    for (int place : {447, 448, 449}) {
+    for (int place : {PLACE_EYRIE, PLACE_WATCHPOST, PLACE_INNER_POST}) {
         fresh_world(place);
         phase_6();
-        outcome looked = at_place(line({WORD_LOOK, 447}));
+        outcome looked = at_place(line({WORD_LOOK, PLACE_EYRIE}));
         EXPECT_EQ(looked.loop, 0) << place;
         EXPECT_EQ(value[VAR_COMMAND_STATUS], 1) << place;
     }
     // Looked at at the watchpost, the rod is not yet told from a staff.
     for (bool told : {false, true}) {
-        fresh_world(448);
+        fresh_world(PLACE_WATCHPOST);
         phase_6();
-        bitmod(told ? 's' : 'c', 112, 18);
-        at_place(line({WORD_LOOK, 112}));
-        EXPECT_EQ(value[VAR_ARG2], told ? 112 : 1134);
+        bitmod(told ? 's' : 'c', OBJ_ROD, OFLAG_CAME_TO_CALL);
+        at_place(line({WORD_LOOK, OBJ_ROD}));
+        EXPECT_EQ(value[VAR_ARG2], told ? OBJ_ROD : WORD_STAFF);
     }
 }
 
 TEST_F(Eyrie, SunkenGrotto) {
-    check_place(671, {
-        {nullptr, line({706}), PLACE_DEPOSIT, {{0, 2886, 0}}},
-        {nullptr, line({WORD_SAY, 710}), PLACE_DEPOSIT, {{0, 2886, 0}}},
-        {nullptr, line({745}), 671, {{STOP, 2884, 0}}},
-        {nullptr, line({WORD_GO, 936}), 671, {{STOP, 2884, 0}}},
-        {nullptr, line({761}), 671, {{STOP, 2887, 0}}},
-        {nullptr, line({WORD_IN, 202}), 671, {{STOP, 2887, 0}}},
-        {nullptr, line({837}), 671, {{STOP_ARG, 1713, 0}}},
-        {nullptr, line({850}), 671, {{STOP, 3388, 0}}},
-        {nullptr, line({WORD_TAKE, 1016}), 671, {{STOP, 2891, 0}}},
-        {nullptr, line({WORD_LOOK, 1016}), 671, {{STOP, 2889, 0}}},
-        {nullptr, line({WORD_LOOK, 120}), 671, {{STOP, 2885, 0}}},
-        {nullptr, line({WORD_LOOK, 899}), 671, {{STOP, 2888, 0}}},
-        {nullptr, line({WORD_LOOK, 936}), 671, {{STOP_ARG, 2033, 936}}},
-        {nullptr, line({WORD_LOOK, 376}), 671, {{STOP_ARG, 2019, 12}}},
+    check_place(PLACE_SUNKEN_GROTTO_671, {
+        {nullptr, line({WORD_MAGIC_TRAVEL_1}), PLACE_DEPOSIT, {{0, 2886, 0}}},
+        {nullptr, line({WORD_SAY, WORD_MAGIC_TRAVEL_2}), PLACE_DEPOSIT, {{0, 2886, 0}}},
+        {nullptr, line({WORD_NORTH}), PLACE_SUNKEN_GROTTO_671, {{STOP, 2884, 0}}},
+        {nullptr, line({WORD_GO, WORD_WALL}), PLACE_SUNKEN_GROTTO_671, {{STOP, 2884, 0}}},
+        {nullptr, line({WORD_BACK}), PLACE_SUNKEN_GROTTO_671, {{STOP, 2887, 0}}},
+        {nullptr, line({WORD_IN, PLACE_STREAMBED}), PLACE_SUNKEN_GROTTO_671, {{STOP, 2887, 0}}},
+        {nullptr, line({WORD_SWIM}), PLACE_SUNKEN_GROTTO_671, {{STOP_ARG, 1713, 0}}},
+        {nullptr, line({WORD_DOWNSTREAM}), PLACE_SUNKEN_GROTTO_671, {{STOP, 3388, 0}}},
+        {nullptr, line({WORD_TAKE, WORD_CUBBY}), PLACE_SUNKEN_GROTTO_671, {{STOP, 2891, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_CUBBY}), PLACE_SUNKEN_GROTTO_671, {{STOP, 2889, 0}}},
+        {nullptr, line({WORD_LOOK, OBJ_LIQUID_1}), PLACE_SUNKEN_GROTTO_671, {{STOP, 2885, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_STREAM}), PLACE_SUNKEN_GROTTO_671, {{STOP, 2888, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_WALL}), PLACE_SUNKEN_GROTTO_671, {{STOP_ARG, 2033, WORD_WALL}}},
+        {nullptr, line({WORD_LOOK, PLACE_CEILING}), PLACE_SUNKEN_GROTTO_671, {{STOP_ARG, 2019, 12}}},
     });
     // The grotto counts the commands given there up to 3, and marks its
     // twin place as visited every time.
-    fresh_world(671);
+    fresh_world(PLACE_SUNKEN_GROTTO_671);
     for (int n : {1, 2, 3, 3}) {
-        bitmod('c', 674, PFLAG_VISITED);
+        bitmod('c', PLACE_SUNKEN_GROTTO_674, PFLAG_VISITED);
         at_place(line({WORD_LOOK}));
-        EXPECT_EQ(value[671], n);
-        EXPECT_TRUE(bitest(674, PFLAG_VISITED));
+        EXPECT_EQ(value[PLACE_SUNKEN_GROTTO_671], n);
+        EXPECT_TRUE(bitest(PLACE_SUNKEN_GROTTO_674, PFLAG_VISITED));
     }
 }
 
 // A jump or a drop from the last ledge, as a movement, ends the game.
 TEST_F(Eyrie, LastLedge) {
-    check_place(672, {
-        {nullptr, line({754}), 545, {{0, 2880, 0}}},
-        {nullptr, line({781}), 672, {{STOP, 2893, 0}}},
-        {nullptr, line({WORD_LOOK, 917}), 672, {{STOP_ARG, 2393, 1}}},
-        {nullptr, line({WORD_LOOK, WORD_UP}), 672, {{STOP, 2882, 0}}},
-        {nullptr, line({766, OBJ_LIGHT_SOURCE}), 672, {}, 0},
+    check_place(PLACE_LAST_LEDGE, {
+        {nullptr, line({WORD_UP}), PLACE_GRATE, {{0, 2880, 0}}},
+        {nullptr, line({WORD_WAVE}), PLACE_LAST_LEDGE, {{STOP, 2893, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_GRATING}), PLACE_LAST_LEDGE, {{STOP_ARG, 2393, 1}}},
+        {nullptr, line({WORD_LOOK, WORD_UP}), PLACE_LAST_LEDGE, {{STOP, 2882, 0}}},
+        {nullptr, line({WORD_DROP, OBJ_LIGHT_SOURCE}), PLACE_LAST_LEDGE, {}, 0},
     });
-    for (const std::string &typed : {line({762}), line({766}), line({WORD_GO, 762}), line({762, WORD_DOWN}),
-                                     line({766, 778})}) {
-        fresh_world(672);
+    for (const std::string &typed : {line({WORD_JUMP}), line({WORD_DROP}), line({WORD_GO, WORD_JUMP}),
+                                     line({WORD_JUMP, WORD_DOWN}),
+                                     line({WORD_DROP, WORD_OFF})}) {
+        fresh_world(PLACE_LAST_LEDGE);
         value[VAR_PHASE] = 8;
         outcome o = at_place(typed);
         EXPECT_EQ(o.loop, 1) << typed;

@@ -15,111 +15,120 @@ std::vector<said> after(std::vector<said> first_said, const std::vector<said> &r
     return first_said;
 }
 
-const std::function<void()> span = state_of(33, 1);
+const std::function<void()> span = state_of(OBJ_SPAN, 1);
 const std::vector<said> gulf_death = after({{0, 1572, 0}}, plain_death);
 std::function<void()> creeper(int state) {
     return [state] {
-        set_location(139, 443);
-        value[139] = state;
+        set_location(OBJ_CREEPER, PLACE_CREEPER_HALL);
+        value[OBJ_CREEPER] = state;
     };
 }
-const std::function<void()> stick_seen = [] { bitmod('s', 158, OFLAG_SEEN); };
+const std::function<void()> stick_seen = [] { bitmod('s', OBJ_STICK, OFLAG_SEEN); };
 
 // --- The gulf (432..437) ----------------------------------------------------
 
 TEST_F(Gallery, GulfExits) {
     // The passage words lead back the way the player did not come; without
     // the span, across is a fall.
-    const std::map<int, int> near_edge = {{751, 290}, {897, 290}, {999, 290}, {747, PLACE_GONE}, {763, PLACE_GONE}};
-    EXPECT_EQ(exits(432, nullptr, false), near_edge);
-    EXPECT_EQ(exits(432, nullptr, true), near_edge);
-    EXPECT_EQ(exits(432, both(span, came_from(290)), false),
-              (std::map<int, int>{{751, 290}, {897, 433}, {999, 433}, {747, 433}, {763, 433}}));
-    EXPECT_EQ(exits(433, nullptr, false),
-              (std::map<int, int>{{745, 434}, {897, 434}, {999, 434}, {751, PLACE_GONE}, {763, PLACE_GONE}}));
-    EXPECT_EQ(exits(433, both(span, came_from(434)), true),
-              (std::map<int, int>{{745, 434}, {897, 432}, {999, 432}, {751, 432}, {763, 432}}));
-    EXPECT_EQ(exits(434, nullptr, false),
-              (std::map<int, int>{{749, 433}, {745, 437}, {437, 437}, {747, 435}, {435, 435}}));
-    EXPECT_EQ(exits(435, nullptr, true), (std::map<int, int>{{749, 436}, {757, 436}, {435, 436}, {901, 436},
-                                                            {751, 434}, {758, 434}, {897, 434}, {999, 434},
-                                                            {309, 434}}));
-    EXPECT_EQ(exits(436, nullptr, false), (std::map<int, int>{{745, 435}, {758, 435}}));
-    std::map<int, int> colonnade = {{752, 434}, {750, 438}};
-    EXPECT_EQ(exits(437, nullptr, false), colonnade);
-    colonnade[897] = colonnade[999] = 438;
-    EXPECT_EQ(exits(437, came_from(434), false), colonnade);
+    const std::map<int, int> near_edge = {{WORD_WEST, PLACE_WALKWAY}, {WORD_PASSAGE, PLACE_WALKWAY}, {WORD_LEDGE,
+        PLACE_WALKWAY}, {WORD_EAST, PLACE_GONE}, {WORD_CROSS, PLACE_GONE}};
+    EXPECT_EQ(exits(PLACE_GULF_EDGE, nullptr, false), near_edge);
+    EXPECT_EQ(exits(PLACE_GULF_EDGE, nullptr, true), near_edge);
+    EXPECT_EQ(exits(PLACE_GULF_EDGE, both(span, came_from(PLACE_WALKWAY)), false),
+              (std::map<int, int>{{WORD_WEST, PLACE_WALKWAY}, {WORD_PASSAGE, PLACE_FAR_GULF_EDGE}, {WORD_LEDGE,
+                  PLACE_FAR_GULF_EDGE}, {WORD_EAST, PLACE_FAR_GULF_EDGE}, {WORD_CROSS, PLACE_FAR_GULF_EDGE}}));
+    EXPECT_EQ(exits(PLACE_FAR_GULF_EDGE, nullptr, false),
+              (std::map<int, int>{{WORD_NORTH, PLACE_GULF_FORK}, {WORD_PASSAGE, PLACE_GULF_FORK}, {WORD_LEDGE,
+                  PLACE_GULF_FORK}, {WORD_WEST, PLACE_GONE}, {WORD_CROSS, PLACE_GONE}}));
+    EXPECT_EQ(exits(PLACE_FAR_GULF_EDGE, both(span, came_from(PLACE_GULF_FORK)), true),
+              (std::map<int, int>{{WORD_NORTH, PLACE_GULF_FORK}, {WORD_PASSAGE, PLACE_GULF_EDGE}, {WORD_LEDGE,
+                  PLACE_GULF_EDGE}, {WORD_WEST, PLACE_GULF_EDGE}, {WORD_CROSS, PLACE_GULF_EDGE}}));
+    EXPECT_EQ(exits(PLACE_GULF_FORK, nullptr, false),
+              (std::map<int, int>{{WORD_SOUTH, PLACE_FAR_GULF_EDGE}, {WORD_NORTH, PLACE_COLONNADE}, {PLACE_COLONNADE,
+                  PLACE_COLONNADE}, {WORD_EAST, PLACE_COVE}, {PLACE_COVE, PLACE_COVE}}));
+    EXPECT_EQ(exits(PLACE_COVE, nullptr, true), (std::map<int, int>{{WORD_SOUTH, PLACE_BACK_OF_COVE}, {WORD_IN,
+        PLACE_BACK_OF_COVE}, {PLACE_COVE, PLACE_BACK_OF_COVE}, {WORD_HALL, PLACE_BACK_OF_COVE},
+                                                            {WORD_WEST, PLACE_GULF_FORK}, {WORD_OUT, PLACE_GULF_FORK},
+                                                                {WORD_PASSAGE, PLACE_GULF_FORK}, {WORD_LEDGE,
+                                                                    PLACE_GULF_FORK},
+                                                            {PLACE_CROSSROADS, PLACE_GULF_FORK}}));
+    EXPECT_EQ(exits(PLACE_BACK_OF_COVE, nullptr, false), (std::map<int, int>{{WORD_NORTH, PLACE_COVE}, {WORD_OUT,
+        PLACE_COVE}}));
+    std::map<int, int> colonnade = {{WORD_NORTHWEST, PLACE_GULF_FORK}, {WORD_SOUTHWEST, PLACE_GALLERY_STEPS}};
+    EXPECT_EQ(exits(PLACE_COLONNADE, nullptr, false), colonnade);
+    colonnade[WORD_PASSAGE] = colonnade[WORD_LEDGE] = PLACE_GALLERY_STEPS;
+    EXPECT_EQ(exits(PLACE_COLONNADE, came_from(PLACE_GULF_FORK), false), colonnade);
 }
 
 TEST_F(Gallery, GulfRows) {
-    check_place(432, {
-        {nullptr, line({834}), 432, {{STOP, 1356, 0}}},
-        {nullptr, line({WORD_LOOK, 999}), 432, {{STOP, 2750, 0}}},
-        {nullptr, line({WORD_LOOK, 33}), 432, {{STOP, 2935, 0}}},
-        {nullptr, line({WORD_LOOK, 206}), 432, {{STOP, 2936, 0}}},
-        {nullptr, line({309}), 432, {{STOP, 2936, 0}}},
-        {nullptr, line({WORD_LOOK, 290}), 432, {}, 0},
-        {nullptr, line({WORD_TAKE, 954}), 432, {{STOP, 2760, 0}}},
-        {nullptr, line({WORD_TAKE, 206}), 432, {{TYPED, 1849, 206}}},
+    check_place(PLACE_GULF_EDGE, {
+        {nullptr, line({WORD_SEARCH}), PLACE_GULF_EDGE, {{STOP, 1356, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_LEDGE}), PLACE_GULF_EDGE, {{STOP, 2750, 0}}},
+        {nullptr, line({WORD_LOOK, OBJ_SPAN}), PLACE_GULF_EDGE, {{STOP, 2935, 0}}},
+        {nullptr, line({WORD_LOOK, PLACE_CARVINGS}), PLACE_GULF_EDGE, {{STOP, 2936, 0}}},
+        {nullptr, line({PLACE_CROSSROADS}), PLACE_GULF_EDGE, {{STOP, 2936, 0}}},
+        {nullptr, line({WORD_LOOK, PLACE_WALKWAY}), PLACE_GULF_EDGE, {}, 0},
+        {nullptr, line({WORD_TAKE, WORD_SAND}), PLACE_GULF_EDGE, {{STOP, 2760, 0}}},
+        {nullptr, line({WORD_TAKE, PLACE_CARVINGS}), PLACE_GULF_EDGE, {{TYPED, 1849, PLACE_CARVINGS}}},
         // The span bears no one with the coffer or the casket, nor anyone
         // after the hourglass.
-        {both(span, [] { carry(114); }), line({763}), PLACE_GONE, gulf_death, 1, 1},
-        {both(span, [] { carry(115); }), line({747}), PLACE_GONE, gulf_death, 1, 1},
+        {both(span, [] { carry(OBJ_COFFER); }), line({WORD_CROSS}), PLACE_GONE, gulf_death, 1, 1},
+        {both(span, [] { carry(OBJ_CASKET); }), line({WORD_EAST}), PLACE_GONE, gulf_death, 1, 1},
         // The hills stirring: the hourglass starts here.
-        {phase(4), line({WORD_LOOK, 999}), 432, {{0, 1420, 0}, {STOP, 2750, 0}}},
+        {phase(4), line({WORD_LOOK, WORD_LEDGE}), PLACE_GULF_EDGE, {{0, 1420, 0}, {STOP, 2750, 0}}},
     });
     // After the hourglass the span bears no one, and this late a death
     // ends the game.
-    fresh_world(432);
+    fresh_world(PLACE_GULF_EDGE);
     span();
     value[VAR_PHASE] = 5;
-    EXPECT_EQ(first(at_place(line({747})).texts, 1), (std::vector<said>{{0, 1572, 0}}));
+    EXPECT_EQ(first(at_place(line({WORD_EAST})).texts, 1), (std::vector<said>{{0, 1572, 0}}));
     EXPECT_TRUE(quitting);
     // A crossing, or a fall, takes the span away.
     for (bool coffer : {false, true}) {
-        fresh_world(432);
+        fresh_world(PLACE_GULF_EDGE);
         span();
-        if (coffer) carry(114);
-        at_place(line({747}));
-        EXPECT_EQ(value[33], 0) << coffer;
-        EXPECT_EQ(value[VAR_HERE], coffer ? PLACE_GONE : 433) << coffer;
+        if (coffer) carry(OBJ_COFFER);
+        at_place(line({WORD_EAST}));
+        EXPECT_EQ(value[OBJ_SPAN], 0) << coffer;
+        EXPECT_EQ(value[VAR_HERE], coffer ? PLACE_GONE : PLACE_FAR_GULF_EDGE) << coffer;
     }
-    check_place(433, {
-        {nullptr, line({WORD_LOOK, 954}), 433, {{STOP, 2935, 0}}},
-        {nullptr, line({WORD_LOOK, 1017}), 433, {}, 0},
-        {nullptr, line({WORD_TAKE, 999}), 433, {{STOP, 2760, 0}}},
+    check_place(PLACE_FAR_GULF_EDGE, {
+        {nullptr, line({WORD_LOOK, WORD_SAND}), PLACE_FAR_GULF_EDGE, {{STOP, 2935, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_BEND}), PLACE_FAR_GULF_EDGE, {}, 0},
+        {nullptr, line({WORD_TAKE, WORD_LEDGE}), PLACE_FAR_GULF_EDGE, {{STOP, 2760, 0}}},
     });
-    check_place(434, {
-        {nullptr, line({WORD_LOOK, 308}), 434, {{STOP_ARG, 2902, 897}}, 1, 1},
-        {nullptr, line({999}), 434, {{STOP_ARG, 2904, 897}}},
-        {nullptr, line({WORD_GO, 309}), 434, {{STOP, 1425, 0}}},
-        {nullptr, line({WORD_TAKE, 999}), 434, {{STOP, 2760, 0}}},
+    check_place(PLACE_GULF_FORK, {
+        {nullptr, line({WORD_LOOK, PLACE_CORRIDOR}), PLACE_GULF_FORK, {{STOP_ARG, 2902, WORD_PASSAGE}}, 1, 1},
+        {nullptr, line({WORD_LEDGE}), PLACE_GULF_FORK, {{STOP_ARG, 2904, 897}}},
+        {nullptr, line({WORD_GO, PLACE_CROSSROADS}), PLACE_GULF_FORK, {{STOP, 1425, 0}}},
+        {nullptr, line({WORD_TAKE, WORD_LEDGE}), PLACE_GULF_FORK, {{STOP, 2760, 0}}},
     });
     // "Jar", with no jar about, is the cove itself; with the jar here the
     // place leaves it alone.
-    check_place(435, {
-        {nullptr, line({WORD_LOOK, 108}), 435, {{STOP, 2937, 0}}},
-        {[] { set_location(108, 435); }, line({WORD_LOOK, 108}), 435, {}, 0},
-        {nullptr, line({WORD_LOOK, 897}), 435, {{STOP_ARG, 2903, 897}}, 1, 1},
-        {nullptr, line({WORD_LOOK, 435}), 435, {}, 0},
+    check_place(PLACE_COVE, {
+        {nullptr, line({WORD_LOOK, OBJ_JAR}), PLACE_COVE, {{STOP, 2937, 0}}},
+        {[] { set_location(OBJ_JAR, PLACE_COVE); }, line({WORD_LOOK, OBJ_JAR}), PLACE_COVE, {}, 0},
+        {nullptr, line({WORD_LOOK, WORD_PASSAGE}), PLACE_COVE, {{STOP_ARG, 2903, WORD_PASSAGE}}, 1, 1},
+        {nullptr, line({WORD_LOOK, PLACE_COVE}), PLACE_COVE, {}, 0},
     });
-    fresh_world(435);
-    at_place(line({WORD_TAKE, 108}));
-    EXPECT_EQ(value[VAR_ARG2], 936);
-    check_place(436, {
-        {nullptr, line({WORD_LOOK, 126}), 436, {{STOP, 3140, 0}}},
-        {nullptr, line({WORD_LOOK, 1024}), 436, {{STOP, 3140, 0}}},
-        {nullptr, line({WORD_TAKE, 126}), 436, {{STOP, 1940, 0}}},
-        {[] { set_location(126, 436); }, line({WORD_TAKE, 126}), 436, {}, 0},
+    fresh_world(PLACE_COVE);
+    at_place(line({WORD_TAKE, OBJ_JAR}));
+    EXPECT_EQ(value[VAR_ARG2], WORD_WALL);
+    check_place(PLACE_BACK_OF_COVE, {
+        {nullptr, line({WORD_LOOK, OBJ_BALL}), PLACE_BACK_OF_COVE, {{STOP, 3140, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_FORMATIONS}), PLACE_BACK_OF_COVE, {{STOP, 3140, 0}}},
+        {nullptr, line({WORD_TAKE, OBJ_BALL}), PLACE_BACK_OF_COVE, {{STOP, 1940, 0}}},
+        {[] { set_location(OBJ_BALL, PLACE_BACK_OF_COVE); }, line({WORD_TAKE, OBJ_BALL}), PLACE_BACK_OF_COVE, {}, 0},
     });
     // The chute is known of from the back of the cove, whatever is typed.
-    fresh_world(436);
-    at_place(line({WORD_LOOK, 745}));
-    EXPECT_TRUE(bitest(15, OFLAG_SEEN));
-    check_place(437, {
-        {nullptr, line({WORD_LOOK, 999}), 437, {{STOP, 2750, 0}}},
-        {nullptr, line({437}), 437, {{STOP, 1425, 0}}},
-        {nullptr, line({WORD_TAKE, 999}), 437, {{STOP, 2760, 0}}},
+    fresh_world(PLACE_BACK_OF_COVE);
+    at_place(line({WORD_LOOK, WORD_NORTH}));
+    EXPECT_TRUE(bitest(OBJ_CHUTE, OFLAG_SEEN));
+    check_place(PLACE_COLONNADE, {
+        {nullptr, line({WORD_LOOK, WORD_LEDGE}), PLACE_COLONNADE, {{STOP, 2750, 0}}},
+        {nullptr, line({PLACE_COLONNADE}), PLACE_COLONNADE, {{STOP, 1425, 0}}},
+        {nullptr, line({WORD_TAKE, WORD_LEDGE}), PLACE_COLONNADE, {{STOP, 2760, 0}}},
     });
 }
 
@@ -127,80 +136,90 @@ TEST_F(Gallery, GulfRows) {
 
 TEST_F(Gallery, GalleryExits) {
     // The staircase is the steps, to dispatch.
-    EXPECT_EQ(exits(438, nullptr, false), (std::map<int, int>{{747, 437}, {757, 437}, {897, 437}, {999, 437},
-                                                             {755, 439}, {751, 439}, {7, 439}, {171, 439},
-                                                             {439, 439}}));
+    EXPECT_EQ(exits(PLACE_GALLERY_STEPS, nullptr, false), (std::map<int, int>{{WORD_EAST, PLACE_COLONNADE}, {WORD_IN,
+        PLACE_COLONNADE}, {WORD_PASSAGE, PLACE_COLONNADE}, {WORD_LEDGE, PLACE_COLONNADE},
+                                                             {WORD_DOWN, PLACE_WEST_END_OF_GALLERY}, {WORD_WEST,
+                                                                 PLACE_WEST_END_OF_GALLERY}, {OBJ_STEPS,
+                                                                     PLACE_WEST_END_OF_GALLERY}, {OBJ_STAIRCASE,
+                                                                         PLACE_WEST_END_OF_GALLERY},
+                                                             {PLACE_WEST_END_OF_GALLERY, PLACE_WEST_END_OF_GALLERY}}));
     // The steps named only mark: up them is "up" or "east".
-    EXPECT_EQ(exits(439, nullptr, false),
-              (std::map<int, int>{{745, 440}, {439, 440}, {754, 438}, {848, 438}, {747, 438}}));
-    std::map<int, int> middle = {{745, 441}, {749, 439}, {746, 443}};
-    EXPECT_EQ(exits(440, nullptr, false), middle);
-    middle[439] = 441;
-    EXPECT_EQ(exits(440, came_from(439), true), middle);
-    EXPECT_EQ(exits(441, nullptr, false), (std::map<int, int>{{745, 442}, {749, 440}, {747, 443}}));
-    EXPECT_EQ(exits(442, nullptr, true), (std::map<int, int>{{749, 441}, {748, 443}, {439, 441}}));
+    EXPECT_EQ(exits(PLACE_WEST_END_OF_GALLERY, nullptr, false),
+              (std::map<int, int>{{WORD_NORTH, PLACE_MIDDLE_OF_GALLERY}, {PLACE_WEST_END_OF_GALLERY,
+                  PLACE_MIDDLE_OF_GALLERY}, {WORD_UP, PLACE_GALLERY_STEPS}, {WORD_CLIMB, PLACE_GALLERY_STEPS},
+                      {WORD_EAST, PLACE_GALLERY_STEPS}}));
+    std::map<int, int> middle = {{WORD_NORTH, PLACE_BEND_OF_GALLERY}, {WORD_SOUTH, PLACE_WEST_END_OF_GALLERY},
+        {WORD_NORTHEAST, PLACE_CREEPER_HALL}};
+    EXPECT_EQ(exits(PLACE_MIDDLE_OF_GALLERY, nullptr, false), middle);
+    middle[PLACE_WEST_END_OF_GALLERY] = PLACE_BEND_OF_GALLERY;
+    EXPECT_EQ(exits(PLACE_MIDDLE_OF_GALLERY, came_from(PLACE_WEST_END_OF_GALLERY), true), middle);
+    EXPECT_EQ(exits(PLACE_BEND_OF_GALLERY, nullptr, false), (std::map<int, int>{{WORD_NORTH,
+        PLACE_EAST_END_OF_GALLERY}, {WORD_SOUTH, PLACE_MIDDLE_OF_GALLERY}, {WORD_EAST, PLACE_CREEPER_HALL}}));
+    EXPECT_EQ(exits(PLACE_EAST_END_OF_GALLERY, nullptr, true), (std::map<int, int>{{WORD_SOUTH,
+        PLACE_BEND_OF_GALLERY}, {WORD_SOUTHEAST, PLACE_CREEPER_HALL}, {PLACE_WEST_END_OF_GALLERY,
+            PLACE_BEND_OF_GALLERY}}));
 }
 
 TEST_F(Gallery, GalleryStepsRows) {
-    check_place(438, {
-        {nullptr, line({984}), 438, {{STOP_ARG, 1849, 984}}},
-        {nullptr, line({WORD_LOOK, 7}), 438, {{STOP, 2752, 0}}},
-        {nullptr, line({WORD_LOOK, 897}), 438, {{STOP_ARG, 2754, 897}}},
-        {nullptr, line({WORD_LOOK, 439}), 438, {{STOP, 2755, 0}}},
-        {nullptr, line({WORD_LOOK, 1000}), 438, {{STOP, 2753, 0}}},
-        {nullptr, line({WORD_LOOK, 913}), 438, {{STOP_ARG, 2033, 913}}},
-        {nullptr, line({WORD_LOOK, 754}), 438, {{STOP_ARG, 2757, 0}}},
-        {nullptr, line({848}), 438, {{STOP, 2844, 0}}},
-        {nullptr, line({848, 7}), 439, {}},
-        {nullptr, line({WORD_TAKE, 999}), 438, {{STOP, 2760, 0}}},
+    check_place(PLACE_GALLERY_STEPS, {
+        {nullptr, line({WORD_RAILING}), PLACE_GALLERY_STEPS, {{STOP_ARG, 1849, WORD_RAILING}}},
+        {nullptr, line({WORD_LOOK, OBJ_STEPS}), PLACE_GALLERY_STEPS, {{STOP, 2752, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_PASSAGE}), PLACE_GALLERY_STEPS, {{STOP_ARG, 2754, WORD_PASSAGE}}},
+        {nullptr, line({WORD_LOOK, PLACE_WEST_END_OF_GALLERY}), PLACE_GALLERY_STEPS, {{STOP, 2755, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_NAVE}), PLACE_GALLERY_STEPS, {{STOP, 2753, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_OUTCROP}), PLACE_GALLERY_STEPS, {{STOP, 2761, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_UP}), PLACE_GALLERY_STEPS, {{STOP_ARG, 2757, 0}}},
+        {nullptr, line({WORD_CLIMB}), PLACE_GALLERY_STEPS, {{STOP, 2844, 0}}},
+        {nullptr, line({WORD_CLIMB, OBJ_STEPS}), PLACE_WEST_END_OF_GALLERY, {}},
+        {nullptr, line({WORD_TAKE, WORD_LEDGE}), PLACE_GALLERY_STEPS, {{STOP, 2760, 0}}},
         // The lodestone pointing west refuses the way down.
-        {heading(7), line({755}), 438, {{STOP_ARG, 2294, 751}}},
+        {heading(7), line({WORD_DOWN}), PLACE_GALLERY_STEPS, {{STOP_ARG, 2294, WORD_WEST}}},
     });
-    fresh_world(438);
-    at_place(line({WORD_TAKE, 1000}));
-    EXPECT_EQ(value[VAR_LANDING_PLACE], 439);
+    fresh_world(PLACE_GALLERY_STEPS);
+    at_place(line({WORD_TAKE, WORD_NAVE}));
+    EXPECT_EQ(value[VAR_LANDING_PLACE], PLACE_WEST_END_OF_GALLERY);
     EXPECT_EQ(value[VAR_LANDING_TEXT], 1684);
     EXPECT_TRUE(bitest(VAR_QUESTION, VFLAG_QUESTION_REPLIED_2));
 }
 
 TEST_F(Gallery, GalleryRows) {
-    check_place(439, {
-        {nullptr, line({993}), 439, {{STOP, 2659, 0}}},
-        {nullptr, line({WORD_TAKE, 206}), 439, {{TYPED, 1849, 206}}},
-        {nullptr, line({WORD_LOOK, 913}), 439, {{STOP, 2761, 0}}},
-        {nullptr, line({WORD_LOOK, 7}), 439, {{STOP, 2752, 0}}},
-        {nullptr, line({WORD_LOOK, 1003}), 439, {{STOP, 2765, 0}}},
+    check_place(PLACE_WEST_END_OF_GALLERY, {
+        {nullptr, line({WORD_BALCONY}), PLACE_WEST_END_OF_GALLERY, {{STOP, 2659, 0}}},
+        {nullptr, line({WORD_TAKE, PLACE_CARVINGS}), PLACE_WEST_END_OF_GALLERY, {{TYPED, 1849, PLACE_CARVINGS}}},
+        {nullptr, line({WORD_LOOK, WORD_OUTCROP}), PLACE_WEST_END_OF_GALLERY, {{STOP, 2761, 0}}},
+        {nullptr, line({WORD_LOOK, OBJ_STEPS}), PLACE_WEST_END_OF_GALLERY, {{STOP, 2752, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_HOLLOW}), PLACE_WEST_END_OF_GALLERY, {{STOP, 2765, 0}}},
         // The shoots only mark; any other look word goes on.
-        {nullptr, line({WORD_LOOK, 1004}), 439, {}, 0},
-        {nullptr, line({848, 921}), 439, {{STOP_ARG, 3481, 1}}},
-        {nullptr, line({WORD_GO, 7}), 439, {}, 0},
-        {heading(3), line({WORD_UP}), 439, {{STOP_ARG, 2294, 747}}},
+        {nullptr, line({WORD_LOOK, WORD_SHOOTS}), PLACE_WEST_END_OF_GALLERY, {}, 0},
+        {nullptr, line({WORD_CLIMB, WORD_CLIFF}), PLACE_WEST_END_OF_GALLERY, {{STOP_ARG, 3481, 1}}},
+        {nullptr, line({WORD_GO, OBJ_STEPS}), PLACE_WEST_END_OF_GALLERY, {}, 0},
+        {heading(3), line({WORD_UP}), PLACE_WEST_END_OF_GALLERY, {{STOP_ARG, 2294, WORD_EAST}}},
     });
     // The bowl is found here whatever is typed.
-    fresh_world(439);
-    at_place(line({WORD_LOOK, 1004}));
-    EXPECT_EQ(value[42], 1);
+    fresh_world(PLACE_WEST_END_OF_GALLERY);
+    at_place(line({WORD_LOOK, WORD_SHOOTS}));
+    EXPECT_EQ(value[OBJ_BOWL], 1);
     EXPECT_TRUE(bitest(VAR_QUESTION, VFLAG_QUESTION_REPLIED));
 
-    check_place(440, {
-        {nullptr, line({848}), 440, {{STOP, 2844, 0}}},
+    check_place(PLACE_MIDDLE_OF_GALLERY, {
+        {nullptr, line({WORD_CLIMB}), PLACE_MIDDLE_OF_GALLERY, {{STOP, 2844, 0}}},
         // The railing is the cliff here, for the shared replies.
-        {nullptr, line({984}), 440, {{STOP_ARG, 1772, 921}}},
+        {nullptr, line({WORD_RAILING}), PLACE_MIDDLE_OF_GALLERY, {{STOP_ARG, 1772, WORD_CLIFF}}},
         // The carvings named alone are answered by their own name.
-        {nullptr, line({206}), 440, {{TYPED, 1849, VAR_ARG1}}},
-        {nullptr, line({WORD_LOOK, 206}), 440, {{TYPED, 1849, VAR_ARG2}}},
+        {nullptr, line({PLACE_CARVINGS}), PLACE_MIDDLE_OF_GALLERY, {{TYPED, 1849, VAR_ARG1}}},
+        {nullptr, line({WORD_LOOK, PLACE_CARVINGS}), PLACE_MIDDLE_OF_GALLERY, {{TYPED, 1849, VAR_ARG2}}},
     });
-    check_place(441, {
-        {nullptr, line({848}), 441, {{STOP_ARG, 3481, 0}}},
-        {nullptr, line({984}), 441, {{STOP_ARG, 1772, 921}}},
+    check_place(PLACE_BEND_OF_GALLERY, {
+        {nullptr, line({WORD_CLIMB}), PLACE_BEND_OF_GALLERY, {{STOP_ARG, 3481, 0}}},
+        {nullptr, line({WORD_RAILING}), PLACE_BEND_OF_GALLERY, {{STOP_ARG, 1772, WORD_CLIFF}}},
     });
-    check_place(442, {
-        {nullptr, line({223}), 442, {{STOP, 2758, 0}}},
-        {nullptr, line({848}), 442, {{STOP, 2844, 0}}},
+    check_place(PLACE_EAST_END_OF_GALLERY, {
+        {nullptr, line({PLACE_SLANT}), PLACE_EAST_END_OF_GALLERY, {{STOP, 2758, 0}}},
+        {nullptr, line({WORD_CLIMB}), PLACE_EAST_END_OF_GALLERY, {{STOP, 2844, 0}}},
     });
     // The climb reads how far the creeper has grown.
-    fresh_world(440);
-    value[139] = 2;
+    fresh_world(PLACE_MIDDLE_OF_GALLERY);
+    value[OBJ_CREEPER] = 2;
     p850();
     EXPECT_EQ(wording({0, 2844, 0}), wording({ARG, 2844, 2}));
 }
@@ -208,10 +227,11 @@ TEST_F(Gallery, GalleryRows) {
 // From anywhere along the gallery the creeper, down in the hall, answers a
 // look as it stands: withered, halfway up, or grown past the gallery.
 TEST_F(Gallery, TheCreeperSeenFromTheGallery) {
-    for (int place : {439, 440, 441, 442}) {
+    for (int place : {PLACE_WEST_END_OF_GALLERY, PLACE_MIDDLE_OF_GALLERY, PLACE_BEND_OF_GALLERY,
+        PLACE_EAST_END_OF_GALLERY}) {
         for (int state : {0, 1, 2}) {
             SCOPED_TRACE(place * 10 + state);
-            check_place(place, {{creeper(state), line({WORD_LOOK, 139}), place, {{TYPED, 3547, 139}}}});
+            check_place(place, {{creeper(state), line({WORD_LOOK, OBJ_CREEPER}), place, {{TYPED, 3547, OBJ_CREEPER}}}});
         }
     }
     EXPECT_NE(wording({ARG, 3547, 0}), wording({ARG, 3547, 1}));
@@ -221,12 +241,14 @@ TEST_F(Gallery, TheCreeperSeenFromTheGallery) {
 // --- The creeper hall (443) -------------------------------------------------
 
 TEST_F(Gallery, CreeperHallExits) {
-    const std::map<int, int> ways = {{745, 442}, {752, 442}, {751, 441}, {750, 440}, {439, 440}};
-    EXPECT_EQ(exits(443, creeper(0), false), ways);
-    EXPECT_EQ(exits(443, creeper(1), true), ways);
+    const std::map<int, int> ways = {{WORD_NORTH, PLACE_EAST_END_OF_GALLERY}, {WORD_NORTHWEST,
+        PLACE_EAST_END_OF_GALLERY}, {WORD_WEST, PLACE_BEND_OF_GALLERY}, {WORD_SOUTHWEST, PLACE_MIDDLE_OF_GALLERY},
+            {PLACE_WEST_END_OF_GALLERY, PLACE_MIDDLE_OF_GALLERY}};
+    EXPECT_EQ(exits(PLACE_CREEPER_HALL, creeper(0), false), ways);
+    EXPECT_EQ(exits(PLACE_CREEPER_HALL, creeper(1), true), ways);
     std::map<int, int> grown = ways;
-    grown[754] = grown[848] = 444;
-    EXPECT_EQ(exits(443, creeper(2), false), grown);
+    grown[WORD_UP] = grown[WORD_CLIMB] = PLACE_HIGH_LEDGE;
+    EXPECT_EQ(exits(PLACE_CREEPER_HALL, creeper(2), false), grown);
 }
 
 TEST_F(Gallery, CreeperHallRows) {
@@ -234,108 +256,114 @@ TEST_F(Gallery, CreeperHallRows) {
         carry(OBJ_VESSEL_MEDIUM);
         value[OBJ_VESSEL_MEDIUM] = 3;
     };
-    check_place(443, {
-        {creeper(0), line({848}), 443, {{TYPED, 2090, 139}}},
-        {creeper(1), line({754}), 443, {{STOP, 2208, 0}}},
-        {creeper(2), line({848, 139}), 444, {{0, 2207, 0}}},
-        {creeper(0), line({749}), 443, {{STOP, 2206, 0}}},
-        {creeper(0), line({921}), 443, {{STOP, 3373, 0}}},
-        {creeper(0), line({848, 921}), 443, {{STOP, 2844, 0}}},
-        {creeper(0), line({WORD_LOOK, 921}), 443, {{STOP, 2376, 0}}},
+    check_place(PLACE_CREEPER_HALL, {
+        {creeper(0), line({WORD_CLIMB}), PLACE_CREEPER_HALL, {{TYPED, 2090, OBJ_CREEPER}}},
+        {creeper(1), line({WORD_UP}), PLACE_CREEPER_HALL, {{STOP, 2208, 0}}},
+        {creeper(2), line({WORD_CLIMB, OBJ_CREEPER}), PLACE_HIGH_LEDGE, {{0, 2207, 0}}},
+        {creeper(0), line({WORD_SOUTH}), PLACE_CREEPER_HALL, {{STOP, 2206, 0}}},
+        {creeper(0), line({WORD_CLIFF}), PLACE_CREEPER_HALL, {{STOP, 3373, 0}}},
+        {creeper(0), line({WORD_CLIMB, WORD_CLIFF}), PLACE_CREEPER_HALL, {{STOP, 2844, 0}}},
+        {creeper(0), line({WORD_LOOK, WORD_CLIFF}), PLACE_CREEPER_HALL, {{STOP, 2376, 0}}},
         // The air is answered before the look block.
-        {creeper(1), line({WORD_LOOK, 975}), 443, {{TYPED, 3322, 139}}},
-        {creeper(0), line({WORD_LOOK, OBJ_LIQUID_1}), 443, {{STOP, 2849, 0}}},
-        {creeper(2), line({WORD_LOOK, 754}), 443, {{TYPED, 2757, 139}}},
-        {creeper(0), line({WORD_LOOK, 922}), 443, {{STOP, 3221, 0}}, 1, 1},
-        {creeper(0), line({WORD_LOOK, 1004}), 443, {}, 0},
-        {creeper(1), line({WORD_LOOK, 1004}), 443, {{STOP, 2766, 0}}},
-        {creeper(1), line({789, 1004}), 443, {{STOP, 1360, 0}}},
-        {creeper(0), line({WORD_TAKE, 13}), 443, {{TYPED, 1408, 139}}},
-        {creeper(0), line({WORD_LOOK, 984}), 443, {{STOP_ARG, 1849, 984}}},
+        {creeper(1), line({WORD_LOOK, WORD_AIR}), PLACE_CREEPER_HALL, {{TYPED, 3322, OBJ_CREEPER}}},
+        {creeper(0), line({WORD_LOOK, OBJ_LIQUID_1}), PLACE_CREEPER_HALL, {{STOP, 2849, 0}}},
+        {creeper(2), line({WORD_LOOK, WORD_UP}), PLACE_CREEPER_HALL, {{TYPED, 2757, OBJ_CREEPER}}},
+        {creeper(0), line({WORD_LOOK, WORD_MIST}), PLACE_CREEPER_HALL, {{STOP, 3221, 0}}, 1, 1},
+        {creeper(0), line({WORD_LOOK, WORD_SHOOTS}), PLACE_CREEPER_HALL, {}, 0},
+        {creeper(1), line({WORD_LOOK, WORD_SHOOTS}), PLACE_CREEPER_HALL, {{STOP, 2766, 0}}},
+        {creeper(1), line({WORD_BURN, WORD_SHOOTS}), PLACE_CREEPER_HALL, {{STOP, 1360, 0}}},
+        {creeper(0), line({WORD_TAKE, OBJ_PLANT}), PLACE_CREEPER_HALL, {{TYPED, 1408, OBJ_CREEPER}}},
+        {creeper(0), line({WORD_LOOK, WORD_RAILING}), PLACE_CREEPER_HALL, {{STOP_ARG, 1849, WORD_RAILING}}},
         // Feeding the creeper is the shared machine's business.
-        {creeper(0), line({795, 139}), 443, {{STOP, 1755, 0}}},
-        {creeper(0), line({795}), 443, {{STOP, 1755, 0}}},
+        {creeper(0), line({WORD_FEED, OBJ_CREEPER}), PLACE_CREEPER_HALL, {{STOP, 1755, 0}}},
+        {creeper(0), line({WORD_FEED}), PLACE_CREEPER_HALL, {{STOP, 1755, 0}}},
         // Water is poured, whether the word or the jug is named.
-        {both(creeper(0), jug_of_water), line({787, OBJ_LIQUID_1}), 443, {{STOP, 2088, 0}}},
-        {both(creeper(0), jug_of_water), line({787}), 443, {{STOP, 2088, 0}}},
-        {both(creeper(0), jug_of_water), line({804, OBJ_VESSEL_MEDIUM}), 443, {{STOP, 2088, 0}}},
-        {creeper(0), line({787}), 443, {}, 0},
+        {both(creeper(0), jug_of_water), line({WORD_POUR, OBJ_LIQUID_1}), PLACE_CREEPER_HALL, {{STOP, 2088, 0}}},
+        {both(creeper(0), jug_of_water), line({WORD_POUR}), PLACE_CREEPER_HALL, {{STOP, 2088, 0}}},
+        {both(creeper(0), jug_of_water), line({WORD_EMPTY, OBJ_VESSEL_MEDIUM}), PLACE_CREEPER_HALL, {{STOP, 2088, 0}}},
+        {creeper(0), line({WORD_POUR}), PLACE_CREEPER_HALL, {}, 0},
     });
     // Climbing up, the creeper leaves its mark on the ledge's description.
-    fresh_world(443);
+    fresh_world(PLACE_CREEPER_HALL);
     creeper(2)();
-    at_place(line({754}));
-    EXPECT_EQ(value[444], 1);
+    at_place(line({WORD_UP}));
+    EXPECT_EQ(value[PLACE_HIGH_LEDGE], 1);
     // Help is offered until the creeper is grown.
     for (int grown : {1, 2}) {
-        fresh_world(443);
+        fresh_world(PLACE_CREEPER_HALL);
         creeper(grown)();
-        at_place(line({WORD_HELP, 139}), false);
-        EXPECT_EQ(bitest(443, PFLAG_HINT_AVAILABLE), grown == 1) << grown;
+        at_place(line({WORD_HELP, OBJ_CREEPER}), false);
+        EXPECT_EQ(bitest(PLACE_CREEPER_HALL, PFLAG_HINT_AVAILABLE), grown == 1) << grown;
     }
 }
 
 // --- The high ledge, the pinnacle and the bluff path (444..446) -------------
 
 TEST_F(Gallery, HighPlacesExits) {
-    EXPECT_EQ(exits(444, nullptr, false), (std::map<int, int>{{754, 446}, {848, 446}, {755, 443}}));
-    EXPECT_EQ(exits(444, both(heading(6), stick_seen), true),
-              (std::map<int, int>{{754, 446}, {848, 446}, {755, 443}, {745, 445}, {445, 445}, {763, 445}}));
+    EXPECT_EQ(exits(PLACE_HIGH_LEDGE, nullptr, false), (std::map<int, int>{{WORD_UP, PLACE_BLUFF_PATH}, {WORD_CLIMB,
+        PLACE_BLUFF_PATH}, {WORD_DOWN, PLACE_CREEPER_HALL}}));
+    EXPECT_EQ(exits(PLACE_HIGH_LEDGE, both(heading(6), stick_seen), true),
+              (std::map<int, int>{{WORD_UP, PLACE_BLUFF_PATH}, {WORD_CLIMB, PLACE_BLUFF_PATH}, {WORD_DOWN,
+                  PLACE_CREEPER_HALL}, {WORD_NORTH, PLACE_PINNACLE}, {PLACE_PINNACLE, PLACE_PINNACLE}, {WORD_CROSS,
+                      PLACE_PINNACLE}}));
     // The creeper named only marks: back is by the edge.
     // Back is south, to dispatch.
-    EXPECT_EQ(exits(445, nullptr, false), (std::map<int, int>{{749, 444}, {445, 444}, {WORD_BACK, 444}}));
-    EXPECT_EQ(exits(446, nullptr, false), (std::map<int, int>{{848, 444}, {755, 444}, {747, 199}}));
-    EXPECT_EQ(exits(446, state_of(194, 5), true), (std::map<int, int>{{848, 444}, {755, 444}}));
+    EXPECT_EQ(exits(PLACE_PINNACLE, nullptr, false), (std::map<int, int>{{WORD_SOUTH, PLACE_HIGH_LEDGE},
+        {PLACE_PINNACLE, PLACE_HIGH_LEDGE}, {WORD_BACK, PLACE_HIGH_LEDGE}}));
+    EXPECT_EQ(exits(PLACE_BLUFF_PATH, nullptr, false), (std::map<int, int>{{WORD_CLIMB, PLACE_HIGH_LEDGE}, {WORD_DOWN,
+        PLACE_HIGH_LEDGE}, {WORD_EAST, PLACE_RIVER_BLUFF}}));
+    EXPECT_EQ(exits(PLACE_BLUFF_PATH, state_of(OBJ_GIANT, 5), true), (std::map<int, int>{{WORD_CLIMB,
+        PLACE_HIGH_LEDGE}, {WORD_DOWN, PLACE_HIGH_LEDGE}}));
 }
 
 TEST_F(Gallery, HighLedgeRows) {
     const std::vector<said> asked = {{STOP, 2212, 0}};
-    check_place(444, {
-        {nullptr, line({WORD_LOOK, 157}), 444, {{STOP, 1770, 0}}},
-        {nullptr, line({WORD_TAKE, 157}), 444, {{STOP, 2209, 0}}},
-        {nullptr, line({WORD_LOOK, 445}), 444, {{STOP_ARG, 2759, 745}}},
-        {nullptr, line({WORD_LOOK, 754}), 444, {{STOP_ARG, 2757, 1}}},
-        {nullptr, line({WORD_LOOK, 755}), 444, {{STOP, 2764, 0}}},
-        {nullptr, line({WORD_LOOK, 888}), 444, {{STOP, 2772, 0}}},
-        {nullptr, line({WORD_LOOK, 921}), 444, {{STOP, 2375, 0}}},
-        {nullptr, line({WORD_TAKE, 1130}), 444, {{STOP_ARG, 3311, 0}}},
-        {heading(7), line({WORD_TAKE, 921}), 444, {{STOP_ARG, 3311, 1}}},
-        {nullptr, line({1004}), 444, {}, 0},
+    check_place(PLACE_HIGH_LEDGE, {
+        {nullptr, line({WORD_LOOK, OBJ_SPIRE}), PLACE_HIGH_LEDGE, {{STOP, 1770, 0}}},
+        {nullptr, line({WORD_TAKE, OBJ_SPIRE}), PLACE_HIGH_LEDGE, {{STOP, 2209, 0}}},
+        {nullptr, line({WORD_LOOK, PLACE_PINNACLE}), PLACE_HIGH_LEDGE, {{STOP_ARG, 2759, WORD_NORTH}}},
+        {nullptr, line({WORD_LOOK, WORD_UP}), PLACE_HIGH_LEDGE, {{STOP_ARG, 2757, 1}}},
+        {nullptr, line({WORD_LOOK, WORD_DOWN}), PLACE_HIGH_LEDGE, {{STOP, 2764, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_CRACK}), PLACE_HIGH_LEDGE, {{STOP, 2772, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_CLIFF}), PLACE_HIGH_LEDGE, {{STOP, 2375, 0}}},
+        {nullptr, line({WORD_TAKE, WORD_ROCK}), PLACE_HIGH_LEDGE, {{STOP_ARG, 3311, 0}}},
+        {heading(7), line({WORD_TAKE, WORD_CLIFF}), PLACE_HIGH_LEDGE, {{STOP_ARG, 3311, 1}}},
+        {nullptr, line({WORD_SHOOTS}), PLACE_HIGH_LEDGE, {}, 0},
         // The guarded way along the edge.
-        {nullptr, line({745}), 444, asked},
-        {heading(7), line({763}), 444, asked},
-        {both(heading(7), stick_seen), line({445}), 445, {}},
-        {both(heading(8), stick_seen), line({745}), 444, {{STOP_ARG, 2294, 745}}},
-        {both(heading(5), stick_seen), line({745}), 444, asked},
+        {nullptr, line({WORD_NORTH}), PLACE_HIGH_LEDGE, asked},
+        {heading(7), line({WORD_CROSS}), PLACE_HIGH_LEDGE, asked},
+        {both(heading(7), stick_seen), line({PLACE_PINNACLE}), PLACE_PINNACLE, {}},
+        {both(heading(8), stick_seen), line({WORD_NORTH}), PLACE_HIGH_LEDGE, {{STOP_ARG, 2294, WORD_NORTH}}},
+        {both(heading(5), stick_seen), line({WORD_NORTH}), PLACE_HIGH_LEDGE, asked},
     });
     for (auto [setup, question] : {std::pair{std::function<void()>(nullptr), Q_PLACE_444_DOWN},
                                    std::pair{heading(6), Q_PLACE_444_ONWARD}}) {
-        fresh_world(444);
+        fresh_world(PLACE_HIGH_LEDGE);
         if (setup) setup();
-        at_place(line({745}));
+        at_place(line({WORD_NORTH}));
         EXPECT_EQ(value[VAR_QUESTION], question);
     }
     // The question asked on the way is answered by the next command: a
     // yes without the lodestone is a fall to the creeper hall.
-    fresh_world(444);
-    at_place(line({745}));
+    fresh_world(PLACE_HIGH_LEDGE);
+    at_place(line({WORD_NORTH}));
     outcome fell = read(line({WORD_ACCEPT}));
-    EXPECT_EQ(fell.place, 443);
+    EXPECT_EQ(fell.place, PLACE_CREEPER_HALL);
     EXPECT_EQ(first(fell.texts, 1), (std::vector<said>{{0, 2213, 0}}));
-    fresh_world(444);
+    fresh_world(PLACE_HIGH_LEDGE);
     heading(7)();
-    at_place(line({745}));
-    EXPECT_EQ(read(line({WORD_ACCEPT})).place, 445);
+    at_place(line({WORD_NORTH}));
+    EXPECT_EQ(read(line({WORD_ACCEPT})).place, PLACE_PINNACLE);
     // Each command here forgets how the player arrived; what falls from
     // here lands in the creeper hall.
-    fresh_world(444);
-    value[444] = 1;
-    at_place(line({WORD_TAKE, 1000}));
-    EXPECT_EQ(value[444], 0);
-    EXPECT_EQ(value[VAR_DROP_PLACE], 443);
+    fresh_world(PLACE_HIGH_LEDGE);
+    value[PLACE_HIGH_LEDGE] = 1;
+    at_place(line({WORD_TAKE, WORD_NAVE}));
+    EXPECT_EQ(value[PLACE_HIGH_LEDGE], 0);
+    EXPECT_EQ(value[VAR_DROP_PLACE], PLACE_CREEPER_HALL);
     EXPECT_EQ(value[VAR_DROP_TEXT], 2247);
     EXPECT_EQ(value[VAR_DROP_TEXT_MODE], 1);
-    EXPECT_EQ(value[VAR_LANDING_PLACE], 443);
+    EXPECT_EQ(value[VAR_LANDING_PLACE], PLACE_CREEPER_HALL);
     EXPECT_EQ(value[VAR_LANDING_TEXT], 2247);
     EXPECT_EQ(*bitword(VAR_LANDING_TEXT), ref_mark);
     EXPECT_TRUE(bitest(VAR_QUESTION, VFLAG_QUESTION_REPLIED_2));
@@ -343,63 +371,63 @@ TEST_F(Gallery, HighLedgeRows) {
 
 TEST_F(Gallery, PinnacleAndBluffPathRows) {
     const std::function<void()> lodestone = heading(7);
-    check_place(445, {
-        {nullptr, line({WORD_LOOK, 445}), 445, {{STOP_ARG, 2759, 749}}},
-        {nullptr, line({WORD_LOOK, 139}), 445, {{STOP, 2769, 0}}},
-        {nullptr, line({WORD_LOOK, 755}), 445, {{STOP, 2770, 0}}},
-        {nullptr, line({WORD_LOOK, 547}), 445, {{STOP, 2588, 0}}},
-        {nullptr, line({WORD_LOOK, 958}), 445, {{STOP_ARG, 2593, 958}}},
-        {nullptr, line({WORD_TAKE, 922}), 445, {{STOP, 2768, 0}}},
-        {nullptr, line({WORD_TAKE, 1131}), 445, {{STOP_ARG, 3311, 1}}},
-        {nullptr, line({139}), 445, {}, 0},
-        {nullptr, line({749}), 444, {{0, 2214, 0}}},
-        {nullptr, line({745}), 445, {{STOP, 2238, 0}}},
-        {nullptr, line({762}), 445, {{STOP, 2211, 0}}},
-        {nullptr, line({WORD_GO, 752}), 445, {{STOP, 2211, 0}}},
+    check_place(PLACE_PINNACLE, {
+        {nullptr, line({WORD_LOOK, PLACE_PINNACLE}), PLACE_PINNACLE, {{STOP_ARG, 2759, WORD_SOUTH}}},
+        {nullptr, line({WORD_LOOK, OBJ_CREEPER}), PLACE_PINNACLE, {{STOP, 2769, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_DOWN}), PLACE_PINNACLE, {{STOP, 2770, 0}}},
+        {nullptr, line({WORD_LOOK, PLACE_RING_WALK_547}), PLACE_PINNACLE, {{STOP, 2588, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_TERRACES}), PLACE_PINNACLE, {{STOP_ARG, 2593, WORD_TERRACES}}},
+        {nullptr, line({WORD_TAKE, WORD_MIST}), PLACE_PINNACLE, {{STOP, 2768, 0}}},
+        {nullptr, line({WORD_TAKE, WORD_STONE}), PLACE_PINNACLE, {{STOP_ARG, 3311, 1}}},
+        {nullptr, line({OBJ_CREEPER}), PLACE_PINNACLE, {}, 0},
+        {nullptr, line({WORD_SOUTH}), PLACE_HIGH_LEDGE, {{0, 2214, 0}}},
+        {nullptr, line({WORD_NORTH}), PLACE_PINNACLE, {{STOP, 2238, 0}}},
+        {nullptr, line({WORD_JUMP}), PLACE_PINNACLE, {{STOP, 2211, 0}}},
+        {nullptr, line({WORD_GO, WORD_NORTHWEST}), PLACE_PINNACLE, {{STOP, 2211, 0}}},
         // Letting the lodestone go up here is the end.
-        {lodestone, line({WORD_DROP, OBJ_HEADING}), 443, after({{0, 2562, 0}}, death_with_count), 1, 1},
-        {lodestone, line({793, OBJ_HEADING}), 443, after({{0, 2562, 0}}, death_with_count), 1, 1},
+        {lodestone, line({WORD_DROP, OBJ_HEADING}), PLACE_CREEPER_HALL, after({{0, 2562, 0}}, death_with_count), 1, 1},
+        {lodestone, line({WORD_THROW, OBJ_HEADING}), PLACE_CREEPER_HALL, after({{0, 2562, 0}}, death_with_count), 1, 1},
         // The spire: cut at in vain, with or without a blade; burnt only
         // with the torch alight.
-        {nullptr, line({776, 157}), 445, {{0, 1809, 0}, {ARG, 1807, 1}}, 1, 1},
-        {[] { carry(124); }, line({776, 157}), 445, {{0, 1809, 0}}, 1, 1},
+        {nullptr, line({WORD_CUT, OBJ_SPIRE}), PLACE_PINNACLE, {{0, 1809, 0}, {ARG, 1807, 1}}, 1, 1},
+        {[] { carry(OBJ_AXE); }, line({WORD_CUT, OBJ_SPIRE}), PLACE_PINNACLE, {{0, 1809, 0}}, 1, 1},
         {[] {
-             carry(145);
-             value[145] = 2;
+             carry(OBJ_TORCH);
+             value[OBJ_TORCH] = 2;
          },
-         line({789, 157}), 445, {{STOP, 2464, 0}}, 1, 1},
-        {nullptr, line({789, 157}), 445, {{STOP, 1403, 0}}, 1, 1},
+         line({WORD_BURN, OBJ_SPIRE}), PLACE_PINNACLE, {{STOP, 2464, 0}}, 1, 1},
+        {nullptr, line({WORD_BURN, OBJ_SPIRE}), PLACE_PINNACLE, {{STOP, 1403, 0}}, 1, 1},
     });
-    fresh_world(445);
-    at_place(line({WORD_TAKE, 950}));
-    EXPECT_EQ(value[VAR_DROP_PLACE], 443);
+    fresh_world(PLACE_PINNACLE);
+    at_place(line({WORD_TAKE, WORD_WATERS}));
+    EXPECT_EQ(value[VAR_DROP_PLACE], PLACE_CREEPER_HALL);
     EXPECT_EQ(value[VAR_DROP_TEXT], 2248);
     EXPECT_TRUE(bitest(VAR_QUESTION, VFLAG_QUESTION_REPLIED_2));
 
-    const std::function<void()> giant_up_there = state_of(194, 5);
+    const std::function<void()> giant_up_there = state_of(OBJ_GIANT, 5);
     const std::function<void()> incense_lit = [] {
-        carry(95);
-        value[95] = 2;
+        carry(OBJ_INCENSE);
+        value[OBJ_INCENSE] = 2;
     };
-    check_place(446, {
-        {nullptr, line({WORD_LOOK, 194}), 446, {{STOP, 2629, 0}}},
-        {nullptr, line({194}), 446, {{TYPED, 1772, 194}}},
-        {nullptr, line({WORD_TAKE, 194}), 446, {{STOP, 2464, 0}}, 1, 1},
-        {nullptr, line({984}), 446, {{STOP_ARG, 1849, 984}}},
-        {nullptr, line({WORD_LOOK, 996}), 446, {{STOP, 2745, 0}}},
-        {nullptr, line({WORD_LOOK, 921}), 446, {{STOP, 2764, 0}}},
-        {nullptr, line({WORD_LOOK, 754}), 446, {{STOP, 2853, 0}}},
-        {nullptr, line({975}), 446, {}, 0},
-        {nullptr, line({754}), 446, {{STOP, 2240, 0}}},
-        {giant_up_there, line({747}), 446, {{STOP, 2241, 0}}},
-        {both(giant_up_there, incense_lit), line({747}), 199, {}},
-        {nullptr, line({848}), 444, {}},
+    check_place(PLACE_BLUFF_PATH, {
+        {nullptr, line({WORD_LOOK, OBJ_GIANT}), PLACE_BLUFF_PATH, {{STOP, 2629, 0}}},
+        {nullptr, line({OBJ_GIANT}), PLACE_BLUFF_PATH, {{TYPED, 1772, OBJ_GIANT}}},
+        {nullptr, line({WORD_TAKE, OBJ_GIANT}), PLACE_BLUFF_PATH, {{STOP, 2464, 0}}, 1, 1},
+        {nullptr, line({WORD_RAILING}), PLACE_BLUFF_PATH, {{STOP_ARG, 1849, WORD_RAILING}}},
+        {nullptr, line({WORD_LOOK, WORD_RUSHES}), PLACE_BLUFF_PATH, {{STOP, 2745, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_CLIFF}), PLACE_BLUFF_PATH, {{STOP, 2764, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_UP}), PLACE_BLUFF_PATH, {{STOP, 2853, 0}}},
+        {nullptr, line({WORD_AIR}), PLACE_BLUFF_PATH, {}, 0},
+        {nullptr, line({WORD_UP}), PLACE_BLUFF_PATH, {{STOP, 2240, 0}}},
+        {giant_up_there, line({WORD_EAST}), PLACE_BLUFF_PATH, {{STOP, 2241, 0}}},
+        {both(giant_up_there, incense_lit), line({WORD_EAST}), PLACE_RIVER_BLUFF, {}},
+        {nullptr, line({WORD_CLIMB}), PLACE_HIGH_LEDGE, {}},
     });
-    fresh_world(446);
-    at_place(line({755}));
-    EXPECT_EQ(value[444], 2);
-    fresh_world(446);
-    at_place(line({WORD_TAKE, 950}));
+    fresh_world(PLACE_BLUFF_PATH);
+    at_place(line({WORD_DOWN}));
+    EXPECT_EQ(value[PLACE_HIGH_LEDGE], 2);
+    fresh_world(PLACE_BLUFF_PATH);
+    at_place(line({WORD_TAKE, WORD_WATERS}));
     EXPECT_EQ(value[VAR_DROP_TEXT], 2247);
     EXPECT_TRUE(bitest(VAR_QUESTION, VFLAG_QUESTION_REPLIED_2));
 }
@@ -411,7 +439,7 @@ TEST_F(Gallery, TextsAreWritten) {
         EXPECT_FALSE(wording({0, t, 0}).empty()) << t;
     for (int t : {1807, 2247, 2248, 2757, 2844, 3311, 3322, 3481})
         for (int k : {0, 1}) EXPECT_FALSE(wording({ARG, t, k}).empty()) << t << " " << k;
-    for (int place = 432; place <= 446; place++) {
+    for (int place = PLACE_GULF_EDGE; place <= PLACE_BLUFF_PATH; place++) {
         EXPECT_FALSE(wording({SAY_DETAIL, place, 0}).empty()) << place;
         EXPECT_FALSE(wording({0, place, 0}).empty()) << place;
     }
@@ -431,26 +459,48 @@ TEST_F(Gallery, ColdAirBreathesUpOutOfTheGulf) {
 // the high ledge and its edge are answered by a closer look.
 TEST_F(Gallery, NamedFeaturesAnswerALook) {
     const std::vector<feature_reply> cases = {
-        {432, "examine edge", {STOP, 2935, 0}},
-        {433, "examine gap", {STOP, 2935, 0}},
-        {436, "examine flowstone", {STOP, 3140, 0}},
-        {436, "examine shadow", {STOP, 3141, 0}},
-        {437, "examine pillars", {STOP_ARG, 2033, 914}},
-        {444, "examine edge", {STOP_ARG, 2759, 745}},
-        {444, "examine ledge", {STOP, 2750, 0}},
+        {PLACE_GULF_EDGE, "examine edge", {STOP, 2935, 0}},
+        {PLACE_FAR_GULF_EDGE, "examine gap", {STOP, 2935, 0}},
+        {PLACE_BACK_OF_COVE, "examine flowstone", {STOP, 3140, 0}},
+        {PLACE_BACK_OF_COVE, "examine shadow", {STOP, 3141, 0}},
+        {PLACE_COLONNADE, "examine pillars", {STOP_ARG, 3546, 14}},
+        {PLACE_HIGH_LEDGE, "examine edge", {STOP_ARG, 2759, WORD_NORTH}},
+        {PLACE_HIGH_LEDGE, "examine ledge", {STOP, 2750, 0}},
         // Looking down from the gallery or over the gulf.
-        {440, "look down", {STOP, 2764, 0}},
-        {439, "look down", {STOP, 2764, 0}},
-        {432, "look down", {STOP, 2935, 0}},
+        {PLACE_MIDDLE_OF_GALLERY, "look down", {STOP, 2764, 0}},
+        {PLACE_WEST_END_OF_GALLERY, "look down", {STOP, 2764, 0}},
+        {PLACE_GULF_EDGE, "look down", {STOP, 2935, 0}},
     };
     // At the bend of the gallery the bend is the place itself: a look about,
     // which the turn goes on to give.
-    fresh_world(441);
+    fresh_world(PLACE_BEND_OF_GALLERY);
     const outcome bend = at_place("examine bend");
     EXPECT_EQ(bend.texts, std::vector<said>{});
     EXPECT_EQ(bend.loop, 0);
     EXPECT_EQ(value[VAR_COMMAND_STATUS], 1);
     expect_replies(cases);
+}
+
+// What the looks of the gallery name, for every verb: the span of light is
+// the light over the gulf; floors, roofs, light and wind as the looks tell
+// them; the steps are gone down only by a verb that travels.
+TEST_F(Gallery, VerbsOnWhatTheLooksName) {
+    const auto span_here = [] { set_location(OBJ_SPAN, PLACE_GULF_EDGE); };
+    check_place(PLACE_GULF_EDGE, {
+        {span_here, "examine light", PLACE_GULF_EDGE, {{SAY_DETAIL, OBJ_SPAN, 0}}},
+    });
+    expect_replies({
+        {PLACE_COVE, "examine floor", {STOP, 2937, 0}},
+        {PLACE_BACK_OF_COVE, "examine floor", {STOP, 3140, 0}},
+        {PLACE_COLONNADE, "examine roof", {STOP_ARG, 3546, 14}},
+        {PLACE_GALLERY_STEPS, "examine light", {STOP_ARG, 3546, 15}},
+        {PLACE_PINNACLE, "examine wind", {STOP_ARG, 3546, 16}},
+    });
+    check_place(PLACE_GALLERY_STEPS, {
+        {nullptr, "take steps", PLACE_GALLERY_STEPS, {}, 0},
+        {nullptr, "climb steps", PLACE_WEST_END_OF_GALLERY, {}},
+        {nullptr, "down", PLACE_WEST_END_OF_GALLERY, {}},
+    });
 }
 
 }  // namespace

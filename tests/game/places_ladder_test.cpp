@@ -21,126 +21,151 @@ protected:
     }
 };
 
-const std::function<void()> sluice_open = state_of(453, 1);
-std::function<void()> web(int state) { return state_of(89, state); }
+const std::function<void()> sluice_open = state_of(PLACE_SLUICE, 1);
+std::function<void()> web(int state) { return state_of(OBJ_WEB, state); }
 
 // --- Exits -------------------------------------------------------------------
 
 TEST_F(Ladder, ExitTables) {
-    const exit_map hall = {{848, 263}, {745, 294}, {751, 264}, {754, 491}, {755, 490}, {893, 490},
-                           {WORD_CREVICE, PLACE_TIMEKEEPERS_ROOM}};
+    const exit_map hall = {{WORD_CLIMB, PLACE_LADDER_TOP}, {WORD_NORTH, PLACE_FIVE_WAYS}, {WORD_WEST, PLACE_SIDE_CELL},
+                           {WORD_UP, PLACE_TIMEKEEPERS_ROOM}, {WORD_DOWN, PLACE_CHEST_ROOM},
+                           {WORD_HOLE, PLACE_CHEST_ROOM}, {WORD_CREVICE, PLACE_TIMEKEEPERS_ROOM}};
     exit_map hall_go = hall;
-    hall_go[78] = 263;  // "go ladder" is climbing it
-    expect_exits(262, nullptr, hall, hall_go);
+    hall_go[OBJ_LADDER] = PLACE_LADDER_TOP;  // "go ladder" is climbing it
+    expect_exits(PLACE_LADDER_HALL, nullptr, hall, hall_go);
     // The staircase leads on from where the player came.
     exit_map from_above = hall, from_below = hall;
-    from_above[171] = from_above[7] = 490;
+    from_above[OBJ_STAIRCASE] = from_above[OBJ_STEPS] = PLACE_CHEST_ROOM;
     from_below[171] = from_below[7] = 491;
-    EXPECT_EQ(exits(262, came_from(491), false), from_above);
-    EXPECT_EQ(exits(262, came_from(490), false), from_below);
+    EXPECT_EQ(exits(PLACE_LADDER_HALL, came_from(PLACE_TIMEKEEPERS_ROOM), false), from_above);
+    EXPECT_EQ(exits(PLACE_LADDER_HALL, came_from(PLACE_CHEST_ROOM), false), from_below);
 
-    const exit_map top = {{758, 262}, {848, 262}, {755, 262}};
-    expect_exits(263, nullptr, top, top);
-    const exit_map side = {{747, 262}, {758, 262}};
-    expect_exits(264, nullptr, side, side);
+    const exit_map top = {{WORD_OUT, PLACE_LADDER_HALL}, {WORD_CLIMB, PLACE_LADDER_HALL},
+                          {WORD_DOWN, PLACE_LADDER_HALL}};
+    expect_exits(PLACE_LADDER_TOP, nullptr, top, top);
+    const exit_map side = {{WORD_EAST, PLACE_LADDER_HALL}, {WORD_OUT, PLACE_LADDER_HALL}};
+    expect_exits(PLACE_SIDE_CELL, nullptr, side, side);
 
-    const exit_map ante = {{745, 453}, {453, 453}, {749, 454}, {673, 454}, {747, 495}, {495, 495},
+    const exit_map ante = {{WORD_NORTH, PLACE_SLUICE}, {PLACE_SLUICE, PLACE_SLUICE},
+                           {WORD_SOUTH, PLACE_LITTLE_LABYRINTH_454}, {PLACE_LABYRINTH_673, PLACE_LITTLE_LABYRINTH_454},
+                           {WORD_EAST, PLACE_CROSSWAYS}, {PLACE_CROSSWAYS, PLACE_CROSSWAYS},
                            {WORD_OPENING, PLACE_SLUICE}};
-    expect_exits(452, nullptr, ante, ante);
+    expect_exits(PLACE_ANTECHAMBER, nullptr, ante, ante);
 
-    const exit_map sluice = {{758, 452}, {749, 452}, {897, 452}};
-    expect_exits(453, nullptr, sluice, sluice);
-    expect_exits(453, state_of(453, 2), sluice, sluice);
+    const exit_map sluice = {{WORD_OUT, PLACE_ANTECHAMBER}, {WORD_SOUTH, PLACE_ANTECHAMBER},
+                             {WORD_PASSAGE, PLACE_ANTECHAMBER}};
+    expect_exits(PLACE_SLUICE, nullptr, sluice, sluice);
+    expect_exits(PLACE_SLUICE, state_of(PLACE_SLUICE, 2), sluice, sluice);
     exit_map sluice_down = sluice;
-    for (int w : {755, 757, 893, 902}) sluice_down[w] = 488;
-    expect_exits(453, sluice_open, sluice_down, sluice_down);
+    for (int w : {WORD_DOWN, WORD_IN, WORD_HOLE, WORD_OPENING}) sluice_down[w] = PLACE_DRAIN_PASSAGE;
+    expect_exits(PLACE_SLUICE, sluice_open, sluice_down, sluice_down);
 
     const std::map<int, exit_map> labyrinth = {
-        {454, {{495, 495}, {747, 455}, {751, 458}, {754, 459}, {755, 456}, {745, 452}}},
-        {455, {{745, 454}, {751, 458}, {749, 456}, {754, 457}}},
-        {456, {{745, 455}, {751, 454}, {749, 457}, {754, 458}}},
-        {458, {{745, 459}, {747, 454}, {749, 457}, {755, 456}}},
-        {459, {{751, 458}, {745, 458}, {747, 454}, {749, 457}, {754, 458}, {755, 455}}},
+        {PLACE_LITTLE_LABYRINTH_454,
+         {{PLACE_CROSSWAYS, PLACE_CROSSWAYS}, {WORD_EAST, PLACE_LITTLE_LABYRINTH_455},
+          {WORD_WEST, PLACE_LITTLE_LABYRINTH_458}, {WORD_UP, PLACE_LITTLE_LABYRINTH_459},
+          {WORD_DOWN, PLACE_LITTLE_LABYRINTH_456}, {WORD_NORTH, PLACE_ANTECHAMBER}}},
+        {PLACE_LITTLE_LABYRINTH_455,
+         {{WORD_NORTH, PLACE_LITTLE_LABYRINTH_454}, {WORD_WEST, PLACE_LITTLE_LABYRINTH_458},
+          {WORD_SOUTH, PLACE_LITTLE_LABYRINTH_456}, {WORD_UP, PLACE_LITTLE_LABYRINTH_457}}},
+        {PLACE_LITTLE_LABYRINTH_456,
+         {{WORD_NORTH, PLACE_LITTLE_LABYRINTH_455}, {WORD_WEST, PLACE_LITTLE_LABYRINTH_454},
+          {WORD_SOUTH, PLACE_LITTLE_LABYRINTH_457}, {WORD_UP, PLACE_LITTLE_LABYRINTH_458}}},
+        {PLACE_LITTLE_LABYRINTH_458,
+         {{WORD_NORTH, PLACE_LITTLE_LABYRINTH_459}, {WORD_EAST, PLACE_LITTLE_LABYRINTH_454},
+          {WORD_SOUTH, PLACE_LITTLE_LABYRINTH_457}, {WORD_DOWN, PLACE_LITTLE_LABYRINTH_456}}},
+        {PLACE_LITTLE_LABYRINTH_459,
+         {{WORD_WEST, PLACE_LITTLE_LABYRINTH_458}, {WORD_NORTH, PLACE_LITTLE_LABYRINTH_458},
+          {WORD_EAST, PLACE_LITTLE_LABYRINTH_454}, {WORD_SOUTH, PLACE_LITTLE_LABYRINTH_457},
+          {WORD_UP, PLACE_LITTLE_LABYRINTH_458}, {WORD_DOWN, PLACE_LITTLE_LABYRINTH_455}}},
     };
     for (const auto &[cell, ways] : labyrinth) expect_exits(cell, nullptr, ways, ways);
-    const exit_map web_cell = {{745, 455}, {751, 459}, {747, 456}, {754, 458}};
-    expect_exits(457, web(0), web_cell, web_cell);
-    expect_exits(457, web(1), web_cell, web_cell);
+    const exit_map web_cell = {{WORD_NORTH, PLACE_LITTLE_LABYRINTH_455}, {WORD_WEST, PLACE_LITTLE_LABYRINTH_459},
+                               {WORD_EAST, PLACE_LITTLE_LABYRINTH_456}, {WORD_UP, PLACE_LITTLE_LABYRINTH_458}};
+    expect_exits(PLACE_LITTLE_LABYRINTH_457, web(0), web_cell, web_cell);
+    expect_exits(PLACE_LITTLE_LABYRINTH_457, web(1), web_cell, web_cell);
     exit_map web_gone = web_cell;
-    for (int w : {749, 757, 893, 902}) web_gone[w] = 516;
-    expect_exits(457, web(2), web_gone, web_gone);
+    for (int w : {WORD_SOUTH, WORD_IN, WORD_HOLE, WORD_OPENING}) web_gone[w] = PLACE_DEAD_END_CELL;
+    expect_exits(PLACE_LITTLE_LABYRINTH_457, web(2), web_gone, web_gone);
 
     // (The turn cycle reads "staircase" as the steps.)
-    const exit_map foot = {{754, 461}, {7, 461}, {171, 461}, {757, 462}, {749, 462}, {902, 462}, {893, 462}};
-    expect_exits(460, nullptr, foot, foot);
-    const exit_map landing = {{755, 460}, {754, 495}, {752, 284}, {757, 284}, {284, 284}, {895, 284}, {76, 284}};
-    expect_exits(461, nullptr, landing, landing);
-    expect_exits(462, nullptr, {}, {});
+    const exit_map foot = {{WORD_UP, PLACE_STAIR_LANDING}, {OBJ_STEPS, PLACE_STAIR_LANDING},
+                           {OBJ_STAIRCASE, PLACE_STAIR_LANDING}, {WORD_IN, PLACE_BRINK_OF_DROP},
+                           {WORD_SOUTH, PLACE_BRINK_OF_DROP}, {WORD_OPENING, PLACE_BRINK_OF_DROP},
+                           {WORD_HOLE, PLACE_BRINK_OF_DROP}};
+    expect_exits(PLACE_STAIR_FOOT, nullptr, foot, foot);
+    const exit_map landing = {{WORD_DOWN, PLACE_STAIR_FOOT}, {WORD_UP, PLACE_CROSSWAYS},
+                              {WORD_NORTHWEST, PLACE_GLINT_GROTTO}, {WORD_IN, PLACE_GLINT_GROTTO},
+                              {PLACE_GLINT_GROTTO, PLACE_GLINT_GROTTO}, {WORD_ENTRANCE, PLACE_GLINT_GROTTO},
+                              {OBJ_TRAPDOOR, PLACE_GLINT_GROTTO}};
+    expect_exits(PLACE_STAIR_LANDING, nullptr, landing, landing);
+    expect_exits(PLACE_BRINK_OF_DROP, nullptr, {}, {});
     // Climbing alone leads up; after GO it is a word of its own.
-    const exit_map ledge_go = {{754, 464}, {7, 464}, {171, 464}};
+    const exit_map ledge_go = {{WORD_UP, PLACE_STAIR_SHAFT}, {OBJ_STEPS, PLACE_STAIR_SHAFT},
+                               {OBJ_STAIRCASE, PLACE_STAIR_SHAFT}};
     exit_map ledge = ledge_go;
-    ledge[848] = 464;
-    expect_exits(463, nullptr, ledge, ledge_go);
-    const exit_map shaft = {{754, 220}, {755, 463}};
-    expect_exits(464, nullptr, shaft, shaft);
+    ledge[WORD_CLIMB] = PLACE_STAIR_SHAFT;
+    expect_exits(PLACE_LOWER_LEDGE, nullptr, ledge, ledge_go);
+    const exit_map shaft = {{WORD_UP, PLACE_STAIRHEAD}, {WORD_DOWN, PLACE_LOWER_LEDGE}};
+    expect_exits(PLACE_STAIR_SHAFT, nullptr, shaft, shaft);
     exit_map shaft_from_above = shaft, shaft_from_below = shaft;
-    shaft_from_above[7] = shaft_from_above[171] = 463;
+    shaft_from_above[OBJ_STEPS] = shaft_from_above[OBJ_STAIRCASE] = PLACE_LOWER_LEDGE;
     shaft_from_below[7] = shaft_from_below[171] = 220;
-    EXPECT_EQ(exits(464, came_from(220), false), shaft_from_above);
-    EXPECT_EQ(exits(464, came_from(463), false), shaft_from_below);
+    EXPECT_EQ(exits(PLACE_STAIR_SHAFT, came_from(PLACE_STAIRHEAD), false), shaft_from_above);
+    EXPECT_EQ(exits(PLACE_STAIR_SHAFT, came_from(PLACE_LOWER_LEDGE), false), shaft_from_below);
 }
 
 // --- The ladder hall, the ladder top and the side cell ------------------------
 
 TEST_F(Ladder, LadderHallRows) {
-    check_place(262, {
+    check_place(PLACE_LADDER_HALL, {
         // The hall is tall: its roof is the rough rock the staircase climbs to.
         {nullptr, line({WORD_LOOK, WORD_UP}), PLACE_LADDER_HALL, {{STOP_ARG, 2019, 14}}},
         {nullptr, line({WORD_LOOK, PLACE_WELL_HEAD}), PLACE_LADDER_HALL, {{STOP_ARG, 2019, 14}}},
         // Steps are the staircase here, in the look and in the passage.
-        {nullptr, line({WORD_LOOK, 7}), 262, {{STOP_ARG, 2933, 0}}},
-        {nullptr, line({WORD_LOOK, 1020}), 262, {{STOP_ARG, 2933, 0}}},
-        {came_from(490), line({7}), 491, {}},
-        {nullptr, line({7}), 262, {{STOP, 1297, 0}}},
-        {nullptr, line({WORD_TAKE, 78}), 262, {{STOP_ARG, 2397, 0}}},
-        {nullptr, line({808, 78}), 262, {{STOP_ARG, 2397, 1}}},
+        {nullptr, line({WORD_LOOK, OBJ_STEPS}), PLACE_LADDER_HALL, {{STOP_ARG, 2933, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_HANDHOLDS}), PLACE_LADDER_HALL, {{STOP_ARG, 2933, 0}}},
+        {came_from(PLACE_CHEST_ROOM), line({OBJ_STEPS}), PLACE_TIMEKEEPERS_ROOM, {}},
+        {nullptr, line({OBJ_STEPS}), PLACE_LADDER_HALL, {{STOP, 1297, 0}}},
+        {nullptr, line({WORD_TAKE, OBJ_LADDER}), PLACE_LADDER_HALL, {{STOP_ARG, 2397, 0}}},
+        {nullptr, line({WORD_PUSH, OBJ_LADDER}), PLACE_LADDER_HALL, {{STOP_ARG, 2397, 1}}},
         // Every way of naming the ladder with up or GO climbs it.
-        {nullptr, line({78, 754}), 263, {}},
-        {nullptr, line({78, WORD_GO}), 263, {}},
-        {nullptr, line({WORD_GO, 78}), 263, {}},
-        {nullptr, line({848, 78}), 263, {}},
-        {nullptr, line({848, 754}), 263, {}},
-        {nullptr, line({WORD_TAKE, 960}), 262, {}, 0},
+        {nullptr, line({OBJ_LADDER, WORD_UP}), PLACE_LADDER_TOP, {}},
+        {nullptr, line({OBJ_LADDER, WORD_GO}), PLACE_LADDER_TOP, {}},
+        {nullptr, line({WORD_GO, OBJ_LADDER}), PLACE_LADDER_TOP, {}},
+        {nullptr, line({WORD_CLIMB, OBJ_LADDER}), PLACE_LADDER_TOP, {}},
+        {nullptr, line({WORD_CLIMB, WORD_UP}), PLACE_LADDER_TOP, {}},
+        {nullptr, line({WORD_TAKE, WORD_CREVICE}), PLACE_LADDER_HALL, {}, 0},
     });
     // Past the look rows and the ladder's replies, the ladder top is told
     // it was come to from below.
-    for (const std::string &typed : {line({WORD_TAKE, 960}), line({745})}) {
-        fresh_world(262);
-        value[263] = 1;
+    for (const std::string &typed : {line({WORD_TAKE, WORD_CREVICE}), line({WORD_NORTH})}) {
+        fresh_world(PLACE_LADDER_HALL);
+        value[PLACE_LADDER_TOP] = 1;
         at_place(typed);
-        EXPECT_EQ(value[263], 0) << typed;
+        EXPECT_EQ(value[PLACE_LADDER_TOP], 0) << typed;
     }
-    fresh_world(262);
-    value[263] = 1;
-    at_place(line({WORD_TAKE, 78}));
-    EXPECT_EQ(value[263], 1);
-    fresh_world(262);
-    at_place(line({WORD_TAKE, 960}));
+    fresh_world(PLACE_LADDER_HALL);
+    value[PLACE_LADDER_TOP] = 1;
+    at_place(line({WORD_TAKE, OBJ_LADDER}));
+    EXPECT_EQ(value[PLACE_LADDER_TOP], 1);
+    fresh_world(PLACE_LADDER_HALL);
+    at_place(line({WORD_TAKE, WORD_CREVICE}));
     EXPECT_TRUE(bitest(evar(VAR_QUESTION), VFLAG_QUESTION_REPLIED));
 }
 
 TEST_F(Ladder, LadderTopAndSideCellRows) {
-    check_place(263, {
+    check_place(PLACE_LADDER_TOP, {
         // Looking at the ladder says its closer look and ends the turn.
-        {nullptr, line({WORD_LOOK, 78}), 263, {{SAY_DETAIL | SAY_ARG, 78, 1}}},
-        {nullptr, line({WORD_TAKE, 78}), 263, {{STOP_ARG, 2397, 2}}},
-        {nullptr, line({WORD_DROP, 78}), 263, {{STOP_ARG, 2397, 2}}},
-        {nullptr, line({807, 78}), 263, {{STOP_ARG, 2397, 3}}},
-        {nullptr, line({781, 78}), 263, {{STOP_ARG, 2397, 1}}},
-        {nullptr, line({WORD_LOOK, 993}), 263, {{STOP, 3446, 0}}},
-        {nullptr, line({WORD_LOOK, 376}), 263, {{STOP_ARG, 2019, 0}}},
-        {nullptr, line({WORD_LOOK, WORD_DOWN}), 263, {{STOP, 3243, 0}}},
-        {nullptr, line({WORD_LOOK, 1105}), 263, {}, 0},
+        {nullptr, line({WORD_LOOK, OBJ_LADDER}), PLACE_LADDER_TOP, {{SAY_DETAIL | SAY_ARG, 78, 1}}},
+        {nullptr, line({WORD_TAKE, OBJ_LADDER}), PLACE_LADDER_TOP, {{STOP_ARG, 2397, 2}}},
+        {nullptr, line({WORD_DROP, OBJ_LADDER}), PLACE_LADDER_TOP, {{STOP_ARG, 2397, 2}}},
+        {nullptr, line({WORD_PULL, OBJ_LADDER}), PLACE_LADDER_TOP, {{STOP_ARG, 2397, 3}}},
+        {nullptr, line({WORD_WAVE, OBJ_LADDER}), PLACE_LADDER_TOP, {{STOP_ARG, 2397, 1}}},
+        {nullptr, line({WORD_LOOK, WORD_BALCONY}), PLACE_LADDER_TOP, {{STOP, 3446, 0}}},
+        {nullptr, line({WORD_LOOK, PLACE_CEILING}), PLACE_LADDER_TOP, {{STOP_ARG, 2019, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_DOWN}), PLACE_LADDER_TOP, {{STOP, 3243, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_PEG}), PLACE_LADDER_TOP, {}, 0},
         // The peg: going to it is being there; anything else does nothing.
         {nullptr, line({WORD_PULL, WORD_PEG}), PLACE_LADDER_TOP, {{STOP_ARG, 2037, WORD_PEG}}},
         {nullptr, line({WORD_GO, WORD_PEG}), PLACE_LADDER_TOP, {{STOP, 1425, 0}}},
@@ -148,103 +173,103 @@ TEST_F(Ladder, LadderTopAndSideCellRows) {
     });
     // Looking at the peg is looking about; every command here tells the
     // description it is no longer the arrival.
-    fresh_world(263);
-    at_place(line({WORD_LOOK, 1105}));
+    fresh_world(PLACE_LADDER_TOP);
+    at_place(line({WORD_LOOK, WORD_PEG}));
     EXPECT_EQ(value[VAR_COMMAND_STATUS], 1);
-    EXPECT_EQ(value[263], 1);
+    EXPECT_EQ(value[PLACE_LADDER_TOP], 1);
     // What is let go of up here falls to the hall.
-    fresh_world(263);
-    at_place(line({WORD_DROP, 84}));
-    EXPECT_EQ(value[VAR_DROP_PLACE], 262);
-    EXPECT_EQ(value[VAR_LANDING_PLACE], 262);
+    fresh_world(PLACE_LADDER_TOP);
+    at_place(line({WORD_DROP, OBJ_WATERSKIN}));
+    EXPECT_EQ(value[VAR_DROP_PLACE], PLACE_LADDER_HALL);
+    EXPECT_EQ(value[VAR_LANDING_PLACE], PLACE_LADDER_HALL);
     EXPECT_EQ(value[VAR_DROP_TEXT], 1566);
     EXPECT_EQ(value[VAR_LANDING_TEXT], 1566);
     EXPECT_EQ(value[VAR_DROP_TEXT_MODE], 1);
     EXPECT_EQ(*bitword(VAR_DROP_TEXT), ref_mark);
 
-    check_place(264, {
-        {nullptr, line({WORD_LOOK, 754}), 264, {{STOP_ARG, 2019, 1}}},
+    check_place(PLACE_SIDE_CELL, {
+        {nullptr, line({WORD_LOOK, WORD_UP}), PLACE_SIDE_CELL, {{STOP_ARG, 2019, 1}}},
     });
 }
 
 // --- The antechamber and the sluice --------------------------------------------
 
 TEST_F(Ladder, AntechamberRows) {
-    check_place(452, {
-        {nullptr, line({WORD_LOOK, 914}), 452, {{STOP, 3115, 0}}},
-        {nullptr, line({808, 914}), 452, {{STOP, 3116, 0}}},
-        {nullptr, line({WORD_TAKE, 914}), 452, {{STOP_ARG, 2037, 914}}},
-        {state_of(194, 2), line({WORD_LOOK, 53}), 452, {{STOP, 3440, 0}}},
-        {state_of(194, 2), line({WORD_TAKE, 53}), 452, {{STOP, 3440, 0}}},
-        {nullptr, line({WORD_LOOK, 53}), 452, {}, 0},
-        {nullptr, line({WORD_LOOK, 758}), 452, {{TYPED, 3114, 495}}},
-        {nullptr, line({WORD_LOOK, 902}), 452, {{STOP_ARG, 2902, 902}}, 1, 1},
+    check_place(PLACE_ANTECHAMBER, {
+        {nullptr, line({WORD_LOOK, WORD_PILLAR}), PLACE_ANTECHAMBER, {{STOP, 3115, 0}}},
+        {nullptr, line({WORD_PUSH, WORD_PILLAR}), PLACE_ANTECHAMBER, {{STOP, 3116, 0}}},
+        {nullptr, line({WORD_TAKE, WORD_PILLAR}), PLACE_ANTECHAMBER, {{STOP_ARG, 2037, WORD_PILLAR}}},
+        {state_of(OBJ_GIANT, 2), line({WORD_LOOK, OBJ_STATUETTE}), PLACE_ANTECHAMBER, {{STOP, 3440, 0}}},
+        {state_of(OBJ_GIANT, 2), line({WORD_TAKE, OBJ_STATUETTE}), PLACE_ANTECHAMBER, {{STOP, 3440, 0}}},
+        {nullptr, line({WORD_LOOK, OBJ_STATUETTE}), PLACE_ANTECHAMBER, {}, 0},
+        {nullptr, line({WORD_LOOK, WORD_OUT}), PLACE_ANTECHAMBER, {{TYPED, 3114, PLACE_CROSSWAYS}}},
+        {nullptr, line({WORD_LOOK, WORD_OPENING}), PLACE_ANTECHAMBER, {{STOP_ARG, 2902, WORD_OPENING}}, 1, 1},
     });
     // In phase 4 a move first wakes the hills, then goes on; a look does
     // not wake them.
-    fresh_world(452);
+    fresh_world(PLACE_ANTECHAMBER);
     value[VAR_PHASE] = 4;
-    outcome o = at_place(line({745}));
-    EXPECT_EQ(o.place, 453);
+    outcome o = at_place(line({WORD_NORTH}));
+    EXPECT_EQ(o.place, PLACE_SLUICE);
     EXPECT_EQ(value[VAR_PHASE], 5);
     EXPECT_EQ(first(o.texts, 1), (std::vector<said>{{0, 1420, 0}}));
-    fresh_world(452);
+    fresh_world(PLACE_ANTECHAMBER);
     value[VAR_PHASE] = 4;
-    at_place(line({WORD_LOOK, 914}));
+    at_place(line({WORD_LOOK, WORD_PILLAR}));
     EXPECT_EQ(value[VAR_PHASE], 4);
 }
 
 TEST_F(Ladder, SluiceRows) {
-    check_place(453, {
-        {nullptr, line({WORD_LOOK, 77}), 453, {{TYPED, 2115, 453}}},
-        {sluice_open, line({WORD_LOOK, 1137}), 453, {{TYPED, 2115, 453}}},
+    check_place(PLACE_SLUICE, {
+        {nullptr, line({WORD_LOOK, OBJ_LEVER}), PLACE_SLUICE, {{TYPED, 2115, PLACE_SLUICE}}},
+        {sluice_open, line({WORD_LOOK, WORD_FLOOR}), PLACE_SLUICE, {{TYPED, 2115, PLACE_SLUICE}}},
         // While shut, the hole and its lid are seen as the lid.
-        {nullptr, line({WORD_LOOK, 893}), 453, {{TYPED, 2115, 453}}},
-        {nullptr, line({WORD_LOOK, 926}), 453, {{TYPED, 2115, 453}}},
-        {sluice_open, line({WORD_LOOK, 893}), 453, {{STOP_ARG, 3114, 893}}},
-        {nullptr, line({WORD_LOOK, 1045}), 453, {{STOP_ARG, 2535, 1045}}, 1, 1},
-        {nullptr, line({WORD_LOOK, 898}), 453, {{STOP, 3162, 0}}},
-        {nullptr, line({OBJ_LIQUID_1}), 453, {{STOP, 3172, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_HOLE}), PLACE_SLUICE, {{TYPED, 2115, PLACE_SLUICE}}},
+        {nullptr, line({WORD_LOOK, WORD_LID}), PLACE_SLUICE, {{TYPED, 2115, PLACE_SLUICE}}},
+        {sluice_open, line({WORD_LOOK, WORD_HOLE}), PLACE_SLUICE, {{STOP_ARG, 3114, 893}}},
+        {nullptr, line({WORD_LOOK, WORD_FLOODGATE}), PLACE_SLUICE, {{STOP_ARG, 2535, WORD_FLOODGATE}}, 1, 1},
+        {nullptr, line({WORD_LOOK, WORD_TUNNEL}), PLACE_SLUICE, {{STOP, 3162, 0}}},
+        {nullptr, line({OBJ_LIQUID_1}), PLACE_SLUICE, {{STOP, 3172, 0}}},
         // Drinking and pouring are left to the word procedures.
-        {nullptr, line({WORD_CONSUME_LIQUID, OBJ_LIQUID_1}), 453, {}, 0},
-        {nullptr, line({787}), 453, {}, 0},
-        {nullptr, line({WORD_GO, 453}), 453, {{STOP, 1425, 0}}},
+        {nullptr, line({WORD_CONSUME_LIQUID, OBJ_LIQUID_1}), PLACE_SLUICE, {}, 0},
+        {nullptr, line({WORD_POUR}), PLACE_SLUICE, {}, 0},
+        {nullptr, line({WORD_GO, PLACE_SLUICE}), PLACE_SLUICE, {{STOP, 1425, 0}}},
         // "Climb down the hole" and "climb in" count as moves.
-        {sluice_open, line({848, 893}), 488, {}},
-        {sluice_open, line({848, 757}), 488, {}},
+        {sluice_open, line({WORD_CLIMB, WORD_HOLE}), PLACE_DRAIN_PASSAGE, {}},
+        {sluice_open, line({WORD_CLIMB, WORD_IN}), PLACE_DRAIN_PASSAGE, {}},
     });
     // In the dark (where the turn cycle leaves a look to the place),
     // "stone" is the lever too, shown as the lever.
-    for (const std::string &typed : {line({WORD_LOOK, 77}), line({WORD_LOOK, 1131})}) {
-        fresh_world(453);
+    for (const std::string &typed : {line({WORD_LOOK, OBJ_LEVER}), line({WORD_LOOK, WORD_STONE})}) {
+        fresh_world(PLACE_SLUICE);
         light(false);
         outcome o = call(p241, typed);
         EXPECT_EQ(o.texts, (std::vector<said>{{STOP, 2388, 0}})) << typed;
-        EXPECT_EQ(value[VAR_ARG2], 77) << typed;
+        EXPECT_EQ(value[VAR_ARG2], OBJ_LEVER) << typed;
     }
     // The lever opens the way down and stops the countdown, unless the
     // hills have woken; it says so either way.
     for (int before : {0, 1, 2}) {
-        fresh_world(453);
-        value[453] = before;
-        value[1245] = 3;
-        outcome o = at_place(line({807, 1131}));
-        EXPECT_EQ(o.texts, (std::vector<said>{{ARG | SAY_ARGVAR, 1706, 453}})) << before;
+        fresh_world(PLACE_SLUICE);
+        value[PLACE_SLUICE] = before;
+        value[VAR_OUTLET_COUNTDOWN] = 3;
+        outcome o = at_place(line({WORD_PULL, WORD_STONE}));
+        EXPECT_EQ(o.texts, (std::vector<said>{{ARG | SAY_ARGVAR, 1706, PLACE_SLUICE}})) << before;
         EXPECT_EQ(o.loop, 1);
-        EXPECT_EQ(value[453], before == 2 ? 2 : 1) << before;
-        EXPECT_EQ(value[1245], before == 2 ? 3 : -1) << before;
+        EXPECT_EQ(value[PLACE_SLUICE], before == 2 ? 2 : 1) << before;
+        EXPECT_EQ(value[VAR_OUTLET_COUNTDOWN], before == 2 ? 3 : -1) << before;
     }
     // The lever named otherwise is a feature for the last replies.
-    fresh_world(453);
-    outcome o = at_place(line({WORD_TAKE, 77}));
+    fresh_world(PLACE_SLUICE);
+    outcome o = at_place(line({WORD_TAKE, OBJ_LEVER}));
     EXPECT_EQ(o.loop, 0);
     EXPECT_TRUE(bitest(evar(VAR_QUESTION), VFLAG_QUESTION_REPLIED));
-    EXPECT_EQ(value[453], 0);
+    EXPECT_EQ(value[PLACE_SLUICE], 0);
     // The hole is a feature only while the way down is open.
     for (int state : {0, 1}) {
-        fresh_world(453);
-        value[453] = state;
-        at_place(line({WORD_TAKE, 893}));
+        fresh_world(PLACE_SLUICE);
+        value[PLACE_SLUICE] = state;
+        at_place(line({WORD_TAKE, WORD_HOLE}));
         EXPECT_EQ(bool(bitest(evar(VAR_QUESTION), VFLAG_QUESTION_REPLIED)), state == 1);
     }
 }
@@ -252,21 +277,25 @@ TEST_F(Ladder, SluiceRows) {
 // --- The little labyrinth and the web ------------------------------------------
 
 TEST_F(Ladder, LabyrinthRows) {
-    for (int cell : {454, 455, 456, 458, 459}) {
+    for (int cell : {PLACE_LITTLE_LABYRINTH_454, PLACE_LITTLE_LABYRINTH_455, PLACE_LITTLE_LABYRINTH_456,
+                     PLACE_LITTLE_LABYRINTH_458, PLACE_LITTLE_LABYRINTH_459}) {
         fresh_world(cell);
-        outcome o = at_place(line({WORD_LOOK, 898}));
-        EXPECT_EQ(o.texts, (std::vector<said>{{STOP_ARG, 2902, 897}})) << cell;
+        outcome o = at_place(line({WORD_LOOK, WORD_TUNNEL}));
+        EXPECT_EQ(o.texts, (std::vector<said>{{STOP_ARG, 2902, WORD_PASSAGE}})) << cell;
         // The maze's own name: looked at, a look about; as a way, only the
         // cell by the antechamber answers it.
         fresh_world(cell);
-        at_place(line({WORD_LOOK, 673}));
+        at_place(line({WORD_LOOK, PLACE_LABYRINTH_673}));
         EXPECT_EQ(value[VAR_COMMAND_STATUS], 1) << cell;
         fresh_world(cell);
-        o = at_place(line({673}));
-        EXPECT_EQ(o.texts, cell == 454 ? (std::vector<said>{{STOP, 1425, 0}}) : std::vector<said>{}) << cell;
+        o = at_place(line({PLACE_LABYRINTH_673}));
+        EXPECT_EQ(o.texts,
+                  cell == PLACE_LITTLE_LABYRINTH_454 ? (std::vector<said>{{STOP, 1425,
+                  0}}) : std::vector<said>{}) << cell;
     }
     // 455 east and down, and 458 west and up, lead back to the same cell.
-    for (auto [cell, word] : {std::pair{455, 747}, {455, 755}, {458, 751}, {458, 754}}) {
+    for (auto [cell, word] : {std::pair{PLACE_LITTLE_LABYRINTH_455, WORD_EAST}, {PLACE_LITTLE_LABYRINTH_455, WORD_DOWN},
+                              {PLACE_LITTLE_LABYRINTH_458, WORD_WEST}, {PLACE_LITTLE_LABYRINTH_458, WORD_UP}}) {
         fresh_world(cell);
         outcome o = at_place(line({word}));
         EXPECT_EQ(o.place, cell);
@@ -277,45 +306,46 @@ TEST_F(Ladder, LabyrinthRows) {
 
 TEST_F(Ladder, WebRows) {
     auto axe_stuck = [] {
-        value[124] = 2;
-        set_location(124, 457);
-        bitmod('s', 124, OFLAG_PORTABLE);
+        value[OBJ_AXE] = 2;
+        set_location(OBJ_AXE, PLACE_LITTLE_LABYRINTH_457);
+        bitmod('s', OBJ_AXE, OFLAG_PORTABLE);
     };
-    auto spider = [] { set_location(90, 457); };
-    check_place(457, {
-        {nullptr, line({WORD_LOOK, 1098}), 457, {{STOP, 3437, 0}}},
+    auto spider = [] { set_location(OBJ_SPIDER, PLACE_LITTLE_LABYRINTH_457); };
+    check_place(PLACE_LITTLE_LABYRINTH_457, {
+        {nullptr, line({WORD_LOOK, WORD_STRANDS}), PLACE_LITTLE_LABYRINTH_457, {{STOP, 3437, 0}}},
         // The opening behind the web, named as typed, is not there yet.
-        {web(1), line({WORD_LOOK, 893}), 457, {{TYPED, 1319, VAR_ARG2}}, 1, 1},
-        {web(0), line({893, WORD_LOOK}), 457, {{TYPED, 1319, VAR_ARG1}}, 1, 1},
-        {web(2), line({WORD_LOOK, 902}), 457, {{TYPED, 2754, VAR_ARG2}}},
-        {nullptr, line({WORD_LOOK, 897}), 457, {{STOP_ARG, 2902, 897}}, 1, 1},
+        {web(1), line({WORD_LOOK, WORD_HOLE}), PLACE_LITTLE_LABYRINTH_457, {{TYPED, 1319, VAR_ARG2}}, 1, 1},
+        {web(0), line({WORD_HOLE, WORD_LOOK}), PLACE_LITTLE_LABYRINTH_457, {{TYPED, 1319, VAR_ARG1}}, 1, 1},
+        {web(2), line({WORD_LOOK, WORD_OPENING}), PLACE_LITTLE_LABYRINTH_457, {{TYPED, 2754, VAR_ARG2}}},
+        {nullptr, line({WORD_LOOK, WORD_PASSAGE}), PLACE_LITTLE_LABYRINTH_457, {{STOP_ARG, 2902, WORD_PASSAGE}}, 1, 1},
         // The way on: the spider's web bars it, torn or whole.
-        {web(0), line({749}), 457, {{STOP, 1785, 0}}},
-        {web(1), line({WORD_GO, 902}), 457, {{STOP, 1811, 0}}},
-        {web(2), line({757, 893}), 516, {}},
-        {both(spider, [] { carry(124); }), line({793, 124}), 457, {{STOP, 1804, 0}}},
-        {nullptr, line({793, 124}), 457, {}, 0},
-        {axe_stuck, line({WORD_TAKE, 124}), 457, {{STOP, 1785, 0}}},
+        {web(0), line({WORD_SOUTH}), PLACE_LITTLE_LABYRINTH_457, {{STOP, 1785, 0}}},
+        {web(1), line({WORD_GO, WORD_OPENING}), PLACE_LITTLE_LABYRINTH_457, {{STOP, 1811, 0}}},
+        {web(2), line({WORD_IN, WORD_HOLE}), PLACE_DEAD_END_CELL, {}},
+        {both(spider, [] { carry(OBJ_AXE); }), line({WORD_THROW, OBJ_AXE}), PLACE_LITTLE_LABYRINTH_457,
+         {{STOP, 1804, 0}}},
+        {nullptr, line({WORD_THROW, OBJ_AXE}), PLACE_LITTLE_LABYRINTH_457, {}, 0},
+        {axe_stuck, line({WORD_TAKE, OBJ_AXE}), PLACE_LITTLE_LABYRINTH_457, {{STOP, 1785, 0}}},
         // "Take" alone: the axe is the one thing here to take.
-        {axe_stuck, line({WORD_TAKE}), 457, {{STOP, 1785, 0}}},
-        {web(1), line({WORD_TAKE, 91}), 457, {{STOP, 1812, 0}}},
-        {web(1), line({783, 91}), 457, {{STOP, 1403, 0}}, 1, 1},
-        {web(0), line({WORD_TAKE, 91}), 457, {}, 0},
-        {nullptr, line({807, 89}), 457, {{STOP, 3439, 0}}},
-        {nullptr, line({800, 1098}), 457, {{STOP, 1403, 0}}, 1, 1},
+        {axe_stuck, line({WORD_TAKE}), PLACE_LITTLE_LABYRINTH_457, {{STOP, 1785, 0}}},
+        {web(1), line({WORD_TAKE, OBJ_SPRITE}), PLACE_LITTLE_LABYRINTH_457, {{STOP, 1812, 0}}},
+        {web(1), line({WORD_ATTACK, OBJ_SPRITE}), PLACE_LITTLE_LABYRINTH_457, {{STOP, 1403, 0}}, 1, 1},
+        {web(0), line({WORD_TAKE, OBJ_SPRITE}), PLACE_LITTLE_LABYRINTH_457, {}, 0},
+        {nullptr, line({WORD_PULL, OBJ_WEB}), PLACE_LITTLE_LABYRINTH_457, {{STOP, 3439, 0}}},
+        {nullptr, line({WORD_BREAK, WORD_STRANDS}), PLACE_LITTLE_LABYRINTH_457, {{STOP, 1403, 0}}, 1, 1},
     });
     // The axe thrown at the spider stays here, stuck.
-    fresh_world(457);
+    fresh_world(PLACE_LITTLE_LABYRINTH_457);
     spider();
-    carry(124);
-    at_place(line({793, 124}));
-    EXPECT_EQ(location[124], 457);
-    EXPECT_EQ(value[124], 2);
+    carry(OBJ_AXE);
+    at_place(line({WORD_THROW, OBJ_AXE}));
+    EXPECT_EQ(location[OBJ_AXE], PLACE_LITTLE_LABYRINTH_457);
+    EXPECT_EQ(value[OBJ_AXE], 2);
     // In the dark the way on kills, whatever the web.
-    fresh_world(457);
+    fresh_world(PLACE_LITTLE_LABYRINTH_457);
     web(2)();
     light(false);
-    outcome o = at_place(line({749}));
+    outcome o = at_place(line({WORD_SOUTH}));
     EXPECT_EQ(first(o.texts, 1), (std::vector<said>{{0, 2091, 0}}));
     EXPECT_EQ(value[VAR_DEATHS], 1);
 }
@@ -323,131 +353,131 @@ TEST_F(Ladder, WebRows) {
 // --- The stair foot, the landing, the brink, the ledge and the shaft -----------
 
 TEST_F(Ladder, StairFootAndLandingRows) {
-    check_place(460, {
+    check_place(PLACE_STAIR_FOOT, {
         // A bare "read" reads the glyphs.
-        {nullptr, line({798}), 460, {{STOP_ARG, 1933, 134}}},
-        {nullptr, line({WORD_TAKE, 134}), 460, {{TYPED, 1885, VAR_ARG2}}},
-        {nullptr, line({WORD_LOOK, 1036}), 460, {{STOP, 3187, 0}}},
-        {nullptr, line({800, 1036}), 460, {{STOP, 3186, 0}}},
-        {nullptr, line({WORD_LOOK, 268}), 460, {{STOP, 3184, 0}}},
-        {nullptr, line({WORD_CLOSE, 268}), 460, {{TYPED, 3185, VAR_ARG1}}},
-        {nullptr, line({800, 268}), 460, {{TYPED, 1885, 268}}},
-        {nullptr, line({WORD_LOOK, 7}), 460, {{STOP, 2748, 0}}, 1, 1},
-        {nullptr, line({WORD_LOOK, 893}), 460, {{STOP_ARG, 2903, 902}}, 1, 1},
-        {nullptr, line({WORD_LOOK, 754}), 460, {{STOP_ARG, 2019, 14}}},
-        {nullptr, line({902}), 462, {{0, 1704, 0}}},
+        {nullptr, line({WORD_READ}), PLACE_STAIR_FOOT, {{STOP_ARG, 1933, OBJ_GLYPHS}}},
+        {nullptr, line({WORD_TAKE, OBJ_GLYPHS}), PLACE_STAIR_FOOT, {{TYPED, 1885, VAR_ARG2}}},
+        {nullptr, line({WORD_LOOK, WORD_CISTERN}), PLACE_STAIR_FOOT, {{STOP, 3187, 0}}},
+        {nullptr, line({WORD_BREAK, WORD_CISTERN}), PLACE_STAIR_FOOT, {{STOP, 3186, 0}}},
+        {nullptr, line({WORD_LOOK, PLACE_CROSSWAY}), PLACE_STAIR_FOOT, {{STOP, 3184, 0}}},
+        {nullptr, line({WORD_CLOSE, PLACE_CROSSWAY}), PLACE_STAIR_FOOT, {{TYPED, 3185, VAR_ARG1}}},
+        {nullptr, line({WORD_BREAK, PLACE_CROSSWAY}), PLACE_STAIR_FOOT, {{TYPED, 1885, PLACE_CROSSWAY}}},
+        {nullptr, line({WORD_LOOK, OBJ_STEPS}), PLACE_STAIR_FOOT, {{STOP, 2748, 0}}, 1, 1},
+        {nullptr, line({WORD_LOOK, WORD_HOLE}), PLACE_STAIR_FOOT, {{STOP_ARG, 2903, WORD_OPENING}}, 1, 1},
+        {nullptr, line({WORD_LOOK, WORD_UP}), PLACE_STAIR_FOOT, {{STOP_ARG, 2019, 14}}},
+        {nullptr, line({WORD_OPENING}), PLACE_BRINK_OF_DROP, {{0, 1704, 0}}},
     });
     // The cistern and the crossway named otherwise are features.
-    for (int feature : {1036, 268}) {
-        fresh_world(460);
+    for (int feature : {WORD_CISTERN, PLACE_CROSSWAY}) {
+        fresh_world(PLACE_STAIR_FOOT);
         outcome o = at_place(line({WORD_TAKE, feature}));
         EXPECT_EQ(o.loop, 0);
         EXPECT_TRUE(bitest(evar(VAR_QUESTION), VFLAG_QUESTION_REPLIED));
     }
-    check_place(461, {
-        {nullptr, line({WORD_LOOK, 895}), 461, {{STOP_ARG, 3097, 895}}},
-        {nullptr, line({WORD_LOOK, 76}), 461, {{STOP, 3096, 0}}},
-        {nullptr, line({WORD_LOOK, 7}), 461, {{STOP, 2748, 0}}, 1, 1},
+    check_place(PLACE_STAIR_LANDING, {
+        {nullptr, line({WORD_LOOK, WORD_ENTRANCE}), PLACE_STAIR_LANDING, {{STOP_ARG, 3097, WORD_ENTRANCE}}},
+        {nullptr, line({WORD_LOOK, OBJ_TRAPDOOR}), PLACE_STAIR_LANDING, {{STOP, 3096, 0}}},
+        {nullptr, line({WORD_LOOK, OBJ_STEPS}), PLACE_STAIR_LANDING, {{STOP, 2748, 0}}, 1, 1},
     });
 }
 
 TEST_F(Ladder, BrinkRows) {
-    check_place(462, {
-        {nullptr, line({WORD_TAKE, 75}), 462, {{STOP, 1697, 0}}},
-        {nullptr, line({WORD_LOOK, 75}), 462, {}, 0},
-        {nullptr, line({WORD_LOOK, 171}), 462, {{STOP, 3082, 0}}},
-        {nullptr, line({WORD_LOOK, 376}), 462, {{STOP, 3084, 0}}},
-        {nullptr, line({WORD_LOOK, 1137}), 462, {{STOP, 3085, 0}}},
-        {nullptr, line({WORD_LOOK, 970}), 462, {{STOP, 3086, 0}}},
-        {nullptr, line({WORD_LOOK, 268}), 462, {{STOP, 3087, 0}}},
-        {nullptr, line({808, 268}), 462, {{TYPED, 2493, 268}}},
-        {nullptr, line({807, 268}), 462, {{TYPED, 2492, 268}}},
+    check_place(PLACE_BRINK_OF_DROP, {
+        {nullptr, line({WORD_TAKE, OBJ_WINCH}), PLACE_BRINK_OF_DROP, {{STOP, 1697, 0}}},
+        {nullptr, line({WORD_LOOK, OBJ_WINCH}), PLACE_BRINK_OF_DROP, {}, 0},
+        {nullptr, line({WORD_LOOK, OBJ_STAIRCASE}), PLACE_BRINK_OF_DROP, {{STOP, 3082, 0}}},
+        {nullptr, line({WORD_LOOK, PLACE_CEILING}), PLACE_BRINK_OF_DROP, {{STOP, 3084, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_FLOOR}), PLACE_BRINK_OF_DROP, {{STOP, 3085, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_STONEWORK}), PLACE_BRINK_OF_DROP, {{STOP, 3086, 0}}},
+        {nullptr, line({WORD_LOOK, PLACE_CROSSWAY}), PLACE_BRINK_OF_DROP, {{STOP, 3087, 0}}},
+        {nullptr, line({WORD_PUSH, PLACE_CROSSWAY}), PLACE_BRINK_OF_DROP, {{TYPED, 2493, PLACE_CROSSWAY}}},
+        {nullptr, line({WORD_PULL, PLACE_CROSSWAY}), PLACE_BRINK_OF_DROP, {{TYPED, 2492, PLACE_CROSSWAY}}},
         // No way off on foot.
-        {nullptr, line({7}), 462, {{STOP, 2913, 0}}},
-        {nullptr, line({WORD_GO, WORD_OUT}), 462, {{STOP, 2913, 0}}},
-        {nullptr, line({WORD_DOWN}), 462, {{STOP, 1838, 0}}},
-        {nullptr, line({WORD_DOWN, 80}), 462, {{STOP, 1838, 0}}},
+        {nullptr, line({OBJ_STEPS}), PLACE_BRINK_OF_DROP, {{STOP, 2913, 0}}},
+        {nullptr, line({WORD_GO, WORD_OUT}), PLACE_BRINK_OF_DROP, {{STOP, 2913, 0}}},
+        {nullptr, line({WORD_DOWN}), PLACE_BRINK_OF_DROP, {{STOP, 1838, 0}}},
+        {nullptr, line({WORD_DOWN, OBJ_BEAM}), PLACE_BRINK_OF_DROP, {{STOP, 1838, 0}}},
     });
     // What is let go of falls down the drop, except what would not go.
-    for (int thing : {84, 47}) {
-        fresh_world(462);
+    for (int thing : {OBJ_WATERSKIN, OBJ_INGOT}) {
+        fresh_world(PLACE_BRINK_OF_DROP);
         carry(thing);
-        if (thing == 47) bitmod('s', thing, OFLAG_BLOCKS_PASSAGE);
+        if (thing == OBJ_INGOT) bitmod('s', thing, OFLAG_BLOCKS_PASSAGE);
         at_place(line({WORD_DROP, thing}));
-        const bool falls = thing == 84;
-        EXPECT_EQ(value[VAR_LANDING_PLACE], falls ? 502 : 462) << thing;
-        EXPECT_EQ(value[VAR_DROP_PLACE], falls ? 502 : 462) << thing;
+        const bool falls = thing == OBJ_WATERSKIN;
+        EXPECT_EQ(value[VAR_LANDING_PLACE], falls ? PLACE_BOTTOM_OF_FALL : PLACE_BRINK_OF_DROP) << thing;
+        EXPECT_EQ(value[VAR_DROP_PLACE], falls ? PLACE_BOTTOM_OF_FALL : PLACE_BRINK_OF_DROP) << thing;
         EXPECT_EQ(value[VAR_DROP_TEXT], falls ? 2099 : 0) << thing;
         EXPECT_EQ(value[VAR_DROP_TEXT_MODE], falls ? 1 : 0) << thing;
     }
     // A bare "drop" names no thing: the drop still takes what falls.
-    fresh_world(462);
+    fresh_world(PLACE_BRINK_OF_DROP);
     at_place(line({WORD_DROP}));
-    EXPECT_EQ(value[VAR_LANDING_PLACE], 502);
+    EXPECT_EQ(value[VAR_LANDING_PLACE], PLACE_BOTTOM_OF_FALL);
 }
 
 TEST_F(Ladder, LowerLedgeAndShaftRows) {
-    auto orb_on_the_brink = [] { set_location(81, 462); };
-    check_place(463, {
-        {nullptr, line({848}), 464, {}},
-        {nullptr, line({848, 754}), 464, {}},
-        {nullptr, line({848, 7}), 464, {}},
-        {nullptr, line({WORD_GO, 848}), 463, {{STOP, 2161, 0}}},
-        {nullptr, line({848, 80}), 463, {{STOP, 2161, 0}}},
-        {orb_on_the_brink, line({WORD_LOOK, 81}), 463, {{STOP, 3198, 0}}},
-        {orb_on_the_brink, line({WORD_TAKE, 81}), 463, {{STOP, 1698, 0}}},
-        {nullptr, line({WORD_TAKE, 81}), 463, {}, 0},
-        {nullptr, line({WORD_TAKE, 75}), 463, {{STOP, 1697, 0}}},
-        {nullptr, line({WORD_LOOK, 7}), 463, {{0, 3242, 0}, {STOP, 1266, 0}}},
-        {nullptr, line({WORD_LOOK, 80}), 463, {{TYPED, 2952, 80}}},
-        {nullptr, line({WORD_LOOK, 268}), 463, {{TYPED, 2951, 268}}},
-        {nullptr, line({807, 80}), 463, {{STOP, 2159, 0}}},
-        {nullptr, line({WORD_GO, 757}), 463, {{STOP, 2913, 0}}},
+    auto orb_on_the_brink = [] { set_location(OBJ_ORB, PLACE_BRINK_OF_DROP); };
+    check_place(PLACE_LOWER_LEDGE, {
+        {nullptr, line({WORD_CLIMB}), PLACE_STAIR_SHAFT, {}},
+        {nullptr, line({WORD_CLIMB, WORD_UP}), PLACE_STAIR_SHAFT, {}},
+        {nullptr, line({WORD_CLIMB, OBJ_STEPS}), PLACE_STAIR_SHAFT, {}},
+        {nullptr, line({WORD_GO, WORD_CLIMB}), PLACE_LOWER_LEDGE, {{STOP, 2161, 0}}},
+        {nullptr, line({WORD_CLIMB, OBJ_BEAM}), PLACE_LOWER_LEDGE, {{STOP, 2161, 0}}},
+        {orb_on_the_brink, line({WORD_LOOK, OBJ_ORB}), PLACE_LOWER_LEDGE, {{STOP, 3198, 0}}},
+        {orb_on_the_brink, line({WORD_TAKE, OBJ_ORB}), PLACE_LOWER_LEDGE, {{STOP, 1698, 0}}},
+        {nullptr, line({WORD_TAKE, OBJ_ORB}), PLACE_LOWER_LEDGE, {}, 0},
+        {nullptr, line({WORD_TAKE, OBJ_WINCH}), PLACE_LOWER_LEDGE, {{STOP, 1697, 0}}},
+        {nullptr, line({WORD_LOOK, OBJ_STEPS}), PLACE_LOWER_LEDGE, {{0, 3242, 0}, {STOP, 1266, 0}}},
+        {nullptr, line({WORD_LOOK, OBJ_BEAM}), PLACE_LOWER_LEDGE, {{TYPED, 2952, OBJ_BEAM}}},
+        {nullptr, line({WORD_LOOK, PLACE_CROSSWAY}), PLACE_LOWER_LEDGE, {{TYPED, 2951, PLACE_CROSSWAY}}},
+        {nullptr, line({WORD_PULL, OBJ_BEAM}), PLACE_LOWER_LEDGE, {{STOP, 2159, 0}}},
+        {nullptr, line({WORD_GO, WORD_IN}), PLACE_LOWER_LEDGE, {{STOP, 2913, 0}}},
     });
     // A thing carried and thrown falls into the drop, and now and then
     // knocks the orb off the brink.
-    fresh_world(463);
-    carry(84);
-    outcome o = at_place(line({793, 84}));
-    EXPECT_EQ(location[84], 502);
+    fresh_world(PLACE_LOWER_LEDGE);
+    carry(OBJ_WATERSKIN);
+    outcome o = at_place(line({WORD_THROW, OBJ_WATERSKIN}));
+    EXPECT_EQ(location[OBJ_WATERSKIN], PLACE_BOTTOM_OF_FALL);
     EXPECT_EQ(o.loop, 1);
     EXPECT_EQ(o.draws, 1);
-    fresh_world(463);
+    fresh_world(PLACE_LOWER_LEDGE);
     orb_on_the_brink();
-    carry(84);
+    carry(OBJ_WATERSKIN);
     rseed = seed_where({100}, [](const std::vector<int> &d) { return d[0] < 10; });
-    o = at_place(line({793, 84}));
-    EXPECT_EQ(location[81], 502);
+    o = at_place(line({WORD_THROW, OBJ_WATERSKIN}));
+    EXPECT_EQ(location[OBJ_ORB], PLACE_BOTTOM_OF_FALL);
     EXPECT_EQ(o.texts.back(), (said{0, 2788, 0}));
     // Not with the prowler by, nor a thing not carried.
-    fresh_world(463);
-    carry(84);
+    fresh_world(PLACE_LOWER_LEDGE);
+    carry(OBJ_WATERSKIN);
     carry(OBJ_ATTACKER);
-    at_place(line({793, 84}));
-    EXPECT_EQ(location[84], PLACE_CARRIED);
-    fresh_world(463);
-    set_location(84, 463);
-    at_place(line({793, 84}));
-    EXPECT_EQ(location[84], 463);
+    at_place(line({WORD_THROW, OBJ_WATERSKIN}));
+    EXPECT_EQ(location[OBJ_WATERSKIN], PLACE_CARRIED);
+    fresh_world(PLACE_LOWER_LEDGE);
+    set_location(OBJ_WATERSKIN, PLACE_LOWER_LEDGE);
+    at_place(line({WORD_THROW, OBJ_WATERSKIN}));
+    EXPECT_EQ(location[OBJ_WATERSKIN], PLACE_LOWER_LEDGE);
 
-    check_place(464, {
-        {nullptr, line({WORD_LOOK, 171}), 464, {{0, 3242, 0}, {STOP, 1266, 0}}},
-        {nullptr, line({WORD_LOOK, 1083}), 464, {{STOP, 3179, 0}}},
-        {nullptr, line({WORD_TAKE, 1083}), 464, {{STOP, 3179, 0}}},
-        {nullptr, line({WORD_LOOK, 1023}), 464, {{STOP, 3178, 0}}},
-        {nullptr, line({WORD_GO, 981}), 464, {{STOP, 1425, 0}}},
+    check_place(PLACE_STAIR_SHAFT, {
+        {nullptr, line({WORD_LOOK, OBJ_STAIRCASE}), PLACE_STAIR_SHAFT, {{0, 3242, 0}, {STOP, 1266, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_SILVER}), PLACE_STAIR_SHAFT, {{STOP, 3179, 0}}},
+        {nullptr, line({WORD_TAKE, WORD_SILVER}), PLACE_STAIR_SHAFT, {{STOP, 3179, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_GRAFFITI}), PLACE_STAIR_SHAFT, {{STOP, 3178, 0}}},
+        {nullptr, line({WORD_GO, WORD_STAIRWELL}), PLACE_STAIR_SHAFT, {{STOP, 1425, 0}}},
     });
     // Every move here, even one that leads nowhere, sees the orb; a throw
     // sends things down to the ledge.
-    for (const std::string &typed : {line({WORD_GO, 751}), line({981})}) {
-        fresh_world(464);
+    for (const std::string &typed : {line({WORD_GO, WORD_WEST}), line({WORD_STAIRWELL})}) {
+        fresh_world(PLACE_STAIR_SHAFT);
         at_place(typed);
-        EXPECT_TRUE(bitest(81, OFLAG_SEEN)) << typed;
+        EXPECT_TRUE(bitest(OBJ_ORB, OFLAG_SEEN)) << typed;
     }
-    fresh_world(464);
-    at_place(line({WORD_TAKE, 981}));
-    EXPECT_FALSE(bitest(81, OFLAG_SEEN));
-    EXPECT_EQ(value[VAR_LANDING_PLACE], 463);
+    fresh_world(PLACE_STAIR_SHAFT);
+    at_place(line({WORD_TAKE, WORD_STAIRWELL}));
+    EXPECT_FALSE(bitest(OBJ_ORB, OFLAG_SEEN));
+    EXPECT_EQ(value[VAR_LANDING_PLACE], PLACE_LOWER_LEDGE);
     EXPECT_EQ(value[VAR_LANDING_TEXT], 1669);
 }
 
@@ -456,9 +486,11 @@ TEST_F(Ladder, LowerLedgeAndShaftRows) {
 TEST_F(Ladder, FeaturesTheDescriptionsName) {
     constexpr int ON = 3245;
     expect_looks({
-        {262, 993, 2919}, {262, 1038, 2933}, {453, 926, 2115}, {461, 1052, ON}, {462, 980, 3085},
-        {462, 15, 3083}, {462, 981, 3087}, {463, 999, ON}, {463, 981, 1849},
-        {462, WORD_DOWN, 2478}, {463, WORD_DOWN, 2478},
+        {PLACE_LADDER_HALL, WORD_BALCONY, 2919}, {PLACE_LADDER_HALL, WORD_SPIRAL, 2933}, {PLACE_SLUICE, WORD_LID, 2115},
+        {PLACE_STAIR_LANDING, WORD_LANDING, ON}, {PLACE_BRINK_OF_DROP, WORD_BRINK, 3085},
+        {PLACE_BRINK_OF_DROP, OBJ_CHUTE, 3083}, {PLACE_BRINK_OF_DROP, WORD_STAIRWELL, 3087},
+        {PLACE_LOWER_LEDGE, WORD_LEDGE, ON}, {PLACE_LOWER_LEDGE, WORD_STAIRWELL, 1849},
+        {PLACE_BRINK_OF_DROP, WORD_DOWN, 2478}, {PLACE_LOWER_LEDGE, WORD_DOWN, 2478},
     });
 }
 
@@ -467,21 +499,21 @@ TEST_F(Ladder, FeaturesTheDescriptionsName) {
 // while the player has no water of their own at hand.
 TEST_F(Ladder, NamedThingsAnswerExamine) {
     expect_replies({
-        {452, "examine antechamber", {STOP_ARG, 3514, 0}},
-        {452, "examine sluice", {STOP_ARG, 3514, 1}},
-        {452, "examine labyrinth", {STOP_ARG, 3514, 2}},
-        {453, "examine basin", {STOP_ARG, 3514, 3}},
-        {461, "examine crossways", {STOP_ARG, 3514, 4}},
-        {461, "examine grotto", {STOP_ARG, 3514, 5}},
-        {462, "examine water", {STOP_ARG, 3514, 6}},
-        {462, "examine drop", {STOP_ARG, 2478, 1}},
-        {463, "examine drop", {STOP_ARG, 2478, 1}},
-        {463, "examine brink", {STOP, 3081, 0}},
-        {464, "examine stairhead", {STOP_ARG, 3514, 7}},
-        {464, "examine ledge", {STOP_ARG, 3514, 8}},
-        {464, "examine drop", {STOP_ARG, 3514, 8}},
+        {PLACE_ANTECHAMBER, "examine antechamber", {STOP_ARG, 3514, 0}},
+        {PLACE_ANTECHAMBER, "examine sluice", {STOP_ARG, 3514, 1}},
+        {PLACE_ANTECHAMBER, "examine labyrinth", {STOP_ARG, 3514, 2}},
+        {PLACE_SLUICE, "examine basin", {STOP_ARG, 3514, 3}},
+        {PLACE_STAIR_LANDING, "examine crossways", {STOP_ARG, 3514, 4}},
+        {PLACE_STAIR_LANDING, "examine grotto", {STOP_ARG, 3514, 5}},
+        {PLACE_BRINK_OF_DROP, "examine water", {STOP_ARG, 3514, 6}},
+        {PLACE_BRINK_OF_DROP, "examine drop", {STOP_ARG, 2478, 1}},
+        {PLACE_LOWER_LEDGE, "examine drop", {STOP_ARG, 2478, 1}},
+        {PLACE_LOWER_LEDGE, "examine brink", {STOP, 3081, 0}},
+        {PLACE_STAIR_SHAFT, "examine stairhead", {STOP_ARG, 3514, 7}},
+        {PLACE_STAIR_SHAFT, "examine ledge", {STOP_ARG, 3514, 8}},
+        {PLACE_STAIR_SHAFT, "examine drop", {STOP_ARG, 3514, 8}},
     });
-    fresh_world(462);
+    fresh_world(PLACE_BRINK_OF_DROP);
     carry(OBJ_LIQUID_1);
     // The player's own water is left to be described as carried.
     for (const said &t : at_place("examine water").texts) EXPECT_NE(t.text, 3514);

@@ -13,22 +13,23 @@ using namespace game_test;
 class LowerTexts : public GameTest {};
 
 const std::vector<int> region_places = [] {
-    std::vector<int> v = {262, 263, 264};
-    for (int p = 452; p <= 495; p++) v.push_back(p);
+    std::vector<int> v = {PLACE_LADDER_HALL, PLACE_LADDER_TOP, PLACE_SIDE_CELL};
+    for (int p = PLACE_ANTECHAMBER; p <= PLACE_CROSSWAYS; p++) v.push_back(p);
     return v;
 }();
 
 TEST_F(LowerTexts, EveryPlaceHasABriefAndALongDescription) {
     for (int p : region_places) {
         const std::string long_text = wording({0, p, 0});
-        bitmod('s', VAR_COMMAND_STATUS, 2);  // brief descriptions
+        bitmod('s', VAR_COMMAND_STATUS, VFLAG_COMMAND_STATUS_BRIEF_ALL);  // brief descriptions
         const std::string brief = wording({0, p, 0});
-        bitmod('c', VAR_COMMAND_STATUS, 2);
+        bitmod('c', VAR_COMMAND_STATUS, VFLAG_COMMAND_STATUS_BRIEF_ALL);
         EXPECT_FALSE(long_text.empty()) << p;
         EXPECT_FALSE(brief.empty()) << p;
         EXPECT_NE(brief, long_text) << p;
     }
-    for (int p = 455; p <= 459; p++) EXPECT_EQ(wording({0, p, 0}), wording({0, 454, 0})) << p;
+    for (int p = PLACE_LITTLE_LABYRINTH_455; p <= PLACE_LITTLE_LABYRINTH_459; p++)
+        EXPECT_EQ(wording({0, p, 0}), wording({0, 454, 0})) << p;
 }
 
 // The timed stair is described with the ticking its procedure chose, at
@@ -72,7 +73,8 @@ TEST_F(LowerTexts, SwitchedTextsHaveAVariantForEveryArgument) {
 
 // The door and trap texts follow the state of the thing they are tied to.
 TEST_F(LowerTexts, TiedTextsFollowTheirThing) {
-    for (auto [t, thing, states] : std::vector<std::tuple<int, int, int>>{{3063, 161, 3}, {2532, 162, 2}}) {
+    for (auto [t, thing, states] : std::vector<std::tuple<int, int, int>>{{3063, OBJ_HOARD_DOORS, 3},
+        {2532, OBJ_TRAP, 2}}) {
         std::set<std::string> seen;
         for (int k = 0; k < states; k++) {
             value[thing] = k;
@@ -81,7 +83,7 @@ TEST_F(LowerTexts, TiedTextsFollowTheirThing) {
         }
         EXPECT_EQ(seen.size(), size_t(states)) << t;
     }
-    value[162] = 1;
+    value[OBJ_TRAP] = 1;
     p850();
     EXPECT_NE(wording({0, 2532, 0}).find("open"), std::string::npos);
 }
@@ -100,7 +102,7 @@ TEST_F(LowerTexts, TheOutletTextFollowsItsCounter) {
 // south-east, so no variant names it).
 TEST_F(LowerTexts, TheShutWayHasFiveVariantsForEveryDirection) {
     std::set<std::string> first;
-    for (int word : {747, 751, 752}) {
+    for (int word : {WORD_EAST, WORD_WEST, WORD_NORTHWEST}) {
         std::set<std::string> seen;
         for (int32_t seed = 1; seed < 400; seed++) {
             rseed = seed;
@@ -118,10 +120,11 @@ TEST_F(LowerTexts, TheShutWayHasFiveVariantsForEveryDirection) {
 // Holders: the blade the hourglass is struck with, the typed word of a
 // thing thrown or put down.
 TEST_F(LowerTexts, HoldersNameWhatThePlacesPass) {
-    for (auto [blade, name] : std::vector<std::pair<int, std::string>>{{54, "dagger"}, {125, "sword"}, {124, "axe"}})
+    for (auto [blade, name] : std::vector<std::pair<int, std::string>>{{OBJ_DAGGER, "dagger"}, {OBJ_SWORD, "sword"},
+                                                                       {OBJ_AXE, "axe"}})
         EXPECT_NE(wording({SAY_ARG, 3354, blade}).find(name), std::string::npos) << blade;
-    fresh_world(492);
-    at_place(line({793, 81}));
+    fresh_world(PLACE_CLOSET);
+    at_place(line({WORD_THROW, OBJ_ORB}));
     for (int t : {1668, 1669, 2540}) EXPECT_NE(wording({SAY_ARG | SAY_ARGVAR, t, VAR_ARG2}).find("orb"), std::string::npos) << t;
 }
 
@@ -130,17 +133,16 @@ TEST_F(LowerTexts, HoldersNameWhatThePlacesPass) {
 // The timekeeper's room counts the times its description is shown, in the
 // sound of running sand; at the fourth the hourglass is there.
 TEST_F(LowerTexts, TheTimekeepersRoomCountsTheSandToTheHourglass) {
-    constexpr int HOURGLASS = 163;
-    fresh_world(491);
-    set_location(HOURGLASS, PLACE_OFFSTAGE);
+    fresh_world(PLACE_TIMEKEEPERS_ROOM);
+    set_location(OBJ_HOURGLASS, PLACE_OFFSTAGE);
     std::set<std::string> heard;
     for (int shown = 0; shown < 4; shown++) {
         EXPECT_EQ(value[3260], shown);
         zap_text();
-        say(shown % 2 ? SAY_DETAIL : 0, 491, 0);
+        say(shown % 2 ? SAY_DETAIL : 0, PLACE_TIMEKEEPERS_ROOM, 0);
         heard.insert(support::Session::pending());
         call(p323);
-        EXPECT_EQ(location[HOURGLASS], shown == 3 ? 491 : PLACE_OFFSTAGE) << shown;
+        EXPECT_EQ(location[OBJ_HOURGLASS], shown == 3 ? PLACE_TIMEKEEPERS_ROOM : PLACE_OFFSTAGE) << shown;
     }
     EXPECT_EQ(heard.size(), 4u);
     EXPECT_EQ(value[3260], 4);

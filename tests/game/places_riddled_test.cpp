@@ -20,114 +20,175 @@ exit_map with(exit_map m, std::initializer_list<std::pair<const int, int>> more)
 
 // The ways out of the places whose exits are fixed.
 TEST_F(Riddled, ExitTables) {
-    const exit_map hole_junction = {{747, 258}, {900, 258}, {754, 219}, {893, 219}, {751, 260}, {897, 260}, {266, 266}};
-    const exit_map pit_top = {{751, 257}, {900, 257}, {755, 259}, {848, 259}, {209, 259}};
-    const exit_map sink = {{754, 258}, {758, 258}, {848, 258}};
-    const exit_map hole_passage = {{747, 257}, {897, 257}, {755, 261}, {893, 261}, {266, 266}};
-    const exit_map undercut = {{754, 260}, {848, 260}, {751, 266}, {266, 266}, {745, 291}, {291, 291}, {747, 294}, {900, 294}};
-    const exit_map crossway = {{749, 215}, {754, 269}, {848, 269}, {745, 266}, {266, 266}};
-    const exit_map upper = {{755, 268}, {268, 268}, {745, 296}, {12, 296}, {298, 298}, {749, 306}};
-    const exit_map slide_junction = {{745, 271}, {755, 266}, {897, 266}, {749, 297}};
-    const exit_map window = {{748, 266}, {749, 270}, {745, 225}};
-    const exit_map crawl = {{266, 266}, {750, 305}, {745, 273}, {748, 285}, {285, 285}};
-    const exit_map crossing_end = {{749, 272}, {758, 272}, {900, 272}};
-    const exit_map narrow = {{749, 276}, {745, 277}};
-    const exit_map pocket = {{758, 275}, {745, 275}, {207, 275}};
-    const exit_map arch = {{747, 275}, {751, 278}, {745, 267}, {900, 267}, {749, 584}, {757, 584}, {1054, 584}};
-    const exit_map corner = {{749, 277}, {758, 277}};
-    const exit_map plant_top = {{747, 218}, {13, 218}, {755, 218}, {848, 218}, {893, 218}, {751, 281}, {308, 281},
-                                {762, 218}};  // the leap, to a death at the foot
-    const exit_map slide = {{745, 283}, {283, 283}, {897, 283}, {755, 272}, {848, 272}, {280, 272}};
-    const exit_map writing = {{749, 279}, {308, 279}, {747, 384}, {745, 282}};
-    const exit_map burrow = {{749, 282}, {758, 282}, {751, 280}, {280, 280}};
-    const exit_map grotto = {{747, 512}, {748, 461}, {751, 267}, {758, 267}, {267, 267}};
-    const exit_map slimy = {{748, 267}, {751, 272}, {900, 272}, {745, 289}, {897, 289}, {754, 289}, {283, 289}};
-    const exit_map nook = {{749, 287}, {758, 287}, {308, 287}, {287, 287}};
-    const exit_map ledge = {{749, 285}, {285, 285}, {751, 286}, {762, 283}};
-    const exit_map walkway = {{755, 291}, {748, 291}, {291, 291}, {747, 432}, {754, 432}};
-    const exit_map narrows = {{754, 290}, {751, 290}, {901, 290}, {755, 292}, {308, 292}, {749, 261}, {261, 261}};
-    const exit_map steep = {{754, 291}, {291, 291}, {755, 293}, {1003, 293}};
-    const exit_map sump = {{754, 292}, {758, 292}, {308, 292}, {291, 291}};
-    const exit_map five_ways = {{746, 496}, {749, 262}, {754, 261}, {751, 266}, {747, 295}};
-    const exit_map shaft = {{749, 269}, {745, 298}, {937, 298}, {298, 298}};
-    const exit_map far_shore = {{749, 296}, {12, 296}, {897, 296}, {751, 466}, {466, 466}};
-    const exit_map near_shore = {{745, 300}, {897, 300}, {301, 301}};
-    const exit_map lakeside = {{749, 299}, {298, 299}, {746, 301}, {301, 301}};
-    const exit_map alcove = {{751, 300}, {758, 300}, {898, 300}, {897, 300}, {298, 299}};
-    const exit_map exchange = {{745, 277}, {758, 277}};
+    const exit_map hole_junction = {{WORD_EAST, PLACE_PIT_TOP}, {WORD_CRAWL, PLACE_PIT_TOP}, {WORD_UP,
+        PLACE_NORTH_FORK}, {WORD_HOLE, PLACE_NORTH_FORK}, {WORD_WEST, PLACE_HOLE_PASSAGE}, {WORD_PASSAGE,
+            PLACE_HOLE_PASSAGE}, {PLACE_RIDDLED_CAVERN, PLACE_RIDDLED_CAVERN}};
+    const exit_map pit_top = {{WORD_WEST, PLACE_HOLE_JUNCTION}, {WORD_CRAWL, PLACE_HOLE_JUNCTION}, {WORD_DOWN,
+        PLACE_STREAM_SINK}, {WORD_CLIMB, PLACE_STREAM_SINK}, {PLACE_PIT, PLACE_STREAM_SINK}};
+    const exit_map sink = {{WORD_UP, PLACE_PIT_TOP}, {WORD_OUT, PLACE_PIT_TOP}, {WORD_CLIMB, PLACE_PIT_TOP}};
+    const exit_map hole_passage = {{WORD_EAST, PLACE_HOLE_JUNCTION}, {WORD_PASSAGE, PLACE_HOLE_JUNCTION}, {WORD_DOWN,
+        PLACE_UNDERCUT}, {WORD_HOLE, PLACE_UNDERCUT}, {PLACE_RIDDLED_CAVERN, PLACE_RIDDLED_CAVERN}};
+    const exit_map undercut = {{WORD_UP, PLACE_HOLE_PASSAGE}, {WORD_CLIMB, PLACE_HOLE_PASSAGE}, {WORD_WEST,
+        PLACE_RIDDLED_CAVERN}, {PLACE_RIDDLED_CAVERN, PLACE_RIDDLED_CAVERN}, {WORD_NORTH, PLACE_NARROWS},
+            {PLACE_NARROWS, PLACE_NARROWS}, {WORD_EAST, PLACE_FIVE_WAYS}, {WORD_CRAWL, PLACE_FIVE_WAYS}};
+    const exit_map crossway = {{WORD_SOUTH, PLACE_PLANT_RIM}, {WORD_UP, PLACE_UPPER_JUNCTION}, {WORD_CLIMB,
+        PLACE_UPPER_JUNCTION}, {WORD_NORTH, PLACE_RIDDLED_CAVERN}, {PLACE_RIDDLED_CAVERN, PLACE_RIDDLED_CAVERN}};
+    const exit_map upper = {{WORD_DOWN, PLACE_CROSSWAY}, {PLACE_CROSSWAY, PLACE_CROSSWAY}, {WORD_NORTH,
+        PLACE_SHAFT_BOTTOM}, {OBJ_PANE, PLACE_SHAFT_BOTTOM}, {PLACE_FAR_SHORE, PLACE_FAR_SHORE}, {WORD_SOUTH,
+            PLACE_WEST_END_OF_SENTINEL_WAY}};
+    const exit_map slide_junction = {{WORD_NORTH, PLACE_WINDOW_JUNCTION}, {WORD_DOWN, PLACE_RIDDLED_CAVERN},
+        {WORD_PASSAGE, PLACE_RIDDLED_CAVERN}, {WORD_SOUTH, PLACE_SLIDE_TOP}};
+    const exit_map window = {{WORD_SOUTHEAST, PLACE_RIDDLED_CAVERN}, {WORD_SOUTH, PLACE_SLIDE_JUNCTION}, {WORD_NORTH,
+        PLACE_WEST_MIRROR_LEDGE}};
+    const exit_map crawl = {{PLACE_RIDDLED_CAVERN, PLACE_RIDDLED_CAVERN}, {WORD_SOUTHWEST, PLACE_BRIDGE_APPROACH},
+        {WORD_NORTH, PLACE_END_OF_CROSSING}, {WORD_SOUTHEAST, PLACE_SLIMY_JUNCTION}, {PLACE_SLIMY_JUNCTION,
+            PLACE_SLIMY_JUNCTION}};
+    const exit_map crossing_end = {{WORD_SOUTH, PLACE_CRAWL_CROSSING}, {WORD_OUT, PLACE_CRAWL_CROSSING}, {WORD_CRAWL,
+        PLACE_CRAWL_CROSSING}};
+    const exit_map narrow = {{WORD_SOUTH, PLACE_BLIND_POCKET}, {WORD_NORTH, PLACE_ARCH_JUNCTION}};
+    const exit_map pocket = {{WORD_OUT, PLACE_NARROW_PASSAGE}, {WORD_NORTH, PLACE_NARROW_PASSAGE}, {PLACE_CLEFT,
+        PLACE_NARROW_PASSAGE}};
+    const exit_map arch = {{WORD_EAST, PLACE_NARROW_PASSAGE}, {WORD_WEST, PLACE_SCRAWLED_CORNER}, {WORD_NORTH,
+        PLACE_TILTED_JUNCTION}, {WORD_CRAWL, PLACE_TILTED_JUNCTION}, {WORD_SOUTH, PLACE_EXCHANGE_GROTTO}, {WORD_IN,
+            PLACE_EXCHANGE_GROTTO}, {WORD_ARCH, PLACE_EXCHANGE_GROTTO}};
+    const exit_map corner = {{WORD_SOUTH, PLACE_ARCH_JUNCTION}, {WORD_OUT, PLACE_ARCH_JUNCTION}};
+    const exit_map plant_top = {{WORD_EAST, PLACE_PLANT_HOLLOW}, {OBJ_PLANT, PLACE_PLANT_HOLLOW},
+                                {OBJ_FRONDS, PLACE_PLANT_HOLLOW}, {WORD_DOWN, PLACE_PLANT_HOLLOW},
+                                {WORD_CLIMB, PLACE_PLANT_HOLLOW}, {WORD_HOLE, PLACE_PLANT_HOLLOW},
+                                {WORD_WEST, PLACE_WRITING_JUNCTION}, {PLACE_CORRIDOR, PLACE_WRITING_JUNCTION},
+                                {WORD_JUMP, PLACE_PLANT_HOLLOW}};  // the leap, to a death at the foot
+    const exit_map slide = {{WORD_NORTH, PLACE_BURROW}, {PLACE_BURROW, PLACE_BURROW}, {WORD_PASSAGE, PLACE_BURROW},
+        {WORD_DOWN, PLACE_CRAWL_CROSSING}, {WORD_CLIMB, PLACE_CRAWL_CROSSING}, {PLACE_SLIDE, PLACE_CRAWL_CROSSING}};
+    const exit_map writing = {{WORD_SOUTH, PLACE_TOP_OF_PLANT}, {PLACE_CORRIDOR, PLACE_TOP_OF_PLANT}, {WORD_EAST,
+        PLACE_INCLINE}, {WORD_NORTH, PLACE_IRON_DOOR}};
+    const exit_map burrow = {{WORD_SOUTH, PLACE_IRON_DOOR}, {WORD_OUT, PLACE_IRON_DOOR}, {WORD_WEST, PLACE_SLIDE},
+        {PLACE_SLIDE, PLACE_SLIDE}};
+    const exit_map grotto = {{WORD_EAST, PLACE_START_OF_CRAWLWAY}, {WORD_SOUTHEAST, PLACE_STAIR_LANDING}, {WORD_WEST,
+        PLACE_TILTED_JUNCTION}, {WORD_OUT, PLACE_TILTED_JUNCTION}, {PLACE_TILTED_JUNCTION, PLACE_TILTED_JUNCTION}};
+    const exit_map slimy = {{WORD_SOUTHEAST, PLACE_TILTED_JUNCTION}, {WORD_WEST, PLACE_CRAWL_CROSSING}, {WORD_CRAWL,
+        PLACE_CRAWL_CROSSING}, {WORD_NORTH, PLACE_RIFT_LEDGE}, {WORD_PASSAGE, PLACE_RIFT_LEDGE}, {WORD_UP,
+            PLACE_RIFT_LEDGE}, {PLACE_BURROW, PLACE_RIFT_LEDGE}};
+    const exit_map nook = {{WORD_SOUTH, PLACE_FAR_END_OF_SQUEEZE}, {WORD_OUT, PLACE_FAR_END_OF_SQUEEZE},
+        {PLACE_CORRIDOR, PLACE_FAR_END_OF_SQUEEZE}, {PLACE_FAR_END_OF_SQUEEZE, PLACE_FAR_END_OF_SQUEEZE}};
+    const exit_map ledge = {{WORD_SOUTH, PLACE_SLIMY_JUNCTION}, {PLACE_SLIMY_JUNCTION, PLACE_SLIMY_JUNCTION},
+        {WORD_WEST, PLACE_SQUEEZE}, {WORD_JUMP, PLACE_BURROW}};
+    const exit_map walkway = {{WORD_DOWN, PLACE_NARROWS}, {WORD_SOUTHEAST, PLACE_NARROWS}, {PLACE_NARROWS,
+        PLACE_NARROWS}, {WORD_EAST, PLACE_GULF_EDGE}, {WORD_UP, PLACE_GULF_EDGE}};
+    const exit_map narrows = {{WORD_UP, PLACE_WALKWAY}, {WORD_WEST, PLACE_WALKWAY}, {WORD_HALL, PLACE_WALKWAY},
+        {WORD_DOWN, PLACE_STEEP_PASSAGE}, {PLACE_CORRIDOR, PLACE_STEEP_PASSAGE}, {WORD_SOUTH, PLACE_UNDERCUT},
+            {PLACE_UNDERCUT, PLACE_UNDERCUT}};
+    const exit_map steep = {{WORD_UP, PLACE_NARROWS}, {PLACE_NARROWS, PLACE_NARROWS}, {WORD_DOWN, PLACE_SUMP},
+        {WORD_HOLLOW, PLACE_SUMP}};
+    const exit_map sump = {{WORD_UP, PLACE_STEEP_PASSAGE}, {WORD_OUT, PLACE_STEEP_PASSAGE}, {PLACE_CORRIDOR,
+        PLACE_STEEP_PASSAGE}, {PLACE_NARROWS, PLACE_NARROWS}};
+    const exit_map five_ways = {{WORD_NORTHEAST, PLACE_NARROW_ENTRY}, {WORD_SOUTH, PLACE_LADDER_HALL}, {WORD_UP,
+        PLACE_UNDERCUT}, {WORD_WEST, PLACE_RIDDLED_CAVERN}, {WORD_EAST, PLACE_CLINGING_CHAMBER}};
+    const exit_map shaft = {{WORD_SOUTH, PLACE_UPPER_JUNCTION}, {WORD_NORTH, PLACE_FAR_SHORE}, {WORD_ECHO,
+        PLACE_FAR_SHORE}, {PLACE_FAR_SHORE, PLACE_FAR_SHORE}};
+    const exit_map far_shore = {{WORD_SOUTH, PLACE_SHAFT_BOTTOM}, {OBJ_PANE, PLACE_SHAFT_BOTTOM}, {WORD_PASSAGE,
+        PLACE_SHAFT_BOTTOM}, {WORD_WEST, PLACE_RIM}, {PLACE_RIM, PLACE_RIM}};
+    const exit_map near_shore = {{WORD_NORTH, PLACE_LAKESIDE_CHAMBER}, {WORD_PASSAGE, PLACE_LAKESIDE_CHAMBER},
+        {PLACE_TABLET_ALCOVE, PLACE_TABLET_ALCOVE}};
+    const exit_map lakeside = {{WORD_SOUTH, PLACE_NEAR_SHORE}, {PLACE_FAR_SHORE, PLACE_NEAR_SHORE}, {WORD_NORTHEAST,
+        PLACE_TABLET_ALCOVE}, {PLACE_TABLET_ALCOVE, PLACE_TABLET_ALCOVE}};
+    const exit_map alcove = {{WORD_WEST, PLACE_LAKESIDE_CHAMBER}, {WORD_OUT, PLACE_LAKESIDE_CHAMBER}, {WORD_TUNNEL,
+        PLACE_LAKESIDE_CHAMBER}, {WORD_PASSAGE, PLACE_LAKESIDE_CHAMBER}, {PLACE_FAR_SHORE, PLACE_NEAR_SHORE}};
+    const exit_map exchange = {{WORD_NORTH, PLACE_ARCH_JUNCTION}, {WORD_OUT, PLACE_ARCH_JUNCTION}};
     auto onward = [](exit_map m, int to, std::initializer_list<int> words) {
         for (int w : words) m[w] = to;
         return m;
     };
 
     check_sweeps({
-        {257, nullptr, hole_junction, hole_junction},
-        {258, nullptr, pit_top, pit_top},
-        {259, nullptr, sink, sink},
-        {260, nullptr, hole_passage, hole_passage},
-        {261, came_from(266), onward(undercut, 291, {897, 898, 308}), onward(undercut, 291, {897, 898, 308})},
-        {268, came_from(266), onward(crossway, 215, {897, 898, 308}), onward(crossway, 215, {897, 898, 308})},
-        {269, came_from(296), onward(upper, 306, {207}), onward(upper, 306, {207})},
-        {270, came_from(297), onward(slide_junction, 271, {207}), onward(slide_junction, 271, {207})},
-        {271, nullptr, window, window},
-        {272, nullptr, crawl, crawl},
-        {273, nullptr, crossing_end, crossing_end},
-        {275, came_from(277), onward(narrow, 276, {207}), onward(narrow, 276, {207})},
-        {276, nullptr, pocket, pocket},
-        {277, came_from(275), onward(arch, 278, {207}), onward(with(arch, {{779, 584}}), 278, {207})},
-        {278, nullptr, corner, corner},
-        {279, nullptr, plant_top, plant_top},
-        {280, nullptr, slide, slide},
-        {281, nullptr, writing, writing},
-        {283, came_from(280), onward(burrow, 282, {897, 898, 308}), onward(burrow, 282, {897, 898, 308})},
-        {284, nullptr, grotto, grotto},
-        {285, nullptr, slimy, slimy},
-        {288, nullptr, nook, with(nook, {{779, 287}})},
-        {289, came_from(286), onward(ledge, 285, {538}), onward(ledge, 285, {538})},
-        {290, came_from(432), onward(walkway, 291, {897, 898, 308}), onward(walkway, 291, {897, 898, 308})},
-        {291, nullptr, narrows, narrows},
-        {292, came_from(293), onward(steep, 291, {897, 898, 308}), onward(steep, 291, {897, 898, 308})},
-        {293, nullptr, sump, sump},
-        {294, nullptr, five_ways, five_ways},
-        {296, came_from(269), onward(shaft, 298, {207}), onward(shaft, 298, {207})},
-        {298, nullptr, far_shore, far_shore},
-        {299, nullptr, near_shore, near_shore},
-        {300, came_from(299), onward(lakeside, 301, {897, 898, 308}), onward(lakeside, 301, {897, 898, 308})},
-        {301, nullptr, with(alcove, {{762, PLACE_GONE}}), alcove},
-        {584, nullptr, exchange, exchange},
+        {PLACE_HOLE_JUNCTION, nullptr, hole_junction, hole_junction},
+        {PLACE_PIT_TOP, nullptr, pit_top, pit_top},
+        {PLACE_STREAM_SINK, nullptr, sink, sink},
+        {PLACE_HOLE_PASSAGE, nullptr, hole_passage, hole_passage},
+        {PLACE_UNDERCUT, came_from(PLACE_RIDDLED_CAVERN), onward(undercut, PLACE_NARROWS, {WORD_PASSAGE, WORD_TUNNEL,
+            PLACE_CORRIDOR}), onward(undercut, PLACE_NARROWS, {WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR})},
+        {PLACE_CROSSWAY, came_from(PLACE_RIDDLED_CAVERN), onward(crossway, PLACE_PLANT_RIM, {WORD_PASSAGE,
+            WORD_TUNNEL, PLACE_CORRIDOR}), onward(crossway, PLACE_PLANT_RIM, {WORD_PASSAGE, WORD_TUNNEL,
+                PLACE_CORRIDOR})},
+        {PLACE_UPPER_JUNCTION, came_from(PLACE_SHAFT_BOTTOM), onward(upper, PLACE_WEST_END_OF_SENTINEL_WAY,
+            {PLACE_CLEFT}), onward(upper, PLACE_WEST_END_OF_SENTINEL_WAY, {PLACE_CLEFT})},
+        {PLACE_SLIDE_JUNCTION, came_from(PLACE_SLIDE_TOP), onward(slide_junction, PLACE_WINDOW_JUNCTION,
+            {PLACE_CLEFT}), onward(slide_junction, PLACE_WINDOW_JUNCTION, {PLACE_CLEFT})},
+        {PLACE_WINDOW_JUNCTION, nullptr, window, window},
+        {PLACE_CRAWL_CROSSING, nullptr, crawl, crawl},
+        {PLACE_END_OF_CROSSING, nullptr, crossing_end, crossing_end},
+        {PLACE_NARROW_PASSAGE, came_from(PLACE_ARCH_JUNCTION), onward(narrow, PLACE_BLIND_POCKET, {PLACE_CLEFT}),
+            onward(narrow, PLACE_BLIND_POCKET, {PLACE_CLEFT})},
+        {PLACE_BLIND_POCKET, nullptr, pocket, pocket},
+        {PLACE_ARCH_JUNCTION, came_from(PLACE_NARROW_PASSAGE), onward(arch, PLACE_SCRAWLED_CORNER, {PLACE_CLEFT}),
+            onward(with(arch, {{WORD_LIGHT, PLACE_EXCHANGE_GROTTO}}), PLACE_SCRAWLED_CORNER, {PLACE_CLEFT})},
+        {PLACE_SCRAWLED_CORNER, nullptr, corner, corner},
+        {PLACE_TOP_OF_PLANT, nullptr, plant_top, plant_top},
+        {PLACE_SLIDE, nullptr, slide, slide},
+        {PLACE_WRITING_JUNCTION, nullptr, writing, writing},
+        {PLACE_BURROW, came_from(PLACE_SLIDE), onward(burrow, PLACE_IRON_DOOR, {WORD_PASSAGE, WORD_TUNNEL,
+            PLACE_CORRIDOR}), onward(burrow, PLACE_IRON_DOOR, {WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR})},
+        {PLACE_GLINT_GROTTO, nullptr, grotto, grotto},
+        {PLACE_SLIMY_JUNCTION, nullptr, slimy, slimy},
+        {PLACE_DARK_NOOK, nullptr, nook, with(nook, {{WORD_LIGHT, PLACE_FAR_END_OF_SQUEEZE}})},
+        {PLACE_RIFT_LEDGE, came_from(PLACE_SQUEEZE), onward(ledge, PLACE_SLIMY_JUNCTION, {PLACE_PATH}), onward(ledge,
+            PLACE_SLIMY_JUNCTION, {PLACE_PATH})},
+        {PLACE_WALKWAY, came_from(PLACE_GULF_EDGE), onward(walkway, PLACE_NARROWS, {WORD_PASSAGE, WORD_TUNNEL,
+            PLACE_CORRIDOR}), onward(walkway, PLACE_NARROWS, {WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR})},
+        {PLACE_NARROWS, nullptr, narrows, narrows},
+        {PLACE_STEEP_PASSAGE, came_from(PLACE_SUMP), onward(steep, PLACE_NARROWS, {WORD_PASSAGE, WORD_TUNNEL,
+            PLACE_CORRIDOR}), onward(steep, PLACE_NARROWS, {WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR})},
+        {PLACE_SUMP, nullptr, sump, sump},
+        {PLACE_FIVE_WAYS, nullptr, five_ways, five_ways},
+        {PLACE_SHAFT_BOTTOM, came_from(PLACE_UPPER_JUNCTION), onward(shaft, PLACE_FAR_SHORE, {PLACE_CLEFT}),
+            onward(shaft, PLACE_FAR_SHORE, {PLACE_CLEFT})},
+        {PLACE_FAR_SHORE, nullptr, far_shore, far_shore},
+        {PLACE_NEAR_SHORE, nullptr, near_shore, near_shore},
+        {PLACE_LAKESIDE_CHAMBER, came_from(PLACE_NEAR_SHORE), onward(lakeside, PLACE_TABLET_ALCOVE, {WORD_PASSAGE,
+            WORD_TUNNEL, PLACE_CORRIDOR}), onward(lakeside, PLACE_TABLET_ALCOVE, {WORD_PASSAGE, WORD_TUNNEL,
+                PLACE_CORRIDOR})},
+        {PLACE_TABLET_ALCOVE, nullptr, with(alcove, {{WORD_JUMP, PLACE_GONE}}), alcove},
+        {PLACE_EXCHANGE_GROTTO, nullptr, exchange, exchange},
     });
 }
 
 // Ways that open and close with the state of the world.
 TEST_F(Riddled, ExitsThatChange) {
-    const exit_map approach = {{747, 214}, {755, 275}};
+    const exit_map approach = {{WORD_EAST, PLACE_HALL_OF_WAYS}, {WORD_DOWN, PLACE_NARROW_PASSAGE}};
     auto sentinel = [](int state) {
         return [state] {
-            value[21] = state;
-            set_ref(VAR_THERE, 214);
+            value[OBJ_SENTINEL] = state;
+            set_ref(VAR_THERE, PLACE_HALL_OF_WAYS);
         };
     };
     check_sweeps({
-        {274, sentinel(0), with(approach, {{751, 307}, {207, 307}}), with(approach, {{751, 307}, {207, 307}})},
-        {274, sentinel(2), with(approach, {{751, 306}, {207, 306}}), with(approach, {{751, 306}, {207, 306}})},
+        {PLACE_SENTINEL_APPROACH, sentinel(0), with(approach, {{WORD_WEST, PLACE_EAST_END_OF_SENTINEL_WAY},
+            {PLACE_CLEFT, PLACE_EAST_END_OF_SENTINEL_WAY}}), with(approach, {{WORD_WEST,
+                PLACE_EAST_END_OF_SENTINEL_WAY}, {PLACE_CLEFT, PLACE_EAST_END_OF_SENTINEL_WAY}})},
+        {PLACE_SENTINEL_APPROACH, sentinel(2), with(approach, {{WORD_WEST, PLACE_WEST_END_OF_SENTINEL_WAY},
+            {PLACE_CLEFT, PLACE_WEST_END_OF_SENTINEL_WAY}}), with(approach, {{WORD_WEST,
+                PLACE_WEST_END_OF_SENTINEL_WAY}, {PLACE_CLEFT, PLACE_WEST_END_OF_SENTINEL_WAY}})},
     });
-    const exit_map door = {{749, 281}, {897, 281}};
-    const exit_map door_open = with(door, {{745, 283}, {757, 283}, {283, 283}, {8, 283}});
+    const exit_map door = {{WORD_SOUTH, PLACE_WRITING_JUNCTION}, {WORD_PASSAGE, PLACE_WRITING_JUNCTION}};
+    const exit_map door_open = with(door, {{WORD_NORTH, PLACE_BURROW}, {WORD_IN, PLACE_BURROW}, {PLACE_BURROW,
+        PLACE_BURROW}, {OBJ_DOOR, PLACE_BURROW}});
     check_sweeps({
-        {282, nullptr, door, door},
-        {282, [] { value[8] = 1; }, door_open, door_open},
+        {PLACE_IRON_DOOR, nullptr, door, door},
+        {PLACE_IRON_DOOR, [] { value[OBJ_DOOR] = 1; }, door_open, door_open},
     });
     // Past the narrows to the undercut only without the coffer.
-    exit_map narrows = exits(291, nullptr, true);
+    exit_map narrows = exits(PLACE_NARROWS, nullptr, true);
     narrows.erase(749);
     narrows.erase(261);
-    EXPECT_EQ(exits(291, [] { carry(114); }, true), narrows);
+    EXPECT_EQ(exits(PLACE_NARROWS, [] { carry(OBJ_COFFER); }, true), narrows);
     // Across the lake only with the ferry there.
-    const exit_map near_shore = {{745, 300}, {897, 300}, {301, 301}};
+    const exit_map near_shore = {{WORD_NORTH, PLACE_LAKESIDE_CHAMBER}, {WORD_PASSAGE, PLACE_LAKESIDE_CHAMBER},
+        {PLACE_TABLET_ALCOVE, PLACE_TABLET_ALCOVE}};
     check_sweeps({
-        {299, [] { set_location(29, 299); },
-         with(near_shore, {{OBJ_LIQUID_1, 298}, {298, 298}, {749, 298}, {763, 298}}),
-         with(near_shore, {{OBJ_LIQUID_1, 298}, {298, 298}, {749, 298}, {763, 298}})},
+        {PLACE_NEAR_SHORE, [] { set_location(OBJ_FERRY, PLACE_NEAR_SHORE); },
+         with(near_shore, {{OBJ_LIQUID_1, PLACE_FAR_SHORE}, {PLACE_FAR_SHORE, PLACE_FAR_SHORE}, {WORD_SOUTH,
+             PLACE_FAR_SHORE}, {WORD_CROSS, PLACE_FAR_SHORE}}),
+         with(near_shore, {{OBJ_LIQUID_1, PLACE_FAR_SHORE}, {PLACE_FAR_SHORE, PLACE_FAR_SHORE}, {WORD_SOUTH,
+             PLACE_FAR_SHORE}, {WORD_CROSS, PLACE_FAR_SHORE}})},
     });
 }
 
@@ -135,42 +196,57 @@ TEST_F(Riddled, ExitsThatChange) {
 // the time; the four holes turn the player back two times in three, then
 // lead down to the five ways, or to one of two places for the others.
 TEST_F(Riddled, RiddledCavernDraws) {
-    check_place(266, {
-        {nullptr, line({747}), 261, {}},
-        {nullptr, line({268}), 268, {}},
-        {nullptr, line({266}), 266, {{STOP, 1425, 0}}},
-        {draws_where({100}, [](auto d) { return d[0] < 50; }), line({752}), 266, {{STOP, 1345, 0}}, 1, 1},
-        {draws_where({100}, [](auto d) { return d[0] >= 50; }), line({752}), 285, {}, 1, 1},
-        {draws_where({100}, [](auto d) { return d[0] < 65; }), line({745}), 266, {{STOP, 1417, 0}}, 1, 1},
-        {draws_where({100}, [](auto d) { return d[0] >= 65; }), line({755}), 294, {}, 1, 1},
-        {draws_where({100, 100}, [](auto d) { return d[0] >= 65 && d[1] < 75; }), line({745}), 272, {}, 1, 2},
-        {draws_where({100, 100}, [](auto d) { return d[0] >= 65 && d[1] < 75; }), line({754}), 260, {}, 1, 2},
-        {draws_where({100, 100}, [](auto d) { return d[0] >= 65 && d[1] < 75; }), line({WORD_GO, 749}), 268, {}, 1, 2},
-        {draws_where({100, 100}, [](auto d) { return d[0] >= 65 && d[1] >= 75; }), line({745}), 271, {}, 1, 2},
-        {draws_where({100, 100}, [](auto d) { return d[0] >= 65 && d[1] >= 75; }), line({754}), 270, {}, 1, 2},
-        {draws_where({100, 100}, [](auto d) { return d[0] >= 65 && d[1] >= 75; }), line({749}), 277, {}, 1, 2},
+    check_place(PLACE_RIDDLED_CAVERN, {
+        {nullptr, line({WORD_EAST}), PLACE_UNDERCUT, {}},
+        {nullptr, line({PLACE_CROSSWAY}), PLACE_CROSSWAY, {}},
+        {nullptr, line({PLACE_RIDDLED_CAVERN}), PLACE_RIDDLED_CAVERN, {{STOP, 1425, 0}}},
+        {draws_where({100}, [](auto d) { return d[0] < 50; }), line({WORD_NORTHWEST}), PLACE_RIDDLED_CAVERN, {{STOP,
+            1345, 0}}, 1, 1},
+        {draws_where({100}, [](auto d) { return d[0] >= 50; }), line({WORD_NORTHWEST}), PLACE_SLIMY_JUNCTION, {}, 1, 1},
+        {draws_where({100}, [](auto d) { return d[0] < 65; }), line({WORD_NORTH}), PLACE_RIDDLED_CAVERN, {{STOP, 1417,
+            0}}, 1, 1},
+        {draws_where({100}, [](auto d) { return d[0] >= 65; }), line({WORD_DOWN}), PLACE_FIVE_WAYS, {}, 1, 1},
+        {draws_where({100, 100}, [](auto d) { return d[0] >= 65 && d[1] < 75; }), line({WORD_NORTH}),
+            PLACE_CRAWL_CROSSING, {}, 1, 2},
+        {draws_where({100, 100}, [](auto d) { return d[0] >= 65 && d[1] < 75; }), line({WORD_UP}), PLACE_HOLE_PASSAGE,
+            {}, 1, 2},
+        {draws_where({100, 100}, [](auto d) { return d[0] >= 65 && d[1] < 75; }), line({WORD_GO, WORD_SOUTH}),
+            PLACE_CROSSWAY, {}, 1, 2},
+        {draws_where({100, 100}, [](auto d) { return d[0] >= 65 && d[1] >= 75; }), line({WORD_NORTH}),
+            PLACE_WINDOW_JUNCTION, {}, 1, 2},
+        {draws_where({100, 100}, [](auto d) { return d[0] >= 65 && d[1] >= 75; }), line({WORD_UP}),
+            PLACE_SLIDE_JUNCTION, {}, 1, 2},
+        {draws_where({100, 100}, [](auto d) { return d[0] >= 65 && d[1] >= 75; }), line({WORD_SOUTH}),
+            PLACE_ARCH_JUNCTION, {}, 1, 2},
         // "Hole" is one of the four ways, drawn, and then that way.
-        {draws_where({4, 100}, [](auto d) { return d[0] == 3 && d[1] >= 65; }), line({893}), 294, {}, 1, 2},
-        {draws_where({4, 100, 100}, [](auto d) { return d[0] == 1 && d[1] >= 65 && d[2] >= 75; }), line({893}), 277, {}, 1, 3},
-        {draws_where({4, 100}, [](auto d) { return d[0] == 0 && d[1] < 65; }), line({WORD_GO, 893}), 266, {{STOP, 1417, 0}}, 1, 2},
-        {nullptr, line({WORD_LOOK, 893}), 266, {{STOP_ARG, 2934, 0}}},
+        {draws_where({4, 100}, [](auto d) { return d[0] == 3 && d[1] >= 65; }), line({WORD_HOLE}), PLACE_FIVE_WAYS,
+            {}, 1, 2},
+        {draws_where({4, 100, 100}, [](auto d) { return d[0] == 1 && d[1] >= 65 && d[2] >= 75; }), line({WORD_HOLE}),
+            PLACE_ARCH_JUNCTION, {}, 1, 3},
+        {draws_where({4, 100}, [](auto d) { return d[0] == 0 && d[1] < 65; }), line({WORD_GO, WORD_HOLE}),
+            PLACE_RIDDLED_CAVERN, {{STOP, 1417, 0}}, 1, 2},
+        {nullptr, line({WORD_LOOK, WORD_HOLE}), PLACE_RIDDLED_CAVERN, {{STOP_ARG, 2934, 0}}},
     });
 }
 
 TEST_F(Riddled, TiltedJunctionDraws) {
-    check_place(267, {
-        {nullptr, line({746}), 266, {}},
-        {nullptr, line({207}), 277, {}},
-        {nullptr, line({284}), 284, {}},
-        {nullptr, line({752}), 285, {}},
-        {nullptr, line({758}), 267, {{STOP_ARG, 2904, 897}}},
-        {draws_where({100}, [](auto d) { return d[0] < 33; }), line({749}), 277, {}, 1, 1},
-        {draws_where({100}, [](auto d) { return d[0] >= 33; }), line({749}), 267, {{STOP, 1345, 0}}, 1, 1},
-        {draws_where({5}, [](auto d) { return d[0] == 0; }), line({893}), 277, {}, 1, 1},
-        {draws_where({5, 100}, [](auto d) { return d[0] == 1 && d[1] < 33; }), line({893}), 277, {}, 1, 2},
-        {draws_where({5, 100}, [](auto d) { return d[0] == 1 && d[1] >= 33; }), line({893}), 267, {{STOP, 1345, 0}}, 1, 2},
-        {draws_where({5}, [](auto d) { return d[0] >= 2; }), line({848, 893}), 267, {{STOP, 1345, 0}}, 1, 1},
-        {nullptr, line({WORD_LOOK, 936}), 267, {{STOP_ARG, 2934, 1}}},
+    check_place(PLACE_TILTED_JUNCTION, {
+        {nullptr, line({WORD_NORTHEAST}), PLACE_RIDDLED_CAVERN, {}},
+        {nullptr, line({PLACE_CLEFT}), PLACE_ARCH_JUNCTION, {}},
+        {nullptr, line({PLACE_GLINT_GROTTO}), PLACE_GLINT_GROTTO, {}},
+        {nullptr, line({WORD_NORTHWEST}), PLACE_SLIMY_JUNCTION, {}},
+        {nullptr, line({WORD_OUT}), PLACE_TILTED_JUNCTION, {{STOP_ARG, 2904, 897}}},
+        {draws_where({100}, [](auto d) { return d[0] < 33; }), line({WORD_SOUTH}), PLACE_ARCH_JUNCTION, {}, 1, 1},
+        {draws_where({100}, [](auto d) { return d[0] >= 33; }), line({WORD_SOUTH}), PLACE_TILTED_JUNCTION, {{STOP,
+            1345, 0}}, 1, 1},
+        {draws_where({5}, [](auto d) { return d[0] == 0; }), line({WORD_HOLE}), PLACE_ARCH_JUNCTION, {}, 1, 1},
+        {draws_where({5, 100}, [](auto d) { return d[0] == 1 && d[1] < 33; }), line({WORD_HOLE}), PLACE_ARCH_JUNCTION,
+            {}, 1, 2},
+        {draws_where({5, 100}, [](auto d) { return d[0] == 1 && d[1] >= 33; }), line({WORD_HOLE}),
+            PLACE_TILTED_JUNCTION, {{STOP, 1345, 0}}, 1, 2},
+        {draws_where({5}, [](auto d) { return d[0] >= 2; }), line({WORD_CLIMB, WORD_HOLE}), PLACE_TILTED_JUNCTION,
+            {{STOP, 1345, 0}}, 1, 1},
+        {nullptr, line({WORD_LOOK, WORD_WALL}), PLACE_TILTED_JUNCTION, {{STOP_ARG, 2934, 1}}},
     });
 }
 
@@ -179,17 +255,17 @@ TEST_F(Riddled, TiltedJunctionDraws) {
 TEST_F(Riddled, ClingingChamber) {
     auto chance = [](int c, bool held) {
         return [c, held] {
-            value[1158] = c;
+            value[VAR_HOLD_CHANCE] = c;
             rseed = seed_where({100}, [c, held](auto d) { return (d[0] < (c <= 0 ? 65 : c)) == held; });
         };
     };
-    check_place(295, {
-        {chance(0, true), line({745}), 295, {}, 1, 1},
-        {chance(0, false), line({745}), 294, {}, 1, 1},
-        {chance(20, true), line({WORD_GO, 754}), 295, {}, 1, 1},
-        {chance(20, false), line({749}), 294, {}, 1, 1},
-        {chance(20, true), line({751}), 295, {}},
-        {nullptr, line({897}), 295, {{STOP_ARG, 2904, 897}}},
+    check_place(PLACE_CLINGING_CHAMBER, {
+        {chance(0, true), line({WORD_NORTH}), PLACE_CLINGING_CHAMBER, {}, 1, 1},
+        {chance(0, false), line({WORD_NORTH}), PLACE_FIVE_WAYS, {}, 1, 1},
+        {chance(20, true), line({WORD_GO, WORD_UP}), PLACE_CLINGING_CHAMBER, {}, 1, 1},
+        {chance(20, false), line({WORD_SOUTH}), PLACE_FIVE_WAYS, {}, 1, 1},
+        {chance(20, true), line({WORD_WEST}), PLACE_CLINGING_CHAMBER, {}},
+        {nullptr, line({WORD_PASSAGE}), PLACE_CLINGING_CHAMBER, {{STOP_ARG, 2904, 897}}},
     });
     struct hold {
         int before;
@@ -197,61 +273,64 @@ TEST_F(Riddled, ClingingChamber) {
         bool held;
         int after;
     };
-    for (const hold &h : {hold{0, line({745}), true, 60}, hold{65, line({747}), true, 60},
-                          hold{5, line({748}), true, 0}, hold{40, line({750}), false, 40},
-                          hold{40, line({751}), true, 40}, hold{-5, line({WORD_TAKE, 936}), false, 65}}) {
-        fresh_world(295);
+    for (const hold &h : {hold{0, line({WORD_NORTH}), true, 60}, hold{65, line({WORD_EAST}), true, 60},
+                          hold{5, line({WORD_SOUTHEAST}), true, 0}, hold{40, line({WORD_SOUTHWEST}), false, 40},
+                          hold{40, line({WORD_WEST}), true, 40}, hold{-5, line({WORD_TAKE, WORD_WALL}), false, 65}}) {
+        fresh_world(PLACE_CLINGING_CHAMBER);
         chance(h.before, h.held)();
         at_place(h.command);
-        EXPECT_EQ(value[1158], h.after) << h.before << " " << h.command;
+        EXPECT_EQ(value[VAR_HOLD_CHANCE], h.after) << h.before << " " << h.command;
     }
     // A hold counts as an arrival.
-    fresh_world(295);
+    fresh_world(PLACE_CLINGING_CHAMBER);
     chance(30, true)();
-    at_place(line({745}));
+    at_place(line({WORD_NORTH}));
     EXPECT_TRUE(bitest(VAR_COMMAND_STATUS, VFLAG_COMMAND_STATUS_MOVED));
-    EXPECT_EQ(value[VAR_THERE], 295);
+    EXPECT_EQ(value[VAR_THERE], PLACE_CLINGING_CHAMBER);
 }
 
 // Down the chute from the slide top: one of three cells of the warren.
 TEST_F(Riddled, SlideTop) {
-    check_place(297, {
-        {nullptr, line({745}), 270, {}},
-        {draws_where({100, 100}, [](auto d) { return d[0] < 67 && d[1] < 50; }), line({755}), 235, {}, 1, 2},
-        {draws_where({100, 100}, [](auto d) { return d[0] < 67 && d[1] >= 50; }), line({WORD_GO, 15}), 230, {}, 1, 2},
-        {draws_where({100}, [](auto d) { return d[0] >= 67; }), line({15}), 232, {}, 1, 1},
+    check_place(PLACE_SLIDE_TOP, {
+        {nullptr, line({WORD_NORTH}), PLACE_SLIDE_JUNCTION, {}},
+        {draws_where({100, 100}, [](auto d) { return d[0] < 67 && d[1] < 50; }), line({WORD_DOWN}), PLACE_WARREN_235,
+            {}, 1, 2},
+        {draws_where({100, 100}, [](auto d) { return d[0] < 67 && d[1] >= 50; }), line({WORD_GO, OBJ_CHUTE}),
+            PLACE_WARREN_230, {}, 1, 2},
+        {draws_where({100}, [](auto d) { return d[0] >= 67; }), line({OBJ_CHUTE}), PLACE_WARREN_232, {}, 1, 1},
         // Jumping or climbing into it: straight to the one cell.
-        {nullptr, line({762}), 232, {}},
-        {nullptr, line({848, 15}), 232, {}},
-        {nullptr, line({WORD_LOOK, 15}), 297, {{STOP, 3126, 0}}},
+        {nullptr, line({WORD_JUMP}), PLACE_WARREN_232, {}},
+        {nullptr, line({WORD_CLIMB, OBJ_CHUTE}), PLACE_WARREN_232, {}},
+        {nullptr, line({WORD_LOOK, OBJ_CHUTE}), PLACE_SLIDE_TOP, {{STOP, 3126, 0}}},
     });
 }
 
 // The look word with the cleft at the upper and the slide junctions takes
 // the player through the cleft; elsewhere it is a bare look.
 TEST_F(Riddled, LookingAlongTheCleft) {
-    check_place(269, {
-        {came_from(296), line({WORD_LOOK, 207}), 306, {}},
-        {nullptr, line({WORD_LOOK, 755}), 269, {{STOP_ARG, 2478, 0}}},
-        {nullptr, line({WORD_LOOK}), 269, {}, 0},
+    check_place(PLACE_UPPER_JUNCTION, {
+        {came_from(PLACE_SHAFT_BOTTOM), line({WORD_LOOK, PLACE_CLEFT}), PLACE_WEST_END_OF_SENTINEL_WAY, {}},
+        {nullptr, line({WORD_LOOK, WORD_DOWN}), PLACE_UPPER_JUNCTION, {{STOP_ARG, 2478, 0}}},
+        {nullptr, line({WORD_LOOK}), PLACE_UPPER_JUNCTION, {}, 0},
     });
-    check_place(270, {{came_from(271), line({WORD_LOOK, 207}), 297, {}}});
-    for (int place : {274, 275, 276, 277}) {
+    check_place(PLACE_SLIDE_JUNCTION, {{came_from(PLACE_WINDOW_JUNCTION), line({WORD_LOOK, PLACE_CLEFT}),
+        PLACE_SLIDE_TOP, {}}});
+    for (int place : {PLACE_SENTINEL_APPROACH, PLACE_NARROW_PASSAGE, PLACE_BLIND_POCKET, PLACE_ARCH_JUNCTION}) {
         fresh_world(place);
-        outcome o = at_place(line({WORD_LOOK, 207}));
+        outcome o = at_place(line({WORD_LOOK, PLACE_CLEFT}));
         EXPECT_EQ(o.place, place);
         EXPECT_EQ(o.loop, 0);
         EXPECT_EQ(value[VAR_COMMAND_STATUS], 1) << place;
     }
-    check_place(271, {
-        {nullptr, line({WORD_LOOK, 207}), 271, {{TYPED, 2902, 207}}, 1, 1},
-        {nullptr, line({207}), 271, {{TYPED, 2904, 207}}},
+    check_place(PLACE_WINDOW_JUNCTION, {
+        {nullptr, line({WORD_LOOK, PLACE_CLEFT}), PLACE_WINDOW_JUNCTION, {{TYPED, 2902, PLACE_CLEFT}}, 1, 1},
+        {nullptr, line({PLACE_CLEFT}), PLACE_WINDOW_JUNCTION, {{TYPED, 2904, PLACE_CLEFT}}},
     });
     // Every command at the window junction lets creatures onto the ledge.
-    fresh_world(271);
-    bitmod('s', 225, PFLAG_CREATURE_FREE);
-    at_place(line({748}));
-    EXPECT_FALSE(bitest(225, PFLAG_CREATURE_FREE));
+    fresh_world(PLACE_WINDOW_JUNCTION);
+    bitmod('s', PLACE_WEST_MIRROR_LEDGE, PFLAG_CREATURE_FREE);
+    at_place(line({WORD_SOUTHEAST}));
+    EXPECT_FALSE(bitest(PLACE_WEST_MIRROR_LEDGE, PFLAG_CREATURE_FREE));
 }
 
 // The iron door: oil frees it, water rusts it shut again.
@@ -262,10 +341,10 @@ TEST_F(Riddled, IronDoor) {
             set_location(obj, where);
         };
     };
-    check_place(282, {
-        {nullptr, line({745}), 282, {{STOP, 1404, 0}}},
-        {nullptr, line({WORD_GO, 8}), 282, {{STOP, 1404, 0}}},
-        {[] { value[8] = 1; }, line({757}), 283, {}},
+    check_place(PLACE_IRON_DOOR, {
+        {nullptr, line({WORD_NORTH}), PLACE_IRON_DOOR, {{STOP, 1404, 0}}},
+        {nullptr, line({WORD_GO, OBJ_DOOR}), PLACE_IRON_DOOR, {{STOP, 1404, 0}}},
+        {[] { value[OBJ_DOOR] = 1; }, line({WORD_IN}), PLACE_BURROW, {}},
     });
     struct pour {
         std::function<void()> setup;
@@ -273,59 +352,60 @@ TEST_F(Riddled, IronDoor) {
         int door_before, door_after;
     };
     const pour pours[] = {
-        {vessel(OBJ_VESSEL_MEDIUM, 4, PLACE_CARRIED), line({787}), 0, 1},
-        {vessel(OBJ_VESSEL_SMALL, 4, 282), line({787, OBJ_LIQUID_2}), 0, 1},
-        {vessel(OBJ_VESSEL_MEDIUM, 4, PLACE_CARRIED), line({8, OBJ_LIQUID_2}), 0, 1},
-        {vessel(OBJ_VESSEL_MEDIUM, 4, PLACE_CARRIED), line({804, OBJ_VESSEL_MEDIUM}), 0, 1},
-        {vessel(OBJ_VESSEL_MEDIUM, 3, PLACE_CARRIED), line({787}), 1, 0},
-        {vessel(OBJ_VESSEL_LARGE, 3, PLACE_CARRIED), line({804, OBJ_VESSEL_LARGE}), 1, 0},
+        {vessel(OBJ_VESSEL_MEDIUM, 4, PLACE_CARRIED), line({WORD_POUR}), 0, 1},
+        {vessel(OBJ_VESSEL_SMALL, 4, PLACE_IRON_DOOR), line({WORD_POUR, OBJ_LIQUID_2}), 0, 1},
+        {vessel(OBJ_VESSEL_MEDIUM, 4, PLACE_CARRIED), line({OBJ_DOOR, OBJ_LIQUID_2}), 0, 1},
+        {vessel(OBJ_VESSEL_MEDIUM, 4, PLACE_CARRIED), line({WORD_EMPTY, OBJ_VESSEL_MEDIUM}), 0, 1},
+        {vessel(OBJ_VESSEL_MEDIUM, 3, PLACE_CARRIED), line({WORD_POUR}), 1, 0},
+        {vessel(OBJ_VESSEL_LARGE, 3, PLACE_CARRIED), line({WORD_EMPTY, OBJ_VESSEL_LARGE}), 1, 0},
         // A vessel that is not here is not emptied onto the door.
-        {vessel(OBJ_VESSEL_MEDIUM, 4, 200), line({804, OBJ_VESSEL_MEDIUM}), 0, 0},
+        {vessel(OBJ_VESSEL_MEDIUM, 4, PLACE_DEPOSIT), line({WORD_EMPTY, OBJ_VESSEL_MEDIUM}), 0, 0},
     };
     for (const pour &p : pours) {
-        fresh_world(282);
+        fresh_world(PLACE_IRON_DOOR);
         p.setup();
-        value[8] = p.door_before;
+        value[OBJ_DOOR] = p.door_before;
         at_place(p.command);
-        EXPECT_EQ(value[8], p.door_after) << p.command;
+        EXPECT_EQ(value[OBJ_DOOR], p.door_after) << p.command;
     }
-    fresh_world(282);
-    vessel(OBJ_VESSEL_MEDIUM, 4, 200)();
-    outcome o = at_place(line({804, OBJ_VESSEL_MEDIUM}));
+    fresh_world(PLACE_IRON_DOOR);
+    vessel(OBJ_VESSEL_MEDIUM, 4, PLACE_DEPOSIT)();
+    outcome o = at_place(line({WORD_EMPTY, OBJ_VESSEL_MEDIUM}));
     EXPECT_EQ(o.loop, 0);
     EXPECT_EQ(value[OBJ_VESSEL_MEDIUM], 4);
     // Pouring with nothing to pour says nothing here.
-    check_place(282, {{nullptr, line({787}), 282, {}, 0}});
+    check_place(PLACE_IRON_DOOR, {{nullptr, line({WORD_POUR}), PLACE_IRON_DOOR, {}, 0}});
 }
 
 // The burrow: into the pool asks first, until the near shore has been
 // reached; then the jump is made at once, with the loss.
 TEST_F(Riddled, BurrowQuestion) {
-    for (const std::string &command : {line({762}), line({755}), line({WORD_GO, 962}), line({762, 755})}) {
-        fresh_world(283);
+    for (const std::string &command : {line({WORD_JUMP}), line({WORD_DOWN}), line({WORD_GO, WORD_POOL}),
+        line({WORD_JUMP, WORD_DOWN})}) {
+        fresh_world(PLACE_BURROW);
         outcome o = at_place(command);
-        EXPECT_EQ(o.place, 283) << command;
+        EXPECT_EQ(o.place, PLACE_BURROW) << command;
         EXPECT_EQ(o.texts, (std::vector<said>{{SAY_STOP | SAY_REFVAR, VAR_PROMPT_TEXT, 0}})) << command;
         EXPECT_EQ(value[VAR_QUESTION], Q_PLACE_283) << command;
         EXPECT_EQ(value[VAR_PROMPT_TEXT], 1644) << command;
     }
-    fresh_world(283);
-    bitmod('s', 299, PFLAG_VISITED);
-    carry(54);
+    fresh_world(PLACE_BURROW);
+    bitmod('s', PLACE_NEAR_SHORE, PFLAG_VISITED);
+    carry(OBJ_DAGGER);
     carry(OBJ_LIGHT_SOURCE);
-    outcome o = at_place(line({762}));
-    EXPECT_EQ(o.place, 299);
-    EXPECT_EQ(location[54], PLACE_GONE);
+    outcome o = at_place(line({WORD_JUMP}));
+    EXPECT_EQ(o.place, PLACE_NEAR_SHORE);
+    EXPECT_EQ(location[OBJ_DAGGER], PLACE_GONE);
     EXPECT_EQ(location[OBJ_LIGHT_SOURCE], PLACE_CARRIED);
     EXPECT_EQ(value[VAR_QUESTION], 0);
-    check_place(283, {
-        {nullptr, line({WORD_LOOK, 962}), 283, {{STOP_ARG, 2641, 2}}},
-        {nullptr, line({WORD_LOOK, 899}), 283, {{STOP_ARG, 2641, 0}}},
+    check_place(PLACE_BURROW, {
+        {nullptr, line({WORD_LOOK, WORD_POOL}), PLACE_BURROW, {{STOP_ARG, 2641, 2}}},
+        {nullptr, line({WORD_LOOK, WORD_STREAM}), PLACE_BURROW, {{STOP_ARG, 2641, 0}}},
         // The look block goes on: a bare look ends in the movement block.
-        {nullptr, line({WORD_LOOK}), 283, {}, 0},
+        {nullptr, line({WORD_LOOK}), PLACE_BURROW, {}, 0},
     });
-    fresh_world(283);
-    at_place(line({WORD_TAKE, 936}));
+    fresh_world(PLACE_BURROW);
+    at_place(line({WORD_TAKE, WORD_WALL}));
     EXPECT_EQ(value[VAR_LANDING_PLACE], PLACE_GONE);
     EXPECT_EQ(value[VAR_LANDING_TEXT], 1676);
 }
@@ -346,65 +426,65 @@ TEST_F(Riddled, Squeeze) {
         value[VAR_CARRIED_COUNT] = 1;
     };
     auto slight = [] {
-        carry(65);
-        bitmod('s', 65, OFLAG_NOT_COUNTED);
+        carry(OBJ_CANDLE);
+        bitmod('s', OBJ_CANDLE, OFLAG_NOT_COUNTED);
     };
-    check_place(286, {
-        {nullptr, line({747}), 287, {}},
-        {holding({58, 61}), line({747}), 287, {}},
-        {slight, line({WORD_GO, 897}), 287, {}},
-        {holding_light, line({747}), 286, {{STOP, 1410, 0}}},
-        {holding({58, 107}), line({287}), 286, {{STOP, 1410, 0}}},
-        {nullptr, line({WORD_LOOK, 779}), 286, {{STOP_ARG, 2921, 898}}},
+    check_place(PLACE_SQUEEZE, {
+        {nullptr, line({WORD_EAST}), PLACE_FAR_END_OF_SQUEEZE, {}},
+        {holding({OBJ_RING, OBJ_JOURNAL}), line({WORD_EAST}), PLACE_FAR_END_OF_SQUEEZE, {}},
+        {slight, line({WORD_GO, WORD_PASSAGE}), PLACE_FAR_END_OF_SQUEEZE, {}},
+        {holding_light, line({WORD_EAST}), PLACE_SQUEEZE, {{STOP, 1410, 0}}},
+        {holding({OBJ_RING, OBJ_LIGHT_SOURCE}), line({PLACE_FAR_END_OF_SQUEEZE}), PLACE_SQUEEZE, {{STOP, 1410, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_LIGHT}), PLACE_SQUEEZE, {{STOP_ARG, 2921, WORD_TUNNEL}}},
     });
-    check_place(287, {
-        {nullptr, line({751}), 286, {}},
-        {holding_light, line({758}), 287, {{STOP, 1410, 0}}},
+    check_place(PLACE_FAR_END_OF_SQUEEZE, {
+        {nullptr, line({WORD_WEST}), PLACE_SQUEEZE, {}},
+        {holding_light, line({WORD_OUT}), PLACE_FAR_END_OF_SQUEEZE, {{STOP, 1410, 0}}},
         // The squeeze word: off to the drum chamber, the ring left here.
-        {nullptr, line({287}), 222, {}},
-        {holding({58}), line({287}), 222, {{0, 2073, 0}}},
-        {nullptr, line({WORD_LOOK, 779}), 287, {{STOP, 2920, 0}}},
+        {nullptr, line({PLACE_FAR_END_OF_SQUEEZE}), PLACE_DRUM_CHAMBER, {}},
+        {holding({OBJ_RING}), line({PLACE_FAR_END_OF_SQUEEZE}), PLACE_DRUM_CHAMBER, {{0, 2073, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_LIGHT}), PLACE_FAR_END_OF_SQUEEZE, {{STOP, 2920, 0}}},
     });
-    fresh_world(287);
-    carry(58);
-    at_place(line({287}));
-    EXPECT_EQ(location[58], 287);
+    fresh_world(PLACE_FAR_END_OF_SQUEEZE);
+    carry(OBJ_RING);
+    at_place(line({PLACE_FAR_END_OF_SQUEEZE}));
+    EXPECT_EQ(location[OBJ_RING], PLACE_FAR_END_OF_SQUEEZE);
 }
 
 // The feature words of the writing: answered here, or left to the verb.
 TEST_F(Riddled, WritingAndScratches) {
-    check_place(278, {
-        {nullptr, line({WORD_LOOK, 1018}), 278, {{STOP, 3122, 0}}},
-        {nullptr, line({798}), 278, {{STOP, 3122, 0}}},
-        {nullptr, line({WORD_TAKE, 134}), 278, {}, 0},
-        {nullptr, line({848}), 278, {{STOP, 2464, 0}}, 1, 1},
+    check_place(PLACE_SCRAWLED_CORNER, {
+        {nullptr, line({WORD_LOOK, WORD_LABEL}), PLACE_SCRAWLED_CORNER, {{STOP, 3122, 0}}},
+        {nullptr, line({WORD_READ}), PLACE_SCRAWLED_CORNER, {{STOP, 3122, 0}}},
+        {nullptr, line({WORD_TAKE, OBJ_GLYPHS}), PLACE_SCRAWLED_CORNER, {}, 0},
+        {nullptr, line({WORD_CLIMB}), PLACE_SCRAWLED_CORNER, {{STOP, 2464, 0}}, 1, 1},
     });
-    check_place(281, {
-        {nullptr, line({798}), 281, {{STOP, 2916, 0}}},
-        {nullptr, line({WORD_LOOK, 134}), 281, {{STOP, 2916, 0}}},
-        {nullptr, line({WORD_GO, 897}), 281, {{STOP_ARG, 2904, 897}}},
+    check_place(PLACE_WRITING_JUNCTION, {
+        {nullptr, line({WORD_READ}), PLACE_WRITING_JUNCTION, {{STOP, 2916, 0}}},
+        {nullptr, line({WORD_LOOK, OBJ_GLYPHS}), PLACE_WRITING_JUNCTION, {{STOP, 2916, 0}}},
+        {nullptr, line({WORD_GO, WORD_PASSAGE}), PLACE_WRITING_JUNCTION, {{STOP_ARG, 2904, 897}}},
     });
-    check_place(288, {
-        {nullptr, line({WORD_TAKE, 133}), 288, {{TYPED, 1885, 133}}},
-        {nullptr, line({798}), 288, {{STOP, 1494, 0}}},
-        {nullptr, line({808, 133}), 288, {{TYPED, 2037, 133}}},
+    check_place(PLACE_DARK_NOOK, {
+        {nullptr, line({WORD_TAKE, OBJ_SCRATCHES}), PLACE_DARK_NOOK, {{TYPED, 1885, OBJ_SCRATCHES}}},
+        {nullptr, line({WORD_READ}), PLACE_DARK_NOOK, {{STOP, 1494, 0}}},
+        {nullptr, line({WORD_PUSH, OBJ_SCRATCHES}), PLACE_DARK_NOOK, {{TYPED, 2037, OBJ_SCRATCHES}}},
     });
-    check_place(301, {
-        {nullptr, line({WORD_LOOK, 73}), 301, {{STOP, 2523, 0}}},
-        {nullptr, line({798}), 301, {{STOP, 2523, 0}}},
-        {nullptr, line({WORD_TAKE, 1018}), 301, {{TYPED, 1885, 73}}},
-        {nullptr, line({73}), 301, {{TYPED, 1507, 73}}, 1, 1},
-        {nullptr, line({WORD_LOOK, 962}), 301, {{TYPED, 2593, VAR_ARG2}}},
-        {nullptr, line({790, 899}), 301, {{STOP, 2638, 0}}},
-        {nullptr, line({WORD_LOOK, 1016}), 301, {{STOP, 3161, 0}}},
+    check_place(PLACE_TABLET_ALCOVE, {
+        {nullptr, line({WORD_LOOK, OBJ_TABLET}), PLACE_TABLET_ALCOVE, {{STOP, 2523, 0}}},
+        {nullptr, line({WORD_READ}), PLACE_TABLET_ALCOVE, {{STOP, 2523, 0}}},
+        {nullptr, line({WORD_TAKE, WORD_LABEL}), PLACE_TABLET_ALCOVE, {{TYPED, 1885, OBJ_TABLET}}},
+        {nullptr, line({OBJ_TABLET}), PLACE_TABLET_ALCOVE, {{TYPED, 1507, OBJ_TABLET}}, 1, 1},
+        {nullptr, line({WORD_LOOK, WORD_POOL}), PLACE_TABLET_ALCOVE, {{TYPED, 2593, VAR_ARG2}}},
+        {nullptr, line({WORD_CONSUME_LIQUID, WORD_STREAM}), PLACE_TABLET_ALCOVE, {{STOP, 2638, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_CUBBY}), PLACE_TABLET_ALCOVE, {{STOP, 3161, 0}}},
     });
-    fresh_world(301);
-    at_place(line({73}));
+    fresh_world(PLACE_TABLET_ALCOVE);
+    at_place(line({OBJ_TABLET}));
     EXPECT_TRUE(bitest(VAR_COMMAND_STATUS, VFLAG_COMMAND_STATUS_ORPHAN));
-    check_place(294, {
-        {nullptr, line({798}), 294, {{STOP_ARG, 1870, 1080}}},
-        {nullptr, line({WORD_TAKE, 1080}), 294, {{TYPED, 1885, VAR_ARG2}}},
-        {nullptr, line({294}), 294, {{STOP, 1425, 0}}},
+    check_place(PLACE_FIVE_WAYS, {
+        {nullptr, line({WORD_READ}), PLACE_FIVE_WAYS, {{STOP_ARG, 1870, 1080}}},
+        {nullptr, line({WORD_TAKE, WORD_INSCRIPTION}), PLACE_FIVE_WAYS, {{TYPED, 1885, VAR_ARG2}}},
+        {nullptr, line({PLACE_FIVE_WAYS}), PLACE_FIVE_WAYS, {{STOP, 1425, 0}}},
     });
 }
 
@@ -416,73 +496,77 @@ TEST_F(Riddled, Deaths) {
         std::string command;
         int at;
     };
-    for (const death &d : {death{279, line({762}), 218}, death{289, line({762}), 283},
-                           death{289, line({WORD_GO, 762}), 283}, death{301, line({762}), PLACE_GONE},
-                           death{301, line({762, 757}), PLACE_GONE}}) {
+    for (const death &d : {death{PLACE_TOP_OF_PLANT, line({WORD_JUMP}), PLACE_PLANT_HOLLOW}, death{PLACE_RIFT_LEDGE,
+        line({WORD_JUMP}), PLACE_BURROW},
+                           death{PLACE_RIFT_LEDGE, line({WORD_GO, WORD_JUMP}), PLACE_BURROW},
+                               death{PLACE_TABLET_ALCOVE, line({WORD_JUMP}), PLACE_GONE},
+                           death{PLACE_TABLET_ALCOVE, line({WORD_JUMP, WORD_IN}), PLACE_GONE}}) {
         fresh_world(d.place);
         outcome o = at_place(d.command);
         EXPECT_EQ(o.place, d.at) << d.place << " " << d.command;
         EXPECT_EQ(first(o.texts, 1), (std::vector<said>{{SAY_ARG | SAY_ARGVAR, 1502, VAR_DEATHS}})) << d.place;
         EXPECT_EQ(value[VAR_DEATHS], 1);
     }
-    check_place(301, {{nullptr, line({762, 936}), 301, {}, 0}});
+    check_place(PLACE_TABLET_ALCOVE, {{nullptr, line({WORD_JUMP, WORD_WALL}), PLACE_TABLET_ALCOVE, {}, 0}});
 }
 
 TEST_F(Riddled, SmallRows) {
-    check_place(284, {
+    check_place(PLACE_GLINT_GROTTO, {
         // "Cloth" with no cloth near is the vein.
-        {nullptr, line({WORD_LOOK, 63}), 284, {{TYPED, 2037, VAR_ARG2}}},
-        {nullptr, line({749}), 284, {{STOP, 1719, 0}}},
+        {nullptr, line({WORD_LOOK, OBJ_CLOTH}), PLACE_GLINT_GROTTO, {{STOP, 2093, 0}}},
+        {nullptr, line({WORD_SOUTH}), PLACE_GLINT_GROTTO, {{STOP, 1719, 0}}},
     });
-    fresh_world(284);
-    at_place(line({WORD_TAKE, 63}));
-    EXPECT_EQ(value[VAR_ARG2], 41);
-    fresh_world(284);
-    carry(63);
-    at_place(line({WORD_TAKE, 63}));
-    EXPECT_EQ(value[VAR_ARG2], 63);
-    check_place(291, {
-        {[] { carry(114); }, line({749}), 291, {{TYPED, 1411, 114}}},
-        {[] { carry(115); }, line({WORD_GO, 261}), 291, {{TYPED, 1411, 115}}},
-        {[] { carry(114); }, line({755}), 292, {}},
+    fresh_world(PLACE_GLINT_GROTTO);
+    at_place(line({WORD_TAKE, OBJ_CLOTH}));
+    EXPECT_EQ(value[VAR_ARG2], OBJ_VEIN);
+    fresh_world(PLACE_GLINT_GROTTO);
+    carry(OBJ_CLOTH);
+    at_place(line({WORD_TAKE, OBJ_CLOTH}));
+    EXPECT_EQ(value[VAR_ARG2], OBJ_CLOTH);
+    check_place(PLACE_NARROWS, {
+        {[] { carry(OBJ_COFFER); }, line({WORD_SOUTH}), PLACE_NARROWS, {{TYPED, 1411, OBJ_COFFER}}},
+        {[] { carry(OBJ_CASKET); }, line({WORD_GO, PLACE_UNDERCUT}), PLACE_NARROWS, {{TYPED, 1411, OBJ_CASKET}}},
+        {[] { carry(OBJ_COFFER); }, line({WORD_DOWN}), PLACE_STEEP_PASSAGE, {}},
     });
-    check_place(296, {
-        {nullptr, line({WORD_TAKE, 12}), 296, {{TYPED, 1437, 12}}},
-        {nullptr, line({WORD_LOOK, 12}), 296, {{STOP, 2940, 0}}},
+    check_place(PLACE_SHAFT_BOTTOM, {
+        {nullptr, line({WORD_TAKE, OBJ_PANE}), PLACE_SHAFT_BOTTOM, {{TYPED, 1437, OBJ_PANE}}},
+        {nullptr, line({WORD_LOOK, OBJ_PANE}), PLACE_SHAFT_BOTTOM, {{STOP, 2940, 0}}},
     });
-    check_place(285, {{nullptr, line({815, 929}), 285, {{STOP, 1282, 0}}}});
-    check_place(289, {
-        {nullptr, line({10}), 289, {{STOP, 2972, 0}}},
-        {nullptr, line({WORD_LOOK, 755}), 289, {{STOP_ARG, 2478, 1}}},
+    check_place(PLACE_SLIMY_JUNCTION, {{nullptr, line({WORD_RUB, WORD_SLIME}), PLACE_SLIMY_JUNCTION, {{STOP, 1282,
+        0}}}});
+    check_place(PLACE_RIFT_LEDGE, {
+        {nullptr, line({OBJ_RIFT}), PLACE_RIFT_LEDGE, {{STOP, 2972, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_DOWN}), PLACE_RIFT_LEDGE, {{STOP_ARG, 2478, 1}}},
     });
-    check_place(277, {{nullptr, line({WORD_LOOK, 1054}), 277, {{STOP, 1383, 0}}}});
-    check_place(259, {
-        {nullptr, line({952}), 259, {{STOP, 2601, 0}}},
-        {nullptr, line({763}), 259, {{STOP, 1968, 0}}},
-        {nullptr, line({790, 899}), 259, {}, 0},
+    check_place(PLACE_ARCH_JUNCTION, {{nullptr, line({WORD_LOOK, WORD_ARCH}), PLACE_ARCH_JUNCTION, {{STOP, 1383, 0}}}});
+    check_place(PLACE_STREAM_SINK, {
+        {nullptr, line({WORD_SINKHOLE}), PLACE_STREAM_SINK, {{STOP, 2601, 0}}},
+        {nullptr, line({WORD_CROSS}), PLACE_STREAM_SINK, {{STOP, 1968, 0}}},
+        {nullptr, line({WORD_CONSUME_LIQUID, WORD_STREAM}), PLACE_STREAM_SINK, {}, 0},
     });
-    check_place(268, {{nullptr, line({751}), 268, {{STOP, 2974, 0}}}});
-    check_place(290, {{nullptr, line({WORD_GO, 290}), 290, {{STOP, 1425, 0}}}});
+    check_place(PLACE_CROSSWAY, {{nullptr, line({WORD_WEST}), PLACE_CROSSWAY, {{STOP, 2974, 0}}}});
+    check_place(PLACE_WALKWAY, {{nullptr, line({WORD_GO, PLACE_WALKWAY}), PLACE_WALKWAY, {{STOP, 1425, 0}}}});
 }
 
 // The lake: the ferry takes the player across once and does not come back.
 TEST_F(Riddled, Lake) {
-    auto ferry = [] { set_location(29, 299); };
-    check_place(299, {
-        {ferry, line({749}), 298, {{0, 1641, 0}}},
-        {nullptr, line({749}), 299, {{STOP, 1640, 0}}},
-        {nullptr, line({837}), 299, {{STOP, 1640, 0}}},
-        {ferry, line({757, OBJ_LIQUID_1}), 298, {{0, 1641, 0}}},
-        {[] { set_location(27, 299); }, line({WORD_TAKE, 27}), 299, {{TYPED, 2600, 27}}},
-        {ferry, line({798, 29}), 299, {{STOP, 3474, 0}}},
+    auto ferry = [] { set_location(OBJ_FERRY, PLACE_NEAR_SHORE); };
+    check_place(PLACE_NEAR_SHORE, {
+        {ferry, line({WORD_SOUTH}), PLACE_FAR_SHORE, {{0, 1641, 0}}},
+        {nullptr, line({WORD_SOUTH}), PLACE_NEAR_SHORE, {{STOP, 1640, 0}}},
+        {nullptr, line({WORD_SWIM}), PLACE_NEAR_SHORE, {{STOP, 1640, 0}}},
+        {ferry, line({WORD_IN, OBJ_LIQUID_1}), PLACE_FAR_SHORE, {{0, 1641, 0}}},
+        {[] { set_location(OBJ_GONG, PLACE_NEAR_SHORE); }, line({WORD_TAKE, OBJ_GONG}), PLACE_NEAR_SHORE, {{TYPED,
+            2600, OBJ_GONG}}},
+        {ferry, line({WORD_READ, OBJ_FERRY}), PLACE_NEAR_SHORE, {{STOP, 3474, 0}}},
     });
-    fresh_world(299);
+    fresh_world(PLACE_NEAR_SHORE);
     ferry();
-    at_place(line({749}));
-    EXPECT_EQ(location[29], PLACE_OFFSTAGE);
-    check_place(298, {
-        {nullptr, line({745}), 298, {{STOP, 1640, 0}}},
-        {nullptr, line({WORD_LOOK, 466}), 298, {{TYPED, 2951, 466}}},
+    at_place(line({WORD_SOUTH}));
+    EXPECT_EQ(location[OBJ_FERRY], PLACE_OFFSTAGE);
+    check_place(PLACE_FAR_SHORE, {
+        {nullptr, line({WORD_NORTH}), PLACE_FAR_SHORE, {{STOP, 1640, 0}}},
+        {nullptr, line({WORD_LOOK, PLACE_RIM}), PLACE_FAR_SHORE, {{TYPED, 2951, PLACE_RIM}}},
     });
 }
 
@@ -501,19 +585,20 @@ TEST_F(Riddled, ExchangeGrotto) {
         v.insert(v.end(), taken.begin(), taken.end());
         return v;
     };
-    check_place(584, {
-        {nullptr, line({WORD_DROP, 53}), 584, {{TYPED, 1513, VAR_ARG2}}, 1, 0},
-        {put_down(53, 0), line({WORD_DROP, 53}), 584, then_taken({ARG | SAY_ARGVAR, 2056, VAR_ARG2})},
-        {put_down(83, 0), line({WORD_DROP, 83}), 584, then_taken({0, 2057, 0})},
-        {put_down(100, 1), line({WORD_DROP, 100}), 584, then_taken({0, 2061, 0})},
-        {put_down(100, 3), line({WORD_DROP, 100}), 584, then_taken({0, 2062, 0})},
-        {put_down(56, 0), line({WORD_DROP, 56}), 584, then_taken({0, 2060, 0})},
-        {put_down(109, 1), line({WORD_DROP, 109}), 584, {{STOP, 2059, 0}}},
-        {put_down(63, 0), line({WORD_DROP, 63}), 584, {{STOP, 2069, 0}}},
-        {nullptr, line({WORD_LOOK, 156}), 584, {{STOP, 2068, 0}}},
-        {nullptr, line({798}), 584, {{STOP, 2114, 0}}},
-        {nullptr, line({WORD_TAKE, 1080}), 584, {{TYPED, 1885, 134}}},
-        {nullptr, line({757}), 584, {{STOP, 2067, 0}}},
+    check_place(PLACE_EXCHANGE_GROTTO, {
+        {nullptr, line({WORD_DROP, OBJ_STATUETTE}), PLACE_EXCHANGE_GROTTO, {{TYPED, 1513, VAR_ARG2}}, 1, 0},
+        {put_down(OBJ_STATUETTE, 0), line({WORD_DROP, OBJ_STATUETTE}), PLACE_EXCHANGE_GROTTO,
+            then_taken({ARG | SAY_ARGVAR, 2056, VAR_ARG2})},
+        {put_down(OBJ_TUSK, 0), line({WORD_DROP, OBJ_TUSK}), PLACE_EXCHANGE_GROTTO, then_taken({0, 2057, 0})},
+        {put_down(OBJ_SUNSTONE, 1), line({WORD_DROP, OBJ_SUNSTONE}), PLACE_EXCHANGE_GROTTO, then_taken({0, 2061, 0})},
+        {put_down(OBJ_SUNSTONE, 3), line({WORD_DROP, OBJ_SUNSTONE}), PLACE_EXCHANGE_GROTTO, then_taken({0, 2062, 0})},
+        {put_down(OBJ_URN, 0), line({WORD_DROP, OBJ_URN}), PLACE_EXCHANGE_GROTTO, then_taken({0, 2060, 0})},
+        {put_down(OBJ_FIREFLY, 1), line({WORD_DROP, OBJ_FIREFLY}), PLACE_EXCHANGE_GROTTO, {{STOP, 2059, 0}}},
+        {put_down(OBJ_CLOTH, 0), line({WORD_DROP, OBJ_CLOTH}), PLACE_EXCHANGE_GROTTO, {{STOP, 2069, 0}}},
+        {nullptr, line({WORD_LOOK, OBJ_ALTAR}), PLACE_EXCHANGE_GROTTO, {{STOP, 2068, 0}}},
+        {nullptr, line({WORD_READ}), PLACE_EXCHANGE_GROTTO, {{STOP, 2114, 0}}},
+        {nullptr, line({WORD_TAKE, WORD_INSCRIPTION}), PLACE_EXCHANGE_GROTTO, {{TYPED, 1885, OBJ_GLYPHS}}},
+        {nullptr, line({WORD_IN}), PLACE_EXCHANGE_GROTTO, {{STOP, 2067, 0}}},
     });
     // Where the things put down end, and what the trader says of them.
     struct offering {
@@ -522,23 +607,23 @@ TEST_F(Riddled, ExchangeGrotto) {
         int remark, where_after, state_after;
     };
     const offering offerings[] = {
-        {53, 0, nullptr, 4, PLACE_GONE, 0},
-        {43, 0, nullptr, 1, PLACE_GONE, 0},
-        {57, 0, nullptr, 0, PLACE_GONE, 0},
-        {116, 0, nullptr, 2, PLACE_GONE, 0},
-        {114, 0, nullptr, 5, PLACE_GONE, 0},
-        {118, 0, nullptr, 3, PLACE_GONE, 0},
-        {83, 0, nullptr, 1, PLACE_GONE, 0},  // the tusk becomes a treasure as it goes
+        {OBJ_STATUETTE, 0, nullptr, 4, PLACE_GONE, 0},
+        {OBJ_RELIQUARY, 0, nullptr, 1, PLACE_GONE, 0},
+        {OBJ_SHARDS, 0, nullptr, 0, PLACE_GONE, 0},
+        {OBJ_PLAQUE, 0, nullptr, 2, PLACE_GONE, 0},
+        {OBJ_COFFER, 0, nullptr, 5, PLACE_GONE, 0},
+        {OBJ_BREAD, 0, nullptr, 3, PLACE_GONE, 0},
+        {OBJ_TUSK, 0, nullptr, 1, PLACE_GONE, 0},  // the tusk becomes a treasure as it goes
         {OBJ_VESSEL_MEDIUM, 3, nullptr, 3, PLACE_GONE, 2},
-        {108, 0, [] { carry(109); }, 3, PLACE_GONE, 0},
-        {109, 1, nullptr, 3, 584, 0},
-        {63, 0, nullptr, 3, PLACE_CARRIED, 0},
+        {OBJ_JAR, 0, [] { carry(OBJ_FIREFLY); }, 3, PLACE_GONE, 0},
+        {OBJ_FIREFLY, 1, nullptr, 3, PLACE_EXCHANGE_GROTTO, 0},
+        {OBJ_CLOTH, 0, nullptr, 3, PLACE_CARRIED, 0},
     };
     for (const offering &o : offerings) {
-        fresh_world(584);
+        fresh_world(PLACE_EXCHANGE_GROTTO);
         put_down(o.obj, o.state)();
-        bitmod('s', 43, OFLAG_SCORING);
-        bitmod('s', 53, OFLAG_SCORING);
+        bitmod('s', OBJ_RELIQUARY, OFLAG_SCORING);
+        bitmod('s', OBJ_STATUETTE, OFLAG_SCORING);
         if (o.more) o.more();
         value[2051] = 3;
         at_place(line({WORD_DROP, o.obj}));
@@ -547,49 +632,52 @@ TEST_F(Riddled, ExchangeGrotto) {
         EXPECT_EQ(value[o.obj], o.state_after) << o.obj;
     }
     // The jar goes; the firefly in it flies home.
-    fresh_world(584);
-    carry(108);
-    carry(109);
-    value[109] = 1;
-    at_place(line({WORD_DROP, 108}));
-    EXPECT_EQ(location[109], 208);
-    EXPECT_EQ(value[109], 0);
+    fresh_world(PLACE_EXCHANGE_GROTTO);
+    carry(OBJ_JAR);
+    carry(OBJ_FIREFLY);
+    value[OBJ_FIREFLY] = 1;
+    at_place(line({WORD_DROP, OBJ_JAR}));
+    EXPECT_EQ(location[OBJ_FIREFLY], PLACE_UPPER_CHAMBER);
+    EXPECT_EQ(value[OBJ_FIREFLY], 0);
     EXPECT_EQ(value[2063], 1);
 
     // The exchange.
     auto trader_and = [](std::vector<int> near_objs, bool seen) {
         return [near_objs, seen] {
-            set_location(135, 584);
+            set_location(OBJ_TRADER, PLACE_EXCHANGE_GROTTO);
             for (int o : near_objs) carry(o);
-            if (seen) bitmod('s', 142, OFLAG_SEEN);
+            if (seen) bitmod('s', OBJ_MARK_142, OFLAG_SEEN);
         };
     };
-    check_place(584, {
-        {nullptr, line({807, 135}), 584, {{0, 2804, 0}, {STOP_ARG, 2216, 1}}},
-        {trader_and({}, false), line({67}), 584, {{STOP_ARG, 2216, 1}}},
-        {trader_and({63}, false), line({807}), 584, {{ARG, 2217, 0}, {STOP, 2220, 0}}},
-        {trader_and({63}, true), line({807, 135}), 584, {{ARG, 2217, 1}, {STOP, 2220, 0}}},
-        {trader_and({63, 141}, true), line({67}), 584, {{ARG, 2217, 1}, {STOP_ARG, 2218, 0}}},
-        {[] { set_location(135, 200); }, line({807}), 584, {{TYPED, 1319, 135}}, 1, 1},
+    check_place(PLACE_EXCHANGE_GROTTO, {
+        {nullptr, line({WORD_PULL, OBJ_TRADER}), PLACE_EXCHANGE_GROTTO, {{0, 2804, 0}, {STOP_ARG, 2216, 1}}},
+        {trader_and({}, false), line({OBJ_JEWEL}), PLACE_EXCHANGE_GROTTO, {{STOP_ARG, 2216, 1}}},
+        {trader_and({OBJ_CLOTH}, false), line({WORD_PULL}), PLACE_EXCHANGE_GROTTO, {{ARG, 2217, 0}, {STOP, 2220, 0}}},
+        {trader_and({OBJ_CLOTH}, true), line({WORD_PULL, OBJ_TRADER}), PLACE_EXCHANGE_GROTTO, {{ARG, 2217, 1}, {STOP,
+            2220, 0}}},
+        {trader_and({OBJ_CLOTH, OBJ_FRUIT}, true), line({OBJ_JEWEL}), PLACE_EXCHANGE_GROTTO, {{ARG, 2217, 1},
+            {STOP_ARG, 2218, 0}}},
+        {[] { set_location(OBJ_TRADER, PLACE_DEPOSIT); }, line({WORD_PULL}), PLACE_EXCHANGE_GROTTO, {{TYPED, 1319,
+            OBJ_TRADER}}, 1, 1},
     });
-    fresh_world(584);
-    trader_and({63, 141}, false)();
-    at_place(line({67}));
-    EXPECT_EQ(location[141], PLACE_GONE);
-    EXPECT_TRUE(bitest(63, OFLAG_SCORING));
-    EXPECT_TRUE(bitest(142, OFLAG_SEEN));
+    fresh_world(PLACE_EXCHANGE_GROTTO);
+    trader_and({OBJ_CLOTH, OBJ_FRUIT}, false)();
+    at_place(line({OBJ_JEWEL}));
+    EXPECT_EQ(location[OBJ_FRUIT], PLACE_GONE);
+    EXPECT_TRUE(bitest(OBJ_CLOTH, OFLAG_SCORING));
+    EXPECT_TRUE(bitest(OBJ_MARK_142, OFLAG_SEEN));
     EXPECT_EQ(value[3224], 1);  // the bargain and the blessing are kept
     EXPECT_EQ(value[3231], 1);
-    check_place(584, {{[&trader_and] {
-                            trader_and({63}, true)();
-                            bitmod('s', 63, OFLAG_SCORING);
+    check_place(PLACE_EXCHANGE_GROTTO, {{[&trader_and] {
+                            trader_and({OBJ_CLOTH}, true)();
+                            bitmod('s', OBJ_CLOTH, OFLAG_SCORING);
                         },
-                        line({807}), 584, {{STOP, 2219, 0}}}});
+                        line({WORD_PULL}), PLACE_EXCHANGE_GROTTO, {{STOP, 2219, 0}}}});
     // Naming the trader calls it up, even in a look.
-    fresh_world(584);
+    fresh_world(PLACE_EXCHANGE_GROTTO);
     value[2069] = 2;
-    at_place(line({WORD_LOOK, 135}));
-    EXPECT_EQ(location[135], 584);
+    at_place(line({WORD_LOOK, OBJ_TRADER}));
+    EXPECT_EQ(location[OBJ_TRADER], PLACE_EXCHANGE_GROTTO);
     EXPECT_EQ(value[2069], 3);
 }
 
@@ -609,18 +697,78 @@ TEST_F(Riddled, TextsAreWritten) {
 // descriptions name are answered by a closer look.
 TEST_F(Riddled, NamedFeaturesAnswerALook) {
     const std::vector<feature_reply> cases = {
-        {288, "examine nook", {STOP_ARG, 2033, 932}},
-        {289, "examine ledge", {STOP, 2973, 0}},
-        {296, "examine shaft", {STOP, 2592, 0}},
-        {298, "examine shore", {STOP, 2949, 0}},
-        {299, "examine shore", {STOP, 2949, 0}},
-        {284, "examine glint", {STOP, 2093, 0}},
+        {PLACE_DARK_NOOK, "examine nook", {STOP_ARG, 2033, WORD_NOOK}},
+        {PLACE_RIFT_LEDGE, "examine ledge", {STOP, 2973, 0}},
+        {PLACE_SHAFT_BOTTOM, "examine shaft", {STOP, 2592, 0}},
+        {PLACE_FAR_SHORE, "examine shore", {STOP, 2949, 0}},
+        {PLACE_NEAR_SHORE, "examine shore", {STOP, 2949, 0}},
+        {PLACE_GLINT_GROTTO, "examine glint", {STOP, 2093, 0}},
         // Looking down from above a drop, a hole or a pool.
-        {290, "look down", {STOP_ARG, 2478, 1}},
-        {279, "look down", {STOP, 2917, 0}},
-        {283, "look down", {STOP_ARG, 2641, 2}},
+        {PLACE_WALKWAY, "look down", {STOP_ARG, 2478, 1}},
+        {PLACE_TOP_OF_PLANT, "look down", {TYPED, 2917, OBJ_PLANT}},
+        {PLACE_BURROW, "look down", {STOP_ARG, 2641, 2}},
     };
     expect_replies(cases);
+}
+
+// What the looks name, for every verb: the grown plant's fronds at the top
+// of the plant are looked at and climbed down; the writing junction's walls
+// are covered with writing and read as its one clear line; the word at the
+// far end of the squeeze reads from its wall; walls, floors, roofs and rock
+// are told as the looks tell them, and the ways named are a look about.
+TEST_F(Riddled, VerbsOnWhatTheLooksName) {
+    const auto grown = [] { value[OBJ_PLANT] = 2; };
+    check_place(PLACE_TOP_OF_PLANT, {
+        {grown, "examine fronds", PLACE_TOP_OF_PLANT, {{TYPED, 2917, OBJ_PLANT}}},
+        {grown, "climb fronds", PLACE_PLANT_HOLLOW, {}},
+        {grown, "climb plant", PLACE_PLANT_HOLLOW, {}},
+        // A seedling far below is no way down.
+        {nullptr, "climb plant", PLACE_TOP_OF_PLANT, {}, 0},
+    });
+    expect_replies({
+        {PLACE_WRITING_JUNCTION, "examine walls", {STOP_ARG, 3511, 16}},
+        {PLACE_WRITING_JUNCTION, "read walls", {STOP, 2916, 0}},
+        {PLACE_FAR_END_OF_SQUEEZE, "examine wall", {STOP_ARG, 3511, 17}},
+        {PLACE_FAR_END_OF_SQUEEZE, "read wall", {STOP_ARG, 3511, 17}},
+        {PLACE_FAR_END_OF_SQUEEZE, "examine rock", {STOP, 2920, 0}},
+        {PLACE_RIDDLED_CAVERN, "examine walls", {STOP_ARG, 2934, 0}},
+        {PLACE_RIDDLED_CAVERN, "examine roof", {STOP_ARG, 2934, 0}},
+        {PLACE_SCRAWLED_CORNER, "read walls", {STOP, 3122, 0}},
+        {PLACE_SCRAWLED_CORNER, "examine roof", {STOP, 3123, 0}},
+        {PLACE_SCRAWLED_CORNER, "climb rubble", {TYPED, 1703, VAR_ARG2}},
+        {PLACE_GLINT_GROTTO, "examine vein", {STOP, 2093, 0}},
+        {PLACE_GLINT_GROTTO, "examine rock", {STOP, 2093, 0}},
+        {PLACE_FIVE_WAYS, "examine wall", {STOP, 2961, 0}},
+        {PLACE_FIVE_WAYS, "examine rock", {STOP_ARG, 3511, 20}},
+        {PLACE_PIT_TOP, "examine sound", {STOP, 2918, 0}},
+        {PLACE_STREAM_SINK, "examine wall", {STOP_ARG, 3511, 22}},
+        {PLACE_BURROW, "examine wall", {STOP_ARG, 2641, 0}},
+        {PLACE_TABLET_ALCOVE, "examine stone", {STOP, 3160, 0}},
+        {PLACE_EXCHANGE_GROTTO, "examine floor", {STOP, 3001, 0}},
+        // Water heard out of sight is out of reach, whatever is done to it.
+        {PLACE_PIT_TOP, "touch water", {TYPED, 3509, VAR_ARG2}},
+        {PLACE_SHAFT_BOTTOM, "take water", {TYPED, 3509, VAR_ARG2}},
+    });
+    for (int place : {PLACE_TILTED_JUNCTION, PLACE_CROSSWAY, PLACE_FIVE_WAYS, PLACE_GLINT_GROTTO}) {
+        fresh_world(place);
+        EXPECT_TRUE(at_place("examine ways").texts.empty()) << place;
+        EXPECT_EQ(value[VAR_COMMAND_STATUS], 1) << place;
+    }
+    // The top of the plant's look shows the fronds while the plant stands
+    // grown up through the hole, its sentence tied to the plant.
+    fresh_world(PLACE_TOP_OF_PLANT);
+    tie(3276, OBJ_PLANT);
+    EXPECT_EQ(wording({SAY_DETAIL, PLACE_TOP_OF_PLANT, 0}).find("fronds"), std::string::npos);
+    value[OBJ_PLANT] = 2;
+    EXPECT_NE(wording({SAY_DETAIL, PLACE_TOP_OF_PLANT, 0}).find("fronds"), std::string::npos);
+}
+
+// A spill at the iron door darkens the ground, which the place names: a
+// verb on it gets the verb's reply.
+TEST_F(Riddled, SpilledOnGround) {
+    fresh_world(PLACE_IRON_DOOR);
+    bitmod('s', PLACE_IRON_DOOR, PFLAG_EXTRA_REMARK);
+    EXPECT_EQ(turn("take ground").texts, (std::vector<said>{{TYPED, 3065, VAR_ARG2}}));
 }
 
 }  // namespace

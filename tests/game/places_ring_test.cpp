@@ -37,18 +37,18 @@ exit_map both(exit_map a, const exit_map &b) {
     a.insert(b.begin(), b.end());
     return a;
 }
-bool marked() { return bitest(evar(VAR_QUESTION), 1); }
+bool marked() { return bitest(evar(VAR_QUESTION), VFLAG_QUESTION_REPLIED); }
 // The ring's places get their values from INIT.
 void ring_values() {
     for (int k = 0; k < 8; k++) value[547 + k] = k;
 }
 auto beacon(int state) {
     return [state] {
-        carry(45);
-        value[45] = state;
+        carry(OBJ_BEACON);
+        value[OBJ_BEACON] = state;
     };
 }
-auto looked_down = [] { bitmod('s', 569, 16); };
+auto looked_down = [] { bitmod('s', PLACE_CLIFF_TOP, PFLAG_CLIFF_TOP_DESCENT_SEEN); };
 
 // --- Exits ----------------------------------------------------------------
 
@@ -58,61 +58,86 @@ auto looked_down = [] { bitmod('s', 569, 16); };
 TEST_F(Ring, RingExits) {
     const exit_map out[8] = {
         {},
-        each({752, 571, 754, 1001}, 571),
-        each({745, 958, 1001, 754, 848}, 558),
+        each({WORD_NORTHWEST, PLACE_BASTION, WORD_UP, WORD_RAMP}, PLACE_BASTION),
+        each({WORD_NORTH, WORD_TERRACES, WORD_RAMP, WORD_UP, WORD_CLIMB}, PLACE_OVERLOOK),
         {},
-        each({747, 754, 848, 1001, 958, 1003}, 555),
+        each({WORD_EAST, WORD_UP, WORD_CLIMB, WORD_RAMP, WORD_TERRACES, WORD_HOLLOW}, PLACE_ANNEXE_LANDING),
         {},
-        each({749, 754, 1001, 958, 848}, 562),
-        each({750, 849, 899}, 566),
+        each({WORD_SOUTH, WORD_UP, WORD_RAMP, WORD_TERRACES, WORD_CLIMB}, PLACE_LOW_LANDING),
+        each({WORD_SOUTHWEST, WORD_UPSTREAM, WORD_STREAM}, PLACE_FOOT_OF_FALLS),
     };
     // The way on (south from 547, then a point further round at each
     // place) and the way back, by hand.
-    const int on[8] = {749, 750, 751, 752, 745, 746, 747, 748};
-    const int back[8] = {745, 746, 747, 748, 749, 750, 751, 752};
+    const int on[8] = {WORD_SOUTH, WORD_SOUTHWEST, WORD_WEST, WORD_NORTHWEST,
+                       WORD_NORTH, WORD_NORTHEAST, WORD_EAST, WORD_SOUTHEAST};
+    const int back[8] = {WORD_NORTH, WORD_NORTHEAST, WORD_EAST, WORD_SOUTHEAST,
+                         WORD_SOUTH, WORD_SOUTHWEST, WORD_WEST, WORD_NORTHWEST};
     for (int k = 0; k < 8; k++) {
-        const int here = 547 + k, next = 547 + (k + 1) % 8, prev = 547 + (k + 7) % 8;
-        const exit_map want = both(with(out[k], {{on[k], next}, {back[k], prev}}), each({439, 1002}, next));
+        const int here = PLACE_RING_WALK_547 + k, next = PLACE_RING_WALK_547 + (k + 1) % 8,
+                  prev = PLACE_RING_WALK_547 + (k + 7) % 8;
+        const exit_map want = both(with(out[k], {{on[k], next}, {back[k], prev}}),
+                                   each({PLACE_WEST_END_OF_GALLERY, WORD_SHORE}, next));
         auto from_prev = also(ring_values, came_from(prev));
         EXPECT_EQ(exits(here, from_prev, false), want) << here;
         EXPECT_EQ(exits(here, from_prev, true), want) << here;
         // Come from the place after, the onward words lead back.
-        const exit_map rev = both(with(out[k], {{on[k], next}, {back[k], prev}}), each({439, 1002}, prev));
+        const exit_map rev = both(with(out[k], {{on[k], next}, {back[k], prev}}),
+                                  each({PLACE_WEST_END_OF_GALLERY, WORD_SHORE}, prev));
         EXPECT_EQ(exits(here, also(ring_values, came_from(next)), false), rev) << here;
     }
 }
 
 TEST_F(Ring, AnnexeExits) {
-    auto snag = [](int s) { return state_of(153, s); };
-    const exit_map landing = both(both(each({751, 755}, 551), {{748, 556}}), each({747, 754, 1001, 958}, 557));
-    const exit_map hall =
-        both(both(each({751, 755, 1001}, 555), each({746, 754, 958, OBJ_STEPS, OBJ_STAIRCASE}, 564)), {{749, 558}});
-    const exit_map overlook = both(each({752, 754, 1001, 848, 958}, 557), each({748, 755}, 549));
-    const exit_map near_end = each({747, 1013}, 563);
-    const exit_map far_end = both(each({745, 848, 763}, 559), each({747, 1013, 565}, 561));
-    const exit_map shrine = with(each({757, 751, 565}, 565), {{745, 560}});
-    const exit_map low = both(each({752, 755}, 553), each({748, 754}, 563));
-    const exit_map cross = both(both(each({749, 754, 197}, 559), each({745, 755}, 562)), {{752, 564}, {747, 566}});
-    const exit_map counting = {{750, 557}, {747, 563}};
+    auto snag = [](int s) { return state_of(OBJ_SNAG, s); };
+    const exit_map landing = both(both(each({WORD_WEST, WORD_DOWN}, PLACE_RING_WALK_551),
+                                       {{WORD_SOUTHEAST, PLACE_SEALED_CHAMBER}}),
+                                       each({WORD_EAST, WORD_UP, WORD_RAMP, WORD_TERRACES}, PLACE_ANNEXE_HALL));
+    const exit_map hall = both(both(each({WORD_WEST, WORD_DOWN, WORD_RAMP}, PLACE_ANNEXE_LANDING),
+                                    each({WORD_NORTHEAST, WORD_UP, WORD_TERRACES, OBJ_STEPS, OBJ_STAIRCASE},
+                                         PLACE_COUNTING_ROOM)),
+                                    {{WORD_SOUTH, PLACE_OVERLOOK}});
+    const exit_map overlook = both(each({WORD_NORTHWEST, WORD_UP, WORD_RAMP, WORD_CLIMB, WORD_TERRACES},
+                                        PLACE_ANNEXE_HALL), each({WORD_SOUTHEAST, WORD_DOWN}, PLACE_RING_WALK_549));
+    const exit_map near_end = each({WORD_EAST, WORD_CAUSEWAY}, PLACE_CROSS_PASSAGE);
+    const exit_map far_end = both(each({WORD_NORTH, WORD_CLIMB, WORD_CROSS}, PLACE_NEAR_END_OF_SNAG),
+                                  each({WORD_EAST, WORD_CAUSEWAY, PLACE_SANCTUM}, PLACE_SHRINE_LANDING));
+    const exit_map shrine = with(each({WORD_IN, WORD_WEST, PLACE_SANCTUM}, PLACE_SANCTUM),
+                                 {{WORD_NORTH, PLACE_FAR_END_OF_SNAG}});
+    const exit_map low = both(each({WORD_NORTHWEST, WORD_DOWN}, PLACE_RING_WALK_553),
+                              each({WORD_SOUTHEAST, WORD_UP}, PLACE_CROSS_PASSAGE));
+    const exit_map cross = both(both(each({WORD_SOUTH, WORD_UP, PLACE_FOOTBRIDGE}, PLACE_NEAR_END_OF_SNAG),
+                                     each({WORD_NORTH, WORD_DOWN}, PLACE_LOW_LANDING)),
+                                     {{WORD_NORTHWEST, PLACE_COUNTING_ROOM}, {WORD_EAST, PLACE_FOOT_OF_FALLS}});
+    const exit_map counting = {{WORD_SOUTHWEST, PLACE_ANNEXE_HALL}, {WORD_EAST, PLACE_CROSS_PASSAGE}};
     check_sweeps({
-        {555, nullptr, landing, landing},
+        {PLACE_ANNEXE_LANDING, nullptr, landing, landing},
         // The chamber holds the player back once.
-        {556, nullptr, {}, {}},
-        {556, state_of(556, 1), each({752, 755, 761}, 555), each({752, 755, 761}, 555)},
-        {557, nullptr, hall, hall},
+        {PLACE_SEALED_CHAMBER, nullptr, {}, {}},
+        {PLACE_SEALED_CHAMBER, state_of(PLACE_SEALED_CHAMBER, 1),
+         each({WORD_NORTHWEST, WORD_DOWN, WORD_BACK}, PLACE_ANNEXE_LANDING),
+         each({WORD_NORTHWEST, WORD_DOWN, WORD_BACK}, PLACE_ANNEXE_LANDING)},
+        {PLACE_ANNEXE_HALL, nullptr, hall, hall},
         // A bare jump is the end; a jump after GO finds no way.
-        {558, nullptr, with(overlook, {{762, PLACE_GONE}}), overlook},
+        {PLACE_OVERLOOK, nullptr, with(overlook, {{WORD_JUMP, PLACE_GONE}}), overlook},
         // With the snag leaning, only GO CLIMB gets over the gap.
-        {559, snag(0), near_end, with(near_end, {{848, 560}})},
-        {559, snag(1), with(near_end, {{749, 560}, {763, 560}}), with(near_end, {{749, 560}, {763, 560}, {848, 560}})},
-        {560, snag(0), far_end, far_end},
-        {561, nullptr, shrine, shrine},
-        {562, nullptr, low, low},
-        {563, came_from(562), cross, cross},
-        {563, came_from(564), with(cross, {{1013, 559}}), with(cross, {{1013, 559}})},
-        {564, came_from(557), with(counting, {{1013, 563}}), with(counting, {{1013, 563}})},
-        {565, nullptr, each({758, 761, 747}, 561), each({758, 761, 747}, 561)},
-        {565, state_of(565, 5), each({758, 761, 747}, 561), each({758, 761, 747}, 561)},
+        {PLACE_NEAR_END_OF_SNAG, snag(0), near_end, with(near_end, {{WORD_CLIMB, PLACE_FAR_END_OF_SNAG}})},
+        {PLACE_NEAR_END_OF_SNAG, snag(1),
+         with(near_end, {{WORD_SOUTH, PLACE_FAR_END_OF_SNAG}, {WORD_CROSS, PLACE_FAR_END_OF_SNAG}}),
+         with(near_end,
+              {{WORD_SOUTH, PLACE_FAR_END_OF_SNAG}, {WORD_CROSS, PLACE_FAR_END_OF_SNAG},
+               {WORD_CLIMB, PLACE_FAR_END_OF_SNAG}})},
+        {PLACE_FAR_END_OF_SNAG, snag(0), far_end, far_end},
+        {PLACE_SHRINE_LANDING, nullptr, shrine, shrine},
+        {PLACE_LOW_LANDING, nullptr, low, low},
+        {PLACE_CROSS_PASSAGE, came_from(PLACE_LOW_LANDING), cross, cross},
+        {PLACE_CROSS_PASSAGE, came_from(PLACE_COUNTING_ROOM), with(cross, {{WORD_CAUSEWAY, PLACE_NEAR_END_OF_SNAG}}),
+         with(cross, {{WORD_CAUSEWAY, PLACE_NEAR_END_OF_SNAG}})},
+        {PLACE_COUNTING_ROOM, came_from(PLACE_ANNEXE_HALL), with(counting, {{WORD_CAUSEWAY, PLACE_CROSS_PASSAGE}}),
+         with(counting, {{WORD_CAUSEWAY, PLACE_CROSS_PASSAGE}})},
+        {PLACE_SANCTUM, nullptr, each({WORD_OUT, WORD_BACK, WORD_EAST}, PLACE_SHRINE_LANDING),
+         each({WORD_OUT, WORD_BACK, WORD_EAST}, PLACE_SHRINE_LANDING)},
+        {PLACE_SANCTUM, state_of(PLACE_SANCTUM, 5), each({WORD_OUT, WORD_BACK, WORD_EAST}, PLACE_SHRINE_LANDING),
+         each({WORD_OUT, WORD_BACK, WORD_EAST}, PLACE_SHRINE_LANDING)},
     });
 }
 
@@ -120,276 +145,293 @@ TEST_F(Ring, FallsAndCliffExits) {
     // The chance way west needs a draw below 90 with a carrying limit of 7.
     auto sure = also(state_of(VAR_CARRY_LIMIT, 7), draws_where({100}, [](const std::vector<int> &d) { return d[0] < 90; }));
     auto fails = also(state_of(VAR_CARRY_LIMIT, 7), draws_where({100}, [](const std::vector<int> &d) { return d[0] >= 90; }));
-    const exit_map foot = both(each({745, 755, 850}, 554), each({754, 749, 849}, 567));
-    const exit_map middle = both(each({746, 755, 850}, 566), each({752, 754, 172, 849}, 568));
-    const exit_map head = both(each({899, 755, 850, 1131, 172, 748}, 567), each({754, 848}, 569));
-    const exit_map top = both(each({754, 747, 571, 763}, 570), each({755, 848}, 568));
-    const exit_map path = both(each({751, 571}, 569), each({762, 755, 747, 1010, 1013, 480}, 563));
+    const exit_map foot = both(each({WORD_NORTH, WORD_DOWN, WORD_DOWNSTREAM}, PLACE_RING_WALK_554),
+                               each({WORD_UP, WORD_SOUTH, WORD_UPSTREAM}, PLACE_MIDDLE_OF_FALLS));
+    const exit_map middle = both(each({WORD_NORTHEAST, WORD_DOWN, WORD_DOWNSTREAM}, PLACE_FOOT_OF_FALLS),
+                                 each({WORD_NORTHWEST, WORD_UP, OBJ_GORGE, WORD_UPSTREAM}, PLACE_HEAD_OF_FALLS));
+    const exit_map head = both(each({WORD_STREAM, WORD_DOWN, WORD_DOWNSTREAM, WORD_STONE, OBJ_GORGE, WORD_SOUTHEAST},
+                                    PLACE_MIDDLE_OF_FALLS), each({WORD_UP, WORD_CLIMB}, PLACE_CLIFF_TOP));
+    const exit_map top = both(each({WORD_UP, WORD_EAST, PLACE_BASTION, WORD_CROSS}, PLACE_CLIFF_PATH),
+                              each({WORD_DOWN, WORD_CLIMB}, PLACE_HEAD_OF_FALLS));
+    const exit_map path = both(each({WORD_WEST, PLACE_BASTION}, PLACE_CLIFF_TOP),
+                               each({WORD_JUMP, WORD_DOWN, WORD_EAST, WORD_PEBBLES, WORD_CAUSEWAY, PLACE_ROAD},
+                                    PLACE_CROSS_PASSAGE));
     check_sweeps({
-        {566, sure, both(foot, each({848, 751}, 563)), both(foot, each({848, 751}, 563))},
-        {566, fails, foot, foot},
-        {566, came_from(554), with(foot, {{899, 567}, {1131, 567}}), with(foot, {{899, 567}, {1131, 567}})},
-        {567, came_from(568), with(middle, {{899, 566}, {1131, 566}}), with(middle, {{899, 566}, {1131, 566}})},
-        {568, nullptr, head, head},
-        {569, nullptr, with(top, {{762, PLACE_GONE}}), with(top, {{762, PLACE_GONE}})},
+        {PLACE_FOOT_OF_FALLS, sure, both(foot, each({WORD_CLIMB, WORD_WEST}, PLACE_CROSS_PASSAGE)),
+         both(foot, each({WORD_CLIMB, WORD_WEST}, PLACE_CROSS_PASSAGE))},
+        {PLACE_FOOT_OF_FALLS, fails, foot, foot},
+        {PLACE_FOOT_OF_FALLS, came_from(PLACE_RING_WALK_554),
+         with(foot, {{WORD_STREAM, PLACE_MIDDLE_OF_FALLS}, {WORD_STONE, PLACE_MIDDLE_OF_FALLS}}),
+         with(foot, {{WORD_STREAM, PLACE_MIDDLE_OF_FALLS}, {WORD_STONE, PLACE_MIDDLE_OF_FALLS}})},
+        {PLACE_MIDDLE_OF_FALLS, came_from(PLACE_HEAD_OF_FALLS),
+         with(middle, {{WORD_STREAM, PLACE_FOOT_OF_FALLS}, {WORD_STONE, PLACE_FOOT_OF_FALLS}}),
+         with(middle, {{WORD_STREAM, PLACE_FOOT_OF_FALLS}, {WORD_STONE, PLACE_FOOT_OF_FALLS}})},
+        {PLACE_HEAD_OF_FALLS, nullptr, head, head},
+        {PLACE_CLIFF_TOP, nullptr, with(top, {{WORD_JUMP, PLACE_GONE}}), with(top, {{WORD_JUMP, PLACE_GONE}})},
         // A bare climb on the cliff path is a climb to the cliff top.
-        {570, nullptr, with(path, {{848, 569}}), path},
+        {PLACE_CLIFF_PATH, nullptr, with(path, {{WORD_CLIMB, PLACE_CLIFF_TOP}}), path},
     });
 }
 
 TEST_F(Ring, BeaconChainExits) {
-    const exit_map bastion = each({748, 1001, 439}, 548);
-    const exit_map down = each({755, 934, 573, 1010}, 572);
-    const exit_map on_down = each({761, 763, 745, 934, 573, 752}, 573);
-    const exit_map back_up = each({763, 749, 934, 573, 748}, 572);
-    const exit_map to_door = each({746, 1010, 575}, 574);
+    const exit_map bastion = each({WORD_SOUTHEAST, WORD_RAMP, PLACE_WEST_END_OF_GALLERY}, PLACE_RING_WALK_548);
+    const exit_map down = each({WORD_DOWN, WORD_RUNGS, PLACE_DESCENT, WORD_PEBBLES}, PLACE_BEACON_WAY);
+    const exit_map on_down = each({WORD_BACK, WORD_CROSS, WORD_NORTH, WORD_RUNGS, PLACE_DESCENT, WORD_NORTHWEST},
+                                  PLACE_DESCENT);
+    const exit_map back_up = each({WORD_CROSS, WORD_SOUTH, WORD_RUNGS, PLACE_DESCENT, WORD_SOUTHEAST},
+                                  PLACE_BEACON_WAY);
+    const exit_map to_door = each({WORD_NORTHEAST, WORD_PEBBLES, PLACE_RUNE_DOOR}, PLACE_DOOR_APPROACH);
     check_sweeps({
-        {571, nullptr, bastion, bastion},
-        {571, beacon(0), bastion, bastion},
-        {571, also(beacon(0), looked_down), both(bastion, down), both(bastion, down)},
-        {572, beacon(1), {}, {}},
-        {572, beacon(2), on_down, on_down},
+        {PLACE_BASTION, nullptr, bastion, bastion},
+        {PLACE_BASTION, beacon(0), bastion, bastion},
+        {PLACE_BASTION, also(beacon(0), looked_down), both(bastion, down), both(bastion, down)},
+        {PLACE_BEACON_WAY, beacon(1), {}, {}},
+        {PLACE_BEACON_WAY, beacon(2), on_down, on_down},
         // Straight down from the bastion there is no going back up.
-        {572, also(beacon(2), came_from(571)), without(on_down, 761), without(on_down, 761)},
-        {573, nullptr, to_door, to_door},
-        {573, beacon(1), to_door, to_door},
-        {573, beacon(2), back_up, back_up},
-        {573, also(beacon(2), came_from(572)), with(back_up, {{761, 572}}), with(back_up, {{761, 572}})},
-        {574, nullptr, {{750, 573}}, {{750, 573}}},
-        {574, [] { bitmod('s', 575, PFLAG_VISITED); }, with(each({757, 746, 575}, 575), {{750, 573}}),
-         with(each({757, 746, 575}, 575), {{750, 573}})},
+        {PLACE_BEACON_WAY, also(beacon(2), came_from(PLACE_BASTION)), without(on_down, WORD_BACK),
+         without(on_down, WORD_BACK)},
+        {PLACE_DESCENT, nullptr, to_door, to_door},
+        {PLACE_DESCENT, beacon(1), to_door, to_door},
+        {PLACE_DESCENT, beacon(2), back_up, back_up},
+        {PLACE_DESCENT, also(beacon(2), came_from(PLACE_BEACON_WAY)), with(back_up, {{WORD_BACK, PLACE_BEACON_WAY}}),
+         with(back_up, {{WORD_BACK, PLACE_BEACON_WAY}})},
+        {PLACE_DOOR_APPROACH, nullptr, {{WORD_SOUTHWEST, PLACE_DESCENT}}, {{WORD_SOUTHWEST, PLACE_DESCENT}}},
+        {PLACE_DOOR_APPROACH, [] { bitmod('s', PLACE_RUNE_DOOR, PFLAG_VISITED); },
+         with(each({WORD_IN, WORD_NORTHEAST, PLACE_RUNE_DOOR}, PLACE_RUNE_DOOR), {{WORD_SOUTHWEST, PLACE_DESCENT}}),
+         with(each({WORD_IN, WORD_NORTHEAST, PLACE_RUNE_DOOR}, PLACE_RUNE_DOOR), {{WORD_SOUTHWEST, PLACE_DESCENT}})},
     });
 }
 
 // --- The ring walk --------------------------------------------------------
 
 TEST_F(Ring, RingRows) {
-    auto from_sky = also(ring_values, came_from(586));
-    check_place(547, {
-        {nullptr, line({WORD_LOOK, 1005}), 547, {{TYPED, 2593, VAR_ARG2}}},
-        {nullptr, line({WORD_LOOK, 1003}), 547, {{STOP_ARG, 2593, 1005}}},
-        {nullptr, line({WORD_LOOK, 1014}), 547, {{STOP, 2866, 0}}},
-        {nullptr, line({1014}), 547, {{STOP, 2867, 0}}},
-        {nullptr, line({WORD_GO, 958}), 547, {{STOP, 2630, 0}}},
+    auto from_sky = also(ring_values, came_from(PLACE_OPEN_SKY));
+    check_place(PLACE_RING_WALK_547, {
+        {nullptr, line({WORD_LOOK, WORD_ISLET}), PLACE_RING_WALK_547, {{TYPED, 2593, VAR_ARG2}}},
+        {nullptr, line({WORD_LOOK, WORD_HOLLOW}), PLACE_RING_WALK_547, {{STOP_ARG, 2593, WORD_ISLET}}},
+        {nullptr, line({WORD_LOOK, WORD_GLINT}), PLACE_RING_WALK_547, {{STOP, 2866, 0}}},
+        {nullptr, line({WORD_GLINT}), PLACE_RING_WALK_547, {{STOP, 2867, 0}}},
+        {nullptr, line({WORD_GO, WORD_TERRACES}), PLACE_RING_WALK_547, {{STOP, 2630, 0}}},
         // Set down from the cloth: no way back, and no way on to go on with.
-        {from_sky, line({WORD_BACK}), 547, {{STOP_ARG, 1387, 2}}},
-        {from_sky, line({439}), 547, {{STOP, 1297, 0}}},
+        {from_sky, line({WORD_BACK}), PLACE_RING_WALK_547, {{STOP_ARG, 1387, 2}}},
+        {from_sky, line({PLACE_WEST_END_OF_GALLERY}), PLACE_RING_WALK_547, {{STOP, 1297, 0}}},
         // The shore is answered by the ring's shared replies.
-        {nullptr, line({WORD_LOOK, 1002}), 547, {{STOP, 2762, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_SHORE}), PLACE_RING_WALK_547, {{STOP, 2762, 0}}},
         // The raft is always at hand on the first two places.
-        {nullptr, line({848}), 547, {{STOP, 1827, 0}}},
+        {nullptr, line({WORD_CLIMB}), PLACE_RING_WALK_547, {{STOP, 1827, 0}}},
     });
-    check_place(548, {{nullptr, line({848}), 548, {{STOP, 1827, 0}}}});
+    check_place(PLACE_RING_WALK_548, {{nullptr, line({WORD_CLIMB}), PLACE_RING_WALK_548, {{STOP, 1827, 0}}}});
     // Further round the raft stays behind, and a bare climb leads out.
-    check_place(549, {{nullptr, line({848}), 558, {}}});
+    check_place(PLACE_RING_WALK_549, {{nullptr, line({WORD_CLIMB}), PLACE_OVERLOOK, {}}});
     // Where no ramp leads: after the ways at 550, before them at 552.
-    check_place(550, {{nullptr, line({1001}), 550, {{STOP_ARG, 2855, 1}}}});
-    check_place(552, {{nullptr, line({1001}), 552, {{STOP_ARG, 2855, 0}}}});
+    check_place(PLACE_RING_WALK_550, {{nullptr, line({WORD_RAMP}), PLACE_RING_WALK_550, {{STOP_ARG, 2855, 1}}}});
+    check_place(PLACE_RING_WALK_552, {{nullptr, line({WORD_RAMP}), PLACE_RING_WALK_552, {{STOP_ARG, 2855, 0}}}});
     // At the stream's mouth water goes to the liquid words, not to the
     // ring's replies.
-    check_place(553, {{nullptr, line({WORD_TAKE, 120}), 553, {{STOP, 1365, 0}}}});
-    check_place(554, {
-        {nullptr, line({WORD_TAKE, 120}), 554, {}, 0},
-        {nullptr, line({763}), 554, {{STOP, 1968, 0}}},
-        {nullptr, line({850}), 554, {{STOP_ARG, 1713, 3}}},
-        {nullptr, line({757, 899}), 554, {{STOP, 2710, 0}}},
-        {nullptr, line({848, 1003}), 554, {{STOP, 2858, 0}}},
+    check_place(PLACE_RING_WALK_553,
+                {{nullptr, line({WORD_TAKE, OBJ_LIQUID_1}), PLACE_RING_WALK_553, {{STOP, 1365, 0}}}});
+    check_place(PLACE_RING_WALK_554, {
+        {nullptr, line({WORD_TAKE, OBJ_LIQUID_1}), PLACE_RING_WALK_554, {}, 0},
+        {nullptr, line({WORD_CROSS}), PLACE_RING_WALK_554, {{STOP, 1968, 0}}},
+        {nullptr, line({WORD_DOWNSTREAM}), PLACE_RING_WALK_554, {{STOP_ARG, 1713, 3}}},
+        {nullptr, line({WORD_IN, WORD_STREAM}), PLACE_RING_WALK_554, {{STOP, 2710, 0}}},
+        {nullptr, line({WORD_CLIMB, WORD_HOLLOW}), PLACE_RING_WALK_554, {{STOP, 2858, 0}}},
     });
 }
 
 // A tree named on the first two places is the raft, which follows the
 // player there; the first place also marks the marker seen.
 TEST_F(Ring, TheRaftFollows) {
-    for (int here : {547, 548}) {
+    for (int here : {PLACE_RING_WALK_547, PLACE_RING_WALK_548}) {
         fresh_world(here);
-        at_place(line({WORD_TAKE, 131}));
-        EXPECT_EQ(value[VAR_ARG2], 154) << here;
-        EXPECT_EQ(location[154], here);
-        EXPECT_EQ(bitest(155, OFLAG_SEEN) != 0, here == 547);
+        at_place(line({WORD_TAKE, OBJ_TREE}));
+        EXPECT_EQ(value[VAR_ARG2], OBJ_REEDS) << here;
+        EXPECT_EQ(location[OBJ_REEDS], here);
+        EXPECT_EQ(bitest(OBJ_MARK_155, OFLAG_SEEN) != 0, here == PLACE_RING_WALK_547);
     }
 }
 
 // --- The annexe -----------------------------------------------------------
 
 TEST_F(Ring, SealedChamber) {
-    check_place(556, {
-        {nullptr, line({WORD_LOOK}), 556, {{STOP, 2497, 0}}},
-        {nullptr, line({WORD_LOOK, 932}), 556, {{STOP, 2497, 0}}},
+    check_place(PLACE_SEALED_CHAMBER, {
+        {nullptr, line({WORD_LOOK}), PLACE_SEALED_CHAMBER, {{STOP, 2497, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_NOOK}), PLACE_SEALED_CHAMBER, {{STOP, 2497, 0}}},
         // The pinion shows nothing until the player has tried the door.
-        {nullptr, line({WORD_LOOK, 928}), 556, {{STOP, 2007, 0}}},
-        {state_of(556, 1), line({WORD_LOOK, 928}), 556, {{STOP, 2497, 0}}},
-        {nullptr, line({WORD_LOOK, 1130}), 556, {{STOP, 2878, 0}}},
-        {nullptr, line({848, 131}), 556, {{STOP, 2877, 0}}},
-        {nullptr, line({752}), 556, {{STOP, 2498, 0}}},
-        {nullptr, line({848, 754}), 556, {{STOP, 2856, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_PINION}), PLACE_SEALED_CHAMBER, {{STOP, 2007, 0}}},
+        {state_of(PLACE_SEALED_CHAMBER, 1), line({WORD_LOOK, WORD_PINION}), PLACE_SEALED_CHAMBER, {{STOP, 2497, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_ROCK}), PLACE_SEALED_CHAMBER, {{STOP, 2878, 0}}},
+        {nullptr, line({WORD_CLIMB, OBJ_TREE}), PLACE_SEALED_CHAMBER, {{STOP, 2877, 0}}},
+        {nullptr, line({WORD_NORTHWEST}), PLACE_SEALED_CHAMBER, {{STOP, 2498, 0}}},
+        {nullptr, line({WORD_CLIMB, WORD_UP}), PLACE_SEALED_CHAMBER, {{STOP, 2856, 0}}},
     });
     // The beacon is found once; then a plain look is left to the look word.
-    fresh_world(556);
+    fresh_world(PLACE_SEALED_CHAMBER);
     at_place(line({WORD_LOOK}));
-    EXPECT_EQ(location[45], 556);
-    EXPECT_EQ(value[556], 2);
-    EXPECT_TRUE(bitest(45, OFLAG_SEEN));
-    EXPECT_TRUE(bitest(571, PFLAG_HINT_AVAILABLE));
+    EXPECT_EQ(location[OBJ_BEACON], PLACE_SEALED_CHAMBER);
+    EXPECT_EQ(value[PLACE_SEALED_CHAMBER], 2);
+    EXPECT_TRUE(bitest(OBJ_BEACON, OFLAG_SEEN));
+    EXPECT_TRUE(bitest(PLACE_BASTION, PFLAG_HINT_AVAILABLE));
     outcome again = at_place(line({WORD_LOOK}));
     EXPECT_EQ(again.texts, std::vector<said>{});
     EXPECT_EQ(again.loop, 0);
     // Held back once, then let go.
-    fresh_world(556);
-    at_place(line({755}));
-    EXPECT_EQ(value[556], 1);
-    EXPECT_EQ(at_place(line({755})).place, 555);
+    fresh_world(PLACE_SEALED_CHAMBER);
+    at_place(line({WORD_DOWN}));
+    EXPECT_EQ(value[PLACE_SEALED_CHAMBER], 1);
+    EXPECT_EQ(at_place(line({WORD_DOWN})).place, PLACE_ANNEXE_LANDING);
 }
 
 // The hall names the snag by its state; the overlook's jump is a death,
 // and what is dropped there is lost.
 TEST_F(Ring, HallAndOverlook) {
-    check_place(557, {
-        {nullptr, line({WORD_TAKE, 131}), 557, {{TYPED, 1445, 153}}},
-        {state_of(153, 1), line({WORD_TAKE, 153}), 557, {{TYPED, 1445, 153}}},
+    check_place(PLACE_ANNEXE_HALL, {
+        {nullptr, line({WORD_TAKE, OBJ_TREE}), PLACE_ANNEXE_HALL, {{TYPED, 1445, OBJ_SNAG}}},
+        {state_of(OBJ_SNAG, 1), line({WORD_TAKE, OBJ_SNAG}), PLACE_ANNEXE_HALL, {{TYPED, 1445, OBJ_SNAG}}},
     });
-    fresh_world(557);
-    value[153] = 1;
-    parse(line({WORD_TAKE, 153}));
-    EXPECT_NE(wording({TYPED, 1445, 153}), wording({TYPED, 1445, 974}));
+    fresh_world(PLACE_ANNEXE_HALL);
+    value[OBJ_SNAG] = 1;
+    parse(line({WORD_TAKE, OBJ_SNAG}));
+    EXPECT_NE(wording({TYPED, 1445, OBJ_SNAG}), wording({TYPED, 1445, WORD_CANOPY}));
 
-    for (auto jump : {line({762}), line({762, 755})}) {
-        fresh_world(558);
+    for (auto jump : {line({WORD_JUMP}), line({WORD_JUMP, WORD_DOWN})}) {
+        fresh_world(PLACE_OVERLOOK);
         outcome o = at_place(jump);
         EXPECT_EQ(o.place, PLACE_GONE) << jump;
         EXPECT_EQ(first(o.texts, 1), std::vector<said>({{0, 2837, 0}})) << jump;
     }
-    check_place(558, {
-        {nullptr, line({WORD_GO, 762}), 558, {}, 0},
-        {nullptr, line({WORD_GO, 575}), 558, {{STOP, 2630, 0}}},
-        {nullptr, line({WORD_LOOK, 899}), 558, {{TYPED, 2593, VAR_ARG2}}},
+    check_place(PLACE_OVERLOOK, {
+        {nullptr, line({WORD_GO, WORD_JUMP}), PLACE_OVERLOOK, {}, 0},
+        {nullptr, line({WORD_GO, PLACE_RUNE_DOOR}), PLACE_OVERLOOK, {{STOP, 2630, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_STREAM}), PLACE_OVERLOOK, {{TYPED, 2593, VAR_ARG2}}},
     });
-    fresh_world(558);
-    at_place(line({766, 50}));
+    fresh_world(PLACE_OVERLOOK);
+    at_place(line({WORD_DROP, OBJ_CANDLESTICK}));
     EXPECT_EQ(value[VAR_LANDING_PLACE], PLACE_GONE);
     EXPECT_EQ(value[VAR_LANDING_TEXT], 2567);
 }
 
 TEST_F(Ring, Snag) {
-    auto across = state_of(153, 1);
-    check_place(559, {
-        {nullptr, line({763}), 559, {{STOP, 2434, 0}}},
-        {across, line({763}), 560, {{0, 2433, 0}}},
-        {across, line({762}), 559, {{STOP, 2434, 0}}},
-        {across, line({848}), 559, {{STOP, 2836, 0}}},
-        {nullptr, line({848, 153}), 559, {{STOP, 2432, 0}}},
-        {nullptr, line({WORD_LOOK, 11}), 559, {{TYPED, 1765, 153}}},
-        {nullptr, line({WORD_LOOK, 1013}), 559, {{STOP_ARG, 2864, 0}}},
-        {across, line({WORD_LOOK, 1013}), 559, {{STOP_ARG, 2864, 1}}},
+    auto across = state_of(OBJ_SNAG, 1);
+    check_place(PLACE_NEAR_END_OF_SNAG, {
+        {nullptr, line({WORD_CROSS}), PLACE_NEAR_END_OF_SNAG, {{STOP, 2434, 0}}},
+        {across, line({WORD_CROSS}), PLACE_FAR_END_OF_SNAG, {{0, 2433, 0}}},
+        {across, line({WORD_JUMP}), PLACE_NEAR_END_OF_SNAG, {{STOP, 2434, 0}}},
+        {across, line({WORD_CLIMB}), PLACE_NEAR_END_OF_SNAG, {{STOP, 2836, 0}}},
+        {nullptr, line({WORD_CLIMB, OBJ_SNAG}), PLACE_NEAR_END_OF_SNAG, {{STOP, 2432, 0}}},
+        {nullptr, line({WORD_LOOK, OBJ_BRIDGE}), PLACE_NEAR_END_OF_SNAG, {{TYPED, 1765, OBJ_SNAG}}},
+        {nullptr, line({WORD_LOOK, WORD_CAUSEWAY}), PLACE_NEAR_END_OF_SNAG, {{STOP_ARG, 2864, 0}}},
+        {across, line({WORD_LOOK, WORD_CAUSEWAY}), PLACE_NEAR_END_OF_SNAG, {{STOP_ARG, 2864, 1}}},
         // Into the snag while it leans: marked, left to the word.
-        {nullptr, line({757, 153}), 559, {}, 0},
-        {across, line({757, 153}), 560, {{0, 2433, 0}}},
-        {across, line({120, 153}), 559, {{STOP, 2835, 0}}},
+        {nullptr, line({WORD_IN, OBJ_SNAG}), PLACE_NEAR_END_OF_SNAG, {}, 0},
+        {across, line({WORD_IN, OBJ_SNAG}), PLACE_FAR_END_OF_SNAG, {{0, 2433, 0}}},
+        {across, line({OBJ_LIQUID_1, OBJ_SNAG}), PLACE_NEAR_END_OF_SNAG, {{STOP, 2835, 0}}},
     });
-    check_place(560, {
-        {nullptr, line({762}), 560, {{STOP, 2434, 0}}},
-        {nullptr, line({745}), 559, {{0, 2433, 0}}},
-        {nullptr, line({757, 153}), 560, {}, 0},
+    check_place(PLACE_FAR_END_OF_SNAG, {
+        {nullptr, line({WORD_JUMP}), PLACE_FAR_END_OF_SNAG, {{STOP, 2434, 0}}},
+        {nullptr, line({WORD_NORTH}), PLACE_NEAR_END_OF_SNAG, {{0, 2433, 0}}},
+        {nullptr, line({WORD_IN, OBJ_SNAG}), PLACE_FAR_END_OF_SNAG, {}, 0},
     });
     // The near end shows the tree across; the crossings leave their way in
     // text 3229's variant.
-    fresh_world(559);
-    value[153] = 1;
+    fresh_world(PLACE_NEAR_END_OF_SNAG);
+    value[OBJ_SNAG] = 1;
     at_place(line({WORD_LOOK}));
-    EXPECT_EQ(value[559], 1);
-    at_place(line({749}));
+    EXPECT_EQ(value[PLACE_NEAR_END_OF_SNAG], 1);
+    at_place(line({WORD_SOUTH}));
     EXPECT_EQ(value[3229], 1);
-    fresh_world(560);
+    fresh_world(PLACE_FAR_END_OF_SNAG);
     value[3229] = 1;
-    at_place(line({848}));
+    at_place(line({WORD_CLIMB}));
     EXPECT_EQ(value[3229], 0);
     EXPECT_TRUE(marked() == false);
-    fresh_world(559);
-    at_place(line({757, 153}));
+    fresh_world(PLACE_NEAR_END_OF_SNAG);
+    at_place(line({WORD_IN, OBJ_SNAG}));
     EXPECT_TRUE(marked());
 }
 
 TEST_F(Ring, ShrineLandingAndTheCrossPassage) {
-    check_place(561, {
-        {nullptr, line({798}), 561, {{STOP, 2483, 0}}},
-        {nullptr, line({74}), 561, {{TYPED, 1507, VAR_ARG1}}, 1, 1},  // a random text draws
-        {nullptr, line({WORD_TAKE, 74}), 561, {{TYPED, 1885, 74}}},
-        {nullptr, line({848, 565}), 561, {{STOP, 2984, 0}}},
-        {nullptr, line({745}), 560, {}},
+    check_place(PLACE_SHRINE_LANDING, {
+        {nullptr, line({WORD_READ}), PLACE_SHRINE_LANDING, {{STOP, 2483, 0}}},
+        {nullptr, line({OBJ_LETTERING}), PLACE_SHRINE_LANDING, {{TYPED, 1507, VAR_ARG1}}, 1, 1},  // a random text draws
+        {nullptr, line({WORD_TAKE, OBJ_LETTERING}), PLACE_SHRINE_LANDING, {{TYPED, 1885, OBJ_LETTERING}}},
+        {nullptr, line({WORD_CLIMB, PLACE_SANCTUM}), PLACE_SHRINE_LANDING, {{STOP, 2984, 0}}},
+        {nullptr, line({WORD_NORTH}), PLACE_FAR_END_OF_SNAG, {}},
     });
-    fresh_world(561);
-    at_place(line({798}));
+    fresh_world(PLACE_SHRINE_LANDING);
+    at_place(line({WORD_READ}));
     EXPECT_TRUE(bitest(VAR_GAME_FLAGS_3, 5));
     EXPECT_EQ(value[2643], 2);  // the letters are remembered
-    fresh_world(561);
-    at_place(line({745}));
+    fresh_world(PLACE_SHRINE_LANDING);
+    at_place(line({WORD_NORTH}));
     EXPECT_EQ(value[3229], 1);
     EXPECT_EQ(value[VAR_LANDING_PLACE], PLACE_GONE);
 
-    check_place(563, {
-        {came_from(570), line({WORD_BACK}), 563, {{STOP, 2525, 0}}},
-        {nullptr, line({848, 131}), 563, {{STOP_ARG, 2669, 1}}},
-        {nullptr, line({WORD_TAKE, 131}), 563, {{STOP_ARG, 2431, 974}}},
-        {nullptr, line({747}), 566, {{0, 2486, 0}}},
-        {nullptr, line({773, 899}), 563, {{STOP, 2871, 0}}},
+    check_place(PLACE_CROSS_PASSAGE, {
+        {came_from(PLACE_CLIFF_PATH), line({WORD_BACK}), PLACE_CROSS_PASSAGE, {{STOP, 2525, 0}}},
+        {nullptr, line({WORD_CLIMB, OBJ_TREE}), PLACE_CROSS_PASSAGE, {{STOP_ARG, 2669, 1}}},
+        {nullptr, line({WORD_TAKE, OBJ_TREE}), PLACE_CROSS_PASSAGE, {{STOP_ARG, 2431, WORD_CANOPY}}},
+        {nullptr, line({WORD_EAST}), PLACE_FOOT_OF_FALLS, {{0, 2486, 0}}},
+        {nullptr, line({WORD_LISTEN, WORD_STREAM}), PLACE_CROSS_PASSAGE, {{STOP, 2871, 0}}},
     });
-    fresh_world(563);
+    fresh_world(PLACE_CROSS_PASSAGE);
     value[3229] = 1;
-    at_place(line({749}));
+    at_place(line({WORD_SOUTH}));
     EXPECT_EQ(value[3229], 0);
 }
 
 // The taper counts every command beside it, and burns out when the player
 // leaves.
 TEST_F(Ring, CountingRoom) {
-    auto taper = [] { location[165] = 564; };
-    check_place(564, {
-        {taper, line({755}), 564, {{STOP, 2895, 0}}},
-        {taper, line({747}), 563, {{0, 165, 0}}},
-        {nullptr, line({747}), 563, {}},
-        {taper, line({WORD_LOOK, 974}), 564, {{TYPED, 2670, VAR_ARG2}}},
+    auto taper = [] { location[OBJ_TAPER] = PLACE_COUNTING_ROOM; };
+    check_place(PLACE_COUNTING_ROOM, {
+        {taper, line({WORD_DOWN}), PLACE_COUNTING_ROOM, {{STOP, 2895, 0}}},
+        {taper, line({WORD_EAST}), PLACE_CROSS_PASSAGE, {{0, 165, 0}}},
+        {nullptr, line({WORD_EAST}), PLACE_CROSS_PASSAGE, {}},
+        {taper, line({WORD_LOOK, WORD_CANOPY}), PLACE_COUNTING_ROOM, {{TYPED, 2670, VAR_ARG2}}},
     });
-    fresh_world(564);
+    fresh_world(PLACE_COUNTING_ROOM);
     taper();
-    at_place(line({WORD_LOOK, 1013}));
-    at_place(line({WORD_LOOK, 1013}));
-    EXPECT_EQ(value[165], 2);
-    at_place(line({750}));
-    EXPECT_EQ(value[165], 3);
-    EXPECT_EQ(location[165], PLACE_GONE);
+    at_place(line({WORD_LOOK, WORD_CAUSEWAY}));
+    at_place(line({WORD_LOOK, WORD_CAUSEWAY}));
+    EXPECT_EQ(value[OBJ_TAPER], 2);
+    at_place(line({WORD_SOUTHWEST}));
+    EXPECT_EQ(value[OBJ_TAPER], 3);
+    EXPECT_EQ(location[OBJ_TAPER], PLACE_GONE);
 }
 
 // --- The sanctum ----------------------------------------------------------
 
 TEST_F(Ring, SanctumCounts) {
-    auto jewel = [] { carry(67); };
-    auto taken = state_of(565, 4);
-    check_place(565, {
+    auto jewel = [] { carry(OBJ_JEWEL); };
+    auto taken = state_of(PLACE_SANCTUM, 4);
+    check_place(PLACE_SANCTUM, {
         // Looking up does not count.
-        {jewel, line({WORD_LOOK, 376}), 565, {{STOP_ARG, 2019, 18}}},
-        {jewel, line({WORD_LOOK, 920}), 565, {{STOP_ARG, 1385, 2}}},
+        {jewel, line({WORD_LOOK, PLACE_CEILING}), PLACE_SANCTUM, {{STOP_ARG, 2019, 18}}},
+        {jewel, line({WORD_LOOK, WORD_WINDOW}), PLACE_SANCTUM, {{STOP_ARG, 1385, 2}}},
         // Leaving with the jewel near takes it, at any count.
-        {jewel, line({758}), 565, {{ARG, 2421, 0}}},
-        {[] { location[67] = 565; }, line({747}), 565, {{ARG, 2421, 0}}},
-        {taken, line({758}), 565, {{STOP, 2423, 0}}},
-        {taken, line({WORD_BACK}), 561, {}},
-        {taken, line({WORD_LOOK, 893}), 565, {{STOP_ARG, 1385, 3}}},
+        {jewel, line({WORD_OUT}), PLACE_SANCTUM, {{ARG, 2421, 0}}},
+        {[] { location[OBJ_JEWEL] = PLACE_SANCTUM; }, line({WORD_EAST}), PLACE_SANCTUM, {{ARG, 2421, 0}}},
+        {taken, line({WORD_OUT}), PLACE_SANCTUM, {{STOP, 2423, 0}}},
+        {taken, line({WORD_BACK}), PLACE_SHRINE_LANDING, {}},
+        {taken, line({WORD_LOOK, WORD_HOLE}), PLACE_SANCTUM, {{STOP_ARG, 1385, 3}}},
         {taken, line({WORD_TAKE, OBJ_STEPS}), PLACE_SANCTUM, {{TYPED, 3065, VAR_ARG2}}, 1, 1},
         {taken, line({WORD_LOOK, WORD_OPENING}), PLACE_SANCTUM, {{STOP_ARG, 1385, 3}}},
-        {nullptr, line({WORD_GO, 565}), 565, {{TYPED, 2620, 565}}},
-        {nullptr, line({808, 936}), 565, {{TYPED, 2493, VAR_ARG2}}},
-        {nullptr, line({792, 1011}), 565, {{STOP, 1329, 0}}},
+        {nullptr, line({WORD_GO, PLACE_SANCTUM}), PLACE_SANCTUM, {{TYPED, 2620, PLACE_SANCTUM}}},
+        {nullptr, line({WORD_PUSH, WORD_WALL}), PLACE_SANCTUM, {{TYPED, 2493, VAR_ARG2}}},
+        {nullptr, line({WORD_POLISH, WORD_BENCH}), PLACE_SANCTUM, {{STOP, 1329, 0}}},
     });
-    fresh_world(565);
+    fresh_world(PLACE_SANCTUM);
     jewel();
-    at_place(line({WORD_LOOK, 754}));
-    EXPECT_EQ(value[565], 0);
-    for (int i = 0; i < 4; i++) at_place(line({WORD_LOOK, 960}));
-    EXPECT_EQ(value[565], 3);
-    at_place(line({747}));
-    EXPECT_EQ(value[565], 4);
-    EXPECT_EQ(location[67], PLACE_OFFSTAGE);
-    EXPECT_EQ(value[67], 1);
-    EXPECT_TRUE(bitest(147, OFLAG_SEEN));
+    at_place(line({WORD_LOOK, WORD_UP}));
+    EXPECT_EQ(value[PLACE_SANCTUM], 0);
+    for (int i = 0; i < 4; i++) at_place(line({WORD_LOOK, WORD_CREVICE}));
+    EXPECT_EQ(value[PLACE_SANCTUM], 3);
+    at_place(line({WORD_EAST}));
+    EXPECT_EQ(value[PLACE_SANCTUM], 4);
+    EXPECT_EQ(location[OBJ_JEWEL], PLACE_OFFSTAGE);
+    EXPECT_EQ(value[OBJ_JEWEL], 1);
+    EXPECT_TRUE(bitest(OBJ_SCEPTRE, OFLAG_SEEN));
 }
 
 // Down through the opening: the lamp goes to the walk without a draw, a
@@ -397,38 +439,38 @@ TEST_F(Ring, SanctumCounts) {
 // its draw sends it (the jug arriving empty), and the player stands on the
 // walk with only the scattering told.
 TEST_F(Ring, Scattering) {
-    fresh_world(565);
-    value[565] = 4;
+    fresh_world(PLACE_SANCTUM);
+    value[PLACE_SANCTUM] = 4;
     carry(OBJ_LIGHT_SOURCE);
     carry(OBJ_VESSEL_MEDIUM);
     value[OBJ_VESSEL_MEDIUM] = 1;
-    carry(50);
-    carry(45);
-    value[45] = 2;
-    bitmod('s', 45, OFLAG_LIGHTABLE);
+    carry(OBJ_CANDLESTICK);
+    carry(OBJ_BEACON);
+    value[OBJ_BEACON] = 2;
+    bitmod('s', OBJ_BEACON, OFLAG_LIGHTABLE);
     // Object 50 draws first, then the jug.
     rseed = seed_where({5, 5}, [](const std::vector<int> &d) { return d[0] == 4 && d[1] == 0; });
-    outcome o = at_place(line({755}));
-    EXPECT_EQ(o.place, 547);
+    outcome o = at_place(line({WORD_DOWN}));
+    EXPECT_EQ(o.place, PLACE_RING_WALK_547);
     EXPECT_EQ(first(o.texts, 1), std::vector<said>({{0, 2422, 0}}));
     EXPECT_EQ(o.loop, 1);
     EXPECT_EQ(o.draws, 2);
     EXPECT_FALSE(bitest(VAR_COMMAND_STATUS, VFLAG_COMMAND_STATUS_MOVED));
-    EXPECT_EQ(location[OBJ_LIGHT_SOURCE], 547);
-    EXPECT_EQ(location[50], 548);
-    EXPECT_EQ(location[OBJ_VESSEL_MEDIUM], 565);
+    EXPECT_EQ(location[OBJ_LIGHT_SOURCE], PLACE_RING_WALK_547);
+    EXPECT_EQ(location[OBJ_CANDLESTICK], PLACE_RING_WALK_548);
+    EXPECT_EQ(location[OBJ_VESSEL_MEDIUM], PLACE_SANCTUM);
     EXPECT_EQ(value[OBJ_VESSEL_MEDIUM], 2);
-    EXPECT_EQ(location[45], PLACE_CARRIED);
-    EXPECT_EQ(location[67], 565);
-    EXPECT_EQ(location[147], 572);
-    EXPECT_EQ(value[565], 5);
+    EXPECT_EQ(location[OBJ_BEACON], PLACE_CARRIED);
+    EXPECT_EQ(location[OBJ_JEWEL], PLACE_SANCTUM);
+    EXPECT_EQ(location[OBJ_SCEPTRE], PLACE_BEACON_WAY);
+    EXPECT_EQ(value[PLACE_SANCTUM], 5);
     // A two-word command that is no movement is refused instead.
-    fresh_world(565);
-    value[565] = 4;
-    carry(50);
-    o = at_place(line({WORD_TAKE, 893}));
+    fresh_world(PLACE_SANCTUM);
+    value[PLACE_SANCTUM] = 4;
+    carry(OBJ_CANDLESTICK);
+    o = at_place(line({WORD_TAKE, WORD_HOLE}));
     EXPECT_EQ(o.texts, std::vector<said>({{STOP, 1403, 0}}));
-    EXPECT_EQ(location[50], PLACE_CARRIED);
+    EXPECT_EQ(location[OBJ_CANDLESTICK], PLACE_CARRIED);
 }
 
 // --- The falls and the cliff ----------------------------------------------
@@ -437,88 +479,89 @@ TEST_F(Ring, FallsAndCliff) {
     // One draw of 50: the chance is 20 in a hundred with no carrying
     // limit, 90 from a limit of 7.
     auto fifty = draws_where({100}, [](const std::vector<int> &d) { return d[0] == 50; });
-    check_place(566, {
-        {fifty, line({751}), 566, {{STOP, 2485, 0}}, 1, 1},
-        {also(fifty, state_of(VAR_CARRY_LIMIT, 7)), line({751}), 563, {{0, 2484, 0}}, 1, 1},
-        {also(fifty, state_of(VAR_CARRY_LIMIT, 30)), line({848}), 563, {{0, 2484, 0}}, 1, 1},
+    check_place(PLACE_FOOT_OF_FALLS, {
+        {fifty, line({WORD_WEST}), PLACE_FOOT_OF_FALLS, {{STOP, 2485, 0}}, 1, 1},
+        {also(fifty, state_of(VAR_CARRY_LIMIT, 7)), line({WORD_WEST}), PLACE_CROSS_PASSAGE, {{0, 2484, 0}}, 1, 1},
+        {also(fifty, state_of(VAR_CARRY_LIMIT, 30)), line({WORD_CLIMB}), PLACE_CROSS_PASSAGE, {{0, 2484, 0}}, 1, 1},
         // Up is the path, never the chance way.
-        {nullptr, line({754}), 567, {}},
+        {nullptr, line({WORD_UP}), PLACE_MIDDLE_OF_FALLS, {}},
     });
     // The head of the falls: the blocked ways tell what the player knows.
-    check_place(568, {
-        {nullptr, line({751}), 568, {{STOP_ARG, 2630, 0}}},
-        {beacon(0), line({751}), 568, {{STOP_ARG, 2630, 1}}},
-        {also(beacon(0), looked_down), line({751}), 568, {{STOP_ARG, 2630, 2}}},
-        {nullptr, line({WORD_GO, 1010}), 568, {{STOP, 1425, 0}}},
-        {nullptr, line({WORD_LOOK, 1010}), 568, {}, 0},
+    check_place(PLACE_HEAD_OF_FALLS, {
+        {nullptr, line({WORD_WEST}), PLACE_HEAD_OF_FALLS, {{STOP_ARG, 2630, 0}}},
+        {beacon(0), line({WORD_WEST}), PLACE_HEAD_OF_FALLS, {{STOP_ARG, 2630, 1}}},
+        {also(beacon(0), looked_down), line({WORD_WEST}), PLACE_HEAD_OF_FALLS, {{STOP_ARG, 2630, 2}}},
+        {nullptr, line({WORD_GO, WORD_PEBBLES}), PLACE_HEAD_OF_FALLS, {{STOP, 1425, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_PEBBLES}), PLACE_HEAD_OF_FALLS, {}, 0},
     });
-    check_place(569, {
-        {nullptr, line({WORD_LOOK, 573}), 569, {{STOP, 2526, 0}}},
-        {nullptr, line({934}), 569, {{STOP, 1773, 0}}, 1, 0},
+    check_place(PLACE_CLIFF_TOP, {
+        {nullptr, line({WORD_LOOK, PLACE_DESCENT}), PLACE_CLIFF_TOP, {{STOP, 2526, 0}}},
+        {nullptr, line({WORD_RUNGS}), PLACE_CLIFF_TOP, {{STOP, 1773, 0}}, 1, 0},
     });
-    fresh_world(569);
+    fresh_world(PLACE_CLIFF_TOP);
     value[1878] = 2;
-    at_place(line({WORD_LOOK, 755}));
-    EXPECT_TRUE(bitest(569, 16));
+    at_place(line({WORD_LOOK, WORD_DOWN}));
+    EXPECT_TRUE(bitest(PLACE_CLIFF_TOP, PFLAG_CLIFF_TOP_DESCENT_SEEN));
     EXPECT_EQ(value[1878], 0);
     // Every command that reaches the end draws for where a dropped thing
     // lands.
     for (bool keep : {true, false}) {
-        fresh_world(569);
+        fresh_world(PLACE_CLIFF_TOP);
         rseed = seed_where({100}, [keep](const std::vector<int> &d) { return (d[0] < 50) == keep; });
-        outcome o = at_place(line({WORD_TAKE, 913}));
+        outcome o = at_place(line({WORD_TAKE, WORD_OUTCROP}));
         EXPECT_EQ(o.draws, 1);
-        EXPECT_EQ(value[VAR_LANDING_PLACE], keep ? 568 : PLACE_GONE);
+        EXPECT_EQ(value[VAR_LANDING_PLACE], keep ? PLACE_HEAD_OF_FALLS : PLACE_GONE);
         EXPECT_EQ(value[VAR_LANDING_TEXT], 2567);
     }
-    check_place(570, {
-        {nullptr, line({762}), 563, {{0, 3467, 0}}},
-        {nullptr, line({848, 921}), 570, {{STOP, 2989, 0}}},
-        {nullptr, line({1073}), 570, {{TYPED, 2993, VAR_ARG2}}},
+    check_place(PLACE_CLIFF_PATH, {
+        {nullptr, line({WORD_JUMP}), PLACE_CROSS_PASSAGE, {{0, 3467, 0}}},
+        {nullptr, line({WORD_CLIMB, WORD_CLIFF}), PLACE_CLIFF_PATH, {{STOP, 2989, 0}}},
+        {nullptr, line({WORD_SKYLINE}), PLACE_CLIFF_PATH, {{TYPED, 2993, VAR_ARG2}}},
     });
 }
 
 // --- The beacon chain -----------------------------------------------------
 
 TEST_F(Ring, BeaconChain) {
-    check_place(571, {
-        {nullptr, line({755}), 571, {{STOP, 2438, 0}}},
-        {beacon(0), line({755}), 571, {{STOP, 2436, 0}}},
-        {also(beacon(0), looked_down), line({755}), 572, {{0, 2443, 0}}},
-        {nullptr, line({WORD_LOOK, 1001}), 571, {{STOP_ARG, 2854, 0}}},
-        {nullptr, line({WORD_LOOK, 439}), 571, {{TYPED, 2951, 439}}},
-        {nullptr, line({571}), 571, {{STOP, 1425, 0}}},
+    check_place(PLACE_BASTION, {
+        {nullptr, line({WORD_DOWN}), PLACE_BASTION, {{STOP, 2438, 0}}},
+        {beacon(0), line({WORD_DOWN}), PLACE_BASTION, {{STOP, 2436, 0}}},
+        {also(beacon(0), looked_down), line({WORD_DOWN}), PLACE_BEACON_WAY, {{0, 2443, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_RAMP}), PLACE_BASTION, {{STOP_ARG, 2854, 0}}},
+        {nullptr, line({WORD_LOOK, PLACE_WEST_END_OF_GALLERY}), PLACE_BASTION,
+         {{TYPED, 2951, PLACE_WEST_END_OF_GALLERY}}},
+        {nullptr, line({PLACE_BASTION}), PLACE_BASTION, {{STOP, 1425, 0}}},
     });
-    check_place(572, {
-        {came_from(571), line({WORD_BACK}), 572, {{STOP, 2439, 0}}},
-        {beacon(1), line({745}), 572, {{STOP, 2440, 0}}},
-        {beacon(2), line({745}), 573, {{0, 2437, 0}}},
-        {nullptr, line({762}), 572, {}, 0},
-        {nullptr, line({790}), 572, {{STOP, 3046, 0}}},
+    check_place(PLACE_BEACON_WAY, {
+        {came_from(PLACE_BASTION), line({WORD_BACK}), PLACE_BEACON_WAY, {{STOP, 2439, 0}}},
+        {beacon(1), line({WORD_NORTH}), PLACE_BEACON_WAY, {{STOP, 2440, 0}}},
+        {beacon(2), line({WORD_NORTH}), PLACE_DESCENT, {{0, 2437, 0}}},
+        {nullptr, line({WORD_JUMP}), PLACE_BEACON_WAY, {}, 0},
+        {nullptr, line({WORD_CONSUME_LIQUID}), PLACE_BEACON_WAY, {{STOP, 3046, 0}}},
     });
-    check_place(573, {
-        {beacon(2), line({746}), 573, {{TYPED, 2104, 45}}},
-        {beacon(1), line({746}), 574, {}},
-        {nullptr, line({848}), 573, {{STOP_ARG, 1826, 1}}},
-        {nullptr, line({749}), 573, {{STOP, 2440, 0}}},
+    check_place(PLACE_DESCENT, {
+        {beacon(2), line({WORD_NORTHEAST}), PLACE_DESCENT, {{TYPED, 2104, OBJ_BEACON}}},
+        {beacon(1), line({WORD_NORTHEAST}), PLACE_DOOR_APPROACH, {}},
+        {nullptr, line({WORD_CLIMB}), PLACE_DESCENT, {{STOP_ARG, 1826, 1}}},
+        {nullptr, line({WORD_SOUTH}), PLACE_DESCENT, {{STOP, 2440, 0}}},
     });
-    check_place(574, {
-        {nullptr, line({848}), 574, {{STOP_ARG, 1826, 2}}},
-        {nullptr, line({WORD_LOOK, 575}), 574, {{STOP_ARG, 2490, 0}}},
+    check_place(PLACE_DOOR_APPROACH, {
+        {nullptr, line({WORD_CLIMB}), PLACE_DOOR_APPROACH, {{STOP_ARG, 1826, 2}}},
+        {nullptr, line({WORD_LOOK, PLACE_RUNE_DOOR}), PLACE_DOOR_APPROACH, {{STOP_ARG, 2490, 0}}},
     });
 }
 
 // The first climb to the rune door is asked first; an empty answer goes on,
 // a refusal stays.
 TEST_F(Ring, DoorApproachAsks) {
-    fresh_world(574);
-    outcome o = at_place(line({757}));
+    fresh_world(PLACE_DOOR_APPROACH);
+    outcome o = at_place(line({WORD_IN}));
     EXPECT_EQ(o.texts, std::vector<said>({{STOP, 1321, 0}}));
     EXPECT_EQ(value[VAR_QUESTION], 47);
-    EXPECT_EQ(read("").place, 575);
-    fresh_world(574);
-    at_place(line({746}));
-    EXPECT_EQ(read(line({745})).place, 574);
+    EXPECT_EQ(read("").place, PLACE_RUNE_DOOR);
+    fresh_world(PLACE_DOOR_APPROACH);
+    at_place(line({WORD_NORTHEAST}));
+    EXPECT_EQ(read(line({WORD_NORTH})).place, PLACE_DOOR_APPROACH);
 }
 
 // What a description names of the place itself is answered there, looked
@@ -526,13 +569,20 @@ TEST_F(Ring, DoorApproachAsks) {
 TEST_F(Ring, FeaturesTheDescriptionsName) {
     constexpr int ON = 3245;
     expect_looks({
-        {547, 962, 2595}, {550, 962, 2595}, {554, 962, 2595}, {562, 962, 2595}, {569, 921, ON}, {573, 999, ON},
-        {559, 912, ON}, {560, 966, 1764}, {561, 1028, 2483},
+        {PLACE_RING_WALK_547, WORD_POOL, 2595}, {PLACE_RING_WALK_550, WORD_POOL, 2595},
+        {PLACE_RING_WALK_554, WORD_POOL, 2595}, {PLACE_LOW_LANDING, WORD_POOL, 2595}, {PLACE_CLIFF_TOP, WORD_CLIFF, ON},
+        {PLACE_DESCENT, WORD_LEDGE, ON},
+        {PLACE_NEAR_END_OF_SNAG, WORD_SHELF, ON}, {PLACE_FAR_END_OF_SNAG, WORD_DOORWAY, 1764},
+        {PLACE_SHRINE_LANDING, WORD_LETTERS, 2483},
         // Rooms under a roof, though out in the open air.
-        {556, WORD_UP, 2019}, {557, 376, 2019},
-        {555, 8, 1849}, {556, 8, 1849}, {557, 966, 1849}, {558, 980, ON}, {563, 974, 1849}, {572, 956, 1849},
-        {557, WORD_CLIFF, 2985}, {560, WORD_CLIFF, 2985}, {564, WORD_CLIFF, 2985},
-        {555, 962, 2753}, {558, 962, 2753}, {569, 962, 2753}, {571, 962, 2753}, {555, WORD_DOWN, 2753},
+        {PLACE_SEALED_CHAMBER, WORD_UP, 2019}, {PLACE_ANNEXE_HALL, PLACE_CEILING, 2019},
+        {PLACE_ANNEXE_LANDING, OBJ_DOOR, 1849}, {PLACE_SEALED_CHAMBER, OBJ_DOOR, 1849},
+        {PLACE_ANNEXE_HALL, WORD_DOORWAY, 1849}, {PLACE_OVERLOOK, WORD_BRINK, ON},
+        {PLACE_CROSS_PASSAGE, WORD_CANOPY, 1849}, {PLACE_BEACON_WAY, WORD_SPRAY, 1849},
+        {PLACE_ANNEXE_HALL, WORD_CLIFF, 2985}, {PLACE_FAR_END_OF_SNAG, WORD_CLIFF, 2985},
+        {PLACE_COUNTING_ROOM, WORD_CLIFF, 2985},
+        {PLACE_ANNEXE_LANDING, WORD_POOL, 2753}, {PLACE_OVERLOOK, WORD_POOL, 2753}, {PLACE_CLIFF_TOP, WORD_POOL, 2753},
+        {PLACE_BASTION, WORD_POOL, 2753}, {PLACE_ANNEXE_LANDING, WORD_DOWN, 2753},
     });
 }
 

@@ -13,12 +13,16 @@ class Surface : public GameTest {};
 // south, and "up" drawn to one side of the water.
 TEST_F(Surface, StreambedExits) {
     const std::map<int, int> want = {
-        {195, 195}, {200, 195}, {201, 201}, {745, 201}, {849, 201}, {899, 201}, {203, 203}, {749, 203},
-        {850, 203}, {919, 203}, {1130, 203}, {746, 541}, {747, 535}, {748, 536}, {750, 533}, {751, 532},
-        {894, 532}, {752, 531}, {754, 535},
+        {PLACE_START, PLACE_START}, {PLACE_DEPOSIT, PLACE_START}, {PLACE_VALLEY, PLACE_VALLEY}, {WORD_NORTH,
+            PLACE_VALLEY}, {WORD_UPSTREAM, PLACE_VALLEY}, {WORD_STREAM, PLACE_VALLEY}, {PLACE_DELL, PLACE_DELL},
+                {WORD_SOUTH, PLACE_DELL},
+        {WORD_DOWNSTREAM, PLACE_DELL}, {WORD_GULLY, PLACE_DELL}, {WORD_ROCK, PLACE_DELL}, {WORD_NORTHEAST,
+            PLACE_BEECH_WOOD}, {WORD_EAST, PLACE_STREAM_MEADOW}, {WORD_SOUTHEAST, PLACE_HAZEL_WOOD}, {WORD_SOUTHWEST,
+                PLACE_BRACKEN_SLOPE}, {WORD_WEST, PLACE_WILLOW_BANK},
+        {WORD_FOREST, PLACE_WILLOW_BANK}, {WORD_NORTHWEST, PLACE_ALDER_WOOD}, {WORD_UP, PLACE_STREAM_MEADOW},
     };
-    EXPECT_EQ(exits(202, nullptr, false), want);
-    EXPECT_EQ(exits(202, nullptr, true), want);
+    EXPECT_EQ(exits(PLACE_STREAMBED, nullptr, false), want);
+    EXPECT_EQ(exits(PLACE_STREAMBED, nullptr, true), want);
 }
 
 TEST_F(Surface, StreambedRows) {
@@ -29,38 +33,38 @@ TEST_F(Surface, StreambedRows) {
             value[OBJ_HEADING] = state;
         };
     };
-    check_place(202, {
+    check_place(PLACE_STREAMBED, {
         // The look block answers first, and returns when it has no row.
-        {nullptr, line({WORD_LOOK, 919}), 202, {{STOP, 3424, 0}}},
-        {nullptr, line({WORD_LOOK, 899}), 202, {{STOP_ARG, 2165, 899}}},
-        {nullptr, line({WORD_LOOK, 749}), 202, {}, 0},
+        {nullptr, line({WORD_LOOK, WORD_GULLY}), PLACE_STREAMBED, {{STOP, 3424, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_STREAM}), PLACE_STREAMBED, {{STOP_ARG, 2165, 899}}},
+        {nullptr, line({WORD_LOOK, WORD_SOUTH}), PLACE_STREAMBED, {}, 0},
         // The boulders the stream slips between.
-        {nullptr, line({WORD_LOOK, 1002}), 202, {{STOP, 2717, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_SHORE}), PLACE_STREAMBED, {{STOP, 2717, 0}}},
         // Into the water, or down the stream: the refusal.
-        {nullptr, line({757, 899}), 202, {{STOP, 2710, 0}}},
-        {nullptr, line({WORD_GO, 120}), 202, {{STOP, 2710, 0}}},
+        {nullptr, line({WORD_IN, WORD_STREAM}), PLACE_STREAMBED, {{STOP, 2710, 0}}},
+        {nullptr, line({WORD_GO, OBJ_LIQUID_1}), PLACE_STREAMBED, {{STOP, 2710, 0}}},
         // The way on down the streambed is shut.
-        {nullptr, line({755}), 202, {{STOP, 1392, 0}}},
-        {nullptr, line({757, 202}), 202, {{STOP, 1392, 0}}},
+        {nullptr, line({WORD_DOWN}), PLACE_STREAMBED, {{STOP, 1392, 0}}},
+        {nullptr, line({WORD_IN, PLACE_STREAMBED}), PLACE_STREAMBED, {{STOP, 1392, 0}}},
         // "Stream" is north only in phase 3; otherwise it is shut too.
-        {phase(4), line({899}), 202, {{STOP, 1392, 0}}},
+        {phase(4), line({WORD_STREAM}), PLACE_STREAMBED, {{STOP, 1392, 0}}},
         // In phase 8 the names of places lead elsewhere.
-        {phase(8), line({195}), 518, {{0, 2162, 0}}},
-        {phase(8), line({201}), 203, {{0, 2162, 0}}},
+        {phase(8), line({PLACE_START}), PLACE_FOOT_OF_DELL, {{0, 2162, 0}}},
+        {phase(8), line({PLACE_VALLEY}), PLACE_DELL, {{0, 2162, 0}}},
         // A heading stone far from the way lets it pass (the refusal near
         // its heading is the heading check's own).
-        {heading(1), line({919}), 203, {}},
+        {heading(1), line({WORD_GULLY}), PLACE_DELL, {}},
         // Not a move: the feature mark, and the word procedure goes on.
-        {nullptr, line({WORD_TAKE, 919}), 202, {}, 0},
+        {nullptr, line({WORD_TAKE, WORD_GULLY}), PLACE_STREAMBED, {}, 0},
     });
     // The heading check saw the direction of the named place.
-    fresh_world(202);
+    fresh_world(PLACE_STREAMBED);
     carry(OBJ_HEADING);
-    at_place(line({850}));
-    EXPECT_EQ(value[VAR_DIRECTION_WORD], 749);
+    at_place(line({WORD_DOWNSTREAM}));
+    EXPECT_EQ(value[VAR_DIRECTION_WORD], WORD_SOUTH);
     EXPECT_EQ(*bitword(VAR_DIRECTION_WORD), ref_mark);
-    fresh_world(202);
-    at_place(line({WORD_TAKE, 919}));
+    fresh_world(PLACE_STREAMBED);
+    at_place(line({WORD_TAKE, WORD_GULLY}));
     EXPECT_TRUE(bitest(VAR_QUESTION, VFLAG_QUESTION_REPLIED));
 }
 
@@ -71,62 +75,68 @@ const std::function<void()> low_draw = [] { rseed = 3; };
 // --- The lane (195) ---------------------------------------------------------
 
 const std::map<int, int> LANE_EXITS = {
-    {757, 200}, {747, 200}, {200, 200}, {195, 196}, {480, 196}, {751, 196}, {754, 196}, {196, 196},
-    {850, 201}, {899, 201}, {749, 201}, {755, 201}, {201, 201}, {203, 203}, {6, 203}, {202, 202},
-    {197, 197}, {891, 199}, {745, 521}, {746, 539}, {748, 541}, {750, 531}, {752, 538}, {538, 538},
+    {WORD_IN, PLACE_DEPOSIT}, {WORD_EAST, PLACE_DEPOSIT}, {PLACE_DEPOSIT, PLACE_DEPOSIT}, {PLACE_START,
+        PLACE_WOODSIDE}, {PLACE_ROAD, PLACE_WOODSIDE}, {WORD_WEST, PLACE_WOODSIDE}, {WORD_UP, PLACE_WOODSIDE},
+            {PLACE_WOODSIDE, PLACE_WOODSIDE},
+    {WORD_DOWNSTREAM, PLACE_VALLEY}, {WORD_STREAM, PLACE_VALLEY}, {WORD_SOUTH, PLACE_VALLEY}, {WORD_DOWN,
+        PLACE_VALLEY}, {PLACE_VALLEY, PLACE_VALLEY}, {PLACE_DELL, PLACE_DELL}, {OBJ_LOCKED_GATE, PLACE_DELL},
+            {PLACE_STREAMBED, PLACE_STREAMBED},
+    {PLACE_FOOTBRIDGE, PLACE_FOOTBRIDGE}, {WORD_LOOKOUT, PLACE_RIVER_BLUFF}, {WORD_NORTH, PLACE_OAK_COPSE},
+        {WORD_NORTHEAST, PLACE_COPSE_EDGE}, {WORD_SOUTHEAST, PLACE_BEECH_WOOD}, {WORD_SOUTHWEST, PLACE_ALDER_WOOD},
+            {WORD_NORTHWEST, PLACE_PATH}, {PLACE_PATH, PLACE_PATH},
 };
 
 TEST_F(Surface, LaneExits) {
     EXPECT_EQ(exits(PLACE_START, nullptr, false), LANE_EXITS);
     // "Go door" and "go doorway" lead into the cottage too.
     std::map<int, int> with_go = LANE_EXITS;
-    with_go[8] = with_go[966] = PLACE_DEPOSIT;
+    with_go[OBJ_DOOR] = with_go[WORD_DOORWAY] = PLACE_DEPOSIT;
     EXPECT_EQ(exits(PLACE_START, nullptr, true), with_go);
 }
 
 TEST_F(Surface, LaneRows) {
     check_place(PLACE_START, {
-        {nullptr, line({WORD_CLOSE}), 195, {{STOP, 3312, 0}}},
+        {nullptr, line({WORD_CLOSE}), PLACE_START, {{STOP, 3312, 0}}},
         // The valley the stream runs down is in sight.
-        {nullptr, line({WORD_LOOK, 201}), 195, {{STOP, 2683, 0}}},
-        {nullptr, line({WORD_OPEN, 8}), 195, {{STOP, 3312, 0}}},
+        {nullptr, line({WORD_LOOK, PLACE_VALLEY}), PLACE_START, {{STOP, 2683, 0}}},
+        {nullptr, line({WORD_OPEN, OBJ_DOOR}), PLACE_START, {{STOP, 3312, 0}}},
         // Drinking is the drink word's business.
-        {nullptr, line({WORD_CONSUME_LIQUID}), 195, {}, 0},
+        {nullptr, line({WORD_CONSUME_LIQUID}), PLACE_START, {}, 0},
         // The door: going in by it is entering the cottage.
-        {nullptr, line({8}), 195, {{STOP_ARG, 1932, WORD_IN}}},
-        {nullptr, line({WORD_IN, 8}), 200, {}},
-        {nullptr, line({WORD_GO, 966}), 200, {}},
-        {nullptr, line({WORD_LOOK, 988}), 195, {{STOP, 2721, 0}}},
-        {nullptr, line({WORD_LOOK, 1061}), 195, {{STOP, 1511, 0}}},
-        {nullptr, line({WORD_LOOK, 538}), 195, {{STOP, 2024, 0}}},
-        {nullptr, line({WORD_LOOK, 480}), 195, {{STOP, 2590, 0}}},
-        {nullptr, line({WORD_LOOK, 196}), 195, {{STOP, 2591, 0}}},
-        {nullptr, line({WORD_LOOK, 927}), 195, {{STOP, 2480, 0}}},
-        {nullptr, line({WORD_LOOK, 899}), 195, {{STOP_ARG, 2711, 749}}},
-        {nullptr, line({WORD_LOOK, 745}), 195, {}, 0},
-        {nullptr, line({WORD_TAKE, 974}), 195, {{TYPED, 2431, 131}}},
+        {nullptr, line({OBJ_DOOR}), PLACE_START, {{STOP_ARG, 1932, WORD_IN}}},
+        {nullptr, line({WORD_IN, OBJ_DOOR}), PLACE_DEPOSIT, {}},
+        {nullptr, line({WORD_GO, WORD_DOORWAY}), PLACE_DEPOSIT, {}},
+        {nullptr, line({WORD_LOOK, WORD_GRASS}), PLACE_START, {{STOP, 2721, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_PIPE}), PLACE_START, {{STOP, 1511, 0}}},
+        {nullptr, line({WORD_LOOK, PLACE_PATH}), PLACE_START, {{STOP, 2024, 0}}},
+        {nullptr, line({WORD_LOOK, PLACE_ROAD}), PLACE_START, {{STOP, 2590, 0}}},
+        {nullptr, line({WORD_LOOK, PLACE_WOODSIDE}), PLACE_START, {{STOP, 2591, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_BANK}), PLACE_START, {{STOP, 2480, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_STREAM}), PLACE_START, {{STOP_ARG, 2711, WORD_SOUTH}}},
+        {nullptr, line({WORD_LOOK, WORD_NORTH}), PLACE_START, {}, 0},
+        {nullptr, line({WORD_TAKE, WORD_CANOPY}), PLACE_START, {{TYPED, 2431, OBJ_TREE}}},
         // The bank alone is looked at; with another word it is nothing.
-        {nullptr, line({927}), 195, {{STOP, 2480, 0}}},
-        {nullptr, line({WORD_TAKE, 927}), 195, {{STOP, 2007, 0}}},
-        {nullptr, line({763, 195}), 195, {{STOP, 2704, 0}}},
-        {[] { procs[763] = word_ran<763>; }, line({763}), 195, {ran(763)}, 0},
-        {nullptr, line({849}), 195, {{STOP_ARG, 1510, 1}}},
+        {nullptr, line({WORD_BANK}), PLACE_START, {{STOP, 2480, 0}}},
+        {nullptr, line({WORD_TAKE, WORD_BANK}), PLACE_START, {{STOP, 2007, 0}}},
+        {nullptr, line({WORD_CROSS, PLACE_START}), PLACE_START, {{STOP, 2704, 0}}},
+        {[] { procs[WORD_CROSS] = word_ran<WORD_CROSS>; }, line({WORD_CROSS}), PLACE_START, {ran(WORD_CROSS)}, 0},
+        {nullptr, line({WORD_UPSTREAM}), PLACE_START, {{STOP_ARG, 1510, 1}}},
         // The turned world.
-        {phase(8), line({201}), 521, {{0, 2162, 0}}},
-        {phase(8), line({6}), 544, {{0, 2162, 0}}},
-        {phase(8), line({196}), 200, {{0, 2162, 0}}},
-        {phase(8), line({891}), 544, {{0, 2162, 0}}},
+        {phase(8), line({PLACE_VALLEY}), PLACE_OAK_COPSE, {{0, 2162, 0}}},
+        {phase(8), line({OBJ_LOCKED_GATE}), PLACE_MIRE, {{0, 2162, 0}}},
+        {phase(8), line({PLACE_WOODSIDE}), PLACE_DEPOSIT, {{0, 2162, 0}}},
+        {phase(8), line({WORD_LOOKOUT}), PLACE_MIRE, {{0, 2162, 0}}},
         // The lodestone pointing west turns the walk to the lookout onto the
         // footbridge.
-        {heading(6), line({891}), 197, {{ARG, 2294, 751}}},
-        {heading(4), line({891}), 199, {}},
-        {nullptr, line({WORD_TAKE, 1061}), 195, {}, 0},
+        {heading(6), line({WORD_LOOKOUT}), PLACE_FOOTBRIDGE, {{ARG, 2294, WORD_WEST}}},
+        {heading(4), line({WORD_LOOKOUT}), PLACE_RIVER_BLUFF, {}},
+        {nullptr, line({WORD_TAKE, WORD_PIPE}), PLACE_START, {}, 0},
     });
     // The first command of the game proper raises the phase, whatever it
     // is.
     fresh_world(PLACE_START);
     value[VAR_PHASE] = 2;
-    EXPECT_EQ(at_place(line({WORD_TAKE, 919})).loop, 0);
+    EXPECT_EQ(at_place(line({WORD_TAKE, WORD_GULLY})).loop, 0);
     EXPECT_EQ(value[VAR_PHASE], 3);
     EXPECT_TRUE(bitest(VAR_QUESTION, VFLAG_QUESTION_REPLIED));
 }
@@ -147,42 +157,51 @@ TEST_F(Surface, LaneHeadingWords) {
 TEST_F(Surface, WoodsideExits) {
     // "Woods" alone is a draw: north-east or south.
     const std::map<int, int> alone = {
-        {200, 195}, {755, 195}, {747, 195}, {745, 538}, {538, 538}, {746, 521}, {894, 531}, {748, 201},
-        {201, 201}, {749, 531}, {750, 544}, {752, 520}, {751, 480}, {985, 544}, {951, 481},
+        {PLACE_DEPOSIT, PLACE_START}, {WORD_DOWN, PLACE_START}, {WORD_EAST, PLACE_START}, {WORD_NORTH, PLACE_PATH},
+            {PLACE_PATH, PLACE_PATH}, {WORD_NORTHEAST, PLACE_OAK_COPSE}, {WORD_FOREST, PLACE_ALDER_WOOD},
+                {WORD_SOUTHEAST, PLACE_VALLEY},
+        {PLACE_VALLEY, PLACE_VALLEY}, {WORD_SOUTH, PLACE_ALDER_WOOD}, {WORD_SOUTHWEST, PLACE_MIRE}, {WORD_NORTHWEST,
+            PLACE_WESTERN_WOOD}, {WORD_WEST, PLACE_ROAD}, {WORD_FIELD, PLACE_MIRE}, {WORD_TRACK, PLACE_THICKET_GAP},
     };
-    EXPECT_EQ(without(exits(196, nullptr, false), {480, 195}), alone);
+    EXPECT_EQ(without(exits(PLACE_WOODSIDE, nullptr, false), {PLACE_ROAD, PLACE_START}), alone);
     std::map<int, int> with_go = alone;
-    with_go[894] = 521;  // "go woods" keeps "woods", and the woods are north-east
-    EXPECT_EQ(without(exits(196, nullptr, true), {480, 195}), with_go);
+    with_go[WORD_FOREST] = PLACE_OAK_COPSE;  // "go woods" keeps "woods", and the woods are north-east
+    EXPECT_EQ(without(exits(PLACE_WOODSIDE, nullptr, true), {PLACE_ROAD, PLACE_START}), with_go);
 }
 
 TEST_F(Surface, WoodsideRows) {
-    check_place(196, {
-        {nullptr, line({WORD_LOOK, 951}), 196, {{STOP_ARG, 2593, 951}}},
-        {nullptr, line({WORD_LOOK, 958}), 196, {{STOP, 2675, 0}}},
-        {nullptr, line({WORD_LOOK, 985}), 196, {{STOP, 2707, 0}}},
-        {nullptr, line({WORD_LOOK, 986}), 196, {{STOP, 2708, 0}}},
-        {nullptr, line({WORD_TAKE, 951}), 196, {{STOP, 1493, 0}}, 1, 1},
+    check_place(PLACE_WOODSIDE, {
+        {nullptr, line({WORD_LOOK, WORD_TRACK}), PLACE_WOODSIDE, {{STOP_ARG, 2593, WORD_TRACK}}},
+        {nullptr, line({WORD_LOOK, WORD_TERRACES}), PLACE_WOODSIDE, {{STOP, 2675, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_FIELD}), PLACE_WOODSIDE, {{STOP, 2707, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_HEDGE}), PLACE_WOODSIDE, {{STOP, 2708, 0}}},
+        // The track and the meadow named with another verb: its own reply;
+        // followed or entered, the way there.
+        {nullptr, line({WORD_TAKE, WORD_TRACK}), PLACE_WOODSIDE, {{TYPED, 3065, VAR_ARG2}}, 1, 1},
+        {nullptr, line({WORD_CROSS, WORD_FIELD}), PLACE_MIRE, {}},
+        {nullptr, line({WORD_IN, WORD_FIELD}), PLACE_MIRE, {}},
+        {nullptr, line({WORD_CROSS, WORD_TRACK}), PLACE_THICKET_GAP, {}},
+        {[] { set_ref(VAR_THERE, PLACE_START); }, line({WORD_CROSS, PLACE_ROAD}), PLACE_ROAD, {}},
         // The hedge is seen, so taking it is refused, not denied.
-        {nullptr, line({WORD_TAKE, 986}), 196, {{STOP, 2760, 0}}},
-        {nullptr, line({WORD_GO, 986}), 196, {{STOP, 2007, 0}}},
-        {nullptr, line({WORD_TAKE, 988}), 196, {{STOP, 2464, 0}}, 1, 1},
+        {nullptr, line({WORD_TAKE, WORD_HEDGE}), PLACE_WOODSIDE, {{STOP, 2760, 0}}},
+        {nullptr, line({WORD_GO, WORD_HEDGE}), PLACE_WOODSIDE, {{TYPED, 2037, VAR_ARG2}}},
+        {nullptr, line({WORD_TAKE, WORD_GRASS}), PLACE_WOODSIDE, {{TYPED, 3065, VAR_ARG2}}, 1, 1},
         // The road and the lane are named as typed: the lane is no road.
-        {nullptr, line({WORD_LOOK, 480}), 196, {{STOP_ARG, 3250, 1}}},
-        {nullptr, line({WORD_LOOK, 195}), 196, {{STOP, 2590, 0}}},
-        {nullptr, line({WORD_LOOK, 196}), 196, {{STOP, 2591, 0}}},
-        {nullptr, line({WORD_LOOK, 200}), 196, {{TYPED, 2593, 200}}},
-        {nullptr, line({WORD_LOOK, 745}), 196, {}, 0},
-        {low_draw, line({894}), 521, {}, 1, 1},
-        {nullptr, line({894}), 531, {}, 1, 1},
+        {nullptr, line({WORD_LOOK, PLACE_ROAD}), PLACE_WOODSIDE, {{STOP_ARG, 3250, 1}}},
+        {nullptr, line({WORD_LOOK, PLACE_START}), PLACE_WOODSIDE, {{STOP, 2590, 0}}},
+        {nullptr, line({WORD_LOOK, PLACE_WOODSIDE}), PLACE_WOODSIDE, {{STOP, 2591, 0}}},
+        {nullptr, line({WORD_LOOK, PLACE_DEPOSIT}), PLACE_WOODSIDE, {{TYPED, 2593, PLACE_DEPOSIT}}},
+        {nullptr, line({WORD_LOOK, WORD_NORTH}), PLACE_WOODSIDE, {}, 0},
+        {low_draw, line({WORD_FOREST}), PLACE_OAK_COPSE, {}, 1, 1},
+        {nullptr, line({WORD_FOREST}), PLACE_ALDER_WOOD, {}, 1, 1},
         // The track: into the thicket, or with the funnel to the south
         // thicket; the lodestone pointing south-west turns it back to the
         // road.
-        {[] { carry(148); }, line({951}), 486, {}},
-        {heading(5), line({WORD_GO, 951}), 480, {{ARG, 2294, 750}}},
-        {phase(8), line({200}), 480, {{0, 2162, 0}}},
-        {phase(8), line({201}), 520, {{0, 2162, 0}}},
-        {phase(8), line({951}), 539, {{0, 2162, 0}}},
+        {[] { carry(OBJ_FUNNEL); }, line({WORD_TRACK}), PLACE_SOUTH_THICKET, {}},
+        {heading(5), line({WORD_GO, WORD_TRACK}), PLACE_ROAD, {{ARG, 2294, WORD_SOUTHWEST}}},
+        {phase(8), line({PLACE_DEPOSIT}), PLACE_ROAD, {{0, 2162, 0}}},
+        {phase(8), line({PLACE_VALLEY}), PLACE_WESTERN_WOOD, {{0, 2162, 0}}},
+        {phase(8), line({WORD_TRACK}), PLACE_COPSE_EDGE, {{0, 2162, 0}}},
     });
 }
 
@@ -190,67 +209,75 @@ TEST_F(Surface, WoodsideRows) {
 
 TEST_F(Surface, CottageExits) {
     // No movement guard: the ways out need no "go".
-    const std::map<int, int> ways = {{195, 195}, {751, 195}, {758, 195}, {706, 206}, {710, 222}};
+    const std::map<int, int> ways = {{PLACE_START, PLACE_START}, {WORD_WEST, PLACE_START}, {WORD_OUT, PLACE_START},
+        {WORD_MAGIC_TRAVEL_1, PLACE_CARVINGS}, {WORD_MAGIC_TRAVEL_2, PLACE_DRUM_CHAMBER}};
     EXPECT_EQ(exits(PLACE_DEPOSIT, nullptr, false), ways);
     EXPECT_EQ(exits(PLACE_DEPOSIT, nullptr, true), ways);
     // After the hourglass the magic words do nothing here.
-    EXPECT_EQ(exits(PLACE_DEPOSIT, phase(5), false), without(ways, {706, 710}));
+    EXPECT_EQ(exits(PLACE_DEPOSIT, phase(5), false), without(ways, {WORD_MAGIC_TRAVEL_1, WORD_MAGIC_TRAVEL_2}));
 }
 
 TEST_F(Surface, CottageRows) {
-    auto carry_tusk = [] { carry(83); };
+    auto carry_tusk = [] { carry(OBJ_TUSK); };
     check_place(PLACE_DEPOSIT, {
-        {nullptr, line({8}), 200, {{STOP_ARG, 1932, WORD_OUT}}},
+        {nullptr, line({OBJ_DOOR}), PLACE_DEPOSIT, {{STOP_ARG, 1932, WORD_OUT}}},
         // The doorway looked at is the door named without "go".
-        {nullptr, line({WORD_LOOK, 966}), 200, {{STOP_ARG, 1932, WORD_OUT}}},
-        {nullptr, line({918}), 200, {{STOP, 2078, 0}}},
-        {[] { procs[WORD_CONSUME_LIQUID] = word_ran<WORD_CONSUME_LIQUID>; }, line({WORD_CONSUME_LIQUID, 918}),
-         200, {ran(WORD_CONSUME_LIQUID), {STOP, 2078, 0}}},
-        {nullptr, line({917}), 200, {{STOP, 2077, 0}}},
-        {nullptr, line({WORD_CLOSE}), 200, {{STOP, 3312, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_DOORWAY}), PLACE_DEPOSIT, {{STOP_ARG, 1932, WORD_OUT}}},
+        {nullptr, line({WORD_TAP}), PLACE_DEPOSIT, {{STOP, 2078, 0}}},
+        {[] { procs[WORD_CONSUME_LIQUID] = word_ran<WORD_CONSUME_LIQUID>; }, line({WORD_CONSUME_LIQUID, WORD_TAP}),
+         PLACE_DEPOSIT, {ran(WORD_CONSUME_LIQUID), {STOP, 2078, 0}}},
+        {nullptr, line({WORD_GRATING}), PLACE_DEPOSIT, {{STOP, 2077, 0}}},
+        {nullptr, line({WORD_CLOSE}), PLACE_DEPOSIT, {{STOP, 3312, 0}}},
         // "Read" alone reads the notice.
-        {[] { procs[WORD_LOOK] = word_ran<WORD_LOOK>; }, line({798}), 200, {ran(WORD_LOOK), {STOP, 2430, 0}}},
-        {nullptr, line({WORD_TAKE, 167}), 200, {{STOP, 2430, 0}}},
-        {nullptr, line({WORD_LOOK, 475}), 200, {{STOP, 2054, 0}}},
-        {nullptr, line({WORD_LOOK, 936}), 200, {{STOP, 2022, 0}}},
-        {nullptr, line({WORD_TAKE, 970}), 200, {{STOP, 2021, 0}}},
-        {nullptr, line({WORD_TAKE, 376}), 200, {}, 0},
-        {nullptr, line({WORD_LOOK, 967}), 200, {{STOP_ARG, 3384, 1}}},
-        {nullptr, line({WORD_LOOK, 899}), 200, {{STOP, 2606, 0}}},
-        {nullptr, line({WORD_LOOK, 200}), 200, {{STOP, 2137, 0}}},
-        {nullptr, line({WORD_LOOK, WORD_OUT}), 200, {{STOP, 2777, 0}}},
-        {nullptr, line({WORD_LOOK, 745}), 200, {}, 0},
+        {[] { procs[WORD_LOOK] = word_ran<WORD_LOOK>; }, line({WORD_READ}), PLACE_DEPOSIT, {ran(WORD_LOOK), {STOP,
+            2430, 0}}},
+        {nullptr, line({WORD_TAKE, OBJ_NOTICE}), PLACE_DEPOSIT, {{STOP, 2430, 0}}},
+        {nullptr, line({WORD_LOOK, PLACE_WELL_HEAD}), PLACE_DEPOSIT, {{STOP, 2054, 0}}},
+        // The walls seen from inside; the ceiling with a verb that has no
+        // sense for it; no grass indoors.
+        {nullptr, line({WORD_LOOK, WORD_WALL}), PLACE_DEPOSIT, {{STOP_ARG, 3249, 7}}},
+        {nullptr, line({WORD_TAKE, WORD_STONEWORK}), PLACE_DEPOSIT, {{STOP, 2021, 0}}},
+        {nullptr, line({WORD_TAKE, PLACE_CEILING}), PLACE_DEPOSIT, {{TYPED, 3065, VAR_ARG2}}, 1, 1},
+        {nullptr, line({WORD_EAT, WORD_GRASS}), PLACE_DEPOSIT, {{STOP_ARG, 3249, 8}}},
+        // The lane named with another verb is not the way out.
+        {nullptr, line({WORD_TAKE, PLACE_START}), PLACE_DEPOSIT, {}, 0},
+        {nullptr, line({WORD_IN, PLACE_START}), PLACE_START, {}},
+        {nullptr, line({WORD_LOOK, WORD_SOURCE}), PLACE_DEPOSIT, {{STOP_ARG, 3384, 1}}},
+        {nullptr, line({WORD_LOOK, WORD_STREAM}), PLACE_DEPOSIT, {{STOP, 2606, 0}}},
+        {nullptr, line({WORD_LOOK, PLACE_DEPOSIT}), PLACE_DEPOSIT, {{STOP, 2137, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_OUT}), PLACE_DEPOSIT, {{STOP, 2777, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_NORTH}), PLACE_DEPOSIT, {}, 0},
         // The tusk counts once it is left here by one who carried it.
-        {carry_tusk, line({WORD_DROP, 83}), 200, {{TYPED, 1742, VAR_ARG2}}},
-        {[] { set_location(83, 499); }, line({WORD_DROP, 83}), 200, {}, 0},
-        {[] { carry(63); }, line({WORD_DROP}), 200, {{TYPED, 2215, VAR_ARG2}}},
-        {phase(8), line({WORD_OUT}), 200, {{STOP, 2705, 0}}},
-        {nullptr, line({WORD_GO, 200}), 200, {{TYPED, 2620, 200}}},
-        {nullptr, line({WORD_IN}), 200, {{TYPED, 2620, 200}}},
-        {[] { set_ref(VAR_PASSAGE_TEXT, 1587); }, line({WORD_MAGIC_TRAVEL_1}), 206, {{0, 1587, 0}}},
-        {nullptr, line({850}), 200, {{STOP_ARG, 1510, 0}}},
-        {nullptr, line({WORD_TAKE, 967}), 200, {}, 0},
+        {carry_tusk, line({WORD_DROP, OBJ_TUSK}), PLACE_DEPOSIT, {{TYPED, 1742, VAR_ARG2}}},
+        {[] { set_location(OBJ_TUSK, PLACE_UPPER_GROTTO); }, line({WORD_DROP, OBJ_TUSK}), PLACE_DEPOSIT, {}, 0},
+        {[] { carry(OBJ_CLOTH); }, line({WORD_DROP}), PLACE_DEPOSIT, {{TYPED, 2215, VAR_ARG2}}},
+        {phase(8), line({WORD_OUT}), PLACE_DEPOSIT, {{STOP, 2705, 0}}},
+        {nullptr, line({WORD_GO, PLACE_DEPOSIT}), PLACE_DEPOSIT, {{TYPED, 2620, PLACE_DEPOSIT}}},
+        {nullptr, line({WORD_IN}), PLACE_DEPOSIT, {{TYPED, 2620, PLACE_DEPOSIT}}},
+        {[] { set_ref(VAR_PASSAGE_TEXT, 1587); }, line({WORD_MAGIC_TRAVEL_1}), PLACE_CARVINGS, {{0, 1587, 0}}},
+        {nullptr, line({WORD_DOWNSTREAM}), PLACE_DEPOSIT, {{STOP_ARG, 1510, 0}}},
+        {nullptr, line({WORD_TAKE, WORD_SOURCE}), PLACE_DEPOSIT, {}, 0},
     });
     // The tusk left here is a treasure from now on; one lying elsewhere is
     // left where it lies.
     fresh_world(PLACE_DEPOSIT);
     carry_tusk();
-    at_place(line({WORD_DROP, 83}));
-    EXPECT_EQ(location[83], PLACE_DEPOSIT);
-    EXPECT_TRUE(bitest(83, OFLAG_SCORING));
-    EXPECT_EQ(value[83], 1);
+    at_place(line({WORD_DROP, OBJ_TUSK}));
+    EXPECT_EQ(location[OBJ_TUSK], PLACE_DEPOSIT);
+    EXPECT_TRUE(bitest(OBJ_TUSK, OFLAG_SCORING));
+    EXPECT_EQ(value[OBJ_TUSK], 1);
     fresh_world(PLACE_DEPOSIT);
-    set_location(83, 499);
-    at_place(line({WORD_DROP, 83}));
-    EXPECT_EQ(location[83], 499);
-    EXPECT_FALSE(bitest(83, OFLAG_SCORING));
+    set_location(OBJ_TUSK, PLACE_UPPER_GROTTO);
+    at_place(line({WORD_DROP, OBJ_TUSK}));
+    EXPECT_EQ(location[OBJ_TUSK], PLACE_UPPER_GROTTO);
+    EXPECT_FALSE(bitest(OBJ_TUSK, OFLAG_SCORING));
     // The magic way down marks the entry for the next turn's remark.
     fresh_world(PLACE_DEPOSIT);
     at_place(line({WORD_MAGIC_TRAVEL_2}));
     EXPECT_EQ(value[VAR_ENTRY_REMARK], 1);
     // "Roof" is shown as the ceiling it is.
     fresh_world(PLACE_DEPOSIT);
-    at_place(line({WORD_TAKE, 475}));
+    at_place(line({WORD_TAKE, PLACE_WELL_HEAD}));
     EXPECT_STREQ(arg2_word, "ceiling");
 }
 
@@ -259,32 +286,37 @@ TEST_F(Surface, CottageRows) {
 TEST_F(Surface, ValleyExits) {
     // North-east and up are draws; the stream goes by the passage rule.
     const std::map<int, int> ways = {
-        {849, 195}, {745, 195}, {195, 195}, {200, 195}, {203, 203}, {752, 196}, {747, 541}, {748, 535},
-        {750, 532}, {751, 531}, {749, 202}, {755, 202}, {850, 202}, {746, 541}, {754, 541}, {894, 541},
+        {WORD_UPSTREAM, PLACE_START}, {WORD_NORTH, PLACE_START}, {PLACE_START, PLACE_START}, {PLACE_DEPOSIT,
+            PLACE_START}, {PLACE_DELL, PLACE_DELL}, {WORD_NORTHWEST, PLACE_WOODSIDE}, {WORD_EAST, PLACE_BEECH_WOOD},
+                {WORD_SOUTHEAST, PLACE_STREAM_MEADOW},
+        {WORD_SOUTHWEST, PLACE_WILLOW_BANK}, {WORD_WEST, PLACE_ALDER_WOOD}, {WORD_SOUTH, PLACE_STREAMBED}, {WORD_DOWN,
+            PLACE_STREAMBED}, {WORD_DOWNSTREAM, PLACE_STREAMBED}, {WORD_NORTHEAST, PLACE_BEECH_WOOD}, {WORD_UP,
+                PLACE_BEECH_WOOD}, {WORD_FOREST, PLACE_BEECH_WOOD},
     };
-    EXPECT_EQ(without(exits(201, nullptr, false), {899}), ways);
-    EXPECT_EQ(without(exits(201, nullptr, true), {899}), ways);
+    EXPECT_EQ(without(exits(PLACE_VALLEY, nullptr, false), {WORD_STREAM}), ways);
+    EXPECT_EQ(without(exits(PLACE_VALLEY, nullptr, true), {WORD_STREAM}), ways);
 }
 
 TEST_F(Surface, ValleyRows) {
-    check_place(201, {
-        {nullptr, line({WORD_LOOK, 899}), 201, {{STOP_ARG, 2165, 899}}},
-        {[] { procs[WORD_CONSUME_LIQUID] = word_ran<WORD_CONSUME_LIQUID>; }, line({WORD_CONSUME_LIQUID}), 201,
+    check_place(PLACE_VALLEY, {
+        {nullptr, line({WORD_LOOK, WORD_STREAM}), PLACE_VALLEY, {{STOP_ARG, 2165, 899}}},
+        {[] { procs[WORD_CONSUME_LIQUID] = word_ran<WORD_CONSUME_LIQUID>; }, line({WORD_CONSUME_LIQUID}), PLACE_VALLEY,
          {ran(WORD_CONSUME_LIQUID)}, 0},
-        {nullptr, line({WORD_IN, 899}), 201, {{STOP, 2710, 0}}},
-        {nullptr, line({WORD_GO, OBJ_LIQUID_1}), 201, {{STOP, 2710, 0}}},
-        {low_draw, line({746}), 195, {}, 1, 1},
-        {nullptr, line({746}), 541, {}, 1, 1},
-        {low_draw, line({754}), 531, {}, 1, 1},
-        {phase(8), line({195}), 202, {{0, 2162, 0}}},
-        {phase(8), line({202}), 195, {{0, 2162, 0}}},
-        {phase(8), line({203}), 521, {{0, 2162, 0}}},
-        {nullptr, line({WORD_TAKE, 919}), 201, {}, 0},
+        {nullptr, line({WORD_IN, WORD_STREAM}), PLACE_VALLEY, {{STOP, 2710, 0}}},
+        {nullptr, line({WORD_GO, OBJ_LIQUID_1}), PLACE_VALLEY, {{STOP, 2710, 0}}},
+        {low_draw, line({WORD_NORTHEAST}), PLACE_START, {}, 1, 1},
+        {nullptr, line({WORD_NORTHEAST}), PLACE_BEECH_WOOD, {}, 1, 1},
+        {low_draw, line({WORD_UP}), PLACE_ALDER_WOOD, {}, 1, 1},
+        {phase(8), line({PLACE_START}), PLACE_STREAMBED, {{0, 2162, 0}}},
+        {phase(8), line({PLACE_STREAMBED}), PLACE_START, {{0, 2162, 0}}},
+        {phase(8), line({PLACE_DELL}), PLACE_OAK_COPSE, {{0, 2162, 0}}},
+        {nullptr, line({WORD_TAKE, WORD_GULLY}), PLACE_VALLEY, {}, 0},
     });
     const std::pair<std::string, int> cases[] = {
-        {line({849}), 745}, {line({203}), 749}, {line({WORD_GO, 894}), 751}, {line({754}), 747}};
+        {line({WORD_UPSTREAM}), 745}, {line({PLACE_DELL}), 749}, {line({WORD_GO, WORD_FOREST}), 751},
+            {line({WORD_UP}), 747}};
     for (auto &[typed, dir] : cases) {
-        fresh_world(201);
+        fresh_world(PLACE_VALLEY);
         heading(3)();
         at_place(typed);
         EXPECT_EQ(value[VAR_DIRECTION_WORD], dir) << typed;
@@ -294,210 +326,229 @@ TEST_F(Surface, ValleyRows) {
 // --- The dell (203) ---------------------------------------------------------
 
 const std::map<int, int> DELL_EXITS = {
-    {746, 535}, {747, 536}, {748, 537}, {749, 518}, {750, 534}, {751, 533}, {894, 533}, {752, 532},
-    {745, 202}, {849, 202}, {202, 202}, {201, 201}, {195, 195}, {200, 195}, {754, 533},
+    {WORD_NORTHEAST, PLACE_STREAM_MEADOW}, {WORD_EAST, PLACE_HAZEL_WOOD}, {WORD_SOUTHEAST, PLACE_SOUTHERN_HEATH},
+        {WORD_SOUTH, PLACE_FOOT_OF_DELL}, {WORD_SOUTHWEST, PLACE_SOUTHERN_WOOD}, {WORD_WEST, PLACE_BRACKEN_SLOPE},
+            {WORD_FOREST, PLACE_BRACKEN_SLOPE}, {WORD_NORTHWEST, PLACE_WILLOW_BANK},
+    {WORD_NORTH, PLACE_STREAMBED}, {WORD_UPSTREAM, PLACE_STREAMBED}, {PLACE_STREAMBED, PLACE_STREAMBED},
+        {PLACE_VALLEY, PLACE_VALLEY}, {PLACE_START, PLACE_START}, {PLACE_DEPOSIT, PLACE_START}, {WORD_UP,
+            PLACE_BRACKEN_SLOPE},
+    // The gully climbs north to the streambed.
+    {WORD_GULLY, PLACE_STREAMBED},
 };
 
 TEST_F(Surface, DellExits) {
     auto hatch_open = state_of(OBJ_LOCKED_GATE, 1);
-    EXPECT_EQ(exits(203, nullptr, false), DELL_EXITS);
-    EXPECT_EQ(exits(203, nullptr, true), DELL_EXITS);
+    EXPECT_EQ(exits(PLACE_DELL, nullptr, false), DELL_EXITS);
+    EXPECT_EQ(exits(PLACE_DELL, nullptr, true), DELL_EXITS);
     std::map<int, int> open = DELL_EXITS;
-    open[WORD_IN] = open[WORD_DOWN] = 204;
-    EXPECT_EQ(exits(203, hatch_open, false), open);
-    open[OBJ_LOCKED_GATE] = 204;  // "go hatch"
-    EXPECT_EQ(exits(203, hatch_open, true), open);
+    open[WORD_IN] = open[WORD_DOWN] = PLACE_FOOT_OF_HATCH;
+    EXPECT_EQ(exits(PLACE_DELL, hatch_open, false), open);
+    open[OBJ_LOCKED_GATE] = PLACE_FOOT_OF_HATCH;  // "go hatch"
+    EXPECT_EQ(exits(PLACE_DELL, hatch_open, true), open);
 }
 
 TEST_F(Surface, DellRows) {
-    check_place(203, {
-        {nullptr, line({WORD_LOOK, 919}), 203, {{STOP, 3425, 0}}},
-        {nullptr, line({WORD_LOOK, 1137}), 203, {{STOP, 2721, 0}}},
-        {nullptr, line({WORD_LOOK, 203}), 203, {{STOP, 2722, 0}}},
+    check_place(PLACE_DELL, {
+        {nullptr, line({WORD_LOOK, WORD_GULLY}), PLACE_DELL, {{STOP, 3425, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_FLOOR}), PLACE_DELL, {{STOP, 2721, 0}}},
+        {nullptr, line({WORD_LOOK, PLACE_DELL}), PLACE_DELL, {{STOP, 2722, 0}}},
         // The trees that ring the dell are part of it.
-        {nullptr, line({WORD_LOOK, 894}), 203, {{STOP, 2722, 0}}},
-        {nullptr, line({WORD_LOOK, 987}), 203, {{STOP, 2719, 0}}},
-        {nullptr, line({WORD_LOOK, 1130}), 203, {{STOP, 2709, 0}}},
-        {nullptr, line({WORD_LOOK, WORD_IN}), 203, {{STOP_ARG, 1712, WORD_DOWN}}},
-        {nullptr, line({WORD_LOOK, 745}), 203, {}, 0},
-        {nullptr, line({800, 987}), 203, {{STOP, 2720, 0}}, 1, 1},
-        {nullptr, line({WORD_TAKE, 987}), 203, {}, 0},
-        {nullptr, line({WORD_TAKE, 919}), 203, {{STOP, 1493, 0}}, 1, 1},
-        {nullptr, line({919}), 203, {}, 0},
-        {nullptr, line({834, 1130}), 203, {}, 0},
-        {nullptr, line({WORD_TAKE, 988}), 203, {{STOP, 2464, 0}}, 1, 1},
-        {nullptr, line({899}), 203, {{STOP_ARG, 1319, 899}}, 1, 1},
-        {nullptr, line({WORD_DOWN}), 203, {{STOP, 1390, 0}}},
-        {nullptr, line({WORD_GO, OBJ_LOCKED_GATE}), 203, {{STOP, 1390, 0}}},
-        {state_of(OBJ_LOCKED_GATE, 1), line({WORD_IN, OBJ_LOCKED_GATE}), 204, {}},
-        {phase(8), line({202}), 518, {{0, 2162, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_FOREST}), PLACE_DELL, {{STOP, 2722, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_KEYHOLE}), PLACE_DELL, {{STOP, 2719, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_ROCK}), PLACE_DELL, {{STOP, 2709, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_IN}), PLACE_DELL, {{STOP_ARG, 1712, WORD_DOWN}}},
+        {nullptr, line({WORD_LOOK, WORD_NORTH}), PLACE_DELL, {}, 0},
+        {nullptr, line({WORD_BREAK, WORD_KEYHOLE}), PLACE_DELL, {{STOP, 2720, 0}}, 1, 1},
+        {nullptr, line({WORD_TAKE, WORD_KEYHOLE}), PLACE_DELL, {}, 0},
+        // The gully named with a verb that has no sense for it: the verb's
+        // own reply; climbed, followed or entered, the way up it.
+        {nullptr, line({WORD_TAKE, WORD_GULLY}), PLACE_DELL, {{TYPED, 3065, VAR_ARG2}}, 1, 1},
+        {nullptr, line({WORD_CLIMB, WORD_GULLY}), PLACE_STREAMBED, {}},
+        {nullptr, line({WORD_IN, WORD_GULLY}), PLACE_STREAMBED, {}},
+        {nullptr, line({WORD_SEARCH, WORD_ROCK}), PLACE_DELL, {}, 0},
+        {nullptr, line({WORD_TAKE, WORD_GRASS}), PLACE_DELL, {{TYPED, 3065, VAR_ARG2}}, 1, 1},
+        {nullptr, line({WORD_STREAM}), PLACE_DELL, {{STOP_ARG, 1319, WORD_STREAM}}, 1, 1},
+        {nullptr, line({WORD_DOWN}), PLACE_DELL, {{STOP, 1390, 0}}},
+        {nullptr, line({WORD_GO, OBJ_LOCKED_GATE}), PLACE_DELL, {{STOP, 1390, 0}}},
+        {state_of(OBJ_LOCKED_GATE, 1), line({WORD_IN, OBJ_LOCKED_GATE}), PLACE_FOOT_OF_HATCH, {}},
+        {phase(8), line({PLACE_STREAMBED}), PLACE_FOOT_OF_DELL, {{0, 2162, 0}}},
     });
     // Through the hatch the next turn remarks on the way into the caves.
-    fresh_world(203);
+    fresh_world(PLACE_DELL);
     value[OBJ_LOCKED_GATE] = 1;
     at_place(line({WORD_DOWN}));
     EXPECT_EQ(value[VAR_ENTRY_REMARK], 1);
     // The feature mark.
-    fresh_world(203);
-    at_place(line({WORD_TAKE, 987}));
+    fresh_world(PLACE_DELL);
+    at_place(line({WORD_TAKE, WORD_KEYHOLE}));
     EXPECT_TRUE(bitest(VAR_QUESTION, VFLAG_QUESTION_REPLIED));
 }
 
 // --- The footbridge (197, 198) ----------------------------------------------
 
 TEST_F(Surface, FootbridgeExits) {
-    const std::map<int, int> south_end = {{195, 195}, {200, 195}, {891, 199}, {751, 198}, {748, 538}};
-    const std::map<int, int> north_end = {{891, 199}, {752, 199}, {200, 195}, {195, 195}, {747, 197}};
+    const std::map<int, int> south_end = {{PLACE_START, PLACE_START}, {PLACE_DEPOSIT, PLACE_START}, {WORD_LOOKOUT,
+        PLACE_RIVER_BLUFF}, {WORD_WEST, PLACE_FAR_END_OF_FOOTBRIDGE}, {WORD_SOUTHEAST, PLACE_PATH}};
+    const std::map<int, int> north_end = {{WORD_LOOKOUT, PLACE_RIVER_BLUFF}, {WORD_NORTHWEST, PLACE_RIVER_BLUFF},
+        {PLACE_DEPOSIT, PLACE_START}, {PLACE_START, PLACE_START}, {WORD_EAST, PLACE_FOOTBRIDGE}};
     for (bool go : {false, true}) {
-        EXPECT_EQ(without(exits(197, nullptr, go), {538, 197}), south_end);
-        EXPECT_EQ(without(exits(198, nullptr, go), {538, 197}), north_end);
+        EXPECT_EQ(without(exits(PLACE_FOOTBRIDGE, nullptr, go), {PLACE_PATH, PLACE_FOOTBRIDGE}), south_end);
+        EXPECT_EQ(without(exits(PLACE_FAR_END_OF_FOOTBRIDGE, nullptr, go), {PLACE_PATH, PLACE_FOOTBRIDGE}), north_end);
     }
 }
 
 TEST_F(Surface, FootbridgeRows) {
     for (int end : {197, 198}) {
         check_place(end, {
-            {nullptr, line({WORD_LOOK, 1137}), end, {{STOP_ARG, 2677, 1}}},
-            {nullptr, line({WORD_LOOK, 991}), end, {{STOP, 2727, 0}}},
-            {nullptr, line({WORD_LOOK, 197}), end, {{STOP_ARG, 2728, 1}}},
-            {nullptr, line({WORD_LOOK, 996}), end, {{STOP, 2737, 0}}},
-            {nullptr, line({WORD_LOOK, 754}), end, {{STOP, 2738, 0}}},
-            {nullptr, line({991}), end, {{STOP, 2727, 0}}},
-            {phase(8), line({195}), 199, {{0, 2162, 0}}},
-            {phase(8), line({891}), 195, {{0, 2162, 0}}},
-            {nullptr, line({WORD_TAKE, 991}), end, {}, 0},
+            {nullptr, line({WORD_LOOK, WORD_FLOOR}), end, {{STOP_ARG, 2677, 1}}},
+            {nullptr, line({WORD_LOOK, WORD_PLANKS}), end, {{STOP, 2727, 0}}},
+            {nullptr, line({WORD_LOOK, PLACE_FOOTBRIDGE}), end, {{STOP_ARG, 2728, 1}}},
+            {nullptr, line({WORD_LOOK, WORD_RUSHES}), end, {{STOP, 2737, 0}}},
+            {nullptr, line({WORD_LOOK, WORD_UP}), end, {{STOP, 2738, 0}}},
+            {nullptr, line({WORD_PLANKS}), end, {{STOP, 2727, 0}}},
+            {phase(8), line({PLACE_START}), PLACE_RIVER_BLUFF, {{0, 2162, 0}}},
+            {phase(8), line({WORD_LOOKOUT}), PLACE_START, {{0, 2162, 0}}},
+            {nullptr, line({WORD_TAKE, WORD_PLANKS}), end, {}, 0},
         });
     }
     // The lodestone turns a walk back onto the other end of the bridge.
-    check_place(197, {{heading(1), line({891}), 198, {{ARG, 2294, 752}}}});
-    check_place(198, {{heading(5), line({200}), 197, {{ARG, 2294, 748}}}});
+    check_place(PLACE_FOOTBRIDGE, {{heading(1), line({WORD_LOOKOUT}), PLACE_FAR_END_OF_FOOTBRIDGE, {{ARG, 2294,
+        WORD_NORTHWEST}}}});
+    check_place(PLACE_FAR_END_OF_FOOTBRIDGE, {{heading(5), line({PLACE_DEPOSIT}), PLACE_FOOTBRIDGE, {{ARG, 2294,
+        WORD_SOUTHEAST}}}});
 }
 
 // --- The river bluff (199) --------------------------------------------------
 
 TEST_F(Surface, BluffExits) {
-    const std::map<int, int> ways = {{197, 198}, {538, 198}, {758, 198}, {748, 198}, {200, 195}, {195, 195},
-                                     {762, PLACE_GONE}};
-    EXPECT_EQ(exits(199, nullptr, false), ways);
-    EXPECT_EQ(exits(199, nullptr, true), ways);
+    const std::map<int, int> ways = {{PLACE_FOOTBRIDGE, PLACE_FAR_END_OF_FOOTBRIDGE}, {PLACE_PATH,
+        PLACE_FAR_END_OF_FOOTBRIDGE}, {WORD_OUT, PLACE_FAR_END_OF_FOOTBRIDGE}, {WORD_SOUTHEAST,
+            PLACE_FAR_END_OF_FOOTBRIDGE}, {PLACE_DEPOSIT, PLACE_START}, {PLACE_START, PLACE_START},
+                                     {WORD_JUMP, PLACE_GONE}};
+    EXPECT_EQ(exits(PLACE_RIVER_BLUFF, nullptr, false), ways);
+    EXPECT_EQ(exits(PLACE_RIVER_BLUFF, nullptr, true), ways);
     // With the creeper grown its tendrils are a way down to the bluff path.
     std::map<int, int> grown = ways;
-    grown[140] = grown[751] = grown[13] = grown[139] = 446;
-    EXPECT_EQ(exits(199, state_of(139, 2), false), grown);
+    grown[OBJ_TENDRILS] = grown[WORD_WEST] = grown[OBJ_PLANT] = grown[OBJ_CREEPER] = PLACE_BLUFF_PATH;
+    EXPECT_EQ(exits(PLACE_RIVER_BLUFF, state_of(OBJ_CREEPER, 2), false), grown);
 }
 
 TEST_F(Surface, BluffRows) {
-    auto giant = [] { set_location(194, 199); };
-    auto creeper = [](int s) { return state_of(139, s); };
-    auto spire_seen = [] { bitmod('s', 157, OFLAG_SEEN); };
-    check_place(199, {
+    auto giant = [] { set_location(OBJ_GIANT, PLACE_RIVER_BLUFF); };
+    auto creeper = [](int s) { return state_of(OBJ_CREEPER, s); };
+    auto spire_seen = [] { bitmod('s', OBJ_SPIRE, OFLAG_SEEN); };
+    check_place(PLACE_RIVER_BLUFF, {
         // The giant and his drink.
-        {giant, line({WORD_LOOK, 141}), 199, {{STOP, 2657, 0}}},
-        {giant, line({WORD_TAKE, 908}), 199, {{STOP, 2279, 0}}},
-        {both(giant, [] { set_location(OBJ_VESSEL_MEDIUM, 198); }), line({WORD_TAKE, OBJ_VESSEL_MEDIUM}), 199,
+        {giant, line({WORD_LOOK, OBJ_FRUIT}), PLACE_RIVER_BLUFF, {{STOP, 2657, 0}}},
+        {giant, line({WORD_TAKE, WORD_BEER}), PLACE_RIVER_BLUFF, {{STOP, 2279, 0}}},
+        {both(giant, [] { set_location(OBJ_VESSEL_MEDIUM, PLACE_FAR_END_OF_FOOTBRIDGE); }), line({WORD_TAKE,
+            OBJ_VESSEL_MEDIUM}), PLACE_RIVER_BLUFF,
          {{STOP, 2279, 0}}},
-        {both(giant, [] { set_location(OBJ_VESSEL_MEDIUM, 199); }), line({WORD_TAKE, OBJ_VESSEL_MEDIUM}), 199, {}, 0},
+        {both(giant, [] { set_location(OBJ_VESSEL_MEDIUM, PLACE_RIVER_BLUFF); }), line({WORD_TAKE,
+            OBJ_VESSEL_MEDIUM}), PLACE_RIVER_BLUFF, {}, 0},
         {both(giant, [] { carry(OBJ_VESSEL_LARGE); value[OBJ_VESSEL_LARGE] = 5; }), line({WORD_TAKE, OBJ_LIQUID_3}),
-         199, {}, 0},
-        {both(giant, [] { carry(95); value[95] = 2; }), line({772, 95}), 199, {{STOP, 2841, 0}}},
-        {heading(7), line({793, OBJ_HEADING}), 199, {{STOP, 2300, 0}}},
+         PLACE_RIVER_BLUFF, {}, 0},
+        {both(giant, [] { carry(OBJ_INCENSE); value[OBJ_INCENSE] = 2; }), line({WORD_SNUFF, OBJ_INCENSE}),
+            PLACE_RIVER_BLUFF, {{STOP, 2841, 0}}},
+        {heading(7), line({WORD_THROW, OBJ_HEADING}), PLACE_RIVER_BLUFF, {{STOP, 2300, 0}}},
         // The canopy and the ivy; "tree" is the canopy here.
-        {nullptr, line({848, 974}), 199, {{STOP_ARG, 2669, 1}}},
-        {nullptr, line({WORD_TAKE, 997}), 199, {{STOP_ARG, 2431, 974}}},
-        {nullptr, line({WORD_TAKE, 131}), 199, {{STOP_ARG, 2431, 974}}},
+        {nullptr, line({WORD_CLIMB, WORD_CANOPY}), PLACE_RIVER_BLUFF, {{STOP_ARG, 2669, 1}}},
+        {nullptr, line({WORD_TAKE, WORD_IVY}), PLACE_RIVER_BLUFF, {{STOP_ARG, 2431, WORD_CANOPY}}},
+        {nullptr, line({WORD_TAKE, OBJ_TREE}), PLACE_RIVER_BLUFF, {{STOP_ARG, 2431, WORD_CANOPY}}},
         // The thorn tree.
-        {state_of(199, 1), line({WORD_LOOK, 915}), 199, {{STOP, 3346, 0}}},
-        {nullptr, line({WORD_LOOK, 915}), 199, {{STOP, 2038, 0}}},
-        {nullptr, line({WORD_LOOK, 916}), 199, {{STOP, 2139, 0}}},
+        {state_of(PLACE_RIVER_BLUFF, 1), line({WORD_LOOK, WORD_BRANCH}), PLACE_RIVER_BLUFF, {{STOP, 3346, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_BRANCH}), PLACE_RIVER_BLUFF, {{STOP, 2038, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_TWIG}), PLACE_RIVER_BLUFF, {{STOP, 2139, 0}}},
         // Handled, the thorns and the branches are named as the player
         // named them.
-        {nullptr, line({WORD_TAKE, 915}), 199, {{TYPED, 2037, VAR_ARG2}}},
-        {nullptr, line({WORD_TAKE, 964}), 199, {{TYPED, 2037, VAR_ARG2}}},
-        {nullptr, line({964}), 199, {{TYPED, 2037, VAR_ARG1}}},
-        {nullptr, line({WORD_TAKE, 916}), 199, {}, 0},
-        {nullptr, line({WORD_LOOK, 197}), 199, {{STOP_ARG, 2728, 0}}},
-        {nullptr, line({WORD_IN, 197}), 198, {}},
+        {nullptr, line({WORD_TAKE, WORD_BRANCH}), PLACE_RIVER_BLUFF, {{TYPED, 2037, VAR_ARG2}}},
+        {nullptr, line({WORD_TAKE, WORD_THORNS}), PLACE_RIVER_BLUFF, {{TYPED, 2037, VAR_ARG2}}},
+        {nullptr, line({WORD_THORNS}), PLACE_RIVER_BLUFF, {{TYPED, 2037, VAR_ARG1}}},
+        {nullptr, line({WORD_TAKE, WORD_TWIG}), PLACE_RIVER_BLUFF, {}, 0},
+        {nullptr, line({WORD_LOOK, PLACE_FOOTBRIDGE}), PLACE_RIVER_BLUFF, {{STOP_ARG, 2728, 0}}},
+        {nullptr, line({WORD_IN, PLACE_FOOTBRIDGE}), PLACE_FAR_END_OF_FOOTBRIDGE, {}},
         // The cliff, the creeper and the spire.
-        {creeper(1), line({WORD_LOOK, 921}), 199, {{TYPED, 2741, 139}}},
-        {heading(7), line({WORD_LOOK, WORD_DOWN}), 199, {{STOP_ARG, 3377, 1}}},
-        {nullptr, line({848, 996}), 199, {{STOP, 2745, 0}}},
-        {nullptr, line({848, 921}), 199, {{STOP, 2742, 0}}},
-        {creeper(2), line({848, 921}), 444, {{0, 2843, 0}}},
-        {nullptr, line({848, 140}), 199, {{TYPED, 1319, VAR_ARG2}}, 1, 1},
-        {creeper(1), line({848, 13}), 199, {{STOP, 3351, 0}}},
-        {nullptr, line({921}), 199, {}, 0},
-        {spire_seen, line({WORD_LOOK, 157}), 199, {{TYPED, 2593, 157}}},
-        {spire_seen, line({WORD_TAKE, 157}), 199, {{STOP, 2381, 0}}},
-        {both(spire_seen, heading(7)), line({WORD_TAKE, 157}), 199, {{STOP_ARG, 3377, 0}}},
-        {nullptr, line({WORD_LOOK, 157}), 199, {}, 0},
+        {creeper(1), line({WORD_LOOK, WORD_CLIFF}), PLACE_RIVER_BLUFF, {{TYPED, 2741, OBJ_CREEPER}}},
+        {heading(7), line({WORD_LOOK, WORD_DOWN}), PLACE_RIVER_BLUFF, {{STOP_ARG, 3377, 1}}},
+        {nullptr, line({WORD_CLIMB, WORD_RUSHES}), PLACE_RIVER_BLUFF, {{STOP, 2745, 0}}},
+        {nullptr, line({WORD_CLIMB, WORD_CLIFF}), PLACE_RIVER_BLUFF, {{STOP, 2742, 0}}},
+        {creeper(2), line({WORD_CLIMB, WORD_CLIFF}), PLACE_HIGH_LEDGE, {{0, 2843, 0}}},
+        {nullptr, line({WORD_CLIMB, OBJ_TENDRILS}), PLACE_RIVER_BLUFF, {{TYPED, 1319, VAR_ARG2}}, 1, 1},
+        {creeper(1), line({WORD_CLIMB, OBJ_PLANT}), PLACE_RIVER_BLUFF, {{STOP, 3351, 0}}},
+        {nullptr, line({WORD_CLIFF}), PLACE_RIVER_BLUFF, {}, 0},
+        {spire_seen, line({WORD_LOOK, OBJ_SPIRE}), PLACE_RIVER_BLUFF, {{TYPED, 2593, OBJ_SPIRE}}},
+        {spire_seen, line({WORD_TAKE, OBJ_SPIRE}), PLACE_RIVER_BLUFF, {{STOP, 2381, 0}}},
+        {both(spire_seen, heading(7)), line({WORD_TAKE, OBJ_SPIRE}), PLACE_RIVER_BLUFF, {{STOP_ARG, 3377, 0}}},
+        {nullptr, line({WORD_LOOK, OBJ_SPIRE}), PLACE_RIVER_BLUFF, {}, 0},
         // The look rows.
-        {nullptr, line({WORD_LOOK, 140}), 199, {{TYPED, 1319, VAR_ARG2}}, 1, 1},
-        {creeper(1), line({WORD_LOOK, 140}), 199, {{TYPED, 2952, 139}}},
-        {creeper(2), line({WORD_LOOK, 140}), 199, {}, 0},
-        {nullptr, line({WORD_LOOK, 958}), 199, {{STOP_ARG, 2593, 958}}},
-        {nullptr, line({WORD_LOOK, 439}), 199, {{STOP_ARG, 2743, 0}}},
-        {nullptr, line({WORD_LOOK, 1073}), 199, {{STOP, 2744, 0}}},
-        {nullptr, line({WORD_LOOK, 853}), 199, {{STOP_ARG, 2689, 1}}},
-        {nullptr, line({WORD_LOOK, 998}), 199, {{STOP, 2746, 0}}},
-        {nullptr, line({WORD_LOOK, 996}), 199, {{STOP, 2745, 0}}},
-        {nullptr, line({WORD_LOOK, 1000}), 199, {{STOP, 2753, 0}}},
+        {nullptr, line({WORD_LOOK, OBJ_TENDRILS}), PLACE_RIVER_BLUFF, {{TYPED, 1319, VAR_ARG2}}, 1, 1},
+        {creeper(1), line({WORD_LOOK, OBJ_TENDRILS}), PLACE_RIVER_BLUFF, {{TYPED, 2952, OBJ_CREEPER}}},
+        {creeper(2), line({WORD_LOOK, OBJ_TENDRILS}), PLACE_RIVER_BLUFF, {}, 0},
+        {nullptr, line({WORD_LOOK, WORD_TERRACES}), PLACE_RIVER_BLUFF, {{STOP_ARG, 2593, WORD_TERRACES}}},
+        {nullptr, line({WORD_LOOK, PLACE_WEST_END_OF_GALLERY}), PLACE_RIVER_BLUFF, {{STOP_ARG, 2743, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_SKYLINE}), PLACE_RIVER_BLUFF, {{STOP, 2744, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_REFLECT}), PLACE_RIVER_BLUFF, {{STOP_ARG, 2689, 1}}},
+        {nullptr, line({WORD_LOOK, WORD_BLUFF}), PLACE_RIVER_BLUFF, {{STOP, 2746, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_RUSHES}), PLACE_RIVER_BLUFF, {{STOP, 2745, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_NAVE}), PLACE_RIVER_BLUFF, {{STOP, 2753, 0}}},
         // The rest.
-        {nullptr, line({WORD_TAKE, 998}), 199, {{STOP, 2747, 0}}},
-        {nullptr, line({WORD_TAKE, 984}), 199, {{STOP_ARG, 1849, 984}}},
-        {nullptr, line({891}), 199, {{TYPED, 2993, VAR_ARG1}}},
-        {nullptr, line({547}), 199, {{STOP, 2588, 0}}},
-        {nullptr, line({973}), 199, {{STOP, 2007, 0}}},
-        {nullptr, line({WORD_TAKE, 973}), 199, {}, 0},
-        {nullptr, line({WORD_TAKE, 439}), 199, {}, 0},
-        {creeper(2), line({WORD_IN, 140}), 446, {{0, 2239, 0}}},
-        {phase(8), line({195}), 199, {{STOP, 2560, 0}}},
-        {phase(8), line({197}), 199, {{STOP, 2706, 0}}},
-        {heading(2), line({195}), 198, {{ARG, 2294, 747}}},
+        {nullptr, line({WORD_TAKE, WORD_BLUFF}), PLACE_RIVER_BLUFF, {{TYPED, 2037, VAR_ARG2}}},
+        {nullptr, line({WORD_TAKE, OBJ_VINE}), PLACE_RIVER_BLUFF, {{STOP, 2747, 0}}},
+        {nullptr, line({WORD_TAKE, WORD_RAILING}), PLACE_RIVER_BLUFF, {{STOP_ARG, 1849, WORD_RAILING}}},
+        {nullptr, line({WORD_LOOKOUT}), PLACE_RIVER_BLUFF, {{TYPED, 2993, VAR_ARG1}}},
+        {nullptr, line({PLACE_RING_WALK_547}), PLACE_RIVER_BLUFF, {{STOP, 2588, 0}}},
+        {nullptr, line({WORD_LEAVES}), PLACE_RIVER_BLUFF, {{STOP, 2007, 0}}},
+        {nullptr, line({WORD_TAKE, WORD_LEAVES}), PLACE_RIVER_BLUFF, {}, 0},
+        {nullptr, line({WORD_TAKE, PLACE_WEST_END_OF_GALLERY}), PLACE_RIVER_BLUFF, {}, 0},
+        {creeper(2), line({WORD_IN, OBJ_TENDRILS}), PLACE_BLUFF_PATH, {{0, 2239, 0}}},
+        {phase(8), line({PLACE_START}), PLACE_RIVER_BLUFF, {{STOP, 2560, 0}}},
+        {phase(8), line({PLACE_FOOTBRIDGE}), PLACE_RIVER_BLUFF, {{STOP, 2706, 0}}},
+        {heading(2), line({PLACE_START}), PLACE_FAR_END_OF_FOOTBRIDGE, {{ARG, 2294, WORD_EAST}}},
         // The jump: a death, unless the lodestone holds the player back;
         // not a jump without a movement command.
-        {nullptr, line({762}), PLACE_GONE, death_with_count, 1, 1},
-        {heading(7), line({762}), 199, {{STOP, 2298, 0}}},
-        {nullptr, line({762, 998}), 199, {}, 0},
+        {nullptr, line({WORD_JUMP}), PLACE_GONE, death_with_count, 1, 1},
+        {heading(7), line({WORD_JUMP}), PLACE_RIVER_BLUFF, {{STOP, 2298, 0}}},
+        {nullptr, line({WORD_JUMP, WORD_BLUFF}), PLACE_RIVER_BLUFF, {}, 0},
     });
     // The thorns handled are called thorns, not the branch they stand for.
-    fresh_world(199);
-    const std::string thorns = wording(at_place(line({WORD_TAKE, 964})).texts.at(0));
+    fresh_world(PLACE_RIVER_BLUFF);
+    const std::string thorns = wording(at_place(line({WORD_TAKE, WORD_THORNS})).texts.at(0));
     EXPECT_NE(thorns.find("the thorns:"), std::string::npos) << thorns;
 }
 
 TEST_F(Surface, BluffPrelude) {
     // "Read" alone is reading the sign, and nothing else of the place runs,
     // not even the giant's refusal.
-    fresh_world(199);
-    set_location(194, 199);
-    outcome o = at_place(line({798}));
+    fresh_world(PLACE_RIVER_BLUFF);
+    set_location(OBJ_GIANT, PLACE_RIVER_BLUFF);
+    outcome o = at_place(line({WORD_READ}));
     EXPECT_EQ(o.texts, std::vector<said>{});
     EXPECT_EQ(o.loop, 0);
     EXPECT_EQ(value[VAR_COMMAND_STATUS], 2);
-    EXPECT_EQ(value[VAR_ARG2], 129);
+    EXPECT_EQ(value[VAR_ARG2], OBJ_SIGN);
     // Every other command: the display's variants, the path's, the
     // landing of what is thrown from the bluff, and the marks.
     struct mark_case {
         int word;
         int marks;  // flags 1 and 2 of VAR_QUESTION, as bits 1 and 2
     };
-    for (mark_case c : {mark_case{891, 4}, {538, 4}, {996, 2}}) {
-        fresh_world(199);
+    for (mark_case c : {mark_case{WORD_LOOKOUT, 4}, {PLACE_PATH, 4}, {WORD_RUSHES, 2}}) {
+        fresh_world(PLACE_RIVER_BLUFF);
         at_place(line({WORD_TAKE, c.word}));
         EXPECT_EQ(*bitword(VAR_QUESTION) & 6, c.marks) << c.word;
         EXPECT_EQ(value[3196], 0);
         EXPECT_EQ(value[2024], 1);
-        EXPECT_EQ(value[VAR_LANDING_PLACE], 443);
+        EXPECT_EQ(value[VAR_LANDING_PLACE], PLACE_CREEPER_HALL);
         EXPECT_EQ(value[VAR_LANDING_TEXT], 1670);
         EXPECT_EQ(*bitword(VAR_LANDING_TEXT), ref_mark);
     }
-    fresh_world(199);
-    at_place(line({197, 538}));
+    fresh_world(PLACE_RIVER_BLUFF);
+    at_place(line({PLACE_FOOTBRIDGE, PLACE_PATH}));
     EXPECT_EQ(*bitword(VAR_QUESTION) & 6, 2);
     // Looking down the cliff shows the spire.
-    fresh_world(199);
-    at_place(line({WORD_LOOK, 921}));
-    EXPECT_TRUE(bitest(157, OFLAG_SEEN));
+    fresh_world(PLACE_RIVER_BLUFF);
+    at_place(line({WORD_LOOK, WORD_CLIFF}));
+    EXPECT_TRUE(bitest(OBJ_SPIRE, OFLAG_SEEN));
 }
 
 // --- The open sky (586) -----------------------------------------------------
@@ -505,59 +556,60 @@ TEST_F(Surface, BluffPrelude) {
 TEST_F(Surface, OpenSkyCountdown) {
     // Three commands in the air: the place is entered anew after each of
     // the first two, and described in full while the ring walk is new.
-    fresh_world(586);
-    value[586] = 3;
+    fresh_world(PLACE_OPEN_SKY);
+    value[PLACE_OPEN_SKY] = 3;
     for (int left : {2, 1, 0}) {
-        bitmod('s', 586, PFLAG_VISITED);
+        bitmod('s', PLACE_OPEN_SKY, PFLAG_VISITED);
         bitmod('c', VAR_COMMAND_STATUS, VFLAG_COMMAND_STATUS_MOVED);
-        outcome o = at_place(line({WORD_LOOK, 194}));
-        EXPECT_EQ(o.texts, (std::vector<said>{{TYPED, 3028, 586}})) << left;
-        EXPECT_EQ(value[586], left);
+        outcome o = at_place(line({WORD_LOOK, OBJ_GIANT}));
+        EXPECT_EQ(o.texts, (std::vector<said>{{TYPED, 3028, PLACE_OPEN_SKY}})) << left;
+        EXPECT_EQ(value[PLACE_OPEN_SKY], left);
         EXPECT_EQ(bitest(VAR_COMMAND_STATUS, VFLAG_COMMAND_STATUS_MOVED), left > 0) << left;
-        EXPECT_EQ(bitest(586, PFLAG_VISITED), left == 0) << left;
+        EXPECT_EQ(bitest(PLACE_OPEN_SKY, PFLAG_VISITED), left == 0) << left;
     }
     // Once the ring walk is known, the place keeps its visited flag.
-    fresh_world(586);
-    value[586] = 3;
-    bitmod('s', 547, PFLAG_VISITED);
-    bitmod('s', 586, PFLAG_VISITED);
-    at_place(line({WORD_LOOK, 194}));
-    EXPECT_TRUE(bitest(586, PFLAG_VISITED));
+    fresh_world(PLACE_OPEN_SKY);
+    value[PLACE_OPEN_SKY] = 3;
+    bitmod('s', PLACE_RING_WALK_547, PFLAG_VISITED);
+    bitmod('s', PLACE_OPEN_SKY, PFLAG_VISITED);
+    at_place(line({WORD_LOOK, OBJ_GIANT}));
+    EXPECT_TRUE(bitest(PLACE_OPEN_SKY, PFLAG_VISITED));
 }
 
 TEST_F(Surface, OpenSkyRows) {
-    auto flying = state_of(586, 3);
-    auto landing = state_of(586, 1);
-    check_place(586, {
-        {flying, line({954}), 586, {}, 0},
-        {landing, line({954}), 586, {{STOP, 2424, 0}}},
-        {landing, line({139}), 586, {}, 0},
-        {flying, line({139}), 586, {{STOP, 2424, 0}}},
-        {flying, line({WORD_LOOK}), 586, {}},
-        {both(flying, [] { bitmod('s', 547, PFLAG_VISITED); }), line({WORD_LOOK}), 586, {}, 0},
-        {flying, line({WORD_LOOK, 547}), 586, {{STOP, 2793, 0}}},
-        {flying, line({WORD_LOOK, 63}), 586, {{STOP, 3029, 0}}},
-        {flying, line({WORD_LOOK, 958}), 586, {{TYPED, 2794, 586}}},
-        {flying, line({WORD_LOOK, 439}), 586, {{TYPED, 2795, 586}}},
-        {landing, line({WORD_LOOK, 922}), 586, {{STOP, 3204, 0}}},
-        {flying, line({WORD_LOOK, 921}), 586, {{TYPED, 2797, 586}}},
-        {flying, line({WORD_LOOK, 853}), 586, {{STOP_ARG, 2689, 1}}},
-        {flying, line({WORD_TAKE}), 586, {{STOP, 2840, 0}}},
-        {flying, line({WORD_TAKE, 63}), 586, {{STOP, 2840, 0}}},
-        {flying, line({806}), 586, {{STOP, 3382, 0}}},
-        {flying, line({806, 745}), 586, {{STOP, 3383, 0}}},
-        {flying, line({727}), 586, {{STOP, 1381, 0}}},
-        {flying, line({WORD_GO, 547}), 586, {{STOP, 3203, 0}}},
-        {flying, line({WORD_BACK}), 586, {{STOP_ARG, 1387, 1}}},
-        {flying, line({WORD_TAKE, OBJ_LIGHT_SOURCE}), 586, {{STOP, 2424, 0}}},
+    auto flying = state_of(PLACE_OPEN_SKY, 3);
+    auto landing = state_of(PLACE_OPEN_SKY, 1);
+    check_place(PLACE_OPEN_SKY, {
+        {flying, line({WORD_SAND}), PLACE_OPEN_SKY, {}, 0},
+        {landing, line({WORD_SAND}), PLACE_OPEN_SKY, {{STOP, 2424, 0}}},
+        {landing, line({OBJ_CREEPER}), PLACE_OPEN_SKY, {}, 0},
+        {flying, line({OBJ_CREEPER}), PLACE_OPEN_SKY, {{STOP, 2424, 0}}},
+        {flying, line({WORD_LOOK}), PLACE_OPEN_SKY, {}},
+        {both(flying, [] { bitmod('s', PLACE_RING_WALK_547, PFLAG_VISITED); }), line({WORD_LOOK}), PLACE_OPEN_SKY, {},
+            0},
+        {flying, line({WORD_LOOK, PLACE_RING_WALK_547}), PLACE_OPEN_SKY, {{STOP, 2793, 0}}},
+        {flying, line({WORD_LOOK, OBJ_CLOTH}), PLACE_OPEN_SKY, {{STOP, 3029, 0}}},
+        {flying, line({WORD_LOOK, WORD_TERRACES}), PLACE_OPEN_SKY, {{TYPED, 2794, PLACE_OPEN_SKY}}},
+        {flying, line({WORD_LOOK, PLACE_WEST_END_OF_GALLERY}), PLACE_OPEN_SKY, {{TYPED, 2795, PLACE_OPEN_SKY}}},
+        {landing, line({WORD_LOOK, WORD_MIST}), PLACE_OPEN_SKY, {{STOP, 3204, 0}}},
+        {flying, line({WORD_LOOK, WORD_CLIFF}), PLACE_OPEN_SKY, {{TYPED, 2797, PLACE_OPEN_SKY}}},
+        {flying, line({WORD_LOOK, WORD_REFLECT}), PLACE_OPEN_SKY, {{STOP_ARG, 2689, 1}}},
+        {flying, line({WORD_TAKE}), PLACE_OPEN_SKY, {{STOP, 2840, 0}}},
+        {flying, line({WORD_TAKE, OBJ_CLOTH}), PLACE_OPEN_SKY, {{STOP, 2840, 0}}},
+        {flying, line({WORD_FLY}), PLACE_OPEN_SKY, {{STOP, 3382, 0}}},
+        {flying, line({WORD_FLY, WORD_NORTH}), PLACE_OPEN_SKY, {{STOP, 3383, 0}}},
+        {flying, line({WORD_WAIT}), PLACE_OPEN_SKY, {{STOP, 1381, 0}}},
+        {flying, line({WORD_GO, PLACE_RING_WALK_547}), PLACE_OPEN_SKY, {{STOP, 3203, 0}}},
+        {flying, line({WORD_BACK}), PLACE_OPEN_SKY, {{STOP_ARG, 1387, 1}}},
+        {flying, line({WORD_TAKE, OBJ_LIGHT_SOURCE}), PLACE_OPEN_SKY, {{STOP, 2424, 0}}},
         // The game's own words and the magic words pass.
-        {flying, line({WORD_SCORE}), 586, {}, 0},
-        {flying, line({705}), 586, {}, 0},
+        {flying, line({WORD_SCORE}), PLACE_OPEN_SKY, {}, 0},
+        {flying, line({WORD_LITANY_FIRST}), PLACE_OPEN_SKY, {}, 0},
     });
     // A word of the place's features passed on is marked as its own.
-    fresh_world(586);
-    value[586] = 3;
-    at_place(line({WORD_INVENTORY, 921}));
+    fresh_world(PLACE_OPEN_SKY);
+    value[PLACE_OPEN_SKY] = 3;
+    at_place(line({WORD_INVENTORY, WORD_CLIFF}));
     EXPECT_EQ(*bitword(VAR_QUESTION) & 6, 4);
 }
 
@@ -565,21 +617,21 @@ TEST_F(Surface, OpenSkyRows) {
 // did not come from; from neither end, nowhere.
 TEST_F(Surface, WaysThroughThePassageRule) {
     const std::vector<said> neither = {{STOP, 1297, 0}};
-    check_place(196, {
-        {came_from(480), line({195}), 195, {}},
-        {came_from(195), line({480}), 480, {}},
-        {came_from(201), line({480}), 196, neither},
+    check_place(PLACE_WOODSIDE, {
+        {came_from(PLACE_ROAD), line({PLACE_START}), PLACE_START, {}},
+        {came_from(PLACE_START), line({PLACE_ROAD}), PLACE_ROAD, {}},
+        {came_from(PLACE_VALLEY), line({PLACE_ROAD}), PLACE_WOODSIDE, neither},
     });
-    check_place(197, {
-        {came_from(538), line({538}), 198, {}},
-        {came_from(198), line({197}), 538, {}},
+    check_place(PLACE_FOOTBRIDGE, {
+        {came_from(PLACE_PATH), line({PLACE_PATH}), PLACE_FAR_END_OF_FOOTBRIDGE, {}},
+        {came_from(PLACE_FAR_END_OF_FOOTBRIDGE), line({PLACE_FOOTBRIDGE}), PLACE_PATH, {}},
         // From the lane, the footbridge's own name leads on across it.
-        {came_from(195), line({197}), 198, {}},
-        {came_from(195), line({538}), 197, neither},
+        {came_from(PLACE_START), line({PLACE_FOOTBRIDGE}), PLACE_FAR_END_OF_FOOTBRIDGE, {}},
+        {came_from(PLACE_START), line({PLACE_PATH}), PLACE_FOOTBRIDGE, neither},
     });
-    check_place(198, {
-        {came_from(197), line({538}), 199, {}},
-        {came_from(199), line({197}), 197, {}},
+    check_place(PLACE_FAR_END_OF_FOOTBRIDGE, {
+        {came_from(PLACE_FOOTBRIDGE), line({PLACE_PATH}), PLACE_RIVER_BLUFF, {}},
+        {came_from(PLACE_RIVER_BLUFF), line({PLACE_FOOTBRIDGE}), PLACE_FOOTBRIDGE, {}},
     });
 }
 
@@ -588,13 +640,13 @@ TEST_F(Surface, WaysThroughThePassageRule) {
 TEST_F(Surface, FootbridgeRiverBelow) {
     for (int end : {197, 198})
         check_place(end, {
-            {nullptr, line({837}), end, {{STOP, 2753, 0}}},
+            {nullptr, line({WORD_SWIM}), end, {{STOP, 2753, 0}}},
             {nullptr, line({WORD_LOOK, OBJ_LIQUID_1}), end, {{STOP_ARG, 2677, 1}}},
             {nullptr, line({WORD_LOOK, WORD_WATERS}), end, {{STOP_ARG, 2677, 1}}},
         });
-    check_place(201, {
-        {came_from(195), line({899}), 202, {}},
-        {came_from(202), line({WORD_GO, 899}), 195, {}},
+    check_place(PLACE_VALLEY, {
+        {came_from(PLACE_START), line({WORD_STREAM}), PLACE_STREAMBED, {}},
+        {came_from(PLACE_STREAMBED), line({WORD_GO, WORD_STREAM}), PLACE_START, {}},
     });
 }
 
@@ -604,36 +656,40 @@ TEST_F(Surface, RoadExits) {
     // South and south-east are a draw: from the harness's seed the walker
     // comes out where the word pointed.
     const std::map<int, int> ways = {
-        {200, 195}, {747, 196}, {754, 196}, {196, 196}, {745, 520}, {746, 520}, {752, 544},
-        {751, 544}, {750, 481}, {951, 481}, {98, 481}, {748, 531}, {749, 533},
+        {PLACE_DEPOSIT, PLACE_START}, {WORD_EAST, PLACE_WOODSIDE}, {WORD_UP, PLACE_WOODSIDE}, {PLACE_WOODSIDE,
+            PLACE_WOODSIDE}, {WORD_NORTH, PLACE_WESTERN_WOOD}, {WORD_NORTHEAST, PLACE_WESTERN_WOOD}, {WORD_NORTHWEST,
+                PLACE_MIRE},
+        {WORD_WEST, PLACE_MIRE}, {WORD_SOUTHWEST, PLACE_THICKET_GAP}, {WORD_TRACK, PLACE_THICKET_GAP}, {OBJ_GRILLE,
+            PLACE_THICKET_GAP}, {WORD_SOUTHEAST, PLACE_ALDER_WOOD}, {WORD_SOUTH, PLACE_BRACKEN_SLOPE},
     };
-    for (bool go : {false, true}) EXPECT_EQ(without(exits(480, nullptr, go), {480, 195}), ways) << go;
+    for (bool go : {false, true}) EXPECT_EQ(without(exits(PLACE_ROAD, nullptr, go), {PLACE_ROAD, PLACE_START}),
+        ways) << go;
 }
 
 TEST_F(Surface, RoadRows) {
-    check_place(480, {
-        {nullptr, line({WORD_LOOK, 196}), 480, {{STOP, 2591, 0}}},
-        {nullptr, line({WORD_LOOK, 951}), 480, {{STOP_ARG, 2593, 951}}},
-        {nullptr, line({WORD_LOOK, 745}), 480, {}, 0},
-        {nullptr, line({975}), 480, {{STOP_ARG, 2676, 975}}, 1, 1},
-        {nullptr, line({WORD_TAKE, 988}), 480, {{STOP, 2464, 0}}, 1, 1},
+    check_place(PLACE_ROAD, {
+        {nullptr, line({WORD_LOOK, PLACE_WOODSIDE}), PLACE_ROAD, {{STOP, 2591, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_TRACK}), PLACE_ROAD, {{STOP_ARG, 2593, WORD_TRACK}}},
+        {nullptr, line({WORD_LOOK, WORD_NORTH}), PLACE_ROAD, {}, 0},
+        {nullptr, line({WORD_AIR}), PLACE_ROAD, {{STOP_ARG, 2676, WORD_AIR}}, 1, 1},
+        {nullptr, line({WORD_TAKE, WORD_GRASS}), PLACE_ROAD, {{TYPED, 3065, VAR_ARG2}}, 1, 1},
         // Off the road southward: half the time to the willows, whichever
         // the word; the text after the move.
-        {low_draw, line({748}), 532, {{STOP, 2465, 0}}, 1, 1},
-        {low_draw, line({749}), 532, {{STOP, 2465, 0}}, 1, 1},
-        {nullptr, line({WORD_GO, 748}), 531, {{STOP, 2465, 0}}, 1, 1},
-        {phase(8), line({200}), 544, {{0, 2162, 0}}},
-        {phase(8), line({196}), 544, {{0, 2162, 0}}},
-        {phase(8), line({98}), 520, {{0, 2162, 0}}},
-        {heading(3), line({196}), 480, {{STOP_ARG, 2294, 747}}},
-        {heading(6), line({951}), 480, {{STOP_ARG, 2294, 750}}},
+        {low_draw, line({WORD_SOUTHEAST}), PLACE_WILLOW_BANK, {{STOP, 2465, 0}}, 1, 1},
+        {low_draw, line({WORD_SOUTH}), PLACE_WILLOW_BANK, {{STOP, 2465, 0}}, 1, 1},
+        {nullptr, line({WORD_GO, WORD_SOUTHEAST}), PLACE_ALDER_WOOD, {{STOP, 2465, 0}}, 1, 1},
+        {phase(8), line({PLACE_DEPOSIT}), PLACE_MIRE, {{0, 2162, 0}}},
+        {phase(8), line({PLACE_WOODSIDE}), PLACE_MIRE, {{0, 2162, 0}}},
+        {phase(8), line({OBJ_GRILLE}), PLACE_WESTERN_WOOD, {{0, 2162, 0}}},
+        {heading(3), line({PLACE_WOODSIDE}), PLACE_ROAD, {{STOP_ARG, 2294, WORD_EAST}}},
+        {heading(6), line({WORD_TRACK}), PLACE_ROAD, {{STOP_ARG, 2294, WORD_SOUTHWEST}}},
         // The road's own name, and the lane's, take it on to the other end.
-        {came_from(196), line({480}), 481, {}},
-        {came_from(481), line({195}), 196, {}},
-        {nullptr, line({480}), 480, {{STOP, 1297, 0}}},
+        {came_from(PLACE_WOODSIDE), line({PLACE_ROAD}), PLACE_THICKET_GAP, {}},
+        {came_from(PLACE_THICKET_GAP), line({PLACE_START}), PLACE_WOODSIDE, {}},
+        {nullptr, line({PLACE_ROAD}), PLACE_ROAD, {{STOP, 1297, 0}}},
     });
-    fresh_world(480);
-    at_place(line({WORD_TAKE, 951}));
+    fresh_world(PLACE_ROAD);
+    at_place(line({WORD_TAKE, WORD_TRACK}));
     EXPECT_EQ(*bitword(VAR_QUESTION) & 6, 4);
 }
 
@@ -644,50 +700,106 @@ TEST_F(Surface, RoadRows) {
 // passage rule answers are left out.
 TEST_F(Surface, GridExits) {
     const std::pair<int, std::map<int, int>> grid[] = {
-        {518, {{745, 203}, {203, 203}, {200, 195}, {195, 195}, {202, 202}, {201, 201}, {746, 536}, {747, 537},
-               {751, 534}, {894, 534}, {752, 533}}},
-        {519, {{745, 544}, {746, 544}, {751, 544}, {752, 544}, {747, 522}, {748, 521}, {749, 538}, {750, 538},
-               {538, 538}, {197, 538}}},
-        {520, {{746, 538}, {747, 538}, {538, 538}, {197, 538}, {748, 196}, {749, 480}, {480, 480}, {750, 544},
-               {751, 544}, {752, 544}}},
-        {521, {{745, 522}, {746, 523}, {747, 539}, {748, 195}, {749, 195}, {750, 195}, {200, 195}, {195, 195},
-               {751, 538}, {752, 519}}},
-        {522, {{745, 544}, {746, 544}, {747, 523}, {748, 539}, {749, 521}, {750, 538}, {751, 519}, {752, 544}}},
-        {523, {{745, 544}, {746, 544}, {747, 524}, {748, 525}, {749, 539}, {750, 521}, {751, 522}, {752, 544}}},
-        {524, {{745, 544}, {746, 544}, {747, 544}, {748, 526}, {749, 525}, {750, 539}, {751, 523}, {752, 544}}},
-        {525, {{745, 524}, {746, 544}, {747, 526}, {748, 527}, {749, 540}, {750, 540}, {751, 539}, {752, 523}}},
-        {526, {{745, 544}, {746, 544}, {747, 544}, {748, 544}, {749, 527}, {750, 540}, {751, 525}, {752, 524}}},
-        {527, {{745, 526}, {746, 544}, {747, 544}, {748, 544}, {749, 529}, {750, 528}, {751, 540}, {752, 525}}},
-        {528, {{745, 540}, {746, 527}, {747, 529}, {748, 544}, {749, 530}, {750, 535}, {751, 541}, {752, 541}}},
-        {529, {{745, 527}, {746, 544}, {747, 544}, {748, 544}, {749, 544}, {750, 530}, {751, 528}, {752, 540}}},
-        {530, {{745, 528}, {746, 529}, {747, 544}, {748, 544}, {749, 544}, {750, 536}, {751, 535}, {752, 541}}},
-        {531, {{745, 195}, {746, 195}, {747, 201}, {748, 202}, {749, 532}, {750, 544}, {751, 544}, {752, 544},
-               {755, 201}, {201, 201}}},
-        {532, {{745, 531}, {746, 201}, {747, 202}, {748, 203}, {749, 533}, {750, 544}, {751, 544}, {752, 544},
-               {755, 202}, {201, 202}}},
-        {533, {{745, 532}, {746, 202}, {747, 203}, {748, 518}, {749, 534}, {750, 544}, {751, 544}, {752, 544},
-               {755, 203}, {201, 203}}},
-        {534, {{745, 533}, {746, 203}, {747, 518}, {748, 537}, {749, 544}, {750, 544}, {751, 544}, {752, 544},
-               {755, 518}, {201, 518}}},
-        {535, {{745, 541}, {746, 528}, {747, 530}, {748, 544}, {749, 536}, {750, 203}, {751, 202}, {752, 201},
-               {755, 202}, {201, 202}}},
-        {536, {{745, 535}, {746, 530}, {747, 544}, {748, 544}, {749, 537}, {750, 518}, {751, 203}, {752, 202},
-               {755, 203}, {201, 203}}},
-        {537, {{745, 536}, {746, 544}, {747, 544}, {748, 544}, {749, 544}, {750, 534}, {751, 518}, {752, 203},
-               {755, 518}, {201, 518}}},
-        {538, {{745, 519}, {894, 519}, {746, 522}, {747, 521}, {748, 195}, {195, 195}, {200, 195}, {749, 196},
-               {750, 520}, {751, 520}, {752, 197}, {197, 197}, {891, 199}}},
-        {539, {{745, 523}, {746, 524}, {747, 525}, {748, 540}, {749, 195}, {750, 195}, {195, 195}, {751, 521},
-               {752, 522}}},
-        {540, {{745, 525}, {746, 526}, {747, 527}, {748, 529}, {749, 528}, {750, 541}, {751, 541}, {752, 539},
-               {195, 195}}},
-        {541, {{745, 195}, {746, 540}, {747, 528}, {748, 530}, {749, 535}, {750, 202}, {751, 201}, {755, 201},
-               {201, 201}, {752, 195}, {195, 195}}},
-        {542, {{745, 544}, {746, 544}, {747, 544}, {748, 543}, {749, 544}, {750, 544}, {751, 544}, {752, 529}}},
-        {543, {{745, 544}, {746, 544}, {747, 544}, {748, 545}, {749, 544}, {750, 544}, {751, 544}, {752, 542}}},
+        {PLACE_FOOT_OF_DELL, {{WORD_NORTH, PLACE_DELL}, {PLACE_DELL, PLACE_DELL}, {PLACE_DEPOSIT, PLACE_START},
+            {PLACE_START, PLACE_START}, {PLACE_STREAMBED, PLACE_STREAMBED}, {PLACE_VALLEY, PLACE_VALLEY},
+                {WORD_NORTHEAST, PLACE_HAZEL_WOOD}, {WORD_EAST, PLACE_SOUTHERN_HEATH},
+               {WORD_WEST, PLACE_SOUTHERN_WOOD}, {WORD_FOREST, PLACE_SOUTHERN_WOOD}, {WORD_NORTHWEST,
+                   PLACE_BRACKEN_SLOPE}}},
+        {PLACE_NORTHERN_HEATH, {{WORD_NORTH, PLACE_MIRE}, {WORD_NORTHEAST, PLACE_MIRE}, {WORD_WEST, PLACE_MIRE},
+            {WORD_NORTHWEST, PLACE_MIRE}, {WORD_EAST, PLACE_HIGH_PASTURE}, {WORD_SOUTHEAST, PLACE_OAK_COPSE},
+                {WORD_SOUTH, PLACE_PATH}, {WORD_SOUTHWEST, PLACE_PATH},
+               {PLACE_PATH, PLACE_PATH}, {PLACE_FOOTBRIDGE, PLACE_PATH}}},
+        {PLACE_WESTERN_WOOD, {{WORD_NORTHEAST, PLACE_PATH}, {WORD_EAST, PLACE_PATH}, {PLACE_PATH, PLACE_PATH},
+            {PLACE_FOOTBRIDGE, PLACE_PATH}, {WORD_SOUTHEAST, PLACE_WOODSIDE}, {WORD_SOUTH, PLACE_ROAD}, {PLACE_ROAD,
+                PLACE_ROAD}, {WORD_SOUTHWEST, PLACE_MIRE},
+               {WORD_WEST, PLACE_MIRE}, {WORD_NORTHWEST, PLACE_MIRE}}},
+        {PLACE_OAK_COPSE, {{WORD_NORTH, PLACE_HIGH_PASTURE}, {WORD_NORTHEAST, PLACE_UPPER_MEADOW}, {WORD_EAST,
+            PLACE_COPSE_EDGE}, {WORD_SOUTHEAST, PLACE_START}, {WORD_SOUTH, PLACE_START}, {WORD_SOUTHWEST,
+                PLACE_START}, {PLACE_DEPOSIT, PLACE_START}, {PLACE_START, PLACE_START},
+               {WORD_WEST, PLACE_PATH}, {WORD_NORTHWEST, PLACE_NORTHERN_HEATH}}},
+        {PLACE_HIGH_PASTURE, {{WORD_NORTH, PLACE_MIRE}, {WORD_NORTHEAST, PLACE_MIRE}, {WORD_EAST, PLACE_UPPER_MEADOW},
+            {WORD_SOUTHEAST, PLACE_COPSE_EDGE}, {WORD_SOUTH, PLACE_OAK_COPSE}, {WORD_SOUTHWEST, PLACE_PATH},
+                {WORD_WEST, PLACE_NORTHERN_HEATH}, {WORD_NORTHWEST, PLACE_MIRE}}},
+        {PLACE_UPPER_MEADOW, {{WORD_NORTH, PLACE_MIRE}, {WORD_NORTHEAST, PLACE_MIRE}, {WORD_EAST, PLACE_HILLTOP_WOOD},
+            {WORD_SOUTHEAST, PLACE_ORCHARD}, {WORD_SOUTH, PLACE_COPSE_EDGE}, {WORD_SOUTHWEST, PLACE_OAK_COPSE},
+                {WORD_WEST, PLACE_HIGH_PASTURE}, {WORD_NORTHWEST, PLACE_MIRE}}},
+        {PLACE_HILLTOP_WOOD, {{WORD_NORTH, PLACE_MIRE}, {WORD_NORTHEAST, PLACE_MIRE}, {WORD_EAST, PLACE_MIRE},
+            {WORD_SOUTHEAST, PLACE_EASTERN_HEIGHTS}, {WORD_SOUTH, PLACE_ORCHARD}, {WORD_SOUTHWEST, PLACE_COPSE_EDGE},
+                {WORD_WEST, PLACE_UPPER_MEADOW}, {WORD_NORTHWEST, PLACE_MIRE}}},
+        {PLACE_ORCHARD, {{WORD_NORTH, PLACE_HILLTOP_WOOD}, {WORD_NORTHEAST, PLACE_MIRE}, {WORD_EAST,
+            PLACE_EASTERN_HEIGHTS}, {WORD_SOUTHEAST, PLACE_SHEEP_FOLD}, {WORD_SOUTH, PLACE_CAIRN_FIELD},
+                {WORD_SOUTHWEST, PLACE_CAIRN_FIELD}, {WORD_WEST, PLACE_COPSE_EDGE}, {WORD_NORTHWEST,
+                    PLACE_UPPER_MEADOW}}},
+        {PLACE_EASTERN_HEIGHTS, {{WORD_NORTH, PLACE_MIRE}, {WORD_NORTHEAST, PLACE_MIRE}, {WORD_EAST, PLACE_MIRE},
+            {WORD_SOUTHEAST, PLACE_MIRE}, {WORD_SOUTH, PLACE_SHEEP_FOLD}, {WORD_SOUTHWEST, PLACE_CAIRN_FIELD},
+                {WORD_WEST, PLACE_ORCHARD}, {WORD_NORTHWEST, PLACE_HILLTOP_WOOD}}},
+        {PLACE_SHEEP_FOLD, {{WORD_NORTH, PLACE_EASTERN_HEIGHTS}, {WORD_NORTHEAST, PLACE_MIRE}, {WORD_EAST,
+            PLACE_MIRE}, {WORD_SOUTHEAST, PLACE_MIRE}, {WORD_SOUTH, PLACE_FAR_FIELD}, {WORD_SOUTHWEST,
+                PLACE_LONG_MEADOW}, {WORD_WEST, PLACE_CAIRN_FIELD}, {WORD_NORTHWEST, PLACE_ORCHARD}}},
+        {PLACE_LONG_MEADOW, {{WORD_NORTH, PLACE_CAIRN_FIELD}, {WORD_NORTHEAST, PLACE_SHEEP_FOLD}, {WORD_EAST,
+            PLACE_FAR_FIELD}, {WORD_SOUTHEAST, PLACE_MIRE}, {WORD_SOUTH, PLACE_LOWER_WOOD}, {WORD_SOUTHWEST,
+                PLACE_STREAM_MEADOW}, {WORD_WEST, PLACE_BEECH_WOOD}, {WORD_NORTHWEST, PLACE_BEECH_WOOD}}},
+        {PLACE_FAR_FIELD, {{WORD_NORTH, PLACE_SHEEP_FOLD}, {WORD_NORTHEAST, PLACE_MIRE}, {WORD_EAST, PLACE_MIRE},
+            {WORD_SOUTHEAST, PLACE_MIRE}, {WORD_SOUTH, PLACE_MIRE}, {WORD_SOUTHWEST, PLACE_LOWER_WOOD}, {WORD_WEST,
+                PLACE_LONG_MEADOW}, {WORD_NORTHWEST, PLACE_CAIRN_FIELD}}},
+        {PLACE_LOWER_WOOD, {{WORD_NORTH, PLACE_LONG_MEADOW}, {WORD_NORTHEAST, PLACE_FAR_FIELD}, {WORD_EAST,
+            PLACE_MIRE}, {WORD_SOUTHEAST, PLACE_MIRE}, {WORD_SOUTH, PLACE_MIRE}, {WORD_SOUTHWEST, PLACE_HAZEL_WOOD},
+                {WORD_WEST, PLACE_STREAM_MEADOW}, {WORD_NORTHWEST, PLACE_BEECH_WOOD}}},
+        {PLACE_ALDER_WOOD, {{WORD_NORTH, PLACE_START}, {WORD_NORTHEAST, PLACE_START}, {WORD_EAST, PLACE_VALLEY},
+            {WORD_SOUTHEAST, PLACE_STREAMBED}, {WORD_SOUTH, PLACE_WILLOW_BANK}, {WORD_SOUTHWEST, PLACE_MIRE},
+                {WORD_WEST, PLACE_MIRE}, {WORD_NORTHWEST, PLACE_MIRE},
+               {WORD_DOWN, PLACE_VALLEY}, {PLACE_VALLEY, PLACE_VALLEY}}},
+        {PLACE_WILLOW_BANK, {{WORD_NORTH, PLACE_ALDER_WOOD}, {WORD_NORTHEAST, PLACE_VALLEY}, {WORD_EAST,
+            PLACE_STREAMBED}, {WORD_SOUTHEAST, PLACE_DELL}, {WORD_SOUTH, PLACE_BRACKEN_SLOPE}, {WORD_SOUTHWEST,
+                PLACE_MIRE}, {WORD_WEST, PLACE_MIRE}, {WORD_NORTHWEST, PLACE_MIRE},
+               {WORD_DOWN, PLACE_STREAMBED}, {PLACE_VALLEY, PLACE_STREAMBED}}},
+        {PLACE_BRACKEN_SLOPE, {{WORD_NORTH, PLACE_WILLOW_BANK}, {WORD_NORTHEAST, PLACE_STREAMBED}, {WORD_EAST,
+            PLACE_DELL}, {WORD_SOUTHEAST, PLACE_FOOT_OF_DELL}, {WORD_SOUTH, PLACE_SOUTHERN_WOOD}, {WORD_SOUTHWEST,
+                PLACE_MIRE}, {WORD_WEST, PLACE_MIRE}, {WORD_NORTHWEST, PLACE_MIRE},
+               {WORD_DOWN, PLACE_DELL}, {PLACE_VALLEY, PLACE_DELL}}},
+        {PLACE_SOUTHERN_WOOD, {{WORD_NORTH, PLACE_BRACKEN_SLOPE}, {WORD_NORTHEAST, PLACE_DELL}, {WORD_EAST,
+            PLACE_FOOT_OF_DELL}, {WORD_SOUTHEAST, PLACE_SOUTHERN_HEATH}, {WORD_SOUTH, PLACE_MIRE}, {WORD_SOUTHWEST,
+                PLACE_MIRE}, {WORD_WEST, PLACE_MIRE}, {WORD_NORTHWEST, PLACE_MIRE},
+               {WORD_DOWN, PLACE_FOOT_OF_DELL}, {PLACE_VALLEY, PLACE_FOOT_OF_DELL}}},
+        {PLACE_STREAM_MEADOW, {{WORD_NORTH, PLACE_BEECH_WOOD}, {WORD_NORTHEAST, PLACE_LONG_MEADOW}, {WORD_EAST,
+            PLACE_LOWER_WOOD}, {WORD_SOUTHEAST, PLACE_MIRE}, {WORD_SOUTH, PLACE_HAZEL_WOOD}, {WORD_SOUTHWEST,
+                PLACE_DELL}, {WORD_WEST, PLACE_STREAMBED}, {WORD_NORTHWEST, PLACE_VALLEY},
+               {WORD_DOWN, PLACE_STREAMBED}, {PLACE_VALLEY, PLACE_STREAMBED}}},
+        {PLACE_HAZEL_WOOD, {{WORD_NORTH, PLACE_STREAM_MEADOW}, {WORD_NORTHEAST, PLACE_LOWER_WOOD}, {WORD_EAST,
+            PLACE_MIRE}, {WORD_SOUTHEAST, PLACE_MIRE}, {WORD_SOUTH, PLACE_SOUTHERN_HEATH}, {WORD_SOUTHWEST,
+                PLACE_FOOT_OF_DELL}, {WORD_WEST, PLACE_DELL}, {WORD_NORTHWEST, PLACE_STREAMBED},
+               {WORD_DOWN, PLACE_DELL}, {PLACE_VALLEY, PLACE_DELL}}},
+        {PLACE_SOUTHERN_HEATH, {{WORD_NORTH, PLACE_HAZEL_WOOD}, {WORD_NORTHEAST, PLACE_MIRE}, {WORD_EAST, PLACE_MIRE},
+            {WORD_SOUTHEAST, PLACE_MIRE}, {WORD_SOUTH, PLACE_MIRE}, {WORD_SOUTHWEST, PLACE_SOUTHERN_WOOD}, {WORD_WEST,
+                PLACE_FOOT_OF_DELL}, {WORD_NORTHWEST, PLACE_DELL},
+               {WORD_DOWN, PLACE_FOOT_OF_DELL}, {PLACE_VALLEY, PLACE_FOOT_OF_DELL}}},
+        {PLACE_PATH, {{WORD_NORTH, PLACE_NORTHERN_HEATH}, {WORD_FOREST, PLACE_NORTHERN_HEATH}, {WORD_NORTHEAST,
+            PLACE_HIGH_PASTURE}, {WORD_EAST, PLACE_OAK_COPSE}, {WORD_SOUTHEAST, PLACE_START}, {PLACE_START,
+                PLACE_START}, {PLACE_DEPOSIT, PLACE_START}, {WORD_SOUTH, PLACE_WOODSIDE},
+               {WORD_SOUTHWEST, PLACE_WESTERN_WOOD}, {WORD_WEST, PLACE_WESTERN_WOOD}, {WORD_NORTHWEST,
+                   PLACE_FOOTBRIDGE}, {PLACE_FOOTBRIDGE, PLACE_FOOTBRIDGE}, {WORD_LOOKOUT, PLACE_RIVER_BLUFF}}},
+        {PLACE_COPSE_EDGE, {{WORD_NORTH, PLACE_UPPER_MEADOW}, {WORD_NORTHEAST, PLACE_HILLTOP_WOOD}, {WORD_EAST,
+            PLACE_ORCHARD}, {WORD_SOUTHEAST, PLACE_CAIRN_FIELD}, {WORD_SOUTH, PLACE_START}, {WORD_SOUTHWEST,
+                PLACE_START}, {PLACE_START, PLACE_START}, {WORD_WEST, PLACE_OAK_COPSE},
+               {WORD_NORTHWEST, PLACE_HIGH_PASTURE}}},
+        {PLACE_CAIRN_FIELD, {{WORD_NORTH, PLACE_ORCHARD}, {WORD_NORTHEAST, PLACE_EASTERN_HEIGHTS}, {WORD_EAST,
+            PLACE_SHEEP_FOLD}, {WORD_SOUTHEAST, PLACE_FAR_FIELD}, {WORD_SOUTH, PLACE_LONG_MEADOW}, {WORD_SOUTHWEST,
+                PLACE_BEECH_WOOD}, {WORD_WEST, PLACE_BEECH_WOOD}, {WORD_NORTHWEST, PLACE_COPSE_EDGE},
+               {PLACE_START, PLACE_START}}},
+        {PLACE_BEECH_WOOD, {{WORD_NORTH, PLACE_START}, {WORD_NORTHEAST, PLACE_CAIRN_FIELD}, {WORD_EAST,
+            PLACE_LONG_MEADOW}, {WORD_SOUTHEAST, PLACE_LOWER_WOOD}, {WORD_SOUTH, PLACE_STREAM_MEADOW},
+                {WORD_SOUTHWEST, PLACE_STREAMBED}, {WORD_WEST, PLACE_VALLEY}, {WORD_DOWN, PLACE_VALLEY},
+               {PLACE_VALLEY, PLACE_VALLEY}, {WORD_NORTHWEST, PLACE_START}, {PLACE_START, PLACE_START}}},
+        {PLACE_SUNKEN_WAY, {{WORD_NORTH, PLACE_MIRE}, {WORD_NORTHEAST, PLACE_MIRE}, {WORD_EAST, PLACE_MIRE},
+            {WORD_SOUTHEAST, PLACE_HOLLOW_WAY}, {WORD_SOUTH, PLACE_MIRE}, {WORD_SOUTHWEST, PLACE_MIRE}, {WORD_WEST,
+                PLACE_MIRE}, {WORD_NORTHWEST, PLACE_FAR_FIELD}}},
+        {PLACE_HOLLOW_WAY, {{WORD_NORTH, PLACE_MIRE}, {WORD_NORTHEAST, PLACE_MIRE}, {WORD_EAST, PLACE_MIRE},
+            {WORD_SOUTHEAST, PLACE_GRATE}, {WORD_SOUTH, PLACE_MIRE}, {WORD_SOUTHWEST, PLACE_MIRE}, {WORD_WEST,
+                PLACE_MIRE}, {WORD_NORTHWEST, PLACE_SUNKEN_WAY}}},
     };
     for (const auto &[here, ways] : grid)
-        for (bool go : {false, true}) EXPECT_EQ(without(exits(here, nullptr, go), {538}), without(ways, {538})) << here;
+        for (bool go : {false, true}) EXPECT_EQ(without(exits(here, nullptr, go), {PLACE_PATH}), without(ways,
+            {PLACE_PATH})) << here;
 }
 
 // The ways that are a draw, the other side of each (the harness's seed gives
@@ -696,7 +808,8 @@ TEST_F(Surface, GridDrawsAndTurnedWorld) {
     const struct {
         int here, word, low, high;
     } draws[] = {
-        {525, 750, 539, 540}, {528, 752, 540, 541}, {539, 749, 540, 195}, {540, 751, 539, 541}, {541, 745, 540, 195},
+        {PLACE_ORCHARD, WORD_SOUTHWEST, 539, 540}, {PLACE_LONG_MEADOW, WORD_NORTHWEST, 540, 541}, {PLACE_COPSE_EDGE,
+            WORD_SOUTH, 540, 195}, {PLACE_CAIRN_FIELD, WORD_WEST, 539, 541}, {PLACE_BEECH_WOOD, WORD_NORTH, 540, 195},
     };
     for (auto d : draws) {
         check_place(d.here, {
@@ -709,12 +822,16 @@ TEST_F(Surface, GridDrawsAndTurnedWorld) {
     const struct {
         int here, word, to;
     } turned[] = {
-        {518, 200, 518}, {518, 202, 518}, {518, 201, 518}, {521, 200, 522}, {538, 195, 199}, {538, 200, 199},
-        {538, 891, 195}, {539, 195, 544}, {540, 195, 527}, {541, 195, 530},
+        {PLACE_FOOT_OF_DELL, PLACE_DEPOSIT, PLACE_FOOT_OF_DELL}, {PLACE_FOOT_OF_DELL, PLACE_STREAMBED,
+            PLACE_FOOT_OF_DELL}, {PLACE_FOOT_OF_DELL, PLACE_VALLEY, PLACE_FOOT_OF_DELL}, {PLACE_OAK_COPSE,
+                PLACE_DEPOSIT, PLACE_HIGH_PASTURE}, {PLACE_PATH, PLACE_START, PLACE_RIVER_BLUFF}, {PLACE_PATH,
+                    PLACE_DEPOSIT, PLACE_RIVER_BLUFF},
+        {PLACE_PATH, WORD_LOOKOUT, PLACE_START}, {PLACE_COPSE_EDGE, PLACE_START, PLACE_MIRE}, {PLACE_CAIRN_FIELD,
+            PLACE_START, PLACE_SHEEP_FOLD}, {PLACE_BEECH_WOOD, PLACE_START, PLACE_LOWER_WOOD},
     };
     for (auto t : turned) check_place(t.here, {{phase(8), line({t.word}), t.to, {{0, 2162, 0}}}});
     // In the turned world the lane keeps its way from the foot of the dell.
-    check_place(518, {{phase(8), line({195}), 195, {}}});
+    check_place(PLACE_FOOT_OF_DELL, {{phase(8), line({PLACE_START}), PLACE_START, {}}});
 }
 
 // The lodestone: the direction a place's own words stand for, refused near
@@ -723,13 +840,22 @@ TEST_F(Surface, GridHeadingWords) {
     const struct {
         int here, word, dir, to;
     } cases[] = {
-        {518, 203, 745, 203}, {518, 200, 745, 195}, {519, 538, 750, 538}, {519, 197, 750, 538},
-        {520, 480, 749, 480}, {520, 538, 747, 538}, {521, 195, 749, 195}, {531, 755, 747, 201},
-        {534, 201, 747, 518},  {535, 755, 751, 202}, {537, 201, 751, 518}, {538, 891, 752, 199},
-        {538, 197, 752, 197}, {538, 894, 745, 519}, {538, 200, 748, 195}, {539, 195, 750, 195},
-        {540, 195, 751, 195}, {541, 201, 751, 201}, {541, 195, 752, 195},
+        {PLACE_FOOT_OF_DELL, PLACE_DELL, WORD_NORTH, PLACE_DELL}, {PLACE_FOOT_OF_DELL, PLACE_DEPOSIT, WORD_NORTH,
+            PLACE_START}, {PLACE_NORTHERN_HEATH, PLACE_PATH, WORD_SOUTHWEST, PLACE_PATH}, {PLACE_NORTHERN_HEATH,
+                PLACE_FOOTBRIDGE, WORD_SOUTHWEST, PLACE_PATH},
+        {PLACE_WESTERN_WOOD, PLACE_ROAD, WORD_SOUTH, PLACE_ROAD}, {PLACE_WESTERN_WOOD, PLACE_PATH, WORD_EAST,
+            PLACE_PATH}, {PLACE_OAK_COPSE, PLACE_START, WORD_SOUTH, PLACE_START}, {PLACE_ALDER_WOOD, WORD_DOWN,
+                WORD_EAST, PLACE_VALLEY},
+        {PLACE_SOUTHERN_WOOD, PLACE_VALLEY, WORD_EAST, PLACE_FOOT_OF_DELL},  {PLACE_STREAM_MEADOW, WORD_DOWN,
+            WORD_WEST, PLACE_STREAMBED}, {PLACE_SOUTHERN_HEATH, PLACE_VALLEY, WORD_WEST, PLACE_FOOT_OF_DELL},
+                {PLACE_PATH, WORD_LOOKOUT, WORD_NORTHWEST, PLACE_RIVER_BLUFF},
+        {PLACE_PATH, PLACE_FOOTBRIDGE, WORD_NORTHWEST, PLACE_FOOTBRIDGE}, {PLACE_PATH, WORD_FOREST, WORD_NORTH,
+            PLACE_NORTHERN_HEATH}, {PLACE_PATH, PLACE_DEPOSIT, WORD_SOUTHEAST, PLACE_START}, {PLACE_COPSE_EDGE,
+                PLACE_START, WORD_SOUTHWEST, PLACE_START},
+        {PLACE_CAIRN_FIELD, PLACE_START, WORD_WEST, PLACE_START}, {PLACE_BEECH_WOOD, PLACE_VALLEY, WORD_WEST,
+            PLACE_VALLEY}, {PLACE_BEECH_WOOD, PLACE_START, WORD_NORTHWEST, PLACE_START},
         // The path is no way from the oak copse, but is checked as west.
-        {521, 538, 751, 521},
+        {PLACE_OAK_COPSE, PLACE_PATH, WORD_WEST, PLACE_OAK_COPSE},
     };
     for (auto c : cases) {
         // Pointing that way, the lodestone refuses the move.
@@ -742,88 +868,90 @@ TEST_F(Surface, GridHeadingWords) {
     }
     // At the path, the lodestone pointing west turns the walk to the lookout
     // onto the footbridge.
-    check_place(538, {{heading(6), line({891}), 197, {{ARG, 2294, 751}}}});
+    check_place(PLACE_PATH, {{heading(6), line({WORD_LOOKOUT}), PLACE_FOOTBRIDGE, {{ARG, 2294, WORD_WEST}}}});
 }
 
 TEST_F(Surface, GridRows) {
-    check_place(518, {
-        {nullptr, line({848}), 518, {{STOP, 1695, 0}}},
-        {nullptr, line({848, 223}), 518, {{STOP, 1695, 0}}},
-        {nullptr, line({WORD_LOOK, 990}), 518, {{TYPED, 2723, VAR_ARG2}}},
-        {nullptr, line({WORD_LOOK, 989}), 518, {{TYPED, 2723, VAR_ARG2}}},
-        {nullptr, line({WORD_LOOK, 223}), 518, {{STOP, 2724, 0}}},
-        {nullptr, line({788, 990}), 518, {{STOP, 2725, 0}}},
-        {nullptr, line({788, 989}), 518, {{STOP, 2726, 0}}},
-        {nullptr, line({WORD_TAKE, 989}), 518, {}, 0},
-        {nullptr, line({WORD_LOOK, 745}), 518, {}, 0},
+    check_place(PLACE_FOOT_OF_DELL, {
+        {nullptr, line({WORD_CLIMB}), PLACE_FOOT_OF_DELL, {{STOP, 1695, 0}}},
+        {nullptr, line({WORD_CLIMB, PLACE_SLANT}), PLACE_FOOT_OF_DELL, {{STOP, 1695, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_FENCE}), PLACE_FOOT_OF_DELL, {{TYPED, 2723, VAR_ARG2}}},
+        {nullptr, line({WORD_LOOK, WORD_STILE}), PLACE_FOOT_OF_DELL, {{TYPED, 2723, VAR_ARG2}}},
+        {nullptr, line({WORD_LOOK, PLACE_SLANT}), PLACE_FOOT_OF_DELL, {{STOP, 2724, 0}}},
+        {nullptr, line({WORD_EAT, WORD_FENCE}), PLACE_FOOT_OF_DELL, {{STOP, 2725, 0}}},
+        {nullptr, line({WORD_EAT, WORD_STILE}), PLACE_FOOT_OF_DELL, {{STOP, 2726, 0}}},
+        {nullptr, line({WORD_TAKE, WORD_STILE}), PLACE_FOOT_OF_DELL, {}, 0},
+        {nullptr, line({WORD_LOOK, WORD_NORTH}), PLACE_FOOT_OF_DELL, {}, 0},
     });
-    check_place(519, {{nullptr, line({WORD_LOOK, 197}), 519, {{TYPED, 2593, VAR_ARG2}}}});
-    check_place(520, {{nullptr, line({WORD_LOOK, 538}), 520, {{TYPED, 2593, VAR_ARG2}}}});
-    check_place(521, {
-        {nullptr, line({WORD_LOOK, 195}), 521, {{TYPED, 2593, 195}}},
-        {nullptr, line({WORD_LOOK, 745}), 521, {}, 0},
+    check_place(PLACE_NORTHERN_HEATH, {{nullptr, line({WORD_LOOK, PLACE_FOOTBRIDGE}), PLACE_NORTHERN_HEATH, {{TYPED,
+        2593, VAR_ARG2}}}});
+    check_place(PLACE_WESTERN_WOOD, {{nullptr, line({WORD_LOOK, PLACE_PATH}), PLACE_WESTERN_WOOD, {{TYPED, 2593,
+        VAR_ARG2}}}});
+    check_place(PLACE_OAK_COPSE, {
+        {nullptr, line({WORD_LOOK, PLACE_START}), PLACE_OAK_COPSE, {{TYPED, 2593, PLACE_START}}},
+        {nullptr, line({WORD_LOOK, WORD_NORTH}), PLACE_OAK_COPSE, {}, 0},
     });
-    check_place(538, {
-        {nullptr, line({WORD_LOOK, 538}), 538, {{STOP_ARG, 2677, 0}}},
-        {nullptr, line({WORD_LOOK, 197}), 538, {{STOP_ARG, 2728, 0}}},
-        {came_from(195), line({538}), 197, {}},
-        {came_from(197), line({WORD_GO, 538}), 195, {}},
-        {nullptr, line({538}), 538, {{STOP, 1297, 0}}},
+    check_place(PLACE_PATH, {
+        {nullptr, line({WORD_LOOK, PLACE_PATH}), PLACE_PATH, {{STOP_ARG, 2677, 0}}},
+        {nullptr, line({WORD_LOOK, PLACE_FOOTBRIDGE}), PLACE_PATH, {{STOP_ARG, 2728, 0}}},
+        {came_from(PLACE_START), line({PLACE_PATH}), PLACE_FOOTBRIDGE, {}},
+        {came_from(PLACE_FOOTBRIDGE), line({WORD_GO, PLACE_PATH}), PLACE_START, {}},
+        {nullptr, line({PLACE_PATH}), PLACE_PATH, {{STOP, 1297, 0}}},
     });
     // The far field: the way into the sunken way, once found.
-    auto grate_seen = [] { bitmod('s', 545, PFLAG_VISITED); };
-    check_place(529, {
-        {grate_seen, line({748}), 542, {}},
-        {state_of(529, 1), line({748}), 542, {}},
-        {state_of(529, 1), line({538}), 542, {}},
-        {grate_seen, line({538}), 529, {{TYPED, 1319, 538}}, 1, 1},
-        {nullptr, line({538}), 529, {{TYPED, 1319, 538}}, 1, 1},
+    auto grate_seen = [] { bitmod('s', PLACE_GRATE, PFLAG_VISITED); };
+    check_place(PLACE_FAR_FIELD, {
+        {grate_seen, line({WORD_SOUTHEAST}), PLACE_SUNKEN_WAY, {}},
+        {state_of(PLACE_FAR_FIELD, 1), line({WORD_SOUTHEAST}), PLACE_SUNKEN_WAY, {}},
+        {state_of(PLACE_FAR_FIELD, 1), line({PLACE_PATH}), PLACE_SUNKEN_WAY, {}},
+        {grate_seen, line({PLACE_PATH}), PLACE_FAR_FIELD, {{TYPED, 1319, PLACE_PATH}}, 1, 1},
+        {nullptr, line({PLACE_PATH}), PLACE_FAR_FIELD, {{TYPED, 1319, PLACE_PATH}}, 1, 1},
     });
     // The sunken way: the path goes on to the end not come from.
-    check_place(542, {
-        {came_from(529), line({538}), 543, {}},
-        {came_from(543), line({538}), 529, {}},
-        {nullptr, line({538}), 542, {{STOP, 1297, 0}}},
+    check_place(PLACE_SUNKEN_WAY, {
+        {came_from(PLACE_FAR_FIELD), line({PLACE_PATH}), PLACE_HOLLOW_WAY, {}},
+        {came_from(PLACE_HOLLOW_WAY), line({PLACE_PATH}), PLACE_FAR_FIELD, {}},
+        {nullptr, line({PLACE_PATH}), PLACE_SUNKEN_WAY, {{STOP, 1297, 0}}},
     });
-    check_place(543, {
-        {came_from(542), line({538}), 545, {}},
-        {came_from(545), line({538}), 542, {}},
+    check_place(PLACE_HOLLOW_WAY, {
+        {came_from(PLACE_SUNKEN_WAY), line({PLACE_PATH}), PLACE_GRATE, {}},
+        {came_from(PLACE_GRATE), line({PLACE_PATH}), PLACE_SUNKEN_WAY, {}},
     });
     // The words of places 539..541 that the shared replies take first.
-    check_place(540, {{nullptr, line({200}), 540, {{TYPED, 3339, VAR_ARG1}}}});
+    check_place(PLACE_CAIRN_FIELD, {{nullptr, line({PLACE_DEPOSIT}), PLACE_CAIRN_FIELD, {{TYPED, 3339, VAR_ARG1}}}});
 }
 
 // The bait at the cairn field: taken, whatever became of the last.
 TEST_F(Surface, CairnFieldBait) {
-    auto has_bait = [] { carry(138); };
-    check_place(540, {
-        {nullptr, line({WORD_TAKE}), 540, {{STOP, 2357, 0}}},
-        {nullptr, line({WORD_TAKE, 138}), 540, {{STOP, 2357, 0}}},
-        {[] { set_location(138, PLACE_GONE); }, line({WORD_TAKE, 138}), 540, {{STOP, 2357, 0}}},
-        {has_bait, line({WORD_TAKE, 138}), 540, {{STOP, 2360, 0}}},
-        {nullptr, line({WORD_LOOK, 138}), 540, {{SAY_DETAIL, 138, 0}}},
+    auto has_bait = [] { carry(OBJ_BAIT); };
+    check_place(PLACE_CAIRN_FIELD, {
+        {nullptr, line({WORD_TAKE}), PLACE_CAIRN_FIELD, {{STOP, 2357, 0}}},
+        {nullptr, line({WORD_TAKE, OBJ_BAIT}), PLACE_CAIRN_FIELD, {{STOP, 2357, 0}}},
+        {[] { set_location(OBJ_BAIT, PLACE_GONE); }, line({WORD_TAKE, OBJ_BAIT}), PLACE_CAIRN_FIELD, {{STOP, 2357, 0}}},
+        {has_bait, line({WORD_TAKE, OBJ_BAIT}), PLACE_CAIRN_FIELD, {{STOP, 2360, 0}}},
+        {nullptr, line({WORD_LOOK, OBJ_BAIT}), PLACE_CAIRN_FIELD, {{SAY_DETAIL, 138, 0}}},
         // The field is the place the player stands in.
-        {nullptr, line({WORD_LOOK, 985}), 540, {{STOP, 1453, 0}}, 1, 1},
-        {nullptr, line({138}), 540, {{TYPED, 1507, VAR_ARG1}}, 1, 1},
-        {nullptr, line({788, 138}), 540, {}, 0},
-        {phase(8), line({WORD_TAKE, 138}), 540, {{STOP, 3347, 0}}},
-        {phase(8), line({WORD_TAKE}), 540, {}, 0},
-        {nullptr, line({WORD_LOOK, 994}), 540, {{STOP, 3485, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_FIELD}), PLACE_CAIRN_FIELD, {{STOP, 1453, 0}}, 1, 1},
+        {nullptr, line({OBJ_BAIT}), PLACE_CAIRN_FIELD, {{TYPED, 1507, VAR_ARG1}}, 1, 1},
+        {nullptr, line({WORD_EAT, OBJ_BAIT}), PLACE_CAIRN_FIELD, {}, 0},
+        {phase(8), line({WORD_TAKE, OBJ_BAIT}), PLACE_CAIRN_FIELD, {{STOP, 3347, 0}}},
+        {phase(8), line({WORD_TAKE}), PLACE_CAIRN_FIELD, {}, 0},
+        {nullptr, line({WORD_LOOK, WORD_MARKER}), PLACE_CAIRN_FIELD, {{STOP, 3485, 0}}},
     });
-    fresh_world(540);
+    fresh_world(PLACE_CAIRN_FIELD);
     at_place(line({WORD_TAKE}));
-    EXPECT_EQ(location[138], PLACE_CARRIED);
+    EXPECT_EQ(location[OBJ_BAIT], PLACE_CARRIED);
     // "Take all" (which the turn cycle answers before the place in play).
-    fresh_world(540);
+    fresh_world(PLACE_CAIRN_FIELD);
     EXPECT_EQ(call(p252, line({WORD_TAKE, OBJ_ALL})).texts, (std::vector<said>{{STOP, 2357, 0}}));
     // Every command here shows the bait; a word of it, not carried, is a
     // feature named.
-    fresh_world(540);
-    at_place(line({788, 138}));
-    EXPECT_TRUE(bitest(138, OFLAG_SEEN));
+    fresh_world(PLACE_CAIRN_FIELD);
+    at_place(line({WORD_EAT, OBJ_BAIT}));
+    EXPECT_TRUE(bitest(OBJ_BAIT, OFLAG_SEEN));
     EXPECT_TRUE(bitest(VAR_QUESTION, VFLAG_QUESTION_REPLIED));
-    fresh_world(540);
-    at_place(line({138}));
+    fresh_world(PLACE_CAIRN_FIELD);
+    at_place(line({OBJ_BAIT}));
     EXPECT_TRUE(bitest(VAR_COMMAND_STATUS, VFLAG_COMMAND_STATUS_ORPHAN));
 }
 
@@ -841,37 +969,37 @@ std::function<void()> mire(int stay_chance, int refused = -1, int seed = 1234) {
 
 TEST_F(Surface, MireMoves) {
     const std::vector<said> refused = {{STOP, 2043, 0}};
-    check_place(544, {
+    check_place(PLACE_MIRE, {
         // The player stays (the place entered anew) while the chance holds.
-        {mire(200), line({745}), 544, {}, 1, 2},
+        {mire(200), line({WORD_NORTH}), PLACE_MIRE, {}, 1, 2},
         // The draw that refuses a way refuses the move that drew it (the
         // seed 4 draws 15 first).
-        {mire(200, -1, 4), line({746}), 544, refused, 1, 1},
+        {mire(200, -1, 4), line({WORD_NORTHEAST}), PLACE_MIRE, refused, 1, 1},
         // A refused way stays refused; another way is tried as usual.
-        {mire(200, 747), line({747}), 544, refused, 1, 1},
-        {mire(200, 747), line({WORD_GO, 745}), 544, {}, 1, 2},
+        {mire(200, 747), line({WORD_EAST}), PLACE_MIRE, refused, 1, 1},
+        {mire(200, 747), line({WORD_GO, WORD_NORTH}), PLACE_MIRE, {}, 1, 2},
         // Northeast is a way like any other.
-        {mire(200), line({746}), 544, {}, 1, 2},
+        {mire(200), line({WORD_NORTHEAST}), PLACE_MIRE, {}, 1, 2},
         // Out at last: the stay chance drawn anew, then the place (draws of
         // 41 and 19, from the seed: 15 and 3).
-        {mire(50), line({749}), 522, {}, 1, 4},
+        {mire(50), line({WORD_SOUTH}), PLACE_HIGH_PASTURE, {}, 1, 4},
         // Not a compass move: nothing.
-        {mire(200), line({WORD_LOOK, 745}), 544, {}, 0},
-        {mire(200), line({WORD_TAKE, 745}), 544, {}, 0},
+        {mire(200), line({WORD_LOOK, WORD_NORTH}), PLACE_MIRE, {}, 0},
+        {mire(200), line({WORD_TAKE, WORD_NORTH}), PLACE_MIRE, {}, 0},
     });
     const struct {
         std::function<void()> setup;
         std::string command;
         int stay_chance, refused;
     } after[] = {
-        {mire(200), line({745}), 190, -1},
-        {mire(5, -1, 24), line({745}), 1, -1},
-        {mire(50), line({749}), 135, -1},
-        {mire(200, -1, 4), line({746}), 200, 746},
-        {mire(200, 747), line({WORD_GO, 745}), 190, -1},
+        {mire(200), line({WORD_NORTH}), 190, -1},
+        {mire(5, -1, 24), line({WORD_NORTH}), 1, -1},
+        {mire(50), line({WORD_SOUTH}), 135, -1},
+        {mire(200, -1, 4), line({WORD_NORTHEAST}), 200, 746},
+        {mire(200, 747), line({WORD_GO, WORD_NORTH}), 190, -1},
     };
     for (const auto &a : after) {
-        fresh_world(544);
+        fresh_world(PLACE_MIRE);
         a.setup();
         at_place(a.command);
         EXPECT_EQ(value[VAR_STAY_CHANCE], a.stay_chance) << a.command;
@@ -879,29 +1007,29 @@ TEST_F(Surface, MireMoves) {
     }
     // The second word of two is the way tried, compass word or not (the
     // reader ends a command at a compass word, so only GO can follow one).
-    fresh_world(544);
+    fresh_world(PLACE_MIRE);
     mire(200, -1, 4)();
-    value[VAR_ARG1] = 745;
+    value[VAR_ARG1] = WORD_NORTH;
     value[VAR_ARG2] = WORD_GO;
     value[VAR_COMMAND_STATUS] = 2;
     EXPECT_EQ(call(p175).texts, refused);
     EXPECT_EQ(value[VAR_REFUSED_DIRECTION], WORD_GO);
-    fresh_world(544);
+    fresh_world(PLACE_MIRE);
     mire(50)();
-    at_place(line({749}));
-    EXPECT_EQ(value[VAR_WORK_PLACE], 522);
+    at_place(line({WORD_SOUTH}));
+    EXPECT_EQ(value[VAR_WORK_PLACE], PLACE_HIGH_PASTURE);
     EXPECT_EQ(*bitword(VAR_WORK_PLACE), ref_mark);
 }
 
 // A lost player meets the refused way again and again: its reply comes in
 // turns, a different wording each time for a while.
 TEST_F(Surface, MireRefusalVaries) {
-    fresh_world(544);
+    fresh_world(PLACE_MIRE);
     mire(200, 747)();
     std::set<std::string> wordings;
     for (int i = 0; i < 4; i++) {
         zap_text();
-        EXPECT_EQ(at_place(line({747})).texts, (std::vector<said>{{STOP, 2043, 0}}));
+        EXPECT_EQ(at_place(line({WORD_EAST})).texts, (std::vector<said>{{STOP, 2043, 0}}));
         wordings.insert(support::Session::pending());
     }
     EXPECT_EQ(wordings.size(), 4u);
@@ -911,12 +1039,12 @@ TEST_F(Surface, MireRefusalVaries) {
 // edges; the sunken way beside it keeps its banks.
 TEST_F(Surface, MireAnswersItsOwnSkyGroundAndWoods) {
     expect_replies({
-        {544, "examine sky", {STOP_ARG, 2673, 2}},
-        {544, "look down", {STOP_ARG, 2673, 3}},
-        {544, "examine woods", {STOP_ARG, 2673, 4}},
-        {544, "examine trees", {STOP_ARG, 2673, 4}},
-        {542, "examine sky", {STOP_ARG, 2673, 0}},
-        {542, "examine floor", {STOP_ARG, 2673, 1}},
+        {PLACE_MIRE, "examine sky", {STOP_ARG, 2673, 2}},
+        {PLACE_MIRE, "look down", {STOP_ARG, 2673, 3}},
+        {PLACE_MIRE, "examine woods", {STOP_ARG, 2673, 4}},
+        {PLACE_MIRE, "examine trees", {STOP_ARG, 2673, 4}},
+        {PLACE_SUNKEN_WAY, "examine sky", {STOP_ARG, 2673, 0}},
+        {PLACE_SUNKEN_WAY, "examine floor", {STOP_ARG, 2673, 1}},
     });
 }
 
@@ -924,120 +1052,123 @@ TEST_F(Surface, MireAnswersItsOwnSkyGroundAndWoods) {
 // foot of the dell when the player gets out; a refused move sinks nothing.
 TEST_F(Surface, MireKeepsWhatItTakes) {
     auto dropped = [] {
-        set_location(118, 544);
-        bitmod('s', 118, OFLAG_PORTABLE);
-        set_location(137, 544);
+        set_location(OBJ_BREAD, PLACE_MIRE);
+        bitmod('s', OBJ_BREAD, OFLAG_PORTABLE);
+        set_location(OBJ_IDOL, PLACE_MIRE);
     };
-    fresh_world(544);
+    fresh_world(PLACE_MIRE);
     dropped();
     mire(200, 745)();
-    at_place(line({745}));
-    EXPECT_EQ(location[118], 544);
-    fresh_world(544);
+    at_place(line({WORD_NORTH}));
+    EXPECT_EQ(location[OBJ_BREAD], PLACE_MIRE);
+    fresh_world(PLACE_MIRE);
     dropped();
     mire(200)();
-    at_place(line({745}));
-    EXPECT_EQ(location[118], PLACE_HOLDING);
-    EXPECT_EQ(location[137], 544);
+    at_place(line({WORD_NORTH}));
+    EXPECT_EQ(location[OBJ_BREAD], PLACE_HOLDING);
+    EXPECT_EQ(location[OBJ_IDOL], PLACE_MIRE);
     mire(0)();
-    at_place(line({749}));
-    EXPECT_EQ(location[118], 518);
-    EXPECT_NE(here(), 544);
+    at_place(line({WORD_SOUTH}));
+    EXPECT_EQ(location[OBJ_BREAD], PLACE_FOOT_OF_DELL);
+    EXPECT_NE(here(), PLACE_MIRE);
 }
 
 // --- The grate and the shrine (545, 546) ------------------------------------
 
 TEST_F(Surface, GrateExits) {
-    std::map<int, int> ways = {{745, 544}, {746, 544}, {747, 544}, {748, 544}, {749, 544}, {751, 544},
-                               {750, 546}, {757, 546}, {546, 546}, {752, 543}, {538, 543}, {848, 489},
-                               {755, 489}, {917, 489}};
-    EXPECT_EQ(exits(545, nullptr, false), ways);
-    EXPECT_EQ(exits(545, nullptr, true), ways);
-    const std::map<int, int> out = {{746, 545}, {758, 545}, {545, 545}};
-    EXPECT_EQ(exits(546, nullptr, false), out);
-    EXPECT_EQ(exits(546, nullptr, true), out);
+    std::map<int, int> ways = {{WORD_NORTH, PLACE_MIRE}, {WORD_NORTHEAST, PLACE_MIRE}, {WORD_EAST, PLACE_MIRE},
+        {WORD_SOUTHEAST, PLACE_MIRE}, {WORD_SOUTH, PLACE_MIRE}, {WORD_WEST, PLACE_MIRE},
+                               {WORD_SOUTHWEST, PLACE_SHRINE}, {WORD_IN, PLACE_SHRINE}, {PLACE_SHRINE, PLACE_SHRINE},
+                                   {WORD_NORTHWEST, PLACE_HOLLOW_WAY}, {PLACE_PATH, PLACE_HOLLOW_WAY}, {WORD_CLIMB,
+                                       PLACE_UNDERSIDE_OF_GRATE},
+                               {WORD_DOWN, PLACE_UNDERSIDE_OF_GRATE}, {WORD_GRATING, PLACE_UNDERSIDE_OF_GRATE}};
+    EXPECT_EQ(exits(PLACE_GRATE, nullptr, false), ways);
+    EXPECT_EQ(exits(PLACE_GRATE, nullptr, true), ways);
+    const std::map<int, int> out = {{WORD_NORTHEAST, PLACE_GRATE}, {WORD_OUT, PLACE_GRATE}, {PLACE_GRATE, PLACE_GRATE}};
+    EXPECT_EQ(exits(PLACE_SHRINE, nullptr, false), out);
+    EXPECT_EQ(exits(PLACE_SHRINE, nullptr, true), out);
 }
 
 TEST_F(Surface, GrateRows) {
-    check_place(545, {
-        {nullptr, line({WORD_LOOK, 975}), 545, {{STOP_ARG, 2676, 975}}, 1, 1},
-        {nullptr, line({WORD_LOOK, 545}), 545, {{STOP_ARG, 2696, 0}}},
-        {nullptr, line({WORD_LOOK, 1137}), 545, {{STOP_ARG, 2696, 1}}},
-        {nullptr, line({WORD_LOOK, 1133}), 545, {{STOP_ARG, 2696, 1}}},
+    check_place(PLACE_GRATE, {
+        {nullptr, line({WORD_LOOK, WORD_AIR}), PLACE_GRATE, {{STOP_ARG, 2676, WORD_AIR}}, 1, 1},
+        {nullptr, line({WORD_LOOK, PLACE_GRATE}), PLACE_GRATE, {{STOP_ARG, 2696, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_FLOOR}), PLACE_GRATE, {{STOP_ARG, 2696, 1}}},
+        {nullptr, line({WORD_LOOK, WORD_FLAGSTONE}), PLACE_GRATE, {{STOP_ARG, 2696, 1}}},
         // The votives are seen, and stand fast.
-        {nullptr, line({WORD_TAKE, 983}), 545, {{STOP, 2760, 0}}},
-        {nullptr, line({WORD_LOOK, 894}), 545, {{STOP_ARG, 2695, 0}}},
-        {nullptr, line({WORD_LOOK, 131}), 545, {{STOP_ARG, 2695, 1}}},
-        {nullptr, line({WORD_LOOK, 917}), 545, {{STOP_ARG, 2392, 0}}},
-        {phase(4), line({WORD_LOOK, 917}), 545, {{STOP_ARG, 2393, 0}}},
-        {nullptr, line({WORD_LOOK, 755}), 545, {{STOP_ARG, 2392, 1}}},
-        {nullptr, line({WORD_LOOK, 546}), 545, {{STOP, 2389, 0}}},
-        {nullptr, line({WORD_LOOK, 538}), 545, {{STOP_ARG, 2674, 0}}},
-        {nullptr, line({WORD_LOOK, 480}), 545, {{STOP_ARG, 2674, 1}}},
-        {nullptr, line({WORD_LOOK, 983}), 545, {{STOP, 2697, 0}}},
-        {nullptr, line({WORD_LOOK, 982}), 545, {{STOP_ARG, 2698, 1}}},
-        {nullptr, line({WORD_LOOK, 8}), 545, {{STOP_ARG, 2729, 4}}},
-        {nullptr, line({WORD_LOOK, 920}), 545, {{STOP_ARG, 2734, 0}}},
-        {nullptr, line({WORD_LOOK, 475}), 545, {{STOP, 2391, 0}}},
-        {nullptr, line({WORD_LOOK, 936}), 545, {{STOP_ARG, 2729, 0}}},
-        {nullptr, line({WORD_LOOK, 993}), 545, {{STOP, 2390, 0}}},
-        {nullptr, line({WORD_LOOK, 745}), 545, {}, 0},
+        {nullptr, line({WORD_TAKE, WORD_VOTIVES}), PLACE_GRATE, {{STOP, 2760, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_FOREST}), PLACE_GRATE, {{STOP_ARG, 2695, 0}}},
+        {nullptr, line({WORD_LOOK, OBJ_TREE}), PLACE_GRATE, {{STOP_ARG, 2695, 1}}},
+        {nullptr, line({WORD_LOOK, WORD_GRATING}), PLACE_GRATE, {{STOP_ARG, 2392, 0}}},
+        {phase(4), line({WORD_LOOK, WORD_GRATING}), PLACE_GRATE, {{STOP_ARG, 2393, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_DOWN}), PLACE_GRATE, {{STOP_ARG, 2392, 1}}},
+        {nullptr, line({WORD_LOOK, PLACE_SHRINE}), PLACE_GRATE, {{STOP, 2389, 0}}},
+        {nullptr, line({WORD_LOOK, PLACE_PATH}), PLACE_GRATE, {{STOP_ARG, 2674, 0}}},
+        {nullptr, line({WORD_LOOK, PLACE_ROAD}), PLACE_GRATE, {{STOP_ARG, 2674, 1}}},
+        {nullptr, line({WORD_LOOK, WORD_VOTIVES}), PLACE_GRATE, {{STOP, 2697, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_OFFERINGS}), PLACE_GRATE, {{STOP_ARG, 2698, 1}}},
+        {nullptr, line({WORD_LOOK, OBJ_DOOR}), PLACE_GRATE, {{STOP_ARG, 2729, 4}}},
+        {nullptr, line({WORD_LOOK, WORD_WINDOW}), PLACE_GRATE, {{STOP_ARG, 2734, 0}}},
+        {nullptr, line({WORD_LOOK, PLACE_WELL_HEAD}), PLACE_GRATE, {{STOP, 2391, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_WALL}), PLACE_GRATE, {{STOP_ARG, 2729, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_BALCONY}), PLACE_GRATE, {{STOP, 2390, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_NORTH}), PLACE_GRATE, {}, 0},
         // The cover, by its other name; the shrine's window.
-        {nullptr, line({WORD_OPEN, 8}), 545, {{STOP_ARG, 2733, 0}}},
-        {nullptr, line({WORD_CLOSE, 8}), 545, {{TYPED, 2506, 8}}},
-        {nullptr, line({792, 920}), 545, {{STOP_ARG, 2735, 0}}},
-        {nullptr, line({WORD_CLOSE, 920}), 545, {{STOP_ARG, 2736, WORD_OPEN}}},
-        {nullptr, line({WORD_TAKE, 920}), 545, {}, 0},
+        {nullptr, line({WORD_OPEN, OBJ_DOOR}), PLACE_GRATE, {{STOP_ARG, 2733, 0}}},
+        {nullptr, line({WORD_CLOSE, OBJ_DOOR}), PLACE_GRATE, {{TYPED, 2506, OBJ_DOOR}}},
+        {nullptr, line({WORD_POLISH, WORD_WINDOW}), PLACE_GRATE, {{STOP_ARG, 2735, 0}}},
+        {nullptr, line({WORD_CLOSE, WORD_WINDOW}), PLACE_GRATE, {{STOP_ARG, 2736, WORD_OPEN}}},
+        {nullptr, line({WORD_TAKE, WORD_WINDOW}), PLACE_GRATE, {}, 0},
         // Down through the grating, by jumping or climbing; in the turned
         // world it leads to the last ledge.
-        {nullptr, line({762, WORD_IN}), 489, {{0, 3497, 0}}},
-        {nullptr, line({848, 755}), 489, {}},
-        {phase(8), line({917}), 672, {{0, 2881, 0}}},
-        {nullptr, line({WORD_IN, 546}), 546, {{ARG, 2732, 0}}},
-        {nullptr, line({762}), 545, {}, 0},
+        {nullptr, line({WORD_JUMP, WORD_IN}), PLACE_UNDERSIDE_OF_GRATE, {{0, 3497, 0}}},
+        {nullptr, line({WORD_CLIMB, WORD_DOWN}), PLACE_UNDERSIDE_OF_GRATE, {}},
+        {phase(8), line({WORD_GRATING}), PLACE_LAST_LEDGE, {{0, 2881, 0}}},
+        {nullptr, line({WORD_IN, PLACE_SHRINE}), PLACE_SHRINE, {{ARG, 2732, 0}}},
+        {nullptr, line({WORD_JUMP}), PLACE_GRATE, {}, 0},
     });
     // "Door" is the cover to the words that come after.
-    fresh_world(545);
-    at_place(line({WORD_TAKE, 8}));
-    EXPECT_EQ(value[VAR_ARG2], 169);
+    fresh_world(PLACE_GRATE);
+    at_place(line({WORD_TAKE, OBJ_DOOR}));
+    EXPECT_EQ(value[VAR_ARG2], OBJ_COVER);
     // Anything sent off here falls through the grating.
-    EXPECT_EQ(value[VAR_LANDING_PLACE], 489);
+    EXPECT_EQ(value[VAR_LANDING_PLACE], PLACE_UNDERSIDE_OF_GRATE);
     EXPECT_EQ(value[VAR_LANDING_TEXT], 2394);
     EXPECT_EQ(*bitword(VAR_LANDING_TEXT), ref_mark);
     // Leaving toward the hollow way opens the far field's way for good.
-    fresh_world(545);
-    at_place(line({752}));
-    EXPECT_EQ(value[529], 1);
+    fresh_world(PLACE_GRATE);
+    at_place(line({WORD_NORTHWEST}));
+    EXPECT_EQ(value[PLACE_FAR_FIELD], 1);
     // The jump in the turned world ends the game.
-    fresh_world(545);
+    fresh_world(PLACE_GRATE);
     value[VAR_PHASE] = 8;
-    outcome o = at_place(line({762, 917}));
-    EXPECT_EQ(o.place, 545);
+    outcome o = at_place(line({WORD_JUMP, WORD_GRATING}));
+    EXPECT_EQ(o.place, PLACE_GRATE);
     EXPECT_EQ(value[VAR_PHASE], 9);
     EXPECT_EQ(value[VAR_QUESTION], 39);
     EXPECT_EQ(o.texts.back(), (said{STOP, 1863, 0}));
 }
 
 TEST_F(Surface, ShrineRows) {
-    check_place(546, {
-        {nullptr, line({WORD_LOOK, 992}), 546, {{STOP, 2730, 0}}},
-        {nullptr, line({775, 992}), 546, {{STOP, 2464, 0}}, 1, 1},
-        {nullptr, line({992, 920}), 546, {{STOP_ARG, 2735, 1}}},
-        {nullptr, line({WORD_TAKE, 992}), 546, {{STOP, 2464, 0}}, 1, 1},
-        {nullptr, line({WORD_OPEN, 8}), 546, {{STOP_ARG, 2733, 1}}},
-        {nullptr, line({WORD_LOOK, 8}), 546, {{STOP_ARG, 2729, 3}}},
-        {nullptr, line({WORD_LOOK, 546}), 546, {{STOP, 2389, 0}}},
-        {nullptr, line({WORD_GO, 546}), 546, {{TYPED, 2620, 546}}},
-        {nullptr, line({WORD_IN}), 546, {{TYPED, 2620, 546}}},
-        {nullptr, line({WORD_LOOK, 936}), 546, {{STOP_ARG, 2729, 0}}},
-        {nullptr, line({WORD_LOOK, 1137}), 546, {{STOP_ARG, 2729, 1}}},
-        {nullptr, line({WORD_LOOK, 376}), 546, {{STOP_ARG, 2729, 2}}},
-        {nullptr, line({WORD_LOOK, WORD_OUT}), 546, {{STOP_ARG, 2734, 1}}},
-        {nullptr, line({WORD_LOOK, 993}), 546, {{STOP, 2390, 0}}},
-        {nullptr, line({815, 920}), 546, {{STOP, 2735, 0}}},
-        {nullptr, line({WORD_OPEN, 920}), 546, {{STOP_ARG, 2736, WORD_OPEN}}},
-        {nullptr, line({WORD_OUT}), 545, {{ARG, 2732, 1}}},
-        {nullptr, line({WORD_TAKE, 545}), 546, {}, 0},
+    check_place(PLACE_SHRINE, {
+        {nullptr, line({WORD_LOOK, WORD_DIRT}), PLACE_SHRINE, {{STOP, 2730, 0}}},
+        {nullptr, line({WORD_STIR, WORD_DIRT}), PLACE_SHRINE, {{STOP, 2464, 0}}, 1, 1},
+        {nullptr, line({WORD_DIRT, WORD_WINDOW}), PLACE_SHRINE, {{STOP_ARG, 2735, 1}}},
+        {nullptr, line({WORD_TAKE, WORD_DIRT}), PLACE_SHRINE, {{TYPED, 3065, VAR_ARG2}}, 1, 1},
+        {nullptr, line({WORD_OPEN, OBJ_DOOR}), PLACE_SHRINE, {{STOP_ARG, 2733, 1}}},
+        {nullptr, line({WORD_LOOK, OBJ_DOOR}), PLACE_SHRINE, {{STOP_ARG, 2729, 3}}},
+        {nullptr, line({WORD_LOOK, PLACE_SHRINE}), PLACE_SHRINE, {{STOP, 2389, 0}}},
+        {nullptr, line({WORD_GO, PLACE_SHRINE}), PLACE_SHRINE, {{TYPED, 2620, PLACE_SHRINE}}},
+        {nullptr, line({WORD_IN}), PLACE_SHRINE, {{TYPED, 2620, PLACE_SHRINE}}},
+        {nullptr, line({WORD_LOOK, WORD_WALL}), PLACE_SHRINE, {{STOP_ARG, 2729, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_FLOOR}), PLACE_SHRINE, {{STOP_ARG, 2729, 1}}},
+        {nullptr, line({WORD_LOOK, PLACE_CEILING}), PLACE_SHRINE, {{STOP_ARG, 2729, 2}}},
+        {nullptr, line({WORD_LOOK, WORD_OUT}), PLACE_SHRINE, {{STOP_ARG, 2734, 1}}},
+        {nullptr, line({WORD_LOOK, WORD_BALCONY}), PLACE_SHRINE, {{STOP, 2390, 0}}},
+        {nullptr, line({WORD_RUB, WORD_WINDOW}), PLACE_SHRINE, {{STOP, 2735, 0}}},
+        {nullptr, line({WORD_OPEN, WORD_WINDOW}), PLACE_SHRINE, {{STOP_ARG, 2736, WORD_OPEN}}},
+        {nullptr, line({WORD_OUT}), PLACE_GRATE, {{ARG, 2732, 1}}},
+        {nullptr, line({WORD_TAKE, PLACE_GRATE}), PLACE_SHRINE, {}, 0},
     });
 }
 
@@ -1046,9 +1177,115 @@ TEST_F(Surface, ShrineRows) {
 TEST_F(Surface, FeaturesTheDescriptionsName) {
     constexpr int IN = 1453;
     expect_looks({
-        {546, 966, 3250},
-        {201, 927, 3250}, {542, 951, IN}, {543, 1003, IN},
-        {199, 899, 2753},
+        {PLACE_SHRINE, WORD_DOORWAY, 3250},
+        {PLACE_VALLEY, WORD_BANK, 3250}, {PLACE_SUNKEN_WAY, WORD_TRACK, IN}, {PLACE_HOLLOW_WAY, WORD_HOLLOW, IN},
+        {PLACE_RIVER_BLUFF, WORD_STREAM, 2753},
+    });
+}
+
+// A verb with no sense for a thing the look names gets the verb's own
+// reply, said by the place where the shared replies of the lane and its
+// neighbours would only refuse it: the woods and, at the lane, the cottage.
+// Looking and going keep their own replies.
+TEST_F(Surface, WoodsAndCottageTakeTheVerbsOwnReply) {
+    for (int here : {PLACE_START, PLACE_COPSE_EDGE, PLACE_CAIRN_FIELD, PLACE_BEECH_WOOD}) {
+        check_place(here, {
+            {nullptr, line({WORD_TAKE, WORD_FOREST}), here, {{TYPED, 3065, VAR_ARG2}}, 1, 1},
+            {nullptr, line({WORD_CLIMB, WORD_FOREST}), here, {{TYPED, 1703, VAR_ARG2}}, 1, 1},
+            {nullptr, line({WORD_IN, WORD_FOREST}), here, {{STOP, 2023, 0}}},
+        });
+        // Listening has no such reply ("listen the woods"): it goes on as
+        // it did.
+        fresh_world(here);
+        for (const said &t : at_place(line({WORD_LISTEN, WORD_FOREST})).texts) EXPECT_NE(t.text, 1997) << here;
+    }
+    check_place(PLACE_START, {
+        {nullptr, line({WORD_TAKE, PLACE_DEPOSIT}), PLACE_START, {{TYPED, 3065, VAR_ARG2}}, 1, 1},
+        {nullptr, line({WORD_LOOK, PLACE_DEPOSIT}), PLACE_START, {{STOP, 2137, 0}}},
+        {nullptr, line({WORD_IN, PLACE_DEPOSIT}), PLACE_DEPOSIT, {}},
+        {nullptr, line({WORD_LOOK, WORD_FOREST}), PLACE_START, {{STOP, 2671, 0}}},
+    });
+    // Away from the lane the woods looked at are the country round about,
+    // not the woods beyond the lane; the beech wood's roof is its leaves.
+    check_place(PLACE_COPSE_EDGE, {{nullptr, line({WORD_LOOK, WORD_FOREST}), PLACE_COPSE_EDGE, {{STOP, 3247, 21}}}});
+    check_place(PLACE_CAIRN_FIELD, {{nullptr, line({WORD_LOOK, WORD_FOREST}), PLACE_CAIRN_FIELD, {{STOP, 3247, 22}}}});
+    check_place(PLACE_BEECH_WOOD, {
+        {nullptr, line({WORD_LOOK, WORD_FOREST}), PLACE_BEECH_WOOD, {{STOP, 3247, 23}}},
+        {nullptr, line({WORD_LOOK, PLACE_WELL_HEAD}), PLACE_BEECH_WOOD, {{STOP_ARG, 3250, 4}}},
+        {nullptr, line({WORD_CLIMB, PLACE_WELL_HEAD}), PLACE_BEECH_WOOD, {{TYPED, 2037, VAR_ARG2}}},
+    });
+}
+
+// Things a place's look describes are answered as it describes them: the
+// woods along the valley and below the foot of the dell, a little way off;
+// the slant of rock that closes the dell's foot.
+TEST_F(Surface, LooksAnswerAsTheyDescribe) {
+    expect_replies({
+        {PLACE_VALLEY, "examine woods", {TYPED, 3265, VAR_ARG2}},
+        {PLACE_FOOT_OF_DELL, "examine wood", {TYPED, 3265, VAR_ARG2}},
+        {PLACE_FOOT_OF_DELL, "examine rock", {STOP, 2724, 0}},
+    });
+    // The fields of the country line are named in the grid, whatever the
+    // verb.
+    for (int here : {PLACE_WESTERN_WOOD, PLACE_ALDER_WOOD, PLACE_ORCHARD, PLACE_FAR_FIELD, PLACE_SUNKEN_WAY}) {
+        fresh_world(here);
+        at_place(line({WORD_TAKE, WORD_FIELD}));
+        EXPECT_TRUE(bitest(VAR_QUESTION, VFLAG_QUESTION_REPLIED)) << here;
+    }
+}
+
+// The black water of the mire, seen from the heath or floundered in, is
+// there for any verb but none that does anything with it; nothing in the
+// mire can be climbed; its refusals speak only of what its look shows.
+TEST_F(Surface, TheMiresWater) {
+    for (int here : {PLACE_NORTHERN_HEATH, PLACE_MIRE}) {
+        check_place(here, {{nullptr, line({WORD_TAKE, OBJ_LIQUID_1}), here, {{TYPED, 3065, VAR_ARG2}}, 1, 1}});
+    }
+    check_place(PLACE_MIRE, {
+        {nullptr, line({WORD_CLIMB}), PLACE_MIRE, {{STOP_ARG, 3249, 9}}},
+        {nullptr, line({WORD_CLIMB, WORD_SKY}), PLACE_MIRE, {{STOP_ARG, 3249, 9}}},
+    });
+    for (const char *gone : {"tussock", "reeds", "skin"}) {
+        for (int variant = 0; variant < 5; variant++)
+            EXPECT_EQ(wording({STOP_ARG, 2043, variant}).find(gone), std::string::npos) << gone << " " << variant;
+        EXPECT_EQ(wording({SAY_DETAIL, PLACE_NORTHERN_HEATH, 0}).find(gone), std::string::npos) << gone;
+        for (int variant : {1, 26}) EXPECT_EQ(wording({STOP_ARG, 3247, variant}).find(gone), std::string::npos) << gone;
+    }
+}
+
+// The footbridge is crossed by name, as "bridge" or by the river it spans,
+// from either end, as the lodestone allows; its ropes and rail are the ones
+// its look describes.
+TEST_F(Surface, CrossingTheFootbridge) {
+    for (int word : {PLACE_FOOTBRIDGE, OBJ_BRIDGE, WORD_STREAM}) {
+        check_place(PLACE_FOOTBRIDGE, {{nullptr, line({WORD_CROSS, word}), PLACE_FAR_END_OF_FOOTBRIDGE, {}}});
+        check_place(PLACE_FAR_END_OF_FOOTBRIDGE, {{nullptr, line({WORD_CROSS, word}), PLACE_FOOTBRIDGE, {}}});
+    }
+    // The needle turned against the way holds the player back.
+    check_place(PLACE_FOOTBRIDGE, {
+        {heading(7), line({WORD_CROSS, OBJ_BRIDGE}), PLACE_FOOTBRIDGE, {{STOP_ARG, 2294, WORD_WEST}}},
+        {heading(3), line({WORD_CROSS, OBJ_BRIDGE}), PLACE_FAR_END_OF_FOOTBRIDGE, {}},
+    });
+    check_place(PLACE_FAR_END_OF_FOOTBRIDGE,
+                {{heading(3), line({WORD_CROSS, OBJ_BRIDGE}), PLACE_FAR_END_OF_FOOTBRIDGE, {{STOP_ARG, 2294,
+                    WORD_EAST}}}});
+    for (int end : {PLACE_FOOTBRIDGE, PLACE_FAR_END_OF_FOOTBRIDGE}) {
+        check_place(end, {
+            {nullptr, line({WORD_LOOK, WORD_ROPE}), end, {{STOP, 3267, 0}}, 1, 1},
+            {nullptr, line({WORD_LOOK, WORD_RAILING}), end, {{STOP, 3267, 0}}, 1, 1},
+        });
+        fresh_world(end);
+        at_place(line({WORD_CLIMB, WORD_ROPE}));
+        EXPECT_TRUE(bitest(VAR_QUESTION, VFLAG_QUESTION_REPLIED)) << end;
+    }
+}
+
+// The roofs of the shrine and the cottage with a verb that has no sense for
+// them: the verb's own reply, said by the place.
+TEST_F(Surface, RoofsTakeTheVerbsOwnReply) {
+    check_place(PLACE_SHRINE, {
+        {nullptr, line({WORD_TAKE, PLACE_WELL_HEAD}), PLACE_SHRINE, {{TYPED, 3065, VAR_ARG2}}, 1, 1},
+        {nullptr, line({WORD_LOOK, PLACE_WELL_HEAD}), PLACE_SHRINE, {{STOP_ARG, 2729, 2}}},
     });
 }
 

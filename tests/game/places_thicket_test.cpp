@@ -9,36 +9,39 @@ using namespace game_test;
 
 class Thicket : public GameTest {};
 
-const std::function<void()> funnel = [] { carry(148); };
+const std::function<void()> funnel = [] { carry(OBJ_FUNNEL); };
 // Something too bulky for the narrow ways.
 const std::function<void()> bulky_load = [] {
-    carry(47);
-    bitmod('s', 47, OFLAG_BLOCKS_PASSAGE);
+    carry(OBJ_INGOT);
+    bitmod('s', OBJ_INGOT, OFLAG_BLOCKS_PASSAGE);
 };
 const std::vector<said> too_bulky = {{STOP | SAY_REFVAR, VAR_PROMPT_TEXT, 0}};
 
 // --- The thicket gap (481) --------------------------------------------------
 
 TEST_F(Thicket, GapExits) {
-    const std::map<int, int> outside = {{196, 196}, {195, 480}, {745, 480}, {480, 480}, {200, 195},
-                                        {747, 544}, {751, 544}, {746, 544}, {752, 544}};
-    EXPECT_EQ(exits(481, nullptr, false), outside);
-    EXPECT_EQ(exits(481, nullptr, true), outside);
+    const std::map<int, int> outside = {{PLACE_WOODSIDE, PLACE_WOODSIDE}, {PLACE_START, PLACE_ROAD},
+                                        {WORD_NORTH, PLACE_ROAD}, {PLACE_ROAD, PLACE_ROAD},
+                                        {PLACE_DEPOSIT, PLACE_START},
+                                        {WORD_EAST, PLACE_MIRE}, {WORD_WEST, PLACE_MIRE}, {WORD_NORTHEAST, PLACE_MIRE},
+                                        {WORD_NORTHWEST, PLACE_MIRE}};
+    EXPECT_EQ(exits(PLACE_THICKET_GAP, nullptr, false), outside);
+    EXPECT_EQ(exits(PLACE_THICKET_GAP, nullptr, true), outside);
     // With the funnel the thicket lets the player in; "climb" alone is the
     // way over the grille, "go climb" is not.
     std::map<int, int> in = outside;
-    for (int w : {749, 757, 951, 538, 484}) in[w] = 482;
-    EXPECT_EQ(exits(481, funnel, true), in);
-    in[848] = 482;
-    EXPECT_EQ(exits(481, funnel, false), in);
+    for (int w : {WORD_SOUTH, WORD_IN, WORD_TRACK, PLACE_PATH, PLACE_EAST_THICKET}) in[w] = PLACE_HEART_OF_THICKET;
+    EXPECT_EQ(exits(PLACE_THICKET_GAP, funnel, true), in);
+    in[WORD_CLIMB] = PLACE_HEART_OF_THICKET;
+    EXPECT_EQ(exits(PLACE_THICKET_GAP, funnel, false), in);
 }
 
 // The sundial by the grille is answered as a thing that is there, by every
 // verb and not only by a look: none of them says it is missing.
 TEST_F(Thicket, GapSundialIsThere) {
     for (int verb : {WORD_TAKE, WORD_PUSH, WORD_OPEN, WORD_READ}) {
-        fresh_world(481);
-        const outcome o = turn(line({verb, 1047}));
+        fresh_world(PLACE_THICKET_GAP);
+        const outcome o = turn(line({verb, WORD_SUNDIAL}));
         ASSERT_FALSE(o.texts.empty()) << verb;
         for (const said &t : o.texts) EXPECT_NE(t.text, 1319) << "verb " << verb;
     }
@@ -46,63 +49,63 @@ TEST_F(Thicket, GapSundialIsThere) {
 
 TEST_F(Thicket, GapRows) {
     auto squeezed = [](int n) { return state_of(2633, n); };
-    check_place(481, {
-        {nullptr, line({WORD_LOOK, 951}), 481, {{STOP, 3318, 0}}},
-        {nullptr, line({WORD_LOOK, 538}), 481, {{STOP, 3319, 0}}},
-        {nullptr, line({WORD_LOOK, 1047}), 481, {{STOP, 3251, 0}}},
-        {nullptr, line({WORD_LOOK, 961}), 481, {{STOP, 2672, 0}}},
-        {nullptr, line({WORD_LOOK, 484}), 481, {{STOP, 1725, 0}}},
-        {nullptr, line({WORD_LOOK, WORD_IN}), 481, {{STOP, 1725, 0}}},
-        {nullptr, line({WORD_LOOK, 936}), 481, {{STOP, 2530, 0}}},
-        {nullptr, line({WORD_LOOK, 745}), 481, {}, 0},
-        {nullptr, line({782, 961}), 481, {{TYPED, 3317, VAR_ARG1}}},
-        {nullptr, line({WORD_TAKE, 961}), 481, {}, 0},
-        {nullptr, line({975}), 481, {{STOP_ARG, 2676, 975}}, 1, 1},
+    check_place(PLACE_THICKET_GAP, {
+        {nullptr, line({WORD_LOOK, WORD_TRACK}), PLACE_THICKET_GAP, {{STOP, 3318, 0}}},
+        {nullptr, line({WORD_LOOK, PLACE_PATH}), PLACE_THICKET_GAP, {{STOP, 3319, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_SUNDIAL}), PLACE_THICKET_GAP, {{STOP, 3251, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_ENTRY}), PLACE_THICKET_GAP, {{STOP, 2672, 0}}},
+        {nullptr, line({WORD_LOOK, PLACE_EAST_THICKET}), PLACE_THICKET_GAP, {{STOP, 1725, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_IN}), PLACE_THICKET_GAP, {{STOP, 1725, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_WALL}), PLACE_THICKET_GAP, {{STOP, 2530, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_NORTH}), PLACE_THICKET_GAP, {}, 0},
+        {nullptr, line({WORD_PET, WORD_ENTRY}), PLACE_THICKET_GAP, {{TYPED, 3317, VAR_ARG1}}},
+        {nullptr, line({WORD_TAKE, WORD_ENTRY}), PLACE_THICKET_GAP, {}, 0},
+        {nullptr, line({WORD_AIR}), PLACE_THICKET_GAP, {{STOP_ARG, 2676, WORD_AIR}}, 1, 1},
         // The signpost: read alone, or looked at.
-        {nullptr, line({798}), 481, {{STOP_ARG, 1933, 129}}},
-        {nullptr, line({WORD_LOOK, 129}), 481, {{STOP_ARG, 1933, 129}}},
+        {nullptr, line({WORD_READ}), PLACE_THICKET_GAP, {{STOP_ARG, 1933, OBJ_SIGN}}},
+        {nullptr, line({WORD_LOOK, OBJ_SIGN}), PLACE_THICKET_GAP, {{STOP_ARG, 1933, OBJ_SIGN}}},
         // The grille will not open, and is never open to close.
-        {nullptr, line({WORD_OPEN}), 481, {{STOP, 1727, 0}}},
-        {nullptr, line({WORD_OPEN, 98}), 481, {{STOP, 1727, 0}}},
-        {state_of(98, 1), line({WORD_CLOSE}), 481, {{TYPED, 1607, 98}}},
+        {nullptr, line({WORD_OPEN}), PLACE_THICKET_GAP, {{STOP, 1727, 0}}},
+        {nullptr, line({WORD_OPEN, OBJ_GRILLE}), PLACE_THICKET_GAP, {{STOP, 1727, 0}}},
+        {state_of(OBJ_GRILLE, 1), line({WORD_CLOSE}), PLACE_THICKET_GAP, {{TYPED, 1607, OBJ_GRILLE}}},
         // The way in: refused without the funnel, whatever the word.
-        {nullptr, line({749}), 481, {{STOP, 2518, 0}}},
-        {nullptr, line({WORD_GO, 484}), 481, {{STOP, 2518, 0}}},
-        {funnel, line({848, 98}), 482, {{0, 1741, 0}}},
-        {both(funnel, came_from(482)), line({WORD_BACK}), 482, {{0, 1741, 0}}},
-        {came_from(482), line({WORD_BACK}), 481, {{STOP, 2518, 0}}},
+        {nullptr, line({WORD_SOUTH}), PLACE_THICKET_GAP, {{STOP, 2518, 0}}},
+        {nullptr, line({WORD_GO, PLACE_EAST_THICKET}), PLACE_THICKET_GAP, {{STOP, 2518, 0}}},
+        {funnel, line({WORD_CLIMB, OBJ_GRILLE}), PLACE_HEART_OF_THICKET, {{0, 1741, 0}}},
+        {both(funnel, came_from(PLACE_HEART_OF_THICKET)), line({WORD_BACK}), PLACE_HEART_OF_THICKET, {{0, 1741, 0}}},
+        {came_from(PLACE_HEART_OF_THICKET), line({WORD_BACK}), PLACE_THICKET_GAP, {{STOP, 2518, 0}}},
         // Climbing without it: the question the first time, then the
         // squeeze that fails, and the load checked before it but not once
         // the thicket has made its mind up.
-        {nullptr, line({848}), 481, {{STOP, 1737, 0}}},
-        {squeezed(1), line({848, 98}), 481, {{STOP, 2633, 0}}},
-        {both(squeezed(1), bulky_load), line({848}), 481, too_bulky},
-        {both(squeezed(2), bulky_load), line({848}), 481, {{STOP, 2633, 0}}},
-        {nullptr, line({848, 936}), 481, {{STOP, 2530, 0}}},
+        {nullptr, line({WORD_CLIMB}), PLACE_THICKET_GAP, {{STOP, 1737, 0}}},
+        {squeezed(1), line({WORD_CLIMB, OBJ_GRILLE}), PLACE_THICKET_GAP, {{STOP, 2633, 0}}},
+        {both(squeezed(1), bulky_load), line({WORD_CLIMB}), PLACE_THICKET_GAP, too_bulky},
+        {both(squeezed(2), bulky_load), line({WORD_CLIMB}), PLACE_THICKET_GAP, {{STOP, 2633, 0}}},
+        {nullptr, line({WORD_CLIMB, WORD_WALL}), PLACE_THICKET_GAP, {{STOP, 2530, 0}}},
         // The lodestone, and the turned world that leaves this place be.
-        {heading(2), line({480}), 481, {{STOP_ARG, 2294, 746}}},
-        {phase(8), line({200}), 195, {}},
-        {phase(8), line({196}), 196, {}},
+        {heading(2), line({PLACE_ROAD}), PLACE_THICKET_GAP, {{STOP_ARG, 2294, WORD_NORTHEAST}}},
+        {phase(8), line({PLACE_DEPOSIT}), PLACE_START, {}},
+        {phase(8), line({PLACE_WOODSIDE}), PLACE_WOODSIDE, {}},
     });
     // The question is the place's own.
-    fresh_world(481);
-    at_place(line({848}));
+    fresh_world(PLACE_THICKET_GAP);
+    at_place(line({WORD_CLIMB}));
     EXPECT_EQ(value[VAR_QUESTION], Q_PLACE_481);
     // On the way in the grille is passed inwards; the grille is this side.
-    fresh_world(481);
+    fresh_world(PLACE_THICKET_GAP);
     funnel();
-    value[98] = 1;
-    at_place(line({749}));
+    value[OBJ_GRILLE] = 1;
+    at_place(line({WORD_SOUTH}));
     EXPECT_EQ(value[1740], 1);
-    EXPECT_EQ(value[98], 0);
+    EXPECT_EQ(value[OBJ_GRILLE], 0);
     // Naming the grille brings it here; the names of the thicket are its
     // name marks.
-    fresh_world(481);
-    set_location(98, 482);
-    at_place(line({WORD_TAKE, 98}));
-    EXPECT_EQ(location[98], 481);
-    fresh_world(481);
-    at_place(line({WORD_TAKE, 1079}));
+    fresh_world(PLACE_THICKET_GAP);
+    set_location(OBJ_GRILLE, PLACE_HEART_OF_THICKET);
+    at_place(line({WORD_TAKE, OBJ_GRILLE}));
+    EXPECT_EQ(location[OBJ_GRILLE], PLACE_THICKET_GAP);
+    fresh_world(PLACE_THICKET_GAP);
+    at_place(line({WORD_TAKE, WORD_VINES}));
     EXPECT_EQ(*bitword(VAR_QUESTION) & 6, 4);
 }
 
@@ -110,117 +113,119 @@ TEST_F(Thicket, GapRows) {
 
 TEST_F(Thicket, HeartExits) {
     // "Climb" alone is over the grille and out, for one without the funnel.
-    const std::map<int, int> ways = {{749, 486}, {951, 486}, {748, 487}, {750, 485}, {848, 481}};
-    EXPECT_EQ(exits(482, nullptr, false), ways);
-    std::map<int, int> with_funnel = without(ways, {848});
-    with_funnel[745] = with_funnel[758] = 481;
-    EXPECT_EQ(exits(482, funnel, false), with_funnel);
-    EXPECT_EQ(exits(482, funnel, true), with_funnel);
+    const std::map<int, int> ways = {{WORD_SOUTH, PLACE_SOUTH_THICKET}, {WORD_TRACK, PLACE_SOUTH_THICKET},
+                                     {WORD_SOUTHEAST, PLACE_THICKET_SPRING}, {WORD_SOUTHWEST, PLACE_SOUTH_WEST_THICKET},
+                                     {WORD_CLIMB, PLACE_THICKET_GAP}};
+    EXPECT_EQ(exits(PLACE_HEART_OF_THICKET, nullptr, false), ways);
+    std::map<int, int> with_funnel = without(ways, {WORD_CLIMB});
+    with_funnel[WORD_NORTH] = with_funnel[WORD_OUT] = PLACE_THICKET_GAP;
+    EXPECT_EQ(exits(PLACE_HEART_OF_THICKET, funnel, false), with_funnel);
+    EXPECT_EQ(exits(PLACE_HEART_OF_THICKET, funnel, true), with_funnel);
 }
 
 TEST_F(Thicket, HeartRows) {
-    check_place(482, {
-        {nullptr, line({WORD_LOOK, 951}), 482, {{STOP_ARG, 2642, 1}}},
-        {nullptr, line({WORD_TAKE, 951}), 482, {}, 0},
-        {heading(5), line({951}), 482, {{STOP_ARG, 2294, 749}}},
-        {funnel, line({WORD_OPEN, 98}), 482, {{STOP_ARG, 1739, WORD_OPEN}}},
-        {nullptr, line({WORD_LOOK, 961}), 482, {{STOP, 2672, 0}}},
-        {nullptr, line({784, 961}), 482, {{TYPED, 3317, VAR_ARG1}}},
+    check_place(PLACE_HEART_OF_THICKET, {
+        {nullptr, line({WORD_LOOK, WORD_TRACK}), PLACE_HEART_OF_THICKET, {{STOP_ARG, 2642, 1}}},
+        {nullptr, line({WORD_TAKE, WORD_TRACK}), PLACE_HEART_OF_THICKET, {}, 0},
+        {heading(5), line({WORD_TRACK}), PLACE_HEART_OF_THICKET, {{STOP_ARG, 2294, WORD_SOUTH}}},
+        {funnel, line({WORD_OPEN, OBJ_GRILLE}), PLACE_HEART_OF_THICKET, {{STOP_ARG, 1739, WORD_OPEN}}},
+        {nullptr, line({WORD_LOOK, WORD_ENTRY}), PLACE_HEART_OF_THICKET, {{STOP, 2672, 0}}},
+        {nullptr, line({WORD_STRIKE, WORD_ENTRY}), PLACE_HEART_OF_THICKET, {{TYPED, 3317, VAR_ARG1}}},
         // Climbing the grille: not while the funnel holds the way open.
-        {funnel, line({848}), 482, {{STOP_ARG, 1739, 848}}},
-        {nullptr, line({848, 98}), 481, {{0, 2636, 0}}},
-        {bulky_load, line({848}), 482, too_bulky},
-        {nullptr, line({538}), 482, {{STOP, 1297, 0}}},
-        {nullptr, line({745}), 482, {{STOP, 2518, 0}}},
-        {funnel, line({WORD_OUT}), 481, {{0, 1741, 0}}},
+        {funnel, line({WORD_CLIMB}), PLACE_HEART_OF_THICKET, {{STOP_ARG, 1739, WORD_CLIMB}}},
+        {nullptr, line({WORD_CLIMB, OBJ_GRILLE}), PLACE_THICKET_GAP, {{0, 2636, 0}}},
+        {bulky_load, line({WORD_CLIMB}), PLACE_HEART_OF_THICKET, too_bulky},
+        {nullptr, line({PLACE_PATH}), PLACE_HEART_OF_THICKET, {{STOP, 1297, 0}}},
+        {nullptr, line({WORD_NORTH}), PLACE_HEART_OF_THICKET, {{STOP, 2518, 0}}},
+        {funnel, line({WORD_OUT}), PLACE_THICKET_GAP, {{0, 1741, 0}}},
         // The shared replies of the knot answer first.
-        {nullptr, line({484}), 482, {{STOP, 1425, 0}}},
+        {nullptr, line({PLACE_EAST_THICKET}), PLACE_HEART_OF_THICKET, {{STOP, 1425, 0}}},
     });
     // Going out past the grille: its side, and its mark of having been
     // used; opening it with the funnel marks it too.
-    fresh_world(482);
+    fresh_world(PLACE_HEART_OF_THICKET);
     funnel();
     value[1740] = 1;
-    at_place(line({745}));
+    at_place(line({WORD_NORTH}));
     EXPECT_EQ(value[1740], 0);
-    EXPECT_TRUE(bitest(98, 13));
-    EXPECT_EQ(value[98], 1);
-    fresh_world(482);
+    EXPECT_TRUE(bitest(OBJ_GRILLE, OFLAG_GRILLE_PASSED));
+    EXPECT_EQ(value[OBJ_GRILLE], 1);
+    fresh_world(PLACE_HEART_OF_THICKET);
     funnel();
-    at_place(line({WORD_OPEN, 98}));
-    EXPECT_TRUE(bitest(98, 13));
+    at_place(line({WORD_OPEN, OBJ_GRILLE}));
+    EXPECT_TRUE(bitest(OBJ_GRILLE, OFLAG_GRILLE_PASSED));
     // Named without the funnel, the grille is brought here and the command
     // goes on to the words.
-    fresh_world(482);
-    set_location(98, 481);
-    EXPECT_EQ(at_place(line({WORD_OPEN, 98})).loop, 0);
-    EXPECT_EQ(location[98], 482);
-    EXPECT_FALSE(bitest(98, 13));
+    fresh_world(PLACE_HEART_OF_THICKET);
+    set_location(OBJ_GRILLE, PLACE_THICKET_GAP);
+    EXPECT_EQ(at_place(line({WORD_OPEN, OBJ_GRILLE})).loop, 0);
+    EXPECT_EQ(location[OBJ_GRILLE], PLACE_HEART_OF_THICKET);
+    EXPECT_FALSE(bitest(OBJ_GRILLE, OFLAG_GRILLE_PASSED));
 }
 
 // --- The west, east, south-west thickets and the spring (483..485, 487) -----
 
 TEST_F(Thicket, KnotExits) {
     const std::pair<int, std::map<int, int>> places[] = {
-        {483, {{749, 485}, {538, 485}}},
-        {484, {{749, 487}}},
-        {485, {{745, 483}, {746, 482}}},
-        {487, {{752, 482}, {745, 484}}},
+        {PLACE_WEST_THICKET, {{WORD_SOUTH, PLACE_SOUTH_WEST_THICKET}, {PLACE_PATH, PLACE_SOUTH_WEST_THICKET}}},
+        {PLACE_EAST_THICKET, {{WORD_SOUTH, PLACE_THICKET_SPRING}}},
+        {PLACE_SOUTH_WEST_THICKET, {{WORD_NORTH, PLACE_WEST_THICKET}, {WORD_NORTHEAST, PLACE_HEART_OF_THICKET}}},
+        {PLACE_THICKET_SPRING, {{WORD_NORTHWEST, PLACE_HEART_OF_THICKET}, {WORD_NORTH, PLACE_EAST_THICKET}}},
     };
     for (const auto &[here, ways] : places) {
-        EXPECT_EQ(without(exits(here, nullptr, false), {538}), without(ways, {538})) << here;
-        EXPECT_EQ(without(exits(here, nullptr, true), {538}), without(ways, {538})) << here;
+        EXPECT_EQ(without(exits(here, nullptr, false), {PLACE_PATH}), without(ways, {PLACE_PATH})) << here;
+        EXPECT_EQ(without(exits(here, nullptr, true), {PLACE_PATH}), without(ways, {PLACE_PATH})) << here;
     }
-    check_place(483, {{nullptr, line({538}), 485, {}}});
+    check_place(PLACE_WEST_THICKET, {{nullptr, line({PLACE_PATH}), PLACE_SOUTH_WEST_THICKET, {}}});
     // The path at the south-west thicket and the spring: the passage rule.
-    check_place(485, {
-        {came_from(483), line({538}), 482, {}},
-        {came_from(482), line({538}), 483, {}},
-        {nullptr, line({538}), 485, {{STOP, 1297, 0}}},
+    check_place(PLACE_SOUTH_WEST_THICKET, {
+        {came_from(PLACE_WEST_THICKET), line({PLACE_PATH}), PLACE_HEART_OF_THICKET, {}},
+        {came_from(PLACE_HEART_OF_THICKET), line({PLACE_PATH}), PLACE_WEST_THICKET, {}},
+        {nullptr, line({PLACE_PATH}), PLACE_SOUTH_WEST_THICKET, {{STOP, 1297, 0}}},
     });
-    check_place(487, {
-        {came_from(482), line({538}), 484, {}},
-        {came_from(484), line({538}), 482, {}},
+    check_place(PLACE_THICKET_SPRING, {
+        {came_from(PLACE_HEART_OF_THICKET), line({PLACE_PATH}), PLACE_EAST_THICKET, {}},
+        {came_from(PLACE_EAST_THICKET), line({PLACE_PATH}), PLACE_HEART_OF_THICKET, {}},
     });
 }
 
 TEST_F(Thicket, KnotRows) {
-    check_place(483, {
-        {nullptr, line({WORD_LOOK, 101}), 483, {{STOP_ARG, 2642, 0}}},
-        {nullptr, line({807, 101}), 483, {{STOP, 3309, 0}}},
-        {nullptr, line({785, 101}), 483, {}, 0},
-        {nullptr, line({WORD_LOOK, 1079}), 483, {{STOP, 3145, 0}}},
-        {nullptr, line({WORD_LOOK, 973}), 483, {{STOP, 3145, 0}}},
+    check_place(PLACE_WEST_THICKET, {
+        {nullptr, line({WORD_LOOK, OBJ_CAIRN}), PLACE_WEST_THICKET, {{STOP_ARG, 2642, 0}}},
+        {nullptr, line({WORD_PULL, OBJ_CAIRN}), PLACE_WEST_THICKET, {{STOP, 3309, 0}}},
+        {nullptr, line({WORD_KICK, OBJ_CAIRN}), PLACE_WEST_THICKET, {}, 0},
+        {nullptr, line({WORD_LOOK, WORD_VINES}), PLACE_WEST_THICKET, {{STOP, 3145, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_LEAVES}), PLACE_WEST_THICKET, {{STOP, 3145, 0}}},
         // No vines here to be handled.
-        {nullptr, line({WORD_TAKE, 1079}), 483, {{STOP_ARG, 1319, 1079}}, 1, 1},
-        {nullptr, line({WORD_LOOK, 951}), 483, {{STOP, 3153, 0}}},
-        {nullptr, line({WORD_LOOK, 967}), 483, {{STOP_ARG, 3384, 1}}},
+        {nullptr, line({WORD_TAKE, WORD_VINES}), PLACE_WEST_THICKET, {{STOP_ARG, 1319, WORD_VINES}}, 1, 1},
+        {nullptr, line({WORD_LOOK, WORD_TRACK}), PLACE_WEST_THICKET, {{STOP, 3153, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_SOURCE}), PLACE_WEST_THICKET, {{STOP_ARG, 3384, 1}}},
     });
-    check_place(484, {
-        {nullptr, line({WORD_LOOK, 963}), 484, {{STOP, 3157, 0}}},
-        {nullptr, line({776, 963}), 484, {{STOP_ARG, 2037, 963}}},
-        {nullptr, line({WORD_LOOK, 951}), 484, {{STOP, 3153, 0}}},
-        {nullptr, line({WORD_LOOK, 967}), 484, {{STOP_ARG, 3384, 1}}},
-        {nullptr, line({WORD_LOOK, 150}), 484, {{STOP, 3146, 0}}},
+    check_place(PLACE_EAST_THICKET, {
+        {nullptr, line({WORD_LOOK, WORD_TOPIARY}), PLACE_EAST_THICKET, {{STOP, 3157, 0}}},
+        {nullptr, line({WORD_CUT, WORD_TOPIARY}), PLACE_EAST_THICKET, {{STOP_ARG, 2037, WORD_TOPIARY}}},
+        {nullptr, line({WORD_LOOK, WORD_TRACK}), PLACE_EAST_THICKET, {{STOP, 3153, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_SOURCE}), PLACE_EAST_THICKET, {{STOP_ARG, 3384, 1}}},
+        {nullptr, line({WORD_LOOK, OBJ_VINE}), PLACE_EAST_THICKET, {{STOP, 3146, 0}}},
     });
-    check_place(485, {
-        {nullptr, line({839}), 485, {{STOP, 2644, 0}}},
-        {nullptr, line({852, 964}), 485, {{STOP, 2644, 0}}},
-        {nullptr, line({WORD_LOOK, 964}), 485, {{STOP_ARG, 2642, 2}}},
-        {nullptr, line({WORD_TAKE, 964}), 485, {}, 0},
-        {nullptr, line({WORD_LOOK, 951}), 485, {{STOP_ARG, 3152, 1}}},
-        {nullptr, line({848, 951}), 485, {{STOP, 3151, 0}}},
-        {nullptr, line({WORD_LOOK, 967}), 485, {{STOP_ARG, 3384, 0}}},
+    check_place(PLACE_SOUTH_WEST_THICKET, {
+        {nullptr, line({WORD_LAUGH}), PLACE_SOUTH_WEST_THICKET, {{STOP, 2644, 0}}},
+        {nullptr, line({WORD_USE, WORD_THORNS}), PLACE_SOUTH_WEST_THICKET, {{STOP, 2644, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_THORNS}), PLACE_SOUTH_WEST_THICKET, {{STOP_ARG, 2642, 2}}},
+        {nullptr, line({WORD_TAKE, WORD_THORNS}), PLACE_SOUTH_WEST_THICKET, {}, 0},
+        {nullptr, line({WORD_LOOK, WORD_TRACK}), PLACE_SOUTH_WEST_THICKET, {{STOP_ARG, 3152, 1}}},
+        {nullptr, line({WORD_CLIMB, WORD_TRACK}), PLACE_SOUTH_WEST_THICKET, {{STOP, 3151, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_SOURCE}), PLACE_SOUTH_WEST_THICKET, {{STOP_ARG, 3384, 0}}},
     });
-    check_place(487, {
+    check_place(PLACE_THICKET_SPRING, {
         // Drinking from the spring is the drink word's business.
-        {nullptr, line({WORD_CONSUME_LIQUID, 911}), 487, {}, 0},
-        {nullptr, line({WORD_LOOK, 911}), 487, {{STOP_ARG, 2642, 3}}},
-        {nullptr, line({WORD_LOOK, 965}), 487, {{STOP_ARG, 2642, 4}}},
-        {nullptr, line({WORD_LOOK, 1014}), 487, {{STOP_ARG, 3155, 951}}},
-        {nullptr, line({WORD_LOOK, 17}), 487, {{STOP_ARG, 3155, 951}}},
-        {nullptr, line({WORD_LOOK, 967}), 487, {{STOP_ARG, 3384, 0}}},
-        {nullptr, line({WORD_TAKE, 911}), 487, {}, 0},
+        {nullptr, line({WORD_CONSUME_LIQUID, WORD_SPRING}), PLACE_THICKET_SPRING, {}, 0},
+        {nullptr, line({WORD_LOOK, WORD_SPRING}), PLACE_THICKET_SPRING, {{STOP_ARG, 2642, 3}}},
+        {nullptr, line({WORD_LOOK, WORD_BRAMBLE}), PLACE_THICKET_SPRING, {{STOP_ARG, 2642, 4}}},
+        {nullptr, line({WORD_LOOK, WORD_GLINT}), PLACE_THICKET_SPRING, {{STOP_ARG, 3155, 951}}},
+        {nullptr, line({WORD_LOOK, OBJ_MIRROR}), PLACE_THICKET_SPRING, {{STOP_ARG, 3155, 951}}},
+        {nullptr, line({WORD_LOOK, WORD_SOURCE}), PLACE_THICKET_SPRING, {{STOP_ARG, 3384, 0}}},
+        {nullptr, line({WORD_TAKE, WORD_SPRING}), PLACE_THICKET_SPRING, {}, 0},
     });
 }
 
@@ -228,56 +233,77 @@ TEST_F(Thicket, KnotRows) {
 
 TEST_F(Thicket, SouthThicketExits) {
     // Up the roots to the well head: "up" or "climb" alone, or the roots.
-    const std::map<int, int> alone = {{745, 482}, {538, 482}, {754, 475}, {848, 475}, {935, 475}};
-    EXPECT_EQ(exits(486, nullptr, false), alone);
-    EXPECT_EQ(exits(486, nullptr, true), without(alone, {754, 848}));
+    const std::map<int, int> alone = {{WORD_NORTH, PLACE_HEART_OF_THICKET}, {PLACE_PATH, PLACE_HEART_OF_THICKET},
+                                      {WORD_UP, PLACE_WELL_HEAD}, {WORD_CLIMB, PLACE_WELL_HEAD},
+                                      {WORD_ROOTS, PLACE_WELL_HEAD}};
+    EXPECT_EQ(exits(PLACE_SOUTH_THICKET, nullptr, false), alone);
+    EXPECT_EQ(exits(PLACE_SOUTH_THICKET, nullptr, true), without(alone, {WORD_UP, WORD_CLIMB}));
 }
 
 TEST_F(Thicket, SouthThicketRows) {
     const std::vector<said> up = {{0, 2462, 0}};
-    check_place(486, {
+    check_place(PLACE_SOUTH_THICKET, {
         // "Look up" is looking up the track.
-        {nullptr, line({WORD_LOOK, 754}), 486, {{STOP_ARG, 3152, 0}}},
-        {nullptr, line({WORD_LOOK, 936}), 486, {{STOP_ARG, 3152, 0}}},
-        {nullptr, line({WORD_LOOK, 935}), 486, {{STOP_ARG, 2529, 1}}},
-        {nullptr, line({848, 936}), 486, {{STOP_ARG, 2529, 1}}},
-        {nullptr, line({936}), 486, {}, 0},
-        {nullptr, line({951}), 486, {}, 0},
+        {nullptr, line({WORD_LOOK, WORD_UP}), PLACE_SOUTH_THICKET, {{STOP_ARG, 3152, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_WALL}), PLACE_SOUTH_THICKET, {{STOP_ARG, 3152, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_ROOTS}), PLACE_SOUTH_THICKET, {{STOP_ARG, 2529, 1}}},
+        {nullptr, line({WORD_CLIMB, WORD_WALL}), PLACE_SOUTH_THICKET, {{STOP_ARG, 2529, 1}}},
+        {nullptr, line({WORD_WALL}), PLACE_SOUTH_THICKET, {}, 0},
+        {nullptr, line({WORD_TRACK}), PLACE_SOUTH_THICKET, {}, 0},
         // The stone with its words, whatever it is called.
-        {nullptr, line({798}), 486, {{STOP, 2454, 0}}},
-        {nullptr, line({798, 30}), 486, {{STOP, 2454, 0}}},
-        {nullptr, line({WORD_LOOK, 73}), 486, {{STOP, 2454, 0}}},
-        {nullptr, line({73}), 486, {{TYPED, 1507, 73}}, 1, 1},
-        {nullptr, line({WORD_TAKE, 73}), 486, {{TYPED, 1885, 73}}},
+        {nullptr, line({WORD_READ}), PLACE_SOUTH_THICKET, {{STOP, 2454, 0}}},
+        {nullptr, line({WORD_READ, OBJ_CARVING}), PLACE_SOUTH_THICKET, {{STOP, 2454, 0}}},
+        {nullptr, line({WORD_LOOK, OBJ_TABLET}), PLACE_SOUTH_THICKET, {{STOP, 2454, 0}}},
+        {nullptr, line({OBJ_TABLET}), PLACE_SOUTH_THICKET, {{TYPED, 1507, OBJ_TABLET}}, 1, 1},
+        {nullptr, line({WORD_TAKE, OBJ_TABLET}), PLACE_SOUTH_THICKET, {{TYPED, 1885, OBJ_TABLET}}},
         // The climb, and the load it refuses.
-        {nullptr, line({848, 951}), 475, up},
-        {nullptr, line({848, 935}), 475, up},
-        {came_from(475), line({WORD_BACK}), 475, up},
-        {nullptr, line({848, 73}), 486, {{TYPED, 1885, 73}}},
-        {bulky_load, line({754}), 486, too_bulky},
+        {nullptr, line({WORD_CLIMB, WORD_TRACK}), PLACE_WELL_HEAD, up},
+        {nullptr, line({WORD_CLIMB, WORD_ROOTS}), PLACE_WELL_HEAD, up},
+        {came_from(PLACE_WELL_HEAD), line({WORD_BACK}), PLACE_WELL_HEAD, up},
+        {nullptr, line({WORD_CLIMB, OBJ_TABLET}), PLACE_SOUTH_THICKET, {{TYPED, 1885, OBJ_TABLET}}},
+        {bulky_load, line({WORD_UP}), PLACE_SOUTH_THICKET, too_bulky},
     });
-    fresh_world(486);
-    at_place(line({73}));
+    fresh_world(PLACE_SOUTH_THICKET);
+    at_place(line({OBJ_TABLET}));
     EXPECT_TRUE(bitest(VAR_COMMAND_STATUS, VFLAG_COMMAND_STATUS_ORPHAN));
-    fresh_world(486);
-    at_place(line({754}));
-    EXPECT_TRUE(bitest(486, 16));
+    fresh_world(PLACE_SOUTH_THICKET);
+    at_place(line({WORD_UP}));
+    EXPECT_TRUE(bitest(PLACE_SOUTH_THICKET, PFLAG_CROSSED));
 }
 
 // The gap in the thicket and the pool and roots of the spring and the tablet's
 // lettering are answered by a closer look.
 TEST_F(Thicket, NamedFeaturesAnswerALook) {
     const std::vector<feature_reply> cases = {
-        {481, "examine gap", {STOP, 3318, 0}},
-        {487, "examine pool", {STOP_ARG, 2642, 3}},
-        {487, "examine roots", {STOP_ARG, 2642, 3}},
-        {486, "examine lettering", {STOP, 2454, 0}},
+        {PLACE_THICKET_GAP, "examine gap", {STOP, 3318, 0}},
+        {PLACE_THICKET_SPRING, "examine pool", {STOP_ARG, 2642, 3}},
+        {PLACE_THICKET_SPRING, "examine roots", {STOP_ARG, 2642, 3}},
+        {PLACE_SOUTH_THICKET, "examine lettering", {STOP, 2454, 0}},
         // Inside the thicket the leaves hide the sky.
-        {482, "look up", {STOP, 3145, 0}},
-        {484, "look up", {STOP, 3145, 0}},
-        {487, "look up", {STOP, 3145, 0}},
+        {PLACE_HEART_OF_THICKET, "look up", {STOP, 3145, 0}},
+        {PLACE_EAST_THICKET, "look up", {STOP, 3145, 0}},
+        {PLACE_THICKET_SPRING, "look up", {STOP, 3145, 0}},
     };
     expect_replies(cases);
+}
+
+// The roots climb to the well head only for a command that goes; with any
+// other verb they are a thing of the place, marked for the verb's own
+// reply. The road and the track from the gap are followed as ways; the
+// grass there is not to be taken.
+TEST_F(Thicket, VerbsThatGoAndVerbsThatDoNot) {
+    check_place(PLACE_SOUTH_THICKET, {
+        {nullptr, line({WORD_TAKE, WORD_ROOTS}), PLACE_SOUTH_THICKET, {}, 0},
+        {nullptr, line({WORD_CROSS, WORD_ROOTS}), PLACE_WELL_HEAD, {{0, 2462, 0}}},
+    });
+    fresh_world(PLACE_SOUTH_THICKET);
+    at_place(line({WORD_RUB, WORD_ROOTS}));
+    EXPECT_TRUE(bitest(VAR_QUESTION, VFLAG_QUESTION_REPLIED));
+    check_place(PLACE_THICKET_GAP, {
+        {nullptr, line({WORD_CROSS, PLACE_ROAD}), PLACE_ROAD, {}},
+        {nullptr, line({WORD_CROSS, WORD_TRACK}), PLACE_THICKET_GAP, {{STOP, 2518, 0}}},
+        {nullptr, line({WORD_TAKE, WORD_GRASS}), PLACE_THICKET_GAP, {{TYPED, 3065, VAR_ARG2}}, 1, 1},
+    });
 }
 
 }  // namespace

@@ -10,150 +10,171 @@ using namespace game_test;
 
 class Vault : public GameTest {};
 
-const std::function<void()> vault_open = state_of(36, 1);
+const std::function<void()> vault_open = state_of(OBJ_VAULT_DOOR, 1);
 std::function<void()> entered_from(int place) {
     return [place] { set_ref(VAR_RETURN_PLACE, place); };
 }
 
 TEST_F(Vault, SidePassageExits) {
     // The staircase is the steps, to dispatch.
-    const std::map<int, int> steps = {{755, 382}, {7, 382}, {171, 382}, {751, 210}, {758, 210}, {901, 210},
-                                      {902, 210}, {210, 210}};
-    EXPECT_EQ(exits(374, nullptr, false), steps);
-    EXPECT_EQ(exits(374, nullptr, true), steps);
-    EXPECT_EQ(exits(375, nullptr, true),
-              (std::map<int, int>{{745, 214}, {758, 214}, {897, 214}, {308, 214}, {898, 214}, {901, 214}}));
-    std::map<int, int> north = {{749, 214}, {745, 379}};
-    EXPECT_EQ(exits(378, nullptr, false), north);
-    north[897] = north[898] = north[308] = 379;
-    EXPECT_EQ(exits(378, came_from(214), false), north);
-    std::map<int, int> bend = {{749, 378}, {750, 378}, {751, 378}, {745, 380}, {746, 380}, {747, 380}};
-    EXPECT_EQ(exits(379, nullptr, false), bend);
-    bend[897] = bend[898] = bend[308] = 378;
-    EXPECT_EQ(exits(379, came_from(380), true), bend);
-    EXPECT_EQ(exits(380, nullptr, false), (std::map<int, int>{{758, 379}, {749, 379}, {308, 379}}));
-    EXPECT_EQ(exits(381, nullptr, false), (std::map<int, int>{{749, 214}, {745, 383}, {747, 382}}));
-    EXPECT_EQ(exits(382, nullptr, false), (std::map<int, int>{{754, 374}, {7, 374}, {171, 374}, {747, 374},
-                                                             {966, 374}, {749, 381}, {897, 381}, {308, 381}, {758, 381}}));
-    EXPECT_EQ(exits(383, nullptr, true),
-              (std::map<int, int>{{758, 381}, {749, 381}, {897, 381}, {898, 381}, {308, 381}}));
+    const std::map<int, int> steps = {{WORD_DOWN, PLACE_STEP_PASSAGE}, {OBJ_STEPS, PLACE_STEP_PASSAGE},
+                                      {OBJ_STAIRCASE, PLACE_STEP_PASSAGE}, {WORD_WEST, PLACE_STEPWELL},
+                                      {WORD_OUT, PLACE_STEPWELL}, {WORD_HALL, PLACE_STEPWELL},
+                                      {WORD_OPENING, PLACE_STEPWELL}, {PLACE_STEPWELL, PLACE_STEPWELL}};
+    EXPECT_EQ(exits(PLACE_TABLET_STEPS, nullptr, false), steps);
+    EXPECT_EQ(exits(PLACE_TABLET_STEPS, nullptr, true), steps);
+    EXPECT_EQ(exits(PLACE_SCREE_POCKET, nullptr, true),
+              (std::map<int, int>{{WORD_NORTH, PLACE_HALL_OF_WAYS}, {WORD_OUT, PLACE_HALL_OF_WAYS},
+                                  {WORD_PASSAGE, PLACE_HALL_OF_WAYS}, {PLACE_CORRIDOR, PLACE_HALL_OF_WAYS},
+                                  {WORD_TUNNEL, PLACE_HALL_OF_WAYS}, {WORD_HALL, PLACE_HALL_OF_WAYS}}));
+    std::map<int, int> north = {{WORD_SOUTH, PLACE_HALL_OF_WAYS}, {WORD_NORTH, PLACE_BEND}};
+    EXPECT_EQ(exits(PLACE_NORTH_PASSAGE, nullptr, false), north);
+    north[WORD_PASSAGE] = north[WORD_TUNNEL] = north[PLACE_CORRIDOR] = PLACE_BEND;
+    EXPECT_EQ(exits(PLACE_NORTH_PASSAGE, came_from(PLACE_HALL_OF_WAYS), false), north);
+    std::map<int, int> bend = {{WORD_SOUTH, PLACE_NORTH_PASSAGE}, {WORD_SOUTHWEST, PLACE_NORTH_PASSAGE},
+                               {WORD_WEST, PLACE_NORTH_PASSAGE}, {WORD_NORTH, PLACE_MARKED_END},
+                               {WORD_NORTHEAST, PLACE_MARKED_END}, {WORD_EAST, PLACE_MARKED_END}};
+    EXPECT_EQ(exits(PLACE_BEND, nullptr, false), bend);
+    bend[WORD_PASSAGE] = bend[WORD_TUNNEL] = bend[PLACE_CORRIDOR] = PLACE_NORTH_PASSAGE;
+    EXPECT_EQ(exits(PLACE_BEND, came_from(PLACE_MARKED_END), true), bend);
+    EXPECT_EQ(exits(PLACE_MARKED_END, nullptr, false),
+              (std::map<int, int>{{WORD_OUT, PLACE_BEND}, {WORD_SOUTH, PLACE_BEND}, {PLACE_CORRIDOR, PLACE_BEND}}));
+    EXPECT_EQ(exits(PLACE_THREE_WAYS, nullptr, false),
+              (std::map<int, int>{{WORD_SOUTH, PLACE_HALL_OF_WAYS}, {WORD_NORTH, PLACE_STILL_CHAMBER},
+                                  {WORD_EAST, PLACE_STEP_PASSAGE}}));
+    EXPECT_EQ(exits(PLACE_STEP_PASSAGE, nullptr, false),
+              (std::map<int, int>{{WORD_UP, PLACE_TABLET_STEPS}, {OBJ_STEPS, PLACE_TABLET_STEPS},
+                                  {OBJ_STAIRCASE, PLACE_TABLET_STEPS}, {WORD_EAST, PLACE_TABLET_STEPS},
+                                                             {WORD_DOORWAY, PLACE_TABLET_STEPS},
+                                                             {WORD_SOUTH, PLACE_THREE_WAYS},
+                                                             {WORD_PASSAGE, PLACE_THREE_WAYS},
+                                                             {PLACE_CORRIDOR, PLACE_THREE_WAYS},
+                                                             {WORD_OUT, PLACE_THREE_WAYS}}));
+    EXPECT_EQ(exits(PLACE_STILL_CHAMBER, nullptr, true),
+              (std::map<int, int>{{WORD_OUT, PLACE_THREE_WAYS}, {WORD_SOUTH, PLACE_THREE_WAYS},
+                                  {WORD_PASSAGE, PLACE_THREE_WAYS}, {WORD_TUNNEL, PLACE_THREE_WAYS},
+                                  {PLACE_CORRIDOR, PLACE_THREE_WAYS}}));
 }
 
 TEST_F(Vault, CeilingAndVaultExits) {
-    const std::map<int, int> shut = {{754, 214}, {758, 214}, {898, 214}, {897, 214}, {745, 214}};
-    EXPECT_EQ(exits(376, nullptr, false), shut);
-    EXPECT_EQ(exits(376, vault_open, true), (std::map<int, int>{{757, 583}}));
+    const std::map<int, int> shut = {{WORD_UP, PLACE_HALL_OF_WAYS}, {WORD_OUT, PLACE_HALL_OF_WAYS},
+                                     {WORD_TUNNEL, PLACE_HALL_OF_WAYS}, {WORD_PASSAGE, PLACE_HALL_OF_WAYS},
+                                     {WORD_NORTH, PLACE_HALL_OF_WAYS}};
+    EXPECT_EQ(exits(PLACE_CEILING, nullptr, false), shut);
+    EXPECT_EQ(exits(PLACE_CEILING, vault_open, true), (std::map<int, int>{{WORD_IN, PLACE_VAULT}}));
     // The vault's one way out leads back to the side it was entered from.
-    EXPECT_EQ(exits(583, entered_from(376), false), (std::map<int, int>{{758, 376}}));
-    EXPECT_EQ(exits(583, entered_from(377), true), (std::map<int, int>{{758, 377}}));
+    EXPECT_EQ(exits(PLACE_VAULT, entered_from(PLACE_CEILING), false), (std::map<int, int>{{WORD_OUT, PLACE_CEILING}}));
+    EXPECT_EQ(exits(PLACE_VAULT, entered_from(PLACE_EAST_VAULT_LANDING), true),
+              (std::map<int, int>{{WORD_OUT, PLACE_EAST_VAULT_LANDING}}));
 }
 
 TEST_F(Vault, CeilingRows) {
-    check_place(376, {
-        {nullptr, line({WORD_LOOK, 754}), 376, {{STOP_ARG, 2019, 8}}},
+    check_place(PLACE_CEILING, {
+        {nullptr, line({WORD_LOOK, WORD_UP}), PLACE_CEILING, {{STOP_ARG, 2019, 8}}},
         // The description names the landing, so it answers as the ceiling.
-        {nullptr, line({WORD_LOOK, WORD_LANDING}), 376, {{STOP_ARG, 2019, 8}}},
-        {nullptr, line({WORD_LOOK, 898}), 376, {{STOP_ARG, 2903, 898}}, 1, 1},
-        {nullptr, line({757}), 376, {{STOP, 1638, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_LANDING}), PLACE_CEILING, {{STOP_ARG, 2019, 8}}},
+        {nullptr, line({WORD_LOOK, WORD_TUNNEL}), PLACE_CEILING, {{STOP_ARG, 2903, WORD_TUNNEL}}, 1, 1},
+        {nullptr, line({WORD_IN}), PLACE_CEILING, {{STOP, 1638, 0}}},
         // The open door fills the landing.
-        {vault_open, line({754}), 376, {{STOP, 1613, 0}}},
-        {vault_open, line({WORD_GO, 745}), 376, {{STOP, 1613, 0}}},
+        {vault_open, line({WORD_UP}), PLACE_CEILING, {{STOP, 1613, 0}}},
+        {vault_open, line({WORD_GO, WORD_NORTH}), PLACE_CEILING, {{STOP, 1613, 0}}},
         // "In by the door" and "out of the door" are the moves alone.
-        {vault_open, line({757, 8}), 583, {}},
-        {nullptr, line({758, 36}), 214, {}},
+        {vault_open, line({WORD_IN, OBJ_DOOR}), PLACE_VAULT, {}},
+        {nullptr, line({WORD_OUT, OBJ_VAULT_DOOR}), PLACE_HALL_OF_WAYS, {}},
     });
     // Named without looking, the landing is marked for the last replies.
-    fresh_world(376);
+    fresh_world(PLACE_CEILING);
     at_place(line({WORD_TAKE, WORD_LANDING}));
     EXPECT_TRUE(bitest(VAR_QUESTION, VFLAG_QUESTION_REPLIED));
     // Going in records the side of the door the player came from.
-    fresh_world(376);
+    fresh_world(PLACE_CEILING);
     vault_open();
-    at_place(line({757}));
-    EXPECT_EQ(value[VAR_RETURN_PLACE], 376);
+    at_place(line({WORD_IN}));
+    EXPECT_EQ(value[VAR_RETURN_PLACE], PLACE_CEILING);
     EXPECT_EQ(*bitword(VAR_RETURN_PLACE), ref_mark);
     // "Door" here is the vault door, and replies show its word.
-    fresh_world(376);
-    at_place(line({WORD_TAKE, 8}));
-    EXPECT_EQ(value[VAR_ARG2], 36);
+    fresh_world(PLACE_CEILING);
+    at_place(line({WORD_TAKE, OBJ_DOOR}));
+    EXPECT_EQ(value[VAR_ARG2], OBJ_VAULT_DOOR);
     EXPECT_EQ(wording({TYPED, 1849, VAR_ARG2}), "There is nothing out of the ordinary about the vault.\n");
 }
 
 TEST_F(Vault, VaultRows) {
-    check_place(583, {
+    check_place(PLACE_VAULT, {
         // "Shut" alone is shutting the door, which cannot be done from in
         // here.
-        {entered_from(376), line({WORD_CLOSE}), 583, {{STOP, 1639, 0}}},
-        {entered_from(376), line({WORD_OPEN, 8}), 583, {{TYPED, 1605, VAR_ARG2}}},
-        {entered_from(376), line({WORD_LOOK, 36}), 583, {{STOP, 2101, 0}}},
-        {entered_from(376), line({36}), 583, {{TYPED, 1507, 36}}, 1, 1},
-        {entered_from(376), line({WORD_TAKE, 36}), 583, {}, 0},
-        {entered_from(376), line({36, WORD_OUT}), 376, {}},
-        {entered_from(376), line({WORD_LOOK}), 583, {}, 0},
+        {entered_from(PLACE_CEILING), line({WORD_CLOSE}), PLACE_VAULT, {{STOP, 1639, 0}}},
+        {entered_from(PLACE_CEILING), line({WORD_OPEN, OBJ_DOOR}), PLACE_VAULT, {{TYPED, 1605, VAR_ARG2}}},
+        {entered_from(PLACE_CEILING), line({WORD_LOOK, OBJ_VAULT_DOOR}), PLACE_VAULT, {{STOP, 2101, 0}}},
+        {entered_from(PLACE_CEILING), line({OBJ_VAULT_DOOR}), PLACE_VAULT, {{TYPED, 1507, OBJ_VAULT_DOOR}}, 1, 1},
+        {entered_from(PLACE_CEILING), line({WORD_TAKE, OBJ_VAULT_DOOR}), PLACE_VAULT, {}, 0},
+        {entered_from(PLACE_CEILING), line({OBJ_VAULT_DOOR, WORD_OUT}), PLACE_CEILING, {}},
+        {entered_from(PLACE_CEILING), line({WORD_LOOK}), PLACE_VAULT, {}, 0},
     });
-    fresh_world(583);
-    entered_from(376)();
+    fresh_world(PLACE_VAULT);
+    entered_from(PLACE_CEILING)();
     at_place(line({WORD_CLOSE}));
-    EXPECT_EQ(value[VAR_ARG2], 36);
+    EXPECT_EQ(value[VAR_ARG2], OBJ_VAULT_DOOR);
     EXPECT_EQ(value[VAR_COMMAND_STATUS], 2);
     // The door named alone leaves its word for the next command.
-    fresh_world(583);
-    entered_from(376)();
-    at_place(line({36}));
+    fresh_world(PLACE_VAULT);
+    entered_from(PLACE_CEILING)();
+    at_place(line({OBJ_VAULT_DOOR}));
     EXPECT_TRUE(bitest(VAR_COMMAND_STATUS, VFLAG_COMMAND_STATUS_ORPHAN));
-    fresh_world(583);
-    at_place(line({WORD_TAKE, 36}));
+    fresh_world(PLACE_VAULT);
+    at_place(line({WORD_TAKE, OBJ_VAULT_DOOR}));
     EXPECT_TRUE(bitest(VAR_QUESTION, VFLAG_QUESTION_REPLIED));
 }
 
 TEST_F(Vault, SidePassageRows) {
-    const std::function<void()> ball_here = [] { set_location(126, 375); };
-    check_place(374, {
+    const std::function<void()> ball_here = [] { set_location(OBJ_BALL, PLACE_SCREE_POCKET); };
+    check_place(PLACE_TABLET_STEPS, {
         // "Read" alone reads the tablet; its letters, or any writing here,
         // cannot be read by eye.
-        {nullptr, line({798}), 374, {{STOP, 1823, 0}}},
-        {nullptr, line({WORD_LOOK, 134}), 374, {{STOP, 1823, 0}}},
-        {nullptr, line({WORD_LOOK, 7}), 374, {{STOP, 2748, 0}}, 1, 1},
-        {nullptr, line({WORD_LOOK, 936}), 374, {{STOP, 2749, 0}}},
-        {nullptr, line({WORD_LOOK, 1130}), 374, {{STOP_ARG, 2037, 1130}}},
-        {nullptr, line({WORD_LOOK, 902}), 374, {{STOP, 2960, 0}}},
-        {nullptr, line({WORD_TAKE, 73}), 374, {}, 0},
+        {nullptr, line({WORD_READ}), PLACE_TABLET_STEPS, {{STOP, 1823, 0}}},
+        {nullptr, line({WORD_LOOK, OBJ_GLYPHS}), PLACE_TABLET_STEPS, {{STOP, 1823, 0}}},
+        {nullptr, line({WORD_LOOK, OBJ_STEPS}), PLACE_TABLET_STEPS, {{STOP, 2748, 0}}, 1, 1},
+        {nullptr, line({WORD_LOOK, WORD_WALL}), PLACE_TABLET_STEPS, {{STOP, 2749, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_ROCK}), PLACE_TABLET_STEPS, {{STOP_ARG, 2037, WORD_ROCK}}},
+        {nullptr, line({WORD_LOOK, WORD_OPENING}), PLACE_TABLET_STEPS, {{STOP, 2960, 0}}},
+        {nullptr, line({WORD_TAKE, OBJ_TABLET}), PLACE_TABLET_STEPS, {}, 0},
     });
-    check_place(375, {
-        {nullptr, line({WORD_LOOK, 1085}), 375, {{STOP, 3105, 0}}},
-        {nullptr, line({WORD_LOOK, 308}), 375, {{STOP_ARG, 2903, 897}}, 1, 1},
-        {nullptr, line({WORD_LOOK, 126}), 375, {{STOP, 3106, 0}}},
-        {ball_here, line({WORD_LOOK, 126}), 375, {}, 0},
-        {nullptr, line({WORD_LOOK, 1056}), 375, {{STOP, 3106, 0}}},
+    check_place(PLACE_SCREE_POCKET, {
+        {nullptr, line({WORD_LOOK, WORD_QUILL}), PLACE_SCREE_POCKET, {{STOP, 3105, 0}}},
+        {nullptr, line({WORD_LOOK, PLACE_CORRIDOR}), PLACE_SCREE_POCKET, {{STOP_ARG, 2903, WORD_PASSAGE}}, 1, 1},
+        {nullptr, line({WORD_LOOK, OBJ_BALL}), PLACE_SCREE_POCKET, {{STOP, 3106, 0}}},
+        {ball_here, line({WORD_LOOK, OBJ_BALL}), PLACE_SCREE_POCKET, {}, 0},
+        {nullptr, line({WORD_LOOK, WORD_PORCELAIN}), PLACE_SCREE_POCKET, {{STOP, 3106, 0}}},
     });
-    check_place(379, {
-        {nullptr, line({WORD_LOOK, 1017}), 379, {}, 0},
-        {nullptr, line({WORD_LOOK, 897}), 379, {{TYPED, 2902, 308}}, 1, 1},
+    check_place(PLACE_BEND, {
+        {nullptr, line({WORD_LOOK, WORD_BEND}), PLACE_BEND, {}, 0},
+        {nullptr, line({WORD_LOOK, WORD_PASSAGE}), PLACE_BEND, {{TYPED, 2902, PLACE_CORRIDOR}}, 1, 1},
     });
-    check_place(380, {
-        {nullptr, line({WORD_LOOK, 754}), 380, {{STOP_ARG, 2019, 9}}},
-        {nullptr, line({WORD_LOOK, 308}), 380, {{TYPED, 2903, 308}}, 1, 1},
-        {nullptr, line({WORD_LOOK, 1018}), 380, {{STOP, 2910, 0}}},
+    check_place(PLACE_MARKED_END, {
+        {nullptr, line({WORD_LOOK, WORD_UP}), PLACE_MARKED_END, {{STOP_ARG, 2019, 9}}},
+        {nullptr, line({WORD_LOOK, PLACE_CORRIDOR}), PLACE_MARKED_END, {{TYPED, 2903, PLACE_CORRIDOR}}, 1, 1},
+        {nullptr, line({WORD_LOOK, WORD_LABEL}), PLACE_MARKED_END, {{STOP, 2910, 0}}},
     });
-    check_place(381, {
-        {nullptr, line({WORD_LOOK, 898}), 381, {{STOP_ARG, 2902, 897}}, 1, 1},
-        {nullptr, line({897}), 381, {{STOP, 1297, 0}}},
+    check_place(PLACE_THREE_WAYS, {
+        {nullptr, line({WORD_LOOK, WORD_TUNNEL}), PLACE_THREE_WAYS, {{STOP_ARG, 2902, WORD_PASSAGE}}, 1, 1},
+        {nullptr, line({WORD_PASSAGE}), PLACE_THREE_WAYS, {{STOP, 1297, 0}}},
     });
-    check_place(382, {
-        {nullptr, line({WORD_LOOK, 7}), 382, {{STOP, 2748, 0}}, 1, 1},
-        {nullptr, line({WORD_LOOK, 936}), 382, {{STOP, 2749, 0}}},
-        {nullptr, line({WORD_LOOK, 966}), 382, {{STOP_ARG, 2596, 966}}, 1, 1},
+    check_place(PLACE_STEP_PASSAGE, {
+        {nullptr, line({WORD_LOOK, OBJ_STEPS}), PLACE_STEP_PASSAGE, {{STOP, 2748, 0}}, 1, 1},
+        {nullptr, line({WORD_LOOK, WORD_WALL}), PLACE_STEP_PASSAGE, {{STOP, 2749, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_DOORWAY}), PLACE_STEP_PASSAGE, {{STOP_ARG, 2596, WORD_DOORWAY}}, 1, 1},
     });
-    check_place(383, {
-        {nullptr, line({WORD_LOOK, 936}), 383, {{STOP, 2968, 0}}},
-        {nullptr, line({WORD_LOOK, 897}), 383, {{STOP_ARG, 2903, 897}}, 1, 1},
+    check_place(PLACE_STILL_CHAMBER, {
+        {nullptr, line({WORD_LOOK, WORD_WALL}), PLACE_STILL_CHAMBER, {{STOP, 2968, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_PASSAGE}), PLACE_STILL_CHAMBER, {{STOP_ARG, 2903, WORD_PASSAGE}}, 1, 1},
     });
 }
 
 TEST_F(Vault, TextsAreWritten) {
     for (int t : {1613, 1638, 1639, 1823, 2101, 2748, 2749, 2910, 2960, 2968, 3105, 3106})
         EXPECT_FALSE(wording({0, t, 0}).empty()) << t;
-    for (int place : {374, 375, 376, 378, 379, 380, 381, 382, 383, 583}) {
+    for (int place : {PLACE_TABLET_STEPS, PLACE_SCREE_POCKET, PLACE_CEILING, PLACE_NORTH_PASSAGE, PLACE_BEND,
+                      PLACE_MARKED_END, PLACE_THREE_WAYS, PLACE_STEP_PASSAGE, PLACE_STILL_CHAMBER, PLACE_VAULT}) {
         EXPECT_FALSE(wording({SAY_DETAIL, place, 0}).empty()) << place;
         EXPECT_FALSE(wording({0, place, 0}).empty()) << place;
     }
@@ -163,10 +184,10 @@ TEST_F(Vault, TextsAreWritten) {
 // closer look.
 TEST_F(Vault, NamedFeaturesAnswerALook) {
     const std::vector<feature_reply> cases = {
-        {376, "examine landing", {STOP_ARG, 2019, 8}},
-        {380, "examine slit", {STOP_ARG, 2019, 9}},
-        {583, "examine shelves", {STOP_ARG, 2033, 912}},
-        {374, "look down", {STOP_ARG, 2478, 1}},
+        {PLACE_CEILING, "examine landing", {STOP_ARG, 2019, 8}},
+        {PLACE_MARKED_END, "examine slit", {STOP_ARG, 2019, 9}},
+        {PLACE_VAULT, "examine shelves", {STOP_ARG, 2033, WORD_SHELF}},
+        {PLACE_TABLET_STEPS, "look down", {STOP_ARG, 2478, 1}},
     };
     expect_replies(cases);
 }

@@ -15,31 +15,39 @@ using exit_map = std::map<int, int>;
 // Each burrow's ways to other places (a way back into the same burrow is
 // checked apart).
 const std::map<int, exit_map> BURROWS = {
-    {227, {{754, 226}, {747, 228}, {749, 230}, {751, 237}}},
-    {228, {{751, 227}, {749, 229}, {747, 230}}},
-    {229, {{747, 228}, {755, 248}, {749, 232}, {745, 250}}},
-    {230, {{751, 227}, {745, 228}, {747, 241}, {749, 244}, {754, 240}, {755, 240}}},
-    {231, {{747, 232}, {751, 233}}},
-    {232, {{747, 229}, {751, 231}, {755, 233}, {749, 234}}},
-    {233, {{751, 231}, {754, 232}, {747, 234}, {749, 235}}},
-    {234, {{751, 232}, {747, 233}, {754, 235}, {745, 236}, {755, 247}}},
-    {235, {{751, 233}, {745, 234}, {749, 242}}},
-    {236, {{751, 234}, {755, 249}, {747, 252}}},
-    {237, {{745, 227}, {747, 243}}},
-    {238, {{749, 252}, {747, 239}, {751, 246}}},
-    {239, {{745, 252}, {751, 238}, {752, 251}}},
-    {240, {{754, 230}, {755, 230}}},
-    {241, {{758, 230}, {751, 230}}},
-    {242, {{758, 235}, {751, 235}}},
-    {243, {{751, 237}, {758, 237}}},
-    {244, {{758, 230}, {747, 230}}},
-    {245, {{758, 252}, {747, 252}}},
-    {246, {{758, 238}, {747, 238}}},
-    {247, {{758, 234}, {754, 234}}},
-    {248, {{758, 229}, {754, 229}}},
-    {249, {{758, 236}, {754, 236}}},
-    {250, {{758, 229}, {749, 229}}},
-    {251, {{748, 239}, {758, 239}}},
+    {PLACE_WARREN_227, {{WORD_UP, PLACE_MOUTH_OF_WARREN}, {WORD_EAST, PLACE_WARREN_228}, {WORD_SOUTH,
+        PLACE_WARREN_230}, {WORD_WEST, PLACE_WARREN_237}}},
+    {PLACE_WARREN_228, {{WORD_WEST, PLACE_WARREN_227}, {WORD_SOUTH, PLACE_WARREN_229}, {WORD_EAST, PLACE_WARREN_230}}},
+    {PLACE_WARREN_229, {{WORD_EAST, PLACE_WARREN_228}, {WORD_DOWN, PLACE_WARREN_248}, {WORD_SOUTH, PLACE_WARREN_232},
+        {WORD_NORTH, PLACE_WARREN_250}}},
+    {PLACE_WARREN_230, {{WORD_WEST, PLACE_WARREN_227}, {WORD_NORTH, PLACE_WARREN_228}, {WORD_EAST, PLACE_WARREN_241},
+        {WORD_SOUTH, PLACE_WARREN_244}, {WORD_UP, PLACE_WARREN_240}, {WORD_DOWN, PLACE_WARREN_240}}},
+    {PLACE_WARREN_231, {{WORD_EAST, PLACE_WARREN_232}, {WORD_WEST, PLACE_WARREN_233}}},
+    {PLACE_WARREN_232, {{WORD_EAST, PLACE_WARREN_229}, {WORD_WEST, PLACE_WARREN_231}, {WORD_DOWN, PLACE_WARREN_233},
+        {WORD_SOUTH, PLACE_WARREN_234}}},
+    {PLACE_WARREN_233, {{WORD_WEST, PLACE_WARREN_231}, {WORD_UP, PLACE_WARREN_232}, {WORD_EAST, PLACE_WARREN_234},
+        {WORD_SOUTH, PLACE_WARREN_235}}},
+    {PLACE_WARREN_234, {{WORD_WEST, PLACE_WARREN_232}, {WORD_EAST, PLACE_WARREN_233}, {WORD_UP, PLACE_WARREN_235},
+        {WORD_NORTH, PLACE_WARREN_236}, {WORD_DOWN, PLACE_WARREN_247}}},
+    {PLACE_WARREN_235, {{WORD_WEST, PLACE_WARREN_233}, {WORD_NORTH, PLACE_WARREN_234}, {WORD_SOUTH, PLACE_WARREN_242}}},
+    {PLACE_WARREN_236, {{WORD_WEST, PLACE_WARREN_234}, {WORD_DOWN, PLACE_WARREN_249}, {WORD_EAST, PLACE_WARREN_CHUTE}}},
+    {PLACE_WARREN_237, {{WORD_NORTH, PLACE_WARREN_227}, {WORD_EAST, PLACE_WARREN_243}}},
+    {PLACE_WARREN_238, {{WORD_SOUTH, PLACE_WARREN_CHUTE}, {WORD_EAST, PLACE_WARREN_239}, {WORD_WEST,
+        PLACE_WARREN_246}}},
+    {PLACE_WARREN_239, {{WORD_NORTH, PLACE_WARREN_CHUTE}, {WORD_WEST, PLACE_WARREN_238}, {WORD_NORTHWEST,
+        PLACE_WARREN_251}}},
+    {PLACE_WARREN_240, {{WORD_UP, PLACE_WARREN_230}, {WORD_DOWN, PLACE_WARREN_230}}},
+    {PLACE_WARREN_241, {{WORD_OUT, PLACE_WARREN_230}, {WORD_WEST, PLACE_WARREN_230}}},
+    {PLACE_WARREN_242, {{WORD_OUT, PLACE_WARREN_235}, {WORD_WEST, PLACE_WARREN_235}}},
+    {PLACE_WARREN_243, {{WORD_WEST, PLACE_WARREN_237}, {WORD_OUT, PLACE_WARREN_237}}},
+    {PLACE_WARREN_244, {{WORD_OUT, PLACE_WARREN_230}, {WORD_EAST, PLACE_WARREN_230}}},
+    {PLACE_WARREN_245, {{WORD_OUT, PLACE_WARREN_CHUTE}, {WORD_EAST, PLACE_WARREN_CHUTE}}},
+    {PLACE_WARREN_246, {{WORD_OUT, PLACE_WARREN_238}, {WORD_EAST, PLACE_WARREN_238}}},
+    {PLACE_WARREN_247, {{WORD_OUT, PLACE_WARREN_234}, {WORD_UP, PLACE_WARREN_234}}},
+    {PLACE_WARREN_248, {{WORD_OUT, PLACE_WARREN_229}, {WORD_UP, PLACE_WARREN_229}}},
+    {PLACE_WARREN_249, {{WORD_OUT, PLACE_WARREN_236}, {WORD_UP, PLACE_WARREN_236}}},
+    {PLACE_WARREN_250, {{WORD_OUT, PLACE_WARREN_229}, {WORD_SOUTH, PLACE_WARREN_229}}},
+    {PLACE_WARREN_251, {{WORD_SOUTHEAST, PLACE_WARREN_239}, {WORD_OUT, PLACE_WARREN_239}}},
 };
 
 // As one-word commands, and after GO (two sweeps, so that they run side by
@@ -53,9 +61,10 @@ TEST_F(Warren, EveryBurrowsWaysAfterGo) {
 
 // Some ways lead back into the burrow they leave: a fresh arrival there.
 TEST_F(Warren, WaysBackIntoTheSameBurrow) {
-    for (auto [burrow, word] : {std::pair{227, 745}, {234, 749}, {236, 745}, {237, 751}, {237, 749}}) {
+    for (auto [burrow, word] : {std::pair{PLACE_WARREN_227, WORD_NORTH}, {PLACE_WARREN_234, WORD_SOUTH},
+        {PLACE_WARREN_236, WORD_NORTH}, {PLACE_WARREN_237, WORD_WEST}, {PLACE_WARREN_237, WORD_SOUTH}}) {
         fresh_world(burrow);
-        set_ref(VAR_THERE, 226);
+        set_ref(VAR_THERE, PLACE_MOUTH_OF_WARREN);
         outcome o = at_place(line({WORD_GO, word}));
         EXPECT_EQ(o.place, burrow) << burrow << " " << word;
         EXPECT_EQ(o.loop, 1) << burrow << " " << word;
@@ -66,23 +75,32 @@ TEST_F(Warren, WaysBackIntoTheSameBurrow) {
 
 // A two-word command without GO is left to the word procedures.
 TEST_F(Warren, BurrowsLeaveOtherCommandsAlone) {
-    for (int burrow : {227, 234, 251}) {
+    for (int burrow : {PLACE_WARREN_227, PLACE_WARREN_234, PLACE_WARREN_251}) {
         check_place(burrow, {
-            {nullptr, line({WORD_LOOK, 745}), burrow, {}, 0},
-            {nullptr, line({WORD_TAKE, 936}), burrow, {}, 0},
+            {nullptr, line({WORD_LOOK, WORD_NORTH}), burrow, {}, 0},
+            {nullptr, line({WORD_TAKE, WORD_WALL}), burrow, {}, 0},
         });
     }
 }
 
 TEST_F(Warren, EdgePlacesWays) {
     const std::map<int, exit_map> edges = {
-        {226, {{749, 227}, {754, 227}, {897, 227}, {848, 227}, {747, 212}, {751, 253}, {900, 253}, {901, 253},
-               {745, 212}}},
-        {252, {{755, 208}, {848, 208}, {751, 236}, {749, 245}, {745, 238}, {747, 239}}},
-        {253, {{747, 226}, {754, 226}, {900, 226}, {751, 254}, {901, 254}, {745, 255}, {755, 255}, {893, 255}}},
-        {254, {{747, 253}, {901, 253}, {745, 255}, {749, 362}}},
-        {255, {{751, 253}, {745, 256}, {747, 221}, {749, 254}}},
-        {256, {{758, 255}, {900, 255}, {749, 255}}},
+        {PLACE_MOUTH_OF_WARREN, {{WORD_SOUTH, PLACE_WARREN_227}, {WORD_UP, PLACE_WARREN_227}, {WORD_PASSAGE,
+            PLACE_WARREN_227}, {WORD_CLIMB, PLACE_WARREN_227}, {WORD_EAST, PLACE_WEST_LIP_OF_RIFT}, {WORD_WEST,
+                PLACE_SIDE_OF_WARREN}, {WORD_CRAWL, PLACE_SIDE_OF_WARREN}, {WORD_HALL, PLACE_SIDE_OF_WARREN},
+               {WORD_NORTH, PLACE_WEST_LIP_OF_RIFT}}},
+        {PLACE_WARREN_CHUTE, {{WORD_DOWN, PLACE_UPPER_CHAMBER}, {WORD_CLIMB, PLACE_UPPER_CHAMBER}, {WORD_WEST,
+            PLACE_WARREN_236}, {WORD_SOUTH, PLACE_WARREN_245}, {WORD_NORTH, PLACE_WARREN_238}, {WORD_EAST,
+                PLACE_WARREN_239}}},
+        {PLACE_SIDE_OF_WARREN, {{WORD_EAST, PLACE_MOUTH_OF_WARREN}, {WORD_UP, PLACE_MOUTH_OF_WARREN}, {WORD_CRAWL,
+            PLACE_MOUTH_OF_WARREN}, {WORD_WEST, PLACE_TANGLE_FORK}, {WORD_HALL, PLACE_TANGLE_FORK}, {WORD_NORTH,
+                PLACE_FOUR_WAYS}, {WORD_DOWN, PLACE_FOUR_WAYS}, {WORD_HOLE, PLACE_FOUR_WAYS}}},
+        {PLACE_TANGLE_FORK, {{WORD_EAST, PLACE_SIDE_OF_WARREN}, {WORD_HALL, PLACE_SIDE_OF_WARREN}, {WORD_NORTH,
+            PLACE_FOUR_WAYS}, {WORD_SOUTH, PLACE_TANGLE_362}}},
+        {PLACE_FOUR_WAYS, {{WORD_WEST, PLACE_SIDE_OF_WARREN}, {WORD_NORTH, PLACE_BLIND_CRAWL}, {WORD_EAST,
+            PLACE_WEST_PASSAGE}, {WORD_SOUTH, PLACE_TANGLE_FORK}}},
+        {PLACE_BLIND_CRAWL, {{WORD_OUT, PLACE_FOUR_WAYS}, {WORD_CRAWL, PLACE_FOUR_WAYS}, {WORD_SOUTH,
+            PLACE_FOUR_WAYS}}},
     };
     for (const auto &[place, want] : edges) {
         EXPECT_EQ(exits(place, nullptr, false), want) << place;
@@ -92,87 +110,103 @@ TEST_F(Warren, EdgePlacesWays) {
 
 TEST_F(Warren, MouthAndSideHall) {
     // The random replies draw once.
-    check_place(226, {
-        {nullptr, line({WORD_LOOK, 900}), 226, {{TYPED, 2903, VAR_ARG2}}, 1, 1},
-        {nullptr, line({WORD_LOOK, 897}), 226, {{TYPED, 2903, VAR_ARG2}}, 1, 1},
-        {nullptr, line({WORD_LOOK, 901}), 226, {}, 0},
+    check_place(PLACE_MOUTH_OF_WARREN, {
+        {nullptr, line({WORD_LOOK, WORD_CRAWL}), PLACE_MOUTH_OF_WARREN, {{TYPED, 2903, VAR_ARG2}}, 1, 1},
+        {nullptr, line({WORD_LOOK, WORD_PASSAGE}), PLACE_MOUTH_OF_WARREN, {{TYPED, 2903, VAR_ARG2}}, 1, 1},
+        {nullptr, line({WORD_LOOK, WORD_HALL}), PLACE_MOUTH_OF_WARREN, {}, 0},
         // Climbing up into the burrows needs no GO; north squeezes through
         // the gap to the rift, east goes there plainly.
-        {nullptr, line({848, 754}), 227, {}},
-        {nullptr, line({745}), 212, {{0, 1501, 0}}},
-        {nullptr, line({WORD_GO, 747}), 212, {}},
-        {nullptr, line({848, 745}), 226, {}, 0},
-        {nullptr, line({WORD_TAKE, 900}), 226, {}, 0},
+        {nullptr, line({WORD_CLIMB, WORD_UP}), PLACE_WARREN_227, {}},
+        {nullptr, line({WORD_NORTH}), PLACE_WEST_LIP_OF_RIFT, {{0, 1501, 0}}},
+        {nullptr, line({WORD_GO, WORD_EAST}), PLACE_WEST_LIP_OF_RIFT, {}},
+        {nullptr, line({WORD_CLIMB, WORD_NORTH}), PLACE_MOUTH_OF_WARREN, {}, 0},
+        {nullptr, line({WORD_TAKE, WORD_CRAWL}), PLACE_MOUTH_OF_WARREN, {}, 0},
     });
-    check_place(253, {
-        {nullptr, line({WORD_LOOK, 893}), 253, {{TYPED, 2903, VAR_ARG2}}, 1, 1},
-        {nullptr, line({WORD_LOOK, 901}), 253, {}, 0},
-        {nullptr, line({900, 754}), 226, {}},
-        {nullptr, line({900, 755}), 253, {}, 0},
+    check_place(PLACE_SIDE_OF_WARREN, {
+        {nullptr, line({WORD_LOOK, WORD_HOLE}), PLACE_SIDE_OF_WARREN, {{TYPED, 2903, VAR_ARG2}}, 1, 1},
+        {nullptr, line({WORD_LOOK, WORD_HALL}), PLACE_SIDE_OF_WARREN, {}, 0},
+        {nullptr, line({WORD_CRAWL, WORD_UP}), PLACE_MOUTH_OF_WARREN, {}},
+        {nullptr, line({WORD_CRAWL, WORD_DOWN}), PLACE_SIDE_OF_WARREN, {}, 0},
     });
     // A look at the hall is a bare look, left to the look word.
-    for (int place : {226, 253, 254}) {
+    for (int place : {PLACE_MOUTH_OF_WARREN, PLACE_SIDE_OF_WARREN, PLACE_TANGLE_FORK}) {
         fresh_world(place);
-        at_place(line({WORD_LOOK, 901}));
+        at_place(line({WORD_LOOK, WORD_HALL}));
         EXPECT_EQ(value[VAR_COMMAND_STATUS], 1) << place;
     }
     // The feature words are marked for the last replies.
-    fresh_world(226);
-    at_place(line({WORD_TAKE, 900}));
+    fresh_world(PLACE_MOUTH_OF_WARREN);
+    at_place(line({WORD_TAKE, WORD_CRAWL}));
     EXPECT_TRUE(bitest(evar(VAR_QUESTION), VFLAG_QUESTION_REPLIED));
 }
 
 TEST_F(Warren, TheChute) {
-    check_place(252, {
-        {nullptr, line({WORD_LOOK, 755}), 252, {{STOP_ARG, 2478, 0}}},
-        {nullptr, line({WORD_LOOK, 960}), 252, {{STOP, 3128, 0}}},
-        {nullptr, line({WORD_LOOK, 15}), 252, {{STOP, 3128, 0}}},
-        {nullptr, line({WORD_LOOK, 936}), 252, {{STOP, 3128, 0}}},
+    check_place(PLACE_WARREN_CHUTE, {
+        {nullptr, line({WORD_LOOK, WORD_DOWN}), PLACE_WARREN_CHUTE, {{STOP_ARG, 2478, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_CREVICE}), PLACE_WARREN_CHUTE, {{STOP, 3128, 0}}},
+        {nullptr, line({WORD_LOOK, OBJ_CHUTE}), PLACE_WARREN_CHUTE, {{STOP, 3128, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_WALL}), PLACE_WARREN_CHUTE, {{STOP, 3128, 0}}},
         // Into the crevice or the chute, down or climbing, is a move.
-        {nullptr, line({755, 960}), 208, {}},
-        {nullptr, line({848, 15}), 208, {}},
-        {nullptr, line({WORD_TAKE, 960}), 252, {{STOP, 1403, 0}}, 1, 1},
-        {nullptr, line({WORD_TAKE, 15}), 252, {}, 0},
+        {nullptr, line({WORD_DOWN, WORD_CREVICE}), PLACE_UPPER_CHAMBER, {}},
+        {nullptr, line({WORD_CLIMB, OBJ_CHUTE}), PLACE_UPPER_CHAMBER, {}},
+        {nullptr, line({WORD_TAKE, WORD_CREVICE}), PLACE_WARREN_CHUTE, {{TYPED, 3065, VAR_ARG2}}, 1, 1},
+        {nullptr, line({WORD_IN, WORD_CREVICE}), PLACE_UPPER_CHAMBER, {}},
+        {nullptr, line({WORD_TAKE, OBJ_CHUTE}), PLACE_WARREN_CHUTE, {}, 0},
     });
     // Things thrown here go down the chute to the upper chamber.
-    fresh_world(252);
-    carry(106);
-    turn(line({793, 106}));
-    EXPECT_EQ(location[106], 208);
+    fresh_world(PLACE_WARREN_CHUTE);
+    carry(OBJ_OPENER);
+    turn(line({WORD_THROW, OBJ_OPENER}));
+    EXPECT_EQ(location[OBJ_OPENER], PLACE_UPPER_CHAMBER);
     const std::string shown = support::Session::pending();
     EXPECT_NE(shown.find("The key drops away into the darkness below."), std::string::npos) << shown;
 }
 
 TEST_F(Warren, ForkFourWaysAndBlindCrawl) {
-    check_place(254, {
-        {nullptr, line({WORD_LOOK, 898}), 254, {{STOP, 2908, 0}}},
-        {nullptr, line({897}), 254, {{STOP, 1297, 0}}},
-        {nullptr, line({WORD_GO, 308}), 254, {{STOP, 1297, 0}}},
+    check_place(PLACE_TANGLE_FORK, {
+        {nullptr, line({WORD_LOOK, WORD_TUNNEL}), PLACE_TANGLE_FORK, {{STOP, 2908, 0}}},
+        {nullptr, line({WORD_PASSAGE}), PLACE_TANGLE_FORK, {{STOP, 1297, 0}}},
+        {nullptr, line({WORD_GO, PLACE_CORRIDOR}), PLACE_TANGLE_FORK, {{STOP, 1297, 0}}},
     });
-    check_place(255, {
-        {nullptr, line({WORD_LOOK, 308}), 255, {{STOP_ARG, 2902, 897}}, 1, 1},
-        {nullptr, line({898}), 255, {{STOP_ARG, 2904, 897}}},
+    check_place(PLACE_FOUR_WAYS, {
+        {nullptr, line({WORD_LOOK, PLACE_CORRIDOR}), PLACE_FOUR_WAYS, {{STOP_ARG, 2902, WORD_PASSAGE}}, 1, 1},
+        {nullptr, line({WORD_TUNNEL}), PLACE_FOUR_WAYS, {{STOP_ARG, 2904, 897}}},
     });
-    check_place(256, {
-        {nullptr, line({WORD_LOOK, 900}), 256, {{STOP_ARG, 2903, 900}}, 1, 1},
+    check_place(PLACE_BLIND_CRAWL, {
+        {nullptr, line({WORD_LOOK, WORD_CRAWL}), PLACE_BLIND_CRAWL, {{STOP_ARG, 2903, WORD_CRAWL}}, 1, 1},
     });
 }
 
 // A lost player is turned back from burrow after burrow: the refusal comes
 // in turns, so that two refused ways in a row read differently.
 TEST_F(Warren, RefusedWaysTakeTurnsInTheirWording) {
-    fresh_world(228);
+    fresh_world(PLACE_WARREN_228);
     std::vector<std::string> shown;
-    for (int word : {752, 750, 746}) {
+    for (int word : {WORD_NORTHWEST, WORD_SOUTHWEST, WORD_NORTHEAST}) {
         zap_text();
         const outcome o = turn(line({word}));
         shown.push_back(support::Session::pending());
         EXPECT_NE(std::find(o.texts.begin(), o.texts.end(), said{STOP, 1345, 0}), o.texts.end()) << word;
-        EXPECT_EQ(value[VAR_HERE], 228) << word;
+        EXPECT_EQ(value[VAR_HERE], PLACE_WARREN_228) << word;
     }
     EXPECT_NE(shown[0], shown[1]);
     EXPECT_NE(shown[1], shown[2]);
     EXPECT_NE(shown[0], shown[2]);
+}
+
+// What the looks of the warren name: the burrows' crumbling roof and their
+// ways, the side hall's low roof, the knobbly wall at the tangle fork and
+// the rounded roof of the four ways.
+TEST_F(Warren, RoofsWallsAndWaysAsTheLooksTell) {
+    expect_replies({
+        {PLACE_WARREN_233, "examine roof", {STOP_ARG, 3508, 8}},
+        {PLACE_SIDE_OF_WARREN, "examine roof", {STOP_ARG, 2019, 0}},
+        {PLACE_TANGLE_FORK, "examine wall", {STOP_ARG, 3508, 9}},
+        {PLACE_FOUR_WAYS, "examine roof", {STOP_ARG, 3508, 10}},
+    });
+    fresh_world(PLACE_WARREN_240);
+    EXPECT_TRUE(at_place("examine ways").texts.empty());
+    EXPECT_EQ(value[VAR_COMMAND_STATUS], 1);
 }
 
 }  // namespace

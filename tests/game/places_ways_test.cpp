@@ -19,61 +19,77 @@ int32_t first_draw(bool below, int p) {
 
 // Every way out of every place but the hall, with nothing special about.
 TEST_F(Ways, ExitTables) {
-    auto plant = [](int state) { return [state] { value[13] = state; }; };
+    auto plant = [](int state) { return [state] { value[OBJ_PLANT] = state; }; };
     auto passage_text = [] { set_ref(VAR_PASSAGE_TEXT, 1587); };
-    const exit_map rim = {{747, 216}, {763, 216}, {751, 268}, {268, 268}, {755, 218}, {209, 218},
-                          {WORD_HOLLOW, PLACE_PLANT_HOLLOW}};
+    const exit_map rim = {{WORD_EAST, PLACE_SEEP_RIM}, {WORD_CROSS, PLACE_SEEP_RIM}, {WORD_WEST, PLACE_CROSSWAY},
+                          {PLACE_CROSSWAY, PLACE_CROSSWAY}, {WORD_DOWN, PLACE_PLANT_HOLLOW},
+                          {PLACE_PIT, PLACE_PLANT_HOLLOW}, {WORD_HOLLOW, PLACE_PLANT_HOLLOW}};
     exit_map rim_grown = rim, rim_grown_go = rim;
-    rim_grown[848] = 279;     // climbing the grown plant
+    rim_grown[WORD_CLIMB] = PLACE_TOP_OF_PLANT;     // climbing the grown plant
     rim_grown_go[893] = 279;  // into the hole, up the grown plant
-    const exit_map hollow = {{754, 215}, {758, 215}};
+    const exit_map hollow = {{WORD_UP, PLACE_PLANT_RIM}, {WORD_OUT, PLACE_PLANT_RIM}};
     exit_map hollow_grown = hollow, hollow_grown_go = hollow;
-    hollow_grown[848] = 279;
+    hollow_grown[WORD_CLIMB] = PLACE_TOP_OF_PLANT;
     hollow_grown_go[893] = 279;
-    const exit_map seep = {{848, 216}, {754, 216}, {758, 216}};
-    const exit_map fork = {{749, 214}, {758, 214}, {901, 214}, {745, 222}, {222, 222}, {755, 257}, {893, 257}};
+    const exit_map seep = {{WORD_CLIMB, PLACE_SEEP_RIM}, {WORD_UP, PLACE_SEEP_RIM}, {WORD_OUT, PLACE_SEEP_RIM}};
+    const exit_map fork = {{WORD_SOUTH, PLACE_HALL_OF_WAYS}, {WORD_OUT, PLACE_HALL_OF_WAYS},
+                           {WORD_HALL, PLACE_HALL_OF_WAYS}, {WORD_NORTH, PLACE_DRUM_CHAMBER},
+                           {PLACE_DRUM_CHAMBER, PLACE_DRUM_CHAMBER}, {WORD_DOWN, PLACE_HOLE_JUNCTION},
+                           {WORD_HOLE, PLACE_HOLE_JUNCTION}};
     exit_map fork_onward = fork;
-    for (int w : {897, 898, 308}) fork_onward[w] = 214;
-    const exit_map stairhead = {{745, 214}, {758, 214}, {901, 214}, {755, 464}, {7, 464}, {171, 464}, {981, 464}};
-    const exit_map west = {{747, 214}, {758, 214}, {901, 214}, {751, 255}, {754, 255}, {897, 255}};
-    const exit_map drum = {{749, 219}, {747, 223}, {936, 223}, {223, 223}, {751, 224}};
+    for (int w : {WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}) fork_onward[w] = PLACE_HALL_OF_WAYS;
+    const exit_map stairhead = {{WORD_NORTH, PLACE_HALL_OF_WAYS}, {WORD_OUT, PLACE_HALL_OF_WAYS},
+                                {WORD_HALL, PLACE_HALL_OF_WAYS}, {WORD_DOWN, PLACE_STAIR_SHAFT},
+                                {OBJ_STEPS, PLACE_STAIR_SHAFT}, {OBJ_STAIRCASE, PLACE_STAIR_SHAFT},
+                                {WORD_STAIRWELL, PLACE_STAIR_SHAFT}};
+    const exit_map west = {{WORD_EAST, PLACE_HALL_OF_WAYS}, {WORD_OUT, PLACE_HALL_OF_WAYS},
+                           {WORD_HALL, PLACE_HALL_OF_WAYS}, {WORD_WEST, PLACE_FOUR_WAYS}, {WORD_UP, PLACE_FOUR_WAYS},
+                           {WORD_PASSAGE, PLACE_FOUR_WAYS}};
+    const exit_map drum = {{WORD_SOUTH, PLACE_NORTH_FORK}, {WORD_EAST, PLACE_SLANT}, {WORD_WALL, PLACE_SLANT},
+                           {PLACE_SLANT, PLACE_SLANT}, {WORD_WEST, PLACE_EAST_MIRROR_LEDGE}};
     exit_map drum_words = drum;
-    drum_words[287] = 287;
+    drum_words[PLACE_FAR_END_OF_SQUEEZE] = PLACE_FAR_END_OF_SQUEEZE;
     drum_words[WORD_MAGIC_TRAVEL_2] = PLACE_DEPOSIT;
     exit_map drum_onward = drum;
-    for (int w : {897, 898, 308}) drum_onward[w] = 219;
+    for (int w : {WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}) drum_onward[w] = PLACE_NORTH_FORK;
     exit_map drum_onward_alone = drum_onward;
-    drum_onward_alone[287] = 287;  // the magic words, said alone
+    drum_onward_alone[PLACE_FAR_END_OF_SQUEEZE] = PLACE_FAR_END_OF_SQUEEZE;  // the magic words, said alone
     drum_onward_alone[WORD_MAGIC_TRAVEL_2] = PLACE_DEPOSIT;
-    const exit_map slant = {{755, 222}, {222, 222}, {754, 210}};
-    const exit_map east_ledge = {{747, 222}, {897, 222}, {898, 222}, {308, 222}, {222, 222}};
+    const exit_map slant = {{WORD_DOWN, PLACE_DRUM_CHAMBER}, {PLACE_DRUM_CHAMBER, PLACE_DRUM_CHAMBER},
+                            {WORD_UP, PLACE_STEPWELL}};
+    const exit_map east_ledge = {{WORD_EAST, PLACE_DRUM_CHAMBER}, {WORD_PASSAGE, PLACE_DRUM_CHAMBER},
+                                 {WORD_TUNNEL, PLACE_DRUM_CHAMBER}, {PLACE_CORRIDOR, PLACE_DRUM_CHAMBER},
+                                 {PLACE_DRUM_CHAMBER, PLACE_DRUM_CHAMBER}};
     exit_map east_ledge_go = east_ledge;
-    east_ledge_go[209] = 296;  // over the edge, to a death at the foot of the shaft
-    const exit_map west_ledge = {{751, 271}, {897, 271}, {898, 271}, {308, 271}};
+    east_ledge_go[PLACE_PIT] = PLACE_SHAFT_BOTTOM;  // over the edge, to a death at the foot of the shaft
+    const exit_map west_ledge = {{WORD_WEST, PLACE_WINDOW_JUNCTION}, {WORD_PASSAGE, PLACE_WINDOW_JUNCTION},
+                                 {WORD_TUNNEL, PLACE_WINDOW_JUNCTION}, {PLACE_CORRIDOR, PLACE_WINDOW_JUNCTION}};
     exit_map west_ledge_go = west_ledge;
-    west_ledge_go[209] = 296;
-    const exit_map seep_rim = {{747, 267}, {751, 215}, {763, 215}, {538, 215}, {755, 217}, {209, 217}};
+    west_ledge_go[PLACE_PIT] = PLACE_SHAFT_BOTTOM;
+    const exit_map seep_rim = {{WORD_EAST, PLACE_TILTED_JUNCTION}, {WORD_WEST, PLACE_PLANT_RIM},
+                               {WORD_CROSS, PLACE_PLANT_RIM}, {PLACE_PATH, PLACE_PLANT_RIM},
+                               {WORD_DOWN, PLACE_OIL_SEEP}, {PLACE_PIT, PLACE_OIL_SEEP}};
     exit_map seep_rim_onward = seep_rim;
-    for (int w : {897, 898, 308}) seep_rim_onward[w] = 267;
+    for (int w : {WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}) seep_rim_onward[w] = PLACE_TILTED_JUNCTION;
 
     check_sweeps({
-                     {215, plant(0), rim, rim},
-                     {215, plant(1), rim, rim},
-                     {215, plant(2), rim_grown, rim_grown_go},
-                     {218, plant(1), hollow, hollow},
-                     {218, plant(2), hollow_grown, hollow_grown_go},
-                     {217, nullptr, seep, seep},
-                     {219, nullptr, fork, fork},
-                     {219, came_from(222), fork_onward, fork_onward},
-                     {220, nullptr, stairhead, stairhead},
-                     {221, nullptr, west, west},
-                     {222, passage_text, drum_words, drum},
-                     {222, came_from(224), drum_onward_alone, drum_onward},
-                     {223, nullptr, slant, slant},
-                     {224, nullptr, east_ledge, east_ledge_go},
-                     {225, nullptr, west_ledge, west_ledge_go},
-                     {216, nullptr, seep_rim, seep_rim},
-                     {216, came_from(215), seep_rim_onward, seep_rim_onward},
+                     {PLACE_PLANT_RIM, plant(0), rim, rim},
+                     {PLACE_PLANT_RIM, plant(1), rim, rim},
+                     {PLACE_PLANT_RIM, plant(2), rim_grown, rim_grown_go},
+                     {PLACE_PLANT_HOLLOW, plant(1), hollow, hollow},
+                     {PLACE_PLANT_HOLLOW, plant(2), hollow_grown, hollow_grown_go},
+                     {PLACE_OIL_SEEP, nullptr, seep, seep},
+                     {PLACE_NORTH_FORK, nullptr, fork, fork},
+                     {PLACE_NORTH_FORK, came_from(PLACE_DRUM_CHAMBER), fork_onward, fork_onward},
+                     {PLACE_STAIRHEAD, nullptr, stairhead, stairhead},
+                     {PLACE_WEST_PASSAGE, nullptr, west, west},
+                     {PLACE_DRUM_CHAMBER, passage_text, drum_words, drum},
+                     {PLACE_DRUM_CHAMBER, came_from(PLACE_EAST_MIRROR_LEDGE), drum_onward_alone, drum_onward},
+                     {PLACE_SLANT, nullptr, slant, slant},
+                     {PLACE_EAST_MIRROR_LEDGE, nullptr, east_ledge, east_ledge_go},
+                     {PLACE_WEST_MIRROR_LEDGE, nullptr, west_ledge, west_ledge_go},
+                     {PLACE_SEEP_RIM, nullptr, seep_rim, seep_rim},
+                     {PLACE_SEEP_RIM, came_from(PLACE_PLANT_RIM), seep_rim_onward, seep_rim_onward},
                  });
 }
 
@@ -81,113 +97,119 @@ TEST_F(Ways, ExitTables) {
 TEST_F(Ways, HallOfWaysExits) {
     const int32_t onward = first_draw(true, 66);
     // (The turn cycle reads "staircase" as the steps here.)
-    const exit_map want = {{745, 219}, {750, 274}, {896, 274}, {749, 220}, {751, 221}, {755, 376}, {748, 375},
-                           {752, 381}, {746, 378}, {7, 210},   {171, 210}, {754, 210}, {747, 210}};
+    const exit_map want = {{WORD_NORTH, PLACE_NORTH_FORK}, {WORD_SOUTHWEST, PLACE_SENTINEL_APPROACH},
+                           {WORD_ARCHWAY, PLACE_SENTINEL_APPROACH}, {WORD_SOUTH, PLACE_STAIRHEAD},
+                           {WORD_WEST, PLACE_WEST_PASSAGE}, {WORD_DOWN, PLACE_CEILING},
+                           {WORD_SOUTHEAST, PLACE_SCREE_POCKET},
+                           {WORD_NORTHWEST, PLACE_THREE_WAYS}, {WORD_NORTHEAST, PLACE_NORTH_PASSAGE},
+                           {OBJ_STEPS, PLACE_STEPWELL},   {OBJ_STAIRCASE, PLACE_STEPWELL}, {WORD_UP, PLACE_STEPWELL},
+                           {WORD_EAST, PLACE_STEPWELL}};
     auto away = [onward] { rseed = onward; };
-    EXPECT_EQ(exits(214, away, false), want);
-    EXPECT_EQ(exits(214, away, true), want);
+    EXPECT_EQ(exits(PLACE_HALL_OF_WAYS, away, false), want);
+    EXPECT_EQ(exits(PLACE_HALL_OF_WAYS, away, true), want);
 }
 
 TEST_F(Ways, HallOfWaysAndTheLizard) {
     const int32_t pass = first_draw(true, 66), pinched = first_draw(false, 66);
     auto lizard = [](int state, int origin, int32_t seed) {
         return [state, origin, seed] {
-            set_location(9, 214);
-            value[9] = state;
+            set_location(OBJ_LIZARD, PLACE_HALL_OF_WAYS);
+            value[OBJ_LIZARD] = state;
             set_ref(VAR_HUB_ORIGIN, origin);
             rseed = seed;
         };
     };
     auto no_lizard = [](int32_t seed) { return [seed] { rseed = seed; }; };
-    check_place(214, {
+    check_place(PLACE_HALL_OF_WAYS, {
         // South-west two times in three; else the passage pinches shut...
-        {no_lizard(pass), line({750}), 274, {}, 1, 1},
-        {no_lizard(pinched), line({750}), 214, {{STOP, 1345, 0}}, 1, 1},
+        {no_lizard(pass), line({WORD_SOUTHWEST}), PLACE_SENTINEL_APPROACH, {}, 1, 1},
+        {no_lizard(pinched), line({WORD_SOUTHWEST}), PLACE_HALL_OF_WAYS, {{STOP, 1345, 0}}, 1, 1},
         // ... or the lizard bars it, or sends the player back the way in.
-        {lizard(0, 219, pinched), line({750}), 214, {{STOP_ARG, 1503, 750}}, 1, 1},
-        {lizard(1, 219, pinched), line({750}), 214, {{STOP, 1500, 0}}, 1, 1},
-        {lizard(1, 274, pinched), line({750}), 274, {}, 1, 1},
+        {lizard(0, PLACE_NORTH_FORK, pinched), line({WORD_SOUTHWEST}), PLACE_HALL_OF_WAYS,
+         {{STOP_ARG, 1503, WORD_SOUTHWEST}}, 1, 1},
+        {lizard(1, PLACE_NORTH_FORK, pinched), line({WORD_SOUTHWEST}), PLACE_HALL_OF_WAYS, {{STOP, 1500, 0}}, 1, 1},
+        {lizard(1, PLACE_SENTINEL_APPROACH, pinched), line({WORD_SOUTHWEST}), PLACE_SENTINEL_APPROACH, {}, 1, 1},
         // At rest, the lizard bars four ways, naming the way as typed, and
         // lets the player by the others once.
-        {lizard(0, 219, 1), line({752}), 214, {{TYPED, 1503, VAR_ARG1}}},
-        {lizard(0, 219, 1), line({WORD_GO, 749}), 214, {{TYPED, 1503, VAR_ARG2}}},
-        {lizard(0, 219, 1), line({751}), 221, {{ARG | SAY_ARGVAR, 1901, 9}}},
-        {lizard(0, 219, 1), line({7}), 210, {{ARG | SAY_ARGVAR, 1901, 9}}},
+        {lizard(0, PLACE_NORTH_FORK, 1), line({WORD_NORTHWEST}), PLACE_HALL_OF_WAYS, {{TYPED, 1503, VAR_ARG1}}},
+        {lizard(0, PLACE_NORTH_FORK, 1), line({WORD_GO, WORD_SOUTH}), PLACE_HALL_OF_WAYS, {{TYPED, 1503, VAR_ARG2}}},
+        {lizard(0, PLACE_NORTH_FORK, 1), line({WORD_WEST}), PLACE_WEST_PASSAGE, {{ARG | SAY_ARGVAR, 1901, OBJ_LIZARD}}},
+        {lizard(0, PLACE_NORTH_FORK, 1), line({OBJ_STEPS}), PLACE_STEPWELL, {{ARG | SAY_ARGVAR, 1901, OBJ_LIZARD}}},
         // Once by, only the way back is open.
-        {lizard(1, 219, 1), line({751}), 214, {{STOP, 1500, 0}}},
-        {lizard(1, 219, 1), line({745}), 219, {}},
-        {lizard(0, 220, 1), line({749}), 220, {}},
+        {lizard(1, PLACE_NORTH_FORK, 1), line({WORD_WEST}), PLACE_HALL_OF_WAYS, {{STOP, 1500, 0}}},
+        {lizard(1, PLACE_NORTH_FORK, 1), line({WORD_NORTH}), PLACE_NORTH_FORK, {}},
+        {lizard(0, PLACE_STAIRHEAD, 1), line({WORD_SOUTH}), PLACE_STAIRHEAD, {}},
         // The onward words are not ways here; the look answers them.
-        {nullptr, line({897}), 214, {{STOP_ARG, 2904, 897}}},
-        {nullptr, line({WORD_LOOK, 898}), 214, {{STOP_ARG, 2902, 897}}, 1, 1},
+        {nullptr, line({WORD_PASSAGE}), PLACE_HALL_OF_WAYS, {{STOP_ARG, 2904, 897}}},
+        {nullptr, line({WORD_LOOK, WORD_TUNNEL}), PLACE_HALL_OF_WAYS, {{STOP_ARG, 2902, WORD_PASSAGE}}, 1, 1},
         // A word that names no way leaves the turn to the word procedure.
-        {nullptr, line({WORD_GO, 936}), 214, {}, 0},
+        {nullptr, line({WORD_GO, WORD_WALL}), PLACE_HALL_OF_WAYS, {}, 0},
     });
-    fresh_world(214);
-    lizard(0, 219, 1)();
-    at_place(line({751}));
-    EXPECT_EQ(value[9], 1);
+    fresh_world(PLACE_HALL_OF_WAYS);
+    lizard(0, PLACE_NORTH_FORK, 1)();
+    at_place(line({WORD_WEST}));
+    EXPECT_EQ(value[OBJ_LIZARD], 1);
     // In the dark the lizard kills whoever tries to pass it.
-    fresh_world(214);
-    lizard(0, 219, 1)();
+    fresh_world(PLACE_HALL_OF_WAYS);
+    lizard(0, PLACE_NORTH_FORK, 1)();
     light(false);
-    outcome o = at_place(line({751}));
+    outcome o = at_place(line({WORD_WEST}));
     EXPECT_EQ(first(o.texts, 1), (std::vector<said>{{0, 2091, 0}}));
     EXPECT_EQ(value[VAR_DEATHS], 1);
     // Without the lizard the passage that pinched shut counts as a move.
-    fresh_world(214);
+    fresh_world(PLACE_HALL_OF_WAYS);
     rseed = pinched;
-    at_place(line({750}));
+    at_place(line({WORD_SOUTHWEST}));
     EXPECT_TRUE(bitest(VAR_COMMAND_STATUS, VFLAG_COMMAND_STATUS_MOVED));
     // The way chosen is no refno left over from an earlier command.
-    fresh_world(214);
-    set_ref(VAR_WORK_PLACE, 290);
-    at_place(line({WORD_TAKE, 936}));
+    fresh_world(PLACE_HALL_OF_WAYS);
+    set_ref(VAR_WORK_PLACE, PLACE_WALKWAY);
+    at_place(line({WORD_TAKE, WORD_WALL}));
     EXPECT_EQ(value[VAR_WORK_PLACE], 0);
     EXPECT_NE(*bitword(VAR_WORK_PLACE), ref_mark);
 }
 
 TEST_F(Ways, PlantRimAndHollow) {
-    auto plant = [](int state) { return [state] { value[13] = state; }; };
-    check_place(215, {
-        {plant(1), line({WORD_LOOK, 755}), 215, {{TYPED, 2846, 13}}},
-        {plant(1), line({WORD_LOOK, 893}), 215, {{STOP, 2847, 0}}},
-        {plant(2), line({WORD_LOOK, 13}), 215, {{TYPED, 2081, 13}}},
-        {plant(1), line({WORD_LOOK, 13}), 215, {}, 0},
+    auto plant = [](int state) { return [state] { value[OBJ_PLANT] = state; }; };
+    check_place(PLACE_PLANT_RIM, {
+        {plant(1), line({WORD_LOOK, WORD_DOWN}), PLACE_PLANT_RIM, {{TYPED, 2846, OBJ_PLANT}}},
+        {plant(1), line({WORD_LOOK, WORD_HOLE}), PLACE_PLANT_RIM, {{STOP, 2847, 0}}},
+        {plant(2), line({WORD_LOOK, OBJ_PLANT}), PLACE_PLANT_RIM, {{TYPED, 2081, OBJ_PLANT}}},
+        {plant(1), line({WORD_LOOK, OBJ_PLANT}), PLACE_PLANT_RIM, {}, 0},
         // Climbing: only the grown plant reaches the hole.
-        {plant(1), line({848}), 215, {{STOP_ARG, 1437, 893}}},
-        {plant(1), line({WORD_GO, 893}), 215, {{STOP_ARG, 1437, 893}}},
-        {plant(2), line({848, 893}), 279, {{0, 1516, 0}}},
-        {plant(0), line({848, 13}), 215, {{TYPED, 1319, VAR_ARG2}}, 1, 1},
-        {plant(1), line({848, 13}), 218, {{0, 2845, 0}}},
-        {plant(2), line({848, 13}), 279, {{0, 1516, 0}}},
-        {plant(2), line({848, 936}), 215, {{STOP_ARG, 1437, 893}}},
+        {plant(1), line({WORD_CLIMB}), PLACE_PLANT_RIM, {{STOP_ARG, 1437, WORD_HOLE}}},
+        {plant(1), line({WORD_GO, WORD_HOLE}), PLACE_PLANT_RIM, {{STOP_ARG, 1437, WORD_HOLE}}},
+        {plant(2), line({WORD_CLIMB, WORD_HOLE}), PLACE_TOP_OF_PLANT, {{0, 1516, 0}}},
+        {plant(0), line({WORD_CLIMB, OBJ_PLANT}), PLACE_PLANT_RIM, {{TYPED, 1319, VAR_ARG2}}, 1, 1},
+        {plant(1), line({WORD_CLIMB, OBJ_PLANT}), PLACE_PLANT_HOLLOW, {{0, 2845, 0}}},
+        {plant(2), line({WORD_CLIMB, OBJ_PLANT}), PLACE_TOP_OF_PLANT, {{0, 1516, 0}}},
+        {plant(2), line({WORD_CLIMB, WORD_WALL}), PLACE_PLANT_RIM, {{STOP_ARG, 1437, WORD_HOLE}}},
         // "Down the pit" counts as a move.
-        {nullptr, line({755, 209}), 218, {}},
-        {nullptr, line({WORD_TAKE, 893}), 215, {}, 0},
+        {nullptr, line({WORD_DOWN, PLACE_PIT}), PLACE_PLANT_HOLLOW, {}},
+        {nullptr, line({WORD_TAKE, WORD_HOLE}), PLACE_PLANT_RIM, {}, 0},
     });
-    check_place(218, {
-        {nullptr, line({WORD_LOOK, 893}), 218, {{STOP, 2847, 0}}},
+    check_place(PLACE_PLANT_HOLLOW, {
+        {nullptr, line({WORD_LOOK, WORD_HOLE}), PLACE_PLANT_HOLLOW, {{STOP, 2847, 0}}},
         // Looking up is looking at the hole in the roof.
-        {nullptr, line({WORD_LOOK, WORD_UP}), 218, {{STOP, 2847, 0}}},
-        {plant(0), line({848}), 218, {{STOP_ARG, 1437, 893}}},
-        {plant(0), line({848, 13}), 218, {{STOP, 1514, 0}}},
-        {plant(1), line({848, 13}), 215, {{0, 1515, 0}}},
-        {plant(1), line({848, 936}), 215, {}},
-        {plant(1), line({848, 151}), 218, {{STOP, 1403, 0}}, 1, 1},
-        {nullptr, line({WORD_TAKE, 13}), 218, {{TYPED, 1408, 13}}},
-        {nullptr, line({795, 13}), 218, {{STOP, 2089, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_UP}), PLACE_PLANT_HOLLOW, {{STOP, 2847, 0}}},
+        {plant(0), line({WORD_CLIMB}), PLACE_PLANT_HOLLOW, {{STOP_ARG, 1437, WORD_HOLE}}},
+        {plant(0), line({WORD_CLIMB, OBJ_PLANT}), PLACE_PLANT_HOLLOW, {{STOP, 1514, 0}}},
+        {plant(1), line({WORD_CLIMB, OBJ_PLANT}), PLACE_PLANT_RIM, {{0, 1515, 0}}},
+        {plant(1), line({WORD_CLIMB, WORD_WALL}), PLACE_PLANT_RIM, {}},
+        {plant(1), line({WORD_CLIMB, OBJ_BUNDLE}), PLACE_PLANT_HOLLOW, {{STOP, 1403, 0}}, 1, 1},
+        {nullptr, line({WORD_TAKE, OBJ_PLANT}), PLACE_PLANT_HOLLOW, {{TYPED, 1408, OBJ_PLANT}}},
+        {nullptr, line({WORD_FEED, OBJ_PLANT}), PLACE_PLANT_HOLLOW, {{STOP, 2089, 0}}},
     });
     // The rim's landing: what is thrown from it lands in the hollow.
-    fresh_world(215);
-    at_place(line({WORD_TAKE, 936}));
-    EXPECT_EQ(value[VAR_LANDING_PLACE], 218);
+    fresh_world(PLACE_PLANT_RIM);
+    at_place(line({WORD_TAKE, WORD_WALL}));
+    EXPECT_EQ(value[VAR_LANDING_PLACE], PLACE_PLANT_HOLLOW);
     EXPECT_EQ(value[VAR_LANDING_TEXT], 1671);
     // Going up through the hole, and what the hole looks like after.
-    fresh_world(215);
-    value[13] = 2;
+    fresh_world(PLACE_PLANT_RIM);
+    value[OBJ_PLANT] = 2;
     value[2510] = 3;
-    at_place(line({848}));
+    at_place(line({WORD_CLIMB}));
     EXPECT_EQ(value[2510], 0);
 }
 
@@ -200,24 +222,25 @@ TEST_F(Ways, WateringThePlant) {
             set_location(OBJ_VESSEL_MEDIUM, where);
         };
     };
-    for (const std::string &command : {line({787}), line({804, OBJ_VESSEL_MEDIUM}), line({787, OBJ_LIQUID_1}),
+    for (const std::string &command : {line({WORD_POUR}), line({WORD_EMPTY, OBJ_VESSEL_MEDIUM}),
+                                       line({WORD_POUR, OBJ_LIQUID_1}),
                                        line({WORD_DROP, OBJ_LIQUID_1})}) {
-        fresh_world(218);
+        fresh_world(PLACE_PLANT_HOLLOW);
         jug(3, PLACE_CARRIED)();
         outcome o = at_place(command);
-        EXPECT_EQ(value[13], 1) << command;
+        EXPECT_EQ(value[OBJ_PLANT], 1) << command;
         EXPECT_EQ(value[OBJ_VESSEL_MEDIUM], 2) << command;
         EXPECT_EQ(o.loop, 1) << command;
     }
-    check_place(218, {
+    check_place(PLACE_PLANT_HOLLOW, {
         // A jug of water elsewhere is not emptied here.
-        {jug(3, 200), line({804, OBJ_VESSEL_MEDIUM}), 218, {}, 0},
+        {jug(3, PLACE_DEPOSIT), line({WORD_EMPTY, OBJ_VESSEL_MEDIUM}), PLACE_PLANT_HOLLOW, {}, 0},
         // An empty jug has nothing to pour.
-        {jug(2, PLACE_CARRIED), line({787}), 218, {}, 0},
+        {jug(2, PLACE_CARRIED), line({WORD_POUR}), PLACE_PLANT_HOLLOW, {}, 0},
     });
-    fresh_world(218);
-    jug(3, 200)();
-    at_place(line({804, OBJ_VESSEL_MEDIUM}));
+    fresh_world(PLACE_PLANT_HOLLOW);
+    jug(3, PLACE_DEPOSIT)();
+    at_place(line({WORD_EMPTY, OBJ_VESSEL_MEDIUM}));
     EXPECT_EQ(value[OBJ_VESSEL_MEDIUM], 3);
 }
 
@@ -232,77 +255,80 @@ TEST_F(Ways, DrumChamberWords) {
         set_ref(VAR_PASSAGE_TEXT, 1587);
         bitmod('s', VAR_GAME_FLAGS, 2);
     };
-    check_place(222, {
+    check_place(PLACE_DRUM_CHAMBER, {
         {phase(4), line({WORD_MAGIC_TRAVEL_2}), PLACE_DEPOSIT, {{0, 1587, 0}}},
         {phase(4), line({WORD_SAY, WORD_MAGIC_TRAVEL_2}), PLACE_DEPOSIT, {{0, 1587, 0}}},
-        {phase(5), line({WORD_MAGIC_TRAVEL_2}), 222, {{STOP, 1421, 0}}},
-        {hills_deaf, line({WORD_MAGIC_TRAVEL_2}), 222, {{STOP, 1421, 0}}},
-        {nullptr, line({WORD_LOOK, 936}), 222, {{STOP, 2907, 0}}},
-        {nullptr, line({WORD_LOOK, 222}), 222, {{STOP, 2928, 0}}},
+        {phase(5), line({WORD_MAGIC_TRAVEL_2}), PLACE_DRUM_CHAMBER, {{STOP, 1421, 0}}},
+        {hills_deaf, line({WORD_MAGIC_TRAVEL_2}), PLACE_DRUM_CHAMBER, {{STOP, 1421, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_WALL}), PLACE_DRUM_CHAMBER, {{STOP, 2907, 0}}},
+        {nullptr, line({WORD_LOOK, PLACE_DRUM_CHAMBER}), PLACE_DRUM_CHAMBER, {{STOP, 2928, 0}}},
     });
-    fresh_world(222);
+    fresh_world(PLACE_DRUM_CHAMBER);
     phase(5)();
     at_place(line({WORD_MAGIC_TRAVEL_2}));
     EXPECT_TRUE(bitest(VAR_GAME_FLAGS, 3));
     // Every command here lets creatures back onto the east ledge; the squeeze
     // word takes the hints of the squeeze away.
-    fresh_world(222);
-    for (int p : {224, 286, 287, 288}) bitmod('s', p, p == 224 ? PFLAG_CREATURE_FREE : PFLAG_HINT_AVAILABLE);
-    at_place(line({287}));
-    for (int p : {286, 287, 288}) EXPECT_FALSE(bitest(p, PFLAG_HINT_AVAILABLE)) << p;
-    EXPECT_FALSE(bitest(224, PFLAG_CREATURE_FREE));
+    fresh_world(PLACE_DRUM_CHAMBER);
+    for (int p : {PLACE_EAST_MIRROR_LEDGE, PLACE_SQUEEZE, PLACE_FAR_END_OF_SQUEEZE, PLACE_DARK_NOOK})
+        bitmod('s', p, p == PLACE_EAST_MIRROR_LEDGE ? PFLAG_CREATURE_FREE : PFLAG_HINT_AVAILABLE);
+    at_place(line({PLACE_FAR_END_OF_SQUEEZE}));
+    for (int p : {PLACE_SQUEEZE, PLACE_FAR_END_OF_SQUEEZE, PLACE_DARK_NOOK})
+        EXPECT_FALSE(bitest(p, PFLAG_HINT_AVAILABLE)) << p;
+    EXPECT_FALSE(bitest(PLACE_EAST_MIRROR_LEDGE, PFLAG_CREATURE_FREE));
 }
 
 TEST_F(Ways, SlantStairheadAndOilSeep) {
-    check_place(223, {
-        {nullptr, line({745}), 223, {{STOP, 2906, 0}}},
-        {nullptr, line({WORD_GO, 750}), 223, {{STOP, 2906, 0}}},
-        {nullptr, line({WORD_LOOK, 888}), 223, {{STOP, 2905, 0}}},
+    check_place(PLACE_SLANT, {
+        {nullptr, line({WORD_NORTH}), PLACE_SLANT, {{STOP, 2906, 0}}},
+        {nullptr, line({WORD_GO, WORD_SOUTHWEST}), PLACE_SLANT, {{STOP, 2906, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_CRACK}), PLACE_SLANT, {{STOP, 2905, 0}}},
     });
-    check_place(220, {
-        {nullptr, line({WORD_LOOK, 981}), 220, {{STOP_ARG, 2754, 981}}},
-        {nullptr, line({WORD_LOOK, 7}), 220, {{0, 3242, 0}, {STOP, 1266, 0}}},
-        {nullptr, line({7, 171}), 464, {}},
+    check_place(PLACE_STAIRHEAD, {
+        {nullptr, line({WORD_LOOK, WORD_STAIRWELL}), PLACE_STAIRHEAD, {{STOP_ARG, 2754, WORD_STAIRWELL}}},
+        {nullptr, line({WORD_LOOK, OBJ_STEPS}), PLACE_STAIRHEAD, {{0, 3242, 0}, {STOP, 1266, 0}}},
+        {nullptr, line({OBJ_STEPS, OBJ_STAIRCASE}), PLACE_STAIR_SHAFT, {}},
     });
-    check_place(217, {
-        {[] { set_location(OBJ_LIQUID_2, 217); }, line({WORD_LOOK, OBJ_LIQUID_2}), 217, {{STOP, 1925, 0}}},
-        {nullptr, line({209}), 217, {{STOP, 1425, 0}}},
-        {nullptr, line({848, 936}), 216, {}},
+    check_place(PLACE_OIL_SEEP, {
+        {[] { set_location(OBJ_LIQUID_2, PLACE_OIL_SEEP); }, line({WORD_LOOK, OBJ_LIQUID_2}), PLACE_OIL_SEEP,
+         {{STOP, 1925, 0}}},
+        {nullptr, line({PLACE_PIT}), PLACE_OIL_SEEP, {{STOP, 1425, 0}}},
+        {nullptr, line({WORD_CLIMB, WORD_WALL}), PLACE_SEEP_RIM, {}},
     });
-    check_place(216, {
-        {nullptr, line({WORD_LOOK, 755}), 216, {{STOP_ARG, 2846, 0}}},
-        {nullptr, line({WORD_GO, 893}), 216, {{STOP, 2638, 0}}},
+    check_place(PLACE_SEEP_RIM, {
+        {nullptr, line({WORD_LOOK, WORD_DOWN}), PLACE_SEEP_RIM, {{STOP_ARG, 2846, 0}}},
+        {nullptr, line({WORD_GO, WORD_HOLE}), PLACE_SEEP_RIM, {{STOP, 2638, 0}}},
     });
 }
 
 // The north fork and the east ledge start the hourglass when the hills have
 // stirred; the ledges kill whoever goes over the edge.
 TEST_F(Ways, PhaseFiveAndTheLedges) {
-    for (int place : {219, 224}) {
+    for (int place : {PLACE_NORTH_FORK, PLACE_EAST_MIRROR_LEDGE}) {
         fresh_world(place);
         value[VAR_PHASE] = 4;
-        at_place(line({WORD_TAKE, 936}));
+        at_place(line({WORD_TAKE, WORD_WALL}));
         EXPECT_EQ(value[VAR_PHASE], 5) << place;
     }
-    fresh_world(225);
+    fresh_world(PLACE_WEST_MIRROR_LEDGE);
     value[VAR_PHASE] = 4;
-    at_place(line({WORD_TAKE, 936}));
+    at_place(line({WORD_TAKE, WORD_WALL}));
     EXPECT_EQ(value[VAR_PHASE], 4);
 
-    for (int place : {224, 225}) {
+    for (int place : {PLACE_EAST_MIRROR_LEDGE, PLACE_WEST_MIRROR_LEDGE}) {
         fresh_world(place);
-        outcome o = at_place(line({762, 209}));
-        EXPECT_EQ(o.place, 296) << place;
+        outcome o = at_place(line({WORD_JUMP, PLACE_PIT}));
+        EXPECT_EQ(o.place, PLACE_SHAFT_BOTTOM) << place;
         EXPECT_EQ(first(o.texts, 1), (std::vector<said>{{0, 1498, 0}})) << place;
         EXPECT_EQ(value[VAR_DEATHS], 1) << place;
         check_place(place, {
-            {nullptr, line({848, 755}), place, {{STOP, 2042, 0}}},
-            {nullptr, line({WORD_LOOK, 209}), place, {{STOP, 1769, 0}}},
-            {nullptr, line({WORD_LOOK, 1006}), place, {{STOP, 3316, 0}}},
+            {nullptr, line({WORD_CLIMB, WORD_DOWN}), place, {{STOP, 2042, 0}}},
+            {nullptr, line({WORD_LOOK, PLACE_PIT}), place, {{STOP, 1769, 0}}},
+            {nullptr, line({WORD_LOOK, WORD_AROUND}), place, {{STOP, 3316, 0}}},
         });
         fresh_world(place);
-        at_place(line({WORD_TAKE, 936}));
-        EXPECT_EQ(value[VAR_LANDING_PLACE], 296) << place;
+        at_place(line({WORD_TAKE, WORD_WALL}));
+        EXPECT_EQ(value[VAR_LANDING_PLACE], PLACE_SHAFT_BOTTOM) << place;
     }
 }
 
@@ -319,9 +345,11 @@ TEST_F(Ways, TextsAreWritten) {
 TEST_F(Ways, FeaturesTheDescriptionsName) {
     constexpr int ON = 3245, IN = 1453;
     expect_looks({
-        {216, 999, ON}, {218, 1003, IN}, {222, 1003, IN}, {220, 1038, 3242}, {224, 999, ON}, {225, 999, ON}, {214, 171, 1849},
+        {PLACE_SEEP_RIM, WORD_LEDGE, ON}, {PLACE_PLANT_HOLLOW, WORD_HOLLOW, IN}, {PLACE_DRUM_CHAMBER, WORD_HOLLOW, IN},
+        {PLACE_STAIRHEAD, WORD_SPIRAL, 3242}, {PLACE_EAST_MIRROR_LEDGE, WORD_LEDGE, ON},
+        {PLACE_WEST_MIRROR_LEDGE, WORD_LEDGE, ON}, {PLACE_HALL_OF_WAYS, OBJ_STAIRCASE, 1849},
         // Looking down over a drop, or down a stairwell.
-        {224, WORD_DOWN, 2478}, {220, WORD_DOWN, 2754},
+        {PLACE_EAST_MIRROR_LEDGE, WORD_DOWN, 2478}, {PLACE_STAIRHEAD, WORD_DOWN, 2754},
     });
 }
 
@@ -338,21 +366,22 @@ class WaysAnswers : public GameTest {};
 // from here, or a look about for the place the player stands in.
 TEST_F(WaysAnswers, ThingsTheLooksNameAnswer) {
     expect_replies({
-        {214, "examine stepwell", {STOP_ARG, 3261, 0}},
-        {214, "examine openings", {STOP_ARG, 3261, 1}},
-        {215, "examine plant", {STOP_ARG, 3261, 2}},
-        {215, "examine hollow", {TYPED, 2846, OBJ_PLANT}},
-        {217, "examine rim", {STOP_ARG, 3261, 3}},
-        {218, "examine rim", {STOP_ARG, 3261, 4}},
-        {222, "examine fork", {STOP_ARG, 3261, 5}},
-        {222, "examine ledge", {STOP_ARG, 3261, 6}},
-        {223, "examine stepwell", {STOP_ARG, 3261, 7}},
-        {216, "examine rim", {STOP, 3113, 0}},
+        {PLACE_HALL_OF_WAYS, "examine stepwell", {STOP_ARG, 3261, 0}},
+        {PLACE_HALL_OF_WAYS, "examine openings", {STOP_ARG, 3261, 1}},
+        {PLACE_PLANT_RIM, "examine plant", {STOP_ARG, 3261, 2}},
+        {PLACE_PLANT_RIM, "examine hollow", {TYPED, 2846, OBJ_PLANT}},
+        {PLACE_OIL_SEEP, "examine rim", {STOP_ARG, 3261, 3}},
+        {PLACE_PLANT_HOLLOW, "examine rim", {STOP_ARG, 3261, 4}},
+        {PLACE_DRUM_CHAMBER, "examine fork", {STOP_ARG, 3261, 5}},
+        {PLACE_DRUM_CHAMBER, "examine ledge", {STOP_ARG, 3261, 6}},
+        {PLACE_SLANT, "examine stepwell", {STOP_ARG, 3261, 7}},
+        {PLACE_SEEP_RIM, "examine rim", {STOP, 3113, 0}},
     });
     const struct {
         int place;
         const char *typed;
-    } look_about[] = {{215, "examine rim"}, {218, "examine pit"}, {219, "examine fork"}, {223, "examine slope"}};
+    } look_about[] = {{PLACE_PLANT_RIM, "examine rim"}, {PLACE_PLANT_HOLLOW, "examine pit"},
+                      {PLACE_NORTH_FORK, "examine fork"}, {PLACE_SLANT, "examine slope"}};
     for (const auto &c : look_about) {
         fresh_world(c.place);
         EXPECT_TRUE(at_place(c.typed).texts.empty()) << c.place << " " << c.typed;

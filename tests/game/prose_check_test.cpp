@@ -21,8 +21,8 @@ const std::set<int> GENERAL_REFUSAL = {1294, 1295, 1345, 1352, 1312};
 // three ways under the portcullis (object 32 up), the still pool's way back
 // (the compass word the turning gallery stored, one variant per word).
 const std::map<int, std::function<void(int)>> WAYS_OPENED = {
-    {313, [](int) { value[32] = 1; }},
-    {333, [](int state) { value[1222] = 745 + state; }},
+    {313, [](int) { value[OBJ_PORTCULLIS] = 1; }},
+    {333, [](int state) { value[VAR_GALLERY_BACK_WAY] = WORD_NORTH + state; }},
 };
 
 std::string report(const std::vector<std::string> &faults) {
@@ -146,11 +146,11 @@ TEST_F(ProseCheck, TheGateIsSeenByItsBars) {
     const struct {
         int place;
         const char *bars;
-    } sides[] = {{478, "stiff with rust. It is shut."}, {479, "worn bright where many hands"}};
+    } sides[] = {{PLACE_GATEHOUSE, "stiff with rust. It is shut."}, {PLACE_YARD, "worn bright where many hands"}};
     for (const auto &side : sides) {
         start_world(side.place);
         std::string said_here;
-        for (const said &s : turn(line({WORD_LOOK, 164})).texts) said_here += wording(s);
+        for (const said &s : turn(line({WORD_LOOK, OBJ_GATE})).texts) said_here += wording(s);
         EXPECT_NE(said_here.find("thick iron bars"), std::string::npos) << side.place << ": " << said_here;
         EXPECT_NE(said_here.find(side.bars), std::string::npos) << side.place << ": " << said_here;
     }
@@ -165,7 +165,7 @@ TEST(ProseCheckFixture, FindsEachPlantedFault) {
     const prose::source src =
         prose::read_source({SOURCE + "/tests/fixtures/prose/planted.fab"}, {});
     const std::map<int, std::set<int>> ways = {
-        {901, {prose::NORTH, prose::DOWN}}, {902, {prose::SOUTH}}, {903, {prose::WEST}}};
+        {WORD_HALL, {prose::NORTH, prose::DOWN}}, {WORD_OPENING, {prose::SOUTH}}, {903, {prose::WEST}}};
     struct {
         const char *kind;
         std::vector<std::string> faults;

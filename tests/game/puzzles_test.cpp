@@ -8,8 +8,6 @@ namespace {
 
 using namespace game_test;
 
-constexpr int CROSS = 763, THROW = 793, VASE = 144, BAIT = 138, FIREFLY = 109, WAND = 110, IMP = 5, JUG = 119,
-              VIAL = 123, CASK = 136;
 
 class Puzzles : public ProcedureTest {};
 
@@ -22,25 +20,32 @@ void carry_treasures(std::initializer_list<int> objs) {
 
 TEST_F(Puzzles, BridgeCountsTreasures) {
     auto counted = [](int n) { return [n] { value[VAR_SCORING_CARRIED] = n; }; };
-    check(632, {
-        {"over with two", [] { carry_treasures({47, 48}); carry(OBJ_LIGHT_SOURCE); }, line({CROSS}), p75, 631,
+    check(PLACE_NEAR_BANK, {
+        {"over with two", [] { carry_treasures({OBJ_INGOT, OBJ_LOCKET}); carry(OBJ_LIGHT_SOURCE); }, line({WORD_CROSS}),
+         p75, PLACE_FAR_BANK,
          {{0, 2363, 0}}},
-        {"over with none", nullptr, line({CROSS}), p75, 631, {{0, 2363, 0}}},
-        {"a look is left alone", nullptr, line({WORD_LOOK}), p75, 632, {}, 0},
+        {"over with none", nullptr, line({WORD_CROSS}), p75, PLACE_FAR_BANK, {{0, 2363, 0}}},
+        {"a look is left alone", nullptr, line({WORD_LOOK}), p75, PLACE_NEAR_BANK, {}, 0},
     });
-    check(631, {
-        {"back with as many", [=] { counted(2)(); carry_treasures({47, 48}); }, line({CROSS}), p75, 632,
+    check(PLACE_FAR_BANK, {
+        {"back with as many", [=] { counted(2)(); carry_treasures({OBJ_INGOT, OBJ_LOCKET}); }, line({WORD_CROSS}), p75,
+         PLACE_NEAR_BANK,
          {{0, 2363, 0}}},
-        {"back with fewer", [=] { counted(2)(); carry_treasures({47}); }, line({CROSS}), p75, 632,
+        {"back with fewer", [=] { counted(2)(); carry_treasures({OBJ_INGOT}); }, line({WORD_CROSS}), p75,
+         PLACE_NEAR_BANK,
          {{0, 2363, 0}}},
-        dying({"back with one more", [=] { counted(0)(); carry_treasures({47}); carry(VASE); }, line({CROSS}), p75,
+        dying({"back with one more", [=] { counted(0)(); carry_treasures({OBJ_INGOT}); carry(OBJ_VASE); },
+               line({WORD_CROSS}), p75,
                PLACE_GONE, {{0, 2364, 0}}}),
     });
-    run_case(632, {"", [] { value[VAR_SCORING_CARRIED] = 5; carry_treasures({47, 48}); }, line({CROSS}), p75, 0,
+    run_case(PLACE_NEAR_BANK,
+             {"", [] { value[VAR_SCORING_CARRIED] = 5; carry_treasures({OBJ_INGOT, OBJ_LOCKET}); }, line({WORD_CROSS}),
+              p75, 0,
                    {}});
     EXPECT_EQ(value[VAR_SCORING_CARRIED], 2);
-    run_case(631, {"", [] { carry_treasures({47}); carry(VASE); }, line({CROSS}), p75, 0, {}});
-    EXPECT_EQ(location[VASE], 619);  // the river washes the vase up at the abyss edge
+    run_case(PLACE_FAR_BANK,
+             {"", [] { carry_treasures({OBJ_INGOT}); carry(OBJ_VASE); }, line({WORD_CROSS}), p75, 0, {}});
+    EXPECT_EQ(location[OBJ_VASE], PLACE_ABYSS_EDGE);  // the river washes the vase up at the abyss edge
 
     // Throwing into the river: the vase lands downstream, anything else is
     // gone (at the void, not at "place" 0).
@@ -49,10 +54,11 @@ TEST_F(Puzzles, BridgeCountsTreasures) {
         bool held;
         int lands;
     };
-    for (const throw_case &t : {throw_case{VASE, true, 619}, {OBJ_LIGHT_SOURCE, true, PLACE_GONE},
+    for (const throw_case &t : {throw_case{OBJ_VASE, true, 619}, {OBJ_LIGHT_SOURCE, true, PLACE_GONE},
                                 {OBJ_LIGHT_SOURCE, false, 0}}) {
-        outcome o = run_case(632, {"", [&] { if (t.held) carry(t.obj); }, line({THROW, t.obj}), p75, 0, {}});
-        EXPECT_EQ(o.place, 632);
+        outcome o = run_case(PLACE_NEAR_BANK,
+                             {"", [&] { if (t.held) carry(t.obj); }, line({WORD_THROW, t.obj}), p75, 0, {}});
+        EXPECT_EQ(o.place, PLACE_NEAR_BANK);
         EXPECT_EQ(o.loop, 0);
         EXPECT_EQ(value[VAR_LANDING_PLACE], t.lands) << t.obj;
         EXPECT_EQ(value[VAR_LANDING_TEXT], t.lands ? 2366 : 0) << t.obj;
@@ -61,10 +67,10 @@ TEST_F(Puzzles, BridgeCountsTreasures) {
             EXPECT_EQ(*bitword(VAR_LANDING_TEXT), ref_mark);
         }
     }
-    EXPECT_EQ(run_case(632, {"", nullptr, line({THROW}), p75, 0, {}}).place, 632);
-    run_case(632, {"", [] { carry(VASE); }, line({THROW, VASE}), p75, 0, {}});
-    EXPECT_EQ(value[VASE], 2);
-    EXPECT_TRUE(bitest(VASE, 7));
+    EXPECT_EQ(run_case(PLACE_NEAR_BANK, {"", nullptr, line({WORD_THROW}), p75, 0, {}}).place, PLACE_NEAR_BANK);
+    run_case(PLACE_NEAR_BANK, {"", [] { carry(OBJ_VASE); }, line({WORD_THROW, OBJ_VASE}), p75, 0, {}});
+    EXPECT_EQ(value[OBJ_VASE], 2);
+    EXPECT_TRUE(bitest(OBJ_VASE, OFLAG_TAKEN_REACTS));
 }
 
 // The narrow way between the well head (475) and the south thicket (486):
@@ -79,33 +85,34 @@ TEST_F(Puzzles, NarrowWay) {
             }
         };
     };
-    check(475, {
-        {"down", nullptr, line({WORD_DOWN}), p858, 486, {{0, 2515, 0}}},
-        {"down with the lamp", bulky({OBJ_LIGHT_SOURCE}), line({WORD_DOWN}), p858, 486, {{0, 2515, 0}}},
-        {"down with a bulky load", bulky({OBJ_LIGHT_SOURCE, 52}), line({WORD_DOWN}), p858, 475,
+    check(PLACE_WELL_HEAD, {
+        {"down", nullptr, line({WORD_DOWN}), p858, PLACE_SOUTH_THICKET, {{0, 2515, 0}}},
+        {"down with the lamp", bulky({OBJ_LIGHT_SOURCE}), line({WORD_DOWN}), p858, PLACE_SOUTH_THICKET, {{0, 2515, 0}}},
+        {"down with a bulky load", bulky({OBJ_LIGHT_SOURCE, OBJ_STRONGBOX}), line({WORD_DOWN}), p858, PLACE_WELL_HEAD,
          {{STOP | SAY_REFVAR, VAR_PROMPT_TEXT, 0}}},
     });
-    check(486, {{"up", nullptr, line({WORD_UP}), p858, 475, {{0, 2462, 0}}}});
+    check(PLACE_SOUTH_THICKET, {{"up", nullptr, line({WORD_UP}), p858, PLACE_WELL_HEAD, {{0, 2462, 0}}}});
 
-    run_case(475, {"", nullptr, line({WORD_DOWN}), p858, 0, {}});
-    EXPECT_TRUE(bitest(475, 16));
-    run_case(475, {"", bulky({OBJ_LIGHT_SOURCE, 52, 53}), line({WORD_DOWN}), p858, 0, {}});
+    run_case(PLACE_WELL_HEAD, {"", nullptr, line({WORD_DOWN}), p858, 0, {}});
+    EXPECT_TRUE(bitest(PLACE_WELL_HEAD, PFLAG_CROSSED));
+    run_case(PLACE_WELL_HEAD,
+             {"", bulky({OBJ_LIGHT_SOURCE, OBJ_STRONGBOX, OBJ_STATUETTE}), line({WORD_DOWN}), p858, 0, {}});
     EXPECT_EQ(value[VAR_PROMPT_TEXT], 2514);
     EXPECT_EQ(*bitword(VAR_PROMPT_TEXT), ref_mark);
-    EXPECT_EQ(value[VAR_LOOP_OBJECT], 52);
-    EXPECT_FALSE(bitest(475, 16));
-    run_case(486, {"", bulky({53}), line({WORD_UP}), p858, 0, {}});
+    EXPECT_EQ(value[VAR_LOOP_OBJECT], OBJ_STRONGBOX);
+    EXPECT_FALSE(bitest(PLACE_WELL_HEAD, PFLAG_CROSSED));
+    run_case(PLACE_SOUTH_THICKET, {"", bulky({OBJ_STATUETTE}), line({WORD_UP}), p858, 0, {}});
     EXPECT_EQ(value[VAR_PROMPT_TEXT], 2463);
-    run_case(475, {"", bulky({OBJ_LIGHT_SOURCE}), line({WORD_DOWN}), p858, 0, {}});
+    run_case(PLACE_WELL_HEAD, {"", bulky({OBJ_LIGHT_SOURCE}), line({WORD_DOWN}), p858, 0, {}});
     EXPECT_EQ(value[2461], 1);
 }
 
 // One parked object comes back: with n at the holding place, a draw of
 // 2n + 1 picks one of them in refno order or none.
 TEST_F(Puzzles, ParkedObjectReturns) {
-    const int parked[] = {40, 50, 60};
+    const int parked[] = {OBJ_LIGHT_REFILL, OBJ_CANDLESTICK, OBJ_NECKLACE};
     for (int32_t seed = 1; seed <= 40; seed++) {
-        fresh_world(300);
+        fresh_world(PLACE_LAKESIDE_CHAMBER);
         for (int obj : parked) set_location(obj, PLACE_HOLDING);
         rseed = seed;
         const int pick = irand(7);
@@ -115,21 +122,21 @@ TEST_F(Puzzles, ParkedObjectReturns) {
         for (int k = 0; k < 3; k++)
             EXPECT_EQ(location[parked[k]], k == pick ? 300 : PLACE_HOLDING) << "seed " << seed;
     }
-    fresh_world(300);
+    fresh_world(PLACE_LAKESIDE_CHAMBER);
     EXPECT_EQ(call(p678).draws, 1);  // nothing parked: irand(1)
 
     // The firefly in its jar (state 1) and the jar come back together:
     // the jar chosen alone at the holding place, or the firefly chosen
     // (second in refno order) beside it.
-    for (int chosen : {108, FIREFLY}) {
-        fresh_world(300);
-        set_location(108, PLACE_HOLDING);
-        set_location(FIREFLY, chosen == 108 ? 701 : PLACE_HOLDING);
-        value[FIREFLY] = 1;
+    for (int chosen : {108, OBJ_FIREFLY}) {
+        fresh_world(PLACE_LAKESIDE_CHAMBER);
+        set_location(OBJ_JAR, PLACE_HOLDING);
+        set_location(OBJ_FIREFLY, chosen == 108 ? PLACE_OFFSTAGE : PLACE_HOLDING);
+        value[OBJ_FIREFLY] = 1;
         rseed = seed_for(chosen == 108 ? 3 : 5, [chosen](int r) { return r == (chosen == 108 ? 0 : 1); });
         call(p678);
-        EXPECT_EQ(location[108], 300) << chosen;
-        EXPECT_EQ(location[FIREFLY], 300) << chosen;
+        EXPECT_EQ(location[OBJ_JAR], PLACE_LAKESIDE_CHAMBER) << chosen;
+        EXPECT_EQ(location[OBJ_FIREFLY], PLACE_LAKESIDE_CHAMBER) << chosen;
     }
 }
 
@@ -137,66 +144,69 @@ TEST_F(Puzzles, ParkedObjectReturns) {
 // Keln.
 TEST_F(Puzzles, RuneDoor) {
     auto keln = [] { value[VAR_DWARVISH] = 1; };
-    check(575, {
-        {"opened", [] { set_ref(1157, 808); }, line({808, 19}), p652, 575, {{SAY_ARG | SAY_ARGVAR, 2502, 1157}}},
-        {"shut by its word in plain speech", nullptr, line({878}), p147, 575,
+    check(PLACE_RUNE_DOOR, {
+        {"opened", [] { set_ref(VAR_WORK_WORD, WORD_PUSH); }, line({WORD_PUSH, OBJ_RUNE_SLAB}), p652, PLACE_RUNE_DOOR,
+         {{SAY_ARG | SAY_ARGVAR, 2502, VAR_WORK_WORD}}},
+        {"shut by its word in plain speech", nullptr, line({WORD_DUBREL}), p147, PLACE_RUNE_DOOR,
          {{SAY_ARG | SAY_ARGVAR, 1349, VAR_ARG1}, {0, 1266, 0}, {0, 2500, 0}}, 0, 1},
-        {"shut while opening it", nullptr, line({WORD_OPEN, 19}), p147, 575,
+        {"shut while opening it", nullptr, line({WORD_OPEN, OBJ_RUNE_SLAB}), p147, PLACE_RUNE_DOOR,
          {{SAY_ARG | SAY_ARGVAR, 1351, VAR_ARG2}, {0, 1266, 0}, {0, 2500, 0}}, 0, 1},
-        {"shut by closing it in Keln", nullptr, line({WORD_CLOSE, 19}), p147, 575,
-         {{SAY_ARG, 1987, WORD_CLOSE}, {SAY_ARG | SAY_ARGVAR, 1988, 8}}, 0, 0, keln},
+        {"shut by closing it in Keln", nullptr, line({WORD_CLOSE, OBJ_RUNE_SLAB}), p147, PLACE_RUNE_DOOR,
+         {{SAY_ARG, 1987, WORD_CLOSE}, {SAY_ARG | SAY_ARGVAR, 1988, OBJ_DOOR}}, 0, 0, keln},
     });
-    run_case(575, {"", nullptr, line({WORD_OPEN, 19}), p147, 0, {}});
+    run_case(PLACE_RUNE_DOOR, {"", nullptr, line({WORD_OPEN, OBJ_RUNE_SLAB}), p147, 0, {}});
     EXPECT_EQ(value[2499], 1);
-    run_case(575, {"", nullptr, line({878}), p147, 0, {}});
+    run_case(PLACE_RUNE_DOOR, {"", nullptr, line({WORD_DUBREL}), p147, 0, {}});
     EXPECT_EQ(value[2499], 0);
 
     // Opened from beyond in the dark: the place is seen at once.
-    fresh_world(576);
+    fresh_world(PLACE_BEYOND_RUNE_DOOR);
     light(false);
-    bitmod('c', 576, PFLAG_LIT);
-    parse(line({807, 19}));
+    bitmod('c', PLACE_BEYOND_RUNE_DOOR, PFLAG_LIT);
+    parse(line({WORD_PULL, OBJ_RUNE_SLAB}));
     outcome o = call(p652);
     EXPECT_EQ(o.loop, 1);
     ASSERT_GE(o.texts.size(), 2u);
     EXPECT_EQ(o.texts[1], (said{0, 1266, 0}));
     EXPECT_EQ(value[VAR_ARG1], WORD_LOOK);
     EXPECT_EQ(value[VAR_COMMAND_STATUS], 1);
-    for (int p : {575, 576}) EXPECT_EQ(value[p], 1);
-    EXPECT_TRUE(bitest(576, PFLAG_LIT));
-    EXPECT_EQ(value[19], 0);
+    for (int p : {PLACE_RUNE_DOOR, PLACE_BEYOND_RUNE_DOOR}) EXPECT_EQ(value[p], 1);
+    EXPECT_TRUE(bitest(PLACE_BEYOND_RUNE_DOOR, PFLAG_LIT));
+    EXPECT_EQ(value[OBJ_RUNE_SLAB], 0);
 
     // Shut from beyond: the light goes, and the dark is told.
-    fresh_world(576);
-    bitmod('s', 576, PFLAG_LIT);
-    value[575] = value[576] = 1;
-    parse(line({878}));
+    fresh_world(PLACE_BEYOND_RUNE_DOOR);
+    bitmod('s', PLACE_BEYOND_RUNE_DOOR, PFLAG_LIT);
+    value[PLACE_RUNE_DOOR] = value[PLACE_BEYOND_RUNE_DOOR] = 1;
+    parse(line({WORD_DUBREL}));
     o = call(p147);
     ASSERT_GE(o.texts.size(), 2u);
     EXPECT_EQ(o.texts[o.texts.size() - 2], (said{0, 1266, 0}));
     EXPECT_EQ(o.texts.back(), (said{0, 1313, 0}));  // the darkness report
     EXPECT_FALSE(::light());
-    EXPECT_FALSE(bitest(576, PFLAG_LIT));
-    EXPECT_EQ(value[19], 1);
-    for (int p : {575, 576}) EXPECT_EQ(value[p], 0);
+    EXPECT_FALSE(bitest(PLACE_BEYOND_RUNE_DOOR, PFLAG_LIT));
+    EXPECT_EQ(value[OBJ_RUNE_SLAB], 1);
+    for (int p : {PLACE_RUNE_DOOR, PLACE_BEYOND_RUNE_DOOR}) EXPECT_EQ(value[p], 0);
 }
 
 TEST_F(Puzzles, HoardDoorsAndKnocker) {
-    check(479, {
-        {"doors closed", nullptr, line({WORD_CLOSE, 161}), p146, 479, {{STOP, 1884, 0}}},
-        {"knock on shut doors", nullptr, line({874}), p529, 479, {{STOP, 2289, 0}}},
-        {"knock again", [] { value[161] = 1; }, line({874}), p529, 479, {{STOP, 2290, 0}}},
+    check(PLACE_YARD, {
+        {"doors closed", nullptr, line({WORD_CLOSE, OBJ_HOARD_DOORS}), p146, PLACE_YARD, {{STOP, 1884, 0}}},
+        {"knock on shut doors", nullptr, line({WORD_KNOCK}), p529, PLACE_YARD, {{STOP, 2289, 0}}},
+        {"knock again", [] { value[OBJ_HOARD_DOORS] = 1; }, line({WORD_KNOCK}), p529, PLACE_YARD, {{STOP, 2290, 0}}},
     });
-    run_case(479, {"", [] { for (int p = 467; p <= 479; p++) bitmod('s', p, PFLAG_VISITED); }, line({874}), p529, 0,
+    run_case(PLACE_YARD,
+             {"", [] { for (int p = PLACE_STAIR_BOTTOM; p <= PLACE_YARD; p++) bitmod('s', p, PFLAG_VISITED); },
+              line({WORD_KNOCK}), p529, 0,
                    {}});
-    EXPECT_EQ(value[161], 2);
-    EXPECT_EQ(value[472], 2);
-    EXPECT_EQ(value[163], 10);
-    for (int p = 467; p <= 479; p++) EXPECT_FALSE(bitest(p, PFLAG_VISITED)) << p;
+    EXPECT_EQ(value[OBJ_HOARD_DOORS], 2);
+    EXPECT_EQ(value[PLACE_HOARD_DOOR], 2);
+    EXPECT_EQ(value[OBJ_HOURGLASS], 10);
+    for (int p = PLACE_STAIR_BOTTOM; p <= PLACE_YARD; p++) EXPECT_FALSE(bitest(p, PFLAG_VISITED)) << p;
     EXPECT_EQ(value[2289], 1);  // said once
-    run_case(479, {"", nullptr, line({WORD_CLOSE, 161}), p146, 0, {}});
-    EXPECT_EQ(value[161], 2);
-    EXPECT_EQ(value[472], 2);
+    run_case(PLACE_YARD, {"", nullptr, line({WORD_CLOSE, OBJ_HOARD_DOORS}), p146, 0, {}});
+    EXPECT_EQ(value[OBJ_HOARD_DOORS], 2);
+    EXPECT_EQ(value[PLACE_HOARD_DOOR], 2);
 }
 
 int torch_on_opening() { return p884(num(0)); }
@@ -205,51 +215,60 @@ int torch_on_leaving() { return p884(num(1)); }
 // The imp's torch comes out once; the bait and the firefly; the bread and
 // the griffin; the edge of the sands.
 TEST_F(Puzzles, CreatureReplies) {
-    auto firefly_here = [] { set_location(FIREFLY, 208); };
-    check(490, {
-        {"torch on opening", nullptr, line({WORD_OPEN, 4}), torch_on_opening, 490, {{STOP_ARG, 2347, 0}}},
-        {"torch on leaving", nullptr, line({WORD_UP}), torch_on_leaving, 490, {{STOP_ARG, 2347, 1}}},
-        {"torch already out", [] { bitmod('s', 145, OFLAG_SEEN); }, line({WORD_UP}), torch_on_leaving, 490, {},
+    auto firefly_here = [] { set_location(OBJ_FIREFLY, PLACE_UPPER_CHAMBER); };
+    check(PLACE_CHEST_ROOM, {
+        {"torch on opening", nullptr, line({WORD_OPEN, OBJ_CHEST}), torch_on_opening, PLACE_CHEST_ROOM,
+         {{STOP_ARG, 2347, 0}}},
+        {"torch on leaving", nullptr, line({WORD_UP}), torch_on_leaving, PLACE_CHEST_ROOM, {{STOP_ARG, 2347, 1}}},
+        {"torch already out", [] { bitmod('s', OBJ_TORCH, OFLAG_SEEN); }, line({WORD_UP}), torch_on_leaving,
+         PLACE_CHEST_ROOM, {},
          0},
     });
-    run_case(490, {"", nullptr, line({WORD_OPEN, 4}), torch_on_opening, 0, {}});
-    EXPECT_EQ(location[145], 490);
-    EXPECT_EQ(value[IMP], 2);
+    run_case(PLACE_CHEST_ROOM, {"", nullptr, line({WORD_OPEN, OBJ_CHEST}), torch_on_opening, 0, {}});
+    EXPECT_EQ(location[OBJ_TORCH], PLACE_CHEST_ROOM);
+    EXPECT_EQ(value[OBJ_IMP], 2);
     EXPECT_EQ(value[OBJ_PRONOUN], 145);
     EXPECT_EQ(*bitword(OBJ_PRONOUN), 0);  // the pronoun's own flags are left alone
 
-    check(208, {
-        {"no bait", firefly_here, line({WORD_DROP, BAIT}), p305, 208, {{STOP, 1396, 0}}},
-        {"bait, with the wand", [=] { firefly_here(); carry(BAIT); carry(WAND); }, line({WORD_DROP, BAIT}), p305,
-         208, {{0, 2358, 0}, {STOP, 2359, 0}}},
-        {"bait, tame already", [=] { firefly_here(); carry(BAIT); bitmod('s', VAR_GAME_FLAGS_3, 3); },
-         line({WORD_DROP, BAIT}), p305, 208, {{STOP, 2355, 0}}},
-        {"bait", [=] { firefly_here(); carry(BAIT); }, line({WORD_DROP, BAIT}), p305, 208, {{STOP_ARG, 2356, 0}}},
+    check(PLACE_UPPER_CHAMBER, {
+        {"no bait", firefly_here, line({WORD_DROP, OBJ_BAIT}), p305, PLACE_UPPER_CHAMBER, {{STOP, 1396, 0}}},
+        {"bait, with the wand", [=] { firefly_here(); carry(OBJ_BAIT); carry(OBJ_WAND); }, line({WORD_DROP, OBJ_BAIT}),
+         p305,
+         PLACE_UPPER_CHAMBER, {{0, 2358, 0}, {STOP, 2359, 0}}},
+        {"bait, tame already", [=] { firefly_here(); carry(OBJ_BAIT); bitmod('s', VAR_GAME_FLAGS_3, 3); },
+         line({WORD_DROP, OBJ_BAIT}), p305, PLACE_UPPER_CHAMBER, {{STOP, 2355, 0}}},
+        {"bait", [=] { firefly_here(); carry(OBJ_BAIT); }, line({WORD_DROP, OBJ_BAIT}), p305, PLACE_UPPER_CHAMBER,
+         {{STOP_ARG, 2356, 0}}},
     });
-    run_case(208, {"", [=] { firefly_here(); carry(BAIT); }, line({WORD_DROP, BAIT}), p305, 0, {}});
-    EXPECT_EQ(location[BAIT], PLACE_OFFSTAGE);
+    run_case(PLACE_UPPER_CHAMBER,
+             {"", [=] { firefly_here(); carry(OBJ_BAIT); }, line({WORD_DROP, OBJ_BAIT}), p305, 0, {}});
+    EXPECT_EQ(location[OBJ_BAIT], PLACE_OFFSTAGE);
     EXPECT_TRUE(bitest(VAR_GAME_FLAGS_3, 3));
 
-    check(448, {
-        {"no bread", nullptr, line({795, 85}), p306, 448, {{STOP, 1755, 0}}},
-        {"bread", [] { carry(118); }, line({795, 85}), p306, 448, {{STOP, 1756, 0}}},
-        {"bread, nectar given already", [] { carry(118); bitmod('s', 87, OFLAG_SEEN); set_location(87, 200); },
-         line({795, 85}), p306, 448, {{SAY_ARG | SAY_ARGVAR, 2036, 85}, {TYPED, 2353, 118}}},
-        {"bread, nectar gone", [] { carry(118); bitmod('s', 87, OFLAG_SEEN); set_location(87, PLACE_GONE); },
-         line({795, 85}), p306, 448, {{STOP, 1756, 0}}},
+    check(PLACE_WATCHPOST, {
+        {"no bread", nullptr, line({WORD_FEED, OBJ_GRIFFIN}), p306, PLACE_WATCHPOST, {{STOP, 1755, 0}}},
+        {"bread", [] { carry(OBJ_BREAD); }, line({WORD_FEED, OBJ_GRIFFIN}), p306, PLACE_WATCHPOST, {{STOP, 1756, 0}}},
+        {"bread, nectar given already",
+         [] { carry(OBJ_BREAD); bitmod('s', OBJ_LIQUID_4, OFLAG_SEEN); set_location(OBJ_LIQUID_4, PLACE_DEPOSIT); },
+         line({WORD_FEED, OBJ_GRIFFIN}), p306, PLACE_WATCHPOST,
+             {{SAY_ARG | SAY_ARGVAR, 2036, OBJ_GRIFFIN}, {TYPED, 2353, OBJ_BREAD}}},
+        {"bread, nectar gone",
+         [] { carry(OBJ_BREAD); bitmod('s', OBJ_LIQUID_4, OFLAG_SEEN); set_location(OBJ_LIQUID_4, PLACE_GONE); },
+         line({WORD_FEED, OBJ_GRIFFIN}), p306, PLACE_WATCHPOST, {{STOP, 1756, 0}}},
     });
-    run_case(448, {"", [] { carry(118); }, line({795, 85}), p306, 0, {}});
-    EXPECT_EQ(location[118], PLACE_OFFSTAGE);
-    EXPECT_EQ(location[87], 448);
-    EXPECT_TRUE(bitest(87, OFLAG_SEEN));
-    EXPECT_EQ(value[85], 1);
+    run_case(PLACE_WATCHPOST, {"", [] { carry(OBJ_BREAD); }, line({WORD_FEED, OBJ_GRIFFIN}), p306, 0, {}});
+    EXPECT_EQ(location[OBJ_BREAD], PLACE_OFFSTAGE);
+    EXPECT_EQ(location[OBJ_LIQUID_4], PLACE_WATCHPOST);
+    EXPECT_TRUE(bitest(OBJ_LIQUID_4, OFLAG_SEEN));
+    EXPECT_EQ(value[OBJ_GRIFFIN], 1);
 
-    check(618, {
-        {"the bait kept", [] { carry(BAIT); }, line({WORD_DROP, BAIT}), p935, 618,
+    check(PLACE_EDGE_OF_SANDS, {
+        {"the bait kept", [] { carry(OBJ_BAIT); }, line({WORD_DROP, OBJ_BAIT}), p935, PLACE_EDGE_OF_SANDS,
          {{SAY_ARG | SAY_ARGVAR, 2321, VAR_ARG2}, {STOP_ARG, 2322, 0}}},
-        {"the goblet kept", [] { carry(64); }, line({WORD_DROP, 64}), p935, 618,
+        {"the goblet kept", [] { carry(OBJ_GOBLET); }, line({WORD_DROP, OBJ_GOBLET}), p935, PLACE_EDGE_OF_SANDS,
          {{SAY_ARG | SAY_ARGVAR, 2321, VAR_ARG2}, {STOP_ARG, 2322, 1}}},
-        {"anything else goes down", [] { carry(47); }, line({WORD_DROP, 47}), p935, 618, {}, 0},
+        {"anything else goes down", [] { carry(OBJ_INGOT); }, line({WORD_DROP, OBJ_INGOT}), p935, PLACE_EDGE_OF_SANDS,
+         {}, 0},
     });
 }
 
@@ -262,34 +281,45 @@ TEST_F(Puzzles, ImpOffered) {
         };
     };
     const int GIVE = 805;
-    check(490, {
-        {"an empty jug", holding(JUG, 2), line({GIVE, JUG}), p883, 490, {{TYPED, 2351, VAR_LOOP_OBJECT}}},
-        {"water in the jug", holding(JUG, 3), line({GIVE, JUG}), p883, 490,
+    check(PLACE_CHEST_ROOM, {
+        {"an empty jug", holding(OBJ_VESSEL_MEDIUM, 2), line({GIVE, OBJ_VESSEL_MEDIUM}), p883, PLACE_CHEST_ROOM,
+         {{TYPED, 2351, VAR_LOOP_OBJECT}}},
+        {"water in the jug", holding(OBJ_VESSEL_MEDIUM, 3), line({GIVE, OBJ_VESSEL_MEDIUM}), p883, PLACE_CHEST_ROOM,
          {{SAY_ARG | SAY_ARGVAR, 2341, VAR_ARG2}, {STOP, 2342, 0}}},
-        {"oil in the vial", holding(VIAL, 4), line({GIVE, VIAL}), p883, 490, {{STOP, 2343, 0}}},
-        {"nectar in the cask", holding(CASK, 6), line({GIVE, CASK}), p883, 490, {{STOP, 2344, 0}}},
-        {"ale in the cask", holding(CASK, 5), line({GIVE, CASK}), p883, 490, {{STOP, 2346, 0}}},
-        {"ale in the jug", holding(JUG, 5), line({GIVE, JUG}), p883, 490, {{STOP, 2345, 0}}},
-        {"ale, the imp content", [=] { holding(CASK, 5)(); value[IMP] = 2; }, line({GIVE, CASK}), p883, 490,
+        {"oil in the vial", holding(OBJ_VESSEL_SMALL, 4), line({GIVE, OBJ_VESSEL_SMALL}), p883, PLACE_CHEST_ROOM,
+         {{STOP, 2343, 0}}},
+        {"nectar in the cask", holding(OBJ_VESSEL_LARGE, 6), line({GIVE, OBJ_VESSEL_LARGE}), p883, PLACE_CHEST_ROOM,
+         {{STOP, 2344, 0}}},
+        {"ale in the cask", holding(OBJ_VESSEL_LARGE, 5), line({GIVE, OBJ_VESSEL_LARGE}), p883, PLACE_CHEST_ROOM,
+         {{STOP, 2346, 0}}},
+        {"ale in the jug", holding(OBJ_VESSEL_MEDIUM, 5), line({GIVE, OBJ_VESSEL_MEDIUM}), p883, PLACE_CHEST_ROOM,
+         {{STOP, 2345, 0}}},
+        {"ale, the imp content", [=] { holding(OBJ_VESSEL_LARGE, 5)(); value[OBJ_IMP] = 2; },
+         line({GIVE, OBJ_VESSEL_LARGE}), p883, PLACE_CHEST_ROOM,
          {{STOP, 2778, 0}}},
         // A state past the liquids falls through to the last reply.
-        {"a cask in state 7", holding(CASK, 7), line({GIVE, CASK}), p883, 490,
-         {{SAY_ARG | SAY_ARGVAR, 2036, IMP}, {TYPED, 2353, VAR_ARG2}}},
-        {"the ale by name", holding(CASK, 5), line({GIVE, OBJ_LIQUID_3}), p883, 490, {{STOP, 2346, 0}}},
-        {"the ale by name, in the vial", holding(VIAL, 5), line({GIVE, OBJ_LIQUID_3}), p883, 490,
+        {"a cask in state 7", holding(OBJ_VESSEL_LARGE, 7), line({GIVE, OBJ_VESSEL_LARGE}), p883, PLACE_CHEST_ROOM,
+         {{SAY_ARG | SAY_ARGVAR, 2036, OBJ_IMP}, {TYPED, 2353, VAR_ARG2}}},
+        {"the ale by name", holding(OBJ_VESSEL_LARGE, 5), line({GIVE, OBJ_LIQUID_3}), p883, PLACE_CHEST_ROOM,
+         {{STOP, 2346, 0}}},
+        {"the ale by name, in the vial", holding(OBJ_VESSEL_SMALL, 5), line({GIVE, OBJ_LIQUID_3}), p883,
+         PLACE_CHEST_ROOM,
          {{STOP, 2345, 0}}},
-        {"the ale by name, none", nullptr, line({GIVE, OBJ_LIQUID_3}), p883, 490, {{TYPED, 1513, OBJ_LIQUID_3}}},
-        {"the oil by name", holding(JUG, 4), line({GIVE, OBJ_LIQUID_2}), p883, 490, {{STOP, 2343, 0}}},
-        {"the oil by name, none", nullptr, line({GIVE, OBJ_LIQUID_2}), p883, 490, {{TYPED, 1513, OBJ_LIQUID_2}}},
-        {"the water by name, no vessel", nullptr, line({GIVE, OBJ_LIQUID_1}), p883, 490,
+        {"the ale by name, none", nullptr, line({GIVE, OBJ_LIQUID_3}), p883, PLACE_CHEST_ROOM,
+         {{TYPED, 1513, OBJ_LIQUID_3}}},
+        {"the oil by name", holding(OBJ_VESSEL_MEDIUM, 4), line({GIVE, OBJ_LIQUID_2}), p883, PLACE_CHEST_ROOM,
+         {{STOP, 2343, 0}}},
+        {"the oil by name, none", nullptr, line({GIVE, OBJ_LIQUID_2}), p883, PLACE_CHEST_ROOM,
+         {{TYPED, 1513, OBJ_LIQUID_2}}},
+        {"the water by name, no vessel", nullptr, line({GIVE, OBJ_LIQUID_1}), p883, PLACE_CHEST_ROOM,
          {{TYPED, 1513, OBJ_LIQUID_1}}},
-        {"something else", [] { carry(47); }, line({GIVE, 47}), p883, 490,
-         {{SAY_ARG | SAY_ARGVAR, 2036, IMP}, {TYPED, 2353, VAR_ARG2}}},
+        {"something else", [] { carry(OBJ_INGOT); }, line({GIVE, OBJ_INGOT}), p883, PLACE_CHEST_ROOM,
+         {{SAY_ARG | SAY_ARGVAR, 2036, OBJ_IMP}, {TYPED, 2353, VAR_ARG2}}},
     });
-    run_case(490, {"", holding(CASK, 5), line({GIVE, CASK}), p883, 0, {}});
-    EXPECT_EQ(value[CASK], 2);
-    EXPECT_EQ(location[CASK], 490);
-    EXPECT_EQ(value[IMP], 1);
+    run_case(PLACE_CHEST_ROOM, {"", holding(OBJ_VESSEL_LARGE, 5), line({GIVE, OBJ_VESSEL_LARGE}), p883, 0, {}});
+    EXPECT_EQ(value[OBJ_VESSEL_LARGE], 2);
+    EXPECT_EQ(location[OBJ_VESSEL_LARGE], PLACE_CHEST_ROOM);
+    EXPECT_EQ(value[OBJ_IMP], 1);
 }
 
 int taste_0() { return p126(num(0)); }
@@ -299,33 +329,40 @@ int taste_1() { return p126(num(1)); }
 // stock replies.
 TEST_F(Puzzles, StockReplies) {
     const int TOY = 949, BALL = 126;
-    check(200, {
-        {"no ball, never seen", nullptr, line({WORD_TAKE, TOY}), p854, 200, {{STOP, 1493, 0}}, 1, 1},
-        {"no ball, seen", [] { bitmod('s', BALL, OFLAG_SEEN); }, line({WORD_TAKE, TOY}), p854, 200,
+    check(PLACE_DEPOSIT, {
+        {"no ball, never seen", nullptr, line({WORD_TAKE, TOY}), p854, PLACE_DEPOSIT, {{STOP, 1493, 0}}, 1, 1},
+        {"no ball, seen", [] { bitmod('s', BALL, OFLAG_SEEN); }, line({WORD_TAKE, TOY}), p854, PLACE_DEPOSIT,
          {{TYPED, 1319, BALL}}, 1, 1},
-        {"take it, held", [] { carry(BALL); }, line({WORD_TAKE, TOY}), p854, 200, {{TYPED, 1314, BALL}}, 1, 1},
-        {"anything else", [] { carry(BALL); }, line({785, TOY}), p854, 200, {{TYPED, 2585, VAR_ARG1}}},
+        {"take it, held", [] { carry(BALL); }, line({WORD_TAKE, TOY}), p854, PLACE_DEPOSIT, {{TYPED, 1314, BALL}}, 1,
+         1},
+        {"anything else", [] { carry(BALL); }, line({WORD_KICK, TOY}), p854, PLACE_DEPOSIT, {{TYPED, 2585, VAR_ARG1}}},
 
-        {"nectar here", [] { set_location(87, 200); }, line({791, 87}), taste_0, 200, {}, 0},
-        {"nectar in the cask", [] { set_location(CASK, 200); value[CASK] = 6; }, line({791, 87}), taste_0, 200,
+        {"nectar here", [] { set_location(OBJ_LIQUID_4, PLACE_DEPOSIT); }, line({WORD_TASTE, OBJ_LIQUID_4}), taste_0,
+         PLACE_DEPOSIT, {}, 0},
+        {"nectar in the cask", [] { set_location(OBJ_VESSEL_LARGE, PLACE_DEPOSIT); value[OBJ_VESSEL_LARGE] = 6; },
+         line({WORD_TASTE, OBJ_LIQUID_4}), taste_0, PLACE_DEPOSIT,
          {}, 0},
-        {"the cask in state 1, asked", [] { carry(CASK); value[CASK] = 1; }, line({791}), taste_1, 200, {}, 0},
-        {"the cask in state 1, not asked", [] { carry(CASK); value[CASK] = 1; }, line({791}), taste_0, 200,
-         {{TYPED, 1319, 87}}, 1, 1},
-        {"no nectar, named", nullptr, line({791, 87}), taste_0, 200, {{TYPED, 1319, VAR_ARG2}}, 1, 1},
+        {"the cask in state 1, asked", [] { carry(OBJ_VESSEL_LARGE); value[OBJ_VESSEL_LARGE] = 1; }, line({WORD_TASTE}),
+         taste_1, PLACE_DEPOSIT, {}, 0},
+        {"the cask in state 1, not asked", [] { carry(OBJ_VESSEL_LARGE); value[OBJ_VESSEL_LARGE] = 1; },
+         line({WORD_TASTE}), taste_0, PLACE_DEPOSIT,
+         {{TYPED, 1319, OBJ_LIQUID_4}}, 1, 1},
+        {"no nectar, named", nullptr, line({WORD_TASTE, OBJ_LIQUID_4}), taste_0, PLACE_DEPOSIT,
+         {{TYPED, 1319, VAR_ARG2}}, 1, 1},
     });
-    check(484, {
-        {"look at the wall", nullptr, line({WORD_LOOK, 936}), p898, 484, {{STOP_ARG, 2529, 0}}},
-        {"climb the wall", nullptr, line({848, 936}), p898, 484, {{STOP, 2530, 0}}},
-        {"go to the wall", nullptr, line({WORD_GO, 936}), p898, 484, {{STOP, 2531, 0}}},
-        {"anything else", nullptr, line({785, 936}), p898, 484, {{STOP, 1403, 0}}, 1, 1},
+    check(PLACE_EAST_THICKET, {
+        {"look at the wall", nullptr, line({WORD_LOOK, WORD_WALL}), p898, PLACE_EAST_THICKET, {{STOP_ARG, 2529, 0}}},
+        {"climb the wall", nullptr, line({WORD_CLIMB, WORD_WALL}), p898, PLACE_EAST_THICKET, {{STOP, 2530, 0}}},
+        {"go to the wall", nullptr, line({WORD_GO, WORD_WALL}), p898, PLACE_EAST_THICKET, {{STOP, 2531, 0}}},
+        {"anything else", nullptr, line({WORD_KICK, WORD_WALL}), p898, PLACE_EAST_THICKET, {{STOP, 1403, 0}}, 1, 1},
     });
-    check(510, {
-        {"look at the stream", nullptr, line({WORD_LOOK, 899}), p814, 510, {{STOP_ARG, 2165, 899}}},
-        {"follow it", nullptr, line({CROSS, 899}), p814, 510, {{STOP, 1967, 0}}},
-        {"into it", nullptr, line({WORD_IN, 899}), p814, 510, {{STOP, 2710, 0}}},
-        {"swim", nullptr, line({837}), p814, 510, {{STOP, 2710, 0}}},
-        {"anything else", nullptr, line({785, 899}), p814, 510, {}, 0},
+    check(PLACE_STREAM_GALLERY, {
+        {"look at the stream", nullptr, line({WORD_LOOK, WORD_STREAM}), p814, PLACE_STREAM_GALLERY,
+         {{STOP_ARG, 2165, 899}}},
+        {"follow it", nullptr, line({WORD_CROSS, WORD_STREAM}), p814, PLACE_STREAM_GALLERY, {{STOP, 1967, 0}}},
+        {"into it", nullptr, line({WORD_IN, WORD_STREAM}), p814, PLACE_STREAM_GALLERY, {{STOP, 2710, 0}}},
+        {"swim", nullptr, line({WORD_SWIM}), p814, PLACE_STREAM_GALLERY, {{STOP, 2710, 0}}},
+        {"anything else", nullptr, line({WORD_KICK, WORD_STREAM}), p814, PLACE_STREAM_GALLERY, {}, 0},
     });
 }
 

@@ -67,7 +67,7 @@ TEST_F(Replay, ThroughThePhases) {
         {4,
          [] {
              set_ref(VAR_THERE, value[VAR_HERE]);
-             set_ref(VAR_HERE, 651);
+             set_ref(VAR_HERE, PLACE_HONEYCOMB_651);
              bitmod('s', VAR_COMMAND_STATUS, VFLAG_COMMAND_STATUS_MOVED);
              carry(OBJ_LIGHT_SOURCE);
              value[OBJ_LIGHT_SOURCE] = 1;
@@ -96,7 +96,7 @@ TEST_F(Replay, ThroughThePhases) {
     };
     const std::string got = play(4242, typed, 11, before);
     EXPECT_EQ(value[VAR_PHASE], 6);
-    EXPECT_EQ(here(), 447);
+    EXPECT_EQ(here(), PLACE_EYRIE);
 
     if (const char *u = std::getenv("UPDATE"); u && std::string(u) == "1") {
         std::ofstream(expected_file()) << got;

@@ -47,10 +47,10 @@ protected:
         memset(&IMAGE, 0, sizeof IMAGE);
         restore_probe = fly_probe = undo_probe = probe{};
         procs[WORD_RESTORE] = restore_word;
-        procs[806] = fly_word;
+        procs[WORD_FLY] = fly_word;
         procs[WORD_UNDO] = undo_word;
         value[VAR_UNDO_RESULT] = -1;  // no undo journal
-        set_ref(VAR_HERE, 300);
+        set_ref(VAR_HERE, PLACE_LAKESIDE_CHAMBER);
         value[VAR_PHASE] = 3;
     }
 
@@ -87,7 +87,7 @@ const routing_case routing_cases[] = {
     {Q_PAID_RETURN, "yes", {{0, 1267, 0}}, 0, 1, PLACE_START},  // with the passage text held
     {Q_ADDRESSED_OBJECT, "", {{STOP, 1797, 0}}, 0, 1},
     {Q_ADDRESSED_OBJECT, "yes", {{STOP, 1797, 0}}, 0, 1},
-    {Q_ADDRESSED_OBJECT, "no", {{ARG, 1693, 783}, {STOP_ARG | SAY_ARGVAR, 1694, VAR_ARG2}}, 0, 1},
+    {Q_ADDRESSED_OBJECT, "no", {{ARG, 1693, WORD_ATTACK}, {STOP_ARG | SAY_ARGVAR, 1694, VAR_ARG2}}, 0, 1},
     {Q_ADDRESSED_OBJECT, "look", {{STOP_ARG, 1723, 0}}, 0, 1},
     {Q_SAVE_NAME, "", {{STOP, 1269, 0}}, 0, 1},
     {Q_SAVE_NAME, "look north", {}, Q_SAVE_NAME, 0},  // two words: a command, the question stays
@@ -118,11 +118,11 @@ const routing_case routing_cases[] = {
     {Q_WORD_865, "yes", {{STOP, 2197, 0}}, 0, 1},
     {Q_WORD_865, "no", {{STOP, 2200, 0}}, 0, 1},
     {Q_WORD_865, "look", {{0, 1268, 0}, {STOP, 2196, 0}}, Q_WORD_865, 1},
-    {Q_PLACE_444_ONWARD, "yes", {{0, 2210, 0}}, 0, 1, 445},
+    {Q_PLACE_444_ONWARD, "yes", {{0, 2210, 0}}, 0, 1, PLACE_PINNACLE},
     {Q_PLACE_444_ONWARD, "", {{STOP_ARG, 1723, 0}}, 0, 1},
     {Q_PLACE_444_ONWARD, "north", {{STOP, 2578, 0}}, 0, 1},
     {Q_PLACE_444_DOWN, "no", {{STOP, 2578, 0}}, 0, 1},
-    {Q_PLACE_444_DOWN, "yes", {{0, 2213, 0}}, ELSEWHERE, ELSEWHERE, 443, true},  // then death
+    {Q_PLACE_444_DOWN, "yes", {{0, 2213, 0}}, ELSEWHERE, ELSEWHERE, PLACE_CREEPER_HALL, true},  // then death
     // The word list in parts.
     {Q_WORDS_INTRO, "no", {{0, 1871, 0}}, 0, 1},
     {Q_WORDS_INTRO, "", {{0, 1943, 0}, {STOP, 1431, 0}}, Q_WORDS_LIST, 1},
@@ -141,12 +141,12 @@ const routing_case routing_cases[] = {
     {Q_DELETE_BAD_SAVE, "no", {{STOP, 1267, 0}}, 0, 1},
     {Q_DELETE_BAD_SAVE, "quit", {{STOP_ARG, 1723, 0}}, 0, 1},
     {Q_SAVED_GAMES, "", {{STOP, 1269, 0}}, 0, 1},  // in phase 3: nothing to start
-    {Q_PLACE_574, "", {{0, 2489, 0}}, 0, 1, 575},
+    {Q_PLACE_574, "", {{0, 2489, 0}}, 0, 1, PLACE_RUNE_DOOR},
     {Q_PLACE_574, "no", {{STOP, 1554, 0}}, 0, 1},
     {Q_PLACE_574, "quit", {{STOP_ARG, 1723, 0}}, 0, 1},
     {Q_TELEPORT, "", {{STOP_ARG, 1723, 0}}, 0, 1},
     {Q_TELEPORT, "north", {{STOP, 1554, 0}}, 0, 1},
-    {Q_PLACE_641, "yes", {{0, 2426, 0}}, 0, 1, 642},
+    {Q_PLACE_641, "yes", {{0, 2426, 0}}, 0, 1, PLACE_LONG_CORRIDOR_642},
     {Q_PLACE_641, "no", {{STOP, 1554, 0}}, 0, 1},
     {Q_PLACES_465_466, "yes", {{0, 1718, 0}}, ELSEWHERE, ELSEWHERE, PLACE_GONE, true},  // then death
     {Q_PLACES_465_466, "no", {{STOP, 3338, 0}}, 0, 1},
@@ -166,7 +166,7 @@ TEST_F(Reading, RoutesEachAnswer) {
         memset(&IMAGE, 0, sizeof IMAGE);
         value[VAR_UNDO_RESULT] = -1;
         value[VAR_PHASE] = 3;
-        set_ref(VAR_HERE, 300);
+        set_ref(VAR_HERE, PLACE_LAKESIDE_CHAMBER);
         set_ref(VAR_PASSAGE_TEXT, 1267);
         value[VAR_TURNS] = 10;
         quitting = 0;
@@ -177,7 +177,7 @@ TEST_F(Reading, RoutesEachAnswer) {
             EXPECT_EQ(loop, c.loop_after);
         }
         EXPECT_EQ(value[VAR_TURNS], 10) << "answers are not counted";
-        EXPECT_EQ(value[VAR_HERE], c.here ? c.here : 300);
+        EXPECT_EQ(value[VAR_HERE], c.here ? c.here : PLACE_LAKESIDE_CHAMBER);
         EXPECT_EQ(c.then_elsewhere ? first(got, c.texts.size()) : got, c.texts);
         for (const said &t : c.texts) EXPECT_FALSE(wording(t).empty()) << "text " << t.text << " is not written";
     }
@@ -205,7 +205,7 @@ TEST_F(Reading, PagesOfAdviceInTheOpeningEndWithHowToBegin) {
             memset(&IMAGE, 0, sizeof IMAGE);
             value[VAR_UNDO_RESULT] = -1;
             value[VAR_PHASE] = phase;
-            set_ref(VAR_HERE, phase == 2 ? PLACE_INTRO : 300);
+            set_ref(VAR_HERE, phase == 2 ? PLACE_INTRO : PLACE_LAKESIDE_CHAMBER);
             value[VAR_QUESTION] = c.question;
             std::vector<said> want = c.then;
             if (phase == 2) want.push_back({0, 1278, 0});
@@ -224,8 +224,8 @@ TEST_F(Reading, AnswersChangeTheWorldAsRouted) {
     EXPECT_TRUE(bitest(VAR_COMMAND_STATUS, VFLAG_COMMAND_STATUS_MOVED));
 
     // Declining more text at a place seen before says so.
-    set_ref(VAR_HERE, 300);
-    bitmod('s', 300, PFLAG_VISITED);
+    set_ref(VAR_HERE, PLACE_LAKESIDE_CHAMBER);
+    bitmod('s', PLACE_LAKESIDE_CHAMBER, PFLAG_VISITED);
     value[VAR_QUESTION] = Q_MORE_TEXT;
     EXPECT_EQ(answer("no"), (std::vector<said>{{0, 1267, 0}}));
     EXPECT_EQ(loop, 1);
@@ -247,46 +247,46 @@ TEST_F(Reading, AnswersChangeTheWorldAsRouted) {
     EXPECT_TRUE(bitest(VAR_GAME_FLAGS_2, 5));
     value[VAR_QUESTION] = Q_WORD_798;
     read("");
-    EXPECT_TRUE(bitest(115, 15));
+    EXPECT_TRUE(bitest(OBJ_CASKET, OFLAG_CASKET_PAID_FOR));
     EXPECT_EQ(value[VAR_PENALTY_POINTS], 20);
 
     // The map of the first maze: every place of it gets state 1.
     value[VAR_QUESTION] = Q_WORD_865;
     read("");
-    for (int p = 227; p <= 252; p++) EXPECT_EQ(value[p], 1) << p;
-    EXPECT_EQ(value[VAR_WORK_PLACE], 253);
+    for (int p = PLACE_WARREN_227; p <= PLACE_WARREN_CHUTE; p++) EXPECT_EQ(value[p], 1) << p;
+    EXPECT_EQ(value[VAR_WORK_PLACE], PLACE_SIDE_OF_WARREN);
     EXPECT_EQ(value[VAR_PENALTY_POINTS], 30);
 
     // The follow-up of a fill brings object 85 here.
-    set_ref(VAR_HERE, 300);
+    set_ref(VAR_HERE, PLACE_LAKESIDE_CHAMBER);
     value[VAR_QUESTION] = Q_FILL_FOLLOW_UP;
     read("yes");
-    EXPECT_EQ(location[85], 300);
-    EXPECT_TRUE(bitest(85, OFLAG_SEEN));
+    EXPECT_EQ(location[OBJ_GRIFFIN], PLACE_LAKESIDE_CHAMBER);
+    EXPECT_TRUE(bitest(OBJ_GRIFFIN, OFLAG_SEEN));
     EXPECT_TRUE(bitest(VAR_GAME_FLAGS, 10));
     EXPECT_EQ(value[VAR_QUESTION], 0);
     EXPECT_EQ(loop, 1);
 
     // Going on from place 444 with the heading at 8 goes nowhere.
-    set_ref(VAR_HERE, 444);
-    bitmod('s', 444, PFLAG_HINT_AVAILABLE);
+    set_ref(VAR_HERE, PLACE_HIGH_LEDGE);
+    bitmod('s', PLACE_HIGH_LEDGE, PFLAG_HINT_AVAILABLE);
     value[OBJ_HEADING] = 8;
     value[VAR_QUESTION] = Q_PLACE_444_ONWARD;
     EXPECT_EQ(answer("yes"), (std::vector<said>{{STOP_ARG, 2294, WORD_NORTH}}));
-    EXPECT_EQ(value[VAR_HERE], 444);
+    EXPECT_EQ(value[VAR_HERE], PLACE_HIGH_LEDGE);
     value[OBJ_HEADING] = 3;
     value[VAR_QUESTION] = Q_PLACE_444_ONWARD;
     read("yes");
-    EXPECT_EQ(value[VAR_HERE], 445);
-    EXPECT_FALSE(bitest(444, PFLAG_HINT_AVAILABLE));
+    EXPECT_EQ(value[VAR_HERE], PLACE_PINNACLE);
+    EXPECT_FALSE(bitest(PLACE_HIGH_LEDGE, PFLAG_HINT_AVAILABLE));
 
     // Word 796's offer: object 84 is gone and the place is marked.
-    set_ref(VAR_HERE, 510);
-    apport(84, 510);
+    set_ref(VAR_HERE, PLACE_STREAM_GALLERY);
+    apport(OBJ_WATERSKIN, PLACE_STREAM_GALLERY);
     value[VAR_QUESTION] = Q_WORD_796;
     read("yes");
-    EXPECT_EQ(location[84], PLACE_GONE);
-    EXPECT_TRUE(bitest(510, 13));
+    EXPECT_EQ(location[OBJ_WATERSKIN], PLACE_GONE);
+    EXPECT_TRUE(bitest(PLACE_STREAM_GALLERY, PFLAG_EXTRA_REMARK));
 
     // The last answer of the game ends it.
     value[VAR_QUESTION] = Q_WORD_711_END;
@@ -373,14 +373,14 @@ TEST_F(Reading, TurnsCountCommandsNotAnswers) {
     // A fresh line resets the magic-word texts; the second command of the
     // same line leaves them.
     value[VAR_QUESTION] = 0;
-    set_ref(1200, 1264);
+    set_ref(VAR_SPELL_ACK, 1264);
     read("look; look");
-    EXPECT_EQ(value[1200], 1267);
-    EXPECT_EQ(value[1199], 1329);
-    EXPECT_EQ(*bitword(1199), ref_mark);
-    set_ref(1200, 1264);
+    EXPECT_EQ(value[VAR_SPELL_ACK], 1267);
+    EXPECT_EQ(value[VAR_SEQUENCE_TEXT], 1329);
+    EXPECT_EQ(*bitword(VAR_SEQUENCE_TEXT), ref_mark);
+    set_ref(VAR_SPELL_ACK, 1264);
     p6();
-    EXPECT_EQ(value[1200], 1264);
+    EXPECT_EQ(value[VAR_SPELL_ACK], 1264);
     EXPECT_EQ(value[VAR_TURNS], 8);
     EXPECT_FALSE(bitest(VAR_QUESTION, VFLAG_QUESTION_FRESH_LINE));
 }

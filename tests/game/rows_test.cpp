@@ -8,20 +8,18 @@ namespace {
 using namespace game_test;
 using namespace rows;
 
-constexpr int HERE = 313;
-constexpr int NORTH = 745, SOUTH = 749, EAST = 747, WEST = 751, LOOK = 822, GO = 759, IN = 757, OUT = 758;
 
 // Rows in order: the earlier row wins; a move whose words are absent does
 // nothing and the walk goes on; a stop ends it.
 constexpr row ORDER[] = {
-    go({NORTH, OUT}, 326),
-    go({NORTH}, 330, 1597),
-    reply({SOUTH, EAST}, 3125, arg(2)),
-    reply(all({LOOK, WEST}), 3173),
-    tell({WEST}, 1603),
-    reply({WEST}, 1638),
-    tell({IN}, 1266),
-    forced_if({IN}, 702, 1613),
+    go({WORD_NORTH, WORD_OUT}, PLACE_HEAD_OF_STEPS),
+    go({WORD_NORTH}, PLACE_WHISPER_CHAMBER, 1597),
+    reply({WORD_SOUTH, WORD_EAST}, 3125, arg(2)),
+    reply(all({WORD_LOOK, WORD_WEST}), 3173),
+    tell({WORD_WEST}, 1603),
+    reply({WORD_WEST}, 1638),
+    tell({WORD_IN}, 1266),
+    forced_if({WORD_IN}, PLACE_GONE, 1613),
 };
 int order() { return run<ORDER>(); }
 
@@ -41,16 +39,16 @@ TEST_F(Rows, RunInOrderUntilOneEndsTheTurn) {
         int loop;
     };
     const row_case cases[] = {
-        {{NORTH}, 326, {}, 1},                           // the first row wins
-        {{OUT}, 326, {}, 1},
-        {{GO, SOUTH}, HERE, {{STOP_ARG, 3125, 2}}, 1},   // the second word counts too
-        {{LOOK, WEST}, HERE, {{STOP, 3173, 0}}, 1},      // all of the words
-        {{WEST}, HERE, {{0, 1603, 0}, {STOP, 1638, 0}}, 1},
-        {{IN}, 702, {{0, 1266, 0}, {0, 1613, 0}}, 1},    // a forced move says its text
-        {{754}, HERE, {}, 0},                            // nothing matched: the turn goes on
+        {{WORD_NORTH}, 326, {}, 1},                           // the first row wins
+        {{WORD_OUT}, 326, {}, 1},
+        {{WORD_GO, WORD_SOUTH}, PLACE_THREE_WAY_CHAMBER, {{STOP_ARG, 3125, 2}}, 1},   // the second word counts too
+        {{WORD_LOOK, WORD_WEST}, PLACE_THREE_WAY_CHAMBER, {{STOP, 3173, 0}}, 1},      // all of the words
+        {{WORD_WEST}, PLACE_THREE_WAY_CHAMBER, {{0, 1603, 0}, {STOP, 1638, 0}}, 1},
+        {{WORD_IN}, 702, {{0, 1266, 0}, {0, 1613, 0}}, 1},    // a forced move says its text
+        {{754}, PLACE_THREE_WAY_CHAMBER, {}, 0},                            // nothing matched: the turn goes on
     };
     for (const row_case &c : cases) {
-        fresh_world(HERE);
+        fresh_world(PLACE_THREE_WAY_CHAMBER);
         std::vector<int> w = c.words;
         parse(w.size() == 1 ? line({w[0]}) : line({w[0], w[1]}));
         outcome o = call(order);
@@ -65,25 +63,25 @@ TEST_F(Rows, RunInOrderUntilOneEndsTheTurn) {
 constexpr row MOVES[] = {
     forced_on(PLACE_GONE),
     tell(1266),
-    forced_if({NORTH}, HERE),
-    ret({SOUTH}),
+    forced_if({WORD_NORTH}, PLACE_THREE_WAY_CHAMBER),
+    ret({WORD_SOUTH}),
     tell(1267),
 };
 int moves() { return run<MOVES>(); }
 
 TEST_F(Rows, ForcedMovesAndReturns) {
-    fresh_world(HERE);
-    outcome o = command(moves, line({SOUTH}));
+    fresh_world(PLACE_THREE_WAY_CHAMBER);
+    outcome o = command(moves, line({WORD_SOUTH}));
     EXPECT_EQ(o.place, PLACE_GONE);
-    EXPECT_EQ(value[VAR_THERE], HERE);
+    EXPECT_EQ(value[VAR_THERE], PLACE_THREE_WAY_CHAMBER);
     EXPECT_EQ(o.texts, (std::vector<said>{{0, 1266, 0}}));
     EXPECT_EQ(o.loop, 0);
 
-    fresh_world(HERE);
-    o = command(moves, line({NORTH}));
-    EXPECT_EQ(o.place, HERE);
+    fresh_world(PLACE_THREE_WAY_CHAMBER);
+    o = command(moves, line({WORD_NORTH}));
+    EXPECT_EQ(o.place, PLACE_THREE_WAY_CHAMBER);
     EXPECT_EQ(value[VAR_THERE], PLACE_GONE);
-    EXPECT_TRUE(bitest(VAR_COMMAND_STATUS, 0));  // moved
+    EXPECT_TRUE(bitest(VAR_COMMAND_STATUS, VFLAG_COMMAND_STATUS_MOVED));  // moved
     EXPECT_EQ(o.loop, 1);
 }
 
@@ -92,24 +90,24 @@ TEST_F(Rows, ForcedMovesAndReturns) {
 // runs for GO or a one-word command only; a first block takes one row.
 constexpr row BLOCKS[] = {
     look(),
-        reply({NORTH}, 3174),
-        let({WEST}, VAR_COMMAND_STATUS, 1),
+        reply({WORD_NORTH}, 3174),
+        let({WORD_WEST}, VAR_COMMAND_STATUS, 1),
         ret(),
     end(),
     moving(),
         first(),
-            group({EAST}),
+            group({WORD_EAST}),
                 tell(1603),
-                go({EAST}, 330),
+                go({WORD_EAST}, PLACE_WHISPER_CHAMBER),
             end(),
-            tell({EAST, WEST}, 1604),
+            tell({WORD_EAST, WORD_WEST}, 1604),
             tell(1605),
         end(),
-        go({NORTH}, 326),
-        go({WEST}, 331),
+        go({WORD_NORTH}, PLACE_HEAD_OF_STEPS),
+        go({WORD_WEST}, PLACE_SIDE_NICHE),
     end(),
-    mark({NORTH, SOUTH}),
-    mark_name({319}),
+    mark({WORD_NORTH, WORD_SOUTH}),
+    mark_name({PLACE_TAPESTRY_ROOM}),
 };
 int blocks() { return run<BLOCKS>(); }
 
@@ -122,17 +120,17 @@ TEST_F(Rows, BlocksAndTheirGuards) {
         int marks;  // flags 1 and 2 of VAR_QUESTION, as bits 1 and 2
     };
     const row_case cases[] = {
-        {line({LOOK, NORTH}), HERE, {{STOP, 3174, 0}}, 1, 0},
-        {line({LOOK, WEST}), HERE, {}, 0, 0},          // returns from the look block
-        {line({NORTH}), 326, {{0, 1605, 0}}, 1, 0},    // the first block's last row
-        {line({GO, NORTH}), 326, {{0, 1605, 0}}, 1, 0},
-        {line({EAST}), 330, {{0, 1603, 0}}, 1, 0},     // the group is one row of the chain
-        {line({WEST}), 331, {{0, 1604, 0}}, 1, 0},
-        {line({WORD_TAKE, NORTH}), HERE, {}, 0, 2},    // no movement guard: the marks
-        {line({WORD_TAKE, 319}), HERE, {}, 0, 4},
+        {line({WORD_LOOK, WORD_NORTH}), PLACE_THREE_WAY_CHAMBER, {{STOP, 3174, 0}}, 1, 0},
+        {line({WORD_LOOK, WORD_WEST}), PLACE_THREE_WAY_CHAMBER, {}, 0, 0},          // returns from the look block
+        {line({WORD_NORTH}), 326, {{0, 1605, 0}}, 1, 0},    // the first block's last row
+        {line({WORD_GO, WORD_NORTH}), 326, {{0, 1605, 0}}, 1, 0},
+        {line({WORD_EAST}), 330, {{0, 1603, 0}}, 1, 0},     // the group is one row of the chain
+        {line({WORD_WEST}), 331, {{0, 1604, 0}}, 1, 0},
+        {line({WORD_TAKE, WORD_NORTH}), PLACE_THREE_WAY_CHAMBER, {}, 0, 2},    // no movement guard: the marks
+        {line({WORD_TAKE, PLACE_TAPESTRY_ROOM}), PLACE_THREE_WAY_CHAMBER, {}, 0, 4},
     };
     for (const row_case &c : cases) {
-        fresh_world(HERE);
+        fresh_world(PLACE_THREE_WAY_CHAMBER);
         value[VAR_QUESTION] = VAR_QUESTION;
         outcome o = command(blocks, c.typed);
         EXPECT_EQ(o.place, c.place) << c.typed;
@@ -145,24 +143,24 @@ TEST_F(Rows, BlocksAndTheirGuards) {
 // A feature word that is also an exit: the look block, coming first,
 // answers it even when a rewrite has made the command a movement command.
 constexpr row LOOK_BEFORE_MOVING[] = {
-    let(all({LOOK, NORTH}), VAR_COMMAND_STATUS, 1),
+    let(all({WORD_LOOK, WORD_NORTH}), VAR_COMMAND_STATUS, 1),
     look(),
-        reply({NORTH}, 3174),
+        reply({WORD_NORTH}, 3174),
     end(),
     moving(),
-        go({NORTH}, 326),
+        go({WORD_NORTH}, PLACE_HEAD_OF_STEPS),
     end(),
 };
 int look_before_moving() { return run<LOOK_BEFORE_MOVING>(); }
 
 TEST_F(Rows, LookBlockAnswersBeforeTheExits) {
-    fresh_world(HERE);
-    outcome o = command(look_before_moving, line({LOOK, NORTH}));
+    fresh_world(PLACE_THREE_WAY_CHAMBER);
+    outcome o = command(look_before_moving, line({WORD_LOOK, WORD_NORTH}));
     EXPECT_EQ(value[VAR_COMMAND_STATUS], 1);
-    EXPECT_EQ(o.place, HERE);
+    EXPECT_EQ(o.place, PLACE_THREE_WAY_CHAMBER);
     EXPECT_EQ(o.texts, (std::vector<said>{{STOP, 3174, 0}}));
-    fresh_world(HERE);
-    EXPECT_EQ(command(look_before_moving, line({NORTH})).place, 326);
+    fresh_world(PLACE_THREE_WAY_CHAMBER);
+    EXPECT_EQ(command(look_before_moving, line({WORD_NORTH})).place, PLACE_HEAD_OF_STEPS);
 }
 
 // Draws: a draw in a row's test is taken every time the row is reached; a
@@ -174,11 +172,11 @@ int count_call() {
     return 0;
 }
 constexpr row DRAWS[] = {
-    when([] { return cond(irand(100) < 0).AND(value[26] == 3); }, tell(1266)),
-    group({NORTH}),
+    when([] { return cond(irand(100) < 0).AND(value[OBJ_WATCHER] == 3); }, tell(1266)),
+    group({WORD_NORTH}),
         when([] { return cond(irand(2) >= 0); }, call(count_call)),
     end(),
-    when([] { return cond(value[26] == 3).OR(irand(100) < 0); }, reply({SOUTH}, 1267)),
+    when([] { return cond(value[OBJ_WATCHER] == 3).OR(irand(100) < 0); }, reply({WORD_SOUTH}, 1267)),
 };
 int draws() { return run<DRAWS>(); }
 
@@ -190,15 +188,15 @@ TEST_F(Rows, DrawsAreTakenWhereTheRowIsReached) {
         int status_word;
     };
     const row_case cases[] = {
-        {WEST, 0, 2, 0, 0},   // two tests reached, the group not entered
-        {NORTH, 0, 3, 1, 0},  // the group entered: its draw too
-        {SOUTH, 3, 2, 0, 1},  // both tests hold; the word folds into the status word
-        {WEST, 3, 2, 0, 0},   // the second test holds, the word does not
+        {WORD_WEST, 0, 2, 0, 0},   // two tests reached, the group not entered
+        {WORD_NORTH, 0, 3, 1, 0},  // the group entered: its draw too
+        {WORD_SOUTH, 3, 2, 0, 1},  // both tests hold; the word folds into the status word
+        {WORD_WEST, 3, 2, 0, 0},   // the second test holds, the word does not
     };
     for (const row_case &c : cases) {
-        fresh_world(HERE);
+        fresh_world(PLACE_THREE_WAY_CHAMBER);
         calls_made = 0;
-        value[26] = c.state;
+        value[OBJ_WATCHER] = c.state;
         outcome o = command(draws, line({c.word}));
         EXPECT_EQ(o.draws, c.draws) << c.word;
         EXPECT_EQ(calls_made, c.calls) << c.word;
@@ -210,45 +208,45 @@ TEST_F(Rows, DrawsAreTakenWhereTheRowIsReached) {
 int here_at_step = 0;
 int step_returns() {
     here_at_step = value[VAR_HERE];
-    return value[26] == 9;
+    return value[OBJ_WATCHER] == 9;
 }
 constexpr row WORLD[] = {
-    let(26, 4),
-    add(26, 3),
-    let_ref(VAR_ARG1, 751),
-    put_here(11),
-    put(12, 700),
-    set_flag(650, 4),
-    clear_flag(650, 5),
-    land(702, 1679),
-    drop_to(321, 1680),
-    direction({WEST}, 749),
+    let(OBJ_WATCHER, 4),
+    add(OBJ_WATCHER, 3),
+    let_ref(VAR_ARG1, WORD_WEST),
+    put_here(OBJ_BRIDGE),
+    put(OBJ_PANE, PLACE_HOLDING),
+    set_flag(PLACE_LONG_CORRIDOR_650, PFLAG_VISITED),
+    clear_flag(PLACE_LONG_CORRIDOR_650, PFLAG_CREATURE_FREE),
+    land(PLACE_GONE, 1679),
+    drop_to(PLACE_FISSURE, 1680),
+    direction({WORD_WEST}, WORD_SOUTH),
     step(step_returns),
-    add(26, 2),
+    add(OBJ_WATCHER, 2),
     step(step_returns),
     tell(1266),
 };
 int world() { return run<WORLD>(); }
 
 TEST_F(Rows, WorldRowsAndLandingVariables) {
-    fresh_world(HERE);
-    bitmod('s', 650, 5);
-    outcome o = command(world, line({NORTH}));
-    EXPECT_EQ(value[26], 9);
-    EXPECT_EQ(value[VAR_ARG1], 751);
+    fresh_world(PLACE_THREE_WAY_CHAMBER);
+    bitmod('s', PLACE_LONG_CORRIDOR_650, PFLAG_CREATURE_FREE);
+    outcome o = command(world, line({WORD_NORTH}));
+    EXPECT_EQ(value[OBJ_WATCHER], 9);
+    EXPECT_EQ(value[VAR_ARG1], WORD_WEST);
     EXPECT_EQ(*bitword(VAR_ARG1), ref_mark);
-    EXPECT_EQ(location[11], HERE);
-    EXPECT_EQ(location[12], 700);
-    EXPECT_TRUE(bitest(650, 4));
-    EXPECT_FALSE(bitest(650, 5));
+    EXPECT_EQ(location[OBJ_BRIDGE], PLACE_THREE_WAY_CHAMBER);
+    EXPECT_EQ(location[OBJ_PANE], PLACE_HOLDING);
+    EXPECT_TRUE(bitest(PLACE_LONG_CORRIDOR_650, PFLAG_VISITED));
+    EXPECT_FALSE(bitest(PLACE_LONG_CORRIDOR_650, PFLAG_CREATURE_FREE));
     for (int v : {VAR_LANDING_PLACE, VAR_LANDING_TEXT, VAR_DROP_PLACE, VAR_DROP_TEXT})
         EXPECT_EQ(*bitword(v), ref_mark) << v;
-    EXPECT_EQ(value[VAR_LANDING_PLACE], 702);
+    EXPECT_EQ(value[VAR_LANDING_PLACE], PLACE_GONE);
     EXPECT_EQ(value[VAR_LANDING_TEXT], 1679);
-    EXPECT_EQ(value[VAR_DROP_PLACE], 321);
+    EXPECT_EQ(value[VAR_DROP_PLACE], PLACE_FISSURE);
     EXPECT_EQ(value[VAR_DROP_TEXT], 1680);
-    EXPECT_EQ(value[VAR_DIRECTION_WORD], 749);  // the rewritten first word names 751
-    EXPECT_EQ(here_at_step, HERE);
+    EXPECT_EQ(value[VAR_DIRECTION_WORD], WORD_SOUTH);  // the rewritten first word names 751
+    EXPECT_EQ(here_at_step, PLACE_THREE_WAY_CHAMBER);
     EXPECT_TRUE(o.texts.empty());  // the second step returned
     EXPECT_EQ(o.loop, 0);
 }
@@ -261,38 +259,39 @@ int see_type(arg_pair t) {
     return 0;
 }
 constexpr member FAMILY[] = {
-    {651, {2}, {go({NORTH}, 652), go({SOUTH}, 653)}},
-    {652, {1}, {when([] { return cond(!bitest(670, 4)); }, go({SOUTH}, 651))}},
+    {PLACE_HONEYCOMB_651, {2}, {go({WORD_NORTH}, PLACE_HONEYCOMB_652), go({WORD_SOUTH}, PLACE_HONEYCOMB_653)}},
+    {PLACE_HONEYCOMB_652, {1},
+     {when([] { return cond(!bitest(PLACE_LEDGER_CELL, PFLAG_VISITED)); }, go({WORD_SOUTH}, PLACE_HONEYCOMB_651))}},
 };
 constexpr row SHAPE[] = {
     call_member(see_type, 0),
     moving(),
         member_rows(),
     end(),
-    reply({SOUTH, NORTH}, 2425),
+    reply({WORD_SOUTH, WORD_NORTH}, 2425),
 };
-int p651_like() { return run_member<SHAPE, FAMILY>(651); }
-int p652_like() { return run_member<SHAPE, FAMILY>(652); }
+int p651_like() { return run_member<SHAPE, FAMILY>(PLACE_HONEYCOMB_651); }
+int p652_like() { return run_member<SHAPE, FAMILY>(PLACE_HONEYCOMB_652); }
 
 TEST_F(Rows, LookAlikeMembersShareOneShape) {
-    fresh_world(651);
-    outcome o = command(p651_like, line({SOUTH}));
+    fresh_world(PLACE_HONEYCOMB_651);
+    outcome o = command(p651_like, line({WORD_SOUTH}));
     EXPECT_EQ(type_seen, 2);
-    EXPECT_EQ(o.place, 653);
+    EXPECT_EQ(o.place, PLACE_HONEYCOMB_653);
 
-    fresh_world(652);
-    bitmod('s', 670, 4);
-    o = command(p652_like, line({SOUTH}));
+    fresh_world(PLACE_HONEYCOMB_652);
+    bitmod('s', PLACE_LEDGER_CELL, PFLAG_VISITED);
+    o = command(p652_like, line({WORD_SOUTH}));
     EXPECT_EQ(type_seen, 1);
-    EXPECT_EQ(o.place, 652);
+    EXPECT_EQ(o.place, PLACE_HONEYCOMB_652);
     EXPECT_EQ(o.texts, (std::vector<said>{{STOP, 2425, 0}}));
 
     // Run as a word procedure from elsewhere, a member still reads its own
     // rows.
-    fresh_world(200);
-    o = command(p652_like, line({SOUTH}));
+    fresh_world(PLACE_DEPOSIT);
+    o = command(p652_like, line({WORD_SOUTH}));
     EXPECT_EQ(type_seen, 1);
-    EXPECT_EQ(o.place, 651);
+    EXPECT_EQ(o.place, PLACE_HONEYCOMB_651);
 }
 
 // The rows that copy, draw, rewrite and reach through variables.
@@ -303,44 +302,44 @@ int held_probe() {
 }
 constexpr row HELD[] = {
     copy(VAR_LANDING_PLACE, VAR_HERE),
-    either(VAR_DIRECTION_WORD, 751, 747),
+    either(VAR_DIRECTION_WORD, WORD_WEST, WORD_EAST),
     rewrite(WORD_TAKE, WORD_DROP),
-    rewrite_shown(WEST, EAST),
-    set_flag_held(VAR_HERE, 9),
+    rewrite_shown(WORD_WEST, WORD_EAST),
+    set_flag_held(VAR_HERE, PFLAG_HINT_DECLINED),
     let_variant(2717, 5),
     call_held(VAR_ARG2),
-    go_held({WORD_DROP}, 326, VAR_PASSAGE_TEXT),
+    go_held({WORD_DROP}, PLACE_HEAD_OF_STEPS, VAR_PASSAGE_TEXT),
 };
 int held() { return run<HELD>(); }
 
 TEST_F(Rows, RowsThroughVariables) {
-    fresh_world(HERE);
-    procs[EAST] = held_probe;
+    fresh_world(PLACE_THREE_WAY_CHAMBER);
+    procs[WORD_EAST] = held_probe;
     held_calls = 0;
     set_ref(VAR_PASSAGE_TEXT, 1597);
-    parse(line({WORD_TAKE, WEST}));
+    parse(line({WORD_TAKE, WORD_WEST}));
     const outcome o = call(held);
-    EXPECT_EQ(value[VAR_LANDING_PLACE], HERE);
+    EXPECT_EQ(value[VAR_LANDING_PLACE], PLACE_THREE_WAY_CHAMBER);
     EXPECT_EQ(*bitword(VAR_LANDING_PLACE), ref_mark);
-    EXPECT_TRUE(value[VAR_DIRECTION_WORD] == 751 || value[VAR_DIRECTION_WORD] == 747);
+    EXPECT_TRUE(value[VAR_DIRECTION_WORD] == WORD_WEST || value[VAR_DIRECTION_WORD] == WORD_EAST);
     EXPECT_EQ(*bitword(VAR_DIRECTION_WORD), ref_mark);
     EXPECT_EQ(value[VAR_ARG1], WORD_DROP);
     EXPECT_STREQ(arg1_word, "take");  // a silent rewrite keeps the typed word
     EXPECT_STREQ(arg2_word, "east");  // a shown one names the new word
-    EXPECT_TRUE(bitest(HERE, 9));
+    EXPECT_TRUE(bitest(PLACE_THREE_WAY_CHAMBER, PFLAG_HINT_DECLINED));
     EXPECT_EQ(value[2717], 1);  // two variants: capped to the last
     EXPECT_EQ(held_calls, 1);   // the procedure of the second word, now east
-    EXPECT_EQ(o.place, 326);    // take became drop
+    EXPECT_EQ(o.place, PLACE_HEAD_OF_STEPS);    // take became drop
     EXPECT_EQ(o.texts, (std::vector<said>{{0, 1597, 0}}));
     EXPECT_EQ(o.draws, 1);
 
     // A move saying a held text of 0 still moves, silently.
-    constexpr static row HELD_ZERO[] = {forced_held(326, VAR_PASSAGE_TEXT)};
-    fresh_world(HERE);
+    constexpr static row HELD_ZERO[] = {forced_held(PLACE_HEAD_OF_STEPS, VAR_PASSAGE_TEXT)};
+    fresh_world(PLACE_THREE_WAY_CHAMBER);
     value[VAR_PASSAGE_TEXT] = 0;
-    parse(line({NORTH}));
+    parse(line({WORD_NORTH}));
     const outcome z = call([] { return run<HELD_ZERO>(); });
-    EXPECT_EQ(z.place, 326);
+    EXPECT_EQ(z.place, PLACE_HEAD_OF_STEPS);
     EXPECT_EQ(z.loop, 1);
     EXPECT_TRUE(z.texts.empty());
 }

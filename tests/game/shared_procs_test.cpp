@@ -15,14 +15,9 @@ namespace {
 using namespace game_test;
 using texts = std::vector<said>;
 
-constexpr int LOOK = WORD_LOOK, TAKE = WORD_TAKE, GO = WORD_GO, UP = WORD_UP;
-constexpr int CUT = 776, SEARCH = 834, CLIMB = 848, READ = 798, CLIFF = 921;
-constexpr int CLOTH = 63, MARKS = 173, HOURGLASS = 163;
 // The thicket group's words: its east place, the vine (the treasure) and the
 // vines, the leaves, the mist, the trough, the air, the flowers, the path
 // (a grid place) and the sundial.
-constexpr int THICKET = 484, VINE = 150, VINES = 1079, LEAVES = 973, MIST = 922, TROUGH = 1048, AIR = 975,
-              FLOWERS = 976, PATH = 538, SUNDIAL = 1047;
 
 // A reply list's answer to a command: the texts said, each of which ends
 // the turn, or the mark that hands the command on as naming a feature of
@@ -66,56 +61,56 @@ protected:
 
 TEST_F(Shared, ThicketGroupReplies) {
     const auto at = [](int place) { return [place] { set_ref(VAR_HERE, place); }; };
-    const auto vine_near = [] { set_location(VINE, 482); };
-    check_replies(p362, 482,
+    const auto vine_near = [] { set_location(OBJ_VINE, PLACE_HEART_OF_THICKET); };
+    check_replies(p362, PLACE_HEART_OF_THICKET,
                   {
                       // The east thicket's word: going there is refused, any
                       // other use is a feature.
-                      {nullptr, line({GO, THICKET}), {{STOP, 1425, 0}}},
-                      {nullptr, line({THICKET}), {{STOP, 1425, 0}}},
-                      {nullptr, line({TAKE, THICKET}), {}, true},
+                      {nullptr, line({WORD_GO, PLACE_EAST_THICKET}), {{STOP, 1425, 0}}},
+                      {nullptr, line({PLACE_EAST_THICKET}), {{STOP, 1425, 0}}},
+                      {nullptr, line({WORD_TAKE, PLACE_EAST_THICKET}), {}, true},
                       // The vines, and the vine while the treasure is not near.
-                      {nullptr, line({LOOK, VINE}), {{STOP, 3146, 0}}},
-                      {nullptr, line({TAKE, VINE}), {{STOP, 3147, 0}}},
-                      {nullptr, line({CUT, VINE}), {{STOP, 3147, 0}}},
-                      {nullptr, line({CLIMB, VINE}), {}, true},
-                      {vine_near, line({LOOK, VINE}), {}},
-                      {vine_near, line({TAKE, VINES}), {{STOP, 3147, 0}}},
-                      {nullptr, line({LOOK, VINES}), {{STOP, 3146, 0}}},
+                      {nullptr, line({WORD_LOOK, OBJ_VINE}), {{STOP, 3146, 0}}},
+                      {nullptr, line({WORD_TAKE, OBJ_VINE}), {{STOP, 3147, 0}}},
+                      {nullptr, line({WORD_CUT, OBJ_VINE}), {{STOP, 3147, 0}}},
+                      {nullptr, line({WORD_CLIMB, OBJ_VINE}), {}, true},
+                      {vine_near, line({WORD_LOOK, OBJ_VINE}), {}},
+                      {vine_near, line({WORD_TAKE, WORD_VINES}), {{STOP, 3147, 0}}},
+                      {nullptr, line({WORD_LOOK, WORD_VINES}), {{STOP, 3146, 0}}},
                       // The leaves and the mist.
-                      {nullptr, line({LOOK, LEAVES}), {{STOP, 3144, 0}}},
-                      {nullptr, line({CUT, MIST}), {{STOP, 3148, 0}}},
-                      {nullptr, line({TAKE, LEAVES}), {}, true},
+                      {nullptr, line({WORD_LOOK, WORD_LEAVES}), {{STOP, 3144, 0}}},
+                      {nullptr, line({WORD_CUT, WORD_MIST}), {{STOP, 3148, 0}}},
+                      {nullptr, line({WORD_TAKE, WORD_LEAVES}), {}, true},
                       // The trough.
-                      {nullptr, line({LOOK, TROUGH}), {{STOP, 3143, 0}}},
-                      {nullptr, line({CUT, TROUGH}), {}, true},
+                      {nullptr, line({WORD_LOOK, WORD_TROUGH}), {{STOP, 3143, 0}}},
+                      {nullptr, line({WORD_CUT, WORD_TROUGH}), {}, true},
                       // The air and the flowers.
-                      {nullptr, line({LOOK, AIR}), {{STOP_ARG, 2676, AIR}}},
-                      {nullptr, line({LOOK, FLOWERS}), {{STOP_ARG, 2676, AIR}}},
-                      {nullptr, line({TAKE, FLOWERS}), {{STOP, 3150, 0}}},
-                      {nullptr, line({CUT, AIR}), {}, true},
+                      {nullptr, line({WORD_LOOK, WORD_AIR}), {{STOP_ARG, 2676, WORD_AIR}}},
+                      {nullptr, line({WORD_LOOK, WORD_FLOWERS}), {{STOP_ARG, 2676, WORD_AIR}}},
+                      {nullptr, line({WORD_TAKE, WORD_FLOWERS}), {{STOP, 3150, 0}}},
+                      {nullptr, line({WORD_CUT, WORD_AIR}), {}, true},
                       // The path, told apart by the place; nothing else is
                       // answered for it, and no mark is set.
-                      {nullptr, line({LOOK, PATH}), {{STOP_ARG, 3149, 1}}},
-                      {at(485), line({LOOK, PATH}), {{STOP_ARG, 3149, 1}}},
-                      {at(487), line({LOOK, PATH}), {{STOP_ARG, 3149, 1}}},
-                      {at(483), line({LOOK, PATH}), {{STOP_ARG, 3149, 0}}},
-                      {at(486), line({LOOK, PATH}), {{STOP_ARG, 3149, 0}}},
-                      {nullptr, line({TAKE, PATH}), {}},
+                      {nullptr, line({WORD_LOOK, PLACE_PATH}), {{STOP_ARG, 3149, 1}}},
+                      {at(PLACE_SOUTH_WEST_THICKET), line({WORD_LOOK, PLACE_PATH}), {{STOP_ARG, 3149, 1}}},
+                      {at(PLACE_THICKET_SPRING), line({WORD_LOOK, PLACE_PATH}), {{STOP_ARG, 3149, 1}}},
+                      {at(PLACE_WEST_THICKET), line({WORD_LOOK, PLACE_PATH}), {{STOP_ARG, 3149, 0}}},
+                      {at(PLACE_SOUTH_THICKET), line({WORD_LOOK, PLACE_PATH}), {{STOP_ARG, 3149, 0}}},
+                      {nullptr, line({WORD_TAKE, PLACE_PATH}), {}},
                       // The sundial; after the path the list goes on to it.
-                      {nullptr, line({LOOK, SUNDIAL}), {{STOP_ARG, 2676, SUNDIAL}}},
-                      {nullptr, line({TAKE, SUNDIAL}), {{STOP, 2760, 0}}},
-                      {nullptr, line({CUT, SUNDIAL}), {}, true},
-                      {nullptr, line({PATH, SUNDIAL}), {}, true},
+                      {nullptr, line({WORD_LOOK, WORD_SUNDIAL}), {{STOP_ARG, 2676, WORD_SUNDIAL}}},
+                      {nullptr, line({WORD_TAKE, WORD_SUNDIAL}), {{STOP, 2760, 0}}},
+                      {nullptr, line({WORD_CUT, WORD_SUNDIAL}), {}, true},
+                      {nullptr, line({PLACE_PATH, WORD_SUNDIAL}), {}, true},
                       // None of its words.
-                      {nullptr, line({LOOK}), {}},
-                      {nullptr, line({TAKE, CLOTH}), {}},
+                      {nullptr, line({WORD_LOOK}), {}},
+                      {nullptr, line({WORD_TAKE, OBJ_CLOTH}), {}},
                   });
 }
 
 TEST_F(Shared, ThicketGroupLooksAtTheEastThicketAsAtThePlace) {
-    fresh_world(482);
-    const outcome o = call(p362, line({LOOK, THICKET}));
+    fresh_world(PLACE_HEART_OF_THICKET);
+    const outcome o = call(p362, line({WORD_LOOK, PLACE_EAST_THICKET}));
     EXPECT_EQ(o.texts, texts{});
     EXPECT_EQ(o.loop, 0);
     EXPECT_EQ(words(), 1);  // the look goes on as a bare look
@@ -123,11 +118,11 @@ TEST_F(Shared, ThicketGroupLooksAtTheEastThicketAsAtThePlace) {
 }
 
 TEST_F(Shared, ThicketGroupHandsSearchingToTheSearchWord) {
-    for (int thing : {PATH, SUNDIAL}) {
-        fresh_world(482);
+    for (int thing : {PLACE_PATH, WORD_SUNDIAL}) {
+        fresh_world(PLACE_HEART_OF_THICKET);
         searches = 0;
-        procs[SEARCH] = search_word;
-        const outcome o = call(p362, line({SEARCH, thing}));
+        procs[WORD_SEARCH] = search_word;
+        const outcome o = call(p362, line({WORD_SEARCH, thing}));
         EXPECT_EQ(searches, 1) << thing;
         EXPECT_EQ(o.texts, texts{}) << thing;
         EXPECT_FALSE(marked()) << thing;
@@ -139,12 +134,12 @@ TEST_F(Shared, GridEdgeClimbing) {
     // anything else, and the other words, are features.
     check_replies(p138, PLACE_DEPOSIT,
                   {
-                      {nullptr, line({CLIMB}), {{STOP, 3492, 0}}},
-                      {nullptr, line({CLIMB, CLIFF}), {{STOP, 3492, 0}}},
-                      {nullptr, line({CLIMB, UP}), {{STOP, 3492, 0}}},
-                      {nullptr, line({CLIMB, VINE}), {}, true},
-                      {nullptr, line({CLIFF}), {}, true},
-                      {nullptr, line({LOOK, CLIFF}), {}, true},
+                      {nullptr, line({WORD_CLIMB}), {{STOP, 3492, 0}}},
+                      {nullptr, line({WORD_CLIMB, WORD_CLIFF}), {{STOP, 3492, 0}}},
+                      {nullptr, line({WORD_CLIMB, WORD_UP}), {{STOP, 3492, 0}}},
+                      {nullptr, line({WORD_CLIMB, OBJ_VINE}), {}, true},
+                      {nullptr, line({WORD_CLIFF}), {}, true},
+                      {nullptr, line({WORD_LOOK, WORD_CLIFF}), {}, true},
                   });
 }
 
@@ -159,26 +154,26 @@ TEST_F(Shared, ClothReplies) {
         texts said;
         bool told_after;
     } cases[] = {
-        {PLACE_OFFSTAGE, 1, false, LOOK, CLOTH, {}, false},
-        {PLACE_DEPOSIT, 0, false, TAKE, CLOTH, {{TYPED, 3343, CLOTH}}, false},
-        {PLACE_CARRIED, 2, false, READ, CLOTH, {{TYPED, 3343, CLOTH}}, false},
-        {PLACE_DEPOSIT, 0, false, LOOK, CLOTH, {}, false},
-        {PLACE_DEPOSIT, 1, false, LOOK, CLOTH, {{STOP, 2221, 0}}, true},
-        {PLACE_DEPOSIT, 1, true, LOOK, CLOTH, {}, true},
-        {PLACE_DEPOSIT, 1, true, TAKE, CLOTH, {{STOP, 2221, 0}}, true},
-        {PLACE_CARRIED, 3, false, LOOK, MARKS, {{STOP, 2221, 0}}, true},
-        {PLACE_DEPOSIT, 1, false, READ, 0, {}, false},
+        {PLACE_OFFSTAGE, 1, false, WORD_LOOK, OBJ_CLOTH, {}, false},
+        {PLACE_DEPOSIT, 0, false, WORD_TAKE, OBJ_CLOTH, {{TYPED, 3343, OBJ_CLOTH}}, false},
+        {PLACE_CARRIED, 2, false, WORD_READ, OBJ_CLOTH, {{TYPED, 3343, OBJ_CLOTH}}, false},
+        {PLACE_DEPOSIT, 0, false, WORD_LOOK, OBJ_CLOTH, {}, false},
+        {PLACE_DEPOSIT, 1, false, WORD_LOOK, OBJ_CLOTH, {{STOP, 2221, 0}}, true},
+        {PLACE_DEPOSIT, 1, true, WORD_LOOK, OBJ_CLOTH, {}, true},
+        {PLACE_DEPOSIT, 1, true, WORD_TAKE, OBJ_CLOTH, {{STOP, 2221, 0}}, true},
+        {PLACE_CARRIED, 3, false, WORD_LOOK, OBJ_MARKS, {{STOP, 2221, 0}}, true},
+        {PLACE_DEPOSIT, 1, false, WORD_READ, 0, {}, false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << "state " << c.state << ", command " << c.verb << " " << c.thing);
         fresh_world(PLACE_DEPOSIT);
-        set_location(CLOTH, c.where);
-        value[CLOTH] = c.state;
-        if (c.told) bitmod('s', CLOTH, 14);
+        set_location(OBJ_CLOTH, c.where);
+        value[OBJ_CLOTH] = c.state;
+        if (c.told) bitmod('s', OBJ_CLOTH, OFLAG_CLOTH_AWAKE);
         const outcome o = call(p703, c.thing ? line({c.verb, c.thing}) : line({c.verb}));
         EXPECT_EQ(o.texts, c.said);
         EXPECT_EQ(o.loop, c.said.empty() ? 0 : 1);
-        EXPECT_EQ(bool(bitest(CLOTH, 14)), c.told_after);
+        EXPECT_EQ(bool(bitest(OBJ_CLOTH, OFLAG_CLOTH_AWAKE)), c.told_after);
         expect_written(c.said);
     }
 }
@@ -207,9 +202,12 @@ TEST_F(Shared, HeadingReplyWhenTheHeadingPointsAway) {
 }
 
 TEST_F(Shared, NoFillingAtTheDrainedPlaces) {
-    for (int place : {547, 550, 554, 439, 442, 546, 555, 438, 443}) {
+    for (int place : {PLACE_RING_WALK_547, PLACE_RING_WALK_550, PLACE_RING_WALK_554, PLACE_WEST_END_OF_GALLERY,
+                      PLACE_EAST_END_OF_GALLERY, PLACE_SHRINE, PLACE_ANNEXE_LANDING, PLACE_GALLERY_STEPS,
+                      PLACE_CREEPER_HALL}) {
         fresh_world(place);
-        const bool refused = within(place, 547, 554) || within(place, 439, 442);
+        const bool refused = within(place, PLACE_RING_WALK_547, PLACE_RING_WALK_554) || within(place,
+            PLACE_WEST_END_OF_GALLERY, PLACE_EAST_END_OF_GALLERY);
         const outcome o = call(p756);
         EXPECT_EQ(o.texts, (refused ? texts{{STOP, 1365, 0}} : texts{})) << place;
         EXPECT_EQ(o.loop, refused ? 1 : 0) << place;
@@ -230,10 +228,10 @@ TEST_F(Shared, DarknessKills) {
 
 TEST_F(Shared, GuidedMoveIsSilentAndEndsTheTurn) {
     // Without the heading carried nothing is refused.
-    fresh_world(440);
-    const outcome o = call([] { return p868(ref(747), ref(438)); });
-    EXPECT_EQ(o.place, 438);
-    EXPECT_EQ(value[VAR_THERE], 440);
+    fresh_world(PLACE_MIDDLE_OF_GALLERY);
+    const outcome o = call([] { return p868(ref(WORD_EAST), ref(PLACE_GALLERY_STEPS)); });
+    EXPECT_EQ(o.place, PLACE_GALLERY_STEPS);
+    EXPECT_EQ(value[VAR_THERE], PLACE_MIDDLE_OF_GALLERY);
     EXPECT_EQ(o.texts, texts{});
     EXPECT_EQ(o.loop, 1);
 }
@@ -245,15 +243,15 @@ TEST_F(Shared, HourglassAppearsAtTheTimekeepersRoom) {
         bool appears;
     } cases[] = {{4, PLACE_OFFSTAGE, true}, {3, PLACE_OFFSTAGE, false}, {4, 491, false}};
     for (const auto &c : cases) {
-        fresh_world(491);
+        fresh_world(PLACE_TIMEKEEPERS_ROOM);
         value[3260] = c.counted;
-        set_location(HOURGLASS, c.where);
+        set_location(OBJ_HOURGLASS, c.where);
         const outcome o = call(p323);
-        EXPECT_EQ(o.texts, (c.appears ? texts{{0, 1266, 0}, {SAY_DETAIL, HOURGLASS, 0}} : texts{})) << c.counted;
-        EXPECT_EQ(location[HOURGLASS], c.appears ? 491 : c.where);
-        EXPECT_EQ(value[491], c.appears ? 1 : 0);
-        EXPECT_EQ(value[HOURGLASS], c.appears ? 1 : 0);
-        EXPECT_EQ(bool(bitest(HOURGLASS, OFLAG_SEEN)), c.appears);
+        EXPECT_EQ(o.texts, (c.appears ? texts{{0, 1266, 0}, {SAY_DETAIL, OBJ_HOURGLASS, 0}} : texts{})) << c.counted;
+        EXPECT_EQ(location[OBJ_HOURGLASS], c.appears ? PLACE_TIMEKEEPERS_ROOM : c.where);
+        EXPECT_EQ(value[PLACE_TIMEKEEPERS_ROOM], c.appears ? 1 : 0);
+        EXPECT_EQ(value[OBJ_HOURGLASS], c.appears ? 1 : 0);
+        EXPECT_EQ(bool(bitest(OBJ_HOURGLASS, OFLAG_SEEN)), c.appears);
         EXPECT_EQ(o.loop, 0);
     }
 }
@@ -262,16 +260,16 @@ TEST_F(Shared, AnnexeOpens) {
     // The place's own way (0) and the turn's event (1) differ in the text.
     const game_proc opens[] = {[] { return p831(num(0)); }, [] { return p831(num(1)); }};
     for (int way : {0, 1}) {
-        fresh_world(565);
-        value[565] = 3;
-        set_location(67, 565);
+        fresh_world(PLACE_SANCTUM);
+        value[PLACE_SANCTUM] = 3;
+        set_location(OBJ_JEWEL, PLACE_SANCTUM);
         const outcome o = call(opens[way]);
         EXPECT_EQ(o.texts, (texts{{ARG, 2421, way}}));
         EXPECT_EQ(o.loop, 0);
-        EXPECT_EQ(value[565], 4);
-        EXPECT_EQ(location[67], PLACE_OFFSTAGE);
-        EXPECT_EQ(value[67], 1);
-        EXPECT_TRUE(bitest(147, OFLAG_SEEN));
+        EXPECT_EQ(value[PLACE_SANCTUM], 4);
+        EXPECT_EQ(location[OBJ_JEWEL], PLACE_OFFSTAGE);
+        EXPECT_EQ(value[OBJ_JEWEL], 1);
+        EXPECT_TRUE(bitest(OBJ_SCEPTRE, OFLAG_SEEN));
         expect_written(o.texts);
     }
 }
@@ -281,14 +279,14 @@ TEST_F(Shared, AnnexeOpens) {
 
 TEST_F(Shared, PhaseSevenTakesEverythingCarried) {
     fresh_world(PLACE_DEPOSIT);
-    for (int obj : {3, 60, OBJ_LIGHT_SOURCE, 194}) carry(obj);
-    set_location(47, PLACE_DEPOSIT);
+    for (int obj : {OBJ_ALL, OBJ_NECKLACE, OBJ_LIGHT_SOURCE, OBJ_GIANT}) carry(obj);
+    set_location(OBJ_INGOT, PLACE_DEPOSIT);
     value[VAR_PHASE] = 6;
     // Until then the chamber is described as the opening's, which "begin" leaves.
     for (int quals : {0, SAY_DETAIL}) EXPECT_NE(wording({quals, PLACE_INTRO, 0}).find("\"begin\""), std::string::npos);
     const outcome o = call(p602);
-    for (int obj : {3, 60, OBJ_LIGHT_SOURCE, 194}) EXPECT_EQ(location[obj], PLACE_GONE) << obj;
-    EXPECT_EQ(location[47], PLACE_DEPOSIT);
+    for (int obj : {OBJ_ALL, OBJ_NECKLACE, OBJ_LIGHT_SOURCE, OBJ_GIANT}) EXPECT_EQ(location[obj], PLACE_GONE) << obj;
+    EXPECT_EQ(location[OBJ_INGOT], PLACE_DEPOSIT);
     EXPECT_EQ(value[VAR_PHASE], 7);
     EXPECT_TRUE(bitest(PLACE_INTRO, PFLAG_VISITED));
     EXPECT_EQ(o.place, PLACE_INTRO);
@@ -307,31 +305,31 @@ TEST_F(Shared, PhaseEightKeepsOnlyWhatWasDelivered) {
         set_location(obj, where);
         bitmod('s', obj, OFLAG_PORTABLE);
     };
-    portable(3, PLACE_DEPOSIT);  // delivered: kept
-    portable(60, PLACE_DEPOSIT);
-    portable(47, PLACE_CARRIED);  // anywhere else: gone
-    portable(48, 250);
-    set_location(129, PLACE_DEPOSIT);  // not portable: left alone
-    portable(116, 295);                // stays, no longer portable
-    set_location(194, 250);
-    for (int obj : {137, 139, 140}) value[obj] = 2;
-    value[199] = 3;
-    bitmod('s', 203, 8);
+    portable(OBJ_ALL, PLACE_DEPOSIT);  // delivered: kept
+    portable(OBJ_NECKLACE, PLACE_DEPOSIT);
+    portable(OBJ_INGOT, PLACE_CARRIED);  // anywhere else: gone
+    portable(OBJ_LOCKET, PLACE_WARREN_250);
+    set_location(OBJ_SIGN, PLACE_DEPOSIT);  // not portable: left alone
+    portable(OBJ_PLAQUE, PLACE_CLINGING_CHAMBER);                // stays, no longer portable
+    set_location(OBJ_GIANT, PLACE_WARREN_250);
+    for (int obj : {OBJ_IDOL, OBJ_CREEPER, OBJ_TENDRILS}) value[obj] = 2;
+    value[PLACE_RIVER_BLUFF] = 3;
+    bitmod('s', PLACE_DELL, PFLAG_HINT_AVAILABLE);
     const outcome o = call(p528);
     EXPECT_EQ(value[VAR_PHASE], 8);
-    EXPECT_EQ(location[3], PLACE_INTRO);
-    EXPECT_EQ(location[60], PLACE_INTRO);
-    EXPECT_EQ(location[47], PLACE_GONE);
-    EXPECT_EQ(location[48], PLACE_GONE);
-    EXPECT_EQ(location[129], PLACE_DEPOSIT);
-    EXPECT_EQ(location[116], 295);
-    EXPECT_FALSE(bitest(116, OFLAG_PORTABLE));
-    EXPECT_EQ(location[194], PLACE_GONE);
-    EXPECT_EQ(value[137], 1);
-    EXPECT_EQ(value[139], 0);
-    EXPECT_EQ(value[140], 0);
-    EXPECT_EQ(value[199], 0);
-    EXPECT_FALSE(bitest(203, 8));
+    EXPECT_EQ(location[OBJ_ALL], PLACE_INTRO);
+    EXPECT_EQ(location[OBJ_NECKLACE], PLACE_INTRO);
+    EXPECT_EQ(location[OBJ_INGOT], PLACE_GONE);
+    EXPECT_EQ(location[OBJ_LOCKET], PLACE_GONE);
+    EXPECT_EQ(location[OBJ_SIGN], PLACE_DEPOSIT);
+    EXPECT_EQ(location[OBJ_PLAQUE], PLACE_CLINGING_CHAMBER);
+    EXPECT_FALSE(bitest(OBJ_PLAQUE, OFLAG_PORTABLE));
+    EXPECT_EQ(location[OBJ_GIANT], PLACE_GONE);
+    EXPECT_EQ(value[OBJ_IDOL], 1);
+    EXPECT_EQ(value[OBJ_CREEPER], 0);
+    EXPECT_EQ(value[OBJ_TENDRILS], 0);
+    EXPECT_EQ(value[PLACE_RIVER_BLUFF], 0);
+    EXPECT_FALSE(bitest(PLACE_DELL, PFLAG_HINT_AVAILABLE));
     EXPECT_EQ(o.place, PLACE_START);
     EXPECT_EQ(o.texts, (texts{{0, 1868, 0}}));
     EXPECT_EQ(o.loop, 1);
@@ -343,27 +341,27 @@ TEST_F(Shared, PhaseEightSunstoneByWhereItLies) {
     // (also when delivered); never portable again.
     struct {
         int where, after;
-    } cases[] = {{199, PLACE_INTRO}, {PLACE_DEPOSIT, PLACE_GONE}, {PLACE_CARRIED, PLACE_GONE}};
+    } cases[] = {{PLACE_RIVER_BLUFF, PLACE_INTRO}, {PLACE_DEPOSIT, PLACE_GONE}, {PLACE_CARRIED, PLACE_GONE}};
     for (const auto &c : cases) {
         fresh_world(PLACE_INTRO);
-        set_location(100, c.where);
-        bitmod('s', 100, OFLAG_PORTABLE);
+        set_location(OBJ_SUNSTONE, c.where);
+        bitmod('s', OBJ_SUNSTONE, OFLAG_PORTABLE);
         call(p528);
-        EXPECT_EQ(location[100], c.after) << c.where;
-        EXPECT_FALSE(bitest(100, OFLAG_PORTABLE)) << c.where;
+        EXPECT_EQ(location[OBJ_SUNSTONE], c.after) << c.where;
+        EXPECT_FALSE(bitest(OBJ_SUNSTONE, OFLAG_PORTABLE)) << c.where;
     }
     // Object 116 anywhere but 295 goes as any portable object does.
     fresh_world(PLACE_INTRO);
-    set_location(116, PLACE_DEPOSIT);
-    bitmod('s', 116, OFLAG_PORTABLE);
+    set_location(OBJ_PLAQUE, PLACE_DEPOSIT);
+    bitmod('s', OBJ_PLAQUE, OFLAG_PORTABLE);
     call(p528);
-    EXPECT_EQ(location[116], PLACE_INTRO);
+    EXPECT_EQ(location[OBJ_PLAQUE], PLACE_INTRO);
 }
 
 TEST_F(Shared, PhaseNineAsksTheClosingQuestion) {
     const game_proc asks[] = {[] { return p224(num(0)); }, [] { return p224(num(1)); }};
     for (int n : {0, 1}) {
-        fresh_world(n ? 545 : 672);
+        fresh_world(n ? PLACE_GRATE : PLACE_LAST_LEDGE);
         value[VAR_PHASE] = 8;
         const outcome o = call(asks[n]);
         EXPECT_EQ(o.texts, (texts{{ARG, 2883, n}, {STOP, 1863, 0}}));

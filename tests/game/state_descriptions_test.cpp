@@ -27,12 +27,12 @@ TEST_F(StateDescriptions, EachStateReadsAsTheThingIs) {
         std::vector<std::vector<int>> groups;
     };
     const std::vector<row> rows = {
-        {0, 165, {{0, 1, 2}, {3}}},         // burning while it counts, then gone out
-        {0, 59, {{0}, {1}}},                // under the sheet, then lying loose
-        {0, 22, {{0}, {1, 2}}},             // under the bridge, then where it was
-        {SAY_DETAIL, 22, {{0}, {1, 2}}},
-        {0, 162, {{0}, {1}}},               // shut, open
-        {0, 194, {{0}, {1, 3, 4, 5, 6}, {2}}},  // asleep, awake, with the statuette he took
+        {0, OBJ_TAPER, {{0, 1, 2}, {3}}},         // burning while it counts, then gone out
+        {0, OBJ_PARCHMENT, {{0}, {1}}},                // under the sheet, then lying loose
+        {0, OBJ_CHASM, {{0}, {1, 2}}},             // under the bridge, then where it was
+        {SAY_DETAIL, OBJ_CHASM, {{0}, {1, 2}}},
+        {0, OBJ_TRAP, {{0}, {1}}},               // shut, open
+        {0, OBJ_GIANT, {{0}, {1, 3, 4, 5, 6}, {2}}},  // asleep, awake, with the statuette he took
     };
     for (const row &r : rows) {
         std::set<std::string> seen;
@@ -48,12 +48,12 @@ TEST_F(StateDescriptions, EachStateReadsAsTheThingIs) {
 
 // Leaving the counting room says the taper as it goes out, not as it burns.
 TEST_F(StateDescriptions, TheTaperGoesOutWhenTheRoomIsLeft) {
-    const std::string burning = described(0, 165, 0);
-    fresh_world(564);
-    location[165] = 564;
-    value[165] = 0;
-    const outcome o = at_place(line({747}));
-    EXPECT_EQ(o.place, 563);
+    const std::string burning = described(0, OBJ_TAPER, 0);
+    fresh_world(PLACE_COUNTING_ROOM);
+    location[OBJ_TAPER] = PLACE_COUNTING_ROOM;
+    value[OBJ_TAPER] = 0;
+    const outcome o = at_place(line({WORD_EAST}));
+    EXPECT_EQ(o.place, PLACE_CROSS_PASSAGE);
     ASSERT_EQ(o.texts, (std::vector<said>{{0, 165, 0}}));
     EXPECT_NE(wording(o.texts[0]), burning);
 }

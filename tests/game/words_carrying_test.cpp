@@ -17,14 +17,7 @@ using namespace game_test;
 using texts = std::vector<said>;
 
 constexpr int ARGV = SAY_ARG | SAY_ARGVAR;  // a text naming a typed word or a value, going on
-constexpr int TAKE = WORD_TAKE, DROP = WORD_DROP, THROW = 793, AGAIN = WORD_AGAIN;
-constexpr int LAMP = OBJ_LIGHT_SOURCE, JUG = OBJ_VESSEL_MEDIUM, VIAL = OBJ_VESSEL_SMALL, CASK = OBJ_VESSEL_LARGE;
-constexpr int WATER = OBJ_LIQUID_1, OIL = OBJ_LIQUID_2, ALE = OBJ_LIQUID_3, NECTAR = OBJ_LIQUID_4;
-constexpr int KEY = 106, INGOT = 47, LOCKET = 48, STATUE = 72, BREAD = 118, BALL = 126, FEATHER = 149;
-constexpr int CLOTH = 63, WAND = 110, ROD = 112, POD = 152, SPIRIT = 28, LYNX = 39, COLLAR = 66;
-constexpr int WICK = 55, WATERSKIN = 84, CREEPER = 139, EEL = 94, RAG = 132, WINDER = 92, FUNNEL = 148;
-constexpr int HERE = 205;                        // a plain place with no rules for these words
-constexpr int SOURCE = 201, SEEP = 217, BRINK = 462, POOL = 500, DUNE = 594, DUNE_EDGE = 623;
+// PLACE_BOLTHOLE stands for a plain place with no rules for these words.
 
 // The reply to a thing taken or put down: the verb and the thing as typed.
 const texts acted = {{ARGV, 1987, VAR_ARG1}, {ARGV, 1988, VAR_ARG2}};
@@ -89,7 +82,7 @@ protected:
     // The rest of a command on all objects, as the command reader hands on
     // each further object; the texts said along the way.
     texts finish_all() {
-        support::lines.push_back(line({727}));  // the command after the iteration
+        support::lines.push_back(line({WORD_WAIT}));  // the command after the iteration
         said_log.clear();
         for (int guard = 0; guard < 200; guard++) {
             loop = 0;
@@ -107,36 +100,42 @@ protected:
 
 TEST_F(Carrying, TakingAndTheCarryLimit) {
     const auto full_hands = [] { value[VAR_CARRIED_COUNT] = value[VAR_CARRY_LIMIT] = 8; };
-    check(p365, HERE,
+    check(p365, PLACE_BOLTHOLE,
           {
-              {"taken", [] { lying(LAMP); }, line({TAKE, LAMP}), acted, 1, 0,
-               [] { EXPECT_EQ(location[LAMP], PLACE_CARRIED); }},
-              {"hands full", [&] { lying(LAMP); full_hands(); }, line({TAKE, LAMP}) + "; " + line({TAKE, KEY}),
+              {"taken", [] { lying(OBJ_LIGHT_SOURCE); }, line({WORD_TAKE, OBJ_LIGHT_SOURCE}), acted, 1, 0,
+               [] { EXPECT_EQ(location[OBJ_LIGHT_SOURCE], PLACE_CARRIED); }},
+              {"hands full", [&] { lying(OBJ_LIGHT_SOURCE); full_hands(); },
+               line({WORD_TAKE, OBJ_LIGHT_SOURCE}) + "; " + line({WORD_TAKE, OBJ_OPENER}),
                {{0, 1388, 0}}, 1, 0,
                [] {
-                   EXPECT_EQ(location[LAMP], HERE);
+                   EXPECT_EQ(location[OBJ_LIGHT_SOURCE], PLACE_BOLTHOLE);
                    EXPECT_TRUE(test("needcmd")) << "the rest of the line was dropped";
                }},
-              {"not counted", [&] { lying(KEY); bitmod('s', KEY, OFLAG_NOT_COUNTED); full_hands(); },
-               line({TAKE, KEY}), acted, 1, 0, [] { EXPECT_EQ(location[KEY], PLACE_CARRIED); }},
-              {"the feather weighs nothing", [&] { lying(FEATHER); full_hands(); }, line({TAKE, FEATHER}),
-               {{ARGV, 1711, FEATHER}}, 1, 0,
+              {"not counted", [&] { lying(OBJ_OPENER); bitmod('s', OBJ_OPENER, OFLAG_NOT_COUNTED); full_hands(); },
+               line({WORD_TAKE, OBJ_OPENER}), acted, 1, 0, [] { EXPECT_EQ(location[OBJ_OPENER], PLACE_CARRIED); }},
+              {"the feather weighs nothing", [&] { lying(OBJ_FEATHER); full_hands(); }, line({WORD_TAKE, OBJ_FEATHER}),
+               {{ARGV, 1711, OBJ_FEATHER}}, 1, 0,
                [] {
-                   EXPECT_EQ(location[FEATHER], PLACE_CARRIED);
-                   EXPECT_EQ(value[FEATHER], 1);
+                   EXPECT_EQ(location[OBJ_FEATHER], PLACE_CARRIED);
+                   EXPECT_EQ(value[OBJ_FEATHER], 1);
                }},
-              {"carried already", [] { holding(LAMP); }, line({TAKE, LAMP}), {{TYPED, 1314, VAR_ARG2}}, 1, 1},
-              {"fixed in place", [] { set_location(STATUE, HERE); }, line({TAKE, STATUE}), {{STOP, 1315, 0}}, 1, 1},
-              {"the cloth spread out", [] { lying(CLOTH); value[CLOTH] = 2; }, line({TAKE, CLOTH}),
+              {"carried already", [] { holding(OBJ_LIGHT_SOURCE); }, line({WORD_TAKE, OBJ_LIGHT_SOURCE}),
+               {{TYPED, 1314, VAR_ARG2}}, 1, 1},
+              {"fixed in place", [] { set_location(OBJ_STATUE, PLACE_BOLTHOLE); }, line({WORD_TAKE, OBJ_STATUE}),
+               {{TYPED, 3065, VAR_ARG2}}, 1, 1},
+              {"the cloth spread out", [] { lying(OBJ_CLOTH); value[OBJ_CLOTH] = 2; }, line({WORD_TAKE, OBJ_CLOTH}),
                {{STOP, 2181, 0}}},
-              {"not here: the last replies", [] { set_location(LAMP, 201); bitmod('s', LAMP, OFLAG_SEEN); },
-               line({TAKE, LAMP}), {{TYPED, 1319, VAR_ARG2}}, 1, 1, [] { EXPECT_EQ(location[LAMP], 201); }},
-              {"not a thing", nullptr, line({TAKE, PLACE_DEPOSIT}), {}, 0},
-              {"a bare word takes the only thing here", [] { lying(KEY); }, line({TAKE}), acted, 1, 0,
-               [] { EXPECT_EQ(location[KEY], PLACE_CARRIED); }},
-              {"a bare word with two things here", [] { lying(KEY); lying(LAMP); }, line({TAKE}), {}, 0, 0,
+              {"not here: the last replies",
+               [] { set_location(OBJ_LIGHT_SOURCE, PLACE_VALLEY); bitmod('s', OBJ_LIGHT_SOURCE, OFLAG_SEEN); },
+               line({WORD_TAKE, OBJ_LIGHT_SOURCE}), {{TYPED, 1319, VAR_ARG2}}, 1, 1,
+                   [] { EXPECT_EQ(location[OBJ_LIGHT_SOURCE], PLACE_VALLEY); }},
+              {"not a thing", nullptr, line({WORD_TAKE, PLACE_DEPOSIT}), {}, 0},
+              {"a bare word takes the only thing here", [] { lying(OBJ_OPENER); }, line({WORD_TAKE}), acted, 1, 0,
+               [] { EXPECT_EQ(location[OBJ_OPENER], PLACE_CARRIED); }},
+              {"a bare word with two things here", [] { lying(OBJ_OPENER); lying(OBJ_LIGHT_SOURCE); },
+               line({WORD_TAKE}), {}, 0, 0,
                [] { EXPECT_EQ(value[VAR_ARG2], PARSE_AMBIGUOUS); }},
-              {"a bare word with nothing here", nullptr, line({TAKE}), {}, 0},
+              {"a bare word with nothing here", nullptr, line({WORD_TAKE}), {}, 0},
           });
 }
 
@@ -147,26 +146,27 @@ TEST_F(Carrying, TheRodPassesForTheWandAndCalledThingsAreTold) {
         record_say(q, r, a);
         if (r == 1988) variant_said = value[1988];
     };
-    check(p365, 447,
+    check(p365, PLACE_EYRIE,
           {
-              {"the rod, unseen", [] { lying(ROD); }, line({TAKE, ROD}),
-               {{ARGV, 1987, VAR_ARG1}, {ARGV, 1988, WAND}}, 1, 0,
-               [] { EXPECT_TRUE(bitest(ROD, OFLAG_SEEN)) << "seen once taken at the eyrie"; }},
-              {"the rod, seen", [] { lying(ROD); bitmod('s', ROD, OFLAG_SEEN); }, line({TAKE, ROD}), acted},
+              {"the rod, unseen", [] { lying(OBJ_ROD); }, line({WORD_TAKE, OBJ_ROD}),
+               {{ARGV, 1987, VAR_ARG1}, {ARGV, 1988, OBJ_WAND}}, 1, 0,
+               [] { EXPECT_TRUE(bitest(OBJ_ROD, OFLAG_SEEN)) << "seen once taken at the eyrie"; }},
+              {"the rod, seen", [] { lying(OBJ_ROD); bitmod('s', OBJ_ROD, OFLAG_SEEN); }, line({WORD_TAKE, OBJ_ROD}),
+               acted},
           });
     say_hook = watch;
-    for (auto [obj, variant] : {std::pair{INGOT, 1}, {115, 2}}) {
-        fresh_world(447);
+    for (auto [obj, variant] : {std::pair{OBJ_INGOT, 1}, {OBJ_CASKET, 2}}) {
+        fresh_world(PLACE_EYRIE);
         lying(obj);
         value[VAR_PHASE] = 6;
-        value[1173] = obj;
+        value[VAR_CALLED_OBJECT] = obj;
         variant_said = -1;
-        const outcome o = call(p365, line({TAKE, obj}));
+        const outcome o = call(p365, line({WORD_TAKE, obj}));
         EXPECT_EQ(variant_said, variant) << obj;
         EXPECT_EQ(value[1988], 0) << "set back after it is said";
-        if (obj == 115) {
+        if (obj == OBJ_CASKET) {
             EXPECT_EQ(o.texts.back(), (said{0, 1858, 0}));
-            EXPECT_EQ(value[115], 1);
+            EXPECT_EQ(value[OBJ_CASKET], 1);
         }
     }
 }
@@ -180,149 +180,176 @@ TEST_F(Carrying, TheChainInOrder) {
         say_stop(1403);
         return 0;
     };
-    lying(LAMP);
-    EXPECT_EQ(call(p365, line({TAKE, WORD_INVENTORY})).texts, (texts{{STOP, 1403, 0}}));
+    lying(OBJ_LIGHT_SOURCE);
+    EXPECT_EQ(call(p365, line({WORD_TAKE, WORD_INVENTORY})).texts, (texts{{STOP, 1403, 0}}));
     EXPECT_EQ(seen_status, 1);
 
     // In the dark the wisp slips away before anything else is tried.
-    fresh_world(HERE);
+    fresh_world(PLACE_BOLTHOLE);
     light(false);
-    set_location(OBJ_WANDERER, HERE);
-    EXPECT_EQ(call(p365, line({TAKE, OBJ_WANDERER})).texts, (texts{{STOP, 1784, 0}}));
+    set_location(OBJ_WANDERER, PLACE_BOLTHOLE);
+    EXPECT_EQ(call(p365, line({WORD_TAKE, OBJ_WANDERER})).texts, (texts{{STOP, 1784, 0}}));
 
     // The objects with rules of their own come before the general case.
-    check(p365, 361,
+    check(p365, PLACE_LYNX_DEN,
           {
-              {"the collar on the lynx", [] { set_location(COLLAR, 361); set_location(LYNX, 361); },
-               line({TAKE, COLLAR}), {{STOP, 1467, 0}}},
-              {"the collar off it", [] { lying(COLLAR); value[COLLAR] = 1; }, line({TAKE, COLLAR}), acted},
-              {"the griffin", [] { set_location(85, 361); }, line({TAKE, 85}), {{STOP, 2163, 0}}},
-              {"the idol", [] { set_location(137, 361); }, line({TAKE, 137}), {{STOP, 2580, 0}}},
-              {"the idol, not near, at the carved cell", [] { set_ref(VAR_HERE, 581); }, line({TAKE, 137}),
+              {"the collar on the lynx",
+               [] { set_location(OBJ_COLLAR, PLACE_LYNX_DEN); set_location(OBJ_LYNX, PLACE_LYNX_DEN); },
+               line({WORD_TAKE, OBJ_COLLAR}), {{STOP, 1467, 0}}},
+              {"the collar off it", [] { lying(OBJ_COLLAR); value[OBJ_COLLAR] = 1; }, line({WORD_TAKE, OBJ_COLLAR}),
+               acted},
+              {"the griffin", [] { set_location(OBJ_GRIFFIN, PLACE_LYNX_DEN); }, line({WORD_TAKE, OBJ_GRIFFIN}),
+               {{STOP, 2163, 0}}},
+              {"the idol", [] { set_location(OBJ_IDOL, PLACE_LYNX_DEN); }, line({WORD_TAKE, OBJ_IDOL}),
+               {{STOP, 2580, 0}}},
+              {"the idol, not near, at the carved cell", [] { set_ref(VAR_HERE, PLACE_CARVED_CELL); },
+               line({WORD_TAKE, OBJ_IDOL}),
                {{STOP, 1403, 0}}, 1, 1},
-              {"the ball is still again", [] { lying(BALL); value[BALL] = 1; }, line({TAKE, BALL}), acted, 1, 0,
-               [] { EXPECT_EQ(value[BALL], 0); }},
+              {"the ball is still again", [] { lying(OBJ_BALL); value[OBJ_BALL] = 1; }, line({WORD_TAKE, OBJ_BALL}),
+               acted, 1, 0,
+               [] { EXPECT_EQ(value[OBJ_BALL], 0); }},
           });
 }
 
 TEST_F(Carrying, TakingWaterAndOil) {
     const auto at_source = [] { bitmod('s', value[VAR_HERE], PFLAG_LIQUID_SOURCE); };
     const texts filled_3 = {{ARGV, 2242, VAR_LOOP_OBJECT}, {STOP_ARG, 2243, 3}};
-    check(p365, SOURCE,
+    check(p365, PLACE_VALLEY,
           {
-              {"into the empty jug", [&] { at_source(); holding(JUG); value[JUG] = 2; }, line({TAKE, WATER}),
-               filled_3, 1, 0, [] { EXPECT_EQ(value[JUG], 3); }},
-              {"the cask before the jug", [&] { at_source(); holding(JUG); value[JUG] = 2; holding(CASK); value[CASK] = 8; },
-               line({TAKE, WATER}), filled_3, 1, 0,
+              {"into the empty jug", [&] { at_source(); holding(OBJ_VESSEL_MEDIUM); value[OBJ_VESSEL_MEDIUM] = 2; },
+               line({WORD_TAKE, OBJ_LIQUID_1}),
+               filled_3, 1, 0, [] { EXPECT_EQ(value[OBJ_VESSEL_MEDIUM], 3); }},
+              {"the cask before the jug",
+               [&] { at_source(); holding(OBJ_VESSEL_MEDIUM); value[OBJ_VESSEL_MEDIUM] = 2; holding(OBJ_VESSEL_LARGE); value[OBJ_VESSEL_LARGE] = 8; },
+               line({WORD_TAKE, OBJ_LIQUID_1}), filled_3, 1, 0,
                [] {
-                   EXPECT_EQ(value[CASK], 3);
-                   EXPECT_EQ(value[JUG], 2);
+                   EXPECT_EQ(value[OBJ_VESSEL_LARGE], 3);
+                   EXPECT_EQ(value[OBJ_VESSEL_MEDIUM], 2);
                }},
-              {"nothing to carry it in", at_source, line({TAKE, WATER}), {{TYPED, 1400, WATER}}},
-              {"everything full", [&] { at_source(); holding(JUG); value[JUG] = 4; }, line({TAKE, WATER}),
+              {"nothing to carry it in", at_source, line({WORD_TAKE, OBJ_LIQUID_1}), {{TYPED, 1400, OBJ_LIQUID_1}}},
+              {"everything full", [&] { at_source(); holding(OBJ_VESSEL_MEDIUM); value[OBJ_VESSEL_MEDIUM] = 4; },
+               line({WORD_TAKE, OBJ_LIQUID_1}),
                {{STOP, 1841, 0}}},
-              {"the waterskin first", [&] { at_source(); holding(WATERSKIN); holding(JUG); value[JUG] = 2; },
-               line({TAKE, WATER}), {{STOP_ARG, 1744, 0}}, 1, 0,
+              {"the waterskin first",
+               [&] { at_source(); holding(OBJ_WATERSKIN); holding(OBJ_VESSEL_MEDIUM); value[OBJ_VESSEL_MEDIUM] = 2; },
+               line({WORD_TAKE, OBJ_LIQUID_1}), {{STOP_ARG, 1744, 0}}, 1, 0,
                [] {
-                   EXPECT_EQ(value[WATERSKIN], 2);
-                   EXPECT_EQ(value[JUG], 2);
+                   EXPECT_EQ(value[OBJ_WATERSKIN], 2);
+                   EXPECT_EQ(value[OBJ_VESSEL_MEDIUM], 2);
                }},
-              {"the sticky cask rinsed first", [&] { at_source(); holding(CASK); value[CASK] = 1; },
-               line({TAKE, WATER}), {{0, 2259, 0}, {0, 1266, 0}, filled_3[0], filled_3[1]}, 1, 0,
-               [] { EXPECT_EQ(value[CASK], 3); }},
+              {"the sticky cask rinsed first",
+               [&] { at_source(); holding(OBJ_VESSEL_LARGE); value[OBJ_VESSEL_LARGE] = 1; },
+               line({WORD_TAKE, OBJ_LIQUID_1}), {{0, 2259, 0}, {0, 1266, 0}, filled_3[0], filled_3[1]}, 1, 0,
+               [] { EXPECT_EQ(value[OBJ_VESSEL_LARGE], 3); }},
               {"but not in the cottage",
                [&] {
                    set_ref(VAR_HERE, PLACE_DEPOSIT);
                    at_source();
-                   holding(CASK);
-                   value[CASK] = 1;
+                   holding(OBJ_VESSEL_LARGE);
+                   value[OBJ_VESSEL_LARGE] = 1;
                },
-               line({TAKE, WATER}), {{STOP, 2258, 0}}, 1, 0, [] { EXPECT_EQ(value[CASK], 1); }},
-              {"at the creeper hall", [] { set_ref(VAR_HERE, 443); }, line({TAKE, WATER}), {{STOP, 2849, 0}}},
-              {"water in a jug here: the jug is taken", [] { lying(JUG); value[JUG] = 3; }, line({TAKE, WATER}),
+               line({WORD_TAKE, OBJ_LIQUID_1}), {{STOP, 2258, 0}}, 1, 0, [] { EXPECT_EQ(value[OBJ_VESSEL_LARGE], 1); }},
+              {"at the creeper hall", [] { set_ref(VAR_HERE, PLACE_CREEPER_HALL); }, line({WORD_TAKE, OBJ_LIQUID_1}),
+               {{STOP, 2849, 0}}},
+              {"water in a jug here: the jug is taken", [] { lying(OBJ_VESSEL_MEDIUM); value[OBJ_VESSEL_MEDIUM] = 3; },
+               line({WORD_TAKE, OBJ_LIQUID_1}),
                acted, 1, 0,
                [] {
-                   EXPECT_EQ(location[JUG], PLACE_CARRIED);
-                   EXPECT_EQ(value[VAR_ARG2], JUG);
+                   EXPECT_EQ(location[OBJ_VESSEL_MEDIUM], PLACE_CARRIED);
+                   EXPECT_EQ(value[VAR_ARG2], OBJ_VESSEL_MEDIUM);
                    EXPECT_EQ(wording({ARGV, 1988, VAR_ARG2}), "the jug.\n");
                }},
           });
-    check(p365, SEEP,
+    check(p365, PLACE_OIL_SEEP,
           {
-              {"into the empty vial", [] { set_location(OIL, SEEP); holding(VIAL); value[VIAL] = 2; },
-               line({TAKE, OIL}), {{ARGV, 2242, VIAL}, {STOP_ARG, 2243, 4}}, 1, 0,
-               [] { EXPECT_EQ(value[VIAL], 4); }},
-              {"the cask will not do", [] { set_location(OIL, SEEP); holding(CASK); value[CASK] = 2; },
-               line({TAKE, OIL}), {{STOP, 2245, 0}}},
-              {"no vessel", [] { set_location(OIL, SEEP); }, line({TAKE, OIL}), {{TYPED, 1400, OIL}}},
-              {"oil in a vial carried: the vial", [] { holding(VIAL); value[VIAL] = 4; set_ref(VAR_HERE, HERE); },
-               line({TAKE, OIL}), {{TYPED, 1314, VAR_ARG2}}, 1, 1},
+              {"into the empty vial",
+               [] { set_location(OBJ_LIQUID_2,
+                                 PLACE_OIL_SEEP); holding(OBJ_VESSEL_SMALL); value[OBJ_VESSEL_SMALL] = 2; },
+               line({WORD_TAKE, OBJ_LIQUID_2}), {{ARGV, 2242, OBJ_VESSEL_SMALL}, {STOP_ARG, 2243, 4}}, 1, 0,
+               [] { EXPECT_EQ(value[OBJ_VESSEL_SMALL], 4); }},
+              {"the cask will not do",
+               [] { set_location(OBJ_LIQUID_2,
+                                 PLACE_OIL_SEEP); holding(OBJ_VESSEL_LARGE); value[OBJ_VESSEL_LARGE] = 2; },
+               line({WORD_TAKE, OBJ_LIQUID_2}), {{STOP, 2245, 0}}},
+              {"no vessel", [] { set_location(OBJ_LIQUID_2, PLACE_OIL_SEEP); }, line({WORD_TAKE, OBJ_LIQUID_2}),
+               {{TYPED, 1400, OBJ_LIQUID_2}}},
+              {"oil in a vial carried: the vial",
+               [] { holding(OBJ_VESSEL_SMALL); value[OBJ_VESSEL_SMALL] = 4; set_ref(VAR_HERE, PLACE_BOLTHOLE); },
+               line({WORD_TAKE, OBJ_LIQUID_2}), {{TYPED, 1314, VAR_ARG2}}, 1, 1},
           });
     // The words of the vessel's new content read as one sentence.
-    fresh_world(SOURCE);
-    value[JUG] = 3;
-    set_ref(VAR_LOOP_OBJECT, JUG);
+    fresh_world(PLACE_VALLEY);
+    value[OBJ_VESSEL_MEDIUM] = 3;
+    set_ref(VAR_LOOP_OBJECT, OBJ_VESSEL_MEDIUM);
     EXPECT_EQ(wording({ARGV, 2242, VAR_LOOP_OBJECT}) + wording({STOP_ARG, 2243, 3}),
               "You stoop and dip your vessel in.\nIt comes back brimming with clear water.\n");
 }
 
 TEST_F(Carrying, TakingTheNectar) {
-    check(p365, 448,
+    check(p365, PLACE_WATCHPOST,
           {
-              {"into the empty cask", [] { set_location(NECTAR, 448); holding(CASK); value[CASK] = 2; },
-               line({TAKE, NECTAR}),
+              {"into the empty cask",
+               [] { set_location(OBJ_LIQUID_4,
+                                 PLACE_WATCHPOST); holding(OBJ_VESSEL_LARGE); value[OBJ_VESSEL_LARGE] = 2; },
+               line({WORD_TAKE, OBJ_LIQUID_4}),
                {{STOP, 2252, 0}}, 1, 0,
                [] {
-                   EXPECT_EQ(value[CASK], 6);
-                   EXPECT_EQ(location[NECTAR], PLACE_OFFSTAGE);
+                   EXPECT_EQ(value[OBJ_VESSEL_LARGE], 6);
+                   EXPECT_EQ(location[OBJ_LIQUID_4], PLACE_OFFSTAGE);
                }},
-              {"the cask holds ale", [] { set_location(NECTAR, 448); holding(CASK); value[CASK] = 5; },
-               line({TAKE, NECTAR}), {{STOP, 2250, 0}}},
-              {"nothing to hold it, the creeper unseen", [] { set_location(NECTAR, 448); }, line({TAKE, NECTAR}),
+              {"the cask holds ale",
+               [] { set_location(OBJ_LIQUID_4,
+                                 PLACE_WATCHPOST); holding(OBJ_VESSEL_LARGE); value[OBJ_VESSEL_LARGE] = 5; },
+               line({WORD_TAKE, OBJ_LIQUID_4}), {{STOP, 2250, 0}}},
+              {"nothing to hold it, the creeper unseen", [] { set_location(OBJ_LIQUID_4, PLACE_WATCHPOST); },
+               line({WORD_TAKE, OBJ_LIQUID_4}),
                {{STOP, 3480, 0}}},
               {"the wick tried once",
                [] {
-                   set_location(NECTAR, 448);
-                   bitmod('s', CREEPER, OFLAG_SEEN);
-                   holding(WICK);
+                   set_location(OBJ_LIQUID_4, PLACE_WATCHPOST);
+                   bitmod('s', OBJ_CREEPER, OFLAG_SEEN);
+                   holding(OBJ_WICK);
                },
-               line({TAKE, NECTAR}), {{0, 2251, 0}, {STOP_ARG, 3333, 0}}, 1, 0,
-               [] { EXPECT_TRUE(bitest(WICK, 14)); }},
+               line({WORD_TAKE, OBJ_LIQUID_4}), {{0, 2251, 0}, {STOP_ARG, 3333, 0}}, 1, 0,
+               [] { EXPECT_TRUE(bitest(OBJ_WICK, OFLAG_TRIED_WITH_NECTAR)); }},
               {"and then no more",
                [] {
-                   set_location(NECTAR, 448);
-                   bitmod('s', CREEPER, OFLAG_SEEN);
-                   holding(WICK);
-                   bitmod('s', WICK, 14);
+                   set_location(OBJ_LIQUID_4, PLACE_WATCHPOST);
+                   bitmod('s', OBJ_CREEPER, OFLAG_SEEN);
+                   holding(OBJ_WICK);
+                   bitmod('s', OBJ_WICK, OFLAG_TRIED_WITH_NECTAR);
                },
-               line({TAKE, NECTAR}), {{0, 2251, 0}, {TYPED, 3326, WICK}}},
-              {"nothing to try", [] { set_location(NECTAR, 448); bitmod('s', CREEPER, OFLAG_SEEN); },
-               line({TAKE, NECTAR}), {{0, 2251, 0}, {STOP, 1266, 0}}},
+               line({WORD_TAKE, OBJ_LIQUID_4}), {{0, 2251, 0}, {TYPED, 3326, OBJ_WICK}}},
+              {"nothing to try",
+               [] { set_location(OBJ_LIQUID_4, PLACE_WATCHPOST); bitmod('s', OBJ_CREEPER, OFLAG_SEEN); },
+               line({WORD_TAKE, OBJ_LIQUID_4}), {{0, 2251, 0}, {STOP, 1266, 0}}},
           });
 }
 
 TEST_F(Carrying, WordsThatHandOverToTakingOrAnswerForIt) {
-    lying(LAMP);
-    EXPECT_EQ(call(p630, line({809, LAMP})).texts, acted);
-    EXPECT_EQ(location[LAMP], PLACE_CARRIED);
-    check(p530, 203,
+    lying(OBJ_LIGHT_SOURCE);
+    EXPECT_EQ(call(p630, line({WORD_GRAB, OBJ_LIGHT_SOURCE})).texts, acted);
+    EXPECT_EQ(location[OBJ_LIGHT_SOURCE], PLACE_CARRIED);
+    check(p530, PLACE_DELL,
           {
-              {"lift hands over", [] { lying(LAMP); }, line({797, LAMP}), acted},
-              {"the hatch locked", [] { set_location(OBJ_LOCKED_GATE, 203); }, line({797, OBJ_LOCKED_GATE}),
+              {"lift hands over", [] { lying(OBJ_LIGHT_SOURCE); }, line({WORD_LIFT, OBJ_LIGHT_SOURCE}), acted},
+              {"the hatch locked", [] { set_location(OBJ_LOCKED_GATE, PLACE_DELL); },
+               line({WORD_LIFT, OBJ_LOCKED_GATE}),
                {{ARGV, 2188, VAR_ARG1}, {STOP, 1266, 0}}},
-              {"once the hills stir", [] { set_location(OBJ_LOCKED_GATE, 203); value[VAR_PHASE] = 4; },
-               line({797, OBJ_LOCKED_GATE}), {{ARGV, 2188, VAR_ARG1}, {STOP, 3310, 0}}},
-              {"the hatch open", [] { set_location(OBJ_LOCKED_GATE, 203); value[OBJ_LOCKED_GATE] = 1; },
-               line({797, OBJ_LOCKED_GATE}), {{TYPED, 1605, OBJ_LOCKED_GATE}}},
-              {"the hatch elsewhere", nullptr, line({797, OBJ_LOCKED_GATE}), {}, 0},
+              {"once the hills stir", [] { set_location(OBJ_LOCKED_GATE, PLACE_DELL); value[VAR_PHASE] = 4; },
+               line({WORD_LIFT, OBJ_LOCKED_GATE}), {{ARGV, 2188, VAR_ARG1}, {STOP, 3310, 0}}},
+              {"the hatch open", [] { set_location(OBJ_LOCKED_GATE, PLACE_DELL); value[OBJ_LOCKED_GATE] = 1; },
+               line({WORD_LIFT, OBJ_LOCKED_GATE}), {{TYPED, 1605, OBJ_LOCKED_GATE}}},
+              {"the hatch elsewhere", nullptr, line({WORD_LIFT, OBJ_LOCKED_GATE}), {}, 0},
           });
-    check(p927, HERE,
+    check(p927, PLACE_BOLTHOLE,
           {
-              {"alone", nullptr, line({812}), {{STOP, 1715, 0}}},
+              {"alone", nullptr, line({WORD_HOLD}), {{STOP, 1715, 0}}},
               {"this place", nullptr, "hold bolthole", {{STOP, 1425, 0}}},
-              {"carried", [] { holding(LAMP); }, line({812, LAMP}), {{TYPED, 1314, VAR_ARG2}}, 1, 1},
-              {"lying here", [] { lying(LAMP); }, line({812, LAMP}), {{STOP, 1715, 0}}},
-              {"not here", nullptr, line({812, LAMP}), {{STOP, 1759, 0}}},
+              {"carried", [] { holding(OBJ_LIGHT_SOURCE); }, line({WORD_HOLD, OBJ_LIGHT_SOURCE}),
+               {{TYPED, 1314, VAR_ARG2}}, 1, 1},
+              {"lying here", [] { lying(OBJ_LIGHT_SOURCE); }, line({WORD_HOLD, OBJ_LIGHT_SOURCE}), {{STOP, 1715, 0}}},
+              {"not here", nullptr, line({WORD_HOLD, OBJ_LIGHT_SOURCE}), {{STOP, 1759, 0}}},
           });
 }
 
@@ -336,55 +363,60 @@ TEST_F(Carrying, DroppingAndWhereThingsLand) {
             set_ref(VAR_DROP_TEXT, text);
         };
     };
-    check(p229, HERE,
+    check(p229, PLACE_BOLTHOLE,
           {
-              {"put down here", [] { holding(LAMP); }, line({DROP, LAMP}), acted, 1, 0,
-               [] { EXPECT_EQ(location[LAMP], HERE); }},
-              {"not carried", [] { lying(LAMP); }, line({DROP, LAMP}), {{TYPED, 1318, VAR_ARG2}}},
-              {"not carried, not portable", [] { set_location(STATUE, HERE); }, line({DROP, STATUE}),
+              {"put down here", [] { holding(OBJ_LIGHT_SOURCE); }, line({WORD_DROP, OBJ_LIGHT_SOURCE}), acted, 1, 0,
+               [] { EXPECT_EQ(location[OBJ_LIGHT_SOURCE], PLACE_BOLTHOLE); }},
+              {"not carried", [] { lying(OBJ_LIGHT_SOURCE); }, line({WORD_DROP, OBJ_LIGHT_SOURCE}),
+               {{TYPED, 1318, VAR_ARG2}}},
+              {"not carried, not portable", [] { set_location(OBJ_STATUE, PLACE_BOLTHOLE); },
+               line({WORD_DROP, OBJ_STATUE}),
                {{TYPED, 3337, VAR_ARG2}}, 1, 1},
-              {"all, at the chain's end: passed over", nullptr, line({DROP, OBJ_ALL}), {}, 0},
+              {"all, at the chain's end: passed over", nullptr, line({WORD_DROP, OBJ_ALL}), {}, 0},
               {"the place sends it elsewhere",
                [&] {
-                   holding(LAMP);
+                   holding(OBJ_LIGHT_SOURCE);
                    redirected(1266)();
                },
-               line({DROP, LAMP}), {{ARGV, 2036, VAR_ARG2}, {SAY_REFVAR | SAY_ARG, VAR_DROP_TEXT, 0}}, 1, 0,
-               [] { EXPECT_EQ(location[LAMP], PLACE_GONE); }},
+               line({WORD_DROP, OBJ_LIGHT_SOURCE}), {{ARGV, 2036, VAR_ARG2}, {SAY_REFVAR | SAY_ARG, VAR_DROP_TEXT, 0}},
+                   1, 0,
+               [] { EXPECT_EQ(location[OBJ_LIGHT_SOURCE], PLACE_GONE); }},
               {"with the other wording",
                [&] {
-                   holding(LOCKET);
-                   bitmod('s', LOCKET, 11);
+                   holding(OBJ_LOCKET);
+                   bitmod('s', OBJ_LOCKET, OFLAG_SECOND_WORDING);
                    redirected(1266)();
                },
-               line({DROP, LOCKET}), {{ARGV, 2036, VAR_ARG2}, {SAY_REFVAR | SAY_ARG, VAR_DROP_TEXT, 1}}},
+               line({WORD_DROP, OBJ_LOCKET}), {{ARGV, 2036, VAR_ARG2}, {SAY_REFVAR | SAY_ARG, VAR_DROP_TEXT, 1}}},
               {"the funnel lands empty",
                [&] {
-                   holding(FUNNEL);
-                   value[FUNNEL] = 1;
+                   holding(OBJ_FUNNEL);
+                   value[OBJ_FUNNEL] = 1;
                    redirected(1266)();
                },
-               line({DROP, FUNNEL}), {{ARGV, 2036, VAR_ARG2}, {SAY_REFVAR | SAY_ARG, VAR_DROP_TEXT, 0}}, 1, 0,
-               [] { EXPECT_EQ(value[FUNNEL], 2); }},
-              {"the ball bounces", [] { holding(BALL); }, line({DROP, BALL}), {{STOP, 3490, 0}}, 1, 0,
-               [] { EXPECT_EQ(value[BALL], 1); }},
-              {"the winder whirrs the first time", [] { holding(WINDER); }, line({DROP, WINDER}),
-               {acted[0], acted[1], {0, 2829, 0}}, 1, 0, [] { EXPECT_TRUE(bitest(WINDER, 13)); }},
-              {"and not again", [] { holding(WINDER); bitmod('s', WINDER, 13); }, line({DROP, WINDER}), acted},
-              {"the rod still passes for the wand", [] { holding(ROD); }, line({DROP, ROD}),
-               {{ARGV, 1987, VAR_ARG1}, {ARGV, 1988, WAND}}},
+               line({WORD_DROP, OBJ_FUNNEL}), {{ARGV, 2036, VAR_ARG2}, {SAY_REFVAR | SAY_ARG, VAR_DROP_TEXT, 0}}, 1, 0,
+               [] { EXPECT_EQ(value[OBJ_FUNNEL], 2); }},
+              {"the ball bounces", [] { holding(OBJ_BALL); }, line({WORD_DROP, OBJ_BALL}), {{STOP, 3490, 0}}, 1, 0,
+               [] { EXPECT_EQ(value[OBJ_BALL], 1); }},
+              {"the winder whirrs the first time", [] { holding(OBJ_WINDER); }, line({WORD_DROP, OBJ_WINDER}),
+               {acted[0], acted[1], {0, 2829, 0}}, 1, 0, [] { EXPECT_TRUE(bitest(OBJ_WINDER, OFLAG_WINDER_READ)); }},
+              {"and not again", [] { holding(OBJ_WINDER); bitmod('s', OBJ_WINDER, OFLAG_WINDER_READ); },
+               line({WORD_DROP, OBJ_WINDER}), acted},
+              {"the rod still passes for the wand", [] { holding(OBJ_ROD); }, line({WORD_DROP, OBJ_ROD}),
+               {{ARGV, 1987, VAR_ARG1}, {ARGV, 1988, OBJ_WAND}}},
           });
-    check(p229, BRINK,
+    check(p229, PLACE_BRINK_OF_DROP,
           {
-              {"the light stays at the brink", [&] { holding(LAMP); redirected(1266)(); }, line({DROP, LAMP}),
-               acted, 1, 0, [] { EXPECT_EQ(location[LAMP], BRINK); }},
+              {"the light stays at the brink", [&] { holding(OBJ_LIGHT_SOURCE); redirected(1266)(); },
+               line({WORD_DROP, OBJ_LIGHT_SOURCE}),
+               acted, 1, 0, [] { EXPECT_EQ(location[OBJ_LIGHT_SOURCE], PLACE_BRINK_OF_DROP); }},
               {"so does what blocks a passage",
                [&] {
-                   holding(INGOT);
-                   bitmod('s', INGOT, OFLAG_BLOCKS_PASSAGE);
+                   holding(OBJ_INGOT);
+                   bitmod('s', OBJ_INGOT, OFLAG_BLOCKS_PASSAGE);
                    redirected(1266)();
                },
-               line({DROP, INGOT}), acted, 1, 0, [] { EXPECT_EQ(location[INGOT], BRINK); }},
+               line({WORD_DROP, OBJ_INGOT}), acted, 1, 0, [] { EXPECT_EQ(location[OBJ_INGOT], PLACE_BRINK_OF_DROP); }},
           });
 }
 
@@ -397,113 +429,122 @@ int ledge_drops_into_the_chasm() {
 }
 
 TEST_F(Carrying, APlaceSendsDroppedThingsElsewhere) {
-    fresh_world(HERE);
-    procs[HERE] = ledge_drops_into_the_chasm;
-    holding(LAMP);
-    holding(KEY);
-    EXPECT_EQ(turn(line({DROP, LAMP})).texts,
+    fresh_world(PLACE_BOLTHOLE);
+    procs[PLACE_BOLTHOLE] = ledge_drops_into_the_chasm;
+    holding(OBJ_LIGHT_SOURCE);
+    holding(OBJ_OPENER);
+    EXPECT_EQ(turn(line({WORD_DROP, OBJ_LIGHT_SOURCE})).texts,
               (texts{{ARGV, 2036, VAR_ARG2}, {SAY_REFVAR | SAY_ARG, VAR_DROP_TEXT, 0}}));
-    EXPECT_EQ(location[LAMP], PLACE_GONE);
-    procs[HERE] = p0;
-    EXPECT_EQ(turn(line({DROP, KEY})).texts, acted);
-    EXPECT_EQ(location[KEY], HERE);
+    EXPECT_EQ(location[OBJ_LIGHT_SOURCE], PLACE_GONE);
+    procs[PLACE_BOLTHOLE] = p0;
+    EXPECT_EQ(turn(line({WORD_DROP, OBJ_OPENER})).texts, acted);
+    EXPECT_EQ(location[OBJ_OPENER], PLACE_BOLTHOLE);
 }
 
 TEST_F(Carrying, DroppingWhereThingsWashAway) {
     // The reply is that of a thing put down here, but it washes down to the
     // bottom of the fall.
-    check(p229, POOL,
+    check(p229, PLACE_PLUNGE_POOL,
           {
-              {"anything", [] { holding(LAMP); }, line({DROP, LAMP}), acted, 1, 0,
-               [] { EXPECT_EQ(location[LAMP], 502); }},
-              {"the bread, no eel", [] { holding(BREAD); }, line({DROP, BREAD}), acted, 1, 0,
-               [] { EXPECT_EQ(location[BREAD], PLACE_OFFSTAGE); }},
-              {"the bread to a roused eel", [] { holding(BREAD); set_location(EEL, POOL); value[EEL] = 3; },
-               line({DROP, BREAD}), {{0, 1774, 0}, {0, 1775, 0}}, 1, 0,
+              {"anything", [] { holding(OBJ_LIGHT_SOURCE); }, line({WORD_DROP, OBJ_LIGHT_SOURCE}), acted, 1, 0,
+               [] { EXPECT_EQ(location[OBJ_LIGHT_SOURCE], PLACE_BOTTOM_OF_FALL); }},
+              {"the bread, no eel", [] { holding(OBJ_BREAD); }, line({WORD_DROP, OBJ_BREAD}), acted, 1, 0,
+               [] { EXPECT_EQ(location[OBJ_BREAD], PLACE_OFFSTAGE); }},
+              {"the bread to a roused eel",
+               [] { holding(OBJ_BREAD); set_location(OBJ_EEL, PLACE_PLUNGE_POOL); value[OBJ_EEL] = 3; },
+               line({WORD_DROP, OBJ_BREAD}), {{0, 1774, 0}, {0, 1775, 0}}, 1, 0,
                [] {
-                   EXPECT_EQ(value[EEL], 0);
-                   EXPECT_EQ(location[BREAD], PLACE_OFFSTAGE);
+                   EXPECT_EQ(value[OBJ_EEL], 0);
+                   EXPECT_EQ(location[OBJ_BREAD], PLACE_OFFSTAGE);
                }},
-              {"the rag soaks", [] { holding(RAG); }, line({DROP, RAG}), acted, 1, 0,
+              {"the rag soaks", [] { holding(OBJ_RAG); }, line({WORD_DROP, OBJ_RAG}), acted, 1, 0,
                [] {
-                   EXPECT_EQ(value[RAG], 3);
-                   EXPECT_EQ(location[RAG], POOL);
+                   EXPECT_EQ(value[OBJ_RAG], 3);
+                   EXPECT_EQ(location[OBJ_RAG], PLACE_PLUNGE_POOL);
                }},
           });
-    fresh_world(502);
-    bitmod('s', 502, PFLAG_HAZARD);
-    holding(RAG);
-    call(p229, line({DROP, RAG}));
-    EXPECT_EQ(value[RAG], 4) << "rinsed at the bottom of the fall";
+    fresh_world(PLACE_BOTTOM_OF_FALL);
+    bitmod('s', PLACE_BOTTOM_OF_FALL, PFLAG_HAZARD);
+    holding(OBJ_RAG);
+    call(p229, line({WORD_DROP, OBJ_RAG}));
+    EXPECT_EQ(value[OBJ_RAG], 4) << "rinsed at the bottom of the fall";
 }
 
 TEST_F(Carrying, DroppingThingsWithRulesOfTheirOwn) {
-    check(p229, DUNE,
+    check(p229, PLACE_DUNES_594,
           {
-              {"the shifting sands, before anything", [] { bitmod('s', DUNE, 15); }, line({DROP, LAMP}),
+              {"the shifting sands, before anything", [] { bitmod('s', PLACE_DUNES_594, PFLAG_SHIFTING_EXITS); },
+               line({WORD_DROP, OBJ_LIGHT_SOURCE}),
                {{STOP, 2311, 0}}},
           });
-    check(p229, DUNE_EDGE,
+    check(p229, PLACE_DUNE_EDGE_623,
           {
-              {"the pod lost in the sand", [] { holding(POD); }, line({DROP, POD}), {{STOP, 2807, 0}}, 1, 0,
-               [] { EXPECT_EQ(location[POD], PLACE_GONE); }},
+              {"the pod lost in the sand", [] { holding(OBJ_POD); }, line({WORD_DROP, OBJ_POD}), {{STOP, 2807, 0}}, 1,
+               0,
+               [] { EXPECT_EQ(location[OBJ_POD], PLACE_GONE); }},
           });
-    check(p229, HERE,
+    check(p229, PLACE_BOLTHOLE,
           {
-              {"the pod takes root", [] { holding(POD); }, line({DROP, POD}), acted, 1, 1,
+              {"the pod takes root", [] { holding(OBJ_POD); }, line({WORD_DROP, OBJ_POD}), acted, 1, 1,
                [] {
-                   EXPECT_EQ(location[POD], HERE);
-                   EXPECT_EQ(value[POD], 1);
+                   EXPECT_EQ(location[OBJ_POD], PLACE_BOLTHOLE);
+                   EXPECT_EQ(value[OBJ_POD], 1);
                }},
-              {"the spirit let out", [] { set_location(SPIRIT, HERE); }, line({DROP, SPIRIT}), {{STOP, 1632, 0}},
+              {"the spirit let out", [] { set_location(OBJ_SPIRIT, PLACE_BOLTHOLE); }, line({WORD_DROP, OBJ_SPIRIT}),
+               {{STOP, 1632, 0}},
                1, 1,
                [] {
-                   EXPECT_EQ(location[SPIRIT], PLACE_GONE);
+                   EXPECT_EQ(location[OBJ_SPIRIT], PLACE_GONE);
                    EXPECT_TRUE(within(value[VAR_PHASE_TIMER], 4, 12));
-                   EXPECT_EQ(value[1206], value[VAR_PHASE_TIMER]);
+                   EXPECT_EQ(value[VAR_PHASE_PERIOD], value[VAR_PHASE_TIMER]);
                }},
-              {"the lynx led", [] { holding(LYNX); }, line({DROP, LYNX}), {{0, 2187, 0}, {STOP, 1266, 0}}, 1, 0,
-               [] { EXPECT_EQ(location[LYNX], HERE); }},
-              {"the lynx wild", [] { set_location(LYNX, HERE); }, line({DROP, LYNX}), {{STOP, 1328, 0}}},
-              {"the lynx fed, with the key", [] { set_location(LYNX, HERE); value[LYNX] = 1; holding(KEY); },
-               line({DROP, LYNX}), {{STOP, 1468, 0}}, 1, 0,
+              {"the lynx led", [] { holding(OBJ_LYNX); }, line({WORD_DROP, OBJ_LYNX}), {{0, 2187, 0}, {STOP, 1266, 0}},
+               1, 0,
+               [] { EXPECT_EQ(location[OBJ_LYNX], PLACE_BOLTHOLE); }},
+              {"the lynx wild", [] { set_location(OBJ_LYNX, PLACE_BOLTHOLE); }, line({WORD_DROP, OBJ_LYNX}),
+               {{STOP, 1328, 0}}},
+              {"the lynx fed, with the key",
+               [] { set_location(OBJ_LYNX, PLACE_BOLTHOLE); value[OBJ_LYNX] = 1; holding(OBJ_OPENER); },
+               line({WORD_DROP, OBJ_LYNX}), {{STOP, 1468, 0}}, 1, 0,
                [] {
-                   EXPECT_EQ(value[LYNX], 2);
-                   EXPECT_EQ(value[COLLAR], 1);
+                   EXPECT_EQ(value[OBJ_LYNX], 2);
+                   EXPECT_EQ(value[OBJ_COLLAR], 1);
                }},
-              {"the lynx fed, no key", [] { set_location(LYNX, HERE); value[LYNX] = 1; }, line({DROP, LYNX}),
-               {{STOP_ARG, 1513, KEY}}},
-              {"the lynx free elsewhere", [] { set_location(LYNX, HERE); value[LYNX] = 2; }, line({DROP, LYNX}),
+              {"the lynx fed, no key", [] { set_location(OBJ_LYNX, PLACE_BOLTHOLE); value[OBJ_LYNX] = 1; },
+               line({WORD_DROP, OBJ_LYNX}),
+               {{STOP_ARG, 1513, OBJ_OPENER}}},
+              {"the lynx free elsewhere", [] { set_location(OBJ_LYNX, PLACE_BOLTHOLE); value[OBJ_LYNX] = 2; },
+               line({WORD_DROP, OBJ_LYNX}),
                {{TYPED, 2603, VAR_ARG1}}},
-              {"the bait thrown away", [] { holding(138); }, line({DROP, 138}),
+              {"the bait thrown away", [] { holding(OBJ_BAIT); }, line({WORD_DROP, OBJ_BAIT}),
                {{0, 2358, 0}, {STOP, 1266, 0}}, 1, 0,
                [] {
-                   EXPECT_EQ(location[138], PLACE_OFFSTAGE);
-                   EXPECT_TRUE(bitest(138, 13));
+                   EXPECT_EQ(location[OBJ_BAIT], PLACE_OFFSTAGE);
+                   EXPECT_TRUE(bitest(OBJ_BAIT, OFLAG_BAIT_CRUMBLED));
                }},
               {"the wand left by the firefly",
                [] {
-                   holding(WAND);
-                   set_location(109, HERE);
-                   bitmod('s', 138, 13);
+                   holding(OBJ_WAND);
+                   set_location(OBJ_FIREFLY, PLACE_BOLTHOLE);
+                   bitmod('s', OBJ_BAIT, OFLAG_BAIT_CRUMBLED);
                },
-               line({DROP, WAND}), {{STOP_ARG, 2356, 1}}, 1, 0,
+               line({WORD_DROP, OBJ_WAND}), {{STOP_ARG, 2356, 1}}, 1, 0,
                [] {
-                   EXPECT_EQ(location[WAND], HERE);
+                   EXPECT_EQ(location[OBJ_WAND], PLACE_BOLTHOLE);
                    EXPECT_TRUE(bitest(VAR_GAME_FLAGS_3, 3));
                }},
           });
-    fresh_world(361);
-    set_location(LYNX, 361);
-    value[LYNX] = 2;
-    EXPECT_EQ(call(p229, line({DROP, LYNX})).texts, (texts{{STOP, 2602, 0}}));
+    fresh_world(PLACE_LYNX_DEN);
+    set_location(OBJ_LYNX, PLACE_LYNX_DEN);
+    value[OBJ_LYNX] = 2;
+    EXPECT_EQ(call(p229, line({WORD_DROP, OBJ_LYNX})).texts, (texts{{STOP, 2602, 0}}));
     // The pod's chance, drawn: nine in ten it takes root quietly.
     int rooted = 0;
     for (int seed = 1; seed <= 200; seed++) {
-        fresh_world(HERE);
+        fresh_world(PLACE_BOLTHOLE);
             rseed = seed;
-        holding(POD);
-        const outcome o = call(p229, line({DROP, POD}));
+        holding(OBJ_POD);
+        const outcome o = call(p229, line({WORD_DROP, OBJ_POD}));
         if (bitest(VAR_GAME_FLAGS_3, 12))
             rooted++;
         else
@@ -513,46 +554,62 @@ TEST_F(Carrying, DroppingThingsWithRulesOfTheirOwn) {
 }
 
 TEST_F(Carrying, WordsThatHandOverToDropping) {
-    check(p746, HERE,
+    check(p746, PLACE_BOLTHOLE,
           {
-              {"the bait", [] { holding(138); }, line({803, 138}), {{0, 2358, 0}, {STOP, 1266, 0}}},
-              {"the token", [] { holding(51); }, line({803, 51}), {{TYPED, 1416, VAR_ARG2}}},
-              {"the bundle", [] { holding(151); }, line({803, 151}), {{STOP, 2409, 0}}},
-              {"the ball, lying here", [] { lying(BALL); }, line({803, BALL}), {{STOP_ARG, 3463, BALL}}},
-              {"anything else", [] { holding(LAMP); }, line({803, LAMP}), {{STOP, 1403, 0}}, 1, 1},
-              {"alone", nullptr, line({803}), {}, 0},
+              {"the bait", [] { holding(OBJ_BAIT); }, line({WORD_RELEASE, OBJ_BAIT}), {{0, 2358, 0}, {STOP, 1266, 0}}},
+              {"the token", [] { holding(OBJ_TOKEN); }, line({WORD_RELEASE, OBJ_TOKEN}), {{TYPED, 1416, VAR_ARG2}}},
+              {"the bundle", [] { holding(OBJ_BUNDLE); }, line({WORD_RELEASE, OBJ_BUNDLE}), {{STOP, 2409, 0}}},
+              {"the ball, lying here", [] { lying(OBJ_BALL); }, line({WORD_RELEASE, OBJ_BALL}),
+               {{STOP_ARG, 3463, OBJ_BALL}}},
+              {"anything else", [] { holding(OBJ_LIGHT_SOURCE); }, line({WORD_RELEASE, OBJ_LIGHT_SOURCE}),
+               {{STOP, 1403, 0}}, 1, 1},
+              {"alone", nullptr, line({WORD_RELEASE}), {}, 0},
           });
-    check(p693, SOURCE,
+    check(p693, PLACE_VALLEY,
           {
-              {"the spring: the jug carried", [] { bitmod('s', SOURCE, PFLAG_LIQUID_SOURCE); holding(JUG); value[JUG] = 2; },
-               line({868, WATER}), {{TYPED, 3321, JUG}}},
-              {"the spring: the jug named", [] { bitmod('s', SOURCE, PFLAG_LIQUID_SOURCE); }, line({868, JUG}),
+              {"the spring: the jug carried",
+               [] { bitmod('s', PLACE_VALLEY,
+                           PFLAG_LIQUID_SOURCE); holding(OBJ_VESSEL_MEDIUM); value[OBJ_VESSEL_MEDIUM] = 2; },
+               line({WORD_PUT, OBJ_LIQUID_1}), {{TYPED, 3321, OBJ_VESSEL_MEDIUM}}},
+              {"the spring: the jug named", [] { bitmod('s', PLACE_VALLEY, PFLAG_LIQUID_SOURCE); },
+               line({WORD_PUT, OBJ_VESSEL_MEDIUM}),
                {{TYPED, 3321, VAR_ARG2}}},
-              {"anything else", [] { holding(LAMP); }, line({868, LAMP}), {{TYPED, 2413, VAR_ARG1}}},
-              {"the token at the automaton: dropped", [] { procs[DROP] = answer; set_location(35, SOURCE); },
-               line({868, 51}), {{STOP, 1403, 0}}, 1, 1},
-              {"the firefly with the jar near: taken", [] { procs[TAKE] = answer; lying(108); }, line({868, 109}),
+              {"anything else", [] { holding(OBJ_LIGHT_SOURCE); }, line({WORD_PUT, OBJ_LIGHT_SOURCE}),
+               {{TYPED, 2413, VAR_ARG1}}},
+              {"the token at the automaton: dropped",
+               [] { procs[WORD_DROP] = answer; set_location(OBJ_AUTOMATON, PLACE_VALLEY); },
+               line({WORD_PUT, OBJ_TOKEN}), {{STOP, 1403, 0}}, 1, 1},
+              {"the firefly with the jar near: taken", [] { procs[WORD_TAKE] = answer; lying(OBJ_JAR); },
+               line({WORD_PUT, OBJ_FIREFLY}),
                {{STOP, 1403, 0}}, 1, 1},
           });
-    check(p686, HERE,
+    check(p686, PLACE_BOLTHOLE,
           {
-              {"alone", nullptr, line({872}), {{STOP_ARG, 2487, 0}}},
-              {"something carried", [] { holding(LAMP); }, line({872, LAMP}), {{STOP_ARG, 2487, 1}}},
-              {"the wand", [] { holding(WAND); }, line({872, WAND}), {{STOP, 2488, 0}}},
-              {"something not carried", [] { lying(LAMP); }, line({872, LAMP}), {{STOP_ARG, 3463, LAMP}}},
+              {"alone", nullptr, line({WORD_SHAKE}), {{STOP_ARG, 2487, 0}}},
+              {"something carried", [] { holding(OBJ_LIGHT_SOURCE); }, line({WORD_SHAKE, OBJ_LIGHT_SOURCE}),
+               {{STOP_ARG, 2487, 1}}},
+              {"the wand", [] { holding(OBJ_WAND); }, line({WORD_SHAKE, OBJ_WAND}), {{STOP, 2488, 0}}},
+              {"something not carried", [] { lying(OBJ_LIGHT_SOURCE); }, line({WORD_SHAKE, OBJ_LIGHT_SOURCE}),
+               {{STOP_ARG, 3463, OBJ_LIGHT_SOURCE}}},
           });
-    check(p881, HERE,
+    check(p881, PLACE_BOLTHOLE,
           {
-              {"alone: the word's second slot holds no thing", nullptr, line({816}), {}, 0},
-              {"not carried", [] { lying(LAMP); }, line({816, LAMP}), {}, 0},
-              {"on the surface or far off", [] { holding(LAMP); bitmod('s', HERE, 7); }, line({816, LAMP}),
+              {"alone: the word's second slot holds no thing", nullptr, line({WORD_TRADE}), {}, 0},
+              {"not carried", [] { lying(OBJ_LIGHT_SOURCE); }, line({WORD_TRADE, OBJ_LIGHT_SOURCE}), {}, 0},
+              {"on the surface or far off",
+               [] { holding(OBJ_LIGHT_SOURCE); bitmod('s', PLACE_BOLTHOLE, PFLAG_OPEN_AIR); },
+               line({WORD_TRADE, OBJ_LIGHT_SOURCE}),
                {{STOP_ARG, 2801, 0}}},
-              {"in the caves", [] { holding(LAMP); }, line({816, LAMP}), {{STOP_ARG, 2801, 1}}},
-              {"near the grotto", [] { holding(LAMP); set_ref(VAR_HERE, 270); }, line({816, LAMP}),
+              {"in the caves", [] { holding(OBJ_LIGHT_SOURCE); }, line({WORD_TRADE, OBJ_LIGHT_SOURCE}),
+               {{STOP_ARG, 2801, 1}}},
+              {"near the grotto", [] { holding(OBJ_LIGHT_SOURCE); set_ref(VAR_HERE, PLACE_SLIDE_JUNCTION); },
+               line({WORD_TRADE, OBJ_LIGHT_SOURCE}),
                {{STOP_ARG, 2801, 2}}},
-              {"at the arch", [] { holding(LAMP); set_ref(VAR_HERE, 277); }, line({816, LAMP}),
+              {"at the arch", [] { holding(OBJ_LIGHT_SOURCE); set_ref(VAR_HERE, PLACE_ARCH_JUNCTION); },
+               line({WORD_TRADE, OBJ_LIGHT_SOURCE}),
                {{STOP_ARG, 2801, 3}}},
-              {"in the grotto", [] { holding(LAMP); set_ref(VAR_HERE, 584); }, line({816, LAMP}),
+              {"in the grotto", [] { holding(OBJ_LIGHT_SOURCE); set_ref(VAR_HERE, PLACE_EXCHANGE_GROTTO); },
+               line({WORD_TRADE, OBJ_LIGHT_SOURCE}),
                {{STOP, 2802, 0}}},
           });
 }
@@ -560,33 +617,33 @@ TEST_F(Carrying, WordsThatHandOverToDropping) {
 TEST_F(Carrying, AgainAsR) {
     // "again" with a word after it: refused, and the command before is not
     // taken again.
-    holding(LAMP);
-    read(line({DROP, LAMP}));
-    ASSERT_EQ(value[VAR_ARG1], DROP);
-    outcome o = read(line({AGAIN, LAMP}));
+    holding(OBJ_LIGHT_SOURCE);
+    read(line({WORD_DROP, OBJ_LIGHT_SOURCE}));
+    ASSERT_EQ(value[VAR_ARG1], WORD_DROP);
+    outcome o = read(line({WORD_AGAIN, OBJ_LIGHT_SOURCE}));
     EXPECT_EQ(o.texts, (texts{{TYPED, 1513, VAR_ARG2}}));
     EXPECT_EQ(o.loop, 1);
-    EXPECT_EQ(value[VAR_ARG1], AGAIN);
+    EXPECT_EQ(value[VAR_ARG1], WORD_AGAIN);
 
     // "r" completing a thing named alone puts it down.
-    fresh_world(HERE);
-    holding(LAMP);
-    parse(line({LAMP}));
+    fresh_world(PLACE_BOLTHOLE);
+    holding(OBJ_LIGHT_SOURCE);
+    parse(line({OBJ_LIGHT_SOURCE}));
     bitmod('s', VAR_COMMAND_STATUS, VFLAG_COMMAND_STATUS_ORPHAN);
     o = read("r");
     EXPECT_EQ(o.texts, texts{});
     EXPECT_EQ(o.loop, 0);
-    EXPECT_EQ(value[VAR_ARG1], DROP);
-    EXPECT_EQ(value[VAR_ARG2], LAMP);
+    EXPECT_EQ(value[VAR_ARG1], WORD_DROP);
+    EXPECT_EQ(value[VAR_ARG2], OBJ_LIGHT_SOURCE);
     EXPECT_EQ(wording({ARGV, 1987, VAR_ARG1}), "You drop ");
     EXPECT_EQ(call(p7).texts, acted);
-    EXPECT_EQ(location[LAMP], HERE);
+    EXPECT_EQ(location[OBJ_LIGHT_SOURCE], PLACE_BOLTHOLE);
 
     // Alone, it repeats the command before.
-    fresh_world(HERE);
-    read(line({844}));
-    read(line({AGAIN}));
-    EXPECT_EQ(value[VAR_ARG1], 844);
+    fresh_world(PLACE_BOLTHOLE);
+    read(line({WORD_INVENTORY}));
+    read(line({WORD_AGAIN}));
+    EXPECT_EQ(value[VAR_ARG1], WORD_INVENTORY);
 }
 
 // ---------------------------------------------------------------------------
@@ -594,52 +651,63 @@ TEST_F(Carrying, AgainAsR) {
 
 TEST_F(Carrying, Throwing) {
     const texts thrown_lit = {{ARGV, 1987, VAR_ARG1}, {ARGV, 1989, VAR_ARG2}, {TYPED, 2261, 1256}};
-    check(p836, HERE,
+    check(p836, PLACE_BOLTHOLE,
           {
-              {"where it lands here, a drop", [] { holding(LAMP); }, line({THROW, LAMP}), acted, 1, 0,
-               [] { EXPECT_EQ(location[LAMP], HERE); }},
-              {"a jug of water", [] { holding(JUG); value[JUG] = 3; }, line({THROW, JUG}), thrown_lit, 1, 0,
+              {"where it lands here, a drop", [] { holding(OBJ_LIGHT_SOURCE); }, line({WORD_THROW, OBJ_LIGHT_SOURCE}),
+               acted, 1, 0,
+               [] { EXPECT_EQ(location[OBJ_LIGHT_SOURCE], PLACE_BOLTHOLE); }},
+              {"a jug of water", [] { holding(OBJ_VESSEL_MEDIUM); value[OBJ_VESSEL_MEDIUM] = 3; },
+               line({WORD_THROW, OBJ_VESSEL_MEDIUM}), thrown_lit, 1, 0,
                [] {
-                   EXPECT_EQ(location[JUG], HERE);
-                   EXPECT_EQ(value[JUG], 2);
-                   EXPECT_EQ(value[1256], 3);
-                   EXPECT_TRUE(bitest(HERE, 13));
+                   EXPECT_EQ(location[OBJ_VESSEL_MEDIUM], PLACE_BOLTHOLE);
+                   EXPECT_EQ(value[OBJ_VESSEL_MEDIUM], 2);
+                   EXPECT_EQ(value[VAR_VESSEL_STATE], 3);
+                   EXPECT_TRUE(bitest(PLACE_BOLTHOLE, PFLAG_EXTRA_REMARK));
                }},
-              {"in the dark", [] { holding(JUG); value[JUG] = 3; light(false); }, line({THROW, JUG}),
-               {{ARGV, 1987, VAR_ARG1}, {TYPED, 1988, VAR_ARG2}}, 1, 0, [] { EXPECT_EQ(value[JUG], 2); }},
-              {"empty", [] { holding(JUG); value[JUG] = 2; }, line({THROW, JUG}),
+              {"in the dark", [] { holding(OBJ_VESSEL_MEDIUM); value[OBJ_VESSEL_MEDIUM] = 3; light(false); },
+               line({WORD_THROW, OBJ_VESSEL_MEDIUM}),
+               {{ARGV, 1987, VAR_ARG1}, {TYPED, 1988, VAR_ARG2}}, 1, 0, [] { EXPECT_EQ(value[OBJ_VESSEL_MEDIUM], 2); }},
+              {"empty", [] { holding(OBJ_VESSEL_MEDIUM); value[OBJ_VESSEL_MEDIUM] = 2; },
+               line({WORD_THROW, OBJ_VESSEL_MEDIUM}),
                {{ARGV, 1987, VAR_ARG1}, {TYPED, 1988, VAR_ARG2}}},
-              {"the cask of nectar", [] { holding(CASK); value[CASK] = 6; }, line({THROW, CASK}), thrown_lit, 1, 0,
+              {"the cask of nectar", [] { holding(OBJ_VESSEL_LARGE); value[OBJ_VESSEL_LARGE] = 6; },
+               line({WORD_THROW, OBJ_VESSEL_LARGE}), thrown_lit, 1, 0,
                [] {
-                   EXPECT_EQ(value[CASK], 1);
-                   EXPECT_EQ(location[NECTAR], HERE);
+                   EXPECT_EQ(value[OBJ_VESSEL_LARGE], 1);
+                   EXPECT_EQ(location[OBJ_LIQUID_4], PLACE_BOLTHOLE);
                }},
-              {"a jug that is not in hand stays where it is", [] { set_location(JUG, 201); portable(JUG); value[JUG] = 3; },
-               line({THROW, JUG}), {{TYPED, 1318, VAR_ARG2}}, 1, 0,
+              {"a jug that is not in hand stays where it is",
+               [] { set_location(OBJ_VESSEL_MEDIUM,
+                                 PLACE_VALLEY); portable(OBJ_VESSEL_MEDIUM); value[OBJ_VESSEL_MEDIUM] = 3; },
+               line({WORD_THROW, OBJ_VESSEL_MEDIUM}), {{TYPED, 1318, VAR_ARG2}}, 1, 0,
                [] {
-                   EXPECT_EQ(location[JUG], 201);
-                   EXPECT_EQ(value[JUG], 3);
+                   EXPECT_EQ(location[OBJ_VESSEL_MEDIUM], PLACE_VALLEY);
+                   EXPECT_EQ(value[OBJ_VESSEL_MEDIUM], 3);
                }},
-              {"bread to the lynx", [] { holding(BREAD); set_location(LYNX, HERE); value[124] = 1; },
-               line({THROW, BREAD}), {{STOP, 1465, 0}}, 1, 0,
+              {"bread to the lynx",
+               [] { holding(OBJ_BREAD); set_location(OBJ_LYNX, PLACE_BOLTHOLE); value[OBJ_AXE] = 1; },
+               line({WORD_THROW, OBJ_BREAD}), {{STOP, 1465, 0}}, 1, 0,
                [] {
-                   EXPECT_EQ(value[LYNX], 1);
-                   EXPECT_EQ(value[124], 0);
-                   EXPECT_EQ(location[BREAD], PLACE_OFFSTAGE);
+                   EXPECT_EQ(value[OBJ_LYNX], 1);
+                   EXPECT_EQ(value[OBJ_AXE], 0);
+                   EXPECT_EQ(location[OBJ_BREAD], PLACE_OFFSTAGE);
                }},
-              {"bread to the prowler", [] { holding(BREAD); set_location(OBJ_ATTACKER, HERE); }, line({THROW, BREAD}),
+              {"bread to the prowler", [] { holding(OBJ_BREAD); set_location(OBJ_ATTACKER, PLACE_BOLTHOLE); },
+               line({WORD_THROW, OBJ_BREAD}),
                {{STOP, 1399, 0}}, 1, 0,
                [] {
-                   EXPECT_EQ(location[BREAD], HERE);
-                   EXPECT_TRUE(bitest(OBJ_ATTACKER, 14));
+                   EXPECT_EQ(location[OBJ_BREAD], PLACE_BOLTHOLE);
+                   EXPECT_TRUE(bitest(OBJ_ATTACKER, OFLAG_ATTACKER_ROUSED));
                }},
-              {"bread to a calm eel", [] { holding(BREAD); set_location(EEL, HERE); }, line({THROW, BREAD}),
+              {"bread to a calm eel", [] { holding(OBJ_BREAD); set_location(OBJ_EEL, PLACE_BOLTHOLE); },
+               line({WORD_THROW, OBJ_BREAD}),
                {{0, 1774, 0}}},
-              {"bread with nobody about: a drop", [] { holding(BREAD); }, line({THROW, BREAD}), acted},
-              {"ale without the cask", nullptr, line({THROW, ALE}), {{TYPED, 1513, ALE}}},
-              {"the nectar in its cask", [] { holding(CASK); value[CASK] = 6; }, line({THROW, NECTAR}),
+              {"bread with nobody about: a drop", [] { holding(OBJ_BREAD); }, line({WORD_THROW, OBJ_BREAD}), acted},
+              {"ale without the cask", nullptr, line({WORD_THROW, OBJ_LIQUID_3}), {{TYPED, 1513, OBJ_LIQUID_3}}},
+              {"the nectar in its cask", [] { holding(OBJ_VESSEL_LARGE); value[OBJ_VESSEL_LARGE] = 6; },
+               line({WORD_THROW, OBJ_LIQUID_4}),
                {{STOP, 2253, 0}}},
-              {"the nectar elsewhere", nullptr, line({THROW, NECTAR}), {{STOP_ARG, 1513, NECTAR}}},
+              {"the nectar elsewhere", nullptr, line({WORD_THROW, OBJ_LIQUID_4}), {{STOP_ARG, 1513, OBJ_LIQUID_4}}},
           });
 }
 
@@ -647,30 +715,30 @@ TEST_F(Carrying, Throwing) {
 // All objects.
 
 TEST_F(Carrying, TakeAndDropAll) {
-    fresh_world(HERE);
-    for (int obj : {KEY, LAMP, INGOT}) lying(obj);
-    lying(STATUE);
-    bitmod('c', STATUE, OFLAG_PORTABLE);
-    turn(line({TAKE, OBJ_ALL}));
+    fresh_world(PLACE_BOLTHOLE);
+    for (int obj : {OBJ_OPENER, OBJ_LIGHT_SOURCE, OBJ_INGOT}) lying(obj);
+    lying(OBJ_STATUE);
+    bitmod('c', OBJ_STATUE, OFLAG_PORTABLE);
+    turn(line({WORD_TAKE, OBJ_ALL}));
     texts rest = finish_all();
     EXPECT_EQ(rest, (texts{acted[0], acted[1], acted[0], acted[1]}));
-    for (int obj : {KEY, LAMP, INGOT}) EXPECT_EQ(location[obj], PLACE_CARRIED) << obj;
-    EXPECT_EQ(location[STATUE], HERE);
+    for (int obj : {OBJ_OPENER, OBJ_LIGHT_SOURCE, OBJ_INGOT}) EXPECT_EQ(location[obj], PLACE_CARRIED) << obj;
+    EXPECT_EQ(location[OBJ_STATUE], PLACE_BOLTHOLE);
 
     // Dropping all but one.
-    turn(line({DROP, OBJ_ALL, WORD_EXCEPT, LAMP}));
+    turn(line({WORD_DROP, OBJ_ALL, WORD_EXCEPT, OBJ_LIGHT_SOURCE}));
     finish_all();
-    EXPECT_EQ(location[LAMP], PLACE_CARRIED);
-    EXPECT_EQ(location[KEY], HERE);
-    EXPECT_EQ(location[INGOT], HERE);
+    EXPECT_EQ(location[OBJ_LIGHT_SOURCE], PLACE_CARRIED);
+    EXPECT_EQ(location[OBJ_OPENER], PLACE_BOLTHOLE);
+    EXPECT_EQ(location[OBJ_INGOT], PLACE_BOLTHOLE);
 
     // No room: the first refusal ends the iteration.
-    fresh_world(HERE);
-    for (int obj : {KEY, LAMP}) lying(obj);
+    fresh_world(PLACE_BOLTHOLE);
+    for (int obj : {OBJ_OPENER, OBJ_LIGHT_SOURCE}) lying(obj);
     value[VAR_CARRIED_COUNT] = value[VAR_CARRY_LIMIT] = 8;
-    EXPECT_EQ(turn(line({TAKE, OBJ_ALL})).texts, (texts{{0, 1388, 0}}));
+    EXPECT_EQ(turn(line({WORD_TAKE, OBJ_ALL})).texts, (texts{{0, 1388, 0}}));
     EXPECT_EQ(value_all, 0);
-    EXPECT_EQ(location[KEY], HERE);
+    EXPECT_EQ(location[OBJ_OPENER], PLACE_BOLTHOLE);
 
     // The summaries when nothing qualifies.
     struct {
@@ -678,21 +746,23 @@ TEST_F(Carrying, TakeAndDropAll) {
         std::string command;
         texts said;
     } cases[] = {
-        {nullptr, line({TAKE, OBJ_ALL}), {{STOP_ARG, 2682, 0}}},
-        {[] { lying(LAMP); }, line({TAKE, OBJ_ALL, WORD_EXCEPT, LAMP}), {{STOP_ARG, 2681, 0}}},
-        {[] { lying(LAMP); }, line({TAKE, OBJ_ALL_SCORING}), {{STOP_ARG, 2679, 0}}},
-        {nullptr, line({DROP, OBJ_ALL}), {{STOP_ARG, 2682, 1}}},
+        {nullptr, line({WORD_TAKE, OBJ_ALL}), {{STOP_ARG, 2682, 0}}},
+        {[] { lying(OBJ_LIGHT_SOURCE); }, line({WORD_TAKE, OBJ_ALL, WORD_EXCEPT, OBJ_LIGHT_SOURCE}),
+         {{STOP_ARG, 2681, 0}}},
+        {[] { lying(OBJ_LIGHT_SOURCE); }, line({WORD_TAKE, OBJ_ALL_SCORING}), {{STOP_ARG, 2679, 0}}},
+        {nullptr, line({WORD_DROP, OBJ_ALL}), {{STOP_ARG, 2682, 1}}},
         {[] {
-             holding(65);
-             bitmod('s', 65, OFLAG_LIGHTABLE);
-             value[65] = 2;
+             holding(OBJ_CANDLE);
+             bitmod('s', OBJ_CANDLE, OFLAG_LIGHTABLE);
+             value[OBJ_CANDLE] = 2;
          },
-         line({DROP, OBJ_ALL}), {{STOP, 3216, 0}}},
-        {[] { holding(LAMP); }, line({TAKE, OBJ_ALL, WORD_EXCEPT, LAMP}), {{STOP_ARG, 1314, LAMP}}},
-        {nullptr, line({TAKE, OBJ_ALL, WORD_EXCEPT}) + " flurbo", {{TYPED, 1351, VAR_ARG3}}},
+         line({WORD_DROP, OBJ_ALL}), {{STOP, 3216, 0}}},
+        {[] { holding(OBJ_LIGHT_SOURCE); }, line({WORD_TAKE, OBJ_ALL, WORD_EXCEPT, OBJ_LIGHT_SOURCE}),
+         {{STOP_ARG, 1314, OBJ_LIGHT_SOURCE}}},
+        {nullptr, line({WORD_TAKE, OBJ_ALL, WORD_EXCEPT}) + " flurbo", {{TYPED, 1351, VAR_ARG3}}},
     };
     for (auto &c : cases) {
-        fresh_world(HERE);
+        fresh_world(PLACE_BOLTHOLE);
         if (c.setup) c.setup();
         EXPECT_EQ(turn(c.command).texts, c.said) << c.command;
     }
@@ -702,55 +772,62 @@ TEST_F(Carrying, TakeAndDropAll) {
 // The objects whose names lead a command.
 
 void oil_in_jug() {
-    holding(JUG);
-    value[JUG] = 4;
+    holding(OBJ_VESSEL_MEDIUM);
+    value[OBJ_VESSEL_MEDIUM] = 4;
 }
 
 TEST_F(Carrying, TheOilAsAVerb) {
     // Away from the seep the oil must be in a vessel to hand; at the seep
     // it is to hand anyway.
-    check(p633, HERE,
+    check(p633, PLACE_BOLTHOLE,
           {
-              {"no oil to hand", nullptr, line({OIL}), {{ARGV, 1513, OIL}}},
-              {"no oil, the flask carried", [] { holding(127); }, line({OIL}), {{ARGV, 1513, OIL}, {0, 1896, 0}}},
+              {"no oil to hand", nullptr, line({OBJ_LIQUID_2}), {{ARGV, 1513, OBJ_LIQUID_2}}},
+              {"no oil, the flask carried", [] { holding(OBJ_FLASK); }, line({OBJ_LIQUID_2}),
+               {{ARGV, 1513, OBJ_LIQUID_2}, {0, 1896, 0}}},
           });
-    check(p633, SEEP,
+    check(p633, PLACE_OIL_SEEP,
           {
-              {"the winch", [] { set_location(75, SEEP); oil_in_jug(); }, line({OIL, 75}), {{STOP, 2182, 0}}, 1, 0,
+              {"the winch", [] { set_location(OBJ_WINCH, PLACE_OIL_SEEP); oil_in_jug(); },
+               line({OBJ_LIQUID_2, OBJ_WINCH}), {{STOP, 2182, 0}}, 1, 0,
                [] {
-                   EXPECT_EQ(value[75], 1);
-                   EXPECT_EQ(value[JUG], 2) << "poured out, quietly";
+                   EXPECT_EQ(value[OBJ_WINCH], 1);
+                   EXPECT_EQ(value[OBJ_VESSEL_MEDIUM], 2) << "poured out, quietly";
                }},
-              {"the plant", [] { set_location(13, SEEP); oil_in_jug(); }, line({OIL, 13}), {{STOP, 1405, 0}}},
-              {"nothing to pour it from", [] { set_location(13, SEEP); }, line({OIL, 13}), {{STOP, 3240, 0}}},
-              {"the gate", [] { set_location(164, SEEP); }, line({OIL, 164}), {{STOP, 2509, 0}}},
-              {"the creeper", [] { set_location(CREEPER, SEEP); }, line({OIL, CREEPER}), {{STOP, 1403, 0}}, 1, 1},
+              {"the plant", [] { set_location(OBJ_PLANT, PLACE_OIL_SEEP); oil_in_jug(); },
+               line({OBJ_LIQUID_2, OBJ_PLANT}), {{STOP, 1405, 0}}},
+              {"nothing to pour it from", [] { set_location(OBJ_PLANT, PLACE_OIL_SEEP); },
+               line({OBJ_LIQUID_2, OBJ_PLANT}), {{STOP, 3240, 0}}},
+              {"the gate", [] { set_location(OBJ_GATE, PLACE_OIL_SEEP); }, line({OBJ_LIQUID_2, OBJ_GATE}),
+               {{STOP, 2509, 0}}},
+              {"the creeper", [] { set_location(OBJ_CREEPER, PLACE_OIL_SEEP); }, line({OBJ_LIQUID_2, OBJ_CREEPER}),
+               {{STOP, 1403, 0}}, 1, 1},
               {"the grille from the thicket's heart",
                [] {
-                   set_ref(VAR_HERE, 482);
-                   set_location(98, 482);
-                   holding(FUNNEL);
-                   value[FUNNEL] = 1;
+                   set_ref(VAR_HERE, PLACE_HEART_OF_THICKET);
+                   set_location(OBJ_GRILLE, PLACE_HEART_OF_THICKET);
+                   holding(OBJ_FUNNEL);
+                   value[OBJ_FUNNEL] = 1;
                    oil_in_jug();
                },
-               line({OIL, 98}), {{TYPED, 1739, OIL}}, 1, 0,
+               line({OBJ_LIQUID_2, OBJ_GRILLE}), {{TYPED, 1739, OBJ_LIQUID_2}}, 1, 0,
                [] {
-                   EXPECT_EQ(wording({TYPED, 1739, OIL}),
+                   EXPECT_EQ(wording({TYPED, 1739, OBJ_LIQUID_2}),
                              "The grille is back at the gap. From the heart of the thicket you cannot oil it.\n");
                }},
           });
     // Alone at the seep: the next lone word says what to oil. A one-word
     // command's empty second slot goes into the tests all the same.
-    fresh_world(SEEP);
-    const outcome o = call(p633, line({OIL}));
+    fresh_world(PLACE_OIL_SEEP);
+    const outcome o = call(p633, line({OBJ_LIQUID_2}));
     EXPECT_EQ(o.loop, 1);
     EXPECT_EQ(value[VAR_ARG2], PARSE_NONE);
     EXPECT_TRUE(bitest(VAR_COMMAND_STATUS, VFLAG_COMMAND_STATUS_ORPHAN));
 
     // Anything else: the reply by what it is, naming it as typed.
     static int variant_said = -1;
-    for (auto [obj, state, variant] : {std::tuple{125, 0, 1}, {125, 3, 2}, {124, 0, 3}, {KEY, 0, 4}, {LAMP, 0, 0}}) {
-        fresh_world(SEEP);
+    for (auto [obj, state, variant] : {std::tuple{OBJ_SWORD, 0, 1}, {OBJ_SWORD, 3, 2}, {OBJ_AXE, 0, 3},
+                                       {OBJ_OPENER, 0, 4}, {OBJ_LIGHT_SOURCE, 0, 0}}) {
+        fresh_world(PLACE_OIL_SEEP);
         say_hook = [](int q, int r, int a) {
             record_say(q, r, a);
             if (r == 2193) variant_said = value[2193];
@@ -758,37 +835,43 @@ TEST_F(Carrying, TheOilAsAVerb) {
         lying(obj);
         value[obj] = state;
         variant_said = -1;
-        EXPECT_EQ(call(p633, line({OIL, obj})).texts, (texts{{TYPED, 2193, VAR_ARG2}})) << obj;
+        EXPECT_EQ(call(p633, line({OBJ_LIQUID_2, obj})).texts, (texts{{TYPED, 2193, VAR_ARG2}})) << obj;
         EXPECT_EQ(variant_said, variant) << obj;
     }
 }
 
 TEST_F(Carrying, TheOtherObjectsAsWords) {
-    check(p171, 284, {{"the trapdoor", nullptr, line({76}), {{STOP, 1705, 0}}}});
-    check(p390, HERE, {{"the glimmer", nullptr, line({16}), {{STOP_ARG, 1806, 0}}}});
-    check(p661, HERE,
+    check(p171, PLACE_GLINT_GROTTO, {{"the trapdoor", nullptr, line({OBJ_TRAPDOOR}), {{STOP, 1705, 0}}}});
+    check(p390, PLACE_BOLTHOLE, {{"the glimmer", nullptr, line({OBJ_GLIMMER}), {{STOP_ARG, 1806, 0}}}});
+    check(p661, PLACE_BOLTHOLE,
           {
-              {"the bundle near, alone", [] { holding(151); }, line({151}), {{TYPED, 1343, VAR_COMMAND_STATUS}}, 1, 0,
+              {"the bundle near, alone", [] { holding(OBJ_BUNDLE); }, line({OBJ_BUNDLE}),
+               {{TYPED, 1343, VAR_COMMAND_STATUS}}, 1, 0,
                [] { EXPECT_EQ(wording({TYPED, 1343, VAR_COMMAND_STATUS}), wording({STOP_ARG, 1343, 1})); }},
-              {"the bundle after the bait", [] { bitmod('s', 138, 13); }, line({151}), {{STOP_ARG, 1343, 0}}},
-              {"no bundle, the nectar about", [] { holding(CASK); value[CASK] = 6; }, line({151}),
+              {"the bundle after the bait", [] { bitmod('s', OBJ_BAIT, OFLAG_BAIT_CRUMBLED); }, line({OBJ_BUNDLE}),
+               {{STOP_ARG, 1343, 0}}},
+              {"no bundle, the nectar about", [] { holding(OBJ_VESSEL_LARGE); value[OBJ_VESSEL_LARGE] = 6; },
+               line({OBJ_BUNDLE}),
                {{STOP_ARG, 3340, 0}}},
-              {"no bundle", nullptr, line({151}), {{STOP_ARG, 3340, 1}}},
+              {"no bundle", nullptr, line({OBJ_BUNDLE}), {{STOP_ARG, 3340, 1}}},
           });
-    check(p901, HERE,
+    check(p901, PLACE_BOLTHOLE,
           {
-              {"water and the bait carried", [] { holding(138); }, line({WATER, 138}), {{STOP, 2739, 0}}, 1, 1},
-              {"water and the bait elsewhere", nullptr, line({WATER, 138}), {}, 0},
-              {"water and something else", nullptr, line({WATER, LAMP}), {}, 0},
+              {"water and the bait carried", [] { holding(OBJ_BAIT); }, line({OBJ_LIQUID_1, OBJ_BAIT}),
+               {{STOP, 2739, 0}}, 1, 1},
+              {"water and the bait elsewhere", nullptr, line({OBJ_LIQUID_1, OBJ_BAIT}), {}, 0},
+              {"water and something else", nullptr, line({OBJ_LIQUID_1, OBJ_LIGHT_SOURCE}), {}, 0},
           });
     static int thrown = 0;
-    check(p677, HERE,
+    check(p677, PLACE_BOLTHOLE,
           {
-              {"the plant and the ball: thrown", [] { procs[THROW] = [] { thrown++; return 0; }; holding(BALL); },
-               line({13, BALL}), {{STOP, 2740, 0}}, 1, 0, [] { EXPECT_EQ(thrown, 1); }},
-              {"the plant and the bait", [] { holding(138); }, line({13, 138}), {{STOP, 2739, 0}}, 1, 1},
-              {"the plant and anything", nullptr, line({13, LAMP}), {{STOP, 2740, 0}}},
-              {"the plant alone", nullptr, line({13}), {}, 0},
+              {"the plant and the ball: thrown",
+               [] { procs[WORD_THROW] = [] { thrown++; return 0; }; holding(OBJ_BALL); },
+               line({OBJ_PLANT, OBJ_BALL}), {{STOP, 2740, 0}}, 1, 0, [] { EXPECT_EQ(thrown, 1); }},
+              {"the plant and the bait", [] { holding(OBJ_BAIT); }, line({OBJ_PLANT, OBJ_BAIT}), {{STOP, 2739, 0}}, 1,
+               1},
+              {"the plant and anything", nullptr, line({OBJ_PLANT, OBJ_LIGHT_SOURCE}), {{STOP, 2740, 0}}},
+              {"the plant alone", nullptr, line({OBJ_PLANT}), {}, 0},
           });
 }
 
@@ -796,27 +879,27 @@ TEST_F(Carrying, TheOtherObjectsAsWords) {
 // How things read.
 
 TEST_F(Carrying, TheReplyReadsRightOnEveryRoad) {
-    fresh_world(HERE);
-    holding(LAMP);
-    parse(line({TAKE, LAMP}));
+    fresh_world(PLACE_BOLTHOLE);
+    holding(OBJ_LIGHT_SOURCE);
+    parse(line({WORD_TAKE, OBJ_LIGHT_SOURCE}));
     EXPECT_EQ(wording({ARGV, 1987, VAR_ARG1}) + wording({ARGV, 1988, VAR_ARG2}), "You take the lamp.\n");
     parse("get lantern");
     EXPECT_EQ(wording({ARGV, 1987, VAR_ARG1}) + wording({ARGV, 1988, VAR_ARG2}), "You get the lantern.\n");
     // A word and an object's state, as other procedures say it: the door
     // closed or oiled, the rod passing for the wand.
-    EXPECT_EQ(wording({SAY_ARG, 1987, 769}) + wording({ARGV, 1988, 8}), "You close the door.\n");
-    EXPECT_EQ(wording({ARGV, 1987, OIL}) + wording({ARGV, 1988, 8}), "You oil the door.\n");
-    EXPECT_EQ(wording({ARGV, 1988, WAND}), "the wand.\n");
+    EXPECT_EQ(wording({SAY_ARG, 1987, WORD_CLOSE}) + wording({ARGV, 1988, OBJ_DOOR}), "You close the door.\n");
+    EXPECT_EQ(wording({ARGV, 1987, OBJ_LIQUID_2}) + wording({ARGV, 1988, OBJ_DOOR}), "You oil the door.\n");
+    EXPECT_EQ(wording({ARGV, 1988, OBJ_WAND}), "the wand.\n");
     // The first words of what happens to a thing sent elsewhere.
     EXPECT_EQ(wording({ARGV, 2036, VAR_ARG2}), "The lantern");
-    EXPECT_EQ(wording({ARGV, 2036, 127}), "The flask");
+    EXPECT_EQ(wording({ARGV, 2036, OBJ_FLASK}), "The flask");
 }
 
 TEST_F(Carrying, EveryThingInPlayReadsCarriedAndLyingInEachState) {
     // The words and markers that are never anywhere have no descriptions.
     const auto never_in_play = [](int obj) {
-        return obj == OBJ_ALL || obj == 20 || obj == 142 || obj == 155 || obj == OBJ_PRONOUN ||
-               obj == OBJ_ALL_SCORING || within(obj, 174, 192);
+        return obj == OBJ_ALL || obj == OBJ_PHANTOM || obj == OBJ_MARK_142 || obj == OBJ_MARK_155 || obj == OBJ_PRONOUN ||
+               obj == OBJ_ALL_SCORING || within(obj, OBJ_SPARE_174, OBJ_SPARE_192);
     };
     for (int obj = FIRST_OBJECT; obj <= LAST_OBJECT; obj++) {
         if (never_in_play(obj)) continue;
@@ -824,7 +907,7 @@ TEST_F(Carrying, EveryThingInPlayReadsCarriedAndLyingInEachState) {
             value[obj] = state;
             set_location(obj, PLACE_CARRIED);
             const std::string brief = wording({0, obj, 0});
-            set_location(obj, HERE);
+            set_location(obj, PLACE_BOLTHOLE);
             const std::string placed = wording({0, obj, 0});
             EXPECT_FALSE(brief.empty()) << obj;
             EXPECT_FALSE(placed.empty()) << obj;
@@ -837,19 +920,19 @@ TEST_F(Carrying, EveryThingInPlayReadsCarriedAndLyingInEachState) {
         bool carried;
         std::string reads;
     } states[] = {
-        {JUG, 2, true, "A stoneware jug, empty\n"},
-        {JUG, 3, false, "A stoneware jug full of water stands here.\n"},
-        {CASK, 8, true, "An oak cask, half full of water\n"},
-        {LAMP, 1, false, "A tin lamp with a glass chimney stands here, lit.\n"},
-        {69, 5, true, "A blue opal\n"},
-        {102, 3, true, "A lodestone needle in a glass case, pointing east\n"},
-        {16, 8, false, "A faint glimmer flickers away to the north-west.\n"},
-        {ROD, 0, true, "A slender wand\n"},
-        {56, 2, false, "The urn strikes the ground and shatters into pieces!\n"},
+        {OBJ_VESSEL_MEDIUM, 2, true, "A stoneware jug, empty\n"},
+        {OBJ_VESSEL_MEDIUM, 3, false, "A stoneware jug full of water stands here.\n"},
+        {OBJ_VESSEL_LARGE, 8, true, "An oak cask, half full of water\n"},
+        {OBJ_LIGHT_SOURCE, 1, false, "A tin lamp with a glass chimney stands here, lit.\n"},
+        {OBJ_OPAL, 5, true, "A blue opal\n"},
+        {OBJ_HEADING, 3, true, "A lodestone needle in a glass case, pointing east\n"},
+        {OBJ_GLIMMER, 8, false, "A faint glimmer flickers away to the north-west.\n"},
+        {OBJ_ROD, 0, true, "A slender wand\n"},
+        {OBJ_URN, 2, false, "The urn strikes the ground and shatters into pieces!\n"},
     };
     for (auto &s : states) {
         value[s.obj] = s.state;
-        set_location(s.obj, s.carried ? PLACE_CARRIED : HERE);
+        set_location(s.obj, s.carried ? PLACE_CARRIED : PLACE_BOLTHOLE);
         EXPECT_EQ(wording({0, s.obj, 0}), s.reads) << s.obj << " in state " << s.state;
     }
 }

@@ -5,14 +5,6 @@ namespace {
 
 using namespace game_test;
 
-constexpr int EMPTY = 804, STIR = 775, WASH = 861, EAT = 788, BURN = 789;
-constexpr int ALE = OBJ_LIQUID_3, NECTAR = OBJ_LIQUID_4;
-constexpr int SMALL = OBJ_VESSEL_SMALL, MEDIUM = OBJ_VESSEL_MEDIUM, LARGE = OBJ_VESSEL_LARGE;
-constexpr int PLANT = 13, FRONDS = 14, LIZARD = 9, CLOTH = 63, LADDER = 78, WATERSKIN = 84, EEL = 94;
-constexpr int MEDALLION = 111, BREAD = 118, FLASK = 127, HONEYCAKE = 128, TREE = 131, RAG = 132;
-constexpr int CREEPER = 139, FRUIT = 141, TORCH = 145, BUNDLE = 151, SNAG = 153, GIANT = 194;
-constexpr int LAMP = OBJ_LIGHT_SOURCE;
-constexpr int VALLEY = 201, CELLAR = 204, COTTAGE = 200, UPSTREAM_POOL = 511, SNAG_END = 559;
 
 using Containers = WordsTest;
 using Eating = WordsTest;
@@ -23,24 +15,31 @@ using Eating = WordsTest;
 TEST_F(Containers, Emptying) {
     const said pour = {ARG | SAY_ARGVAR, 1370, VAR_RESULT}, from = {ARG | SAY_ARGVAR, 1371, VAR_VESSEL};
     run_cases(p261, {
-        {"the jug of water", CELLAR, {EMPTY, MEDIUM}, [] { vessel(MEDIUM, 3); }, {pour, from, {STOP, 1372, 0}}, 1,
-         state_is(MEDIUM, 2)},
-        {"the empty cask", CELLAR, {EMPTY, LARGE}, [] { vessel(LARGE, 2); }, {{TYPED, 1745, VAR_VESSEL}}, 1,
+        {"the jug of water", PLACE_FOOT_OF_HATCH, {WORD_EMPTY, OBJ_VESSEL_MEDIUM}, [] { vessel(OBJ_VESSEL_MEDIUM, 3); },
+         {pour, from, {STOP, 1372, 0}}, 1,
+         state_is(OBJ_VESSEL_MEDIUM, 2)},
+        {"the empty cask", PLACE_FOOT_OF_HATCH, {WORD_EMPTY, OBJ_VESSEL_LARGE}, [] { vessel(OBJ_VESSEL_LARGE, 2); },
+         {{TYPED, 1745, VAR_VESSEL}}, 1,
          nullptr},
-        {"the jug lying here", CELLAR, {EMPTY, MEDIUM}, [] { vessel(MEDIUM, 3, false); }, {{TYPED, 1513, VAR_ARG2}},
-         1, state_is(MEDIUM, 3)},
-        {"the full waterskin", CELLAR, {EMPTY, WATERSKIN}, [] { vessel(WATERSKIN, 2); }, {{STOP_ARG, 1802, 0}}, 1,
-         state_is(WATERSKIN, 0)},
-        {"the empty waterskin", CELLAR, {EMPTY, WATERSKIN}, [] { vessel(WATERSKIN, 0); },
-         {{TYPED, 1745, WATERSKIN}}, 1, nullptr},
-        {"the vial of water", CELLAR, {EMPTY, SMALL}, [] { vessel(SMALL, 3); }, {pour, from, {STOP, 1266, 0}}, 1,
-         state_is(SMALL, 2)},
-        {"the flask", CELLAR, {EMPTY, FLASK}, [] { carry(FLASK); }, {{STOP, 1299, 0}}, 1, nullptr},
-        {"the lamp", CELLAR, {EMPTY, LAMP}, [] { carry(LAMP); }, {{STOP, 1403, 0}}, 1, nullptr},
-        {"alone", CELLAR, {EMPTY}, nullptr, {}, 0, nullptr},
+        {"the jug lying here", PLACE_FOOT_OF_HATCH, {WORD_EMPTY, OBJ_VESSEL_MEDIUM},
+         [] { vessel(OBJ_VESSEL_MEDIUM, 3, false); }, {{TYPED, 1513, VAR_ARG2}},
+         1, state_is(OBJ_VESSEL_MEDIUM, 3)},
+        {"the full waterskin", PLACE_FOOT_OF_HATCH, {WORD_EMPTY, OBJ_WATERSKIN}, [] { vessel(OBJ_WATERSKIN, 2); },
+         {{STOP_ARG, 1802, 0}}, 1,
+         state_is(OBJ_WATERSKIN, 0)},
+        {"the empty waterskin", PLACE_FOOT_OF_HATCH, {WORD_EMPTY, OBJ_WATERSKIN}, [] { vessel(OBJ_WATERSKIN, 0); },
+         {{TYPED, 1745, OBJ_WATERSKIN}}, 1, nullptr},
+        {"the vial of water", PLACE_FOOT_OF_HATCH, {WORD_EMPTY, OBJ_VESSEL_SMALL}, [] { vessel(OBJ_VESSEL_SMALL, 3); },
+         {pour, from, {STOP, 1266, 0}}, 1,
+         state_is(OBJ_VESSEL_SMALL, 2)},
+        {"the flask", PLACE_FOOT_OF_HATCH, {WORD_EMPTY, OBJ_FLASK}, [] { carry(OBJ_FLASK); }, {{STOP, 1299, 0}}, 1,
+         nullptr},
+        {"the lamp", PLACE_FOOT_OF_HATCH, {WORD_EMPTY, OBJ_LIGHT_SOURCE}, [] { carry(OBJ_LIGHT_SOURCE); },
+         {{STOP, 1403, 0}}, 1, nullptr},
+        {"alone", PLACE_FOOT_OF_HATCH, {WORD_EMPTY}, nullptr, {}, 0, nullptr},
     });
-    for (int thing : {SMALL, BUNDLE}) {
-        command_at(CELLAR, {EMPTY, thing});
+    for (int thing : {OBJ_VESSEL_SMALL, OBJ_BUNDLE}) {
+        command_at(PLACE_FOOT_OF_HATCH, {WORD_EMPTY, thing});
         vessel(thing, 1);
         record<WORD_OPEN>();
         outcome o = call(p261);
@@ -53,13 +52,18 @@ TEST_F(Containers, Emptying) {
 // ale.
 TEST_F(Containers, Stirring) {
     run_cases(p894, {
-        {"the cask of ale", CELLAR, {STIR, LARGE}, [] { vessel(LARGE, 5); }, {{STOP, 2464, 0}}, 1, nullptr},
-        {"the empty cask", CELLAR, {STIR, LARGE}, [] { vessel(LARGE, 2); }, {{TYPED, 2351, LARGE}}, 1, nullptr},
-        {"the ale in the cask", CELLAR, {STIR, ALE}, [] { vessel(LARGE, 5, false); }, {{STOP, 2464, 0}}, 1, nullptr},
-        {"the giant's ale", CELLAR, {STIR, ALE}, [] { here_(GIANT); value[GIANT] = 5; }, {{STOP, 2279, 0}}, 1,
+        {"the cask of ale", PLACE_FOOT_OF_HATCH, {WORD_STIR, OBJ_VESSEL_LARGE}, [] { vessel(OBJ_VESSEL_LARGE, 5); },
+         {{STOP, 2464, 0}}, 1, nullptr},
+        {"the empty cask", PLACE_FOOT_OF_HATCH, {WORD_STIR, OBJ_VESSEL_LARGE}, [] { vessel(OBJ_VESSEL_LARGE, 2); },
+         {{TYPED, 2351, OBJ_VESSEL_LARGE}}, 1, nullptr},
+        {"the ale in the cask", PLACE_FOOT_OF_HATCH, {WORD_STIR, OBJ_LIQUID_3},
+         [] { vessel(OBJ_VESSEL_LARGE, 5, false); }, {{STOP, 2464, 0}}, 1, nullptr},
+        {"the giant's ale", PLACE_FOOT_OF_HATCH, {WORD_STIR, OBJ_LIQUID_3},
+         [] { here_(OBJ_GIANT); value[OBJ_GIANT] = 5; }, {{STOP, 2279, 0}}, 1,
          nullptr},
-        {"around", CELLAR, {STIR, 1006}, nullptr, {{STOP, 3394, 0}}, 1, nullptr},
-        {"anything else", CELLAR, {STIR, LAMP}, [] { carry(LAMP); }, LAST_REPLIES, 1, nullptr},
+        {"around", PLACE_FOOT_OF_HATCH, {WORD_STIR, WORD_AROUND}, nullptr, {{STOP, 3394, 0}}, 1, nullptr},
+        {"anything else", PLACE_FOOT_OF_HATCH, {WORD_STIR, OBJ_LIGHT_SOURCE}, [] { carry(OBJ_LIGHT_SOURCE); },
+         LAST_REPLIES, 1, nullptr},
     });
 }
 
@@ -69,36 +73,51 @@ TEST_F(Containers, WashingAThing) {
     // Whatever can be carried is washed; the lizard cannot.
     auto carriable = [](std::function<void()> f) -> std::function<void()> {
         return [f] {
-            for (int o : {LARGE, RAG, CLOTH, MEDALLION, LAMP}) flag(o, OFLAG_PORTABLE);
+            for (int o : {OBJ_VESSEL_LARGE, OBJ_RAG, OBJ_CLOTH, OBJ_MEDALLION, OBJ_LIGHT_SOURCE})
+                flag(o, OFLAG_PORTABLE);
             if (f) f();
         };
     };
     std::vector<word_case> cases = {
-        {"the sticky cask at a source", VALLEY, {WASH, LARGE}, [] { source(); vessel(LARGE, 1); },
-         {{STOP, 2262, 0}}, 1, state_is(LARGE, 2)},
-        {"the sticky cask on the ring walk", 548, {WASH, LARGE}, [] { vessel(LARGE, 1); }, {{STOP, 2262, 0}}, 1,
-         state_is(LARGE, 2)},
-        {"the sticky cask at the cottage", COTTAGE, {WASH, LARGE}, [] { source(); vessel(LARGE, 1); },
-         {{STOP, 2258, 0}}, 1, state_is(LARGE, 1)},
-        {"the sticky cask in the gallery", 440, {WASH, LARGE}, [] { vessel(LARGE, 1); }, {{STOP, 3335, 0}}, 1,
+        {"the sticky cask at a source", PLACE_VALLEY, {WORD_WASH, OBJ_VESSEL_LARGE},
+         [] { source(); vessel(OBJ_VESSEL_LARGE, 1); },
+         {{STOP, 2262, 0}}, 1, state_is(OBJ_VESSEL_LARGE, 2)},
+        {"the sticky cask on the ring walk", PLACE_RING_WALK_548, {WORD_WASH, OBJ_VESSEL_LARGE},
+         [] { vessel(OBJ_VESSEL_LARGE, 1); }, {{STOP, 2262, 0}}, 1,
+         state_is(OBJ_VESSEL_LARGE, 2)},
+        {"the sticky cask at the cottage", PLACE_DEPOSIT, {WORD_WASH, OBJ_VESSEL_LARGE},
+         [] { source(); vessel(OBJ_VESSEL_LARGE, 1); },
+         {{STOP, 2258, 0}}, 1, state_is(OBJ_VESSEL_LARGE, 1)},
+        {"the sticky cask in the gallery", PLACE_MIDDLE_OF_GALLERY, {WORD_WASH, OBJ_VESSEL_LARGE},
+         [] { vessel(OBJ_VESSEL_LARGE, 1); }, {{STOP, 3335, 0}}, 1,
          nullptr},
-        {"the sticky cask, no water", CELLAR, {WASH, LARGE}, [] { vessel(LARGE, 1); }, {{STOP_ARG, 2151, 1}}, 1,
-         state_is(LARGE, 1)},
-        {"the clean cask", VALLEY, {WASH, LARGE}, [] { source(); vessel(LARGE, 2); }, {{STOP, 2260, 0}}, 1, nullptr},
-        {"the oily rag", VALLEY, {WASH, RAG}, [] { source(); vessel(RAG, 2); }, {{STOP, 2157, 0}}, 1,
-         state_is(RAG, 2)},
-        {"the cloth, a treasure", VALLEY, {WASH, CLOTH}, [] { source(); carry(CLOTH); flag(CLOTH, OFLAG_SCORING); },
+        {"the sticky cask, no water", PLACE_FOOT_OF_HATCH, {WORD_WASH, OBJ_VESSEL_LARGE},
+         [] { vessel(OBJ_VESSEL_LARGE, 1); }, {{STOP_ARG, 2151, 1}}, 1,
+         state_is(OBJ_VESSEL_LARGE, 1)},
+        {"the clean cask", PLACE_VALLEY, {WORD_WASH, OBJ_VESSEL_LARGE}, [] { source(); vessel(OBJ_VESSEL_LARGE, 2); },
+         {{STOP, 2260, 0}}, 1, nullptr},
+        {"the oily rag", PLACE_VALLEY, {WORD_WASH, OBJ_RAG}, [] { source(); vessel(OBJ_RAG, 2); }, {{STOP, 2157, 0}}, 1,
+         state_is(OBJ_RAG, 2)},
+        {"the cloth, a treasure", PLACE_VALLEY, {WORD_WASH, OBJ_CLOTH},
+         [] { source(); carry(OBJ_CLOTH); flag(OBJ_CLOTH, OFLAG_SCORING); },
          {{STOP_ARG, 2573, 1}}, 1, nullptr},
-        {"the cloth", VALLEY, {WASH, CLOTH}, [] { source(); carry(CLOTH); }, {{STOP_ARG, 2572, 0}}, 1, nullptr},
-        {"the medallion", VALLEY, {WASH, MEDALLION}, [] { source(); carry(MEDALLION); }, {{STOP, 3374, 0}}, 1,
+        {"the cloth", PLACE_VALLEY, {WORD_WASH, OBJ_CLOTH}, [] { source(); carry(OBJ_CLOTH); }, {{STOP_ARG, 2572, 0}},
+         1, nullptr},
+        {"the medallion", PLACE_VALLEY, {WORD_WASH, OBJ_MEDALLION}, [] { source(); carry(OBJ_MEDALLION); },
+         {{STOP, 3374, 0}}, 1,
          nullptr},
-        {"the lamp", VALLEY, {WASH, LAMP}, [] { source(); carry(LAMP); }, {{STOP, 2156, 0}}, 1, nullptr},
-        {"the stirred pool", UPSTREAM_POOL, {WASH, LAMP}, [] { source(); carry(LAMP); flag(EEL, 14); },
+        {"the lamp", PLACE_VALLEY, {WORD_WASH, OBJ_LIGHT_SOURCE}, [] { source(); carry(OBJ_LIGHT_SOURCE); },
+         {{STOP, 2156, 0}}, 1, nullptr},
+        {"the stirred pool", PLACE_UPSTREAM_POOL, {WORD_WASH, OBJ_LIGHT_SOURCE},
+         [] { source(); carry(OBJ_LIGHT_SOURCE); flag(OBJ_EEL, OFLAG_EEL_STIRRED); },
          {{STOP, 2158, 0}}, 1, nullptr},
-        {"no water", CELLAR, {WASH, LAMP}, [] { carry(LAMP); }, {{STOP_ARG, 2151, 1}}, 1, nullptr},
-        {"in the gallery", 440, {WASH, LAMP}, [] { carry(LAMP); }, {{STOP, 1365, 0}}, 1, nullptr},
-        {"not here", VALLEY, {WASH, LAMP}, source, LAST_REPLIES, 1, nullptr},
-        {"not portable", VALLEY, {WASH, LIZARD}, [] { source(); here_(LIZARD); }, LAST_REPLIES, 1, nullptr},
+        {"no water", PLACE_FOOT_OF_HATCH, {WORD_WASH, OBJ_LIGHT_SOURCE}, [] { carry(OBJ_LIGHT_SOURCE); },
+         {{STOP_ARG, 2151, 1}}, 1, nullptr},
+        {"in the gallery", PLACE_MIDDLE_OF_GALLERY, {WORD_WASH, OBJ_LIGHT_SOURCE}, [] { carry(OBJ_LIGHT_SOURCE); },
+         {{STOP, 1365, 0}}, 1, nullptr},
+        {"not here", PLACE_VALLEY, {WORD_WASH, OBJ_LIGHT_SOURCE}, source, LAST_REPLIES, 1, nullptr},
+        {"not portable", PLACE_VALLEY, {WORD_WASH, OBJ_LIZARD}, [] { source(); here_(OBJ_LIZARD); }, LAST_REPLIES, 1,
+         nullptr},
     };
     for (word_case &c : cases) c.setup = carriable(c.setup);
     run_cases(p900, cases);
@@ -107,30 +126,31 @@ TEST_F(Containers, WashingAThing) {
 // Washing alone: the stirred upstream pool settles, once; then the replies
 // by place.
 TEST_F(Containers, WashingAlone) {
-    command_at(UPSTREAM_POOL, {WASH});
+    command_at(PLACE_UPSTREAM_POOL, {WORD_WASH});
     source();
-    flag(EEL, 14);
+    flag(OBJ_EEL, OFLAG_EEL_STIRRED);
     bitmod('s', VAR_GAME_FLAGS_2, 6);
-    value[UPSTREAM_POOL] = 3;
-    vessel(RAG, 2, false);
+    value[PLACE_UPSTREAM_POOL] = 3;
+    vessel(OBJ_RAG, 2, false);
     outcome o = call(p900);
     EXPECT_EQ(o.texts, (std::vector<said>{{STOP, 2147, 0}}));
-    EXPECT_FALSE(bitest(EEL, 14));
+    EXPECT_FALSE(bitest(OBJ_EEL, OFLAG_EEL_STIRRED));
     EXPECT_TRUE(bitest(VAR_GAME_FLAGS_2, 7));
     EXPECT_FALSE(bitest(VAR_GAME_FLAGS_2, 6));
-    EXPECT_TRUE(bitest(510, PFLAG_HINT_AVAILABLE));
-    EXPECT_TRUE(bitest(UPSTREAM_POOL, PFLAG_HINT_AVAILABLE));
-    EXPECT_EQ(value[UPSTREAM_POOL], 0);
-    EXPECT_EQ(value[RAG], 1);
-    o = call(p900, line({WASH}));
+    EXPECT_TRUE(bitest(PLACE_STREAM_GALLERY, PFLAG_HINT_AVAILABLE));
+    EXPECT_TRUE(bitest(PLACE_UPSTREAM_POOL, PFLAG_HINT_AVAILABLE));
+    EXPECT_EQ(value[PLACE_UPSTREAM_POOL], 0);
+    EXPECT_EQ(value[OBJ_RAG], 1);
+    o = call(p900, line({WORD_WASH}));
     EXPECT_EQ(o.texts, (std::vector<said>{{STOP_ARG, 2149, 0}}));
 
     run_cases(p900, {
-        {"in the fumes", 505, {WASH}, nullptr, {{STOP, 2148, 0}}, 1, nullptr},
-        {"by the falls", 567, {WASH}, source, {{STOP_ARG, 2149, 1}}, 1, nullptr},
-        {"water in hand", CELLAR, {WASH}, [] { vessel(MEDIUM, 3); }, {{STOP, 2150, 0}}, 1, state_is(MEDIUM, 3)},
-        {"no water", CELLAR, {WASH}, nullptr, {{STOP_ARG, 2151, 0}}, 1, nullptr},
-        {"around", CELLAR, {WASH, 1006}, nullptr, {{STOP_ARG, 2151, 0}}, 1, nullptr},
+        {"in the fumes", PLACE_FUME_PASSAGE, {WORD_WASH}, nullptr, {{STOP, 2148, 0}}, 1, nullptr},
+        {"by the falls", PLACE_MIDDLE_OF_FALLS, {WORD_WASH}, source, {{STOP_ARG, 2149, 1}}, 1, nullptr},
+        {"water in hand", PLACE_FOOT_OF_HATCH, {WORD_WASH}, [] { vessel(OBJ_VESSEL_MEDIUM, 3); }, {{STOP, 2150, 0}}, 1,
+         state_is(OBJ_VESSEL_MEDIUM, 3)},
+        {"no water", PLACE_FOOT_OF_HATCH, {WORD_WASH}, nullptr, {{STOP_ARG, 2151, 0}}, 1, nullptr},
+        {"around", PLACE_FOOT_OF_HATCH, {WORD_WASH, WORD_AROUND}, nullptr, {{STOP_ARG, 2151, 0}}, 1, nullptr},
     });
 }
 
@@ -138,43 +158,51 @@ TEST_F(Containers, WashingAlone) {
 // guttering torch spoils it; the rest is refused.
 TEST_F(Eating, Eating) {
     run_cases(p258, {
-        {"alone, bread and honeycake near", CELLAR, {EAT}, [] { here_(BREAD); carry(HONEYCAKE); }, {{STOP, 1362, 0}},
-         1, [] { EXPECT_EQ(getloc(BREAD), PLACE_OFFSTAGE); EXPECT_EQ(getloc(HONEYCAKE), PLACE_CARRIED); }},
-        {"the bread, the torch guttering", CELLAR, {EAT, BREAD}, [] { here_(BREAD); carry_in(TORCH, 2); },
-         {{STOP, 2323, 0}}, 1, [] { EXPECT_EQ(getloc(BREAD), CELLAR); }},
-        {"the honeycake, the torch guttering", CELLAR, {EAT, HONEYCAKE}, [] { carry(HONEYCAKE); carry_in(TORCH, 2); },
+        {"alone, bread and honeycake near", PLACE_FOOT_OF_HATCH, {WORD_EAT},
+         [] { here_(OBJ_BREAD); carry(OBJ_HONEYCAKE); }, {{STOP, 1362, 0}},
+         1, [] { EXPECT_EQ(getloc(OBJ_BREAD), PLACE_OFFSTAGE); EXPECT_EQ(getloc(OBJ_HONEYCAKE), PLACE_CARRIED); }},
+        {"the bread, the torch guttering", PLACE_FOOT_OF_HATCH, {WORD_EAT, OBJ_BREAD},
+         [] { here_(OBJ_BREAD); carry_in(OBJ_TORCH, 2); },
+         {{STOP, 2323, 0}}, 1, [] { EXPECT_EQ(getloc(OBJ_BREAD), PLACE_FOOT_OF_HATCH); }},
+        {"the honeycake, the torch guttering", PLACE_FOOT_OF_HATCH, {WORD_EAT, OBJ_HONEYCAKE},
+         [] { carry(OBJ_HONEYCAKE); carry_in(OBJ_TORCH, 2); },
          {{STOP, 2323, 0}}, 1, [] { EXPECT_EQ(value[VAR_CARRY_LIMIT], 7); }},
-        {"the fruit", CELLAR, {EAT, FRUIT}, [] { here_(FRUIT); }, {{STOP, 2257, 0}}, 1, nullptr},
-        {"nectar in the cask", CELLAR, {EAT, NECTAR}, [] { vessel(LARGE, 6); }, {{STOP, 1361, 0}}, 1, nullptr},
-        {"nectar, none", CELLAR, {EAT, NECTAR}, nullptr, {{TYPED, 1319, VAR_ARG2}}, 1, nullptr},
-        {"nothing", CELLAR, {EAT}, nullptr, {{STOP, 1472, 0}}, 1, nullptr},
-        {"the lizard", CELLAR, {EAT, LIZARD}, [] { here_(LIZARD); flag(LIZARD, OFLAG_ADDRESSABLE); },
+        {"the fruit", PLACE_FOOT_OF_HATCH, {WORD_EAT, OBJ_FRUIT}, [] { here_(OBJ_FRUIT); }, {{STOP, 2257, 0}}, 1,
+         nullptr},
+        {"nectar in the cask", PLACE_FOOT_OF_HATCH, {WORD_EAT, OBJ_LIQUID_4}, [] { vessel(OBJ_VESSEL_LARGE, 6); },
+         {{STOP, 1361, 0}}, 1, nullptr},
+        {"nectar, none", PLACE_FOOT_OF_HATCH, {WORD_EAT, OBJ_LIQUID_4}, nullptr, {{TYPED, 1319, VAR_ARG2}}, 1, nullptr},
+        {"nothing", PLACE_FOOT_OF_HATCH, {WORD_EAT}, nullptr, {{STOP, 1472, 0}}, 1, nullptr},
+        {"the lizard", PLACE_FOOT_OF_HATCH, {WORD_EAT, OBJ_LIZARD},
+         [] { here_(OBJ_LIZARD); flag(OBJ_LIZARD, OFLAG_ADDRESSABLE); },
          {{STOP, 1360, 0}}, 1, nullptr},
-        {"the plant", CELLAR, {EAT, PLANT}, nullptr, {{STOP, 1360, 0}}, 1, nullptr},
-        {"the lamp", CELLAR, {EAT, LAMP}, [] { carry(LAMP); }, {{STOP, 1369, 0}}, 1, nullptr},
-        {"the lamp, not here, named where it is a feature", CELLAR, {EAT, LAMP}, [] { mark_feature(); },
+        {"the plant", PLACE_FOOT_OF_HATCH, {WORD_EAT, OBJ_PLANT}, nullptr, {{STOP, 1360, 0}}, 1, nullptr},
+        {"the lamp", PLACE_FOOT_OF_HATCH, {WORD_EAT, OBJ_LIGHT_SOURCE}, [] { carry(OBJ_LIGHT_SOURCE); },
          {{STOP, 1369, 0}}, 1, nullptr},
-        {"the lamp, not here", CELLAR, {EAT, LAMP}, nullptr, {}, 0, nullptr},
+        {"the lamp, not here, named where it is a feature", PLACE_FOOT_OF_HATCH, {WORD_EAT, OBJ_LIGHT_SOURCE},
+         [] { mark_feature(); },
+         {{STOP, 1369, 0}}, 1, nullptr},
+        {"the lamp, not here", PLACE_FOOT_OF_HATCH, {WORD_EAT, OBJ_LIGHT_SOURCE}, nullptr, {}, 0, nullptr},
     });
     // The honeycake gives the strength to carry six more, for a while.
-    command_at(517, {EAT, HONEYCAKE});
-    carry(HONEYCAKE);
-    bitmod('s', 517, PFLAG_HINT_AVAILABLE);
-    set_ref(VAR_PHASE_PERIOD, 100);
+    command_at(PLACE_QUIET_POCKET, {WORD_EAT, OBJ_HONEYCAKE});
+    carry(OBJ_HONEYCAKE);
+    bitmod('s', PLACE_QUIET_POCKET, PFLAG_HINT_AVAILABLE);
+    set_ref(VAR_PHASE_PERIOD, OBJ_SUNSTONE);
     outcome o = call(p258);
-    EXPECT_EQ(o.texts, (std::vector<said>{{STOP, HONEYCAKE, 0}}));
+    EXPECT_EQ(o.texts, (std::vector<said>{{STOP, OBJ_HONEYCAKE, 0}}));
     // The honeycake's own description, read in its eaten state, tells of the
     // eating; read when the strength wears off (state 3), of that.
     EXPECT_NE(wording(o.texts[0]).find("You eat the honeycake"), std::string::npos);
     EXPECT_EQ(o.draws, 1);
     EXPECT_EQ(value[VAR_CARRY_LIMIT], 13);
-    EXPECT_EQ(value[HONEYCAKE], 2);
-    EXPECT_EQ(getloc(HONEYCAKE), PLACE_GONE);
-    EXPECT_FALSE(bitest(517, PFLAG_HINT_AVAILABLE));
+    EXPECT_EQ(value[OBJ_HONEYCAKE], 2);
+    EXPECT_EQ(getloc(OBJ_HONEYCAKE), PLACE_GONE);
+    EXPECT_FALSE(bitest(PLACE_QUIET_POCKET, PFLAG_HINT_AVAILABLE));
     EXPECT_TRUE(within(value[VAR_STRENGTH_TURN], 128, 133));
     EXPECT_EQ(*bitword(VAR_STRENGTH_TURN), ref_mark);
-    value[HONEYCAKE] = 3;
-    EXPECT_NE(wording({0, HONEYCAKE, 0}).find("strength drains out"), std::string::npos);
+    value[OBJ_HONEYCAKE] = 3;
+    EXPECT_NE(wording({0, OBJ_HONEYCAKE, 0}).find("strength drains out"), std::string::npos);
 }
 
 // Burning needs the torch alight: it sets the snag going; without it the
@@ -182,44 +210,50 @@ TEST_F(Eating, Eating) {
 // refuse.
 TEST_F(Eating, Burning) {
     auto torch = [](int s) {
-        return [s] { carry_in(TORCH, s); flag(TORCH, OFLAG_NOT_COUNTED); };
+        return [s] { carry_in(OBJ_TORCH, s); flag(OBJ_TORCH, OFLAG_NOT_COUNTED); };
     };
     run_cases(p128, {
-        {"the snag", SNAG_END, {BURN, SNAG}, [=] { torch(5)(); here_(SNAG); bitmod('s', SNAG_END, 8); },
+        {"the snag", PLACE_NEAR_END_OF_SNAG, {WORD_BURN, OBJ_SNAG},
+         [=] { torch(5)(); here_(OBJ_SNAG); bitmod('s', PLACE_NEAR_END_OF_SNAG, PFLAG_HINT_AVAILABLE); },
          {{STOP, 2330, 0}}, 1,
          [] {
-             EXPECT_EQ(value[SNAG], 1);
-             EXPECT_EQ(value[SNAG_END], 1);
-             EXPECT_TRUE(bitest(SNAG, OFLAG_TWO_PLACES));
-             EXPECT_EQ(value[TORCH], 1);
-             EXPECT_FALSE(bitest(TORCH, OFLAG_NOT_COUNTED));
-             EXPECT_FALSE(bitest(SNAG_END, 8));
+             EXPECT_EQ(value[OBJ_SNAG], 1);
+             EXPECT_EQ(value[PLACE_NEAR_END_OF_SNAG], 1);
+             EXPECT_TRUE(bitest(OBJ_SNAG, OFLAG_TWO_PLACES));
+             EXPECT_EQ(value[OBJ_TORCH], 1);
+             EXPECT_FALSE(bitest(OBJ_TORCH, OFLAG_NOT_COUNTED));
+             EXPECT_FALSE(bitest(PLACE_NEAR_END_OF_SNAG, PFLAG_HINT_AVAILABLE));
          }},
-        {"the snag, no flame", SNAG_END, {BURN, SNAG}, [=] { torch(1)(); here_(SNAG); }, {{STOP, 2521, 0}}, 1,
-         state_is(SNAG, 0)},
-        {"alone by the snag", SNAG_END, {BURN}, [] { here_(SNAG); }, {{STOP, 2608, 0}}, 1,
+        {"the snag, no flame", PLACE_NEAR_END_OF_SNAG, {WORD_BURN, OBJ_SNAG}, [=] { torch(1)(); here_(OBJ_SNAG); },
+         {{STOP, 2521, 0}}, 1,
+         state_is(OBJ_SNAG, 0)},
+        {"alone by the snag", PLACE_NEAR_END_OF_SNAG, {WORD_BURN}, [] { here_(OBJ_SNAG); }, {{STOP, 2608, 0}}, 1,
          [] { EXPECT_TRUE(bitest(VAR_COMMAND_STATUS, VFLAG_COMMAND_STATUS_ORPHAN)); }},
-        {"the ladder", 262, {BURN, LADDER}, torch(5), {{STOP, 1709, 0}}, 1, nullptr},
-        {"the creeper", 443, {BURN, CREEPER}, [=] { torch(5)(); here_(CREEPER); }, {{STOP, 2324, 0}}, 1, nullptr},
-        {"the creeper from its top", 215, {BURN, CREEPER}, [=] { torch(5)(); here_(FRONDS); }, {{STOP_ARG, 2160, 0}},
+        {"the ladder", PLACE_LADDER_HALL, {WORD_BURN, OBJ_LADDER}, torch(5), {{STOP, 1709, 0}}, 1, nullptr},
+        {"the creeper", PLACE_CREEPER_HALL, {WORD_BURN, OBJ_CREEPER}, [=] { torch(5)(); here_(OBJ_CREEPER); },
+         {{STOP, 2324, 0}}, 1, nullptr},
+        {"the creeper from its top", PLACE_PLANT_RIM, {WORD_BURN, OBJ_CREEPER}, [=] { torch(5)(); here_(OBJ_FRONDS); },
+         {{STOP_ARG, 2160, 0}},
          1, nullptr},
-        {"a tree of the valley", 520, {BURN, TREE}, torch(5), {{STOP, 2325, 0}}, 1, nullptr},
-        {"the lizard", CELLAR, {BURN, LIZARD}, [=] { torch(5)(); here_(LIZARD); flag(LIZARD, OFLAG_ADDRESSABLE); },
+        {"a tree of the valley", PLACE_WESTERN_WOOD, {WORD_BURN, OBJ_TREE}, torch(5), {{STOP, 2325, 0}}, 1, nullptr},
+        {"the lizard", PLACE_FOOT_OF_HATCH, {WORD_BURN, OBJ_LIZARD},
+         [=] { torch(5)(); here_(OBJ_LIZARD); flag(OBJ_LIZARD, OFLAG_ADDRESSABLE); },
          {{STOP, 2326, 0}}, 1, nullptr},
-        {"the lamp", CELLAR, {BURN, LAMP}, [=] { torch(5)(); carry(LAMP); }, {{STOP, 1403, 0}}, 1, nullptr},
+        {"the lamp", PLACE_FOOT_OF_HATCH, {WORD_BURN, OBJ_LIGHT_SOURCE}, [=] { torch(5)(); carry(OBJ_LIGHT_SOURCE); },
+         {{STOP, 1403, 0}}, 1, nullptr},
         // Alone, with the torch alight and no snag: the tests of the second
         // word are made on no word at all.
-        {"alone, the torch alight", CELLAR, {BURN}, torch(5), {{STOP, 1403, 0}}, 1, nullptr},
+        {"alone, the torch alight", PLACE_FOOT_OF_HATCH, {WORD_BURN}, torch(5), {{STOP, 1403, 0}}, 1, nullptr},
     });
     // Burning without a flame is the eating word's business; eating the
     // snag is the burning word's, which does not hand it back.
-    command_at(CELLAR, {BURN, LAMP});
-    carry(LAMP);
-    record<EAT>();
+    command_at(PLACE_FOOT_OF_HATCH, {WORD_BURN, OBJ_LIGHT_SOURCE});
+    carry(OBJ_LIGHT_SOURCE);
+    record<WORD_EAT>();
     call(p128);
-    EXPECT_EQ(handed_to, std::vector<int>{EAT});
-    command_at(SNAG_END, {EAT, SNAG});
-    here_(SNAG);
+    EXPECT_EQ(handed_to, std::vector<int>{WORD_EAT});
+    command_at(PLACE_NEAR_END_OF_SNAG, {WORD_EAT, OBJ_SNAG});
+    here_(OBJ_SNAG);
     outcome o = call(p258);
     EXPECT_EQ(o.texts, (std::vector<said>{{STOP, 2521, 0}}));
 }

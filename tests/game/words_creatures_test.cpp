@@ -14,14 +14,6 @@ namespace {
 using namespace game_test;
 using texts = std::vector<said>;
 
-constexpr int ATTACK = 783, STRIKE = 784, KICK = 785, BREAK = 800, FEED = 795, PET = 782, FOLLOW = 763,
-              CALL = 842, DETONATE = 847;
-constexpr int LIZARD = 9, KEEPER = 23, SENTINEL = 21, BRUTE = 25, WATCHER = 26, LYNX = 39, GIANT = 194,
-              AXE = 124, SWORD = 125, DAGGER = 54, AUTOMATON = 35, CANISTER = OBJ_LIGHT_REFILL, PACKET = 104,
-              CLOTH = 63, STICK = 158, WAND = 110, GONG = 27, FERRY = 29, PANE = 12, URN = 56, SHARDS = 57,
-              SNAG = 153, LADDER = 78, BREAD = 118, FIREFLY = 109, SPIDER = 90, CHASM = 22, ROD = 112,
-              GRIFFIN = 85, LAMP = OBJ_LIGHT_SOURCE, EEL = 94, WALL = 936, ROCK = 1130, DOOR = 8;
-constexpr int HERE = 313;
 
 class Creatures : public WordsTest {
 protected:
@@ -56,77 +48,83 @@ protected:
 texts died(said own) { return {own, {0, 1266, 0}, {STOP, 1379, 0}}; }
 
 TEST_F(Creatures, Attack) {
-    table(p512, HERE,
+    table(p512, PLACE_THREE_WAY_CHAMBER,
          {
-             {[] { light(false); location[OBJ_WANDERER] = HERE; }, line({ATTACK}), HERE, {{STOP, 1784, 0}}},
-             {[] { light(false); }, line({ATTACK, OBJ_WANDERER}), HERE, {{STOP, 1784, 0}}},
-             {[] { light(false); }, line({ATTACK, LIZARD}), HERE, {{STOP, 1565, 0}}},
-             {nullptr, line({ATTACK}), HERE, {{STOP, 1331, 0}}, 1, 1},
-             {here_({LIZARD}, true), line({ATTACK}), HERE, {{STOP, 1333, 0}}},
-             {here_({LIZARD, BRUTE}, true), line({ATTACK}), HERE, {{STOP, 2608, 0}}},
-             {nullptr, line({ATTACK, LIZARD}), HERE, {}, 0},
-             {here_({KEEPER}), line({ATTACK, KEEPER}), HERE, {{STOP, 1455, 0}}},
-             {here_({LYNX}), line({ATTACK, LYNX}), HERE, {{TYPED, 1463, LYNX}}},
-             {here_({90}), line({ATTACK, 90}), HERE, {{STOP, 1785, 0}}},
-             {here_({OBJ_FOLLOWER}), line({ATTACK, OBJ_FOLLOWER}), HERE, died({0, 1633, 0}), 1, 1},
-             {here_({WATCHER}), line({ATTACK, WATCHER}), HERE, died({0, 1623, 0}), 1, 1},
-             {both(here_({WATCHER}), state(WATCHER, 2)), line({ATTACK, WATCHER}), HERE, {{STOP, 1464, 0}}},
-             {here_({GIANT}), line({ATTACK, GIANT}), HERE, {{STOP, 1337, 0}}},
-             {carrying({LAMP}), line({ATTACK, LAMP}), HERE, {{STOP, 3315, 0}}, 1, 1},
+             {[] { light(false); location[OBJ_WANDERER] = PLACE_THREE_WAY_CHAMBER; }, line({WORD_ATTACK}),
+              PLACE_THREE_WAY_CHAMBER, {{STOP, 1784, 0}}},
+             {[] { light(false); }, line({WORD_ATTACK, OBJ_WANDERER}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1784, 0}}},
+             {[] { light(false); }, line({WORD_ATTACK, OBJ_LIZARD}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1565, 0}}},
+             {nullptr, line({WORD_ATTACK}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1331, 0}}, 1, 1},
+             {here_({OBJ_LIZARD}, true), line({WORD_ATTACK}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1333, 0}}},
+             {here_({OBJ_LIZARD, OBJ_BRUTE}, true), line({WORD_ATTACK}), PLACE_THREE_WAY_CHAMBER, {{STOP, 2608, 0}}},
+             {nullptr, line({WORD_ATTACK, OBJ_LIZARD}), PLACE_THREE_WAY_CHAMBER, {}, 0},
+             {here_({OBJ_KEEPER}), line({WORD_ATTACK, OBJ_KEEPER}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1455, 0}}},
+             {here_({OBJ_LYNX}), line({WORD_ATTACK, OBJ_LYNX}), PLACE_THREE_WAY_CHAMBER, {{TYPED, 1463, OBJ_LYNX}}},
+             {here_({OBJ_SPIDER}), line({WORD_ATTACK, OBJ_SPIDER}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1785, 0}}},
+             {here_({OBJ_FOLLOWER}), line({WORD_ATTACK, OBJ_FOLLOWER}), PLACE_THREE_WAY_CHAMBER, died({0, 1633, 0}), 1,
+              1},
+             {here_({OBJ_WATCHER}), line({WORD_ATTACK, OBJ_WATCHER}), PLACE_THREE_WAY_CHAMBER, died({0, 1623, 0}), 1,
+              1},
+             {both(here_({OBJ_WATCHER}), state(OBJ_WATCHER, 2)), line({WORD_ATTACK, OBJ_WATCHER}),
+              PLACE_THREE_WAY_CHAMBER, {{STOP, 1464, 0}}},
+             {here_({OBJ_GIANT}), line({WORD_ATTACK, OBJ_GIANT}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1337, 0}}},
+             {carrying({OBJ_LIGHT_SOURCE}), line({WORD_ATTACK, OBJ_LIGHT_SOURCE}), PLACE_THREE_WAY_CHAMBER,
+              {{STOP, 3315, 0}}, 1, 1},
          });
     // Two creatures here: the next line may name one.
-    fresh_world(HERE);
-    here_({LIZARD, BRUTE}, true)();
-    call(p512, line({ATTACK}));
+    fresh_world(PLACE_THREE_WAY_CHAMBER);
+    here_({OBJ_LIZARD, OBJ_BRUTE}, true)();
+    call(p512, line({WORD_ATTACK}));
     EXPECT_TRUE(bitest(VAR_COMMAND_STATUS, VFLAG_COMMAND_STATUS_ORPHAN));
     // The giant unarmed: question 14.
-    fresh_world(HERE);
-    here_({GIANT})();
-    call(p512, line({ATTACK, GIANT}));
+    fresh_world(PLACE_THREE_WAY_CHAMBER);
+    here_({OBJ_GIANT})();
+    call(p512, line({WORD_ATTACK, OBJ_GIANT}));
     EXPECT_EQ(value[VAR_QUESTION], Q_ADDRESSED_OBJECT);
 }
 
 TEST_F(Creatures, AttackingFirstThingsFirst) {
     // The prowler in the last trial kills before anything else is looked
     // at, also with a creature here that the bare word would have taken.
-    fresh_world(HERE);
+    fresh_world(PLACE_THREE_WAY_CHAMBER);
     value[VAR_PHASE] = 6;
-    here_({OBJ_ATTACKER, LIZARD}, true)();
-    outcome o = call(p512, line({ATTACK, OBJ_ATTACKER}));
+    here_({OBJ_ATTACKER, OBJ_LIZARD}, true)();
+    outcome o = call(p512, line({WORD_ATTACK, OBJ_ATTACKER}));
     EXPECT_EQ(first(o.texts, 1), texts({{0, 1853, 0}}));
     EXPECT_EQ(o.loop, 1);
     EXPECT_EQ(quitting, 1);  // so late, a death ends the game
 
     // The automaton is kicked instead.
-    fresh_world(HERE);
-    here_({AUTOMATON})();
-    EXPECT_EQ(call(p512, line({ATTACK, AUTOMATON})).texts, texts({{STOP, 1329, 0}}));
+    fresh_world(PLACE_THREE_WAY_CHAMBER);
+    here_({OBJ_AUTOMATON})();
+    EXPECT_EQ(call(p512, line({WORD_ATTACK, OBJ_AUTOMATON})).texts, texts({{STOP, 1329, 0}}));
 
     // The giant, attacked with the sword in hand although the axe is carried
     // too: the sword is aimed at it, and that ends the turn.
-    fresh_world(HERE);
-    here_({GIANT})();
-    carrying({SWORD, AXE})();
-    o = call(p512, line({ATTACK, GIANT}));
-    EXPECT_EQ(arg2(), SWORD);
+    fresh_world(PLACE_THREE_WAY_CHAMBER);
+    here_({OBJ_GIANT})();
+    carrying({OBJ_SWORD, OBJ_AXE})();
+    o = call(p512, line({WORD_ATTACK, OBJ_GIANT}));
+    EXPECT_EQ(arg2(), OBJ_SWORD);
     EXPECT_EQ(o.loop, 1);
     EXPECT_NE(value[VAR_QUESTION], Q_ADDRESSED_OBJECT);
     // The dagger when there is no sword; the axe when there is neither.
-    for (int weapon : {DAGGER, AXE}) {
-        fresh_world(HERE);
-        here_({GIANT})();
+    for (int weapon : {OBJ_DAGGER, OBJ_AXE}) {
+        fresh_world(PLACE_THREE_WAY_CHAMBER);
+        here_({OBJ_GIANT})();
         carry(weapon);
-        call(p512, line({ATTACK, GIANT}));
+        call(p512, line({WORD_ATTACK, OBJ_GIANT}));
         EXPECT_EQ(arg2(), weapon);
     }
 
     // The prowler, the sentinel and the brute ask whether you mean it.
-    const std::vector<std::pair<int, int>> asked = {{OBJ_ATTACKER, Q_ADDRESS_OBJECT_193}, {SENTINEL, Q_ADDRESS_OBJECT_21},
-                                                    {BRUTE, Q_ADDRESS_OBJECT_25}};
+    const std::vector<std::pair<int, int>> asked = {{OBJ_ATTACKER, Q_ADDRESS_OBJECT_193},
+                                                    {OBJ_SENTINEL, Q_ADDRESS_OBJECT_21},
+                                                    {OBJ_BRUTE, Q_ADDRESS_OBJECT_25}};
     for (auto [creature, q] : asked) {
-        fresh_world(HERE);
+        fresh_world(PLACE_THREE_WAY_CHAMBER);
         here_({creature})();
-        o = call(p512, line({ATTACK, creature}));
+        o = call(p512, line({WORD_ATTACK, creature}));
         EXPECT_EQ(value[VAR_QUESTION], q) << creature;
         EXPECT_EQ(o.loop, 1);
     }
@@ -135,220 +133,240 @@ TEST_F(Creatures, AttackingFirstThingsFirst) {
 TEST_F(Creatures, Strike) {
     const auto cloth = [](int s) {
         return [s] {
-            location[CLOTH] = HERE;
-            value[CLOTH] = s;
+            location[OBJ_CLOTH] = PLACE_THREE_WAY_CHAMBER;
+            value[OBJ_CLOTH] = s;
         };
     };
-    table(p407, HERE,
+    table(p407, PLACE_THREE_WAY_CHAMBER,
          {
-             {nullptr, line({STRIKE}), HERE, {}, 0},
-             {both(cloth(2), carrying({WAND})), line({STRIKE, CLOTH}), HERE, {{0, 2228, 0}, {STOP, 3453, 0}}},
-             {both(cloth(2), carrying({DAGGER})), line({STRIKE, CLOTH}), HERE, {{0, 2228, 0}, {STOP, 3454, 0}}},
-             {cloth(2), line({STRIKE, CLOTH}), HERE, {{0, 2228, 0}, {STOP, 1266, 0}}},
-             {both(cloth(0), carrying({STICK})), line({STRIKE, CLOTH}), HERE, {{STOP, 2225, 0}}},
-             {both(cloth(1), carrying({STICK})), line({STRIKE, CLOTH}), HERE, {{STOP, 2226, 0}}},
-             {both(cloth(2), carrying({STICK})), line({STRIKE, CLOTH}), HERE, {{STOP, 2227, 0}}},
-             {here_({LIZARD}, true), line({STRIKE, LIZARD}), HERE, {{STOP, 1333, 0}}},
-             {here_({GONG}), line({STRIKE, GONG}), HERE, {{STOP, 1643, 0}}},
-             {here_({GONG, FERRY}), line({STRIKE, GONG}), HERE, {{STOP, 1642, 0}}},
-             {here_({PANE}), line({STRIKE, PANE}), HERE, {{STOP, 1851, 0}}},
-             {here_({AUTOMATON}), line({STRIKE, AUTOMATON}), HERE, {{STOP, 1329, 0}}},
-             {carrying({LAMP}), line({STRIKE, LAMP}), HERE, {{STOP, 1403, 0}}, 1, 1},
+             {nullptr, line({WORD_STRIKE}), PLACE_THREE_WAY_CHAMBER, {}, 0},
+             {both(cloth(2), carrying({OBJ_WAND})), line({WORD_STRIKE, OBJ_CLOTH}), PLACE_THREE_WAY_CHAMBER,
+              {{0, 2228, 0}, {STOP, 3453, 0}}},
+             {both(cloth(2), carrying({OBJ_DAGGER})), line({WORD_STRIKE, OBJ_CLOTH}), PLACE_THREE_WAY_CHAMBER,
+              {{0, 2228, 0}, {STOP, 3454, 0}}},
+             {cloth(2), line({WORD_STRIKE, OBJ_CLOTH}), PLACE_THREE_WAY_CHAMBER, {{0, 2228, 0}, {STOP, 1266, 0}}},
+             {both(cloth(0), carrying({OBJ_STICK})), line({WORD_STRIKE, OBJ_CLOTH}), PLACE_THREE_WAY_CHAMBER,
+              {{STOP, 2225, 0}}},
+             {both(cloth(1), carrying({OBJ_STICK})), line({WORD_STRIKE, OBJ_CLOTH}), PLACE_THREE_WAY_CHAMBER,
+              {{STOP, 2226, 0}}},
+             {both(cloth(2), carrying({OBJ_STICK})), line({WORD_STRIKE, OBJ_CLOTH}), PLACE_THREE_WAY_CHAMBER,
+              {{STOP, 2227, 0}}},
+             {here_({OBJ_LIZARD}, true), line({WORD_STRIKE, OBJ_LIZARD}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1333, 0}}},
+             {here_({OBJ_GONG}), line({WORD_STRIKE, OBJ_GONG}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1643, 0}}},
+             {here_({OBJ_GONG, OBJ_FERRY}), line({WORD_STRIKE, OBJ_GONG}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1642, 0}}},
+             {here_({OBJ_PANE}), line({WORD_STRIKE, OBJ_PANE}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1851, 0}}},
+             {here_({OBJ_AUTOMATON}), line({WORD_STRIKE, OBJ_AUTOMATON}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1329, 0}}},
+             {carrying({OBJ_LIGHT_SOURCE}), line({WORD_STRIKE, OBJ_LIGHT_SOURCE}), PLACE_THREE_WAY_CHAMBER,
+              {{STOP, 1403, 0}}, 1, 1},
          });
     // A cloth that is not here is neither struck nor beaten: the reply to
     // things not near follows.
-    fresh_world(HERE);
-    location[CLOTH] = 300;
-    value[CLOTH] = 2;
-    carry(STICK);
-    const outcome away = call(p407, line({STRIKE, CLOTH}));
+    fresh_world(PLACE_THREE_WAY_CHAMBER);
+    location[OBJ_CLOTH] = PLACE_LAKESIDE_CHAMBER;
+    value[OBJ_CLOTH] = 2;
+    carry(OBJ_STICK);
+    const outcome away = call(p407, line({WORD_STRIKE, OBJ_CLOTH}));
     EXPECT_EQ(away.texts, texts{});
     EXPECT_EQ(away.loop, 0);
-    EXPECT_EQ(value[CLOTH], 2);
-    EXPECT_FALSE(bitest(CLOTH, 13));
+    EXPECT_EQ(value[OBJ_CLOTH], 2);
+    EXPECT_FALSE(bitest(OBJ_CLOTH, OFLAG_CLOTH_BEATEN));
     // The wand's remark is made once.
-    fresh_world(HERE);
+    fresh_world(PLACE_THREE_WAY_CHAMBER);
     cloth(2)();
-    carry(WAND);
-    call(p407, line({STRIKE, CLOTH}));
-    EXPECT_EQ(call(p407, line({STRIKE, CLOTH})).texts, texts({{0, 2228, 0}, {STOP, 1266, 0}}));
+    carry(OBJ_WAND);
+    call(p407, line({WORD_STRIKE, OBJ_CLOTH}));
+    EXPECT_EQ(call(p407, line({WORD_STRIKE, OBJ_CLOTH})).texts, texts({{0, 2228, 0}, {STOP, 1266, 0}}));
     // Beaten with the stick the cloth is clean; after its word it wakes too.
     for (int heard : {0, 1}) {
-        fresh_world(HERE);
+        fresh_world(PLACE_THREE_WAY_CHAMBER);
         cloth(2)();
-        carry(STICK);
+        carry(OBJ_STICK);
         value[3342] = heard;
-        call(p407, line({STRIKE, CLOTH}));
-        EXPECT_EQ(value[CLOTH], 3);
-        EXPECT_TRUE(bitest(CLOTH, 13));
-        EXPECT_EQ(bitest(CLOTH, 14), heard);
+        call(p407, line({WORD_STRIKE, OBJ_CLOTH}));
+        EXPECT_EQ(value[OBJ_CLOTH], 3);
+        EXPECT_TRUE(bitest(OBJ_CLOTH, OFLAG_CLOTH_BEATEN));
+        EXPECT_EQ(bitest(OBJ_CLOTH, OFLAG_CLOTH_AWAKE), heard);
         EXPECT_EQ(value[2227], heard);
     }
     // The gong calls the ferry here.
-    fresh_world(HERE);
-    here_({GONG})();
-    call(p407, line({STRIKE, GONG}));
-    EXPECT_EQ(location[FERRY], HERE);
+    fresh_world(PLACE_THREE_WAY_CHAMBER);
+    here_({OBJ_GONG})();
+    call(p407, line({WORD_STRIKE, OBJ_GONG}));
+    EXPECT_EQ(location[OBJ_FERRY], PLACE_THREE_WAY_CHAMBER);
 }
 
 TEST_F(Creatures, KickAndBreak) {
     const auto seen_canister = [] {
-        location[AUTOMATON] = HERE;
-        bitmod('s', CANISTER, OFLAG_SEEN);
+        location[OBJ_AUTOMATON] = PLACE_THREE_WAY_CHAMBER;
+        bitmod('s', OBJ_LIGHT_REFILL, OFLAG_SEEN);
     };
-    table(p511, HERE,
+    table(p511, PLACE_THREE_WAY_CHAMBER,
          {
-             {seen_canister, line({KICK}), HERE, {{STOP, 1832, 0}}},
-             {here_({AUTOMATON}), line({KICK}), HERE, {{STOP, 1329, 0}}},
-             {nullptr, line({KICK}), HERE, {}, 0},
-             {nullptr, line({KICK, ROCK}), HERE, {{TYPED, 3426, VAR_ARG2}}, 1, 1},
-             {here_({DOOR}), line({KICK, DOOR}), HERE, {{STOP, 2604, 0}}},
-             {here_({OBJ_ATTACKER}), line({KICK, OBJ_ATTACKER}), HERE, died({0, 1336, 0}), 1, 1},
-             {carrying({LAMP}), line({KICK, LAMP}), HERE, {{STOP, 3315, 0}}, 1, 1},
+             {seen_canister, line({WORD_KICK}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1832, 0}}},
+             {here_({OBJ_AUTOMATON}), line({WORD_KICK}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1329, 0}}},
+             {nullptr, line({WORD_KICK}), PLACE_THREE_WAY_CHAMBER, {}, 0},
+             {nullptr, line({WORD_KICK, WORD_ROCK}), PLACE_THREE_WAY_CHAMBER, {{TYPED, 3426, VAR_ARG2}}, 1, 1},
+             {here_({OBJ_DOOR}), line({WORD_KICK, OBJ_DOOR}), PLACE_THREE_WAY_CHAMBER, {{STOP, 2604, 0}}},
+             {here_({OBJ_ATTACKER}), line({WORD_KICK, OBJ_ATTACKER}), PLACE_THREE_WAY_CHAMBER, died({0, 1336, 0}), 1,
+              1},
+             {carrying({OBJ_LIGHT_SOURCE}), line({WORD_KICK, OBJ_LIGHT_SOURCE}), PLACE_THREE_WAY_CHAMBER,
+              {{STOP, 3315, 0}}, 1, 1},
          });
     // The packet comes out once.
-    fresh_world(HERE);
+    fresh_world(PLACE_THREE_WAY_CHAMBER);
     seen_canister();
-    call(p511, line({KICK}));
-    EXPECT_EQ(location[PACKET], HERE);
-    EXPECT_EQ(call(p511, line({KICK})).texts, texts({{STOP, 1329, 0}}));
+    call(p511, line({WORD_KICK}));
+    EXPECT_EQ(location[OBJ_PACKET], PLACE_THREE_WAY_CHAMBER);
+    EXPECT_EQ(call(p511, line({WORD_KICK})).texts, texts({{STOP, 1329, 0}}));
 
-    table(p72, HERE,
+    table(p72, PLACE_THREE_WAY_CHAMBER,
          {
-             {here_({URN}), line({BREAK, URN}), HERE, {{STOP, 1495, 0}}},
-             {here_({PANE}), line({BREAK, PANE}), HERE, {{STOP, 1851, 0}}},
-             {here_({SNAG}), line({BREAK, SNAG}), HERE, {{STOP, 1762, 0}}},
-             {both(here_({SNAG}), state(SNAG, 1)), line({BREAK, SNAG}), HERE, {{STOP, 2464, 0}}, 1, 1},
-             {nullptr, line({BREAK, LADDER}), HERE, {{STOP, 1808, 0}}},
-             {nullptr, line({BREAK, LAMP}), HERE, {{STOP, 3315, 0}}, 1, 1},
-             {nullptr, line({BREAK}), HERE, {{STOP, 3315, 0}}, 1, 1},
-             {nullptr, line({BREAK, WALL}), HERE, {{STOP, 3315, 0}}, 1, 1},
-             {[] { bitmod('s', VAR_COMMAND_STATUS, VFLAG_COMMAND_STATUS_BRIEF_VISITED); }, line({BREAK, WALL}), HERE,
+             {here_({OBJ_URN}), line({WORD_BREAK, OBJ_URN}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1495, 0}}},
+             {here_({OBJ_PANE}), line({WORD_BREAK, OBJ_PANE}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1851, 0}}},
+             {here_({OBJ_SNAG}), line({WORD_BREAK, OBJ_SNAG}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1762, 0}}},
+             {both(here_({OBJ_SNAG}), state(OBJ_SNAG, 1)), line({WORD_BREAK, OBJ_SNAG}), PLACE_THREE_WAY_CHAMBER,
+              {{STOP, 2464, 0}}, 1, 1},
+             {nullptr, line({WORD_BREAK, OBJ_LADDER}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1808, 0}}},
+             {nullptr, line({WORD_BREAK, OBJ_LIGHT_SOURCE}), PLACE_THREE_WAY_CHAMBER, {{STOP, 3315, 0}}, 1, 1},
+             {nullptr, line({WORD_BREAK}), PLACE_THREE_WAY_CHAMBER, {{STOP, 3315, 0}}, 1, 1},
+             {nullptr, line({WORD_BREAK, WORD_WALL}), PLACE_THREE_WAY_CHAMBER, {{STOP, 3315, 0}}, 1, 1},
+             {[] { bitmod('s', VAR_COMMAND_STATUS, VFLAG_COMMAND_STATUS_BRIEF_VISITED); },
+              line({WORD_BREAK, WORD_WALL}), PLACE_THREE_WAY_CHAMBER,
               {}, 0},
          });
     // The pane in the last trial is death, and the end of the game.
-    fresh_world(HERE);
-    location[PANE] = HERE;
+    fresh_world(PLACE_THREE_WAY_CHAMBER);
+    location[OBJ_PANE] = PLACE_THREE_WAY_CHAMBER;
     value[VAR_PHASE] = 6;
-    EXPECT_EQ(first(call(p72, line({BREAK, PANE})).texts, 1), texts({{0, 1843, 0}}));
+    EXPECT_EQ(first(call(p72, line({WORD_BREAK, OBJ_PANE})).texts, 1), texts({{0, 1843, 0}}));
     EXPECT_EQ(quitting, 1);
-    fresh_world(HERE);
-    location[URN] = HERE;
-    call(p72, line({BREAK, URN}));
-    EXPECT_EQ(location[URN], PLACE_GONE);
-    EXPECT_EQ(location[SHARDS], HERE);
+    fresh_world(PLACE_THREE_WAY_CHAMBER);
+    location[OBJ_URN] = PLACE_THREE_WAY_CHAMBER;
+    call(p72, line({WORD_BREAK, OBJ_URN}));
+    EXPECT_EQ(location[OBJ_URN], PLACE_GONE);
+    EXPECT_EQ(location[OBJ_SHARDS], PLACE_THREE_WAY_CHAMBER);
 }
 
 TEST_F(Creatures, Feed) {
-    table(p301, HERE,
+    table(p301, PLACE_THREE_WAY_CHAMBER,
          {
-             {both(here_({LYNX, BREAD}), state(AXE, 1)), line({FEED, LYNX}), HERE, {{STOP, 1465, 0}}},
-             {here_({KEEPER}), line({FEED, KEEPER}), HERE, {{STOP, 1482, 0}}},
-             {here_({OBJ_ATTACKER}), line({FEED, OBJ_ATTACKER}), HERE, {{STOP, 1399, 0}}},
-             {both(here_({OBJ_ATTACKER}), state(VAR_PHASE, 5)), line({FEED, OBJ_ATTACKER}), HERE, {{STOP, 1403, 0}},
+             {both(here_({OBJ_LYNX, OBJ_BREAD}), state(OBJ_AXE, 1)), line({WORD_FEED, OBJ_LYNX}),
+              PLACE_THREE_WAY_CHAMBER, {{STOP, 1465, 0}}},
+             {here_({OBJ_KEEPER}), line({WORD_FEED, OBJ_KEEPER}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1482, 0}}},
+             {here_({OBJ_ATTACKER}), line({WORD_FEED, OBJ_ATTACKER}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1399, 0}}},
+             {both(here_({OBJ_ATTACKER}), state(VAR_PHASE, 5)), line({WORD_FEED, OBJ_ATTACKER}),
+              PLACE_THREE_WAY_CHAMBER, {{STOP, 1403, 0}},
               1, 1},
-             {both(here_({SENTINEL}), state(SENTINEL, 1)), line({FEED, SENTINEL}), HERE, {{STOP, 1464, 0}}},
-             {here_({WATCHER}), line({FEED, WATCHER}), HERE, {{STOP, 2481, 0}}},
-             {both(here_({WATCHER}), state(WATCHER, 2)), line({FEED, WATCHER}), HERE, {{STOP, 1464, 0}}},
-             {here_({OBJ_FOLLOWER}), line({FEED, OBJ_FOLLOWER}), HERE, {{STOP, 1628, 0}}},
-             {here_({GRIFFIN}), line({FEED, GRIFFIN}), HERE, {{STOP, 1755, 0}}},
-             {carrying({LAMP}), line({FEED, LAMP}), HERE, {{STOP, 1403, 0}}, 1, 1},
-             {nullptr, line({FEED}), HERE, {}, 0},
+             {both(here_({OBJ_SENTINEL}), state(OBJ_SENTINEL, 1)), line({WORD_FEED, OBJ_SENTINEL}),
+              PLACE_THREE_WAY_CHAMBER, {{STOP, 1464, 0}}},
+             {here_({OBJ_WATCHER}), line({WORD_FEED, OBJ_WATCHER}), PLACE_THREE_WAY_CHAMBER, {{STOP, 2481, 0}}},
+             {both(here_({OBJ_WATCHER}), state(OBJ_WATCHER, 2)), line({WORD_FEED, OBJ_WATCHER}),
+              PLACE_THREE_WAY_CHAMBER, {{STOP, 1464, 0}}},
+             {here_({OBJ_FOLLOWER}), line({WORD_FEED, OBJ_FOLLOWER}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1628, 0}}},
+             {here_({OBJ_GRIFFIN}), line({WORD_FEED, OBJ_GRIFFIN}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1755, 0}}},
+             {carrying({OBJ_LIGHT_SOURCE}), line({WORD_FEED, OBJ_LIGHT_SOURCE}), PLACE_THREE_WAY_CHAMBER,
+              {{STOP, 1403, 0}}, 1, 1},
+             {nullptr, line({WORD_FEED}), PLACE_THREE_WAY_CHAMBER, {}, 0},
          });
     // Food they do not want: the creature named in the reply.
-    for (int creature : {LYNX, LIZARD, SENTINEL}) {
-        fresh_world(HERE);
+    for (int creature : {OBJ_LYNX, OBJ_LIZARD, OBJ_SENTINEL}) {
+        fresh_world(PLACE_THREE_WAY_CHAMBER);
         here_({creature})();
-        EXPECT_EQ(call(p301, line({FEED, creature})).texts, texts({{TYPED, 1398, creature}}));
+        EXPECT_EQ(call(p301, line({WORD_FEED, creature})).texts, texts({{TYPED, 1398, creature}}));
     }
     // The lizard, the one creature here, is given the firefly.
-    fresh_world(HERE);
-    here_({LIZARD}, true)();
-    carry(FIREFLY);
-    EXPECT_EQ(call(p301, line({FEED})).texts, texts({{STOP, 1397, 0}}));
-    EXPECT_EQ(location[FIREFLY], PLACE_GONE);
+    fresh_world(PLACE_THREE_WAY_CHAMBER);
+    here_({OBJ_LIZARD}, true)();
+    carry(OBJ_FIREFLY);
+    EXPECT_EQ(call(p301, line({WORD_FEED})).texts, texts({{STOP, 1397, 0}}));
+    EXPECT_EQ(location[OBJ_FIREFLY], PLACE_GONE);
     // The lynx takes the bread and is calmer; the prowler is soothed.
-    fresh_world(HERE);
-    here_({LYNX, BREAD})();
-    value[AXE] = 1;
-    call(p301, line({FEED, LYNX}));
-    EXPECT_EQ(value[LYNX], 1);
-    EXPECT_EQ(location[BREAD], PLACE_OFFSTAGE);
-    EXPECT_EQ(value[AXE], 0);
-    fresh_world(HERE);
+    fresh_world(PLACE_THREE_WAY_CHAMBER);
+    here_({OBJ_LYNX, OBJ_BREAD})();
+    value[OBJ_AXE] = 1;
+    call(p301, line({WORD_FEED, OBJ_LYNX}));
+    EXPECT_EQ(value[OBJ_LYNX], 1);
+    EXPECT_EQ(location[OBJ_BREAD], PLACE_OFFSTAGE);
+    EXPECT_EQ(value[OBJ_AXE], 0);
+    fresh_world(PLACE_THREE_WAY_CHAMBER);
     here_({OBJ_ATTACKER})();
-    call(p301, line({FEED, OBJ_ATTACKER}));
-    EXPECT_TRUE(bitest(OBJ_ATTACKER, 14));
+    call(p301, line({WORD_FEED, OBJ_ATTACKER}));
+    EXPECT_TRUE(bitest(OBJ_ATTACKER, OFLAG_ATTACKER_ROUSED));
     // A creature named but not near, or the creeper away from its hollow:
     // the fallback, and nothing of the creature's own.
-    for (int named : {LYNX, 139}) {
-        fresh_world(HERE);
-        if (named == 139) location[139] = HERE;
-        const outcome o = call(p301, line({FEED, named}));
+    for (int named : {OBJ_LYNX, 139}) {
+        fresh_world(PLACE_THREE_WAY_CHAMBER);
+        if (named == 139) location[OBJ_CREEPER] = PLACE_THREE_WAY_CHAMBER;
+        const outcome o = call(p301, line({WORD_FEED, named}));
         EXPECT_EQ(o.loop, 1);
         for (const said &t : o.texts) EXPECT_TRUE(t.text != 1398 && t.text != 1465 && t.text != 1403) << t.text;
     }
 }
 
 TEST_F(Creatures, PetAndFollow) {
-    table(p673, HERE,
+    table(p673, PLACE_THREE_WAY_CHAMBER,
          {
-             {here_({LIZARD}), line({PET, LIZARD}), HERE, {{STOP, 1301, 0}}},
-             {here_({GRIFFIN}), line({PET, GRIFFIN}), HERE, {{STOP, 1301, 0}}},
-             {nullptr, line({PET, LIZARD}), HERE, {}, 0},
-             {carrying({LAMP}), line({PET, LAMP}), HERE, {}, 0},
+             {here_({OBJ_LIZARD}), line({WORD_PET, OBJ_LIZARD}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1301, 0}}},
+             {here_({OBJ_GRIFFIN}), line({WORD_PET, OBJ_GRIFFIN}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1301, 0}}},
+             {nullptr, line({WORD_PET, OBJ_LIZARD}), PLACE_THREE_WAY_CHAMBER, {}, 0},
+             {carrying({OBJ_LIGHT_SOURCE}), line({WORD_PET, OBJ_LIGHT_SOURCE}), PLACE_THREE_WAY_CHAMBER, {}, 0},
          });
     const auto at = [](int place) { return [place] { set_ref(VAR_HERE, place); }; };
-    table(p162, HERE,
+    table(p162, PLACE_THREE_WAY_CHAMBER,
          {
-             {at(PLACE_START), line({FOLLOW}), PLACE_START, {{STOP, 1967, 0}}},
-             {at(PLACE_START), line({FOLLOW, 538}), PLACE_START, {{STOP, 2712, 0}}},
-             {at(PLACE_START), line({FOLLOW, 480}), PLACE_START, {{STOP, 2704, 0}}},
-             {at(538), line({FOLLOW}), 538, {{STOP, 2712, 0}}},
-             {at(481), line({FOLLOW}), 481, {{STOP, 2704, 0}}},
-             {at(566), line({FOLLOW, 899}), 566, {{STOP, 1968, 0}}},
-             {nullptr, line({FOLLOW}), HERE, {{STOP, 2713, 0}}},
-             {here_({LYNX}, true), line({FOLLOW}), HERE, {{STOP_ARG, 1463, 1}}},
-             {here_({BRUTE}, true), line({FOLLOW, BRUTE}), HERE, {{TYPED, 2714, VAR_ARG2}}},
-             {here_({OBJ_ATTACKER}, true), line({FOLLOW, OBJ_ATTACKER}), HERE, {{TYPED, 2715, OBJ_ATTACKER}}},
-             {here_({FIREFLY}, true), line({FOLLOW, FIREFLY}), HERE, {{STOP, 1874, 0}}},
+             {at(PLACE_START), line({WORD_CROSS}), PLACE_START, {{STOP, 1967, 0}}},
+             {at(PLACE_START), line({WORD_CROSS, PLACE_PATH}), PLACE_START, {{STOP, 2712, 0}}},
+             {at(PLACE_START), line({WORD_CROSS, PLACE_ROAD}), PLACE_START, {{STOP, 2704, 0}}},
+             {at(PLACE_PATH), line({WORD_CROSS}), PLACE_PATH, {{STOP, 2712, 0}}},
+             {at(PLACE_THICKET_GAP), line({WORD_CROSS}), PLACE_THICKET_GAP, {{STOP, 2704, 0}}},
+             {at(PLACE_FOOT_OF_FALLS), line({WORD_CROSS, WORD_STREAM}), PLACE_FOOT_OF_FALLS, {{STOP, 1968, 0}}},
+             {nullptr, line({WORD_CROSS}), PLACE_THREE_WAY_CHAMBER, {{STOP, 2713, 0}}},
+             {here_({OBJ_LYNX}, true), line({WORD_CROSS}), PLACE_THREE_WAY_CHAMBER, {{STOP_ARG, 1463, 1}}},
+             {here_({OBJ_BRUTE}, true), line({WORD_CROSS, OBJ_BRUTE}), PLACE_THREE_WAY_CHAMBER,
+              {{TYPED, 2714, VAR_ARG2}}},
+             {here_({OBJ_ATTACKER}, true), line({WORD_CROSS, OBJ_ATTACKER}), PLACE_THREE_WAY_CHAMBER,
+              {{TYPED, 2715, OBJ_ATTACKER}}},
+             {here_({OBJ_FIREFLY}, true), line({WORD_CROSS, OBJ_FIREFLY}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1874, 0}}},
          });
     // Something that cannot be spoken to, a creature the list leaves out,
     // or one that is not here: the fallback.
-    for (int named : {LAMP, LIZARD, BRUTE}) {
-        fresh_world(HERE);
-        if (named != BRUTE) here_({named}, named == LIZARD)();
-        bitmod('s', BRUTE, OFLAG_ADDRESSABLE);
-        const outcome o = call(p162, line({FOLLOW, named}));
+    for (int named : {OBJ_LIGHT_SOURCE, OBJ_LIZARD, OBJ_BRUTE}) {
+        fresh_world(PLACE_THREE_WAY_CHAMBER);
+        if (named != OBJ_BRUTE) here_({named}, named == OBJ_LIZARD)();
+        bitmod('s', OBJ_BRUTE, OFLAG_ADDRESSABLE);
+        const outcome o = call(p162, line({WORD_CROSS, named}));
         EXPECT_EQ(o.loop, 1);
         for (const said &t : o.texts) EXPECT_NE(t.text, 2714);
     }
 }
 
 TEST_F(Creatures, CallingTheWisp) {
-    table(p408, HERE,
+    table(p408, PLACE_THREE_WAY_CHAMBER,
          {
-             {nullptr, line({CALL, LAMP}), HERE, {{0, 1352, 0}}},
-             {[] { location[OBJ_WANDERER] = PLACE_GONE; }, line({CALL}), HERE, {{STOP, 2011, 0}}},
-             {[] { location[OBJ_WANDERER] = HERE; }, line({CALL}), HERE, {{STOP, 1783, 0}}},
-             {[] { location[OBJ_WANDERER] = 300; }, line({CALL}), HERE, {{STOP, 2011, 0}}},
+             {nullptr, line({WORD_CALL, OBJ_LIGHT_SOURCE}), PLACE_THREE_WAY_CHAMBER, {{0, 1352, 0}}},
+             {[] { location[OBJ_WANDERER] = PLACE_GONE; }, line({WORD_CALL}), PLACE_THREE_WAY_CHAMBER,
+              {{STOP, 2011, 0}}},
+             {[] { location[OBJ_WANDERER] = PLACE_THREE_WAY_CHAMBER; }, line({WORD_CALL}), PLACE_THREE_WAY_CHAMBER,
+              {{STOP, 1783, 0}}},
+             {[] { location[OBJ_WANDERER] = PLACE_LAKESIDE_CHAMBER; }, line({WORD_CALL}), PLACE_THREE_WAY_CHAMBER,
+              {{STOP, 2011, 0}}},
          });
     // Far from the wisp in a dark, plain place, the chances of an answer
     // grow with the distance by refno: five places off, 12 and 24; with the
     // spider near, 0 and 30. Compared with the shared answer itself.
     const auto compare = [&](std::function<void()> setup, int a, int b) {
         for (int seed : {1, 7, 99, 1234}) {
-            fresh_world(HERE);
-            bitmod('c', HERE, PFLAG_LIT);
+            fresh_world(PLACE_THREE_WAY_CHAMBER);
+            bitmod('c', PLACE_THREE_WAY_CHAMBER, PFLAG_LIT);
             setup();
             rseed = seed;
-            const outcome word = call(p408, line({CALL}));
+            const outcome word = call(p408, line({WORD_CALL}));
             const state_image after = IMAGE;
-            fresh_world(HERE);
-            bitmod('c', HERE, PFLAG_LIT);
+            fresh_world(PLACE_THREE_WAY_CHAMBER);
+            bitmod('c', PLACE_THREE_WAY_CHAMBER, PFLAG_LIT);
             setup();
             rseed = seed;
-            parse(line({CALL}));
+            parse(line({WORD_CALL}));
             said_log.clear();
             const long d = irand_draws;
             p658(num(a), num(b));
@@ -357,39 +375,40 @@ TEST_F(Creatures, CallingTheWisp) {
             EXPECT_EQ(std::memcmp(&after, &IMAGE, IMAGE_SIZE), 0) << seed;
         }
     };
-    compare([] { location[OBJ_WANDERER] = HERE + 5; }, 12, 24);
-    compare([] { location[OBJ_WANDERER] = HERE - 5; }, 12, 24);
-    compare([] { location[OBJ_WANDERER] = 260; location[SPIDER] = HERE; }, 0, 30);
-    compare([] { location[OBJ_WANDERER] = 260; location[CHASM] = HERE; value[CHASM] = 1; }, 0, 30);
+    compare([] { location[OBJ_WANDERER] = PLACE_THREE_WAY_CHAMBER + 5; }, 12, 24);
+    compare([] { location[OBJ_WANDERER] = PLACE_THREE_WAY_CHAMBER - 5; }, 12, 24);
+    compare([] { location[OBJ_WANDERER] = PLACE_HOLE_PASSAGE; location[OBJ_SPIDER] = PLACE_THREE_WAY_CHAMBER; }, 0, 30);
+    compare([] { location[OBJ_WANDERER] = PLACE_HOLE_PASSAGE; location[OBJ_CHASM] = PLACE_THREE_WAY_CHAMBER; value[OBJ_CHASM] = 1; }, 0, 30);
 }
 
 TEST_F(Creatures, Detonate) {
     const auto trial = [](int rod_at) {
         return [rod_at] {
             value[VAR_PHASE] = 6;
-            bitmod('s', ROD, OFLAG_SEEN);
-            location[ROD] = rod_at;
+            bitmod('s', OBJ_ROD, OFLAG_SEEN);
+            location[OBJ_ROD] = rod_at;
         };
     };
-    table(p61, 448,
+    table(p61, PLACE_WATCHPOST,
          {
-             {nullptr, line({DETONATE}), 448, {{STOP, 1357, 0}}},
-             {trial(PLACE_GONE), line({DETONATE}), 448, {{STOP, 1876, 0}}},
-             {trial(450), line({DETONATE}), 448, {{STOP, 1848, 0}}},
+             {nullptr, line({WORD_DETONATE}), PLACE_WATCHPOST, {{STOP, 1357, 0}}},
+             {trial(PLACE_GONE), line({WORD_DETONATE}), PLACE_WATCHPOST, {{STOP, 1876, 0}}},
+             {trial(PLACE_FAR_POST), line({WORD_DETONATE}), PLACE_WATCHPOST, {{STOP, 1848, 0}}},
          });
-    EXPECT_EQ(location[ROD], PLACE_GONE);
+    EXPECT_EQ(location[OBJ_ROD], PLACE_GONE);
     EXPECT_EQ(location[OBJ_ATTACKER], PLACE_GONE);
-    EXPECT_EQ(location[GRIFFIN], 448);
-    EXPECT_EQ(value[VAR_THERE], 449);
-    EXPECT_TRUE(bitest(450, PFLAG_VISITED));
+    EXPECT_EQ(location[OBJ_GRIFFIN], PLACE_WATCHPOST);
+    EXPECT_EQ(value[VAR_THERE], PLACE_INNER_POST);
+    EXPECT_TRUE(bitest(PLACE_FAR_POST, PFLAG_VISITED));
     // Beside the rod, or at the eyrie: death, which ends the game so late.
-    for (auto [place, rod_at, text] : {std::tuple{448, 448, 1846}, std::tuple{447, 450, 1847}}) {
+    for (auto [place, rod_at, text] : {std::tuple{PLACE_WATCHPOST, PLACE_WATCHPOST, 1846},
+                                       std::tuple{PLACE_EYRIE, PLACE_FAR_POST, 1847}}) {
         fresh_world(place);
         trial(rod_at)();
-        const outcome o = call(p61, line({DETONATE}));
+        const outcome o = call(p61, line({WORD_DETONATE}));
         EXPECT_EQ(first(o.texts, 1), texts({{0, text, 0}}));
         EXPECT_EQ(quitting, 1);
-        EXPECT_EQ(location[GRIFFIN], PLACE_OFFSTAGE);
+        EXPECT_EQ(location[OBJ_GRIFFIN], PLACE_OFFSTAGE);
     }
 }
 

@@ -13,7 +13,7 @@ class Help : public GameTest {};
 
 // Ten treasures at home: a score above 100.
 void treasures_home() {
-    for (int obj = 40; obj < 50; obj++) {
+    for (int obj = OBJ_LIGHT_REFILL; obj < OBJ_CANDLESTICK; obj++) {
         bitmod('s', obj, OFLAG_SCORING);
         set_location(obj, PLACE_DEPOSIT);
     }
@@ -22,35 +22,40 @@ void treasures_home() {
 TEST_F(Help, ByPlace) {
     const std::vector<game_case> cases = {
         // The mire, whatever else holds.
-        {[] { set_ref(VAR_HERE, 544); bitmod('s', 544, PFLAG_HINT_AVAILABLE); }, line({WORD_HELP}), 544,
+        {[] { set_ref(VAR_HERE, PLACE_MIRE); bitmod('s', PLACE_MIRE, PFLAG_HINT_AVAILABLE); }, line({WORD_HELP}),
+         PLACE_MIRE,
          {{ARG, 1930, 10}, {STOP, 1931, 0}}},
         // A maze without a hint of its own: the way out, for a price, unless
         // the score says the player can manage.
-        {[] { set_ref(VAR_HERE, 240); }, line({WORD_HELP}), 240, {{ARG, 2145, 10}, {STOP, 1931, 0}}},
-        {[] { set_ref(VAR_HERE, 400); }, line({WORD_HELP}), 400, {{ARG, 2145, 10}, {STOP, 1931, 0}}},
-        {[] { set_ref(VAR_HERE, 365); treasures_home(); }, line({WORD_HELP}), 365, {{STOP, 2146, 0}}},
+        {[] { set_ref(VAR_HERE, PLACE_WARREN_240); }, line({WORD_HELP}), PLACE_WARREN_240,
+         {{ARG, 2145, 10}, {STOP, 1931, 0}}},
+        {[] { set_ref(VAR_HERE, PLACE_LABYRINTH_400); }, line({WORD_HELP}), PLACE_LABYRINTH_400,
+         {{ARG, 2145, 10}, {STOP, 1931, 0}}},
+        {[] { set_ref(VAR_HERE, PLACE_TANGLE_365); treasures_home(); }, line({WORD_HELP}), PLACE_TANGLE_365,
+         {{STOP, 2146, 0}}},
         // Something near to deal with: a line, and no pages.
-        {[] { set_location(21, 330); }, line({WORD_HELP}), 330, {{ARG, 1342, 0}}},
-        {[] { value[OBJ_FOLLOWER] = 1; }, line({WORD_HELP}), 330, {{ARG, 1342, 0}}},
+        {[] { set_location(OBJ_SENTINEL, PLACE_WHISPER_CHAMBER); }, line({WORD_HELP}), PLACE_WHISPER_CHAMBER,
+         {{ARG, 1342, 0}}},
+        {[] { value[OBJ_FOLLOWER] = 1; }, line({WORD_HELP}), PLACE_WHISPER_CHAMBER, {{ARG, 1342, 0}}},
         // The pages already read: how the treasures stand.
-        {[] { bitmod('s', VAR_GAME_FLAGS_2, 3); }, line({WORD_HELP}), 330, {{STOP_ARG, 1342, 2}}},
+        {[] { bitmod('s', VAR_GAME_FLAGS_2, 3); }, line({WORD_HELP}), PLACE_WHISPER_CHAMBER, {{STOP_ARG, 1342, 2}}},
         {[] {
              bitmod('s', VAR_GAME_FLAGS_2, 3);
-             set_location(100, PLACE_DEPOSIT);
-             set_location(67, PLACE_DEPOSIT);
+             set_location(OBJ_SUNSTONE, PLACE_DEPOSIT);
+             set_location(OBJ_JEWEL, PLACE_DEPOSIT);
          },
-         line({WORD_HELP}), 330, {{STOP_ARG, 1342, 1}}},
+         line({WORD_HELP}), PLACE_WHISPER_CHAMBER, {{STOP_ARG, 1342, 1}}},
         // Every treasure home but one never seen: its hint is offered.
         {[] {
-             set_location(100, PLACE_DEPOSIT);
-             set_location(67, PLACE_DEPOSIT);
-             bitmod('s', 143, OFLAG_SCORING);
-             set_location(143, 605);
+             set_location(OBJ_SUNSTONE, PLACE_DEPOSIT);
+             set_location(OBJ_JEWEL, PLACE_DEPOSIT);
+             bitmod('s', OBJ_BAUBLE, OFLAG_SCORING);
+             set_location(OBJ_BAUBLE, PLACE_SAND_CAVE);
          },
-         line({WORD_HELP}), 330, {{SAY_REFVAR | STOP, VAR_PROMPT_TEXT, 0}}},
+         line({WORD_HELP}), PLACE_WHISPER_CHAMBER, {{SAY_REFVAR | STOP, VAR_PROMPT_TEXT, 0}}},
     };
     for (const game_case &c : cases) {
-        fresh_world(330);
+        fresh_world(PLACE_WHISPER_CHAMBER);
         if (c.setup) c.setup();
         parse(c.command);
         expect(c, call(p399));
@@ -58,19 +63,19 @@ TEST_F(Help, ByPlace) {
 }
 
 TEST_F(Help, QuestionsAsked) {
-    fresh_world(544);
+    fresh_world(PLACE_MIRE);
     call(p399, line({WORD_HELP}));
     EXPECT_EQ(value[VAR_QUESTION], Q_PAID_RETURN);
-    fresh_world(240);
+    fresh_world(PLACE_WARREN_240);
     call(p399, line({WORD_HELP}));
     EXPECT_EQ(value[VAR_QUESTION], Q_PAID_MAZE_EXIT);
 
     // The unseen treasure, then bought: not offered again.
-    fresh_world(330);
-    set_location(100, PLACE_DEPOSIT);
-    set_location(67, PLACE_DEPOSIT);
-    bitmod('s', 143, OFLAG_SCORING);
-    set_location(143, 605);
+    fresh_world(PLACE_WHISPER_CHAMBER);
+    set_location(OBJ_SUNSTONE, PLACE_DEPOSIT);
+    set_location(OBJ_JEWEL, PLACE_DEPOSIT);
+    bitmod('s', OBJ_BAUBLE, OFLAG_SCORING);
+    set_location(OBJ_BAUBLE, PLACE_SAND_CAVE);
     call(p399, line({WORD_HELP}));
     EXPECT_EQ(value[VAR_QUESTION], Q_HELP_OFFER);
     EXPECT_EQ(value[VAR_PROMPT_TEXT], 3386);
@@ -94,15 +99,15 @@ TEST_F(Help, TheAdvicePagesComeOnce) {
     EXPECT_EQ(o.texts, (std::vector<said>{{STOP_ARG, 1342, 2}}));
 
     // A place with a hint of its own: the hint chooser answers.
-    fresh_world(203);
-    bitmod('s', 203, PFLAG_HINT_AVAILABLE);
+    fresh_world(PLACE_DELL);
+    bitmod('s', PLACE_DELL, PFLAG_HINT_AVAILABLE);
     o = call(p399, line({WORD_HELP}));
     EXPECT_EQ(value[VAR_QUESTION], Q_HELP_OFFER);
     EXPECT_EQ(o.loop, 1);
 }
 
 TEST_F(Help, TheStoryInPages) {
-    outcome o = call(p481, line({836}));
+    outcome o = call(p481, line({WORD_STORY}));
     EXPECT_EQ(o.texts, (std::vector<said>{{0, 1427, 0}, {STOP, 1431, 0}}));
     read("");
     read("yes");
@@ -113,14 +118,14 @@ TEST_F(Help, TheStoryInPages) {
 
 TEST_F(Help, TheIntroductionWords) {
     const std::vector<game_case> cases = {
-        {nullptr, line({855, 930}), 330, {{STOP, 1943, 0}}},
-        {nullptr, line({855, WORD_GO}), 330, {{STOP, 1964, 0}}},
-        {nullptr, line({855}), 330, {{0, 1942, 0}, {STOP, 1431, 0}}},
-        {nullptr, line({855, OBJ_ALL}), 330, {{0, 1942, 0}, {STOP, 1431, 0}}},
-        {nullptr, line({855, 47}), 330, {}, 0},
+        {nullptr, line({WORD_INTRO, WORD_ABOUT}), PLACE_WHISPER_CHAMBER, {{STOP, 1943, 0}}},
+        {nullptr, line({WORD_INTRO, WORD_GO}), PLACE_WHISPER_CHAMBER, {{STOP, 1964, 0}}},
+        {nullptr, line({WORD_INTRO}), PLACE_WHISPER_CHAMBER, {{0, 1942, 0}, {STOP, 1431, 0}}},
+        {nullptr, line({WORD_INTRO, OBJ_ALL}), PLACE_WHISPER_CHAMBER, {{0, 1942, 0}, {STOP, 1431, 0}}},
+        {nullptr, line({WORD_INTRO, OBJ_INGOT}), PLACE_WHISPER_CHAMBER, {}, 0},
     };
     for (const game_case &c : cases) {
-        fresh_world(330);
+        fresh_world(PLACE_WHISPER_CHAMBER);
         if (c.setup) c.setup();
         parse(c.command);
         expect(c, call(p893));
@@ -130,9 +135,9 @@ TEST_F(Help, TheIntroductionWords) {
     // as "depth": the reader puts the layout word first and drops the
     // other.)
     for (int html : {0, 1}) {
-        fresh_world(330);
+        fresh_world(PLACE_WHISPER_CHAMBER);
         html_ok = html;
-        parse(line({855}));
+        parse(line({WORD_INTRO}));
         set_ref(VAR_ARG2, WORD_PAGE_LENGTH);
         value[VAR_COMMAND_STATUS] = 2;
         outcome o = call(p893);
@@ -141,14 +146,14 @@ TEST_F(Help, TheIntroductionWords) {
         EXPECT_EQ(o.loop, 1 - html);
         html_ok = 0;
     }
-    outcome o = call(p893, line({855}));
+    outcome o = call(p893, line({WORD_INTRO}));
     EXPECT_EQ(value[VAR_QUESTION], Q_WORDS_INTRO);
-    o = call(p893, line({855, 931}));
+    o = call(p893, line({WORD_INTRO, WORD_WORDS}));
     EXPECT_EQ(first(o.texts, 1), (std::vector<said>{{0, 1944, 0}}));
-    o = call(p627, line({931}));
+    o = call(p627, line({WORD_WORDS}));
     EXPECT_EQ(first(o.texts, 1), (std::vector<said>{{0, 1944, 0}}));
     EXPECT_EQ(o.loop, 1);
-    o = call(p484, line({821}));
+    o = call(p484, line({WORD_MANUAL}));
     EXPECT_EQ(o.texts, (std::vector<said>{{STOP, 1283, 0}}));
 }
 

@@ -14,155 +14,154 @@ namespace {
 using namespace game_test;
 using texts = std::vector<said>;
 
-constexpr int OSTEL = WORD_SEQ_1, NUVIK = WORD_SEQ_2, MEVET = WORD_SEQ_3, LOMAS = WORD_SEQ_4, HUSH = 833,
-              SAY = WORD_SAY, HESK = 712, EPHRUN = 709, GORVASH = 711, RHUNEL = 721, REFLECT = 853, FLY = 806,
-              ALVOTH = 705, ISMARU = 713, BERUTH = WORD_MAGIC_TRAVEL_1, LAMP = OBJ_LIGHT_SOURCE;
-constexpr int STEP = VAR_MAGIC_STEP, SPELL_REPLY = 1199, SPELL_ACK = 1200, STATUETTE = 53, HOME = 281,
-              KEEPER = 23, BOOTH = 24, GIANT = 194, CLOTH = 63, BEATEN = 13, AWAKE = 14, MIRROR = 17, PANE = 12,
-              SWORD = 125, JEWEL = 67, AXE = 124, OPEN_AIR = 7, LODESTONE = OBJ_HEADING;
 
 class Magic : public WordsTest {
 protected:
     // What the reading part does at each new input line.
     static void fresh_line() {
-        set_ref(SPELL_REPLY, 1329);
-        set_ref(SPELL_ACK, 1267);
+        set_ref(VAR_SEQUENCE_TEXT, 1329);
+        set_ref(VAR_SPELL_ACK, 1267);
     }
     // A command through dispatch as the first of its line.
     outcome say_word(std::initializer_list<int> w) {
         fresh_line();
         return turn(line(w));
     }
-    static void open_air() { bitmod('s', value[VAR_HERE], OPEN_AIR); }
+    static void open_air() { bitmod('s', value[VAR_HERE], PFLAG_OPEN_AIR); }
 };
 
 TEST_F(Magic, TheBackwardSpellInFourCommands) {
-    fresh_world(313);
-    value[STEP] = -1;
-    location[STATUETTE] = PLACE_CARRIED;
-    value[GIANT] = 2;
-    for (int w : {OSTEL, NUVIK, MEVET}) EXPECT_EQ(say_word({w}).texts, texts({{SAY_REFVAR, SPELL_ACK, 0}})) << w;
-    const outcome o = say_word({LOMAS});
+    fresh_world(PLACE_THREE_WAY_CHAMBER);
+    value[VAR_MAGIC_STEP] = -1;
+    location[OBJ_STATUETTE] = PLACE_CARRIED;
+    value[OBJ_GIANT] = 2;
+    for (int w : {WORD_SEQ_1, WORD_SEQ_2, WORD_SEQ_3})
+        EXPECT_EQ(say_word({w}).texts, texts({{SAY_REFVAR, VAR_SPELL_ACK, 0}})) << w;
+    const outcome o = say_word({WORD_SEQ_4});
     EXPECT_EQ(o.texts, texts({{ARG, 3469, 0}}));
     EXPECT_EQ(o.loop, 1);
-    EXPECT_EQ(location[STATUETTE], HOME);
-    EXPECT_EQ(value[STEP], 0);
-    EXPECT_EQ(value[GIANT], 3);
-    EXPECT_TRUE(within(value[1244], 3, 5));
+    EXPECT_EQ(location[OBJ_STATUETTE], PLACE_WRITING_JUNCTION);
+    EXPECT_EQ(value[VAR_MAGIC_STEP], 0);
+    EXPECT_EQ(value[OBJ_GIANT], 3);
+    EXPECT_TRUE(within(value[VAR_GIANT_COUNTDOWN], 3, 5));
     EXPECT_EQ(o.draws, 1);
     // Said again at once, the statuette is home already.
-    value[STEP] = -1;
-    for (int w : {OSTEL, NUVIK, MEVET}) say_word({w});
-    EXPECT_EQ(say_word({LOMAS}).texts, texts({{0, 1329, 0}, {0, 1563, 0}}));
+    value[VAR_MAGIC_STEP] = -1;
+    for (int w : {WORD_SEQ_1, WORD_SEQ_2, WORD_SEQ_3}) say_word({w});
+    EXPECT_EQ(say_word({WORD_SEQ_4}).texts, texts({{0, 1329, 0}, {0, 1563, 0}}));
 }
 
 TEST_F(Magic, AWordOutOfStepBreaksTheSpell) {
     // Begun with the second word: the reply the line holds (nothing comes
     // of it), and the counter stays broken.
-    fresh_world(313);
-    value[STEP] = -1;
-    EXPECT_EQ(say_word({NUVIK}).texts, texts({{SAY_STOP | SAY_REFVAR, SPELL_REPLY, 0}}));
+    fresh_world(PLACE_THREE_WAY_CHAMBER);
+    value[VAR_MAGIC_STEP] = -1;
+    EXPECT_EQ(say_word({WORD_SEQ_2}).texts, texts({{SAY_STOP | SAY_REFVAR, VAR_SEQUENCE_TEXT, 0}}));
     // Any other command between two words breaks it: the next word in the
     // order is out of step.
-    say_word({OSTEL});
+    say_word({WORD_SEQ_1});
     say_word({WORD_LOOK});
-    EXPECT_EQ(value[STEP], -1);
-    EXPECT_EQ(say_word({NUVIK}).texts, texts({{SAY_STOP | SAY_REFVAR, SPELL_REPLY, 0}}));
+    EXPECT_EQ(value[VAR_MAGIC_STEP], -1);
+    EXPECT_EQ(say_word({WORD_SEQ_2}).texts, texts({{SAY_STOP | SAY_REFVAR, VAR_SEQUENCE_TEXT, 0}}));
     // A word skipped while the spell is going: 1562, and the line's later
     // out-of-step words say nothing.
-    say_word({OSTEL});
-    say_word({NUVIK});
-    const outcome o = say_word({LOMAS});
+    say_word({WORD_SEQ_1});
+    say_word({WORD_SEQ_2});
+    const outcome o = say_word({WORD_SEQ_4});
     EXPECT_EQ(o.texts, texts({{STOP, 1562, 0}}));
-    EXPECT_EQ(value[SPELL_REPLY], 1264);
-    EXPECT_EQ(value[STEP], 0);
+    EXPECT_EQ(value[VAR_SEQUENCE_TEXT], 1264);
+    EXPECT_EQ(value[VAR_MAGIC_STEP], 0);
     // Hush breaks it off too.
-    say_word({OSTEL});
-    EXPECT_EQ(say_word({HUSH}).texts, texts({{STOP, 1939, 0}}));
-    EXPECT_EQ(say_word({NUVIK}).texts, texts({{SAY_STOP | SAY_REFVAR, SPELL_REPLY, 0}}));
+    say_word({WORD_SEQ_1});
+    EXPECT_EQ(say_word({WORD_HUSH}).texts, texts({{STOP, 1939, 0}}));
+    EXPECT_EQ(say_word({WORD_SEQ_2}).texts, texts({{SAY_STOP | SAY_REFVAR, VAR_SEQUENCE_TEXT, 0}}));
     // Late in the game the words do nothing; the last word refuses a second
     // word other than the speaking word.
-    fresh_world(313);
+    fresh_world(PLACE_THREE_WAY_CHAMBER);
     value[VAR_PHASE] = 6;
-    EXPECT_EQ(call(p300, line({OSTEL})).texts, texts({{STOP, 1329, 0}}));
+    EXPECT_EQ(call(p300, line({WORD_SEQ_1})).texts, texts({{STOP, 1329, 0}}));
     // Uttered rather than said, the last word is refused.
-    fresh_world(313);
-    value[STEP] = 2;
-    EXPECT_EQ(call(p608, line({877, LOMAS})).texts, texts({{0, 3493, 0}, {STOP, 1352, 0}}));
+    fresh_world(PLACE_THREE_WAY_CHAMBER);
+    value[VAR_MAGIC_STEP] = 2;
+    EXPECT_EQ(call(p608, line({WORD_UTTER, WORD_SEQ_4})).texts, texts({{0, 3493, 0}, {STOP, 1352, 0}}));
 }
 
 TEST_F(Magic, TheStatuetteLeavesTheKeeper) {
     // Paid to the keeper, it leaves his booth, and he comes back to the
     // bridgehead with a grudge; seen from the writing junction it appears.
-    fresh_world(HOME);
-    value[STEP] = 2;
-    location[STATUETTE] = PLACE_GONE;
-    bitmod('s', STATUETTE, BEATEN);  // paid as a fee
-    value[KEEPER] = 1;
-    location[BOOTH] = HOME;
-    const outcome o = call(p330, line({LOMAS}));
-    EXPECT_EQ(o.texts, texts({{ARG, 3469, 1}, {0, 1266, 0}, {0, STATUETTE, 0}, {0, 1922, 0}}));
-    EXPECT_EQ(location[STATUETTE], HOME);
-    EXPECT_FALSE(bitest(STATUETTE, BEATEN));
-    EXPECT_TRUE(bitest(KEEPER, 13));
-    EXPECT_EQ(location[KEEPER], 303);
-    EXPECT_TRUE(bitest(KEEPER, OFLAG_TWO_PLACES));
-    EXPECT_EQ(location[BOOTH], PLACE_OFFSTAGE);
+    fresh_world(PLACE_WRITING_JUNCTION);
+    value[VAR_MAGIC_STEP] = 2;
+    location[OBJ_STATUETTE] = PLACE_GONE;
+    bitmod('s', OBJ_STATUETTE, OFLAG_STATUETTE_PAID);  // paid as a fee
+    value[OBJ_KEEPER] = 1;
+    location[OBJ_BOOTH] = PLACE_WRITING_JUNCTION;
+    const outcome o = call(p330, line({WORD_SEQ_4}));
+    EXPECT_EQ(o.texts, texts({{ARG, 3469, 1}, {0, 1266, 0}, {0, OBJ_STATUETTE, 0}, {0, 1922, 0}}));
+    EXPECT_EQ(location[OBJ_STATUETTE], PLACE_WRITING_JUNCTION);
+    EXPECT_FALSE(bitest(OBJ_STATUETTE, OFLAG_STATUETTE_PAID));
+    EXPECT_TRUE(bitest(OBJ_KEEPER, OFLAG_KEEPER_CHEATED));
+    EXPECT_EQ(location[OBJ_KEEPER], PLACE_NEAR_BRIDGEHEAD);
+    EXPECT_TRUE(bitest(OBJ_KEEPER, OFLAG_TWO_PLACES));
+    EXPECT_EQ(location[OBJ_BOOTH], PLACE_OFFSTAGE);
     EXPECT_FALSE(wording(o.texts[0]).empty());
     EXPECT_FALSE(wording(o.texts[3]).empty());
     // Kept by the keeper for good: nothing comes of it.
-    fresh_world(313);
-    value[STEP] = 2;
-    bitmod('s', STATUETTE, 14);
-    EXPECT_EQ(call(p330, line({LOMAS})).texts, texts({{0, 1329, 0}}));
+    fresh_world(PLACE_THREE_WAY_CHAMBER);
+    value[VAR_MAGIC_STEP] = 2;
+    bitmod('s', OBJ_STATUETTE, OFLAG_STATUETTE_KEPT);
+    EXPECT_EQ(call(p330, line({WORD_SEQ_4})).texts, texts({{0, 1329, 0}}));
 }
 
 TEST_F(Magic, TheSpeakingWord) {
     const auto lizard_here = [] {
-        location[9] = 313;
-        bitmod('s', 9, OFLAG_ADDRESSABLE);
+        location[OBJ_LIZARD] = PLACE_THREE_WAY_CHAMBER;
+        bitmod('s', OBJ_LIZARD, OFLAG_ADDRESSABLE);
     };
-    table(p745, 313,
+    table(p745, PLACE_THREE_WAY_CHAMBER,
           {
-              {nullptr, line({SAY}), 313, {{TYPED, 2702, VAR_ARG1}}},
-              {nullptr, "sing ostel", 313, {{STOP, 3570, 0}}},
-              {nullptr, "chant ostel", 313, {{STOP, 3571, 0}}},
-              {[] { carry(LAMP); }, line({SAY, HESK}), 313, {{0, 3493, 0}, {STOP, 1267, 0}}},
-              {nullptr, line({SAY, 871}), 313, {{0, 3493, 0}}},
-              {lizard_here, line({SAY, 871}), 313, {{0, 3493, 0}, {TYPED, 2700, VAR_LOOP_OBJECT}}},
-              {lizard_here, line({SAY, 9}), 313, {{0, 3493, 0}, {TYPED, 2700, VAR_ARG2}}},
-              {lizard_here, line({SAY, OBJ_ALL}), 313, {{0, 3493, 0}}},
-              {nullptr, line({SAY, 948}), 313, {{0, 3493, 0}, {STOP, 2583, 0}}},
-              {[] { location[26] = 313; }, line({SAY, HESK}), 313, {{0, 3493, 0}, {STOP, 2701, 0}}},
+              {nullptr, line({WORD_SAY}), PLACE_THREE_WAY_CHAMBER, {{TYPED, 2702, VAR_ARG1}}},
+              {nullptr, "sing ostel", PLACE_THREE_WAY_CHAMBER, {{STOP, 3570, 0}}},
+              {nullptr, "chant ostel", PLACE_THREE_WAY_CHAMBER, {{STOP, 3571, 0}}},
+              {[] { carry(OBJ_LIGHT_SOURCE); }, line({WORD_SAY, WORD_HESK}), PLACE_THREE_WAY_CHAMBER,
+               {{0, 3493, 0}, {STOP, 1267, 0}}},
+              {nullptr, line({WORD_SAY, WORD_HELLO}), PLACE_THREE_WAY_CHAMBER, {{0, 3493, 0}}},
+              {lizard_here, line({WORD_SAY, WORD_HELLO}), PLACE_THREE_WAY_CHAMBER,
+               {{0, 3493, 0}, {TYPED, 2700, VAR_LOOP_OBJECT}}},
+              {lizard_here, line({WORD_SAY, OBJ_LIZARD}), PLACE_THREE_WAY_CHAMBER,
+               {{0, 3493, 0}, {TYPED, 2700, VAR_ARG2}}},
+              {lizard_here, line({WORD_SAY, OBJ_ALL}), PLACE_THREE_WAY_CHAMBER, {{0, 3493, 0}}},
+              {nullptr, line({WORD_SAY, WORD_RESTART}), PLACE_THREE_WAY_CHAMBER, {{0, 3493, 0}, {STOP, 2583, 0}}},
+              {[] { location[OBJ_WATCHER] = PLACE_THREE_WAY_CHAMBER; }, line({WORD_SAY, WORD_HESK}),
+               PLACE_THREE_WAY_CHAMBER, {{0, 3493, 0}, {STOP, 2701, 0}}},
           });
     // A word out of the magic words is not run; a magic word is, also one
     // that moves nothing.
-    fresh_world(313);
-    EXPECT_EQ(call(p745, line({SAY, BERUTH})).texts, texts({{0, 3493, 0}, {STOP, 1329, 0}}));
+    fresh_world(PLACE_THREE_WAY_CHAMBER);
+    EXPECT_EQ(call(p745, line({WORD_SAY, WORD_MAGIC_TRAVEL_1})).texts, texts({{0, 3493, 0}, {STOP, 1329, 0}}));
     // The synonym runs the speaking word.
-    fresh_world(313);
-    EXPECT_EQ(call(p608, line({877, BERUTH})).texts, texts({{0, 3493, 0}, {STOP, 1329, 0}}));
+    fresh_world(PLACE_THREE_WAY_CHAMBER);
+    EXPECT_EQ(call(p608, line({WORD_UTTER, WORD_MAGIC_TRAVEL_1})).texts, texts({{0, 3493, 0}, {STOP, 1329, 0}}));
 }
 
 TEST_F(Magic, TheLampWordArmedAndDisarmed) {
-    fresh_world(313);
-    carry(LAMP);
-    EXPECT_EQ(call(p624, line({HESK})).texts, texts({{STOP, 1267, 0}}));
+    fresh_world(PLACE_THREE_WAY_CHAMBER);
+    carry(OBJ_LIGHT_SOURCE);
+    EXPECT_EQ(call(p624, line({WORD_HESK})).texts, texts({{STOP, 1267, 0}}));
     EXPECT_TRUE(bitest(VAR_GAME_FLAGS, 8));
     // Said again it disarms, and the spell reply is emptied.
     fresh_line();
-    EXPECT_EQ(call(p624, line({HESK})).texts, texts({{STOP, 1329, 0}}));
+    EXPECT_EQ(call(p624, line({WORD_HESK})).texts, texts({{STOP, 1329, 0}}));
     EXPECT_FALSE(bitest(VAR_GAME_FLAGS, 8));
-    EXPECT_EQ(value[SPELL_REPLY], 1264);
+    EXPECT_EQ(value[VAR_SEQUENCE_TEXT], 1264);
     // Unarmed, the lamp word says what the line's spell reply holds.
     fresh_line();
-    EXPECT_EQ(call(p739, line({EPHRUN})).texts, texts({{SAY_REFVAR, SPELL_REPLY, 0}}));
+    EXPECT_EQ(call(p739, line({WORD_EPHRUN})).texts, texts({{SAY_REFVAR, VAR_SEQUENCE_TEXT, 0}}));
 
     // Armed, with the lamp in hand: death.
-    fresh_world(313);
-    carry(LAMP);
+    fresh_world(PLACE_THREE_WAY_CHAMBER);
+    carry(OBJ_LIGHT_SOURCE);
     bitmod('s', VAR_GAME_FLAGS, 8);
-    outcome o = call(p739, line({EPHRUN}));
+    outcome o = call(p739, line({WORD_EPHRUN}));
     EXPECT_EQ(first(o.texts, 1), texts({{0, 1574, 0}}));
     EXPECT_EQ(value[VAR_QUESTION], Q_DEATH);
 
@@ -170,14 +169,14 @@ TEST_F(Magic, TheLampWordArmedAndDisarmed) {
     // the time the player with it (one draw, then the death's).
     std::set<int> fates;
     for (int seed = 1; seed < 40; seed++) {
-        fresh_world(313);
-        location[LAMP] = 313;
-        value[LAMP] = 1;
+        fresh_world(PLACE_THREE_WAY_CHAMBER);
+        location[OBJ_LIGHT_SOURCE] = PLACE_THREE_WAY_CHAMBER;
+        value[OBJ_LIGHT_SOURCE] = 1;
         value[VAR_LIGHT_POWER] = 100;
         bitmod('s', VAR_GAME_FLAGS, 8);
         rseed = seed;
-        o = call(p739, line({EPHRUN}));
-        EXPECT_EQ(location[LAMP], PLACE_GONE);
+        o = call(p739, line({WORD_EPHRUN}));
+        EXPECT_EQ(location[OBJ_LIGHT_SOURCE], PLACE_GONE);
         EXPECT_EQ(value[OBJ_LIGHT_REFILL], 3);
         EXPECT_EQ(value[VAR_LIGHT_POWER], 0);
         const int fate = o.texts.front().text;
@@ -188,16 +187,16 @@ TEST_F(Magic, TheLampWordArmedAndDisarmed) {
     EXPECT_EQ(fates, (std::set<int>{1575, 1576}));
 
     // Armed, the lamp dry: filled and lit anew, and the place is looked at.
-    fresh_world(313);
-    location[LAMP] = 313;
+    fresh_world(PLACE_THREE_WAY_CHAMBER);
+    location[OBJ_LIGHT_SOURCE] = PLACE_THREE_WAY_CHAMBER;
     value[VAR_LIGHT_POWER] = 10;
     bitmod('s', VAR_GAME_FLAGS, 8);
-    value[16] = 4;
-    o = call(p739, line({EPHRUN}));
+    value[OBJ_GLIMMER] = 4;
+    o = call(p739, line({WORD_EPHRUN}));
     EXPECT_EQ(first(o.texts, 1), texts({{0, 1577, 0}}));
     EXPECT_EQ(value[VAR_LIGHT_POWER], 310);
-    EXPECT_EQ(value[LAMP], 1);
-    EXPECT_EQ(value[16], 0);
+    EXPECT_EQ(value[OBJ_LIGHT_SOURCE], 1);
+    EXPECT_EQ(value[OBJ_GLIMMER], 0);
     EXPECT_TRUE(bitest(VAR_HINT_NUMBER, 8));
     EXPECT_GT(o.texts.size(), 1u);  // the look word's description
 }
@@ -208,9 +207,9 @@ TEST_F(Magic, ThePerilousWord) {
     // first has missed.
     std::set<int> fates;
     for (int seed = 1; seed < 3000 && fates.size() < 3; seed++) {
-        fresh_world(500);
+        fresh_world(PLACE_PLUNGE_POOL);
         rseed = seed;
-        const outcome o = call(p669, line({GORVASH}));
+        const outcome o = call(p669, line({WORD_GORVASH}));
         const int fate = o.texts.front().text;
         fates.insert(fate);
         if (fate == 1329) {
@@ -229,37 +228,39 @@ TEST_F(Magic, ThePerilousWord) {
 
     const auto prowler = [](int state) {
         return [state] {
-            location[OBJ_ATTACKER] = 313;
+            location[OBJ_ATTACKER] = PLACE_THREE_WAY_CHAMBER;
             value[OBJ_ATTACKER] = state;
         };
     };
-    table(p669, 313,
+    table(p669, PLACE_THREE_WAY_CHAMBER,
           {
-              {[] { bitmod('s', 313, OPEN_AIR); }, line({GORVASH}), 313, {{STOP, 1329, 0}}},
-              {[] { light(false); }, line({GORVASH}), 313, {{STOP, 1329, 0}}},
-              {[] { location[AXE] = 313; location[SWORD] = PLACE_CARRIED; }, line({GORVASH}), 313,
+              {[] { bitmod('s', PLACE_THREE_WAY_CHAMBER, PFLAG_OPEN_AIR); }, line({WORD_GORVASH}),
+               PLACE_THREE_WAY_CHAMBER, {{STOP, 1329, 0}}},
+              {[] { light(false); }, line({WORD_GORVASH}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1329, 0}}},
+              {[] { location[OBJ_AXE] = PLACE_THREE_WAY_CHAMBER; location[OBJ_SWORD] = PLACE_CARRIED; },
+               line({WORD_GORVASH}), PLACE_THREE_WAY_CHAMBER,
                {{0, 1654, 0}, {0, 1655, 0}}},
-              {nullptr, line({GORVASH}), 313, {{STOP, 1329, 0}}},
+              {nullptr, line({WORD_GORVASH}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1329, 0}}},
           });
-    EXPECT_TRUE(bitest(28, 14));  // the spirit has heard it, whatever came of it
+    EXPECT_TRUE(bitest(OBJ_SPIRIT, OFLAG_SPIRIT_HEARD));  // the spirit has heard it, whatever came of it
     // A vessel of water carried anywhere counts as water near: a draw.
-    fresh_world(313);
+    fresh_world(PLACE_THREE_WAY_CHAMBER);
     carry(OBJ_VESSEL_SMALL);
     value[OBJ_VESSEL_SMALL] = 3;
-    EXPECT_GE(call(p669, line({GORVASH})).draws, 1);
-    fresh_world(313);
-    location[AXE] = 313;
-    call(p669, line({GORVASH}));
-    EXPECT_EQ(location[AXE], PLACE_GONE);
+    EXPECT_GE(call(p669, line({WORD_GORVASH})).draws, 1);
+    fresh_world(PLACE_THREE_WAY_CHAMBER);
+    location[OBJ_AXE] = PLACE_THREE_WAY_CHAMBER;
+    call(p669, line({WORD_GORVASH}));
+    EXPECT_EQ(location[OBJ_AXE], PLACE_GONE);
 
     // The prowler: seven in ten he gives back his loot, else he kills.
     for (int state : {1, 3}) {
         std::set<int> seen;
         for (int seed = 1; seed < 60; seed++) {
-            fresh_world(313);
+            fresh_world(PLACE_THREE_WAY_CHAMBER);
             prowler(state)();
             rseed = seed;
-            seen.insert(call(p669, line({GORVASH})).texts.front().text);
+            seen.insert(call(p669, line({WORD_GORVASH})).texts.front().text);
         }
         EXPECT_EQ(seen, state == 1 ? (std::set<int>{1659, 1664}) : (std::set<int>{1660, 1665}));
     }
@@ -268,43 +269,48 @@ TEST_F(Magic, ThePerilousWord) {
 TEST_F(Magic, TheCloth_sWord) {
     const auto cloth = [](int state, std::vector<int> flags, bool sky = true) {
         return [state, flags, sky] {
-            location[CLOTH] = value[VAR_HERE];
-            value[CLOTH] = state;
-            for (int f : flags) bitmod('s', CLOTH, f);
-            if (sky) bitmod('s', value[VAR_HERE], OPEN_AIR);
+            location[OBJ_CLOTH] = value[VAR_HERE];
+            value[OBJ_CLOTH] = state;
+            for (int f : flags) bitmod('s', OBJ_CLOTH, f);
+            if (sky) bitmod('s', value[VAR_HERE], PFLAG_OPEN_AIR);
         };
     };
-    table(p47, 313,
+    table(p47, PLACE_THREE_WAY_CHAMBER,
           {
-              {nullptr, line({RHUNEL}), 313, {{STOP, 1329, 0}}},
-              {cloth(2, {}), line({RHUNEL}), 313, {{0, 3342, 0}, {STOP, 3341, 0}}},
-              {cloth(3, {BEATEN}), line({RHUNEL}), 313, {{0, 3342, 0}, {STOP, 2224, 0}}},
-              {cloth(3, {BEATEN, AWAKE}, false), line({RHUNEL}), 313, {{STOP, 2229, 0}}},
-              {cloth(1, {BEATEN, AWAKE}), line({RHUNEL}), 313, {{STOP, 2222, 0}}},
-              {cloth(0, {BEATEN, AWAKE}), line({RHUNEL}), 313, {{STOP_ARG, 2223, 0}}},
-              {[=] { set_ref(VAR_HERE, 593); cloth(3, {BEATEN, AWAKE})(); }, line({RHUNEL}), 593,
+              {nullptr, line({WORD_LITANY_LAST}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1329, 0}}},
+              {cloth(2, {}), line({WORD_LITANY_LAST}), PLACE_THREE_WAY_CHAMBER, {{0, 3342, 0}, {STOP, 3341, 0}}},
+              {cloth(3, {OFLAG_CLOTH_BEATEN}), line({WORD_LITANY_LAST}), PLACE_THREE_WAY_CHAMBER,
+               {{0, 3342, 0}, {STOP, 2224, 0}}},
+              {cloth(3, {OFLAG_CLOTH_BEATEN, OFLAG_CLOTH_AWAKE}, false), line({WORD_LITANY_LAST}),
+               PLACE_THREE_WAY_CHAMBER, {{STOP, 2229, 0}}},
+              {cloth(1, {OFLAG_CLOTH_BEATEN, OFLAG_CLOTH_AWAKE}), line({WORD_LITANY_LAST}), PLACE_THREE_WAY_CHAMBER,
+               {{STOP, 2222, 0}}},
+              {cloth(0, {OFLAG_CLOTH_BEATEN, OFLAG_CLOTH_AWAKE}), line({WORD_LITANY_LAST}), PLACE_THREE_WAY_CHAMBER,
+               {{STOP_ARG, 2223, 0}}},
+              {[=] { set_ref(VAR_HERE, PLACE_SUMMIT); cloth(3, {OFLAG_CLOTH_BEATEN, OFLAG_CLOTH_AWAKE})(); },
+               line({WORD_LITANY_LAST}), PLACE_SUMMIT,
                {{STOP, 2234, 0}}},
           });
-    EXPECT_EQ(value[CLOTH], 0);
-    EXPECT_TRUE(bitest(VAR_GAME_FLAGS_3, 1));
+    EXPECT_EQ(value[OBJ_CLOTH], 0);
+    EXPECT_TRUE(bitest(VAR_GAME_FLAGS_3, VFLAG_GAME_FLAGS_3_CLOTH_GROUNDED));
     // The dusty cloth rolls itself up; the beaten one wakes and rises.
-    fresh_world(313);
+    fresh_world(PLACE_THREE_WAY_CHAMBER);
     cloth(2, {})();
-    call(p47, line({RHUNEL}));
-    EXPECT_EQ(value[CLOTH], 0);
-    EXPECT_FALSE(bitest(CLOTH, AWAKE));
+    call(p47, line({WORD_LITANY_LAST}));
+    EXPECT_EQ(value[OBJ_CLOTH], 0);
+    EXPECT_FALSE(bitest(OBJ_CLOTH, OFLAG_CLOTH_AWAKE));
     EXPECT_EQ(value[2221], 1);
     EXPECT_GT(value[3342], 0);  // the cloth has heard its word: beating it now wakes it
-    fresh_world(313);
-    cloth(3, {BEATEN})();
-    call(p47, line({RHUNEL}));
-    EXPECT_EQ(value[CLOTH], 1);
-    EXPECT_TRUE(bitest(CLOTH, AWAKE));
+    fresh_world(PLACE_THREE_WAY_CHAMBER);
+    cloth(3, {OFLAG_CLOTH_BEATEN})();
+    call(p47, line({WORD_LITANY_LAST}));
+    EXPECT_EQ(value[OBJ_CLOTH], 1);
+    EXPECT_TRUE(bitest(OBJ_CLOTH, OFLAG_CLOTH_AWAKE));
     // Held, it must be put down first.
-    fresh_world(313);
-    cloth(3, {BEATEN, AWAKE})();
-    carry(CLOTH);
-    EXPECT_EQ(call(p47, line({RHUNEL})).texts, texts({{STOP_ARG, 2223, 1}}));
+    fresh_world(PLACE_THREE_WAY_CHAMBER);
+    cloth(3, {OFLAG_CLOTH_BEATEN, OFLAG_CLOTH_AWAKE})();
+    carry(OBJ_CLOTH);
+    EXPECT_EQ(call(p47, line({WORD_LITANY_LAST})).texts, texts({{STOP_ARG, 2223, 1}}));
 }
 
 TEST_F(Magic, TheMirrorWord) {
@@ -312,36 +318,41 @@ TEST_F(Magic, TheMirrorWord) {
         return [ledge] {
             set_ref(VAR_HERE, ledge);
             set_ref(VAR_THERE, ledge);
-            location[MIRROR] = 224;
-            bitmod('s', MIRROR, OFLAG_TWO_PLACES);
+            location[OBJ_MIRROR] = PLACE_EAST_MIRROR_LEDGE;
+            bitmod('s', OBJ_MIRROR, OFLAG_TWO_PLACES);
         };
     };
-    table(p706, 313,
+    table(p706, PLACE_THREE_WAY_CHAMBER,
           {
-              {mirror_at(224), line({REFLECT}), 225, {{STOP_ARG, 1571, 0}}},
-              {mirror_at(225), line({REFLECT}), 224, {{STOP_ARG, 1571, 0}}},
-              {[=] { mirror_at(224)(); location[OBJ_ATTACKER] = 225; }, line({REFLECT}), 225,
+              {mirror_at(PLACE_EAST_MIRROR_LEDGE), line({WORD_REFLECT}), PLACE_WEST_MIRROR_LEDGE,
+               {{STOP_ARG, 1571, 0}}},
+              {mirror_at(PLACE_WEST_MIRROR_LEDGE), line({WORD_REFLECT}), PLACE_EAST_MIRROR_LEDGE,
+               {{STOP_ARG, 1571, 0}}},
+              {[=] { mirror_at(PLACE_EAST_MIRROR_LEDGE)(); location[OBJ_ATTACKER] = PLACE_WEST_MIRROR_LEDGE; },
+               line({WORD_REFLECT}), PLACE_WEST_MIRROR_LEDGE,
                {{ARG, 1571, 1}, {STOP, OBJ_ATTACKER, 0}}},
-              {[=] { mirror_at(224)(); location[OBJ_ATTACKER] = 224; }, line({REFLECT}), 225,
+              {[=] { mirror_at(PLACE_EAST_MIRROR_LEDGE)(); location[OBJ_ATTACKER] = PLACE_EAST_MIRROR_LEDGE; },
+               line({WORD_REFLECT}), PLACE_WEST_MIRROR_LEDGE,
                {{TYPED, 2044, OBJ_ATTACKER}}},
-              {[] { location[PANE] = 313; }, line({REFLECT}), 313, {{STOP, 1905, 0}}},
-              {nullptr, line({REFLECT}), 313, {{STOP, 1904, 0}}},
+              {[] { location[OBJ_PANE] = PLACE_THREE_WAY_CHAMBER; }, line({WORD_REFLECT}), PLACE_THREE_WAY_CHAMBER,
+               {{STOP, 1905, 0}}},
+              {nullptr, line({WORD_REFLECT}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1904, 0}}},
           });
     // From the east ledge the west one becomes free of creatures while the
     // east one is not; the move counts as no arrival.
-    fresh_world(313);
-    mirror_at(224)();
-    call(p706, line({REFLECT}));
-    EXPECT_TRUE(bitest(225, PFLAG_CREATURE_FREE));
+    fresh_world(PLACE_THREE_WAY_CHAMBER);
+    mirror_at(PLACE_EAST_MIRROR_LEDGE)();
+    call(p706, line({WORD_REFLECT}));
+    EXPECT_TRUE(bitest(PLACE_WEST_MIRROR_LEDGE, PFLAG_CREATURE_FREE));
     EXPECT_FALSE(bitest(VAR_COMMAND_STATUS, VFLAG_COMMAND_STATUS_MOVED));
     // With a second word the fallback answers.
-    fresh_world(313);
-    location[PANE] = 313;
-    outcome o = call(p706, line({REFLECT, PANE}));
+    fresh_world(PLACE_THREE_WAY_CHAMBER);
+    location[OBJ_PANE] = PLACE_THREE_WAY_CHAMBER;
+    outcome o = call(p706, line({WORD_REFLECT, OBJ_PANE}));
     EXPECT_EQ(o.loop, 1);
     for (const said &t : o.texts) EXPECT_NE(t.text, 1905);
     // The noun of the same stem leaves the command to what follows.
-    fresh_world(313);
+    fresh_world(PLACE_THREE_WAY_CHAMBER);
     o = call(p706, "reflection");
     EXPECT_EQ(o.texts, texts{});
     EXPECT_EQ(o.loop, 0);
@@ -351,94 +362,105 @@ TEST_F(Magic, TheFlyWord) {
     const auto ready_at = [](int place) {
         return [place] {
             set_ref(VAR_HERE, place);
-            location[CLOTH] = place;
-            value[CLOTH] = 1;
-            bitmod('s', CLOTH, AWAKE);
+            location[OBJ_CLOTH] = place;
+            value[OBJ_CLOTH] = 1;
+            bitmod('s', OBJ_CLOTH, OFLAG_CLOTH_AWAKE);
         };
     };
-    table(p325, 313,
+    table(p325, PLACE_THREE_WAY_CHAMBER,
           {
-              {ready_at(199), line({FLY}), 199, {{STOP, 1763, 0}}},
-              {[=] { ready_at(199)(); bitmod('s', VAR_GAME_FLAGS, 12); }, line({FLY}), 586, {{0, 2383, 0}}},
-              {ready_at(438), line({FLY, CLOTH}), 439, {{0, 2458, 0}}},
-              {ready_at(475), line({FLY}), 484, {{0, 2460, 0}}},
-              {ready_at(570), line({FLY}), 547, {{0, 2495, 0}}},
-              {ready_at(318), line({FLY}), 318, {{STOP, 2297, 0}}, 1, 1},
-              {ready_at(550), line({FLY}), 550, {{0, 2231, 0}, {0, 2654, 0}}},
-              {ready_at(313), line({FLY}), 313, {{0, 2231, 0}}},
-              {[=] { ready_at(438)(); carry(LODESTONE); }, line({FLY}), 438, {{STOP, 2559, 0}}},
-              {[=] { ready_at(438)(); carry(148); bitmod('s', 148, OFLAG_NO_TRANSPORT); }, line({FLY}), 439,
+              {ready_at(PLACE_RIVER_BLUFF), line({WORD_FLY}), PLACE_RIVER_BLUFF, {{STOP, 1763, 0}}},
+              {[=] { ready_at(PLACE_RIVER_BLUFF)(); bitmod('s', VAR_GAME_FLAGS, 12); }, line({WORD_FLY}),
+               PLACE_OPEN_SKY, {{0, 2383, 0}}},
+              {ready_at(PLACE_GALLERY_STEPS), line({WORD_FLY, OBJ_CLOTH}), PLACE_WEST_END_OF_GALLERY, {{0, 2458, 0}}},
+              {ready_at(PLACE_WELL_HEAD), line({WORD_FLY}), PLACE_EAST_THICKET, {{0, 2460, 0}}},
+              {ready_at(PLACE_CLIFF_PATH), line({WORD_FLY}), PLACE_RING_WALK_547, {{0, 2495, 0}}},
+              {ready_at(PLACE_CHANGING_ROOM), line({WORD_FLY}), PLACE_CHANGING_ROOM, {{STOP, 2297, 0}}, 1, 1},
+              {ready_at(PLACE_RING_WALK_550), line({WORD_FLY}), PLACE_RING_WALK_550, {{0, 2231, 0}, {0, 2654, 0}}},
+              {ready_at(PLACE_THREE_WAY_CHAMBER), line({WORD_FLY}), PLACE_THREE_WAY_CHAMBER, {{0, 2231, 0}}},
+              {[=] { ready_at(PLACE_GALLERY_STEPS)(); carry(OBJ_HEADING); }, line({WORD_FLY}), PLACE_GALLERY_STEPS,
+               {{STOP, 2559, 0}}},
+              {[=] { ready_at(PLACE_GALLERY_STEPS)(); carry(OBJ_FUNNEL); bitmod('s', OBJ_FUNNEL, OFLAG_NO_TRANSPORT); },
+               line({WORD_FLY}), PLACE_WEST_END_OF_GALLERY,
                {{0, 2458, 0}}},
-              {[=] { ready_at(438)(); carry(OBJ_VESSEL_LARGE); value[OBJ_VESSEL_LARGE] = 2; }, line({FLY}), 439,
+              {[=] { ready_at(PLACE_GALLERY_STEPS)(); carry(OBJ_VESSEL_LARGE); value[OBJ_VESSEL_LARGE] = 2; },
+               line({WORD_FLY}), PLACE_WEST_END_OF_GALLERY,
                {{0, 2458, 0}}},
-              {[] { location[CLOTH] = 313; value[CLOTH] = 3; bitmod('s', CLOTH, AWAKE); }, line({FLY}), 313,
+              {[] { location[OBJ_CLOTH] = PLACE_THREE_WAY_CHAMBER; value[OBJ_CLOTH] = 3; bitmod('s', OBJ_CLOTH,
+              OFLAG_CLOTH_AWAKE); }, line({WORD_FLY}), PLACE_THREE_WAY_CHAMBER,
                {{STOP, 2232, 0}}},
-              {[] { location[CLOTH] = 313; value[CLOTH] = 2; }, line({FLY}), 313, {{STOP, 2233, 0}}},
-              {nullptr, line({FLY}), 313, {{STOP, 1805, 0}}},
-              {nullptr, line({FLY, PLACE_DEPOSIT}), 313, {{STOP, 1805, 0}}},
-              {nullptr, line({FLY, LAMP}), 313, {{STOP, 1403, 0}}, 1, 1},
+              {[] { location[OBJ_CLOTH] = PLACE_THREE_WAY_CHAMBER; value[OBJ_CLOTH] = 2; }, line({WORD_FLY}),
+               PLACE_THREE_WAY_CHAMBER, {{STOP, 2233, 0}}},
+              {nullptr, line({WORD_FLY}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1805, 0}}},
+              {nullptr, line({WORD_FLY, PLACE_DEPOSIT}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1805, 0}}},
+              {nullptr, line({WORD_FLY, OBJ_LIGHT_SOURCE}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1403, 0}}, 1, 1},
           });
     // The flight from the bluff: the cloth waits at the ring, the sky counts
     // three turns.
-    fresh_world(199);
-    ready_at(199)();
+    fresh_world(PLACE_RIVER_BLUFF);
+    ready_at(PLACE_RIVER_BLUFF)();
     bitmod('s', VAR_GAME_FLAGS, 12);
-    call(p325, line({FLY}));
-    EXPECT_EQ(location[CLOTH], 547);
-    EXPECT_EQ(value[586], 3);
+    call(p325, line({WORD_FLY}));
+    EXPECT_EQ(location[OBJ_CLOTH], PLACE_RING_WALK_547);
+    EXPECT_EQ(value[PLACE_OPEN_SKY], 3);
     // Refused for what is carried, the cloth has gone slack already.
     for (const auto &load : std::vector<std::function<void()>>{
-             [] { carry(STATUETTE); bitmod('s', STATUETTE, OFLAG_NO_TRANSPORT); },
+             [] { carry(OBJ_STATUETTE); bitmod('s', OBJ_STATUETTE, OFLAG_NO_TRANSPORT); },
              [] { carry(OBJ_VESSEL_LARGE); value[OBJ_VESSEL_LARGE] = 8; }}) {
-        fresh_world(438);
-        ready_at(438)();
+        fresh_world(PLACE_GALLERY_STEPS);
+        ready_at(PLACE_GALLERY_STEPS)();
         load();
-        EXPECT_EQ(call(p325, line({FLY})).texts, texts({{STOP, 2496, 0}}));
-        EXPECT_EQ(value[CLOTH], 3);
-        EXPECT_EQ(here(), 438);
+        EXPECT_EQ(call(p325, line({WORD_FLY})).texts, texts({{STOP, 2496, 0}}));
+        EXPECT_EQ(value[OBJ_CLOTH], 3);
+        EXPECT_EQ(here(), PLACE_GALLERY_STEPS);
     }
     // "teleport" is answered as itself.
-    fresh_world(313);
+    fresh_world(PLACE_THREE_WAY_CHAMBER);
     EXPECT_EQ(call(p325, "teleport").texts, texts({{STOP_ARG, 1806, 1}}));
 }
 
 TEST_F(Magic, TheSword_sThePortcullis_sAndTheVault_sWords) {
-    table(p946, 313,
+    table(p946, PLACE_THREE_WAY_CHAMBER,
           {
-              {[] { carry(SWORD); value[SWORD] = 1; }, line({ALVOTH}), 313, {{ARG, 1814, 0}}},
-              {[] { location[SWORD] = 313; value[SWORD] = 1; bitmod('s', VAR_GAME_FLAGS, 9); }, line({ALVOTH}),
-               313, {{ARG, 1814, 1}, {0, 1815, 0}}},
-              {[] { location[SWORD] = 313; }, line({ALVOTH}), 313, {{STOP, 1329, 0}}},
+              {[] { carry(OBJ_SWORD); value[OBJ_SWORD] = 1; }, line({WORD_LITANY_FIRST}), PLACE_THREE_WAY_CHAMBER,
+               {{ARG, 1814, 0}}},
+              {[] { location[OBJ_SWORD] = PLACE_THREE_WAY_CHAMBER; value[OBJ_SWORD] = 1; bitmod('s', VAR_GAME_FLAGS,
+              9); }, line({WORD_LITANY_FIRST}),
+               PLACE_THREE_WAY_CHAMBER, {{ARG, 1814, 1}, {0, 1815, 0}}},
+              {[] { location[OBJ_SWORD] = PLACE_THREE_WAY_CHAMBER; }, line({WORD_LITANY_FIRST}),
+               PLACE_THREE_WAY_CHAMBER, {{STOP, 1329, 0}}},
           });
-    EXPECT_EQ(location[SWORD], 313);  // still in its stone
-    fresh_world(313);
-    carry(SWORD);
-    value[SWORD] = 1;
-    call(p946, line({ALVOTH}));
-    EXPECT_EQ(location[SWORD], PLACE_GONE);
-    EXPECT_EQ(location[JEWEL], 313);
-    EXPECT_TRUE(bitest(JEWEL, OFLAG_SEEN));
+    EXPECT_EQ(location[OBJ_SWORD], PLACE_THREE_WAY_CHAMBER);  // still in its stone
+    fresh_world(PLACE_THREE_WAY_CHAMBER);
+    carry(OBJ_SWORD);
+    value[OBJ_SWORD] = 1;
+    call(p946, line({WORD_LITANY_FIRST}));
+    EXPECT_EQ(location[OBJ_SWORD], PLACE_GONE);
+    EXPECT_EQ(location[OBJ_JEWEL], PLACE_THREE_WAY_CHAMBER);
+    EXPECT_TRUE(bitest(OBJ_JEWEL, OFLAG_SEEN));
 
-    table(p591, 313,
+    table(p591, PLACE_THREE_WAY_CHAMBER,
           {
-              {[] { location[32] = 313; }, line({ISMARU}), 313, {{STOP, 1617, 0}}},
-              {[] { location[32] = 313; value[32] = 1; }, line({ISMARU}), 313, {{STOP, 1329, 0}}},
+              {[] { location[OBJ_PORTCULLIS] = PLACE_THREE_WAY_CHAMBER; }, line({WORD_ISMARU}), PLACE_THREE_WAY_CHAMBER,
+               {{STOP, 1617, 0}}},
+              {[] { location[OBJ_PORTCULLIS] = PLACE_THREE_WAY_CHAMBER; value[OBJ_PORTCULLIS] = 1; },
+               line({WORD_ISMARU}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1329, 0}}},
           });
-    fresh_world(313);
-    location[32] = 313;
-    bitmod('s', 313, PFLAG_HINT_AVAILABLE);
-    call(p591, line({ISMARU}));
-    EXPECT_EQ(value[32], 1);
-    EXPECT_EQ(value[313], 1);
-    EXPECT_FALSE(bitest(313, PFLAG_HINT_AVAILABLE));
+    fresh_world(PLACE_THREE_WAY_CHAMBER);
+    location[OBJ_PORTCULLIS] = PLACE_THREE_WAY_CHAMBER;
+    bitmod('s', PLACE_THREE_WAY_CHAMBER, PFLAG_HINT_AVAILABLE);
+    call(p591, line({WORD_ISMARU}));
+    EXPECT_EQ(value[OBJ_PORTCULLIS], 1);
+    EXPECT_EQ(value[PLACE_THREE_WAY_CHAMBER], 1);
+    EXPECT_FALSE(bitest(PLACE_THREE_WAY_CHAMBER, PFLAG_HINT_AVAILABLE));
 
     // The vault words and the travel words away from their places.
     for (game_proc p : {p785, p519, p518, p63, p942, p847, p683}) {
-        fresh_world(313);
-        EXPECT_EQ(call(p, line({ISMARU})).texts, texts({{STOP, 1329, 0}}));
+        fresh_world(PLACE_THREE_WAY_CHAMBER);
+        EXPECT_EQ(call(p, line({WORD_ISMARU})).texts, texts({{STOP, 1329, 0}}));
     }
-    fresh_world(313);
-    EXPECT_EQ(call(p764, line({831})).texts, texts({{STOP, 1339, 0}}));
+    fresh_world(PLACE_THREE_WAY_CHAMBER);
+    EXPECT_EQ(call(p764, line({WORD_ZENDRY})).texts, texts({{STOP, 1339, 0}}));
 }
 
 }  // namespace

@@ -113,7 +113,7 @@ TEST_F(Saving, ABareSaveAsksForTheName) {
     EXPECT_EQ(value[VAR_QUESTION], Q_CONTINUE_AFTER_SAVE);
 
     // A blank name saves nothing.
-    fresh_world(330);
+    fresh_world(PLACE_WHISPER_CHAMBER);
     call(p742, line({WORD_SAVE}));
     read("yes");
     o = read("");
@@ -129,7 +129,7 @@ TEST_F(Saving, ABareSaveAsksForTheName) {
 TEST_F(Saving, NamesThatAreNoNamesAreRefusedAtOnceWithTheReason) {
     for (const char *name : {"../evil", "sub/evil", "/etc/evil", ".hidden", "_zendry", "c:evil"}) {
         SCOPED_TRACE(name);
-        fresh_world(330);
+        fresh_world(PLACE_WHISPER_CHAMBER);
         outcome o = call(p742, std::string("save ") + name);
         EXPECT_EQ(o.texts, (std::vector<said>{{0, 3505, 0}}));
         EXPECT_EQ(o.loop, 1);
@@ -152,7 +152,7 @@ TEST_F(Saving, NamesThatAreNoNamesAreRefusedAtOnceWithTheReason) {
 
 TEST_F(Saving, AnExistingNameIsOverwrittenOnlyWhenConfirmed) {
     save_as("slot");
-    value[VAR_HERE] = 331;
+    value[VAR_HERE] = PLACE_SIDE_NICHE;
     call(p742, "save slot");
     outcome o = read("yes");
     EXPECT_EQ(o.texts, (std::vector<said>{{0, 3510, 0}, {STOP, 1543, 0}}));
@@ -164,10 +164,10 @@ TEST_F(Saving, AnExistingNameIsOverwrittenOnlyWhenConfirmed) {
     read("");  // overwrite
     EXPECT_EQ(value[VAR_QUESTION], Q_CONTINUE_AFTER_SAVE);
     read("yes");
-    value[VAR_HERE] = 330;
+    value[VAR_HERE] = PLACE_WHISPER_CHAMBER;
     age("slot", 600);
     call(p715, "restore slot");
-    EXPECT_EQ(value[VAR_HERE], 331);
+    EXPECT_EQ(value[VAR_HERE], PLACE_SIDE_NICHE);
 }
 
 TEST_F(Saving, TheRestoreWordBySavedGames) {
@@ -177,13 +177,13 @@ TEST_F(Saving, TheRestoreWordBySavedGames) {
     EXPECT_EQ(value[VAR_QUESTION], 0);
 
     // Exactly one: it is restored, whatever its name.
-    value[VAR_HERE] = 331;
+    value[VAR_HERE] = PLACE_SIDE_NICHE;
     save_as("journey");
     age("journey", 600);
-    value[VAR_HERE] = 330;
+    value[VAR_HERE] = PLACE_WHISPER_CHAMBER;
     o = call(p715, line({WORD_RESTORE}));
     EXPECT_EQ(o.texts, (std::vector<said>{{ARG | SAY_ARGVAR, 3205, VAR_ARG2}, {STOP, 1550, 0}}));
-    EXPECT_EQ(value[VAR_HERE], 331);
+    EXPECT_EQ(value[VAR_HERE], PLACE_SIDE_NICHE);
     EXPECT_EQ(value[VAR_QUESTION], Q_AFTER_RESTORE);
     read("yes");
 
@@ -194,9 +194,9 @@ TEST_F(Saving, TheRestoreWordBySavedGames) {
     EXPECT_EQ(value[VAR_QUESTION], Q_SAVED_GAMES);
     EXPECT_EQ(value[VAR_COMMAND_STATUS], 98);
     EXPECT_NE(support::Session::pending().find("another and journey."), std::string::npos);
-    value[VAR_HERE] = 330;
+    value[VAR_HERE] = PLACE_WHISPER_CHAMBER;
     o = read("journey");
-    EXPECT_EQ(value[VAR_HERE], 331);
+    EXPECT_EQ(value[VAR_HERE], PLACE_SIDE_NICHE);
     EXPECT_EQ(value[VAR_QUESTION], Q_AFTER_RESTORE);
     // Kept, or deleted when no longer wanted.
     read("no");
@@ -215,10 +215,10 @@ TEST_F(Saving, RestoresThatFail) {
 
     // A damaged file: the game goes on as it was, and may have it deleted.
     std::ofstream("broken.orv") << "this is no saved game\n";
-    value[VAR_HERE] = 331;
+    value[VAR_HERE] = PLACE_SIDE_NICHE;
     o = call(p715, "restore broken");
     EXPECT_EQ(o.texts, (std::vector<said>{{STOP, 1546, 0}}));
-    EXPECT_EQ(value[VAR_HERE], 331);
+    EXPECT_EQ(value[VAR_HERE], PLACE_SIDE_NICHE);
     EXPECT_EQ(value[VAR_QUESTION], Q_DELETE_BAD_SAVE);
     read("");
     EXPECT_FALSE(saved("broken"));
@@ -243,72 +243,72 @@ TEST_F(Saving, RestoresThatFail) {
 }
 
 TEST_F(Saving, AGameSavedMinutesAgoCostsPointsToTakeUp) {
-    value[VAR_HERE] = 331;
+    value[VAR_HERE] = PLACE_SIDE_NICHE;
     save_as("fresh");
-    value[VAR_HERE] = 330;
+    value[VAR_HERE] = PLACE_WHISPER_CHAMBER;
     value[VAR_PENALTY_POINTS] = 0;
     outcome o = call(p715, "restore fresh");
     EXPECT_EQ(o.texts, (std::vector<said>{{ARG, 1547, 5}, {ARG, 1548, 10}, {STOP, 1549, 0}}));
     EXPECT_EQ(value[VAR_QUESTION], Q_EARLY_RESTORE);
-    EXPECT_EQ(value[VAR_HERE], 331);
+    EXPECT_EQ(value[VAR_HERE], PLACE_SIDE_NICHE);
     // A no brings back the game that was being played.
     read("no");
-    EXPECT_EQ(value[VAR_HERE], 330);
+    EXPECT_EQ(value[VAR_HERE], PLACE_WHISPER_CHAMBER);
     EXPECT_EQ(value[VAR_QUESTION], 0);
     // Kept: ten points, and the question after a restore.
     call(p715, "restore fresh");
     const int penalty = value[VAR_PENALTY_POINTS];  // as saved
     o = read("");
-    EXPECT_EQ(value[VAR_HERE], 331);
+    EXPECT_EQ(value[VAR_HERE], PLACE_SIDE_NICHE);
     EXPECT_EQ(value[VAR_PENALTY_POINTS], penalty + 10);
     EXPECT_EQ(value[VAR_QUESTION], Q_AFTER_RESTORE);
 }
 
 TEST_F(Saving, TheWaitWordByPlace) {
     // With a name it resumes that game.
-    value[VAR_HERE] = 331;
+    value[VAR_HERE] = PLACE_SIDE_NICHE;
     save_as("camp");
     age("camp", 600);
-    value[VAR_HERE] = 330;
+    value[VAR_HERE] = PLACE_WHISPER_CHAMBER;
     outcome o = call(p712, "resume camp");
     EXPECT_EQ(o.texts, (std::vector<said>{{STOP, 1550, 0}}));
-    EXPECT_EQ(value[VAR_HERE], 331);
+    EXPECT_EQ(value[VAR_HERE], PLACE_SIDE_NICHE);
 
-    for (int place : {200, 264, 333}) {
+    for (int place : {PLACE_DEPOSIT, PLACE_SIDE_CELL, PLACE_STILL_POOL}) {
         fresh_world(place);
         bitmod('s', place, PFLAG_SHIFTING_EXITS);  // these places win over the sands
-        o = call(p712, line({727}));
+        o = call(p712, line({WORD_WAIT}));
         EXPECT_EQ(o.texts, (std::vector<said>{{STOP_ARG, 2049, 0}})) << place;
     }
-    fresh_world(330);
-    o = call(p712, line({727}));
+    fresh_world(PLACE_WHISPER_CHAMBER);
+    o = call(p712, line({WORD_WAIT}));
     EXPECT_EQ(o.texts, (std::vector<said>{{TYPED, 1732, VAR_ARG1}}));
 }
 
 TEST_F(Saving, WaitingOnTheDunesShiftsTheSands) {
-    fresh_world(600);
-    bitmod('s', 600, PFLAG_SHIFTING_EXITS);
+    fresh_world(PLACE_DUNES_600);
+    bitmod('s', PLACE_DUNES_600, PFLAG_SHIFTING_EXITS);
     bitmod('s', VAR_COMMAND_STATUS, VFLAG_COMMAND_STATUS_MOVED);
-    set_ref(1212, 747);  // the way last refused
+    set_ref(VAR_REFUSED_WAY, WORD_EAST);  // the way last refused
     // The remembered place, as the dunes leave it after a bounce.
-    set_ref(1257, 601);
-    const int16_t flags_601 = *bitword(601);
-    outcome o = call(p712, line({727}));
+    set_ref(VAR_REMEMBERED_PLACE, PLACE_DUNES_601);
+    const int16_t flags_601 = *bitword(PLACE_DUNES_601);
+    outcome o = call(p712, line({WORD_WAIT}));
     EXPECT_EQ(first(o.texts, 2), (std::vector<said>{{ARG | SAY_ARGVAR, 1987, VAR_ARG1}, {ARG, 2049, 1}}));
     EXPECT_EQ(o.loop, 1);
-    EXPECT_EQ(value[1213], 747) << "the refused way is let through once";
-    EXPECT_EQ(*bitword(1213), ref_mark);
-    EXPECT_EQ(value[1212], 0);
+    EXPECT_EQ(value[VAR_WAY_LET_THROUGH], WORD_EAST) << "the refused way is let through once";
+    EXPECT_EQ(*bitword(VAR_WAY_LET_THROUGH), ref_mark);
+    EXPECT_EQ(value[VAR_REFUSED_WAY], 0);
     // The shuffle leaves the remembered place a plain 0, so the flag
     // cleared afterwards is flag 0 of that variable's own empty flag word:
     // no place's flags change.
-    EXPECT_EQ(value[1257], 0);
-    EXPECT_EQ(*bitword(1257), 0);
-    EXPECT_EQ(*bitword(601), flags_601);
+    EXPECT_EQ(value[VAR_REMEMBERED_PLACE], 0);
+    EXPECT_EQ(*bitword(VAR_REMEMBERED_PLACE), 0);
+    EXPECT_EQ(*bitword(PLACE_DUNES_601), flags_601);
 }
 
 TEST_F(Saving, TheLoadWord) {
-    outcome o = call(p714, line({735}));
+    outcome o = call(p714, line({WORD_LOAD}));
     EXPECT_EQ(o.texts, (std::vector<said>{{TYPED, 2579, VAR_ARG1}}));
     value[VAR_PHASE] = 2;
     o = call(p714, "load camp");
@@ -320,32 +320,32 @@ TEST_F(Saving, TheLoadWord) {
 
 TEST_F(Saving, MarkAndRewind) {
     memstore(3);  // no moment kept from before
-    outcome o = call(p704, line({830}));
+    outcome o = call(p704, line({WORD_REWIND}));
     EXPECT_EQ(o.texts, (std::vector<said>{{STOP, 2373, 0}}));
 
     value[VAR_PHASE] = 2;
-    o = call(p593, line({829}));
+    o = call(p593, line({WORD_MARK}));
     EXPECT_EQ(o.texts, (std::vector<said>{{STOP_ARG, 1541, 1}}));
     value[VAR_PHASE] = 3;
 
     // The first mark explains and asks; later marks keep the moment at once.
-    o = call(p593, line({829}));
+    o = call(p593, line({WORD_MARK}));
     EXPECT_EQ(o.texts, (std::vector<said>{{ARG, 2369, 0}, {STOP, 1496, 0}}));
     EXPECT_EQ(value[VAR_QUESTION], Q_SNAPSHOT_TAKE);
     o = read("");
     EXPECT_EQ(o.texts, (std::vector<said>{{STOP, 2371, 0}}));
-    value[VAR_HERE] = 331;
-    o = call(p593, line({829}));
+    value[VAR_HERE] = PLACE_SIDE_NICHE;
+    o = call(p593, line({WORD_MARK}));
     EXPECT_EQ(o.texts, (std::vector<said>{{STOP, 2371, 0}}));
     EXPECT_EQ(value[VAR_QUESTION], 0);
 
-    value[VAR_HERE] = 332;
-    o = call(p704, line({830}));
+    value[VAR_HERE] = PLACE_INSCRIBED_ARCH;
+    o = call(p704, line({WORD_REWIND}));
     EXPECT_EQ(o.texts, (std::vector<said>{{ARG, 2369, 1}, {STOP, 1496, 0}}));
     EXPECT_EQ(value[VAR_QUESTION], Q_SNAPSHOT_BACK);
     o = read("yes");
     EXPECT_EQ(o.texts, (std::vector<said>{{STOP, 2372, 0}}));
-    EXPECT_EQ(value[VAR_HERE], 331);
+    EXPECT_EQ(value[VAR_HERE], PLACE_SIDE_NICHE);
     EXPECT_EQ(value[VAR_PENALTY_POINTS], 1);
     memstore(3);
 }
@@ -357,10 +357,10 @@ TEST_F(Saving, WordsThatRefuse) {
     EXPECT_EQ(test("needcmd"), 1) << "the rest of the line is dropped";
 
     value[VAR_PHASE] = 2;
-    o = call(p684, line({948}));
+    o = call(p684, line({WORD_RESTART}));
     EXPECT_EQ(o.texts, (std::vector<said>{{STOP, 1352, 0}}));
     value[VAR_PHASE] = 3;
-    o = call(p684, line({948}));
+    o = call(p684, line({WORD_RESTART}));
     EXPECT_EQ(o.texts, (std::vector<said>{{STOP, 2583, 0}}));
 
     o = call(p695, line({WORD_QUIT}));

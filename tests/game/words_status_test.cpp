@@ -17,7 +17,7 @@ TEST_F(Status, Inventory) {
     EXPECT_EQ(o.loop, 1);
 
     // One thing: it is what "it" means from now on.
-    carry(47);
+    carry(OBJ_INGOT);
     o = call(p485, line({WORD_INVENTORY}));
     EXPECT_EQ(o.texts, (std::vector<said>{{ARG, 1395, 0}, {0, 47, 0}}));
     EXPECT_EQ(value[OBJ_PRONOUN], 47);
@@ -27,14 +27,14 @@ TEST_F(Status, Inventory) {
     EXPECT_FALSE(bitest(OBJ_PRONOUN, OFLAG_SCORING));
 
     // In the dark, by touch; in object order.
-    carry(12);
+    carry(OBJ_PANE);
     light(false);
     value[OBJ_PRONOUN] = 0;
     o = call(p485, line({WORD_INVENTORY}));
     EXPECT_EQ(o.texts, (std::vector<said>{{ARG, 1395, 1}, {0, 12, 0}, {0, 47, 0}}));
     EXPECT_EQ(value[OBJ_PRONOUN], 0);
 
-    o = call(p485, line({WORD_INVENTORY, 47}));
+    o = call(p485, line({WORD_INVENTORY, OBJ_INGOT}));
     EXPECT_EQ(o.texts, (std::vector<said>{{STOP, 1493, 0}}));
 }
 
@@ -56,22 +56,22 @@ TEST_F(Status, DescriptionModes) {
     const game_proc word_procs[] = {p832, p616, p885};
     for (const row &c : cases) {
         SCOPED_TRACE(testing::Message() << "word " << c.word << " from " << c.visited << c.all);
-        fresh_world(330);
+        fresh_world(PLACE_WHISPER_CHAMBER);
         bitmod(c.visited ? 's' : 'c', VAR_COMMAND_STATUS, VFLAG_COMMAND_STATUS_BRIEF_VISITED);
         bitmod(c.all ? 's' : 'c', VAR_COMMAND_STATUS, VFLAG_COMMAND_STATUS_BRIEF_ALL);
         outcome o = call(word_procs[c.word - WORD_MODE_BRIEF_ALL], line({c.word}));
         EXPECT_EQ(o.texts, std::vector<said>{c.reply});
         EXPECT_EQ(bitest(VAR_COMMAND_STATUS, VFLAG_COMMAND_STATUS_BRIEF_VISITED), c.visited_after);
         EXPECT_EQ(bitest(VAR_COMMAND_STATUS, VFLAG_COMMAND_STATUS_BRIEF_ALL), c.all_after);
-        EXPECT_EQ(value[1200], c.text_1200);
+        EXPECT_EQ(value[VAR_SPELL_ACK], c.text_1200);
     }
     // Back to full descriptions: the place is described in full at once,
     // when it can be seen.
-    fresh_world(330);
+    fresh_world(PLACE_WHISPER_CHAMBER);
     bitmod('s', VAR_COMMAND_STATUS, VFLAG_COMMAND_STATUS_BRIEF_ALL);
     outcome o = call(p885, line({WORD_MODE_LONG_ALL}));
     EXPECT_EQ(first(o.texts, 3), (std::vector<said>{{0, 2832, 0}, {0, 1266, 0}, {SAY_DETAIL | SAY_REFVAR, VAR_HERE, 0}}));
-    EXPECT_EQ(value[1200], 1267);
+    EXPECT_EQ(value[VAR_SPELL_ACK], 1267);
     EXPECT_EQ(o.loop, 1);
     light(false);
     bitmod('s', VAR_COMMAND_STATUS, VFLAG_COMMAND_STATUS_BRIEF_VISITED);
@@ -86,7 +86,7 @@ class Undo : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        fresh_world(330);
+        fresh_world(PLACE_WHISPER_CHAMBER);
         command();  // the word slots as every command leaves them
         value[VAR_UNDO_RESULT] = 0;  // the journal records from here
         journal_clear();
@@ -124,7 +124,7 @@ TEST_F(Undo, TheSwitchIsAskedForUntilItIsOn) {
     EXPECT_EQ(o.texts, (std::vector<said>{{STOP, 3421, 0}}));
 
     // A plain "undo" answered yes goes on to undo.
-    fresh_world(330);
+    fresh_world(PLACE_WHISPER_CHAMBER);
     value[VAR_UNDO_RESULT] = 0;
     call(p871, line({WORD_UNDO}));
     o = read("yes");
@@ -132,12 +132,12 @@ TEST_F(Undo, TheSwitchIsAskedForUntilItIsOn) {
 }
 
 TEST_F(Undo, TakesBackMovesButNotTurnsChargesOrTheSwitch) {
-    set_ref(VAR_HERE, 331);
-    bitmod('s', 331, PFLAG_LIT);
-    carry(47);
+    set_ref(VAR_HERE, PLACE_SIDE_NICHE);
+    bitmod('s', PLACE_SIDE_NICHE, PFLAG_LIT);
+    carry(OBJ_INGOT);
     step();
-    set_ref(VAR_HERE, 332);
-    bitmod('s', 332, PFLAG_LIT);
+    set_ref(VAR_HERE, PLACE_INSCRIBED_ARCH);
+    bitmod('s', PLACE_INSCRIBED_ARCH, PFLAG_LIT);
     bitmod('s', VAR_UNDO_RESULT, 4);  // switched on in the same move
     value[VAR_TURNS] = 50;
     value[VAR_PENALTY_POINTS] = 20;
@@ -149,7 +149,7 @@ TEST_F(Undo, TakesBackMovesButNotTurnsChargesOrTheSwitch) {
                                           {ARG | SAY_ARGVAR, 3411, VAR_RESULT},
                                           {SAY_REFVAR, VAR_HERE, 0}}));
     EXPECT_EQ(value[VAR_RESULT], 1) << "the place changed, the pack did not";
-    EXPECT_EQ(o.place, 331);
+    EXPECT_EQ(o.place, PLACE_SIDE_NICHE);
     EXPECT_EQ(value[VAR_TURNS], 50);
     EXPECT_EQ(value[VAR_PENALTY_POINTS], 20);
     EXPECT_EQ(bitest(VAR_UNDO_RESULT, 4), 1);
@@ -165,8 +165,8 @@ TEST_F(Undo, TakesBackMovesButNotTurnsChargesOrTheSwitch) {
                                                     {SAY_REFVAR, VAR_HERE, 0}}));
     EXPECT_EQ(o.texts.back(), (said{0, 1389, 0})) << "the inventory is listed";
     EXPECT_EQ(value[VAR_RESULT], 3);
-    EXPECT_EQ(o.place, 330);
-    EXPECT_EQ(location[47], PLACE_OFFSTAGE);
+    EXPECT_EQ(o.place, PLACE_WHISPER_CHAMBER);
+    EXPECT_EQ(location[OBJ_INGOT], PLACE_OFFSTAGE);
 
     // Nothing left to take back.
     o = call(p871, line({WORD_UNDO}));
@@ -175,8 +175,8 @@ TEST_F(Undo, TakesBackMovesButNotTurnsChargesOrTheSwitch) {
     // Redo one, then the undo word twice redoes the rest.
     o = call(p705, line({WORD_REDO}));
     EXPECT_EQ(first(o.texts, 1), (std::vector<said>{{ARG | SAY_ARGVAR, 3410, VAR_UNDO_RESULT}}));
-    EXPECT_EQ(o.place, 331);
-    EXPECT_EQ(location[47], PLACE_CARRIED);
+    EXPECT_EQ(o.place, PLACE_SIDE_NICHE);
+    EXPECT_EQ(location[OBJ_INGOT], PLACE_CARRIED);
     // (The reader keeps a second word after "undo" as typed, so the undo
     // word twice is a count that is no number; in the word slots it is
     // the redo of everything.)
@@ -186,7 +186,7 @@ TEST_F(Undo, TakesBackMovesButNotTurnsChargesOrTheSwitch) {
     set_ref(VAR_ARG2, WORD_UNDO);
     o = call(p871);
     EXPECT_EQ(first(o.texts, 1), (std::vector<said>{{ARG | SAY_ARGVAR, 3410, VAR_UNDO_RESULT}}));
-    EXPECT_EQ(o.place, 332);
+    EXPECT_EQ(o.place, PLACE_INSCRIBED_ARCH);
     EXPECT_EQ(value[VAR_TURNS], 50);
     o = call(p705, line({WORD_REDO}));
     EXPECT_EQ(o.texts, (std::vector<said>{{TYPED, 3401, VAR_ARG1}}));
@@ -196,20 +196,20 @@ TEST_F(Undo, TakesBackMovesButNotTurnsChargesOrTheSwitch) {
     // again.
     o = call(p871, "undo all");
     EXPECT_EQ(first(o.texts, 1), (std::vector<said>{{ARG | SAY_ARGVAR, 3409, VAR_UNDO_RESULT}}));
-    EXPECT_EQ(o.place, 330);
+    EXPECT_EQ(o.place, PLACE_WHISPER_CHAMBER);
     o = call(p705, "redo all");
     EXPECT_EQ(first(o.texts, 1), (std::vector<said>{{ARG | SAY_ARGVAR, 3410, VAR_UNDO_RESULT}}));
-    EXPECT_EQ(o.place, 332);
+    EXPECT_EQ(o.place, PLACE_INSCRIBED_ARCH);
 
     // A count that is no number.
     o = call(p871, "undo x");
     EXPECT_EQ(o.texts, (std::vector<said>{{STOP, 1352, 0}}));
-    EXPECT_EQ(o.place, 332);
+    EXPECT_EQ(o.place, PLACE_INSCRIBED_ARCH);
 }
 
 TEST_F(Undo, LightLostOrFoundInThePlace) {
     bitmod('s', VAR_UNDO_RESULT, 4);
-    bitmod('c', 330, PFLAG_LIT);
+    bitmod('c', PLACE_WHISPER_CHAMBER, PFLAG_LIT);
     carry(OBJ_LIGHT_SOURCE);
     value[OBJ_LIGHT_SOURCE] = 1;
     step();
@@ -226,30 +226,30 @@ TEST_F(Undo, LightLostOrFoundInThePlace) {
 
 TEST_F(Undo, ADeathIsTakenBackWithTheMoveThatCausedIt) {
     bitmod('s', VAR_UNDO_RESULT, 4);
-    carry(47);
+    carry(OBJ_INGOT);
     step();
     // A fatal move: the death question's changes go with the answer.
-    set_ref(VAR_HERE, 331);
+    set_ref(VAR_HERE, PLACE_SIDE_NICHE);
     moveto(PLACE_GONE, -1);
     p154();
     ASSERT_EQ(value[VAR_QUESTION], Q_DEATH);
     EXPECT_EQ(value[VAR_DEATHS], 1);
     read("yes");
     ASSERT_EQ(value[VAR_QUESTION], 0);
-    EXPECT_NE(location[47], PLACE_CARRIED);
+    EXPECT_NE(location[OBJ_INGOT], PLACE_CARRIED);
     step();
     outcome o = call(p871, line({WORD_UNDO}));
-    EXPECT_EQ(o.place, 330);
-    EXPECT_EQ(location[47], PLACE_CARRIED);
+    EXPECT_EQ(o.place, PLACE_WHISPER_CHAMBER);
+    EXPECT_EQ(location[OBJ_INGOT], PLACE_CARRIED);
     EXPECT_EQ(value[VAR_DEATHS], 0) << "the death is taken back with the move";
     EXPECT_EQ(value[VAR_RESULT], 3);
 }
 
 TEST_F(Undo, AcrossASaveAndARestore) {
     bitmod('s', VAR_UNDO_RESULT, 4);
-    set_ref(VAR_HERE, 331);
+    set_ref(VAR_HERE, PLACE_SIDE_NICHE);
     step();
-    set_ref(VAR_HERE, 332);
+    set_ref(VAR_HERE, PLACE_INSCRIBED_ARCH);
     step();
     // Saved here with its journal, then played on and restored.
     parse("save trip");
@@ -257,18 +257,18 @@ TEST_F(Undo, AcrossASaveAndARestore) {
     int32_t r = 0;
     special(SPECIAL_SAVE, &r);
     ASSERT_EQ(r, 0);
-    set_ref(VAR_HERE, 333);
+    set_ref(VAR_HERE, PLACE_STILL_POOL);
     step();
     parse("restore trip");
     special(SPECIAL_RESTORE, &r);
     ASSERT_EQ(r, 0);
-    ASSERT_EQ(value[VAR_HERE], 332);
+    ASSERT_EQ(value[VAR_HERE], PLACE_INSCRIBED_ARCH);
     // The restored game's own moves can be taken back, as its journal has
     // them.
     outcome o = call(p871, line({WORD_UNDO}));
-    EXPECT_EQ(o.place, 331);
+    EXPECT_EQ(o.place, PLACE_SIDE_NICHE);
     o = call(p871, line({WORD_UNDO}));
-    EXPECT_EQ(o.place, 330);
+    EXPECT_EQ(o.place, PLACE_WHISPER_CHAMBER);
 }
 
 TEST_F(Status, SpeakingKeln) {
@@ -347,54 +347,59 @@ TEST_F(Status, LayoutWordsAreRefusedInTheBrowser) {
 TEST_F(Status, WordsWithAQuestionOfTheirOwn) {
     const std::vector<game_case> cases = {
         // Cheating.
-        {[] { set_ref(VAR_HERE, PLACE_INTRO); }, line({838}), PLACE_INTRO, {{STOP, 2318, 0}}},
-        {nullptr, line({838}), 330, {{STOP, 1568, 0}}},
+        {[] { set_ref(VAR_HERE, PLACE_INTRO); }, line({WORD_CHEAT}), PLACE_INTRO, {{STOP, 2318, 0}}},
+        {nullptr, line({WORD_CHEAT}), PLACE_WHISPER_CHAMBER, {{STOP, 1568, 0}}},
         // Resting: not in the open, once.
-        {[] { bitmod('s', 330, 7); }, line({862}), 330, {{STOP, 2171, 0}}},
-        {[] { bitmod('s', VAR_GAME_FLAGS_2, 5); }, line({862}), 330, {{STOP, 2174, 0}}},
-        {nullptr, line({862}), 330, {{STOP, 2172, 0}}},
+        {[] { bitmod('s', PLACE_WHISPER_CHAMBER, PFLAG_OPEN_AIR); }, line({WORD_REST}), PLACE_WHISPER_CHAMBER,
+         {{STOP, 2171, 0}}},
+        {[] { bitmod('s', VAR_GAME_FLAGS_2, 5); }, line({WORD_REST}), PLACE_WHISPER_CHAMBER, {{STOP, 2174, 0}}},
+        {nullptr, line({WORD_REST}), PLACE_WHISPER_CHAMBER, {{STOP, 2172, 0}}},
         // The map: none in the tangle; offered in the warren; none elsewhere.
-        {[] { set_ref(VAR_HERE, 365); }, line({865}), 365, {{STOP, 2201, 0}}},
-        {[] { set_ref(VAR_HERE, 230); }, line({865}), 230, {{ARG, 2195, 10}, {STOP, 2196, 0}}},
-        {[] { set_ref(VAR_HERE, 400); bitmod('s', 400, PFLAG_MAZE); }, line({865}), 400, {{STOP, 2202, 0}}},
-        {nullptr, line({865}), 330, {{STOP, 2198, 0}}},
+        {[] { set_ref(VAR_HERE, PLACE_TANGLE_365); }, line({WORD_MAP}), PLACE_TANGLE_365, {{STOP, 2201, 0}}},
+        {[] { set_ref(VAR_HERE, PLACE_WARREN_230); }, line({WORD_MAP}), PLACE_WARREN_230,
+         {{ARG, 2195, 10}, {STOP, 2196, 0}}},
+        {[] { set_ref(VAR_HERE, PLACE_LABYRINTH_400); bitmod('s', PLACE_LABYRINTH_400, PFLAG_MAZE); }, line({WORD_MAP}),
+         PLACE_LABYRINTH_400, {{STOP, 2202, 0}}},
+        {nullptr, line({WORD_MAP}), PLACE_WHISPER_CHAMBER, {{STOP, 2198, 0}}},
         // With the map: the chute cell not found yet, then found; the hint
         // of the unvisited cell once; elsewhere.
-        {[] { set_ref(VAR_HERE, 230); value[252] = 1; }, line({865}), 230, {{STOP, 2204, 0}}},
-        {[] { set_ref(VAR_HERE, 230); value[252] = 1; bitmod('s', 252, PFLAG_VISITED); }, line({865}), 230,
+        {[] { set_ref(VAR_HERE, PLACE_WARREN_230); value[PLACE_WARREN_CHUTE] = 1; }, line({WORD_MAP}), PLACE_WARREN_230,
+         {{STOP, 2204, 0}}},
+        {[] { set_ref(VAR_HERE, PLACE_WARREN_230); value[PLACE_WARREN_CHUTE] = 1; bitmod('s', PLACE_WARREN_CHUTE,
+        PFLAG_VISITED); }, line({WORD_MAP}), PLACE_WARREN_230,
          {{0, 2203, 0}}},
         {[] {
-             set_ref(VAR_HERE, 230);
-             bitmod('s', 230, PFLAG_MAZE);
-             value[252] = 1;
-             bitmod('s', 252, PFLAG_VISITED);
+             set_ref(VAR_HERE, PLACE_WARREN_230);
+             bitmod('s', PLACE_WARREN_230, PFLAG_MAZE);
+             value[PLACE_WARREN_CHUTE] = 1;
+             bitmod('s', PLACE_WARREN_CHUTE, PFLAG_VISITED);
              bitmod('s', VAR_GAME_FLAGS_2, 8);
          },
-         line({865}), 230, {{STOP, 2202, 0}}},
-        {[] { value[252] = 1; }, line({865}), 330, {{STOP, 2199, 0}}},
+         line({WORD_MAP}), PLACE_WARREN_230, {{STOP, 2202, 0}}},
+        {[] { value[PLACE_WARREN_CHUTE] = 1; }, line({WORD_MAP}), PLACE_WHISPER_CHAMBER, {{STOP, 2199, 0}}},
     };
     const std::map<int, game_proc> procs_of = {{838, p939}, {862, p214}, {865, p124}};
     for (const game_case &c : cases) {
-        fresh_world(330);
+        fresh_world(PLACE_WHISPER_CHAMBER);
         if (c.setup) c.setup();
         parse(c.command);
         expect(c, call(procs_of.at(value[VAR_ARG1])));
     }
     // The questions asked, and the hint given once.
-    fresh_world(330);
-    call(p939, line({838}));
+    fresh_world(PLACE_WHISPER_CHAMBER);
+    call(p939, line({WORD_CHEAT}));
     EXPECT_EQ(value[VAR_QUESTION], Q_PAID_TEXT_OFFER);
-    fresh_world(330);
-    call(p214, line({862}));
+    fresh_world(PLACE_WHISPER_CHAMBER);
+    call(p214, line({WORD_REST}));
     EXPECT_EQ(value[VAR_QUESTION], Q_WORD_862);
-    fresh_world(230);
-    call(p124, line({865}));
+    fresh_world(PLACE_WARREN_230);
+    call(p124, line({WORD_MAP}));
     EXPECT_EQ(value[VAR_QUESTION], Q_WORD_865);
     read("yes");
-    EXPECT_EQ(value[252], 1);
+    EXPECT_EQ(value[PLACE_WARREN_CHUTE], 1);
     EXPECT_EQ(value[VAR_PENALTY_POINTS], 10);
-    bitmod('s', 252, PFLAG_VISITED);
-    call(p124, line({865}));
+    bitmod('s', PLACE_WARREN_CHUTE, PFLAG_VISITED);
+    call(p124, line({WORD_MAP}));
     EXPECT_EQ(bitest(VAR_GAME_FLAGS_2, 8), 1);
 }
 

@@ -13,15 +13,6 @@ namespace {
 using namespace game_test;
 using texts = std::vector<said>;
 
-constexpr int WAVE = 781, CLIMB = 848, BOARD = 801, ROLL = 863, UNROLL = 864, KNOCK = 874, USE = 852,
-              TALK = 774, GADRUN = 873, DUBREL = 878, WIND = 846, CUT = 776, BLOW = 786, KINDLE = 817;
-constexpr int SCEPTRE = 147, HOURGLASS = 163, TIMEKEEPER = 491, CLOTH = 63, MIRROR = 17, WAND = 110, RIFT = 10,
-              BRIDGE = 11, SPAN = 33, RAVINE = 31, FIREFLY = 109, LIZARD = 9, SWORD = 125, AXE = 124, FERRY = 29,
-              GRIFFIN = 85, KNOCKER = 160, DOORS = 161, DOOR = 8, SLAB = 19, NECTAR = OBJ_LIQUID_4, WINDER = 92,
-              WICK = 55, CREEPER = 139, SPRITE = 91, TABLET = 73, WEB = 89, HORN = 93, SUNSTONE = 100,
-              LAMP = OBJ_LIGHT_SOURCE, LADDER = 78, PLANT = 13, TREE = 131, REEDS = 154, URN = 56, SHARDS = 57,
-              WATERSKIN = 84, CRACK = 888, SNAG = 153;
-constexpr int HERE = 313, OPEN_AIR = 7;
 
 using Things = WordsTest;
 
@@ -60,31 +51,32 @@ std::function<void()> flag(int e, int f) {
 // --- Waving ------------------------------------------------------------------
 
 TEST_F(Things, TheSceptreTurnsTheHourglass) {
-    fresh_world(TIMEKEEPER);
-    carry(SCEPTRE);
-    for (int p = 467; p <= 476; p++) {
+    fresh_world(PLACE_TIMEKEEPERS_ROOM);
+    carry(OBJ_SCEPTRE);
+    for (int p = PLACE_STAIR_BOTTOM; p <= PLACE_HOARD_LEDGE; p++) {
         bitmod('s', p, PFLAG_HINT_AVAILABLE);
         bitmod('s', p, PFLAG_VISITED);
     }
     value[OBJ_GATE] = 1;
-    value[479] = value[478] = 2;
+    value[PLACE_YARD] = value[PLACE_GATEHOUSE] = 2;
     bitmod('s', VAR_GAME_FLAGS, 7);
-    outcome o = call(p906, line({WAVE, SCEPTRE}));
+    outcome o = call(p906, line({WORD_WAVE, OBJ_SCEPTRE}));
     EXPECT_EQ(o.texts, texts({{0, 3496, 0}, {0, 2469, 0}, {0, 2471, 0}}));
     EXPECT_EQ(o.loop, 1);
     EXPECT_EQ(o.draws, 1);
-    EXPECT_EQ(location[HOURGLASS], TIMEKEEPER);
-    EXPECT_TRUE(bitest(HOURGLASS, OFLAG_SEEN));
-    EXPECT_TRUE(within(value[HOURGLASS], 25, 34));
-    EXPECT_EQ(value[TIMEKEEPER], 1);
+    EXPECT_EQ(location[OBJ_HOURGLASS], PLACE_TIMEKEEPERS_ROOM);
+    EXPECT_TRUE(bitest(OBJ_HOURGLASS, OFLAG_SEEN));
+    EXPECT_TRUE(within(value[OBJ_HOURGLASS], 25, 34));
+    EXPECT_EQ(value[PLACE_TIMEKEEPERS_ROOM], 1);
     EXPECT_EQ(value[2467], 1);
-    for (int p = 467; p <= 476; p++) EXPECT_FALSE(bitest(p, PFLAG_HINT_AVAILABLE) || bitest(p, PFLAG_VISITED)) << p;
+    for (int p = PLACE_STAIR_BOTTOM; p <= PLACE_HOARD_LEDGE; p++)
+        EXPECT_FALSE(bitest(p, PFLAG_HINT_AVAILABLE) || bitest(p, PFLAG_VISITED)) << p;
     EXPECT_EQ(value[OBJ_GATE], 0);
-    EXPECT_EQ(value[479] + value[478], 0);
-    EXPECT_EQ(value[477], 1);
+    EXPECT_EQ(value[PLACE_YARD] + value[PLACE_GATEHOUSE], 0);
+    EXPECT_EQ(value[PLACE_TIMED_STAIR], 1);
     EXPECT_FALSE(bitest(VAR_GAME_FLAGS, 7));
     // While the sand runs, the sceptre does nothing more here.
-    o = call(p906, line({WAVE, SCEPTRE}));
+    o = call(p906, line({WORD_WAVE, OBJ_SCEPTRE}));
     EXPECT_EQ(o.texts, texts({{0, 2469, 0}, {STOP, 2466, 0}}));
     EXPECT_EQ(o.draws, 0);
 }
@@ -92,133 +84,150 @@ TEST_F(Things, TheSceptreTurnsTheHourglass) {
 TEST_F(Things, TheSceptreInTheDarkLeavesTheHourglassOutOfPlay) {
     // Waved in the dark, the countdown starts but the hourglass never comes;
     // later, in the light, its state is past the one that brings it.
-    fresh_world(TIMEKEEPER);
-    carry(SCEPTRE);
+    fresh_world(PLACE_TIMEKEEPERS_ROOM);
+    carry(OBJ_SCEPTRE);
     light(false);
-    EXPECT_EQ(call(p906, line({WAVE, SCEPTRE})).texts, texts({{0, 2470, 0}, {0, 2471, 0}}));
-    EXPECT_EQ(location[HOURGLASS], PLACE_OFFSTAGE);
-    EXPECT_TRUE(within(value[HOURGLASS], 25, 34));
+    EXPECT_EQ(call(p906, line({WORD_WAVE, OBJ_SCEPTRE})).texts, texts({{0, 2470, 0}, {0, 2471, 0}}));
+    EXPECT_EQ(location[OBJ_HOURGLASS], PLACE_OFFSTAGE);
+    EXPECT_TRUE(within(value[OBJ_HOURGLASS], 25, 34));
     light(true);
-    EXPECT_EQ(call(p906, line({WAVE, SCEPTRE})).texts, texts({{0, 2469, 0}, {STOP, 2466, 0}}));
-    EXPECT_EQ(location[HOURGLASS], PLACE_OFFSTAGE);
+    EXPECT_EQ(call(p906, line({WORD_WAVE, OBJ_SCEPTRE})).texts, texts({{0, 2469, 0}, {STOP, 2466, 0}}));
+    EXPECT_EQ(location[OBJ_HOURGLASS], PLACE_OFFSTAGE);
     // The countdown run out (state 1), the sceptre turns it again, but
     // still does not bring it.
-    value[HOURGLASS] = 1;
-    EXPECT_EQ(call(p906, line({WAVE, SCEPTRE})).texts, texts({{0, 2469, 0}, {0, 2471, 0}}));
-    EXPECT_EQ(location[HOURGLASS], PLACE_OFFSTAGE);
+    value[OBJ_HOURGLASS] = 1;
+    EXPECT_EQ(call(p906, line({WORD_WAVE, OBJ_SCEPTRE})).texts, texts({{0, 2469, 0}, {0, 2471, 0}}));
+    EXPECT_EQ(location[OBJ_HOURGLASS], PLACE_OFFSTAGE);
 
-    table(p907, HERE,
+    table(p907, PLACE_THREE_WAY_CHAMBER,
          {
-             {holds({SCEPTRE}), line({WAVE, SCEPTRE}), HERE, {{0, 2469, 0}}},
-             {with({holds({SCEPTRE}), [] { light(false); }}), line({WAVE, SCEPTRE}), HERE, {{0, 2470, 0}}},
-             {with({holds({SCEPTRE}), flag(HERE, OPEN_AIR)}), line({WAVE, SCEPTRE}), HERE, {{STOP, 2468, 0}}},
-             {lies({SCEPTRE}), line({WAVE, SCEPTRE}), HERE, {}, 0},
+             {holds({OBJ_SCEPTRE}), line({WORD_WAVE, OBJ_SCEPTRE}), PLACE_THREE_WAY_CHAMBER, {{0, 2469, 0}}},
+             {with({holds({OBJ_SCEPTRE}), [] { light(false); }}), line({WORD_WAVE, OBJ_SCEPTRE}),
+              PLACE_THREE_WAY_CHAMBER, {{0, 2470, 0}}},
+             {with({holds({OBJ_SCEPTRE}), flag(PLACE_THREE_WAY_CHAMBER, PFLAG_OPEN_AIR)}),
+              line({WORD_WAVE, OBJ_SCEPTRE}), PLACE_THREE_WAY_CHAMBER, {{STOP, 2468, 0}}},
+             {lies({OBJ_SCEPTRE}), line({WORD_WAVE, OBJ_SCEPTRE}), PLACE_THREE_WAY_CHAMBER, {}, 0},
          });
 }
 
 TEST_F(Things, WavingTheClothAndWhatCannotBeWaved) {
-    table(p906, HERE,
+    table(p906, PLACE_THREE_WAY_CHAMBER,
          {
-             {lies({CLOTH}), line({WAVE, CLOTH}), HERE, {{STOP_ARG, 2661, 0}}},
-             {with({lies({CLOTH}), state(CLOTH, 3), flag(CLOTH, 13)}), line({WAVE, CLOTH}), HERE,
+             {lies({OBJ_CLOTH}), line({WORD_WAVE, OBJ_CLOTH}), PLACE_THREE_WAY_CHAMBER, {{STOP_ARG, 2661, 0}}},
+             {with({lies({OBJ_CLOTH}), state(OBJ_CLOTH, 3), flag(OBJ_CLOTH, OFLAG_CLOTH_BEATEN)}),
+              line({WORD_WAVE, OBJ_CLOTH}), PLACE_THREE_WAY_CHAMBER,
               {{STOP_ARG, 2661, 1}}},
-             {with({lies({CLOTH}), state(CLOTH, 2)}), line({WAVE, CLOTH}), HERE, {{STOP_ARG, 2661, 2}}},
-             {nullptr, line({WAVE}), HERE, {{STOP, 2142, 0}}},
-             {with({lies({LIZARD}), flag(LIZARD, OFLAG_ADDRESSABLE)}), line({WAVE}), HERE,
+             {with({lies({OBJ_CLOTH}), state(OBJ_CLOTH, 2)}), line({WORD_WAVE, OBJ_CLOTH}), PLACE_THREE_WAY_CHAMBER,
+              {{STOP_ARG, 2661, 2}}},
+             {nullptr, line({WORD_WAVE}), PLACE_THREE_WAY_CHAMBER, {{STOP, 2142, 0}}},
+             {with({lies({OBJ_LIZARD}), flag(OBJ_LIZARD, OFLAG_ADDRESSABLE)}), line({WORD_WAVE}),
+              PLACE_THREE_WAY_CHAMBER,
               {{TYPED, 2825, VAR_ARG2}}},
-             {lies({MIRROR}), line({WAVE}), HERE, {{0, 2141, 0}, {STOP, 1266, 0}}},
-             {nullptr, line({WAVE, 1136}), HERE, {}, 0},
-             {lies({LAMP}), line({WAVE, LAMP}), HERE, {{STOP, 1315, 0}}, 1, 1},
-             {with({lies({LAMP}), flag(LAMP, OFLAG_PORTABLE)}), line({WAVE, LAMP}), HERE, {{TYPED, 1318, VAR_ARG2}}},
-             {holds({LAMP}), line({WAVE, LAMP}), HERE, {{0, 1329, 0}}},
-             {with({holds({SWORD}), [] { light(false); }}), line({WAVE, SWORD}), HERE, {{TYPED, 2140, VAR_ARG2}}},
+             {lies({OBJ_MIRROR}), line({WORD_WAVE}), PLACE_THREE_WAY_CHAMBER, {{0, 2141, 0}, {STOP, 1266, 0}}},
+             {nullptr, line({WORD_WAVE, WORD_SKY}), PLACE_THREE_WAY_CHAMBER, {}, 0},
+             {lies({OBJ_LIGHT_SOURCE}), line({WORD_WAVE, OBJ_LIGHT_SOURCE}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1315, 0}},
+              1, 1},
+             {with({lies({OBJ_LIGHT_SOURCE}), flag(OBJ_LIGHT_SOURCE, OFLAG_PORTABLE)}),
+              line({WORD_WAVE, OBJ_LIGHT_SOURCE}), PLACE_THREE_WAY_CHAMBER, {{TYPED, 1318, VAR_ARG2}}},
+             {holds({OBJ_LIGHT_SOURCE}), line({WORD_WAVE, OBJ_LIGHT_SOURCE}), PLACE_THREE_WAY_CHAMBER, {{0, 1329, 0}}},
+             {with({holds({OBJ_SWORD}), [] { light(false); }}), line({WORD_WAVE, OBJ_SWORD}), PLACE_THREE_WAY_CHAMBER,
+              {{TYPED, 2140, VAR_ARG2}}},
          });
-    EXPECT_TRUE(bitest(MIRROR, 13));  // the mirror remembers every use of the third chunk
+    EXPECT_TRUE(bitest(OBJ_MIRROR, OFLAG_MIRROR_WAVED_AT));  // the mirror remembers every use of the third chunk
     // A blade in the light is aimed like an attack: the shared aiming.
-    fresh_world(HERE);
-    holds({SWORD})();
-    EXPECT_EQ(call(p906, line({WAVE, SWORD})).loop, 1);
+    fresh_world(PLACE_THREE_WAY_CHAMBER);
+    holds({OBJ_SWORD})();
+    EXPECT_EQ(call(p906, line({WORD_WAVE, OBJ_SWORD})).loop, 1);
 }
 
 TEST_F(Things, TheWand) {
-    const auto wand = holds({WAND});
-    table(p906, HERE,
+    const auto wand = holds({OBJ_WAND});
+    table(p906, PLACE_THREE_WAY_CHAMBER,
          {
-             {with({wand, at(550)}), line({WAVE, WAND}), 550, {{STOP, 2418, 0}}},
-             {with({wand, lies({RIFT})}), line({WAVE, WAND}), HERE, {{ARG | SAY_ARGVAR, 1985, RIFT}}},
-             {with({wand, lies({RIFT}), state(VAR_PHASE, 5)}), line({WAVE, WAND}), HERE, {{0, 1329, 0}}},
-             {with({wand, lies({SPAN})}), line({WAVE, WAND}), HERE, {{ARG, 1571, 0}}},
-             {with({wand, lies({SPAN}), state(VAR_PHASE, 5)}), line({WAVE, WAND}), HERE, {{STOP, 1329, 0}}},
-             {with({wand, lies({RAVINE})}), line({WAVE, WAND}), HERE, {{0, RAVINE, 0}}},
-             {with({wand, at(627)}), line({WAVE, WAND}), 318, {{ARG, 2316, 0}}},
-             {with({wand, at(208), lies({FIREFLY})}), line({WAVE, WAND}), 208, {{STOP, 2429, 0}}},
-             {with({wand, lies({FIREFLY}), state(FIREFLY, 1)}), line({WAVE, WAND}), HERE, {{STOP, 3476, 0}}},
-             {with({wand, state(2488, 1)}), line({WAVE, WAND}), HERE, {{STOP, 2491, 0}}, 1, 1},
+             {with({wand, at(PLACE_RING_WALK_550)}), line({WORD_WAVE, OBJ_WAND}), PLACE_RING_WALK_550,
+              {{STOP, 2418, 0}}},
+             {with({wand, lies({OBJ_RIFT})}), line({WORD_WAVE, OBJ_WAND}), PLACE_THREE_WAY_CHAMBER,
+              {{ARG | SAY_ARGVAR, 1985, OBJ_RIFT}}},
+             {with({wand, lies({OBJ_RIFT}), state(VAR_PHASE, 5)}), line({WORD_WAVE, OBJ_WAND}), PLACE_THREE_WAY_CHAMBER,
+              {{0, 1329, 0}}},
+             {with({wand, lies({OBJ_SPAN})}), line({WORD_WAVE, OBJ_WAND}), PLACE_THREE_WAY_CHAMBER, {{ARG, 1571, 0}}},
+             {with({wand, lies({OBJ_SPAN}), state(VAR_PHASE, 5)}), line({WORD_WAVE, OBJ_WAND}), PLACE_THREE_WAY_CHAMBER,
+              {{STOP, 1329, 0}}},
+             {with({wand, lies({OBJ_RAVINE})}), line({WORD_WAVE, OBJ_WAND}), PLACE_THREE_WAY_CHAMBER,
+              {{0, OBJ_RAVINE, 0}}},
+             {with({wand, at(PLACE_LOOKOUT_POINT)}), line({WORD_WAVE, OBJ_WAND}), PLACE_CHANGING_ROOM,
+              {{ARG, 2316, 0}}},
+             {with({wand, at(PLACE_UPPER_CHAMBER), lies({OBJ_FIREFLY})}), line({WORD_WAVE, OBJ_WAND}),
+              PLACE_UPPER_CHAMBER, {{STOP, 2429, 0}}},
+             {with({wand, lies({OBJ_FIREFLY}), state(OBJ_FIREFLY, 1)}), line({WORD_WAVE, OBJ_WAND}),
+              PLACE_THREE_WAY_CHAMBER, {{STOP, 3476, 0}}},
+             {with({wand, state(2488, 1)}), line({WORD_WAVE, OBJ_WAND}), PLACE_THREE_WAY_CHAMBER, {{STOP, 2491, 0}}, 1,
+              1},
          });
     // The rift: bridged by the first wave, unbridged by the second.
-    fresh_world(HERE);
+    fresh_world(PLACE_THREE_WAY_CHAMBER);
     wand();
-    location[RIFT] = HERE;
-    bitmod('s', RIFT, OFLAG_FIXTURE);
-    call(p906, line({WAVE, WAND}));
-    EXPECT_EQ(value[RIFT], 1);
-    EXPECT_FALSE(bitest(RIFT, OFLAG_FIXTURE));
-    location[BRIDGE] = HERE;
-    call(p906, line({WAVE, WAND}));
-    EXPECT_EQ(value[RIFT], 0);
-    EXPECT_TRUE(bitest(RIFT, OFLAG_FIXTURE));
-    EXPECT_EQ(location[BRIDGE], PLACE_OFFSTAGE);
+    location[OBJ_RIFT] = PLACE_THREE_WAY_CHAMBER;
+    bitmod('s', OBJ_RIFT, OFLAG_FIXTURE);
+    call(p906, line({WORD_WAVE, OBJ_WAND}));
+    EXPECT_EQ(value[OBJ_RIFT], 1);
+    EXPECT_FALSE(bitest(OBJ_RIFT, OFLAG_FIXTURE));
+    location[OBJ_BRIDGE] = PLACE_THREE_WAY_CHAMBER;
+    call(p906, line({WORD_WAVE, OBJ_WAND}));
+    EXPECT_EQ(value[OBJ_RIFT], 0);
+    EXPECT_TRUE(bitest(OBJ_RIFT, OFLAG_FIXTURE));
+    EXPECT_EQ(location[OBJ_BRIDGE], PLACE_OFFSTAGE);
     // The ravine steps by two: its own line says 1, then 3.
-    fresh_world(HERE);
+    fresh_world(PLACE_THREE_WAY_CHAMBER);
     wand();
-    location[RAVINE] = HERE;
-    call(p906, line({WAVE, WAND}));
-    EXPECT_EQ(value[RAVINE], 2);
-    EXPECT_EQ(location[BRIDGE], HERE);
-    const outcome o = call(p906, line({WAVE, WAND}));
-    EXPECT_EQ(o.texts, texts({{0, RAVINE, 0}}));
-    EXPECT_EQ(value[RAVINE], 0);
-    EXPECT_EQ(location[BRIDGE], PLACE_OFFSTAGE);
-    EXPECT_TRUE(bitest(RAVINE, OFLAG_FIXTURE));
+    location[OBJ_RAVINE] = PLACE_THREE_WAY_CHAMBER;
+    call(p906, line({WORD_WAVE, OBJ_WAND}));
+    EXPECT_EQ(value[OBJ_RAVINE], 2);
+    EXPECT_EQ(location[OBJ_BRIDGE], PLACE_THREE_WAY_CHAMBER);
+    const outcome o = call(p906, line({WORD_WAVE, OBJ_WAND}));
+    EXPECT_EQ(o.texts, texts({{0, OBJ_RAVINE, 0}}));
+    EXPECT_EQ(value[OBJ_RAVINE], 0);
+    EXPECT_EQ(location[OBJ_BRIDGE], PLACE_OFFSTAGE);
+    EXPECT_TRUE(bitest(OBJ_RAVINE, OFLAG_FIXTURE));
     // Its own line tells of the bridge appearing (1) and fading (3).
-    value[RAVINE] = 1;
-    EXPECT_NE(wording({0, RAVINE, 0}).find("springs"), std::string::npos);
-    value[RAVINE] = 3;
-    EXPECT_NE(wording({0, RAVINE, 0}).find("fades"), std::string::npos);
+    value[OBJ_RAVINE] = 1;
+    EXPECT_NE(wording({0, OBJ_RAVINE, 0}).find("springs"), std::string::npos);
+    value[OBJ_RAVINE] = 3;
+    EXPECT_NE(wording({0, OBJ_RAVINE, 0}).find("fades"), std::string::npos);
     // The span stands once waved at.
-    fresh_world(HERE);
+    fresh_world(PLACE_THREE_WAY_CHAMBER);
     wand();
-    location[SPAN] = HERE;
-    call(p906, line({WAVE, WAND}));
-    EXPECT_EQ(value[SPAN], 1);
+    location[OBJ_SPAN] = PLACE_THREE_WAY_CHAMBER;
+    call(p906, line({WORD_WAVE, OBJ_WAND}));
+    EXPECT_EQ(value[OBJ_SPAN], 1);
     // The free firefly flits between the cleft and the upper chamber.
-    fresh_world(208);
+    fresh_world(PLACE_UPPER_CHAMBER);
     wand();
-    location[FIREFLY] = 208;
-    call(p906, line({WAVE, WAND}));
-    EXPECT_EQ(location[FIREFLY], 207);
+    location[OBJ_FIREFLY] = PLACE_UPPER_CHAMBER;
+    call(p906, line({WORD_WAVE, OBJ_WAND}));
+    EXPECT_EQ(location[OBJ_FIREFLY], PLACE_CLEFT);
 }
 
 TEST_F(Things, TheWandBetweenTheChangingRoomAndTheLookout) {
-    fresh_world(318);
-    holds({WAND})();
-    outcome o = call(p906, line({WAVE, WAND}));
+    fresh_world(PLACE_CHANGING_ROOM);
+    holds({OBJ_WAND})();
+    outcome o = call(p906, line({WORD_WAVE, OBJ_WAND}));
     EXPECT_EQ(o.texts, texts({{ARG, 2315, 0}}));
-    EXPECT_EQ(o.place, 627);
+    EXPECT_EQ(o.place, PLACE_LOOKOUT_POINT);
     EXPECT_EQ(o.draws, 24);  // every dune's closed ways drawn anew
     EXPECT_EQ(o.loop, 1);
-    EXPECT_TRUE(bitest(318, 16));
+    EXPECT_TRUE(bitest(PLACE_CHANGING_ROOM, PFLAG_WAND_LEFT_FROM));
     EXPECT_TRUE(bitest(VAR_COMMAND_STATUS, 12));
-    o = call(p906, line({WAVE, WAND}));
+    o = call(p906, line({WORD_WAVE, OBJ_WAND}));
     EXPECT_EQ(o.texts, texts({{ARG, 2316, 0}}));
-    EXPECT_EQ(o.place, 318);
+    EXPECT_EQ(o.place, PLACE_CHANGING_ROOM);
     EXPECT_EQ(o.draws, 0);
     bitmod('c', VAR_COMMAND_STATUS, 12);
     bitmod('s', VAR_GAME_FLAGS_3, 10);
-    o = call(p906, line({WAVE, WAND}));
+    o = call(p906, line({WORD_WAVE, OBJ_WAND}));
     EXPECT_EQ(o.texts, texts({{ARG, 2315, 1}}));
     EXPECT_FALSE(bitest(VAR_COMMAND_STATUS, 12));
-    EXPECT_EQ(call(p906, line({WAVE, WAND})).texts, texts({{ARG, 2316, 1}}));
+    EXPECT_EQ(call(p906, line({WORD_WAVE, OBJ_WAND})).texts, texts({{ARG, 2316, 1}}));
 }
 
 TEST_F(Things, TheWandWavedIdly) {
@@ -227,24 +236,24 @@ TEST_F(Things, TheWandWavedIdly) {
     // made every time.
     std::set<int> seen;
     for (int seed = 1; seed < 2000 && seen.size() < 2; seed++) {
-        fresh_world(HERE);
-        holds({WAND})();
-        bitmod('s', RIFT, 13);
+        fresh_world(PLACE_THREE_WAY_CHAMBER);
+        holds({OBJ_WAND})();
+        bitmod('s', OBJ_RIFT, OFLAG_RIFT_REMEMBERED);
         rseed = seed;
-        const outcome o = call(p906, line({WAVE, WAND}));
+        const outcome o = call(p906, line({WORD_WAVE, OBJ_WAND}));
         EXPECT_EQ(o.draws, 1);
         seen.insert(o.texts.front().text);
         if (o.texts.front().text == 2379) {
             EXPECT_TRUE(bitest(VAR_GAME_FLAGS_3, 4));
             // The next time, never again.
-            EXPECT_EQ(call(p906, line({WAVE, WAND})).texts, texts({{STOP, 1329, 0}}));
+            EXPECT_EQ(call(p906, line({WORD_WAVE, OBJ_WAND})).texts, texts({{STOP, 1329, 0}}));
             // In the dark, the same draw ends the turn in silence.
-            fresh_world(HERE);
-            holds({WAND})();
-            bitmod('s', RIFT, 13);
+            fresh_world(PLACE_THREE_WAY_CHAMBER);
+            holds({OBJ_WAND})();
+            bitmod('s', OBJ_RIFT, OFLAG_RIFT_REMEMBERED);
             light(false);
             rseed = seed;
-            const outcome dark = call(p906, line({WAVE, WAND}));
+            const outcome dark = call(p906, line({WORD_WAVE, OBJ_WAND}));
             EXPECT_EQ(dark.texts, texts{});
             EXPECT_EQ(dark.loop, 1);
         }
@@ -255,81 +264,89 @@ TEST_F(Things, TheWandWavedIdly) {
 // --- The cloth's words ----------------------------------------------------
 
 TEST_F(Things, ClimbAndBoard) {
-    table(p139, HERE,
+    table(p139, PLACE_THREE_WAY_CHAMBER,
          {
-             {at(588), line({CLIMB}), 588, {{STOP, 2312, 0}}},
-             {at(591), line({CLIMB, WORD_UP}), 591, {{STOP, 2312, 0}}},
-             {at(544), line({CLIMB}), 544, {{STOP_ARG, 1825, 0}}},
-             {at(520), line({CLIMB}), 520, {{STOP_ARG, 1826, 0}}},
-             {at(480), line({CLIMB, TREE}), 480, {{STOP_ARG, 1826, 0}}},
-             {with({lies({CLOTH}), state(CLOTH, 1)}), line({CLIMB}), HERE, {{0, 2231, 0}}},
-             {nullptr, line({CLIMB}), HERE, {{STOP, 1506, 0}}, 1, 1},
-             {nullptr, line({CLIMB, LAMP}), HERE, {}, 0},
+             {at(PLACE_EAST_RIM), line({WORD_CLIMB}), PLACE_EAST_RIM, {{STOP, 2312, 0}}},
+             {at(PLACE_LOWER_SLOPE), line({WORD_CLIMB, WORD_UP}), PLACE_LOWER_SLOPE, {{STOP, 2312, 0}}},
+             {at(PLACE_MIRE), line({WORD_CLIMB}), PLACE_MIRE, {{STOP_ARG, 1825, 0}}},
+             {at(PLACE_WESTERN_WOOD), line({WORD_CLIMB}), PLACE_WESTERN_WOOD, {{STOP_ARG, 1826, 0}}},
+             {at(PLACE_ROAD), line({WORD_CLIMB, OBJ_TREE}), PLACE_ROAD, {{STOP_ARG, 1826, 0}}},
+             {with({lies({OBJ_CLOTH}), state(OBJ_CLOTH, 1)}), line({WORD_CLIMB}), PLACE_THREE_WAY_CHAMBER,
+              {{0, 2231, 0}}},
+             {nullptr, line({WORD_CLIMB}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1506, 0}}, 1, 1},
+             {nullptr, line({WORD_CLIMB, OBJ_LIGHT_SOURCE}), PLACE_THREE_WAY_CHAMBER, {}, 0},
          });
-    table(p719, HERE,
+    table(p719, PLACE_THREE_WAY_CHAMBER,
          {
-             {with({lies({CLOTH}), state(CLOTH, 1)}), line({BOARD}), HERE, {{0, 2231, 0}}},
-             {lies({FERRY, GRIFFIN}), line({BOARD}), 298, {{0, 1641, 0}}},
-             {lies({GRIFFIN}), line({BOARD}), HERE, {{ARG, 1752, 0}, {0, 1266, 0}}},
-             {with({lies({GRIFFIN}), flag(HERE, OPEN_AIR)}), line({BOARD, GRIFFIN}), HERE,
+             {with({lies({OBJ_CLOTH}), state(OBJ_CLOTH, 1)}), line({WORD_BOARD}), PLACE_THREE_WAY_CHAMBER,
+              {{0, 2231, 0}}},
+             {lies({OBJ_FERRY, OBJ_GRIFFIN}), line({WORD_BOARD}), PLACE_FAR_SHORE, {{0, 1641, 0}}},
+             {lies({OBJ_GRIFFIN}), line({WORD_BOARD}), PLACE_THREE_WAY_CHAMBER, {{ARG, 1752, 0}, {0, 1266, 0}}},
+             {with({lies({OBJ_GRIFFIN}), flag(PLACE_THREE_WAY_CHAMBER, PFLAG_OPEN_AIR)}),
+              line({WORD_BOARD, OBJ_GRIFFIN}), PLACE_THREE_WAY_CHAMBER,
               {{ARG, 1752, 1}, {0, 1266, 0}}},
-             {nullptr, line({BOARD}), HERE, {}, 0},
+             {nullptr, line({WORD_BOARD}), PLACE_THREE_WAY_CHAMBER, {}, 0},
          });
     // The griffin boarded before the last trial ends the game there, with
     // no score report.
-    fresh_world(HERE);
-    location[GRIFFIN] = HERE;
-    call(p719, line({BOARD}));
+    fresh_world(PLACE_THREE_WAY_CHAMBER);
+    location[OBJ_GRIFFIN] = PLACE_THREE_WAY_CHAMBER;
+    call(p719, line({WORD_BOARD}));
     EXPECT_EQ(quitting, 1);
     // In the last trial it carries the player to the Litany.
-    fresh_world(HERE);
-    location[GRIFFIN] = HERE;
+    fresh_world(PLACE_THREE_WAY_CHAMBER);
+    location[OBJ_GRIFFIN] = PLACE_THREE_WAY_CHAMBER;
     value[VAR_PHASE] = 6;
-    carry(LAMP);
-    const outcome o = call(p719, line({BOARD}));
+    carry(OBJ_LIGHT_SOURCE);
+    const outcome o = call(p719, line({WORD_BOARD}));
     EXPECT_EQ(o.place, PLACE_INTRO);
     EXPECT_EQ(value[VAR_PHASE], 7);
-    EXPECT_EQ(location[LAMP], PLACE_GONE);
+    EXPECT_EQ(location[OBJ_LIGHT_SOURCE], PLACE_GONE);
     EXPECT_EQ(quitting, 0);
     // The ferry is used once.
-    fresh_world(HERE);
-    location[FERRY] = HERE;
-    call(p719, line({BOARD, FERRY}));
-    EXPECT_EQ(location[FERRY], PLACE_OFFSTAGE);
+    fresh_world(PLACE_THREE_WAY_CHAMBER);
+    location[OBJ_FERRY] = PLACE_THREE_WAY_CHAMBER;
+    call(p719, line({WORD_BOARD, OBJ_FERRY}));
+    EXPECT_EQ(location[OBJ_FERRY], PLACE_OFFSTAGE);
 }
 
 TEST_F(Things, RollAndUnroll) {
-    const auto cloth = [](int s) { return with({lies({CLOTH}), state(CLOTH, s)}); };
-    table(p730, HERE,
+    const auto cloth = [](int s) { return with({lies({OBJ_CLOTH}), state(OBJ_CLOTH, s)}); };
+    table(p730, PLACE_THREE_WAY_CHAMBER,
          {
-             {cloth(0), line({ROLL}), HERE, {{STOP_ARG, 2176, 0}}},
-             {cloth(1), line({ROLL, CLOTH}), HERE, {{STOP, 2179, 0}}},
-             {cloth(3), line({ROLL}), HERE, {{STOP_ARG, 2177, 0}}},
-             {nullptr, line({ROLL}), HERE, {}, 0},
+             {cloth(0), line({WORD_ROLL}), PLACE_THREE_WAY_CHAMBER, {{STOP_ARG, 2176, 0}}},
+             {cloth(1), line({WORD_ROLL, OBJ_CLOTH}), PLACE_THREE_WAY_CHAMBER, {{STOP, 2179, 0}}},
+             {cloth(3), line({WORD_ROLL}), PLACE_THREE_WAY_CHAMBER, {{STOP_ARG, 2177, 0}}},
+             {nullptr, line({WORD_ROLL}), PLACE_THREE_WAY_CHAMBER, {}, 0},
          });
-    EXPECT_EQ(value[CLOTH], 0);
-    table(p874, HERE,
+    EXPECT_EQ(value[OBJ_CLOTH], 0);
+    table(p874, PLACE_THREE_WAY_CHAMBER,
          {
-             {cloth(1), line({UNROLL}), HERE, {{STOP_ARG, 2176, 2}}},
-             {with({holds({CLOTH})}), line({UNROLL}), HERE, {{STOP, 2180, 0}}},
-             {with({at(571), cloth(0)}), line({UNROLL}), 571, {{STOP_ARG, 2655, 0}}},
-             {with({at(574), cloth(0)}), line({UNROLL}), 574, {{STOP_ARG, 2655, 1}}},
-             {with({cloth(0), flag(HERE, 14)}), line({UNROLL}), HERE, {{STOP, 2178, 0}}},
-             {with({at(593), cloth(0), flag(VAR_GAME_FLAGS_3, 1)}), line({UNROLL}), 593, {{STOP, 2236, 0}}},
-             {with({at(593), cloth(0)}), line({UNROLL}), 593, {{STOP, 2235, 0}}},
-             {with({at(618), cloth(0)}), line({UNROLL}), 618, {{STOP, 2237, 0}}},
-             {with({at(432), cloth(0)}), line({UNROLL}), 432, {{ARG, 2177, 2}, {0, 3368, 0}}},
-             {with({at(432), cloth(0), flag(433, PFLAG_VISITED)}), line({UNROLL}), 432, {{ARG, 2177, 2}}},
-             {cloth(0), line({UNROLL, CLOTH}), HERE, {{ARG, 2177, 2}}},
+             {cloth(1), line({WORD_UNROLL}), PLACE_THREE_WAY_CHAMBER, {{STOP_ARG, 2176, 2}}},
+             {with({holds({OBJ_CLOTH})}), line({WORD_UNROLL}), PLACE_THREE_WAY_CHAMBER, {{STOP, 2180, 0}}},
+             {with({at(PLACE_BASTION), cloth(0)}), line({WORD_UNROLL}), PLACE_BASTION, {{STOP_ARG, 2655, 0}}},
+             {with({at(PLACE_DOOR_APPROACH), cloth(0)}), line({WORD_UNROLL}), PLACE_DOOR_APPROACH,
+              {{STOP_ARG, 2655, 1}}},
+             {with({cloth(0), flag(PLACE_THREE_WAY_CHAMBER, PFLAG_CRAMPED)}), line({WORD_UNROLL}),
+              PLACE_THREE_WAY_CHAMBER, {{STOP, 2178, 0}}},
+             {with({at(PLACE_SUMMIT), cloth(0), flag(VAR_GAME_FLAGS_3, VFLAG_GAME_FLAGS_3_CLOTH_GROUNDED)}),
+              line({WORD_UNROLL}), PLACE_SUMMIT, {{STOP, 2236, 0}}},
+             {with({at(PLACE_SUMMIT), cloth(0)}), line({WORD_UNROLL}), PLACE_SUMMIT, {{STOP, 2235, 0}}},
+             {with({at(PLACE_EDGE_OF_SANDS), cloth(0)}), line({WORD_UNROLL}), PLACE_EDGE_OF_SANDS, {{STOP, 2237, 0}}},
+             {with({at(PLACE_GULF_EDGE), cloth(0)}), line({WORD_UNROLL}), PLACE_GULF_EDGE,
+              {{ARG, 2177, 2}, {0, 3368, 0}}},
+             {with({at(PLACE_GULF_EDGE), cloth(0), flag(PLACE_FAR_GULF_EDGE, PFLAG_VISITED)}), line({WORD_UNROLL}),
+              PLACE_GULF_EDGE, {{ARG, 2177, 2}}},
+             {cloth(0), line({WORD_UNROLL, OBJ_CLOTH}), PLACE_THREE_WAY_CHAMBER, {{ARG, 2177, 2}}},
          });
-    EXPECT_EQ(value[CLOTH], 2);
+    EXPECT_EQ(value[OBJ_CLOTH], 2);
     // Beaten clean, it lies spread as 3; the gust takes it off the sands.
-    fresh_world(618);
+    fresh_world(PLACE_EDGE_OF_SANDS);
     cloth(0)();
-    bitmod('s', CLOTH, 13);
-    call(p874, line({UNROLL}));
-    EXPECT_EQ(value[CLOTH], 3);
-    EXPECT_EQ(location[CLOTH], 619);
+    bitmod('s', OBJ_CLOTH, OFLAG_CLOTH_BEATEN);
+    call(p874, line({WORD_UNROLL}));
+    EXPECT_EQ(value[OBJ_CLOTH], 3);
+    EXPECT_EQ(location[OBJ_CLOTH], PLACE_ABYSS_EDGE);
 }
 
 // --- Mechanisms -------------------------------------------------------------
@@ -337,200 +354,226 @@ TEST_F(Things, RollAndUnroll) {
 TEST_F(Things, KnockingIsCountedAtTheHoardDoor) {
     // Two knocks answered by silence, a third by a voice, a fourth by the
     // prowler; the count starts again on arrival.
-    fresh_world(472);
-    location[DOORS] = 472;
-    EXPECT_EQ(call(p520, line({KNOCK})).texts, texts({{STOP, 2510, 0}}));
-    EXPECT_EQ(call(p520, line({KNOCK, DOORS})).texts, texts({{STOP, 2510, 0}}));
-    outcome o = call(p520, line({KNOCK}));
+    fresh_world(PLACE_HOARD_DOOR);
+    location[OBJ_HOARD_DOORS] = PLACE_HOARD_DOOR;
+    EXPECT_EQ(call(p520, line({WORD_KNOCK})).texts, texts({{STOP, 2510, 0}}));
+    EXPECT_EQ(call(p520, line({WORD_KNOCK, OBJ_HOARD_DOORS})).texts, texts({{STOP, 2510, 0}}));
+    outcome o = call(p520, line({WORD_KNOCK}));
     EXPECT_EQ(o.texts, texts({{0, 2511, 0}}));
     EXPECT_EQ(o.loop, 1);
-    o = call(p520, line({KNOCK}));
+    o = call(p520, line({WORD_KNOCK}));
     EXPECT_EQ(first(o.texts, 2), texts({{0, 2511, 0}, {0, 2102, 0}}));
     EXPECT_EQ(value[VAR_QUESTION], Q_DEATH);
     EXPECT_EQ(value[2510], 0);
     for (int t : {2510, 2511, 2102}) EXPECT_FALSE(wording({0, t, 0}).empty());
     // While the hourglass runs, only the plain knocks.
-    fresh_world(472);
-    location[DOORS] = 472;
-    value[HOURGLASS] = 20;
-    for (int k = 0; k < 4; k++) EXPECT_EQ(call(p520, line({KNOCK})).texts, texts({{STOP, 2510, 0}}));
+    fresh_world(PLACE_HOARD_DOOR);
+    location[OBJ_HOARD_DOORS] = PLACE_HOARD_DOOR;
+    value[OBJ_HOURGLASS] = 20;
+    for (int k = 0; k < 4; k++) EXPECT_EQ(call(p520, line({WORD_KNOCK})).texts, texts({{STOP, 2510, 0}}));
 }
 
 TEST_F(Things, KnockAndUse) {
-    table(p520, HERE,
+    table(p520, PLACE_THREE_WAY_CHAMBER,
          {
-             {lies({KNOCKER}), line({KNOCK}), HERE, {{STOP, 2289, 0}}},
-             {lies({DOOR}), line({KNOCK, DOOR}), HERE, {{STOP, 2510, 0}}},
-             {with({lies({SLAB}), state(SLAB, 1)}), line({KNOCK}), HERE, {{STOP, 2287, 0}}},
-             {holds({LAMP}), line({KNOCK, LAMP}), HERE, {}, 0},
+             {lies({OBJ_KNOCKER}), line({WORD_KNOCK}), PLACE_THREE_WAY_CHAMBER, {{STOP, 2289, 0}}},
+             {lies({OBJ_DOOR}), line({WORD_KNOCK, OBJ_DOOR}), PLACE_THREE_WAY_CHAMBER, {{STOP, 2510, 0}}},
+             {with({lies({OBJ_RUNE_SLAB}), state(OBJ_RUNE_SLAB, 1)}), line({WORD_KNOCK}), PLACE_THREE_WAY_CHAMBER,
+              {{STOP, 2287, 0}}},
+             {holds({OBJ_LIGHT_SOURCE}), line({WORD_KNOCK, OBJ_LIGHT_SOURCE}), PLACE_THREE_WAY_CHAMBER, {}, 0},
          });
     // Knocking with nothing to knock on: the fallback.
-    fresh_world(HERE);
-    EXPECT_EQ(call(p520, line({KNOCK})).loop, 1);
+    fresh_world(PLACE_THREE_WAY_CHAMBER);
+    EXPECT_EQ(call(p520, line({WORD_KNOCK})).loop, 1);
 
-    const auto nectar_by = [](int obj) { return with({lies({NECTAR, obj})}); };
-    table(p879, HERE,
+    const auto nectar_by = [](int obj) { return with({lies({OBJ_LIQUID_4, obj})}); };
+    table(p879, PLACE_THREE_WAY_CHAMBER,
          {
-             {lies({KNOCKER}), line({USE, KNOCKER}), HERE, {{0, 2286, 0}, {STOP, 2289, 0}}},
-             {with({lies({KNOCKER}), state(2289, 1), state(DOORS, 2)}), line({USE, KNOCKER}), HERE,
+             {lies({OBJ_KNOCKER}), line({WORD_USE, OBJ_KNOCKER}), PLACE_THREE_WAY_CHAMBER,
+              {{0, 2286, 0}, {STOP, 2289, 0}}},
+             {with({lies({OBJ_KNOCKER}), state(2289, 1), state(OBJ_HOARD_DOORS, 2)}), line({WORD_USE, OBJ_KNOCKER}),
+              PLACE_THREE_WAY_CHAMBER,
               {{STOP, 2290, 0}}},
-             {nectar_by(WINDER), line({USE, WINDER}), HERE, {{STOP, 1360, 0}}},
-             {nectar_by(WICK), line({USE, WICK}), HERE, {{STOP_ARG, 1902, USE}}},
-             {with({nectar_by(WINDER), flag(CREEPER, OFLAG_SEEN)}), line({USE, WINDER}), HERE,
+             {nectar_by(OBJ_WINDER), line({WORD_USE, OBJ_WINDER}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1360, 0}}},
+             {nectar_by(OBJ_WICK), line({WORD_USE, OBJ_WICK}), PLACE_THREE_WAY_CHAMBER, {{STOP_ARG, 1902, WORD_USE}}},
+             {with({nectar_by(OBJ_WINDER), flag(OBJ_CREEPER, OFLAG_SEEN)}), line({WORD_USE, OBJ_WINDER}),
+              PLACE_THREE_WAY_CHAMBER,
               {{0, 3323, 0}, {STOP, 1266, 0}}},
-             {with({nectar_by(WICK), flag(CREEPER, OFLAG_SEEN)}), line({USE, WICK}), HERE,
+             {with({nectar_by(OBJ_WICK), flag(OBJ_CREEPER, OFLAG_SEEN)}), line({WORD_USE, OBJ_WICK}),
+              PLACE_THREE_WAY_CHAMBER,
               {{0, 3324, 0}, {STOP, 1266, 0}}},
-             {with({nectar_by(111), flag(CREEPER, OFLAG_SEEN)}), line({USE, 111}), HERE,
+             {with({nectar_by(OBJ_MEDALLION), flag(OBJ_CREEPER, OFLAG_SEEN)}), line({WORD_USE, OBJ_MEDALLION}),
+              PLACE_THREE_WAY_CHAMBER,
               {{0, 3329, 0}, {STOP, 1266, 0}}},
-             {with({nectar_by(WATERSKIN), flag(CREEPER, OFLAG_SEEN)}), line({USE, WATERSKIN}), HERE,
+             {with({nectar_by(OBJ_WATERSKIN), flag(OBJ_CREEPER, OFLAG_SEEN)}), line({WORD_USE, OBJ_WATERSKIN}),
+              PLACE_THREE_WAY_CHAMBER,
               {{0, 3325, 0}, {STOP, 1266, 0}}},
-             {with({nectar_by(URN), flag(CREEPER, OFLAG_SEEN)}), line({USE, URN}), HERE,
+             {with({nectar_by(OBJ_URN), flag(OBJ_CREEPER, OFLAG_SEEN)}), line({WORD_USE, OBJ_URN}),
+              PLACE_THREE_WAY_CHAMBER,
               {{0, 3332, 0}, {STOP, 1266, 0}}},
-             {with({nectar_by(WINDER), flag(CREEPER, OFLAG_SEEN), flag(WINDER, 14)}), line({USE, WINDER}), HERE,
+             {with({nectar_by(OBJ_WINDER), flag(OBJ_CREEPER, OFLAG_SEEN), flag(OBJ_WINDER, OFLAG_TRIED_WITH_NECTAR)}),
+              line({WORD_USE, OBJ_WINDER}), PLACE_THREE_WAY_CHAMBER,
               {{STOP, 3327, 0}}},
-             {lies({WINDER}), line({USE, WINDER}), HERE, {{STOP_ARG, 1902, USE}}},
+             {lies({OBJ_WINDER}), line({WORD_USE, OBJ_WINDER}), PLACE_THREE_WAY_CHAMBER, {{STOP_ARG, 1902, WORD_USE}}},
          });
-    fresh_world(HERE);
-    nectar_by(WINDER)();
-    bitmod('s', CREEPER, OFLAG_SEEN);
-    call(p879, line({USE, WINDER}));
-    EXPECT_TRUE(bitest(WINDER, 14));
+    fresh_world(PLACE_THREE_WAY_CHAMBER);
+    nectar_by(OBJ_WINDER)();
+    bitmod('s', OBJ_CREEPER, OFLAG_SEEN);
+    call(p879, line({WORD_USE, OBJ_WINDER}));
+    EXPECT_TRUE(bitest(OBJ_WINDER, OFLAG_TRIED_WITH_NECTAR));
     // The knocker named but not near: the fallback.
-    fresh_world(HERE);
-    EXPECT_EQ(call(p879, line({USE, KNOCKER})).loop, 1);
+    fresh_world(PLACE_THREE_WAY_CHAMBER);
+    EXPECT_EQ(call(p879, line({WORD_USE, OBJ_KNOCKER})).loop, 1);
 }
 
 TEST_F(Things, TalkAndTheRuneDoorWords) {
-    table(p866, HERE,
+    table(p866, PLACE_THREE_WAY_CHAMBER,
          {
-             {[] { value[1215] = 1; bitmod('s', 1215, 0); }, line({TALK}), HERE, {{STOP, 1908, 0}}},
-             {lies({WINDER}), line({TALK, WINDER}), HERE, {{STOP, 3328, 0}}},
-             {nullptr, line({TALK, 74}), HERE, {}, 0},
-             {at(575), line({TALK}), 575, {{STOP, 1908, 0}}},
-             {lies({SPRITE}), line({TALK}), HERE, {{STOP, 1540, 0}}},
-             {lies({TABLET}), line({TALK, TABLET}), HERE, {{STOP, 1908, 0}}},
-             {nullptr, line({TALK}), HERE, {{TYPED, 1909, VAR_ARG1}}},
+             {[] { value[VAR_ATTACKER_FELLED] = 1; bitmod('s', VAR_ATTACKER_FELLED, 0); }, line({WORD_TALK}),
+              PLACE_THREE_WAY_CHAMBER, {{STOP, 1908, 0}}},
+             {lies({OBJ_WINDER}), line({WORD_TALK, OBJ_WINDER}), PLACE_THREE_WAY_CHAMBER, {{STOP, 3328, 0}}},
+             {nullptr, line({WORD_TALK, OBJ_LETTERING}), PLACE_THREE_WAY_CHAMBER, {}, 0},
+             {at(PLACE_RUNE_DOOR), line({WORD_TALK}), PLACE_RUNE_DOOR, {{STOP, 1908, 0}}},
+             {lies({OBJ_SPRITE}), line({WORD_TALK}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1540, 0}}},
+             {lies({OBJ_TABLET}), line({WORD_TALK, OBJ_TABLET}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1908, 0}}},
+             {nullptr, line({WORD_TALK}), PLACE_THREE_WAY_CHAMBER, {{TYPED, 1909, VAR_ARG1}}},
          });
     // Anything else named: the fallback.
-    fresh_world(HERE);
-    holds({LAMP})();
-    const outcome o = call(p866, line({TALK, LAMP}));
+    fresh_world(PLACE_THREE_WAY_CHAMBER);
+    holds({OBJ_LIGHT_SOURCE})();
+    const outcome o = call(p866, line({WORD_TALK, OBJ_LIGHT_SOURCE}));
     EXPECT_EQ(o.loop, 1);
     for (const said &t : o.texts) EXPECT_NE(t.text, 1909);
 
-    table(p689, HERE,
+    table(p689, PLACE_THREE_WAY_CHAMBER,
          {
-             {lies({SLAB}), line({GADRUN}), HERE, {{ARG, 2501, GADRUN}, {STOP, 2502, 0}}},
-             {with({lies({SLAB}), state(575, 1)}), line({GADRUN}), HERE, {{STOP_ARG, 1350, GADRUN}}, 1, 1},
+             {lies({OBJ_RUNE_SLAB}), line({WORD_GADRUN}), PLACE_THREE_WAY_CHAMBER,
+              {{ARG, 2501, WORD_GADRUN}, {STOP, 2502, 0}}},
+             {with({lies({OBJ_RUNE_SLAB}), state(PLACE_RUNE_DOOR, 1)}), line({WORD_GADRUN}), PLACE_THREE_WAY_CHAMBER,
+              {{STOP_ARG, 1350, WORD_GADRUN}}, 1, 1},
          });
-    fresh_world(HERE);
-    location[SLAB] = HERE;
-    call(p689, line({GADRUN}));
-    EXPECT_EQ(value[575], 1);
-    EXPECT_EQ(value[577], 1);
+    fresh_world(PLACE_THREE_WAY_CHAMBER);
+    location[OBJ_RUNE_SLAB] = PLACE_THREE_WAY_CHAMBER;
+    call(p689, line({WORD_GADRUN}));
+    EXPECT_EQ(value[PLACE_RUNE_DOOR], 1);
+    EXPECT_EQ(value[PLACE_GALLERY_FORK], 1);
     // The Keln word that shuts the door acts only at the door, once it is
     // open.
-    fresh_world(575);
-    value[575] = 1;
-    EXPECT_EQ(call(p60, line({DUBREL})).loop, 1);
-    EXPECT_EQ(value[575], 0);
-    fresh_world(HERE);
-    value[575] = 1;
-    EXPECT_EQ(call(p60, line({DUBREL})).loop, 0);
-    EXPECT_EQ(value[575], 1);
+    fresh_world(PLACE_RUNE_DOOR);
+    value[PLACE_RUNE_DOOR] = 1;
+    EXPECT_EQ(call(p60, line({WORD_DUBREL})).loop, 1);
+    EXPECT_EQ(value[PLACE_RUNE_DOOR], 0);
+    fresh_world(PLACE_THREE_WAY_CHAMBER);
+    value[PLACE_RUNE_DOOR] = 1;
+    EXPECT_EQ(call(p60, line({WORD_DUBREL})).loop, 0);
+    EXPECT_EQ(value[PLACE_RUNE_DOOR], 1);
 }
 
 // --- Object words -------------------------------------------------------------
 
 TEST_F(Things, WindAndCut) {
-    table(p271, HERE,
+    table(p271, PLACE_THREE_WAY_CHAMBER,
          {
-             {lies({WINDER}), line({WIND}), HERE, {{STOP, 1729, 0}}},
-             {nullptr, line({WIND}), HERE, {{STOP, 1919, 0}}},
+             {lies({OBJ_WINDER}), line({WORD_WIND}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1729, 0}}},
+             {nullptr, line({WORD_WIND}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1919, 0}}},
          });
-    fresh_world(HERE);
-    location[WINDER] = HERE;
-    call(p271, line({WIND, WINDER}));
-    EXPECT_EQ(value[WINDER], 1);
+    fresh_world(PLACE_THREE_WAY_CHAMBER);
+    location[OBJ_WINDER] = PLACE_THREE_WAY_CHAMBER;
+    call(p271, line({WORD_WIND, OBJ_WINDER}));
+    EXPECT_EQ(value[OBJ_WINDER], 1);
 
-    const auto axe = holds({AXE}), sword = holds({SWORD});
-    table(p172, HERE,
+    const auto axe = holds({OBJ_AXE}), sword = holds({OBJ_SWORD});
+    table(p172, PLACE_THREE_WAY_CHAMBER,
          {
-             {axe, line({CUT}), HERE, {}, 0},
-             {nullptr, line({CUT, TREE}), HERE, {{STOP_ARG, 1807, 0}}},
-             {with({axe, lies({TREE})}), line({CUT, TREE}), HERE, {{STOP, 1824, 0}}},
-             {with({sword, lies({TREE})}), line({CUT, TREE}), HERE, {{STOP, 2522, 0}}},
-             {sword, line({CUT, 974}), HERE, {{STOP, 2522, 0}}},
-             {with({sword, lies({LIZARD}), flag(LIZARD, OFLAG_ADDRESSABLE)}), line({CUT, LIZARD}), HERE,
+             {axe, line({WORD_CUT}), PLACE_THREE_WAY_CHAMBER, {}, 0},
+             {nullptr, line({WORD_CUT, OBJ_TREE}), PLACE_THREE_WAY_CHAMBER, {{STOP_ARG, 1807, 0}}},
+             {with({axe, lies({OBJ_TREE})}), line({WORD_CUT, OBJ_TREE}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1824, 0}}},
+             {with({sword, lies({OBJ_TREE})}), line({WORD_CUT, OBJ_TREE}), PLACE_THREE_WAY_CHAMBER, {{STOP, 2522, 0}}},
+             {sword, line({WORD_CUT, WORD_CANOPY}), PLACE_THREE_WAY_CHAMBER, {{STOP, 2522, 0}}},
+             {with({sword, lies({OBJ_LIZARD}), flag(OBJ_LIZARD, OFLAG_ADDRESSABLE)}), line({WORD_CUT, OBJ_LIZARD}),
+              PLACE_THREE_WAY_CHAMBER,
               {{STOP, 1333, 0}}},
-             {sword, line({CUT, REEDS}), HERE, {{STOP, 1824, 0}}},
-             {with({sword, lies({LADDER})}), line({CUT, LADDER}), HERE, {{STOP, 1808, 0}}},
-             {with({sword, at(443)}), line({CUT, CREEPER}), 443, {{STOP, 1809, 0}}, 1, 1},
-             {with({sword, at(443), state(CREEPER, 1)}), line({CUT, CREEPER}), 443, {{STOP, 2208, 0}}},
-             {with({sword, at(443), state(CREEPER, 2)}), line({CUT, CREEPER}), 443, {{STOP, 2464, 0}}, 1, 1},
-             {with({sword, at(218)}), line({CUT, PLANT}), 218, {{STOP, 1809, 0}}, 1, 1},
-             {with({sword, at(215), state(PLANT, 1)}), line({CUT, PLANT}), 215, {{STOP, 1809, 0}}, 1, 1},
-             {with({sword, at(215)}), line({CUT, PLANT}), 215, {}, 0},
-             {with({sword, at(457)}), line({CUT, WEB}), 457, {{STOP, 1785, 0}}},
-             {with({sword, at(457), state(WEB, 1)}), line({CUT, WEB}), 457, {{STOP, 1803, 0}}},
-             {with({sword, at(457), state(WEB, 2)}), line({CUT, WEB}), 457, {{STOP, 1810, 0}}},
+             {sword, line({WORD_CUT, OBJ_REEDS}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1824, 0}}},
+             {with({sword, lies({OBJ_LADDER})}), line({WORD_CUT, OBJ_LADDER}), PLACE_THREE_WAY_CHAMBER,
+              {{STOP, 1808, 0}}},
+             {with({sword, at(PLACE_CREEPER_HALL)}), line({WORD_CUT, OBJ_CREEPER}), PLACE_CREEPER_HALL,
+              {{STOP, 1809, 0}}, 1, 1},
+             {with({sword, at(PLACE_CREEPER_HALL), state(OBJ_CREEPER, 1)}), line({WORD_CUT, OBJ_CREEPER}),
+              PLACE_CREEPER_HALL, {{STOP, 2208, 0}}},
+             {with({sword, at(PLACE_CREEPER_HALL), state(OBJ_CREEPER, 2)}), line({WORD_CUT, OBJ_CREEPER}),
+              PLACE_CREEPER_HALL, {{STOP, 2464, 0}}, 1, 1},
+             {with({sword, at(PLACE_PLANT_HOLLOW)}), line({WORD_CUT, OBJ_PLANT}), PLACE_PLANT_HOLLOW, {{STOP, 1809, 0}},
+              1, 1},
+             {with({sword, at(PLACE_PLANT_RIM), state(OBJ_PLANT, 1)}), line({WORD_CUT, OBJ_PLANT}), PLACE_PLANT_RIM,
+              {{STOP, 1809, 0}}, 1, 1},
+             {with({sword, at(PLACE_PLANT_RIM)}), line({WORD_CUT, OBJ_PLANT}), PLACE_PLANT_RIM, {}, 0},
+             {with({sword, at(PLACE_LITTLE_LABYRINTH_457)}), line({WORD_CUT, OBJ_WEB}), PLACE_LITTLE_LABYRINTH_457,
+              {{STOP, 1785, 0}}},
+             {with({sword, at(PLACE_LITTLE_LABYRINTH_457), state(OBJ_WEB, 1)}), line({WORD_CUT, OBJ_WEB}),
+              PLACE_LITTLE_LABYRINTH_457, {{STOP, 1803, 0}}},
+             {with({sword, at(PLACE_LITTLE_LABYRINTH_457), state(OBJ_WEB, 2)}), line({WORD_CUT, OBJ_WEB}),
+              PLACE_LITTLE_LABYRINTH_457, {{STOP, 1810, 0}}},
          });
-    fresh_world(457);
+    fresh_world(PLACE_LITTLE_LABYRINTH_457);
     sword();
-    value[WEB] = 1;
-    call(p172, line({CUT, WEB}));
-    EXPECT_EQ(location[SPRITE], 457);
-    EXPECT_EQ(value[WEB], 2);
+    value[OBJ_WEB] = 1;
+    call(p172, line({WORD_CUT, OBJ_WEB}));
+    EXPECT_EQ(location[OBJ_SPRITE], PLACE_LITTLE_LABYRINTH_457);
+    EXPECT_EQ(value[OBJ_WEB], 2);
     // Not an object: the fallback answers.
-    fresh_world(HERE);
+    fresh_world(PLACE_THREE_WAY_CHAMBER);
     sword();
-    EXPECT_EQ(call(p172, line({CUT, 922})).loop, 1);
+    EXPECT_EQ(call(p172, line({WORD_CUT, WORD_MIST})).loop, 1);
 }
 
 TEST_F(Things, TheHornCallsTheProwler) {
-    const auto horn = holds({HORN});
-    table(p64, HERE,
+    const auto horn = holds({OBJ_HORN});
+    table(p64, PLACE_THREE_WAY_CHAMBER,
          {
-             {nullptr, line({BLOW}), HERE, {}, 0},
-             {lies({HORN}), line({BLOW, HORN}), HERE, {{STOP_ARG, 3463, HORN}}},
-             {with({horn, flag(HERE, OPEN_AIR)}), line({BLOW, HORN}), HERE, {{STOP, 1817, 0}}},
-             {with({horn, at(550)}), line({BLOW, HORN}), 550, {{STOP, 1817, 0}}},
-             {horn, line({BLOW, HORN}), HERE, {{STOP, 1818, 0}}},
-             {with({horn, at(470), state(VAR_THEFT_SCALE, 4)}), line({BLOW, HORN}), 470,
+             {nullptr, line({WORD_BLOW}), PLACE_THREE_WAY_CHAMBER, {}, 0},
+             {lies({OBJ_HORN}), line({WORD_BLOW, OBJ_HORN}), PLACE_THREE_WAY_CHAMBER, {{STOP_ARG, 3463, OBJ_HORN}}},
+             {with({horn, flag(PLACE_THREE_WAY_CHAMBER, PFLAG_OPEN_AIR)}), line({WORD_BLOW, OBJ_HORN}),
+              PLACE_THREE_WAY_CHAMBER, {{STOP, 1817, 0}}},
+             {with({horn, at(PLACE_RING_WALK_550)}), line({WORD_BLOW, OBJ_HORN}), PLACE_RING_WALK_550,
+              {{STOP, 1817, 0}}},
+             {horn, line({WORD_BLOW, OBJ_HORN}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1818, 0}}},
+             {with({horn, at(PLACE_STAIRWAY), state(VAR_THEFT_SCALE, 4)}), line({WORD_BLOW, OBJ_HORN}), PLACE_STAIRWAY,
               {{ARG, 1819, 7}, {0, OBJ_ATTACKER, 0}}},
-             {with({horn, at(477, flag(477, PFLAG_CREATURE_FREE)), state(VAR_THEFT_SCALE, 6)}),
-              line({BLOW, HORN}), 477, {{STOP, 1818, 0}}},
-             {with({horn, state(VAR_THEFT_SCALE, 3), state(OBJ_ATTACKER, 5)}), line({BLOW, HORN}), HERE,
+             {with({horn, at(PLACE_TIMED_STAIR, flag(PLACE_TIMED_STAIR, PFLAG_CREATURE_FREE)),
+                    state(VAR_THEFT_SCALE, 6)}),
+              line({WORD_BLOW, OBJ_HORN}), PLACE_TIMED_STAIR, {{STOP, 1818, 0}}},
+             {with({horn, state(VAR_THEFT_SCALE, 3), state(OBJ_ATTACKER, 5)}), line({WORD_BLOW, OBJ_HORN}),
+              PLACE_THREE_WAY_CHAMBER,
               {{ARG | SAY_ARGVAR, 1837, OBJ_ATTACKER}}},
          });
-    EXPECT_TRUE(bitest(OBJ_ATTACKER, 14));
+    EXPECT_TRUE(bitest(OBJ_ATTACKER, OFLAG_ATTACKER_ROUSED));
     EXPECT_EQ(value[VAR_ATTACK_ESCAPE_CHANCE], 0);
-    EXPECT_EQ(value[1209], 100);
+    EXPECT_EQ(value[VAR_ATTACK_CHANCE], 100);
     // Blown high on the stair: the call grows, up to nine, and the weaker
     // prowler comes as strong as it.
-    fresh_world(470);
+    fresh_world(PLACE_STAIRWAY);
     horn();
     value[VAR_THEFT_SCALE] = 4;
     value[1720] = 0;
-    call(p64, line({BLOW, HORN}));
+    call(p64, line({WORD_BLOW, OBJ_HORN}));
     EXPECT_EQ(value[VAR_THEFT_SCALE], 7);
-    EXPECT_EQ(location[OBJ_ATTACKER], 470);
+    EXPECT_EQ(location[OBJ_ATTACKER], PLACE_STAIRWAY);
     EXPECT_EQ(value[OBJ_ATTACKER], 7);
-    EXPECT_TRUE(bitest(OBJ_ATTACKER, 14));
+    EXPECT_TRUE(bitest(OBJ_ATTACKER, OFLAG_ATTACKER_ROUSED));
     EXPECT_EQ(value[1720], 1);
-    fresh_world(477);
+    fresh_world(PLACE_TIMED_STAIR);
     horn();
     value[VAR_THEFT_SCALE] = 6;
-    bitmod('s', 477, PFLAG_CREATURE_FREE);
-    call(p64, line({BLOW, HORN}));
+    bitmod('s', PLACE_TIMED_STAIR, PFLAG_CREATURE_FREE);
+    call(p64, line({WORD_BLOW, OBJ_HORN}));
     EXPECT_EQ(value[VAR_THEFT_SCALE], 9);
     // In the dark he comes unseen.
-    fresh_world(HERE);
+    fresh_world(PLACE_THREE_WAY_CHAMBER);
     horn();
     value[VAR_THEFT_SCALE] = 2;
     light(false);
-    EXPECT_EQ(call(p64, line({BLOW, HORN})).texts, texts({{ARG, 1819, 2}}));
-    EXPECT_FALSE(bitest(OBJ_ATTACKER, 14));
+    EXPECT_EQ(call(p64, line({WORD_BLOW, OBJ_HORN})).texts, texts({{ARG, 1819, 2}}));
+    EXPECT_FALSE(bitest(OBJ_ATTACKER, OFLAG_ATTACKER_ROUSED));
 }
 
 int lit_it() {
@@ -540,22 +583,23 @@ int lit_it() {
 int did_nothing() { return 0; }
 
 TEST_F(Things, Kindle) {
-    table(p78, HERE,
+    table(p78, PLACE_THREE_WAY_CHAMBER,
          {
-             {nullptr, line({KINDLE}), HERE, {{STOP, 3361, 0}}},
-             {nullptr, line({KINDLE, SUNSTONE}), HERE, {{TYPED, 1319, VAR_ARG2}}, 1, 1},
-             {lies({SUNSTONE}), line({KINDLE, SUNSTONE}), HERE, {{STOP, 3362, 0}}},
-             {with({lies({SUNSTONE}), flag(SUNSTONE, 13)}), line({KINDLE, SUNSTONE}), HERE, {{STOP, 3363, 0}}},
+             {nullptr, line({WORD_KINDLE}), PLACE_THREE_WAY_CHAMBER, {{STOP, 3361, 0}}},
+             {nullptr, line({WORD_KINDLE, OBJ_SUNSTONE}), PLACE_THREE_WAY_CHAMBER, {{TYPED, 1319, VAR_ARG2}}, 1, 1},
+             {lies({OBJ_SUNSTONE}), line({WORD_KINDLE, OBJ_SUNSTONE}), PLACE_THREE_WAY_CHAMBER, {{STOP, 3362, 0}}},
+             {with({lies({OBJ_SUNSTONE}), flag(OBJ_SUNSTONE, OFLAG_SUNSTONE_SET_DOWN)}),
+              line({WORD_KINDLE, OBJ_SUNSTONE}), PLACE_THREE_WAY_CHAMBER, {{STOP, 3363, 0}}},
          });
     // The lamp goes to the light word; only when that leaves the turn open
     // does the sunstone's reply follow.
     const std::vector<std::pair<game_proc, texts>> light_words = {{lit_it, {{STOP, 1267, 0}}},
                                                                    {did_nothing, {{STOP, 3362, 0}}}};
     for (const auto &[light_word, expected] : light_words) {
-        fresh_world(HERE);
+        fresh_world(PLACE_THREE_WAY_CHAMBER);
         procs[WORD_LIGHT] = light_word;
-        location[LAMP] = HERE;
-        EXPECT_EQ(call(p78, line({KINDLE, LAMP})).texts, expected);
+        location[OBJ_LIGHT_SOURCE] = PLACE_THREE_WAY_CHAMBER;
+        EXPECT_EQ(call(p78, line({WORD_KINDLE, OBJ_LIGHT_SOURCE})).texts, expected);
     }
 }
 
@@ -567,77 +611,85 @@ TEST_F(Things, WordsOfOneReply) {
         int word, text;
     };
     const std::vector<one> all = {
-        {p787, 729, 2010}, {p525, 731, 3220}, {p930, 736, 1759}, {p355, 737, 1377}, {p216, 810, 2464},
-        {p273, 811, 1403}, {p406, 827, 1444}, {p409, 828, 1567}, {p541, 835, 1358}, {p779, 839, 1734},
-        {p748, 840, 1731}, {p821, 841, 2164}, {p757, 843, 1937}, {p944, 856, 1999}, {p613, 857, 1999},
-        {p828, 859, 1854}, {p354, 860, 1966}, {p834, 871, 2543}, {p156, 875, 2586}, {p635, 876, 2599},
-        {p161, 879, 1881}, {p849, 884, 3364}, {p293, 885, 3212}, {p886, 930, 1943}, {p471, 1129, 3239},
+        {p787, WORD_HUM, 2010}, {p525, WORD_CREDITS, 3220}, {p930, WORD_WHERE, 1759}, {p355, WORD_SMELL, 1377},
+        {p216, WORD_TWIST, 2464},
+        {p273, WORD_DANCE, 1403}, {p406, WORD_YAWN, 1444}, {p409, WORD_SECRETS, 1567}, {p541, WORD_PRAY, 1358},
+        {p779, WORD_LAUGH, 1734},
+        {p748, WORD_CRY, 1731}, {p821, WORD_SIT, 2164}, {p757, WORD_NEWS, 1937}, {p944, WORD_ACCEPT, 1999},
+        {p613, WORD_DECLINE, 1999},
+        {p828, WORD_WAKE, 1854}, {p354, WORD_MORE, 1966}, {p834, WORD_HELLO, 2543}, {p156, WORD_TRANSCRIPT, 2586},
+        {p635, WORD_NOTRANSCRIPT, 2599},
+        {p161, WORD_CLUE, 1881}, {p849, WORD_SORRY, 3364}, {p293, WORD_EVERYTHING, 3212}, {p886, WORD_ABOUT, 1943},
+        {p471, WORD_DISPLAY, 3239},
     };
     for (const one &x : all) {
-        fresh_world(HERE);
+        fresh_world(PLACE_THREE_WAY_CHAMBER);
         const outcome o = call(x.p, line({x.word}));
         EXPECT_EQ(o.texts, texts({{STOP, x.text, 0}})) << x.word;
         EXPECT_EQ(o.loop, 1);
         EXPECT_FALSE(wording(o.texts[0]).empty()) << x.text;
     }
     // Pondering names the word as typed.
-    fresh_world(HERE);
+    fresh_world(PLACE_THREE_WAY_CHAMBER);
     const outcome o = call(p34, "think");
     EXPECT_EQ(o.texts, texts({{TYPED, 2448, VAR_ARG1}}));
     EXPECT_NE(wording(o.texts[0]).find("think"), std::string::npos);
 }
 
 TEST_F(Things, ShortWords) {
-    table(p164, HERE,
+    table(p164, PLACE_THREE_WAY_CHAMBER,
          {
-             {nullptr, line({740}), HERE, {{STOP, 2066, 0}}, 1, 1},
+             {nullptr, line({WORD_LEAVE}), PLACE_THREE_WAY_CHAMBER, {{STOP, 2066, 0}}, 1, 1},
              // "Leave" takes its second word as typed, never as a word of the
              // vocabulary: "leave out" is answered as "leave lamp" is.
-             {nullptr, line({740, WORD_OUT}), HERE, {{STOP, 2065, 0}}},
-             {nullptr, line({740, LAMP}), HERE, {{STOP, 2065, 0}}},
+             {nullptr, line({WORD_LEAVE, WORD_OUT}), PLACE_THREE_WAY_CHAMBER, {{STOP, 2065, 0}}},
+             {nullptr, line({WORD_LEAVE, OBJ_LIGHT_SOURCE}), PLACE_THREE_WAY_CHAMBER, {{STOP, 2065, 0}}},
          });
-    table(p324, HERE,
+    table(p324, PLACE_THREE_WAY_CHAMBER,
          {
-             {lies({URN}), line({802, URN}), HERE, {}, 0},  // mended as its shards, which are not here
-             {lies({WATERSKIN}), line({802, CRACK}), HERE, {{TYPED, 1435, VAR_ARG2}}},
-             {lies({CLOTH}), line({802, CLOTH}), HERE, {{STOP_ARG, 2018, 0}}},
-             {with({lies({CLOTH}), flag(CLOTH, 13)}), line({802, CLOTH}), HERE, {{STOP_ARG, 2018, 1}}},
-             {lies({URN}), line({802}), HERE, {}, 0},
-             {nullptr, line({802, URN}), HERE, {}, 0},
-             {holds({LAMP}), line({802, LAMP}), HERE, {}, 0},
+             {lies({OBJ_URN}), line({WORD_MEND, OBJ_URN}), PLACE_THREE_WAY_CHAMBER, {}, 0},  // mended as its shards, which are not here
+             {lies({OBJ_WATERSKIN}), line({WORD_MEND, WORD_CRACK}), PLACE_THREE_WAY_CHAMBER, {{TYPED, 1435, VAR_ARG2}}},
+             {lies({OBJ_CLOTH}), line({WORD_MEND, OBJ_CLOTH}), PLACE_THREE_WAY_CHAMBER, {{STOP_ARG, 2018, 0}}},
+             {with({lies({OBJ_CLOTH}), flag(OBJ_CLOTH, OFLAG_CLOTH_BEATEN)}), line({WORD_MEND, OBJ_CLOTH}),
+              PLACE_THREE_WAY_CHAMBER, {{STOP_ARG, 2018, 1}}},
+             {lies({OBJ_URN}), line({WORD_MEND}), PLACE_THREE_WAY_CHAMBER, {}, 0},
+             {nullptr, line({WORD_MEND, OBJ_URN}), PLACE_THREE_WAY_CHAMBER, {}, 0},
+             {holds({OBJ_LIGHT_SOURCE}), line({WORD_MEND, OBJ_LIGHT_SOURCE}), PLACE_THREE_WAY_CHAMBER, {}, 0},
          });
     // The urn is mended as its shards: the shards near count.
-    fresh_world(HERE);
-    location[SHARDS] = HERE;
-    EXPECT_EQ(call(p324, line({802, URN})).texts, texts({{TYPED, 1435, VAR_ARG2}}));
-    EXPECT_EQ(arg2(), SHARDS);
-    table(p592, HERE,
+    fresh_world(PLACE_THREE_WAY_CHAMBER);
+    location[OBJ_SHARDS] = PLACE_THREE_WAY_CHAMBER;
+    EXPECT_EQ(call(p324, line({WORD_MEND, OBJ_URN})).texts, texts({{TYPED, 1435, VAR_ARG2}}));
+    EXPECT_EQ(arg2(), OBJ_SHARDS);
+    table(p592, PLACE_THREE_WAY_CHAMBER,
          {
-             {nullptr, line({819}), HERE, {}, 0},
-             {nullptr, line({819, 1003}), HERE, {{STOP, 1403, 0}}, 1, 1},
+             {nullptr, line({WORD_EXPLORE}), PLACE_THREE_WAY_CHAMBER, {}, 0},
+             {nullptr, line({WORD_EXPLORE, WORD_HOLLOW}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1403, 0}}, 1, 1},
          });
-    table(p215, HERE,
+    table(p215, PLACE_THREE_WAY_CHAMBER,
          {
-             {nullptr, line({834}), HERE, {{STOP, 1356, 0}}},
-             {nullptr, line({834, 1137}), HERE, {{STOP, 1356, 0}}},
-             {nullptr, line({834, TREE}), HERE, {}, 0},
-             {[] { bitmod('s', VAR_QUESTION, VFLAG_QUESTION_REPLIED); }, line({834, TREE}), HERE, {{STOP, 1356, 0}}},
-             {lies({SNAG}), line({834, SNAG}), HERE, {{STOP, 1356, 0}}},
-             {nullptr, line({834, SNAG}), HERE, {}, 0},
+             {nullptr, line({WORD_SEARCH}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1356, 0}}},
+             {nullptr, line({WORD_SEARCH, WORD_FLOOR}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1356, 0}}},
+             {nullptr, line({WORD_SEARCH, OBJ_TREE}), PLACE_THREE_WAY_CHAMBER, {}, 0},
+             {[] { bitmod('s', VAR_QUESTION, VFLAG_QUESTION_REPLIED); }, line({WORD_SEARCH, OBJ_TREE}),
+              PLACE_THREE_WAY_CHAMBER, {{STOP, 1356, 0}}},
+             {lies({OBJ_SNAG}), line({WORD_SEARCH, OBJ_SNAG}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1356, 0}}},
+             {nullptr, line({WORD_SEARCH, OBJ_SNAG}), PLACE_THREE_WAY_CHAMBER, {}, 0},
          });
-    table(p833, HERE, {{nullptr, line({880}), HERE, {{ARG, 1883, 0}, {ARG, 1883, 1}}}});
-    table(p213, HERE,
+    table(p833, PLACE_THREE_WAY_CHAMBER,
+          {{nullptr, line({WORD_GOODBYE}), PLACE_THREE_WAY_CHAMBER, {{ARG, 1883, 0}, {ARG, 1883, 1}}}});
+    table(p213, PLACE_THREE_WAY_CHAMBER,
          {
-             {nullptr, line({883}), HERE, {{STOP_ARG, 2865, 0}}},
-             {nullptr, line({883, 1006}), HERE, {{STOP_ARG, 2865, 0}}},
-             {nullptr, line({883, WORD_NORTH}), HERE, {{STOP_ARG, 2865, 1}}},
+             {nullptr, line({WORD_WANDER}), PLACE_THREE_WAY_CHAMBER, {{STOP_ARG, 2865, 0}}},
+             {nullptr, line({WORD_WANDER, WORD_AROUND}), PLACE_THREE_WAY_CHAMBER, {{STOP_ARG, 2865, 0}}},
+             {nullptr, line({WORD_WANDER, WORD_NORTH}), PLACE_THREE_WAY_CHAMBER, {{STOP_ARG, 2865, 1}}},
          });
     // "Maybe" draws its variant: one draw, evenly 0..2.
     std::set<int> variants;
     for (int seed = 1; seed < 50; seed++) {
-        fresh_world(HERE);
+        fresh_world(PLACE_THREE_WAY_CHAMBER);
         rseed = seed;
-        const outcome o = call(p551, line({858}));
+        const outcome o = call(p551, line({WORD_MAYBE}));
         ASSERT_EQ(o.texts.size(), 1u);
         EXPECT_EQ(o.draws, 1);
         variants.insert(o.texts[0].arg);

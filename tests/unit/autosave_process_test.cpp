@@ -186,6 +186,96 @@ TEST_F(AutosaveProcess, StaleTemporariesGoAtStart) {
     for (const auto &n : kept) EXPECT_TRUE(exists(work + n)) << n;
 }
 
+// What the console said, its lines as the console wrapped them joined
+// into one, its margins dropped.
+std::string one_line(const std::string &said) {
+    std::string out;
+    for (char ch : said) {
+        if (ch == '\n' || ch == ' ') {
+            if (!out.empty() && out.back() != ' ') out += ' ';
+        } else {
+            out += ch;
+        }
+    }
+    return out;
+}
+
+// A start to its end, given `input`, within `seconds`: its exit status (-1
+// when it had to be killed) and all it said in `out`.
+int start_within(const std::string &home, const std::string &input, int seconds, std::string &out) {
+    const std::string path = home + "/start.out";
+    Game g(home, path);
+    g.type(input);
+    close(g.input);
+    int status = 0;
+    for (int waited = 0; waited < seconds * 50; waited++) {
+        if (waitpid(g.pid, &status, WNOHANG) == g.pid) {
+            out = text_of(path);
+            return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    kill(g.pid, SIGKILL);
+    waitpid(g.pid, nullptr, 0);
+    out = text_of(path);
+    return -1;
+}
+
+// A start reads only plain files of a bounded size: a pipe put at any of
+// the autosave's names never holds it up, a journal far larger than any
+// the game writes is not read (its size is looked at, not its bytes), and
+// what could not be read is set aside with the real reason told, once: the
+// next start plays on as if it had never been there.
+TEST_F(AutosaveProcess, AStartIsNeverHeldUpByFilesOfTheWrongKindOrSize) {
+    const std::string work = dir + "/fablet/zendry/";
+    const struct {
+        const char *what, *name;
+        void (*plant)(const std::string &);
+        const char *told;
+        const char *played = "lamp\nhall\n";
+    } cases[] = {
+        {"a pipe for the game", "_zendry.orv", [](const std::string &p) { mkfifo(p.c_str(), 0600); },
+         "(Unreadable foreign: kept as \"_zendry-unread\".)", "lamp\n"},
+        {"a pipe for its copy", "_zendry.orl", [](const std::string &p) { mkfifo(p.c_str(), 0600); },
+         "could not be read: it is not a plain file."},
+        {"a pipe for the journal", "_zendry.orh", [](const std::string &p) { mkfifo(p.c_str(), 0600); },
+         "(The record of your moves for undo could not be read: it is not a plain file. It is kept in the "
+         "game's folder as \"_zendry-unread.orh\""},
+        {"a journal of 3 GiB", "_zendry.orh",
+         [](const std::string &p) {
+             unlink(p.c_str());
+             (void)!truncate(std::string(p).c_str(), 0);
+             int fd = open(p.c_str(), O_WRONLY | O_CREAT, 0600);
+             (void)!ftruncate(fd, off_t(3) << 30);
+             close(fd);
+         },
+         "could not be read: it is larger than any file the game writes."},
+        {"a journal that is a link to an endless device", "_zendry.orh",
+         [](const std::string &p) { (void)!symlink("/dev/zero", p.c_str()); },
+         "could not be read: it is a link."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(dir + "/fablet");
+        std::string out;
+        ASSERT_EQ(start_within(dir, c.played, 20, out), 0) << out;
+        unlink((work + c.name).c_str());
+        c.plant(work + c.name);
+
+        const auto began = std::chrono::steady_clock::now();
+        ASSERT_EQ(start_within(dir, "lamp\n", 10, out), 0) << out;
+        EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(5));
+        EXPECT_NE(one_line(out).find(c.told), std::string::npos) << out;
+        EXPECT_EQ(out.find("No such file"), std::string::npos) << out;
+
+        ASSERT_EQ(start_within(dir, "lamp\n", 10, out), 0) << out;
+        EXPECT_EQ(out.find("could not be read"), std::string::npos) << out;
+        EXPECT_EQ(out.find("can't be kept"), std::string::npos) << out;
+        EXPECT_EQ(out.find("Unreadable"), std::string::npos) << out;
+    }
+    std::filesystem::remove_all(dir + "/fablet");
+}
+
 // One request to the game's listener, as the page sends it; the answer, or
 // what came before ms passed without more.
 std::string ask_page(int port, const std::string &target, int ms) {

@@ -198,15 +198,48 @@ TEST_F(Autosave, FailureKeepsTheSavedGameAndIsToldOnce) {
     EXPECT_EQ(play(), 1);
     const std::string told = pending();
     EXPECT_NE(told.find(dir), std::string::npos) << told;
-    EXPECT_NE(told.find(strerror(EISDIR)), std::string::npos) << told;
+    EXPECT_NE(told.find(": it is a folder."), std::string::npos) << told;
     zap_text();
     EXPECT_EQ(play(), 1);
     EXPECT_EQ(pending(), "");  // once
+    // The resume tells of the folder where a copy should be, and keeps it
+    // under a name of its own; the next autosave writes the copy afresh.
+    zap_text();
     expect_resumed(0, "after the failures");
-
-    ASSERT_EQ(rmdir("_zendry.orl"), 0);
+    EXPECT_NE(pending().find("could not be read: it is a folder."), std::string::npos) << pending();
+    ASSERT_EQ(rmdir("_zendry-unread.orl"), 0);
     EXPECT_EQ(play(), 0);
     expect_resumed(saved.size() - 1, "writable again");
+}
+
+// The game's files are never written through a link, wherever it was put
+// (as another account could put one where the game's directory is shared):
+// a link at a temporary file's name is replaced, not followed, and a link,
+// dangling or not, at a copy's or the journal's name makes no file where
+// it points and changes none; the failure is told.
+TEST_F(Autosave, NoWriteFollowsALink) {
+    write_file("victim", {'v'});
+    ASSERT_EQ(symlink("victim", "saved.orv.tmp"), 0);
+    const unsigned char game[] = {'g'};
+    ASSERT_EQ(write_whole("saved.orv", game, 1), 0);
+    EXPECT_EQ(read_file("saved.orv"), std::vector<unsigned char>{'g'});
+    EXPECT_EQ(read_file("victim"), std::vector<unsigned char>{'v'});
+
+    ASSERT_EQ(play(), 0);  // the .orv
+    for (const char *name : {"_zendry.orl", "_zendry.orh"}) {
+        SCOPED_TRACE(name);
+        zap_text();
+        for (const char *target : {"victim", "planted"}) {
+            unlink(name);
+            ASSERT_EQ(symlink(target, name), 0);
+            forget_autosave_files();  // a new run looks at the files afresh
+            play();
+            EXPECT_EQ(read_file("victim"), std::vector<unsigned char>{'v'});
+            EXPECT_FALSE(exists("planted"));
+        }
+        EXPECT_NE(pending().find("it is a link"), std::string::npos) << pending();
+        unlink(name);
+    }
 }
 
 // A disk that fills during play: the game is still written in place, the

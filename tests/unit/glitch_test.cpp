@@ -1,6 +1,7 @@
 // The kernel's run-time glitch reports, each made by the one reporting
 // function: its exact bytes and where they go (the standard output, the
-// standard error, or the game's output text and the log), nothing elsewhere.
+// standard error, or the game's output text and the log), nothing elsewhere;
+// in browser play every one of them reaches the page's text too.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include "input.h"
 #include "say.h"
 #include "services.h"
+#include "startup.h"
 #include "state.h"
 #include "text.h"
 
@@ -40,8 +42,13 @@ TEST(Glitch, EachReportGoesWhereItBelongsByteForByte) {
         {"bad clock code", [&] { svar(3, &result); }, "", "", "GLITCH! Bad svar code: 3\n"},
         {"bad special code", [&] { special(-7, &result); }, "", "", "\n \nGLITCH! Bad special code: -7\n"},
     };
+    // In the console the player sees the standard output and error; in the
+    // browser only the page, so there every report reaches the game's
+    // output as well.
+    for (int display : {MODE_CONSOLE, MODE_BROWSER})
     for (const Report &r : reports) {
-        SCOPED_TRACE(r.what);
+        SCOPED_TRACE(std::string(r.what) + (display == MODE_BROWSER ? " in the browser" : " in the console"));
+        mode = display;
         kernel_reset();
         FILE *log = tmpfile();
         ASSERT_TRUE(log);
@@ -54,7 +61,7 @@ TEST(Glitch, EachReportGoesWhereItBelongsByteForByte) {
         std::string err = testing::internal::GetCapturedStderr();
         EXPECT_EQ(out, r.out);
         EXPECT_EQ(err, r.err);
-        EXPECT_EQ(std::string(text_buf, lptr), r.text);
+        EXPECT_EQ(std::string(text_buf, lptr), display == MODE_BROWSER ? r.text + r.out + r.err : r.text);
         log_file = nullptr;
         rewind(log);
         std::string logged;

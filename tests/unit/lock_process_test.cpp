@@ -7,6 +7,7 @@
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
+#include <memory>
 #include <sys/wait.h>
 #include <thread>
 
@@ -77,6 +78,43 @@ TEST_F(LockProcess, SecondGameOnOneHomeIsRefusedUntilTheFirstEnds) {
     EXPECT_EQ(said.find("already running"), std::string::npos) << said;
     EXPECT_NE(said.find("Turn 1: "), std::string::npos) << said;  // the last turn shown again
     EXPECT_FALSE(exists(work + "/_zendry.orv.tmp"));
+}
+
+// A lax lock file (open to others, as an earlier version left it) is
+// replaced at the start; starts that race to replace it still let one game
+// run, never two: four starts at once, round after round.
+TEST_F(LockProcess, StartsThatRaceToReplaceALaxLockLetOneGameRun) {
+    const std::string work = dir + "/fablet/zendry", lock = work + "/" + LOCK_NAME;
+    std::filesystem::create_directories(work);
+    chmod((dir + "/fablet").c_str(), 0700);
+    chmod(work.c_str(), 0700);
+    for (int round = 0; round < 40; round++) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        unlink(lock.c_str());
+        write_file(lock, {});
+        chmod(lock.c_str(), 0644);
+        for (int k = 0; k < 4; k++) unlink((dir + "/race" + std::to_string(k) + ".out").c_str());
+        std::vector<std::unique_ptr<Game>> games;
+        for (int k = 0; k < 4; k++)
+            games.push_back(std::make_unique<Game>(dir, dir + "/race" + std::to_string(k) + ".out", true));
+        // Each either refuses at once or plays and waits for its first command.
+        int playing = 0;
+        for (int k = 0; k < 4; k++) {
+            const std::string out = dir + "/race" + std::to_string(k) + ".out";
+            bool refused = false, plays = false;
+            for (int i = 0; i < 500 && !refused && !plays; i++) {
+                const std::string said = text_of(out);
+                refused = said.find("already running") != std::string::npos;
+                plays = said.find("? ") != std::string::npos;
+                if (!refused && !plays) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+            EXPECT_TRUE(refused || plays) << text_of(out);
+            playing += plays;
+        }
+        EXPECT_EQ(playing, 1);
+        for (auto &g : games) g->kill_hard();
+        if (playing != 1) break;
+    }
 }
 
 }  // namespace

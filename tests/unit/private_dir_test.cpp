@@ -149,14 +149,14 @@ TEST_F(PrivateDir, StartClosesWhatEarlierVersionsLeftOpen) {
 // wherever it is named; a log the player keeps elsewhere already is theirs,
 // and keeps its mode.
 TEST_F(PrivateDir, ALogTheGameMakesIsThePlayersAlone) {
-    make_file(home + "/kept.log", 0644);
+    make_file(home + "/kept.log", 0600);
     const struct {
         std::string options, path;
         int mode;
     } rows[] = {
         {"-l", game + "/zendry.log", 0600},  // the log's own name, in the game's directory
         {"-l" + home + "/made.log", home + "/made.log", 0600},
-        {"-l " + home + "/kept.log", home + "/kept.log", 0644},
+        {"-l " + home + "/kept.log", home + "/kept.log", 0600},  // there already, the player's alone
     };
     for (const auto &r : rows) {
         SCOPED_TRACE(r.options);
@@ -166,6 +166,43 @@ TEST_F(PrivateDir, ALogTheGameMakesIsThePlayersAlone) {
         std::ifstream log(r.path);
         const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
         EXPECT_NE(text.find("INTERACT"), std::string::npos) << text;  // the log was written and closed
+    }
+}
+
+// A log file that is there already and that others can open, or that
+// another account owns, is never written (another account could read every
+// command from it): the player is told, and the game plays without a log.
+TEST_F(PrivateDir, ALogFileOthersCanOpenIsRefused) {
+    const bool root = geteuid() == 0;  // only root can give a file to another account
+    const struct {
+        int mode;
+        bool others;
+        const char *told;
+    } rows[] = {{0644, false, "other accounts can open it"},
+                {0620, false, "other accounts can open it"},
+                {0600, true, "it belongs to another account"}};
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.mode);
+        if (r.others && !root) continue;
+        const std::string log = home + "/planted.log";
+        unlink(log.c_str());
+        make_file(log, r.mode);
+        if (r.others) {
+            ASSERT_EQ(chown(log.c_str(), 65534, 65534), 0);
+        }
+        // Named by -l (to append), and by the configuration's LOG WRITE (to
+        // start afresh, which must not empty it either).
+        mkdir(user.c_str(), 0700);
+        std::ofstream(user + "/fablet.conf") << "LOG WRITE " << log << "\n";
+        chmod((user + "/fablet.conf").c_str(), 0600);
+        for (const std::string &how : {"-l " + log, std::string()}) {
+            std::string said;
+            ASSERT_EQ(start(home, &said, "", how), 0) << said;
+            EXPECT_NE(said.find("(The log file " + log + " is not kept: " + r.told), std::string::npos) << said;
+            std::ifstream in(log);
+            EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), "x");
+            EXPECT_EQ(mode_of(log), r.mode);
+        }
     }
 }
 

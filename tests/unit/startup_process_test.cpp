@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -145,6 +146,135 @@ TEST_F(StartupProcess, UnreachableDirectoriesWarnOnce) {
     EXPECT_TRUE(std::ifstream(home + "/fablet/fablet.conf").good());
     unlink((home + "/fablet/zendry").c_str());
     EXPECT_EQ(warnings(home), 0);
+}
+
+// Where the home cannot be used the game's files would go into the
+// directory the game was started in: never one that another account owns
+// or can write in (a shared one such as /tmp, where another account could
+// plant a configuration naming a program to run, or links for the game's
+// writes to follow). Such a start is refused before any file is read or
+// made; a directory of the player's own is used as before.
+TEST_F(StartupProcess, NoFilesOrSettingsWhereAnotherAccountCouldPlantThem) {
+    const bool root = geteuid() == 0;  // only root can give a directory to another account
+    const struct {
+        const char *what;
+        int mode;
+        bool others, refused;
+        const char *told;
+    } rows[] = {
+        {"a directory all can write in", 01777, false, true, "other accounts can write in it"},
+        {"one its group can write in", 0770, false, true, "other accounts can write in it"},
+        {"another account's", 0755, true, true, "it belongs to another account"},
+        {"the player's own", 0700, false, false, ""},
+    };
+    for (const char *home_is : {"env -u HOME", "env HOME=", "env HOME=/no/such/home"}) {
+        for (const auto &r : rows) {
+            SCOPED_TRACE(std::string(home_is) + ", " + r.what);
+            if (r.others && !root) continue;
+            const std::string cwd = home + "/cwd";
+            (void)!system(("rm -rf " + cwd).c_str());
+            mkdir(cwd.c_str(), 0700);
+            // A configuration planted there that would play in the console.
+            std::ofstream(cwd + "/fablet.conf") << "BROWSER NONE\n";
+            chmod(cwd.c_str(), mode_t(r.mode));
+            if (r.others) {
+                ASSERT_EQ(chown(cwd.c_str(), 65534, 65534), 0);
+            }
+            Outcome o = run("{ cd " + cwd + " && " + home_is + " FIXTURE_CHAIN=echo BROWSER=/bin/false " FIXTURE_BIN
+                            " -n 2>&1; }");
+            if (r.refused) {
+                EXPECT_EQ(o.status, 1) << o.out;
+                EXPECT_NE(o.out.find("The game's files can't be kept in " + cwd + ": " + r.told), std::string::npos)
+                    << o.out;
+                EXPECT_EQ(o.out.find("Turn"), std::string::npos) << o.out;
+                int entries = 0;
+                for (const auto &e : std::filesystem::directory_iterator(cwd)) entries += e.path() != "" ? 1 : 0;
+                EXPECT_EQ(entries, 1);  // the planted file alone: no lock, no autosave
+            } else {
+                // The player's own directory and configuration: played in the console.
+                EXPECT_EQ(o.status, 0) << o.out;
+                EXPECT_TRUE(std::filesystem::exists(cwd + "/.lock"));
+            }
+        }
+    }
+}
+
+// A configuration file is read only where only the player could have
+// written it: one that another account owns, or that others could change,
+// or a link, is passed over with a word on the standard error.
+TEST_F(StartupProcess, AConfigurationAnotherAccountCouldHaveWrittenIsNotRead) {
+    const bool root = geteuid() == 0;
+    const std::string user = home + "/fablet", conf = user + "/fablet.conf";
+    const struct {
+        const char *what;
+        void (*plant)(const std::string &);
+        bool others;
+        const char *told;
+    } rows[] = {
+        {"another account's", [](const std::string &p) { (void)!chown(p.c_str(), 65534, 65534); }, true,
+         "another account could have written it"},
+        {"one others can write", [](const std::string &p) { chmod(p.c_str(), 0666); }, false,
+         "another account could have written it"},
+        {"a link", [](const std::string &p) {
+             rename(p.c_str(), (p + ".real").c_str());
+             (void)!symlink((p + ".real").c_str(), p.c_str());
+         }, false, "it is a link"},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.what);
+        if (r.others && !root) continue;
+        (void)!system(("rm -rf " + user).c_str());
+        mkdir(user.c_str(), 0700);
+        std::ofstream(conf) << "BROWSER NONE\n";
+        chmod(conf.c_str(), 0600);
+        r.plant(conf);
+        Outcome o = run("{ " + env() + FIXTURE_BIN " -n 2>&1; }");
+        EXPECT_NE(o.out.find("(" + conf + " is not read: " + r.told + ".)"), std::string::npos) << o.out;
+        EXPECT_NE(o.out.find("Failed to kick off"), std::string::npos) << o.out;  // not played in the console
+    }
+    // The player's own is read: BROWSER NONE plays in the console.
+    (void)!system(("rm -rf " + user).c_str());
+    mkdir(user.c_str(), 0700);
+    std::ofstream(conf) << "BROWSER NONE\n";
+    chmod(conf.c_str(), 0600);
+    Outcome o = run("{ " + env() + FIXTURE_BIN " -n 2>&1; }");
+    EXPECT_EQ(o.out.find("Failed to kick off"), std::string::npos) << o.out;
+    EXPECT_EQ(o.out.find("is not read"), std::string::npos) << o.out;
+}
+
+// A game directory reached through a link is said, and used when where
+// it leads is the player's own; a game directory another account owns is
+// refused.
+TEST_F(StartupProcess, AGameDirectoryThatIsALinkIsToldAndAnotherAccountsIsRefused) {
+    mkdir((home + "/real").c_str(), 0700);
+    ASSERT_EQ(symlink((home + "/real").c_str(), (home + "/fablet").c_str()), 0);
+    Outcome o = run(env() + FIXTURE_BIN " -C -n", "", true);
+    EXPECT_EQ(o.status, 0) << o.out;
+    EXPECT_NE(o.out.find("(fablet is a link: the game keeps its files in " + home + "/real.)"), std::string::npos)
+        << o.out;
+    EXPECT_TRUE(std::filesystem::exists(home + "/real/zendry/.lock"));
+    if (geteuid() != 0) return;
+    ASSERT_EQ(chown((home + "/real/zendry").c_str(), 65534, 65534), 0);
+    o = run(env() + FIXTURE_BIN " -C -n", "", true);
+    EXPECT_EQ(o.status, 1) << o.out;
+    EXPECT_NE(o.out.find("can't be kept in " + home + "/real/zendry: it belongs to another account"),
+              std::string::npos)
+        << o.out;
+}
+
+// A first start that cannot write the default configuration whole (a full
+// disk, here a limit on file sizes) leaves none, not an empty or cut one:
+// the next start, with room again, writes it whole.
+TEST_F(StartupProcess, ADefaultConfigurationThatCannotBeWrittenWholeIsWrittenLater) {
+    for (const char *limit : {"0", "1"}) {  // in blocks of 512 bytes: nothing, or a part
+        SCOPED_TRACE(limit);
+        (void)!system(("rm -rf " + home + "/fablet").c_str());
+        run("sh -c 'ulimit -f " + std::string(limit) + "; trap \"\" XFSZ; exec env " + env() + FIXTURE_BIN " -C -n'");
+        EXPECT_FALSE(std::filesystem::exists(home + "/fablet/fablet.conf"));
+        run(env() + FIXTURE_BIN " -C -n");
+        const std::string conf = slurp(home + "/fablet/fablet.conf");
+        EXPECT_EQ(std::count(conf.begin(), conf.end(), '\n'), 66);
+    }
 }
 
 TEST_F(StartupProcess, BadCommandFiles) {

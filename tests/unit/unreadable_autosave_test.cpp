@@ -8,6 +8,10 @@
 
 #include "savefile.h"
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+
 using namespace persist_test;
 
 namespace {
@@ -98,7 +102,9 @@ TEST_F(Unreadable, DamagedAutosaveIsKeptToldAndNeverWrittenOver) {
         write_file("_zendry.orl", orl);
 
         EXPECT_NE(resume(), SPECIAL_AUTORESTORE);
-        EXPECT_EQ(pending(), std::string("(Unreadable ") + c.told + ": kept as \"_zendry-unread\".)\n");
+        EXPECT_EQ(pending(), std::string("(Unreadable ") + c.told +
+                                 ": kept as \"_zendry-unread\".)\n(A kept game is taken up with the command "
+                                 "\"restore _zendry-unread\", in a version of the game that can read it.)\n");
         EXPECT_EQ(read_file("_zendry-unread.orv"), orv);
         EXPECT_EQ(read_file("_zendry-unread.orl"), orl);
         EXPECT_EQ(read_file("_zendry-unread.orh"), orh);
@@ -154,8 +160,21 @@ TEST_F(Unreadable, DamagedNewerCopyIsToldAndKeptWhenTheOlderResumes) {
              std::copy(game.begin(), game.end(), f.begin());
          },
          "it holds a state this game cannot be in"},
+        // The stamp line alone: the older copy is whole all the same.
+        {"its stamp's first byte", [](bytes &f) { f[0] ^= 0x01; }, "it is not a saved game of this game"},
+        {"its stamp's second byte", [](bytes &f) { f[1] ^= 0x01; }, "it is not a saved game of this game"},
+        {"its stamp's sixth byte", [](bytes &f) { f[5] ^= 0x01; }, "it is not a saved game of this game"},
+        {"its stamp's line end", [](bytes &f) { f[STAMP_LINE - 1] ^= 0x01; }, ""},
+        {"another game's stamp", [](bytes &f) { memcpy(f.data(), "Elsewhere", 9); },
+         "it is not a saved game of this game"},
+        {"a newer version's stamp", [](bytes &f) { memcpy(f.data(), NEWER_STAMP, STAMP_LINE - 1); },
+         "it was saved by a newer version of the game"},
+        // Written whole (the mark after its trailer is there), its trailer
+        // changed since.
+        {"a changed byte of its trailer", [](bytes &f) { f[SAVE_BYTES + 40] ^= 0x01; }, "a byte of it has changed"},
         {"cut short in its game", [](bytes &f) { f.resize(SAVE_BYTES / 2); }, nullptr},
-        {"cut short in its trailer", [](bytes &f) { f.resize(f.size() - 2); }, nullptr},
+        // Cut into its checksum: the write never reached the mark after it.
+        {"cut short in its trailer", [](bytes &f) { f.resize(f.size() - 10); }, nullptr},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -174,8 +193,11 @@ TEST_F(Unreadable, DamagedNewerCopyIsToldAndKeptWhenTheOlderResumes) {
             EXPECT_FALSE(exists("_zendry-unread.orl"));
             continue;
         }
-        EXPECT_NE(said.find("(The last turn of your unfinished game could not be read: " + std::string(c.told) +
-                            ". The game goes on from the turn before it."),
+        EXPECT_NE(said.find("(The last turn of your unfinished game could not be read: " + std::string(c.told)),
+                  std::string::npos)
+            << said;
+        EXPECT_NE(said.find(". The game goes on from the turn before it."), std::string::npos) << said;
+        EXPECT_NE(said.find("(A kept game is taken up with the command \"restore _zendry-unread\""),
                   std::string::npos)
             << said;
         EXPECT_NE(said.find("\"_zendry-unread.orl\".)\n"), std::string::npos) << said;
@@ -189,6 +211,149 @@ TEST_F(Unreadable, DamagedNewerCopyIsToldAndKeptWhenTheOlderResumes) {
         EXPECT_EQ(value[1301], now);
         EXPECT_EQ(pending(), "");
     }
+}
+
+// A copy replaced by what is no copy of the game (emptied, a folder, a
+// link, a pipe, a socket) loses a turn as damage does: the other copy
+// resumes, the player is told, and what stood at the copy's name is kept
+// under a name of its own (a link as a link, never followed).
+TEST_F(Unreadable, ACopyReplacedByWhatIsNoCopyIsToldAndKept) {
+    const struct {
+        const char *what;
+        int (*make)(const char *);
+        const char *told;
+        mode_t kind;
+    } cases[] = {
+        {"an empty file", [](const char *p) { return creat(p, 0600) >= 0 ? 0 : -1; }, "its file is empty", S_IFREG},
+        {"a folder", [](const char *p) { return mkdir(p, 0700); }, "it is a folder", S_IFDIR},
+        {"a link", [](const char *p) { return symlink("_zendry.orv", p); }, "it is a link", S_IFLNK},
+        {"a dangling link", [](const char *p) { return symlink("elsewhere", p); }, "it is a link", S_IFLNK},
+        {"a pipe", [](const char *p) { return mkfifo(p, 0600); }, "it is not a plain file", S_IFIFO},
+        {"a socket",
+         [](const char *p) {
+             int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+             sockaddr_un a = {};
+             a.sun_family = AF_UNIX;
+             snprintf(a.sun_path, sizeof a.sun_path, "%s", p);
+             return bind(fd, reinterpret_cast<sockaddr *>(&a), sizeof a);
+         },
+         "it is not a plain file", S_IFSOCK},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NO_FATAL_FAILURE(afresh_two_turns());  // the .orl holds the second turn
+        const int32_t second_turn = value[1301];
+        ASSERT_EQ(unlink("_zendry.orl"), 0);
+        ASSERT_EQ(c.make("_zendry.orl"), 0);
+        ASSERT_EQ(resume(), SPECIAL_AUTORESTORE);
+        EXPECT_EQ(value[1301], second_turn - 7);
+        const std::string said = pending();
+        EXPECT_NE(said.find("(The last turn of your unfinished game could not be read: " + std::string(c.told) + "."),
+                  std::string::npos)
+            << said;
+        EXPECT_NE(said.find("\"_zendry-unread.orl\""), std::string::npos) << said;
+        struct stat st;
+        ASSERT_EQ(lstat("_zendry-unread.orl", &st), 0);
+        EXPECT_EQ(st.st_mode & S_IFMT, c.kind);
+        EXPECT_FALSE(exists("elsewhere"));
+        // The game goes on, its copies written afresh.
+        play_two_turns();
+        EXPECT_EQ(resume(), SPECIAL_AUTORESTORE);
+        EXPECT_EQ(pending(), "");
+    }
+}
+
+// A kept set is taken up from inside the game by a restore of its name,
+// from the newer of its copies, whichever it kept; a delete of its name
+// removes it. Other names of the autosave's stay refused.
+TEST_F(Unreadable, AKeptGameIsTakenUpByItsName) {
+    play_two_turns();
+    const int32_t second_turn = value[1301];
+    // Kept as a whole set (a newer version's), then as the newer copy alone.
+    bytes orv = read_file("_zendry.orv"), orl = read_file("_zendry.orl");
+    memcpy(orv.data(), NEWER_STAMP, STAMP_LINE - 1);
+    memcpy(orl.data(), NEWER_STAMP, STAMP_LINE - 1);
+    write_file("_zendry.orv", orv);
+    write_file("_zendry.orl", orl);
+    EXPECT_NE(resume(), SPECIAL_AUTORESTORE);
+    ASSERT_TRUE(exists("_zendry-unread.orv"));
+    // What a newer version would take up: this one can read it once its
+    // stamp is this version's again.
+    for (const char *ext : {".orv", ".orl"}) {
+        bytes f = read_file(std::string("_zendry-unread") + ext);
+        memcpy(f.data(), VERSION_STAMP, STAMP_LINE - 1);
+        write_file(std::string("_zendry-unread") + ext, f);
+    }
+    play_two_turns();
+    bytes newer = read_file("_zendry.orl");
+    newer[IMAGE_AT + 100] ^= 0x10;
+    write_file("_zendry.orl", newer);
+    ASSERT_EQ(resume(), SPECIAL_AUTORESTORE);
+    ASSERT_TRUE(exists("_zendry-unread-2.orl"));
+    ASSERT_FALSE(exists("_zendry-unread-2.orv"));
+
+    fill_image(5);
+    for (const char *name : {"_zendry-unread", "_zendry-unread.orv"}) {
+        SCOPED_TRACE(name);
+        command(name);
+        int32_t r = -9;
+        special(SPECIAL_RESTORE, &r);
+        EXPECT_EQ(r, 0);
+        EXPECT_EQ(value[1301], second_turn);  // the newer of the set's two copies
+    }
+    command("_zendry-unread-2");
+    int32_t r = -9;
+    special(SPECIAL_RESTORE, &r);
+    EXPECT_EQ(r, 2);  // its one copy is damaged: refused as damaged, not as a name
+    zap_text();
+    for (const char *name : {"_zendry", "_zendry-unread-x", "_zendry-unread-101", "_zendry.orl"}) {
+        SCOPED_TRACE(name);
+        command(name);
+        special(SPECIAL_RESTORE, &r);
+        EXPECT_EQ(r, 3);
+    }
+    command("_zendry-unread");
+    special(SPECIAL_SAVE, &r);
+    EXPECT_EQ(r, 3);  // never saved over
+
+    command("_zendry-unread-2");
+    EXPECT_EQ(delete_game(), 0);
+    EXPECT_FALSE(exists("_zendry-unread-2.orl"));
+    EXPECT_TRUE(exists("_zendry-unread.orv"));
+}
+
+// The kept sets are bounded: with every one of their names taken, an
+// unreadable autosave stays where it is (no kept set is written over), no
+// autosave writes over it, and the player is told of the bound and how to
+// make room.
+TEST_F(Unreadable, KeptSetsAreNeverWrittenOverAndTheirBoundIsTold) {
+    for (int k = 1; k <= 100; k++) {
+        const std::string stem = k == 1 ? "_zendry-unread" : "_zendry-unread-" + std::to_string(k);
+        write_file(stem + (k % 2 ? ".orv" : ".orh"), bytes(1, (unsigned char)k));
+    }
+    play_two_turns();
+    write_file("_zendry.orv", bytes(10, 'x'));
+    write_file("_zendry.orl", bytes(10, 'x'));
+    EXPECT_NE(resume(), SPECIAL_AUTORESTORE);
+    const std::string said = pending();
+    EXPECT_NE(said.find("kept as \"_zendry\""), std::string::npos) << said;
+    EXPECT_NE(said.find("at most 100 unreadable games"), std::string::npos) << said;
+    EXPECT_NE(said.find("\"delete _zendry-unread-100\""), std::string::npos) << said;
+    for (int k = 1; k <= 100; k++) {
+        const std::string stem = k == 1 ? "_zendry-unread" : "_zendry-unread-" + std::to_string(k);
+        EXPECT_EQ(read_file(stem + (k % 2 ? ".orv" : ".orh")), bytes(1, (unsigned char)k)) << stem;
+    }
+    EXPECT_FALSE(exists("_zendry-unread-101.orv"));
+    fill_image(12);
+    set_transcript("Turn.", 5);
+    EXPECT_EQ(autosave(), 1);
+    EXPECT_EQ(read_file("_zendry.orv"), bytes(10, 'x'));
+
+    // One deleted, the next start keeps the unreadable autosave there.
+    command("_zendry-unread-7");
+    EXPECT_EQ(delete_game(), 0);
+    EXPECT_NE(resume(), SPECIAL_AUTORESTORE);
+    EXPECT_EQ(read_file("_zendry-unread-7.orv"), bytes(10, 'x'));
 }
 
 // A second damaged newer copy is kept beside the first; the .orv as much
