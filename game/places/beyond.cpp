@@ -927,7 +927,7 @@ constexpr row PRECIPICE[] = {
         ret(),
     end(),
     // The water falls somewhere far below, out of reach.
-    when(object_not_near(OBJ_LIQUID_1).AND(has_any_word({WORD_TAKE, WORD_OPEN, WORD_READ, WORD_RUB, WORD_SEARCH})),
+    when(object_not_near(OBJ_LIQUID_1).AND(has_any_word({WORD_TAKE, WORD_OPEN, WORD_READ, WORD_RUB, WORD_SEARCH, WORD_CROSS})),
          step({OBJ_LIQUID_1}, scenery_reply)),
     let(all({WORD_CLIMB, WORD_DOWN}), VAR_COMMAND_STATUS, 1),
     when(has_word(WORD_SAY).AND(has_any_word({WORD_MAGIC_TRAVEL_2, PLACE_FAR_END_OF_SQUEEZE})),

@@ -23,7 +23,7 @@ constexpr row DRAIN_PASSAGE[] = {
         ret(),
     end(),
     // The old water is only a smell in the air here.
-    when(object_not_near(OBJ_LIQUID_1).AND(has_any_word({WORD_TAKE, WORD_OPEN, WORD_READ, WORD_RUB, WORD_SEARCH})),
+    when(object_not_near(OBJ_LIQUID_1).AND(has_any_word({WORD_TAKE, WORD_OPEN, WORD_READ, WORD_RUB, WORD_SEARCH, WORD_CROSS})),
          step({OBJ_LIQUID_1}, scenery_reply)),
     when(has_word(WORD_CLIMB).AND(has_any_word({WORD_OUT, WORD_UP, WORD_HOLE})), let(VAR_COMMAND_STATUS, 1)),
     moving(),

@@ -398,7 +398,7 @@ constexpr row BRINK[] = {
         ret(),
     end(),
     // The water is far below, out of reach.
-    when(object_not_near(OBJ_LIQUID_1).AND(has_any_word({WORD_TAKE, WORD_OPEN, WORD_READ, WORD_RUB, WORD_SEARCH})),
+    when(object_not_near(OBJ_LIQUID_1).AND(has_any_word({WORD_TAKE, WORD_OPEN, WORD_READ, WORD_RUB, WORD_SEARCH, WORD_CROSS})),
          step({OBJ_LIQUID_1}, scenery_reply)),
     when(has_word(OBJ_BEAM).AND(has_any_word({WORD_DOWN, WORD_IN})), let(VAR_COMMAND_STATUS, 1)),
     group({PLACE_CROSSWAY}),

@@ -37,10 +37,10 @@ consteval row ring_onward_reversed(int k) {
 // verb's own reply. Where no water is at hand, taking it too; where the
 // stream runs, taking it is drawing it, which the liquid words answer.
 constexpr row WATER_OUT_OF_REACH =
-    when(object_not_near(OBJ_LIQUID_1).AND(has_any_word({WORD_TAKE, WORD_OPEN, WORD_READ, WORD_RUB, WORD_SEARCH})),
+    when(object_not_near(OBJ_LIQUID_1).AND(has_any_word({WORD_TAKE, WORD_OPEN, WORD_READ, WORD_RUB, WORD_SEARCH, WORD_CROSS})),
          step({OBJ_LIQUID_1}, scenery_reply));
 constexpr row WATER_RUNNING =
-    when(has_any_word({WORD_OPEN, WORD_READ, WORD_RUB, WORD_SEARCH}), step({OBJ_LIQUID_1}, scenery_reply));
+    when(has_any_word({WORD_OPEN, WORD_READ, WORD_RUB, WORD_SEARCH, WORD_CROSS}), step({OBJ_LIQUID_1}, scenery_reply));
 
 cond_fold wading_for_the_glint() { return cond(keyword(WORD_IN, WORD_WAIT, -1)).AND(anyof(WORD_GLINT, OBJ_MIRROR,
                                                        -1)); }

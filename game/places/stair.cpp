@@ -417,7 +417,7 @@ constexpr row WELL_HEAD[] = {
         ret(),
     end(),
     // The roof of the well head is where the player stands.
-    when(has_any_word({WORD_TAKE, WORD_OPEN, WORD_READ, WORD_RUB, WORD_SEARCH}), step({PLACE_WELL_HEAD}, scenery_reply)),
+    when(has_any_word({WORD_TAKE, WORD_OPEN, WORD_READ, WORD_RUB, WORD_SEARCH, WORD_CROSS}), step({PLACE_WELL_HEAD}, scenery_reply)),
     group(climbs_at_the_well_head),
         first(),
             group(well_head_unsafe),

@@ -291,7 +291,7 @@ constexpr row OIL_SEEP[] = {
         ret(),
     end(),
     // The oil with a verb that has no sense for it.
-    when(has_any_word({WORD_OPEN, WORD_READ, WORD_RUB, WORD_SEARCH}), step({OBJ_LIQUID_2}, scenery_reply)),
+    when(has_any_word({WORD_OPEN, WORD_READ, WORD_RUB, WORD_SEARCH, WORD_CROSS}), step({OBJ_LIQUID_2}, scenery_reply)),
     when(has_word(WORD_CLIMB).AND(has_any_word({WORD_UP, WORD_OUT, WORD_WALL, PLACE_PIT})), let(VAR_COMMAND_STATUS, 1)),
     group(has_word(WORD_GO).OR(has_word(PLACE_PIT)).OR(word_count(1))),
         // The player stands in the pit: going or getting into it is being

@@ -606,6 +606,9 @@ TEST_F(Ring, LooksAnswerAsTheyDescribe) {
         {PLACE_RING_WALK_547, "touch water", {TYPED, 1879, VAR_ARG2}},
         {PLACE_FOOT_OF_FALLS, "search water", {TYPED, 1996, VAR_ARG2}},
     });
+    check_place(PLACE_LOW_LANDING, {
+        {nullptr, "follow water", PLACE_LOW_LANDING, {{SAY_ARGVAR | SAY_ARG, 1997, VAR_ARG1}, {TYPED, 1998, VAR_ARG2}}, 1, 1},
+    });
     EXPECT_FALSE(wording({SAY_ARG, 3541, 25}).empty());
 }
 
