@@ -24,7 +24,7 @@ constexpr row SPAN_LEDGE[] = {
     look(),
         reply({WORD_DOWN}, 2478, arg(1)),
         reply({WORD_LEDGE, WORD_SHELF}, 3245),
-        reply({WORD_WALL, PLACE_SPAN_LEDGE}, 3125, arg(0)),
+        reply({WORD_WALL, WORD_ROCK, PLACE_SPAN_LEDGE}, 3125, arg(0)),
         reply({OBJ_RAVINE, OBJ_GORGE}, 2046),
         reply({WORD_CATWALK, OBJ_MIRROR}, 2952, arg_of(VAR_ARG2)),
         let({PLACE_VALLEY}, VAR_COMMAND_STATUS, 1),
@@ -69,7 +69,7 @@ constexpr row THREE_WAY_CHAMBER[] = {
     when(value_is(OBJ_WATCHER, 1).OR(value_is(OBJ_WATCHER, 3)), add(OBJ_WATCHER, -1)),
     look(),
         reply({WORD_KEYSTONE}, 3174),
-        reply({WORD_WALL}, 3173),
+        reply({WORD_WALL, WORD_ROCK}, 3173),
         reply({PLACE_SPAN_LEDGE, WORD_LEDGE}, 3125, arg(1)),
         reply({WORD_PASSAGE}, 3537, arg(0)),
         reply({WORD_ARCH}, 3537, arg(1)),
@@ -97,6 +97,7 @@ constexpr row THREE_WAY_CHAMBER[] = {
 constexpr row GLIMMER_APPROACH[] = {
     look(),
         reply({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, 3537, arg(29)),
+        reply({WORD_HALL}, 2903, arg(WORD_HALL)),
         ret(),
     end(),
     forced_if(all({WORD_GO, WORD_ON}), PLACE_HALL_OF_GLIMMERS),
@@ -136,6 +137,11 @@ int new_guise_of_the_changing_room() {
 // The hall of glimmers (315): whatever lies here is parked at the holding
 // place; a wrong way leads round into the hall again, looking different.
 constexpr row HALL_OF_GLIMMERS[] = {
+    // The glittering roof, whatever the hall looks like: a look at it, and
+    // a bare look goes on to the hall's own rows.
+    look(),
+        reply({PLACE_CEILING, PLACE_WELL_HEAD, WORD_UP}, 3537, arg(30)),
+    end(),
     moving(),
         group({WORD_LOOK, WORD_NORTH, WORD_EAST, WORD_SOUTH, WORD_WEST, WORD_NORTHEAST, WORD_NORTHWEST, WORD_SOUTHEAST, WORD_SOUTHWEST}),
             call(p401),
@@ -164,6 +170,7 @@ constexpr row LOWER_LANDING[] = {
         reply({WORD_LANDING, WORD_SHELF}, 3245),
         reply({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR, WORD_OPENING}, 2903, arg(WORD_PASSAGE)),
         reply({WORD_STRATA, WORD_ROCK}, 2924),
+        reply({WORD_HALL}, 2903, arg(WORD_HALL)),
         ret(),
     end(),
     group({WORD_ROCK}),
@@ -187,6 +194,7 @@ constexpr row SHAFT_FOOT[] = {
         reply({WORD_STAIRWELL}, 1453),
         reply({WORD_FLOOR}, 3537, arg(23)),
         reply({WORD_LANDING}, 3537, arg(24)),
+        reply({WORD_OPENING}, 2903, arg(WORD_OPENING)),
         let({PLACE_LAKESIDE_CHAMBER}, VAR_COMMAND_STATUS, 1),
         reply({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR, WORD_CRAWL}, 2903, arg_of(VAR_ARG2)),
         ret(),
@@ -221,6 +229,8 @@ constexpr row BASIN[] = {
         reply(1666),
     end(),
     when(into_the_basin, reply(2923)),
+    // Climbing the fissure, or the crack it opens from, is going up into it.
+    when(has_word(WORD_CLIMB).AND(has_any_word({PLACE_FISSURE, WORD_CRACK})), let(VAR_COMMAND_STATUS, 1)),
     moving(),
         go({WORD_WEST, WORD_OUT, PLACE_SHAFT_FOOT}, PLACE_SHAFT_FOOT),
         go({WORD_NORTH, WORD_CRACK, PLACE_FISSURE}, PLACE_FISSURE),
@@ -296,6 +306,8 @@ constexpr row CHUTE_MOUTH[] = {
 // which of its words it leaves to the word procedures.
 cond_fold guise(int g) { return cond(value[PLACE_CHANGING_ROOM] == g); }
 cond_fold heading_holds_back() { return cond(carried(OBJ_HEADING)).AND(value[OBJ_HEADING] >= 6).AND(value[OBJ_HEADING] <= 8); }
+// A command of two words whose second names a thing the room shows.
+cond_fold names_a_thing_here() { return cond(words() > 1).AND(named_here(arg2())); }
 
 // Place 318: changing room.
 constexpr row CHANGING_ROOM[] = {
@@ -329,6 +341,9 @@ constexpr row CHANGING_ROOM[] = {
         reply({WORD_SAND}, 3539, arg_of(PLACE_CHANGING_ROOM)),
         ret(),
     end(),
+    // Climbing or crossing a thing the room shows does nothing; with nothing
+    // named, there is nothing here to climb or cross.
+    when(names_a_thing_here, reply({WORD_CROSS, WORD_CLIMB}, 2037, arg_of(VAR_ARG2))),
     reply({WORD_CROSS}, 2622, arg(2)),
     reply({WORD_CLIMB}, 3492),
     group({WORD_THROW}),
@@ -374,6 +389,7 @@ cond_fold came_from(int place) { return cond(value[VAR_THERE] == place); }
 constexpr row NARROW_WAY[] = {
     look(),
         let({WORD_TUNNEL, WORD_PASSAGE, PLACE_CORRIDOR}, VAR_COMMAND_STATUS, 1),
+        reply({WORD_WALL, WORD_ROCK}, 3537, arg(31)),
         ret(),
     end(),
     moving(),
@@ -404,6 +420,7 @@ constexpr row WATCHERS_PASSAGE[] = {
         reply({PLACE_RECESS, PLACE_DELL}, 2927),
         reply({OBJ_STEPS, WORD_GO}, 3537, arg(3)),
         when(has_word(WORD_BANNERS).AND(value_is(OBJ_WATCHER, 2)), reply(3165, arg(WORD_BANNERS))),
+        reply({WORD_WALL}, 3537, arg(33)),
         let({WORD_TUNNEL, WORD_PASSAGE, PLACE_CORRIDOR}, VAR_COMMAND_STATUS, 1),
         ret(),
     end(),
@@ -450,6 +467,8 @@ constexpr row HEAD_OF_THE_STEPS[] = {
         ret(),
     end(),
     when(watcher_at_rest, add(OBJ_WATCHER, 1)),
+    // Climbing the steps is going down them.
+    let(all({WORD_CLIMB, OBJ_STEPS}), VAR_COMMAND_STATUS, 1),
     moving(),
         go({WORD_NORTH, PLACE_EAST_VAULT_LANDING}, PLACE_EAST_VAULT_LANDING),
         go({WORD_SOUTH}, PLACE_WATCHERS_PASSAGE),
@@ -502,11 +521,14 @@ constexpr member STEPS[] = {
       end(), mark({OBJ_STEPS, WORD_PAGE_LENGTH}), land(PLACE_MIDDLE_STEPS, 1682)}},
     {PLACE_MIDDLE_STEPS,
      {0, 1, 0},
-     {moving(), go({WORD_UP}, PLACE_UPPER_STEPS), go({WORD_DOWN, OBJ_STEPS}, PLACE_FOOT_OF_STEPS),
+     {let(all({WORD_IN, WORD_TUNNEL}), VAR_COMMAND_STATUS, 1), moving(), go({WORD_UP}, PLACE_UPPER_STEPS), go({WORD_DOWN, OBJ_STEPS}, PLACE_FOOT_OF_STEPS),
       go({WORD_NORTH, WORD_OUT, WORD_PASSAGE, PLACE_CORRIDOR, WORD_TUNNEL}, PLACE_WHISPER_CHAMBER),
       reply({PLACE_STAIRWAY}, 1425), end(),
       mark({OBJ_STEPS, WORD_PASSAGE, PLACE_CORRIDOR, WORD_TUNNEL, PLACE_STAIRWAY}), land(PLACE_FOOT_OF_STEPS, 1682)}},
-    {PLACE_FOOT_OF_STEPS, {0, 0, 1}, {moving(), go({WORD_UP, OBJ_STEPS}, PLACE_MIDDLE_STEPS), end(), mark({OBJ_STEPS})}},
+    {PLACE_FOOT_OF_STEPS,
+     {0, 0, 1},
+     {let(all({WORD_CLIMB, OBJ_STEPS}), VAR_COMMAND_STATUS, 1), moving(), go({WORD_UP, OBJ_STEPS}, PLACE_MIDDLE_STEPS),
+      end(), mark({OBJ_STEPS})}},
 };
 
 // Places 327: upper steps; 328: middle steps; 329: foot of the steps.
@@ -524,7 +546,7 @@ constexpr row STEP[] = {
             let({PLACE_STAIRWAY}, VAR_COMMAND_STATUS, 1),
         end(),
         member_group(AT_FOOT),
-            reply({WORD_FLOOR, PLACE_STAIRWAY}, 3537, arg(15)),
+            reply({WORD_FLOOR, PLACE_STAIRWAY, WORD_STONE}, 3537, arg(15)),
         end(),
         ret(),
     end(),
@@ -548,6 +570,7 @@ constexpr row WHISPER_CHAMBER[] = {
         reply({OBJ_STEPS}, 3537, arg(12)),
         reply({WORD_ARCH}, 3537, arg(13)),
         reply({WORD_NICHES}, 3537, arg(14)),
+        reply({WORD_OPENING}, 2903, arg(WORD_OPENING)),
         ret(),
     end(),
     group(travel_word_said),
@@ -559,10 +582,12 @@ constexpr row WHISPER_CHAMBER[] = {
             end(),
         end(),
     end(),
+    // Going in by the arch, the opening or the niche is a move.
+    when(has_word(WORD_IN).AND(has_any_word({WORD_ARCH, WORD_OPENING, WORD_NICHES})), let(VAR_COMMAND_STATUS, 1)),
     moving(),
         go({WORD_SOUTH}, PLACE_MIDDLE_STEPS),
-        go({WORD_WEST}, PLACE_INSCRIBED_ARCH),
-        go({WORD_EAST, WORD_WALL}, PLACE_SIDE_NICHE),
+        go({WORD_WEST, WORD_ARCH}, PLACE_INSCRIBED_ARCH),
+        go({WORD_EAST, WORD_WALL, WORD_OPENING, WORD_NICHES}, PLACE_SIDE_NICHE),
         call({WORD_TUNNEL, WORD_PASSAGE, PLACE_CORRIDOR}, p329, ref(PLACE_MIDDLE_STEPS), ref(WORD_SOUTH),
              ref(PLACE_INSCRIBED_ARCH), ref(WORD_WEST)),
     end(),
@@ -608,12 +633,13 @@ constexpr row INSCRIBED_ARCH[] = {
             reply(1885, arg_of(OBJ_TABLET)),
         end(),
     end(),
-    // Reading the arch is reading the tablet above it.
+    // Reading the arch, or its writing, is reading the tablet above it.
     reply(all({WORD_READ, WORD_ARCH}), 2283, arg(0)),
+    reply(all({WORD_READ, WORD_LABEL}), 2283, arg(0)),
     look(),
         reply({WORD_LABEL, OBJ_CARVING, OBJ_GLYPHS, OBJ_SIGN}, 3135),
-        reply({WORD_ARCH}, 3136),
-        reply({WORD_OUT}, 2903, arg(WORD_PASSAGE)),
+        reply({WORD_ARCH, WORD_STONE}, 3136),
+        reply({WORD_OUT, WORD_PASSAGE}, 2903, arg(WORD_PASSAGE)),
         reply({PLACE_WEST_END_OF_GALLERY}, 3537, arg(16)),
         ret(),
     end(),
@@ -683,6 +709,8 @@ constexpr row MAZE_CROSSING[] = {
         reply({PLACE_WEST_END_OF_GALLERY}, 3537, arg(16)),
         reply({PLACE_CRAWL_CROSSING}, 3537, arg(19)),
         reply({WORD_NOOK}, 3537, arg(21)),
+        reply({WORD_HALL}, 2903, arg(WORD_HALL)),
+
         let({WORD_MAZE}, VAR_COMMAND_STATUS, 1),
         ret(),
     end(),
@@ -703,6 +731,8 @@ cond_fold candlestick_unmoved() { return cond(value[OBJ_CANDLESTICK] == 0); }
 constexpr row SCRIBES_NOOK[] = {
     when([] { return cond(has(WORD_SCROLL)).AND(candlestick_unmoved()); }, rewrite(WORD_SCROLL, OBJ_CANDLESTICK)),
     call(p185, ref(OBJ_GLYPHS)),
+    // Reading the wall is reading what is cut into it.
+    reply(all({WORD_READ, WORD_WALL}), 3300, arg(4)),
     group({WORD_LETTERS, OBJ_LETTERING, OBJ_GLYPHS, OBJ_SIGN, WORD_LABEL, OBJ_CARVING}),
         reply({WORD_LOOK, WORD_READ}, 2971),
         reply({WORD_TAKE}, 1885, arg(WORD_LETTERS)),
@@ -719,10 +749,10 @@ constexpr row SCRIBES_NOOK[] = {
             when(candlestick_unmoved, say_as(SAY_STOP, OBJ_CANDLESTICK, 0)),
             reply(2969, arg(WORD_OUTCROP)),
         end(),
+        // The recess is the nook itself: a bare look.
         let({PLACE_RECESS}, VAR_COMMAND_STATUS, 1),
         when(has_word(WORD_WALL).AND(value_is(OBJ_INCENSE, 0)), say_as(SAY_STOP, OBJ_INCENSE, 0)),
         reply({WORD_OUT, WORD_DOORWAY}, 2903, arg(WORD_DOORWAY)),
-        reply({PLACE_RECESS}, 1425),
         ret(),
     end(),
     reply({WORD_OUTCROP}, 2037, arg(WORD_OUTCROP)),
@@ -756,12 +786,12 @@ constexpr row HALL[] = {
     end(),
     look(),
         member_group(INNER),
-            reply({WORD_THRONE}, 3169),
+            reply({WORD_THRONE, WORD_STONE}, 3169),
             reply({WORD_ENAMEL, OBJ_AMULET, WORD_STAFF}, 3171),
             when([] { return cond(has(WORD_ROPE)).AND(lies_here(OBJ_SHEET)); }, reply(3170)),
         end(),
         reply({WORD_FLOOR, PLACE_CROSSWAY, WORD_TABLE}, 3167),
-        reply({WORD_BENCH, WORD_WALL}, 3166),
+        reply({WORD_BENCH, WORD_WALL, WORD_STONE}, 3166),
         reply({WORD_CREVICE, WORD_BANNERS}, 3164),
         member_group(OUTER),
             reply({WORD_DOORWAY, WORD_MAZE}, 2903, arg(WORD_DOORWAY)),
@@ -798,6 +828,7 @@ constexpr row HALL[] = {
 constexpr row SIDE_PASSAGE[] = {
     look(),
         let({WORD_TUNNEL, WORD_PASSAGE, PLACE_CORRIDOR}, VAR_COMMAND_STATUS, 1),
+        reply({WORD_ROCK}, 3537, arg(32)),
         ret(),
     end(),
     moving(),
@@ -816,12 +847,15 @@ constexpr row FORK_CHAMBER[] = {
         reply({PLACE_CEILING, WORD_UP}, 2019, arg(7)),
         reply({WORD_SILVER, WORD_WALL}, 2997),
         reply({WORD_NICHES}, 3537, arg(4)),
+        reply({WORD_PASSAGE}, 2902, arg(WORD_PASSAGE)),
         let({PLACE_LAKESIDE_CHAMBER}, VAR_COMMAND_STATUS, 1),
         ret(),
     end(),
     reply(all({WORD_TAKE, WORD_SILVER}), 3428),
+    // Going into the niche is a move.
+    when(has_word(WORD_IN).AND(has_any_word({WORD_NICHES, PLACE_VIAL_NICHE})), let(VAR_COMMAND_STATUS, 1)),
     moving(),
-        go({WORD_NORTHEAST, PLACE_VIAL_NICHE}, PLACE_VIAL_NICHE),
+        go({WORD_NORTHEAST, PLACE_VIAL_NICHE, WORD_NICHES}, PLACE_VIAL_NICHE),
         go({WORD_NORTHWEST, PLACE_QUIET_PASSAGE}, PLACE_QUIET_PASSAGE),
         go({WORD_SOUTH}, PLACE_SIDE_PASSAGE),
         reply({PLACE_LAKESIDE_CHAMBER}, 1425),
@@ -846,6 +880,8 @@ constexpr row VIAL_NICHE[] = {
 // The hound waits in the quiet passage until the player turns back; then it
 // comes along.
 constexpr row QUIET_PASSAGE[] = {
+    // Reading the wall or its graffiti is reading what is cut into it.
+    group({WORD_READ}), reply({WORD_WALL}, 3300, arg(3)), reply({WORD_GRAFFITI}, 2955), end(),
     look(),
         reply({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, 2903, arg(WORD_PASSAGE)),
         reply({OBJ_GLIMMER}, 2954),
@@ -880,6 +916,7 @@ constexpr row PRECIPICE[] = {
         reply({OBJ_RAVINE}, 2046),
         reply({WORD_DROP}, 3537, arg(18)),
         reply({WORD_SPRING, WORD_STREAM}, 2047),
+        when(object_not_near(OBJ_LIQUID_1), reply({OBJ_LIQUID_1}, 2047)),
         reply({OBJ_GLIMMER, WORD_OVERHANG, PLACE_FALLS_NOOK}, 2048),
         let({PLACE_PRECIPICE}, VAR_COMMAND_STATUS, 1),
         ret(),
@@ -889,6 +926,9 @@ constexpr row PRECIPICE[] = {
         mark(),
         ret(),
     end(),
+    // The water falls somewhere far below, out of reach.
+    when(object_not_near(OBJ_LIQUID_1).AND(has_any_word({WORD_TAKE, WORD_OPEN, WORD_READ, WORD_RUB, WORD_SEARCH, WORD_CROSS})),
+         step({OBJ_LIQUID_1}, scenery_reply)),
     let(all({WORD_CLIMB, WORD_DOWN}), VAR_COMMAND_STATUS, 1),
     when(has_word(WORD_SAY).AND(has_any_word({WORD_MAGIC_TRAVEL_2, PLACE_FAR_END_OF_SQUEEZE})),
          let(VAR_COMMAND_STATUS, 1)),

@@ -327,8 +327,10 @@ constexpr row LAST_LEDGE[] = {
     reply({WORD_WAVE}, 2893),
     when(has_any_word({WORD_DROP, WORD_JUMP}).AND(has_any_word({WORD_DOWN, WORD_IN, WORD_OFF})),
          let(VAR_COMMAND_STATUS, 1)),
+    // Climbing the stair is going back up it.
+    let(all({WORD_CLIMB, WORD_STAIRS}), VAR_COMMAND_STATUS, 1),
     moving(),
-        go({WORD_UP, WORD_BACK, WORD_OUT}, PLACE_GRATE, 2880),
+        go({WORD_UP, WORD_BACK, WORD_OUT, WORD_STAIRS}, PLACE_GRATE, 2880),
         call({WORD_JUMP, WORD_DROP}, p224, num(0)),
     end(),
     mark({WORD_LEDGE, WORD_SHELF, WORD_SKY}),

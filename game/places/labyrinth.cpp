@@ -158,15 +158,19 @@ int opal_dead_end() {
 
 // Place 389: gateway.
 constexpr row GATEWAY[] = {
+    // The gateway is no thing to carry off.
+    when(has_word(WORD_TAKE), step({PLACE_GATEWAY}, scenery_reply)),
     call(p448),
     look(),
         reply({PLACE_UNDERCROFT, WORD_RAMP, WORD_DOWN}, 3080),
         reply({WORD_ARCH, WORD_STONE}, 3077),
         ret(),
     end(),
+    // Going in by the ramp, or climbing down it, is sliding down it.
+    when(has_any_word({WORD_IN, WORD_CLIMB}).AND(has_any_word({PLACE_UNDERCROFT, WORD_RAMP})), let(VAR_COMMAND_STATUS, 1)),
     moving(),
         go({WORD_NORTHWEST}, PLACE_LABYRINTH_APPROACH),
-        go({WORD_DOWN, WORD_EAST, PLACE_UNDERCROFT, PLACE_LABYRINTH_673}, PLACE_UNDERCROFT, 1589),
+        go({WORD_DOWN, WORD_EAST, PLACE_UNDERCROFT, PLACE_LABYRINTH_673, WORD_RAMP}, PLACE_UNDERCROFT, 1589),
     end(),
     mark({PLACE_UNDERCROFT, WORD_RAMP, WORD_ARCH}),
     // What is thrown from here slides down the ramp.
@@ -181,6 +185,7 @@ constexpr row UNDERCROFT[] = {
         reply({PLACE_LABYRINTH_673, WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, 3288, arg(2)),
         reply({WORD_STONE}, 3078),
     end(),
+    when(has_word(WORD_TAKE), step({PLACE_GATEWAY}, scenery_reply)),
     call(p448),
     look(),
         reply({PLACE_UNDERCROFT, WORD_RAMP}, 3080),
@@ -213,6 +218,8 @@ constexpr row HEART[] = {
         reply({WORD_LOOK, WORD_READ}, 2143, arg_of(VAR_ARG2)),
         reply({WORD_TAKE, WORD_KICK, WORD_PUSH, WORD_PULL, WORD_BREAK}, 2052),
     end(),
+    // Reading the wall is reading what is cut into it.
+    reply(all({WORD_READ, WORD_WALL}), 3300, arg(5)),
     look(),
         reply({PLACE_LABYRINTH_673}, 3288, arg(3)),
         // Looking at the chamber, or the heart, is looking about.

@@ -19,9 +19,11 @@ constexpr row LADDER_HALL[] = {
     // "Steps" here are the spiral staircase.
     rewrite(OBJ_STEPS, OBJ_STAIRCASE),
     look(),
-        reply({PLACE_CEILING, WORD_UP}, 2019, arg(0)),
+        // The hall is tall: its roof is the rock the staircase climbs to.
+        reply({PLACE_CEILING, PLACE_WELL_HEAD, WORD_UP}, 2019, arg(14)),
         reply({PLACE_LADDER_TOP, WORD_BALCONY}, 2919, arg(0)),
         reply({OBJ_STAIRCASE, WORD_HANDHOLDS, WORD_CREVICE, PLACE_CROSSWAY, WORD_HOLE, WORD_SPIRAL}, 2933, arg(0)),
+        reply({WORD_PASSAGE}, 2902, arg(WORD_PASSAGE)),
         ret(),
     end(),
     group({OBJ_LADDER}),
@@ -32,11 +34,15 @@ constexpr row LADDER_HALL[] = {
     // "Up the ladder" and "go ladder" are climbing it.
     when(has_word(OBJ_LADDER).AND(has_any_word({WORD_UP, WORD_GO})), let_ref(VAR_ARG1, WORD_CLIMB)),
     when(has_word(WORD_CLIMB).AND(has_any_word({WORD_UP, OBJ_LADDER})), let(VAR_COMMAND_STATUS, 1)),
+    // Climbing the staircase, or its handholds, is going up it (climbing alone is the ladder).
+    group(has_word(WORD_CLIMB).AND(has_any_word({OBJ_STAIRCASE, WORD_HANDHOLDS}))), let_ref(VAR_ARG1, WORD_UP), let(VAR_COMMAND_STATUS, 1), end(),
+    // Going in by the way it names is a move.
+    when(has_word(WORD_IN).AND(has_any_word({WORD_HOLE, WORD_CREVICE})), let(VAR_COMMAND_STATUS, 1)),
     moving(),
         go({WORD_CLIMB}, PLACE_LADDER_TOP),
         go({WORD_NORTH}, PLACE_FIVE_WAYS),
         go({WORD_WEST}, PLACE_SIDE_CELL),
-        go({WORD_UP}, PLACE_TIMEKEEPERS_ROOM),
+        go({WORD_UP, WORD_CREVICE}, PLACE_TIMEKEEPERS_ROOM),
         go({WORD_DOWN, WORD_HOLE}, PLACE_CHEST_ROOM),
         call({OBJ_STAIRCASE}, p329, ref(PLACE_TIMEKEEPERS_ROOM), ref(WORD_UP), ref(PLACE_CHEST_ROOM), ref(WORD_DOWN)),
     end(),
@@ -62,9 +68,15 @@ constexpr row LADDER_TOP[] = {
         reply({PLACE_LADDER_TOP}, 2919, arg(1)),
         reply({WORD_BALCONY}, 3446),
         reply({WORD_DOWN}, 3243),
+        reply({WORD_HALL}, 2903, arg(WORD_HALL)),
         ret(),
     end(),
-    reply({WORD_PEG}, 1425),
+    // The peg holds the ladder: going to it is being here; anything else
+    // done to it does nothing.
+    when(has_word(WORD_GO).OR(word_count(1)), reply({WORD_PEG}, 1425)),
+    reply({WORD_PEG}, 2037, arg(WORD_PEG)),
+    // Climbing the ladder is going back down it.
+    let(all({WORD_CLIMB, OBJ_LADDER}), VAR_COMMAND_STATUS, 1),
     moving(),
         go({WORD_OUT, WORD_CLIMB, WORD_DOWN}, PLACE_LADDER_HALL),
     end(),
@@ -80,6 +92,8 @@ constexpr row SIDE_CELL[] = {
     look(),
         let({PLACE_LAKESIDE_CHAMBER}, VAR_COMMAND_STATUS, 1),
         reply({PLACE_CEILING, WORD_UP}, 2019, arg(1)),
+        reply({WORD_WALL}, 3514, arg(9)),
+        reply({WORD_HALL}, 2903, arg(WORD_HALL)),
         ret(),
     end(),
     moving(),
@@ -107,8 +121,9 @@ constexpr row ANTECHAMBER[] = {
     when(statuette_taken_from_giant, reply(3440)),
     look(),
         when(giant_roused, reply(3440)),
-        reply({WORD_LIGHT}, 3117),
+        reply({WORD_LIGHT, PLACE_CEILING, PLACE_WELL_HEAD, WORD_UP, WORD_CRACK}, 3117),
         reply({WORD_OPENING}, 2902, arg(WORD_OPENING)),
+        reply({WORD_PASSAGE}, 2902, arg(WORD_PASSAGE)),
         reply({PLACE_ANTECHAMBER}, 3514, arg(0)),
         reply({PLACE_SLUICE}, 3514, arg(1)),
         reply({PLACE_LABYRINTH_673}, 3514, arg(2)),
@@ -118,9 +133,11 @@ constexpr row ANTECHAMBER[] = {
     end(),
     // Any other command here once every treasure is home wakes the hills.
     when(value_is(VAR_PHASE, 4), call(p149)),
+    // Going in by the way it names is a move.
+    when(has_word(WORD_IN).AND(has_any_word({WORD_OPENING, PLACE_SLUICE})), let(VAR_COMMAND_STATUS, 1)),
     moving(),
         reply({PLACE_ANTECHAMBER, PLACE_LAKESIDE_CHAMBER}, 1425),
-        go({WORD_NORTH, PLACE_SLUICE}, PLACE_SLUICE),
+        go({WORD_NORTH, PLACE_SLUICE, WORD_OPENING}, PLACE_SLUICE),
         go({WORD_SOUTH, PLACE_LABYRINTH_673}, PLACE_LITTLE_LABYRINTH_454),
         go({WORD_EAST, PLACE_CROSSWAYS}, PLACE_CROSSWAYS),
     end(),
@@ -143,7 +160,7 @@ constexpr row SLUICE[] = {
     look(),
         reply({WORD_FLOODGATE}, 2535, arg(WORD_FLOODGATE)),
         reply({PLACE_CEILING, WORD_UP}, 2019, arg(13)),
-        reply({PLACE_BASIN}, 3514, arg(3)),
+        reply({PLACE_BASIN, WORD_WALL}, 3514, arg(3)),
         reply({WORD_ROCK}, 2699),
         reply({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, 3162),
         reply({WORD_FLOOR, OBJ_LEVER, WORD_DOWN, WORD_LID}, 2115, arg_of(PLACE_SLUICE)),
@@ -152,6 +169,7 @@ constexpr row SLUICE[] = {
         let({PLACE_SLUICE}, VAR_COMMAND_STATUS, 1),
         ret(),
     end(),
+    when(has_word(WORD_RUB), step({PLACE_BASIN}, scenery_reply)),
     // The lever works the gate; once the hills have woken it stays shut.
     group({OBJ_LEVER}),
         group({WORD_LIFT, WORD_PULL, WORD_PUSH}),
@@ -293,6 +311,8 @@ constexpr row WEB_CELL[] = {
 constexpr row STAIR_FOOT[] = {
     call(p185, ref(OBJ_GLYPHS)),
     call(p297, ref(1933), ref(OBJ_GLYPHS)),
+    // Reading the wall is reading what is cut into it.
+    reply(all({WORD_READ, WORD_WALL}), 3300, arg(1)),
     group({WORD_CISTERN}),
         reply({WORD_LOOK}, 3187),
         reply({WORD_BREAK, WORD_PUSH, WORD_PULL}, 3186),
@@ -309,10 +329,16 @@ constexpr row STAIR_FOOT[] = {
     look(),
         reply({PLACE_CEILING, WORD_UP}, 2019, arg(14)),
         reply({OBJ_STEPS}, 2748),
+        reply({WORD_WALL}, 3514, arg(10)),
         reply({WORD_OPENING, WORD_HOLE}, 2903, arg(WORD_OPENING)),
         let({PLACE_STAIR_FOOT}, VAR_COMMAND_STATUS, 1),
         ret(),
     end(),
+    // Going in by the way it names is a move.
+    when(has_word(WORD_IN).AND(has_any_word({WORD_OPENING, WORD_HOLE})), let(VAR_COMMAND_STATUS, 1)),
+    // Climbing the steps is going by them.
+    let(all({WORD_CLIMB, OBJ_STEPS}), VAR_COMMAND_STATUS, 1),
+
     moving(),
         go({WORD_UP, OBJ_STEPS}, PLACE_STAIR_LANDING),
         go({WORD_IN, WORD_SOUTH, WORD_OPENING, WORD_HOLE}, PLACE_BRINK_OF_DROP, 1704),
@@ -332,6 +358,11 @@ constexpr row STAIR_LANDING[] = {
         reply({PLACE_GLINT_GROTTO}, 3514, arg(5)),
         ret(),
     end(),
+    // Going in by the way it names is a move.
+    when(has_word(WORD_IN).AND(has_any_word({PLACE_GLINT_GROTTO, WORD_ENTRANCE, OBJ_TRAPDOOR})), let(VAR_COMMAND_STATUS, 1)),
+    // Climbing the steps is going up them.
+    group(all({WORD_CLIMB, OBJ_STEPS})), let_ref(VAR_ARG1, WORD_UP), let(VAR_COMMAND_STATUS, 1), end(),
+
     moving(),
         go({WORD_DOWN}, PLACE_STAIR_FOOT),
         go({WORD_UP}, PLACE_CROSSWAYS),
@@ -360,12 +391,15 @@ constexpr row BRINK[] = {
         reply({OBJ_STEPS, OBJ_STAIRCASE}, 3082),
         reply({PLACE_LAKESIDE_CHAMBER, OBJ_CHUTE}, 3083),
         reply({WORD_WALL, PLACE_CEILING}, 3084),
-        reply({WORD_FLOOR, WORD_BRINK, WORD_SHELF}, 3085),
+        reply({WORD_FLOOR, WORD_BRINK, WORD_SHELF, WORD_ROCK}, 3085),
         reply({WORD_STONEWORK}, 3086),
         reply({PLACE_CROSSWAY, WORD_STAIRWELL}, 3087),
         let({PLACE_BRINK_OF_DROP}, VAR_COMMAND_STATUS, 1),
         ret(),
     end(),
+    // The water is far below, out of reach.
+    when(object_not_near(OBJ_LIQUID_1).AND(has_any_word({WORD_TAKE, WORD_OPEN, WORD_READ, WORD_RUB, WORD_SEARCH, WORD_CROSS})),
+         step({OBJ_LIQUID_1}, scenery_reply)),
     when(has_word(OBJ_BEAM).AND(has_any_word({WORD_DOWN, WORD_IN})), let(VAR_COMMAND_STATUS, 1)),
     group({PLACE_CROSSWAY}),
         reply({WORD_PUSH}, 2493, arg_of(PLACE_CROSSWAY)),
@@ -434,6 +468,8 @@ constexpr row LOWER_LEDGE[] = {
 
 // Place 464: stair shaft.
 constexpr row STAIR_SHAFT[] = {
+    // Reading the wall or its graffiti is reading what is cut into it.
+    group({WORD_READ}), reply({WORD_WALL}, 3300, arg(2)), reply({WORD_GRAFFITI}, 3178), end(),
     look(),
         group({OBJ_STEPS, OBJ_STAIRCASE}),
             tell(3242),
@@ -447,6 +483,8 @@ constexpr row STAIR_SHAFT[] = {
         ret(),
     end(),
     reply(all({WORD_TAKE, WORD_SILVER}), 3179),
+    // Climbing the stair is going up it.
+    group(all({WORD_CLIMB, WORD_STAIRS})), let_ref(VAR_ARG1, WORD_UP), let(VAR_COMMAND_STATUS, 1), end(),
     moving(),
         // The orb far below catches the eye of whoever goes by.
         set_flag(OBJ_ORB, OFLAG_SEEN),

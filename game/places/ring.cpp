@@ -33,6 +33,15 @@ consteval row ring_onward_reversed(int k) {
                 ref(compass(k)));
 }
 
+// Water the place shows, named with a verb that has no sense for it: the
+// verb's own reply. Where no water is at hand, taking it too; where the
+// stream runs, taking it is drawing it, which the liquid words answer.
+constexpr row WATER_OUT_OF_REACH =
+    when(object_not_near(OBJ_LIQUID_1).AND(has_any_word({WORD_TAKE, WORD_OPEN, WORD_READ, WORD_RUB, WORD_SEARCH, WORD_CROSS})),
+         step({OBJ_LIQUID_1}, scenery_reply));
+constexpr row WATER_RUNNING =
+    when(has_any_word({WORD_OPEN, WORD_READ, WORD_RUB, WORD_SEARCH, WORD_CROSS}), step({OBJ_LIQUID_1}, scenery_reply));
+
 cond_fold wading_for_the_glint() { return cond(keyword(WORD_IN, WORD_WAIT, -1)).AND(anyof(WORD_GLINT, OBJ_MIRROR,
                                                        -1)); }
 
@@ -49,11 +58,13 @@ constexpr row RING_547[] = {
         reply({PLACE_DEPOSIT, PLACE_SANCTUM, WORD_ISLET}, 2593, arg_of(VAR_ARG2)),
         reply({WORD_HOLLOW}, 2593, arg(WORD_ISLET)),
         reply({WORD_GLINT, OBJ_MIRROR}, 2866),
+        reply({WORD_SURFACE}, 3298),
         reply({WORD_GO}, 3541, arg(0)),
         reply({OBJ_BOWL}, 3541, arg(2)),
         ret(),
     end(),
     when(wading_for_the_glint, reply(2867)),
+    WATER_OUT_OF_REACH,
     moving(),
         ring_on(0),
         ring_back(0),
@@ -81,6 +92,9 @@ constexpr row RING_548[] = {
         ret(),
     end(),
     when(wading_for_the_glint, reply(2867)),
+    WATER_OUT_OF_REACH,
+    // Climbing the ramp is going up it to the bastion.
+    let(all({WORD_CLIMB, WORD_RAMP}), VAR_COMMAND_STATUS, 1),
     moving(),
         ring_back(1),
         ring_on(1),
@@ -103,6 +117,8 @@ constexpr row RING_549[] = {
         reply({WORD_GO}, 3541, arg(0)),
         ret(),
     end(),
+    // Climbing the ramp or the terraces is going up them.
+    when(has_word(WORD_CLIMB).AND(has_any_word({WORD_RAMP, WORD_TERRACES})), let(VAR_COMMAND_STATUS, 1)),
     moving(),
         ring_back(2),
         ring_on(2),
@@ -144,6 +160,8 @@ constexpr row RING_551[] = {
         reply({WORD_GO}, 3541, arg(0)),
         ret(),
     end(),
+    // Climbing the ramp or the terraces is going up them.
+    when(has_word(WORD_CLIMB).AND(has_any_word({WORD_RAMP, WORD_TERRACES})), let(VAR_COMMAND_STATUS, 1)),
     moving(),
         ring_back(4),
         ring_on(4),
@@ -185,6 +203,8 @@ constexpr row RING_553[] = {
         reply({WORD_GO}, 3541, arg(0)),
         ret(),
     end(),
+    // Climbing the ramp or the terraces is going up them.
+    when(has_word(WORD_CLIMB).AND(has_any_word({WORD_RAMP, WORD_TERRACES})), let(VAR_COMMAND_STATUS, 1)),
     moving(),
         ring_on(6),
         ring_back(6),
@@ -241,6 +261,8 @@ constexpr row ANNEXE_LANDING[] = {
         reply({PLACE_WEST_END_OF_GALLERY}, 2743, arg(1)),
         reply({WORD_HOLLOW}, 2773, arg(WORD_HOLLOW)),
         reply({WORD_GO}, 3541, arg(1)),
+        reply({WORD_PASSAGE}, 2902, arg(WORD_PASSAGE)),
+        reply({WORD_HALL}, 2903, arg(WORD_HALL)),
         ret(),
     end(),
     moving(),
@@ -328,11 +350,15 @@ constexpr row ANNEXE_HALL[] = {
         reply({WORD_TERRACES}, 1767, arg(1)),
         reply({WORD_WALL}, 3541, arg(17)),
         reply({OBJ_STEPS}, 3541, arg(18)),
+        reply({WORD_PASSAGE}, 2902, arg(WORD_PASSAGE)),
         ret(),
     end(),
+    // Climbing the steps (or the terraces) is going up them, climbing the
+    // ramp going down it.
+    when(has_word(WORD_CLIMB).AND(has_any_word({OBJ_STEPS, WORD_TERRACES, WORD_RAMP})), let(VAR_COMMAND_STATUS, 1)),
     moving(),
         go({WORD_WEST, WORD_DOWN, WORD_RAMP}, PLACE_ANNEXE_LANDING),
-        go({WORD_NORTHEAST, WORD_UP, WORD_TERRACES}, PLACE_COUNTING_ROOM),
+        go({WORD_NORTHEAST, WORD_UP, WORD_TERRACES, OBJ_STEPS}, PLACE_COUNTING_ROOM),
         go({WORD_SOUTH}, PLACE_OVERLOOK),
         reply({PLACE_WEST_END_OF_GALLERY}, 2160, arg(0)),
     end(),
@@ -366,6 +392,8 @@ constexpr row OVERLOOK[] = {
         tell(2837),
         call(p154),
     end(),
+    // Climbing the ramp or the terraces is going up them.
+    when(has_word(WORD_CLIMB).AND(has_any_word({WORD_RAMP, WORD_TERRACES})), let(VAR_COMMAND_STATUS, 1)),
     moving(),
         go({WORD_NORTHWEST, WORD_UP, WORD_RAMP, WORD_CLIMB, WORD_TERRACES}, PLACE_ANNEXE_HALL),
         go({WORD_SOUTHEAST, WORD_DOWN}, PLACE_RING_WALK_549),
@@ -403,6 +431,7 @@ constexpr row SNAG_NEAR_END[] = {
         reply({WORD_SHELF}, 3245),
         reply({OBJ_BRIDGE}, 1765, arg_of(OBJ_SNAG)),
         reply({WORD_RAMP}, 2856),
+        reply({WORD_CRACK}, 2903, arg(WORD_CRACK)),
         ret(),
     end(),
     when(has_word(WORD_CLIMB).AND(has_any_word({WORD_DOWN, PLACE_FOOTBRIDGE})), reply(1764)),
@@ -521,7 +550,7 @@ constexpr row SHRINE_LANDING[] = {
         reply({WORD_LOOKOUT, WORD_SKYLINE}, 2986),
         reply({PLACE_SHRINE}, 3541, arg(22)),
         reply({WORD_SHELF}, 3245),
-        reply({OBJ_SNAG}, 3541, arg(23)),
+        reply({OBJ_SNAG}, 3541, arg(24)),
         ret(),
     end(),
     group({WORD_CLIMB}),
@@ -554,6 +583,7 @@ constexpr row LOW_LANDING[] = {
         reply({OBJ_LIQUID_1}, 2595),
         ret(),
     end(),
+    WATER_OUT_OF_REACH,
     moving(),
         reply({WORD_WATERS, PLACE_WEST_END_OF_GALLERY, WORD_CLIFF}, 2638),
         go({WORD_NORTHWEST, WORD_DOWN}, PLACE_RING_WALK_553),
@@ -576,8 +606,10 @@ constexpr row CROSS_PASSAGE[] = {
         reply({PLACE_FOOTBRIDGE}, 2952, arg_of(PLACE_FOOTBRIDGE)),
         reply({OBJ_SNAG}, 3541, arg(16)),
         reply({WORD_POOL, OBJ_LIQUID_1}, 2595),
+        reply({WORD_FOREST}, 3297),
         ret(),
     end(),
+    WATER_OUT_OF_REACH,
     group({WORD_CANOPY}),
         reply({WORD_CLIMB}, 2669, arg(1)),
         reply(2431, arg(WORD_CANOPY)),
@@ -675,6 +707,8 @@ int scatter_the_carried() {
 }
 
 cond_fold jewel_counted() { return cond(value[PLACE_SANCTUM] <= 2).AND(carried(OBJ_JEWEL)); }
+// Down the steps of the opening: going, getting in or climbing down.
+cond_fold going_down_the_steps() { return cond(movement_guard()).OR(anyof(WORD_IN, WORD_CLIMB, -1)); }
 cond_fold leaving_with_the_jewel() {
     return cond(anyof(WORD_OUT, WORD_EAST, -1)).AND(value[PLACE_SANCTUM] <= 3).AND(near(OBJ_JEWEL));
 }
@@ -690,15 +724,19 @@ constexpr row SANCTUM[] = {
     group(value_is(PLACE_SANCTUM, 4)),
         reply({WORD_OUT, WORD_EAST}, 2423),
         group({WORD_LOOK}),
-            reply({WORD_HOLE}, 1385, arg(3)),
+            reply({WORD_HOLE, WORD_OPENING}, 1385, arg(3)),
             reply({WORD_DOWN, WORD_IN, OBJ_STEPS}, 2528),
         end(),
-        group({WORD_DOWN, WORD_IN, OBJ_STEPS, WORD_GO, WORD_HOLE}),
+        group({WORD_DOWN, WORD_IN, OBJ_STEPS, WORD_GO, WORD_HOLE, WORD_OPENING}),
             first(),
-                group(movement_guard),
+                group(going_down_the_steps),
                     step(scatter_the_carried),
                 end(),
-                reply(1403),
+                // Anything else done to the opening or its steps.
+                otherwise(),
+                    step(scenery_reply),
+                    reply(1403),
+                end(),
             end(),
         end(),
     end(),
@@ -712,7 +750,7 @@ constexpr row SANCTUM[] = {
         reply({WORD_OUT, WORD_DOORWAY}, 2777),
         reply({WORD_BENCH}, 2851, arg(0)),
         reply({WORD_PLINTH}, 2852),
-        reply({PLACE_SHRINE}, 3541, arg(24)),
+        reply({PLACE_SHRINE}, 3541, arg(23)),
         ret(),
     end(),
     group({WORD_WALL, WORD_FLOOR, WORD_CREVICE, WORD_BENCH}),
@@ -762,6 +800,7 @@ constexpr row FALLS_FOOT[] = {
         reply({PLACE_FALLS_NOOK}, 3541, arg(3)),
         ret(),
     end(),
+    WATER_RUNNING,
     reply(all({WORD_IN, WORD_STREAM}), 2710),
     when(has_word(WORD_CLIMB).AND(has_any_word({WORD_UP, WORD_WEST, WORD_ROCK, WORD_CLIFF})), let(VAR_COMMAND_STATUS, 1)),
     moving(),
@@ -792,6 +831,7 @@ constexpr row FALLS_MIDDLE[] = {
         reply({PLACE_PATH}, 3541, arg(7)),
         ret(),
     end(),
+    WATER_RUNNING,
     reply(all({WORD_IN, WORD_STREAM}), 2710),
     moving(),
         call({WORD_STREAM, WORD_STONE}, p329, ref(PLACE_FOOT_OF_FALLS), ref(WORD_NORTHEAST), ref(PLACE_HEAD_OF_FALLS),
@@ -822,6 +862,7 @@ constexpr row FALLS_HEAD[] = {
         reply({PLACE_PATH}, 3541, arg(9)),
         ret(),
     end(),
+    WATER_RUNNING,
     when(has_any_word({WORD_CLIMB, WORD_UP}).AND(has_any_word({WORD_UP, WORD_CRACK, WORD_CLIFF})), let(VAR_COMMAND_STATUS, 1)),
     reply(all({WORD_IN, WORD_STREAM}), 2710),
     moving(),
@@ -855,9 +896,10 @@ constexpr row CLIFF_TOP[] = {
         end(),
         reply({PLACE_FALLS_NOOK, WORD_GO}, 3541, arg(6)),
         reply({PLACE_PATH}, 3541, arg(10)),
+        reply({WORD_CRACK}, 2903, arg(WORD_CRACK)),
         ret(),
     end(),
-    when(has_word(WORD_CLIMB).AND(has_any_word({WORD_UP, WORD_DOWN, PLACE_BASTION, WORD_CROSS})),
+    when(has_word(WORD_CLIMB).AND(has_any_word({WORD_UP, WORD_DOWN, PLACE_BASTION, WORD_CROSS, WORD_CRACK})),
          let(VAR_COMMAND_STATUS, 1)),
     moving(),
         go({WORD_UP, WORD_EAST, PLACE_BASTION, WORD_CROSS}, PLACE_CLIFF_PATH),
@@ -889,6 +931,8 @@ constexpr row CLIFF_PATH[] = {
         reply({WORD_RAMP}, 2994),
         reply({PLACE_PRECIPICE}, 2995),
         reply({PLACE_PATH, WORD_DROP}, 3541, arg(11)),
+        reply({WORD_PASSAGE}, 2902, arg(WORD_PASSAGE)),
+        reply({WORD_FOREST}, 3297),
         ret(),
     end(),
     group({WORD_CLIMB}),
@@ -942,6 +986,8 @@ constexpr row BASTION[] = {
         reply({WORD_SHELF}, 3245),
         ret(),
     end(),
+    // Climbing the ramp is going down it; climbing the rungs, down them.
+    when(has_word(WORD_CLIMB).AND(has_any_word({WORD_RAMP, WORD_RUNGS})), let(VAR_COMMAND_STATUS, 1)),
     moving(),
         go({WORD_SOUTHEAST, WORD_RAMP, PLACE_WEST_END_OF_GALLERY}, PLACE_RING_WALK_548),
         reply({WORD_TERRACES}, 2630),
@@ -978,13 +1024,14 @@ constexpr row BEACON_WAY[] = {
         reply({WORD_RUSHES}, 3048),
         reply({PLACE_PATH, WORD_SHADOWS}, 3541, arg(12)),
         reply({PLACE_BASTION}, 3541, arg(14)),
+        reply({WORD_ROCK}, 3541, arg(25)),
         ret(),
     end(),
     group({WORD_JUMP}),
         mark(),
         ret(),
     end(),
-    when(has_any_word({WORD_CROSS, WORD_IN}).AND(has_word(WORD_RUNGS)), let(VAR_COMMAND_STATUS, 1)),
+    when(has_any_word({WORD_CROSS, WORD_IN, WORD_CLIMB}).AND(has_word(WORD_RUNGS)), let(VAR_COMMAND_STATUS, 1)),
     moving(),
         when(has_any_word({WORD_UP, WORD_BACK}).AND(value_is(VAR_THERE, PLACE_BASTION)), reply(2439)),
         reply({WORD_TERRACES}, 2630),
@@ -1014,7 +1061,7 @@ constexpr row DESCENT[] = {
         ret(),
     end(),
     when(has_any_word({WORD_CLIFF, WORD_ROCK, WORD_UP, WORD_WALL}).OR(word_count(1)), reply({WORD_CLIMB}, 1826, arg(1))),
-    when(has_any_word({WORD_IN, WORD_CROSS}).AND(has_word(WORD_RUNGS)), let(VAR_COMMAND_STATUS, 1)),
+    when(has_any_word({WORD_IN, WORD_CROSS, WORD_CLIMB}).AND(has_word(WORD_RUNGS)), let(VAR_COMMAND_STATUS, 1)),
     moving(),
         group({WORD_NORTHEAST, WORD_PEBBLES, PLACE_RUNE_DOOR}),
             when(beacon_burning, reply(2104, arg_of(OBJ_BEACON))),

@@ -64,7 +64,9 @@ constexpr row RIM[] = {
 
 // "Climb the steps", "steps up" and the like are moves.
 cond_fold climbs_the_steps_up() {
-    return cond(cond(anyof(WORD_CLIMB, OBJ_STEPS, -1)).AND(has(WORD_UP))).OR(keyword(WORD_CLIMB, OBJ_STEPS, -1));
+    return cond(cond(anyof(WORD_CLIMB, OBJ_STEPS, -1)).AND(has(WORD_UP)))
+        .OR(keyword(WORD_CLIMB, OBJ_STEPS, -1))
+        .OR(keyword(WORD_CLIMB, WORD_STAIRS, -1));
 }
 
 // Place 467: stair bottom.
@@ -77,9 +79,11 @@ constexpr row STAIR_BOTTOM[] = {
         ret(),
     end(),
     when(climbs_the_steps_up, let(VAR_COMMAND_STATUS, 1)),
+    // Going in by the doorway (or arch) is a move.
+    when(has_word(WORD_IN).AND(has_any_word({WORD_DOORWAY, WORD_ARCH})), let(VAR_COMMAND_STATUS, 1)),
     moving(),
         go({WORD_NORTH, WORD_OUT, WORD_DOORWAY, WORD_ARCH}, PLACE_TIMEKEEPERS_ROOM),
-        group({WORD_UP, WORD_CLIMB, OBJ_STEPS, WORD_LANDING}),
+        group({WORD_UP, WORD_CLIMB, OBJ_STEPS, WORD_LANDING, WORD_STAIRS}),
             // The lodestone's needle will not be carried up this stair.
             when(object_carried(OBJ_HEADING), reply(2648)),
             forced(PLACE_WINDING_STAIR_468),
@@ -90,14 +94,25 @@ constexpr row STAIR_BOTTOM[] = {
 
 // The cells of the winding stair differ in their look rows (the views from
 // the lower and the upper loopholes, the stairway's own name), in whether
-// "steps" with any word is a move, and in their exits, their blocked words,
-// their marks and their landing, which are each cell's own rows.
-constexpr int LOW_VIEW = 0, HIGH_VIEW = 1, STAIRWAY = 2, STEPS_ANYHOW = 3;
+// "steps" with any word but a verb that does not go is a move, and in their
+// exits, their blocked words, their marks and their landing, which are each
+// cell's own rows.
+constexpr int LOW_VIEW = 0, HIGH_VIEW = 1, STAIRWAY = 2, STEPS_GOING = 3;
+
+// The steps named with a way to go, a word of going or no verb at all
+// ("steps north", "follow steps"), not with a verb that does something else
+// ("take steps", "read steps").
+int steps_with_a_way() {
+    const int other = arg1() == OBJ_STEPS ? arg2() : arg1();
+    return cond(has(OBJ_STEPS)).AND(cond(within(other, WORD_NORTH, WORD_BACK)).OR(other == WORD_CROSS).OR(!is_verb(other)));
+}
 
 cond_fold counts_as_a_move() {
-    const int up_or_down = this_member().k[STEPS_ANYHOW] ? anyof(WORD_UP, WORD_DOWN, OBJ_STEPS, -1) : anyof(WORD_UP,
-                                       WORD_DOWN, -1);
-    return cond(cond(anyof(WORD_CLIMB, OBJ_STEPS, -1)).AND(up_or_down)).OR(keyword(WORD_CLIMB, OBJ_STEPS, -1));
+    const int steps_going = this_member().k[STEPS_GOING] ? steps_with_a_way() : 0;
+    return cond(cond(anyof(WORD_CLIMB, OBJ_STEPS, -1)).AND(anyof(WORD_UP, WORD_DOWN, -1)))
+        .OR(keyword(WORD_CLIMB, OBJ_STEPS, -1))
+        .OR(keyword(WORD_CLIMB, WORD_STAIRS, -1))
+        .OR(steps_going);
 }
 cond_fold steps_not_named() { return cond(!has(OBJ_STEPS)); }
 
@@ -141,7 +156,7 @@ constexpr row WINDING_STAIR_CELL[] = {
         call(p298),
     end(),
     look(),
-        reply({WORD_WALL}, 3307),
+        reply({WORD_WALL, WORD_STONE}, 3307),
         reply({OBJ_STEPS}, 2748),
         member_group(LOW_VIEW),
             reply({WORD_OUT, WORD_LOOKOUT, PLACE_FAR_SHORE, WORD_EMBRASURE, WORD_TERRACES, WORD_LOOPHOLE}, 3142,
@@ -215,7 +230,11 @@ constexpr row HOARD_DOOR[] = {
             reply({WORD_CLOSE}, 2506, arg_of(VAR_ARG2)),
         end(),
         reply({WORD_UNLOCK}, 2508),
-        when([] { return cond(!anyof(WORD_PUSH, WORD_PULL, WORD_OPEN, WORD_CLOSE, WORD_IN, -1)); }, reply(1403)),
+        // Anything else done to the doors: the verb's own reply.
+        group([] { return cond(!anyof(WORD_PUSH, WORD_PULL, WORD_OPEN, WORD_CLOSE, WORD_IN, -1)); }),
+            step(scenery_reply),
+            reply(1403),
+        end(),
     end(),
     when(enters_by_the_doors, let(VAR_COMMAND_STATUS, 1)),
     moving(),
@@ -254,7 +273,7 @@ constexpr row HOARD[] = {
     // else the command says.
     group({WORD_UP, WORD_CLIMB}),
         forced_if({WORD_OUTCROP}, PLACE_HOARD_LEDGE, 2459),
-        when(has_word(OBJ_HANDLE).OR(word_count(1)), forced(PLACE_HOARD_GALLERY)),
+        when(has_word(OBJ_HANDLE).OR(word_count(1)).OR(has_word(WORD_STAIRS)), forced(PLACE_HOARD_GALLERY)),
     end(),
     group({WORD_OUTCROP}),
         mark(),
@@ -306,6 +325,10 @@ constexpr row HOARD_GALLERY[] = {
         rewrite(OBJ_TRAP, WORD_OUT),
     end(),
     let(all({WORD_CLIMB, WORD_OUTCROP}), VAR_COMMAND_STATUS, 1),
+    // Climbing the stairs is going down them to the hoard, climbing the
+    // rungs going up them to the trap.
+    let(all({WORD_CLIMB, WORD_STAIRS}), VAR_COMMAND_STATUS, 1),
+    group(all({WORD_CLIMB, WORD_RUNGS})), let_ref(VAR_ARG1, WORD_UP), let(VAR_COMMAND_STATUS, 1), end(),
     moving(),
         go({WORD_CLIMB, WORD_DOWN}, PLACE_HOARD),
         go({WORD_WEST}, PLACE_HOARD_LEDGE),
@@ -330,6 +353,8 @@ constexpr row HOARD_LEDGE[] = {
         call(look_above_the_hoard),
         ret(),
     end(),
+    // The smoke is only its old stain on the rock.
+    step({WORD_SMOKE}, scenery_reply),
     group({WORD_OUTCROP}),
         mark(),
         ret(),
@@ -351,7 +376,7 @@ constexpr row HOARD_LEDGE[] = {
 
 cond_fold climbs_at_the_well_head() {
     return cond(has(WORD_CLIMB)).AND(cond(words() == 1).OR(anyof(WORD_DOWN, PLACE_EAST_THICKET, WORD_FLOOR, WORD_TRACK,
-                                                -1)));
+                                                OBJ_LADDER, WORD_ROOTS, -1)));
 }
 // With the trap open and the doors not shut, the well head is no place to
 // climb about on.
@@ -391,6 +416,8 @@ constexpr row WELL_HEAD[] = {
         reply({PLACE_ROAD}, 3183),
         ret(),
     end(),
+    // The roof of the well head is where the player stands.
+    when(has_any_word({WORD_TAKE, WORD_OPEN, WORD_READ, WORD_RUB, WORD_SEARCH, WORD_CROSS}), step({PLACE_WELL_HEAD}, scenery_reply)),
     group(climbs_at_the_well_head),
         first(),
             group(well_head_unsafe),
@@ -523,6 +550,8 @@ constexpr row GATEHOUSE[] = {
         ret(),
     end(),
     let(all({WORD_IN, OBJ_GATE}), VAR_COMMAND_STATUS, 1),
+    // Climbing the steps is going down them.
+    let(all({WORD_CLIMB, OBJ_STEPS}), VAR_COMMAND_STATUS, 1),
     moving(),
         step(ticking_above),
         group({WORD_EAST, WORD_IN}),

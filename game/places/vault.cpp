@@ -30,6 +30,11 @@ constexpr row TABLET_STEPS[] = {
         let({PLACE_LAKESIDE_CHAMBER}, VAR_COMMAND_STATUS, 1),
         ret(),
     end(),
+    // Going in by the way it names is a move.
+    when(has_word(WORD_IN).AND(has_any_word({WORD_OPENING, PLACE_STEPWELL})), let(VAR_COMMAND_STATUS, 1)),
+    // Climbing the steps is going by them.
+    let(all({WORD_CLIMB, OBJ_STEPS}), VAR_COMMAND_STATUS, 1),
+
     moving(),
         go({WORD_DOWN, OBJ_STEPS}, PLACE_STEP_PASSAGE),
         go({WORD_WEST, WORD_OUT, WORD_HALL, WORD_OPENING, PLACE_STEPWELL}, PLACE_STEPWELL),
@@ -48,6 +53,7 @@ constexpr row SCREE_POCKET[] = {
         reply({WORD_PASSAGE, PLACE_CORRIDOR, WORD_TUNNEL}, 2903, arg(WORD_PASSAGE)),
         when(object_not_near(OBJ_BALL), reply({OBJ_BALL}, 3106)),
         when(object_not_near(OBJ_VASE), reply({OBJ_VASE, WORD_PORCELAIN}, 3106)),
+        reply({WORD_HALL}, 2903, arg(WORD_HALL)),
         ret(),
     end(),
     moving(),
@@ -66,6 +72,7 @@ constexpr row CEILING[] = {
         // The place's text names the landing, so the player may look at it.
         reply({PLACE_CEILING, WORD_UP, WORD_LANDING}, 2019, arg(8)),
         reply({WORD_OUT, WORD_PASSAGE, WORD_TUNNEL}, 2903, arg(WORD_TUNNEL)),
+        reply({WORD_HALL}, 2903, arg(WORD_HALL)),
         ret(),
     end(),
     when(has_any_word({WORD_IN, WORD_OUT}).AND(has_word(OBJ_VAULT_DOOR)), let(VAR_COMMAND_STATUS, 1)),
@@ -134,6 +141,7 @@ constexpr row VAULT[] = {
 // Place 378: north passage.
 constexpr row NORTH_PASSAGE[] = {
     look(),
+        reply({WORD_HALL}, 2903, arg(WORD_HALL)),
         let({WORD_TUNNEL, WORD_PASSAGE, PLACE_CORRIDOR}, VAR_COMMAND_STATUS, 1),
         ret(),
     end(),
@@ -151,6 +159,7 @@ constexpr row BEND[] = {
     look(),
         let({WORD_BEND}, VAR_COMMAND_STATUS, 1),
         reply({WORD_TUNNEL, WORD_PASSAGE, PLACE_CORRIDOR}, 2902, arg_of(PLACE_CORRIDOR)),
+        reply({WORD_HALL}, 2903, arg(WORD_HALL)),
         ret(),
     end(),
     moving(),
@@ -185,6 +194,7 @@ constexpr row THREE_WAYS[] = {
     look(),
         reply({WORD_PASSAGE, PLACE_CORRIDOR, WORD_TUNNEL}, 2902, arg(WORD_PASSAGE)),
         reply({OBJ_STEPS}, 3528, arg(0)),
+        reply({WORD_HALL}, 2903, arg(WORD_HALL)),
         ret(),
     end(),
     moving(),
@@ -207,6 +217,11 @@ constexpr row STEP_PASSAGE[] = {
         reply({WORD_TUNNEL, WORD_PASSAGE, PLACE_CORRIDOR}, 2903, arg(WORD_PASSAGE)),
         ret(),
     end(),
+    // Going in by the way it names is a move.
+    let(all({WORD_IN, WORD_DOORWAY}), VAR_COMMAND_STATUS, 1),
+    // Climbing the steps is going by them.
+    let(all({WORD_CLIMB, OBJ_STEPS}), VAR_COMMAND_STATUS, 1),
+
     moving(),
         go({WORD_UP, OBJ_STEPS, WORD_EAST, WORD_DOORWAY}, PLACE_TABLET_STEPS),
         go({WORD_SOUTH, WORD_PASSAGE, PLACE_CORRIDOR, WORD_OUT}, PLACE_THREE_WAYS),

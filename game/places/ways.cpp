@@ -87,10 +87,14 @@ constexpr row HALL_OF_WAYS[] = {
         reply({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, 2902, arg(WORD_PASSAGE)),
         reply({PLACE_STEPWELL}, 3261, arg(0)),
         reply({WORD_OPENING}, 3261, arg(1)),
+        reply({WORD_ARCHWAY}, 2903, arg(WORD_ARCHWAY)),
         ret(),
     end(),
     step(no_way_yet),
     when([] { return cond(has(OBJ_STEPS)).AND(cond(has(WORD_UP)).OR(has(WORD_CLIMB))); }, let(VAR_COMMAND_STATUS, 1)),
+    // Going in by the way it names is a move.
+    let(all({WORD_IN, WORD_ARCHWAY}), VAR_COMMAND_STATUS, 1),
+
     moving(),
         step({OBJ_STEPS, WORD_UP, WORD_EAST}, way_up),
         reply({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, 2904, arg(WORD_PASSAGE)),
@@ -135,11 +139,13 @@ constexpr row PLANT_RIM[] = {
     look(),
         let({PLACE_RIM}, VAR_COMMAND_STATUS, 1),
         reply({WORD_DOWN, PLACE_PIT, WORD_HOLLOW}, 2846, arg_of(OBJ_PLANT)),
-        reply({WORD_HOLE}, 2847),
+        // The roof overhead is the roof with the hole in it.
+        reply({WORD_HOLE, WORD_UP, PLACE_CEILING, PLACE_WELL_HEAD}, 2847),
         // The plant seen from above: the grown plant close enough to touch,
         // a seedling far down (the young vine below the rim is in view).
         when(plant_above_half, reply({OBJ_PLANT}, 2081, arg_of(OBJ_PLANT))),
         when(plant_small, reply({OBJ_PLANT}, 3261, arg(2))),
+        reply({WORD_PASSAGE}, 2902, arg(WORD_PASSAGE)),
         ret(),
     end(),
     group({WORD_HOLE}),
@@ -175,10 +181,12 @@ constexpr row PLANT_RIM[] = {
         reply({WORD_WALL}, 1437, arg(WORD_HOLE)),
     end(),
     let(all({WORD_DOWN, PLACE_PIT}), VAR_COMMAND_STATUS, 1),
+    // Going in by the way it names is a move.
+    when(has_word(WORD_IN).AND(has_any_word({PLACE_PIT, WORD_HOLLOW})), let(VAR_COMMAND_STATUS, 1)),
     moving(),
         go({WORD_EAST, WORD_CROSS}, PLACE_SEEP_RIM),
         go({WORD_WEST, PLACE_CROSSWAY}, PLACE_CROSSWAY),
-        go({WORD_DOWN, PLACE_PIT}, PLACE_PLANT_HOLLOW),
+        go({WORD_DOWN, PLACE_PIT, WORD_HOLLOW}, PLACE_PLANT_HOLLOW),
     end(),
     when(plant_above_half, mark({OBJ_PLANT})),
     land(PLACE_PLANT_HOLLOW, 1671),
@@ -203,7 +211,7 @@ constexpr row PLANT_HOLLOW[] = {
     look(),
         reply({WORD_HOLLOW}, 1453),
         let({PLACE_PIT}, VAR_COMMAND_STATUS, 1),
-        reply({WORD_HOLE, WORD_UP}, 2847),
+        reply({WORD_HOLE, WORD_UP, PLACE_CEILING, PLACE_WELL_HEAD}, 2847),
         reply({PLACE_RIM}, 3261, arg(4)),
         ret(),
     end(),
@@ -226,7 +234,8 @@ constexpr row PLANT_HOLLOW[] = {
                 let_ref(VAR_ARG2, OBJ_PLANT),
             end(),
         end(),
-        go({WORD_WALL, PLACE_PIT, WORD_OUT}, PLACE_PLANT_RIM),
+        // The rim is the way out, up the wall of the pit.
+        go({WORD_WALL, PLACE_PIT, WORD_OUT, PLACE_RIM}, PLACE_PLANT_RIM),
         first(),
             group({OBJ_PLANT}),
                 first(),
@@ -235,7 +244,11 @@ constexpr row PLANT_HOLLOW[] = {
                     call(up_the_plant),
                 end(),
             end(),
-            reply(1403),
+            // Any other thing the hollow shows is no way up.
+            otherwise(),
+                step(scenery_reply),
+                reply(1403),
+            end(),
         end(),
     end(),
     let(VAR_VESSEL, 0),
@@ -272,11 +285,23 @@ constexpr row OIL_SEEP[] = {
         reply({WORD_POOL, OBJ_LIQUID_2, WORD_SOURCE}, 1925),
         let({PLACE_PIT}, VAR_COMMAND_STATUS, 1),
         reply({PLACE_RIM}, 3261, arg(3)),
+        reply({WORD_WALL}, 3261, arg(8)),
+        reply({WORD_AIR}, 3261, arg(9)),
+        reply({WORD_CRACK}, 3299),
         ret(),
     end(),
+    // The oil with a verb that has no sense for it.
+    when(has_any_word({WORD_OPEN, WORD_READ, WORD_RUB, WORD_SEARCH, WORD_CROSS}), step({OBJ_LIQUID_2}, scenery_reply)),
     when(has_word(WORD_CLIMB).AND(has_any_word({WORD_UP, WORD_OUT, WORD_WALL, PLACE_PIT})), let(VAR_COMMAND_STATUS, 1)),
     group(has_word(WORD_GO).OR(has_word(PLACE_PIT)).OR(word_count(1))),
-        reply({PLACE_PIT}, 1425),
+        // The player stands in the pit: going or getting into it is being
+        // there already, climbing it is climbing out; anything else done to
+        // it does nothing.
+        group(lacks_word(WORD_CLIMB)),
+            when(lacks_word(WORD_GO).AND(lacks_word(WORD_IN)).AND(word_count_over(1)),
+                 reply({PLACE_PIT}, 2037, arg_of(VAR_ARG2))),
+            reply({PLACE_PIT}, 1425),
+        end(),
         go({WORD_CLIMB, WORD_UP, WORD_OUT}, PLACE_SEEP_RIM),
     end(),
 };
@@ -292,6 +317,8 @@ constexpr row SEEP_RIM[] = {
         reply({PLACE_CROSSWAY, WORD_FLOOR, PLACE_RIM}, 3113),
         ret(),
     end(),
+    // Going in by the way it names is a move.
+    let(all({WORD_IN, PLACE_PIT}), VAR_COMMAND_STATUS, 1),
     moving(),
         go({WORD_EAST}, PLACE_TILTED_JUNCTION),
         go({WORD_WEST, WORD_CROSS, PLACE_PATH}, PLACE_PLANT_RIM),
@@ -312,9 +339,12 @@ constexpr row NORTH_FORK[] = {
     look(),
         reply({WORD_HOLE}, 2478, arg(0)),
         reply({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, 2902, arg(WORD_PASSAGE)),
+        reply({WORD_HALL}, 2903, arg(WORD_HALL)),
         let({PLACE_CROSSROADS}, VAR_COMMAND_STATUS, 1),
         ret(),
     end(),
+    // Going in by the way it names is a move.
+    let(all({WORD_IN, WORD_HOLE}), VAR_COMMAND_STATUS, 1),
     moving(),
         go({WORD_SOUTH, WORD_OUT, WORD_HALL}, PLACE_HALL_OF_WAYS),
         go({WORD_NORTH, PLACE_DRUM_CHAMBER}, PLACE_DRUM_CHAMBER),
@@ -327,6 +357,13 @@ constexpr row NORTH_FORK[] = {
     mark({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR, WORD_HOLE}),
 };
 
+// The staircase named with a way to go, a word of going or no verb at all.
+cond_fold staircase_with_a_way() {
+    const int other = arg1() == OBJ_STEPS || arg1() == OBJ_STAIRCASE ? arg2() : arg1();
+    return cond(anyof(OBJ_STEPS, OBJ_STAIRCASE, -1))
+        .AND(cond(within(other, WORD_NORTH, WORD_BACK)).OR(other == WORD_CLIMB).OR(other == WORD_CROSS).OR(!is_verb(other)));
+}
+
 // Place 220: stairhead.
 constexpr row STAIRHEAD[] = {
     look(),
@@ -336,9 +373,14 @@ constexpr row STAIRHEAD[] = {
             reply(1266),
         end(),
         let({PLACE_LAKESIDE_CHAMBER}, VAR_COMMAND_STATUS, 1),
+        reply({WORD_PASSAGE}, 2902, arg(WORD_PASSAGE)),
+        reply({WORD_HALL}, 2903, arg(WORD_HALL)),
         ret(),
     end(),
-    let({WORD_DOWN, OBJ_STEPS, OBJ_STAIRCASE}, VAR_COMMAND_STATUS, 1),
+    // Down, or the staircase named with a way to go, a word of going or no
+    // verb at all, is the way down it; "take steps" or "read steps" is not.
+    let({WORD_DOWN}, VAR_COMMAND_STATUS, 1),
+    when(staircase_with_a_way, let(VAR_COMMAND_STATUS, 1)),
     moving(),
         go({WORD_NORTH, WORD_OUT, WORD_HALL}, PLACE_HALL_OF_WAYS),
         go({WORD_DOWN, OBJ_STEPS, OBJ_STAIRCASE, WORD_STAIRWELL}, PLACE_STAIR_SHAFT),
@@ -352,6 +394,7 @@ constexpr row WEST_PASSAGE[] = {
     look(),
         let({PLACE_LAKESIDE_CHAMBER}, VAR_COMMAND_STATUS, 1),
         reply({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, 2903, arg(WORD_PASSAGE)),
+        reply({WORD_HALL}, 2903, arg(WORD_HALL)),
         ret(),
     end(),
     moving(),
@@ -374,6 +417,7 @@ constexpr row DRUM_CHAMBER[] = {
         reply({PLACE_DRUM_CHAMBER, WORD_ROCK}, 2928),
         reply({PLACE_CROSSROADS}, 3261, arg(5)),
         reply({WORD_LEDGE}, 3261, arg(6)),
+        reply({WORD_OPENING}, 2903, arg(WORD_OPENING)),
         ret(),
     end(),
     // The squeeze word and fennoch work said alone or after "say".

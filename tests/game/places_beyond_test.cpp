@@ -86,8 +86,11 @@ TEST_F(Beyond, ExitTables) {
                              {WORD_TUNNEL, PLACE_WHISPER_CHAMBER}};
     const exit_map foot = {{WORD_UP, PLACE_MIDDLE_STEPS}, {OBJ_STEPS, PLACE_MIDDLE_STEPS},
                            {OBJ_STAIRCASE, PLACE_MIDDLE_STEPS}};
+    // The arch, the opening and the niche are the ways in they name.
     const exit_map whisper = {{WORD_SOUTH, PLACE_MIDDLE_STEPS}, {WORD_WEST, PLACE_INSCRIBED_ARCH},
-                              {WORD_EAST, PLACE_SIDE_NICHE}, {WORD_WALL, PLACE_SIDE_NICHE}};
+                              {WORD_EAST, PLACE_SIDE_NICHE}, {WORD_WALL, PLACE_SIDE_NICHE},
+                              {WORD_ARCH, PLACE_INSCRIBED_ARCH}, {WORD_OPENING, PLACE_SIDE_NICHE},
+                              {WORD_NICHES, PLACE_SIDE_NICHE}};
     const exit_map arch = {{WORD_EAST, PLACE_WHISPER_CHAMBER}, {WORD_OUT, PLACE_WHISPER_CHAMBER},
                            {WORD_SOUTH, PLACE_TURNING_GALLERY_335}, {WORD_ARCH, PLACE_TURNING_GALLERY_335},
                            {WORD_IN, PLACE_TURNING_GALLERY_335}};
@@ -182,8 +185,10 @@ TEST_F(Beyond, ExitTables) {
         {PLACE_SIDE_PASSAGE, came_from(PLACE_FORK_CHAMBER), onward(side, PLACE_THREE_WAY_CHAMBER),
          with(onward(side, PLACE_THREE_WAY_CHAMBER), {{WORD_ON, PLACE_THREE_WAY_CHAMBER}})},
         {PLACE_FORK_CHAMBER, nullptr,
-         {{WORD_NORTHEAST, PLACE_VIAL_NICHE}, {WORD_NORTHWEST, PLACE_QUIET_PASSAGE}, {WORD_SOUTH, PLACE_SIDE_PASSAGE}},
-         {{WORD_NORTHEAST, PLACE_VIAL_NICHE}, {WORD_NORTHWEST, PLACE_QUIET_PASSAGE}, {WORD_SOUTH, PLACE_SIDE_PASSAGE}}},
+         {{WORD_NORTHEAST, PLACE_VIAL_NICHE}, {WORD_NORTHWEST, PLACE_QUIET_PASSAGE}, {WORD_SOUTH, PLACE_SIDE_PASSAGE},
+          {WORD_NICHES, PLACE_VIAL_NICHE}},
+         {{WORD_NORTHEAST, PLACE_VIAL_NICHE}, {WORD_NORTHWEST, PLACE_QUIET_PASSAGE}, {WORD_SOUTH, PLACE_SIDE_PASSAGE},
+          {WORD_NICHES, PLACE_VIAL_NICHE}}},
         {PLACE_VIAL_NICHE, nullptr, {{WORD_SOUTH, PLACE_FORK_CHAMBER}, {WORD_OUT, PLACE_FORK_CHAMBER}},
          {{WORD_SOUTH, PLACE_FORK_CHAMBER}, {WORD_OUT, PLACE_FORK_CHAMBER}}},
         {PLACE_QUIET_PASSAGE, nullptr,
@@ -699,7 +704,8 @@ TEST_F(Beyond, ScribesNook) {
         {nullptr, line({WORD_LOOK, WORD_WALL}), PLACE_SCRIBES_NOOK, {{STOP, 95, 0}}},
         {state_of(OBJ_INCENSE, 1), line({WORD_LOOK, WORD_WALL}), PLACE_SCRIBES_NOOK, {}, 0},
         {nullptr, line({WORD_OUTCROP}), PLACE_SCRIBES_NOOK, {{STOP_ARG, 2037, WORD_OUTCROP}}},
-        {nullptr, line({WORD_LOOK, PLACE_RECESS}), PLACE_SCRIBES_NOOK, {{STOP, 1425, 0}}},
+        // The recess is the nook itself: looking at it is looking about.
+        {nullptr, line({WORD_LOOK, PLACE_RECESS}), PLACE_SCRIBES_NOOK, {}, 0},
         {nullptr, line({PLACE_RECESS}), PLACE_SCRIBES_NOOK, {}, 0},
     });
     // "Scroll" is the candlestick while it has not been moved.
@@ -870,6 +876,66 @@ TEST_F(Beyond, FeaturesTheDescriptionsName) {
         {nullptr, line({WORD_LOOK, WORD_UP}), PLACE_CHANGING_ROOM, {{TYPED, 2686, PLACE_CHANGING_ROOM}}},
         {nullptr, line({WORD_LOOK, WORD_DOORWAY}), PLACE_CHANGING_ROOM, {{STOP_ARG, 2903, WORD_OPENING}}, 1, 1},
     });
+}
+
+// What the looks beyond the ravine describe answers as they describe it:
+// the black rock of the ledge, the chamber and the ways beyond, the scarred
+// walls of the watcher's passage, the dressed stone of the arch and of the
+// foot of the steps, the black throne and the stone benches of the halls,
+// the water heard below the precipice; the hall and the openings seen from
+// elsewhere. Climbing a thing the changing room shows does nothing; with
+// nothing named there is nothing to climb.
+TEST_F(Beyond, LooksAnswerAsTheyDescribe) {
+    expect_replies({
+        {PLACE_SPAN_LEDGE, "examine rock", {STOP_ARG, 3125, 0}},
+        {PLACE_THREE_WAY_CHAMBER, "examine rock", {STOP, 3173, 0}},
+        {PLACE_NARROW_WAY, "examine rock", {STOP_ARG, 3537, 31}},
+        {PLACE_SIDE_PASSAGE, "examine rock", {STOP_ARG, 3537, 32}},
+        {PLACE_WATCHERS_PASSAGE, "examine walls", {STOP_ARG, 3537, 33}},
+        {PLACE_INSCRIBED_ARCH, "examine stone", {STOP, 3136, 0}},
+        {PLACE_INSCRIBED_ARCH, "examine passage", {STOP_ARG, 2903, WORD_PASSAGE}},
+        {PLACE_FOOT_OF_STEPS, "examine stone", {STOP_ARG, 3537, 15}},
+        {PLACE_INNER_HALL, "examine stone", {STOP, 3169, 0}},
+        {PLACE_OUTER_HALL, "examine stone", {STOP, 3166, 0}},
+        {PLACE_PRECIPICE, "examine water", {STOP, 2047, 0}},
+        {PLACE_PRECIPICE, "touch water", {TYPED, 1879, VAR_ARG2}},
+        {PLACE_GLIMMER_APPROACH, "examine hall", {STOP_ARG, 2903, WORD_HALL}},
+        {PLACE_WHISPER_CHAMBER, "examine opening", {STOP_ARG, 2903, WORD_OPENING}},
+        {PLACE_FORK_CHAMBER, "examine passage", {STOP_ARG, 2902, WORD_PASSAGE}},
+        {PLACE_CHANGING_ROOM, "climb walls", {TYPED, 2037, VAR_ARG2}},
+        {PLACE_CHANGING_ROOM, "cross floor", {TYPED, 2037, VAR_ARG2}},
+        {PLACE_CHANGING_ROOM, "climb", {STOP, 3492, 0}},
+    });
+    // The hall of glimmers' roof, whatever the hall looks like.
+    for (const char *typed : {"examine roof", "look up", "examine ceiling"})
+        expect_replies({{PLACE_HALL_OF_GLIMMERS, typed, {STOP_ARG, 3537, 30}}});
+    for (int k = 30; k <= 33; k++) EXPECT_FALSE(wording({SAY_ARG, 3537, k}).empty()) << k;
+}
+
+// A wall that bears writing, read, reads the writing: each place's own, the
+// first variant with a word of the stone before it; the graffiti read is
+// the graffiti; the inscribed arch's writing is the tablet's, not the lamp's.
+TEST_F(Beyond, ReadingTheWritingOnTheWalls) {
+    expect_replies({
+        {PLACE_RECESS, "read walls", {STOP_ARG, 3300, 0}},
+        {PLACE_STAIR_FOOT, "read walls", {STOP_ARG, 3300, 1}},
+        {PLACE_STAIR_SHAFT, "read wall", {STOP_ARG, 3300, 2}},
+        {PLACE_STAIR_SHAFT, "read graffiti", {STOP, 3178, 0}},
+        {PLACE_QUIET_PASSAGE, "read wall", {STOP_ARG, 3300, 3}},
+        {PLACE_QUIET_PASSAGE, "read graffiti", {STOP, 2955, 0}},
+        {PLACE_SCRIBES_NOOK, "read wall", {STOP_ARG, 3300, 4}},
+        {PLACE_HEART_OF_LABYRINTH, "read wall", {STOP_ARG, 3300, 5}},
+    });
+    check_place(PLACE_INSCRIBED_ARCH, {
+        {[] { carry(OBJ_LIGHT_SOURCE); }, "read writing", PLACE_INSCRIBED_ARCH, {{STOP_ARG, 2283, 0}}},
+    });
+    // Each place's writing, said through the one random text.
+    const std::vector<std::string> writing = {wording({SAY_ARG, 2285, 0}), wording({SAY_ARG, 3178, 0}),
+                                              wording({SAY_ARG, 2955, 0}), wording({SAY_ARG, 2971, 0}),
+                                              wording({SAY_ARG, 2143, 0})};
+    const int place_of[] = {0, 2, 3, 4, 5};
+    for (size_t i = 0; i < writing.size(); i++)
+        EXPECT_NE(wording({SAY_ARG, 3302, place_of[i]}).find(writing[i].substr(0, 20)), std::string::npos) << i;
 }
 
 }  // namespace

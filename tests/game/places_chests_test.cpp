@@ -31,7 +31,8 @@ TEST_F(Chests, ExitTables) {
     expect_exits(PLACE_UNDERSIDE_OF_GRATE, nullptr, grate, grate);
     // (The turn cycle reads "staircase" as the steps.)
     const exit_map chest_room = {{WORD_UP, PLACE_LADDER_HALL}, {WORD_OUT, PLACE_LADDER_HALL},
-                                 {OBJ_STAIRCASE, PLACE_LADDER_HALL}, {OBJ_STEPS, PLACE_LADDER_HALL}};
+                                 {OBJ_STAIRCASE, PLACE_LADDER_HALL}, {OBJ_STEPS, PLACE_LADDER_HALL},
+                                 {WORD_CREVICE, PLACE_LADDER_HALL}};
     expect_exits(PLACE_CHEST_ROOM, nullptr, chest_room, chest_room);
     const exit_map timekeeper = {{WORD_DOWN, PLACE_LADDER_HALL}, {OBJ_STAIRCASE, PLACE_LADDER_HALL},
                                  {OBJ_STEPS, PLACE_LADDER_HALL},   {WORD_NORTH, PLACE_CLOSET},
@@ -45,9 +46,10 @@ TEST_F(Chests, ExitTables) {
                              {PLACE_CROSSWAYS, PLACE_CROSSWAYS}};
     expect_exits(PLACE_CLOSET, nullptr, closet, closet);
     const exit_map bend = {{WORD_SOUTH, PLACE_CLOSET}, {WORD_OUT, PLACE_CLOSET}, {PLACE_CLOSET, PLACE_CLOSET},
-                           {WORD_NORTH, PLACE_RECESS}, {WORD_IN, PLACE_RECESS}, {WORD_PASSAGE, PLACE_RECESS}};
+                           {WORD_NORTH, PLACE_RECESS}, {WORD_IN, PLACE_RECESS}, {WORD_PASSAGE, PLACE_RECESS},
+                           {PLACE_RECESS, PLACE_RECESS}};
     expect_exits(PLACE_SMALL_BEND, nullptr, bend, bend);
-    const exit_map recess = {{WORD_SOUTH, PLACE_SMALL_BEND}, {WORD_OUT, PLACE_CLOSET}};
+    const exit_map recess = {{WORD_SOUTH, PLACE_SMALL_BEND}, {WORD_OUT, PLACE_CLOSET}, {PLACE_CLOSET, PLACE_CLOSET}};
     expect_exits(PLACE_RECESS, nullptr, recess, recess);
     const exit_map crossways = {{WORD_EAST, PLACE_TIMEKEEPERS_ROOM}, {WORD_NORTHEAST, PLACE_CLOSET},
                                 {WORD_NORTH, PLACE_STAIR_LANDING}, {WORD_DOWN, PLACE_STAIR_LANDING},
@@ -71,8 +73,13 @@ TEST_F(Chests, DrainPassageAndGrateRows) {
         {nullptr, line({WORD_LOOK, WORD_AIR}), PLACE_UNDERSIDE_OF_GRATE, {{STOP, 3132, 0}}},
         {nullptr, line({WORD_LOOK, WORD_WALL}), PLACE_UNDERSIDE_OF_GRATE, {{STOP, 3133, 0}}},
         {nullptr, line({WORD_LOOK, WORD_TUNNEL}), PLACE_UNDERSIDE_OF_GRATE, {{STOP_ARG, 2903, WORD_PASSAGE}}, 1, 1},
-        {nullptr, line({WORD_OPEN, WORD_GRATING}), PLACE_UNDERSIDE_OF_GRATE, {{STOP, 1425, 0}}},
-        {nullptr, line({WORD_CLIMB, WORD_GRATING}), PLACE_UNDERSIDE_OF_GRATE, {{STOP, 1425, 0}}},
+        // The grating is far overhead: climbing is the way up to it, going
+        // to it is being under it, and anything else comes to a look.
+        {nullptr, line({WORD_OPEN, WORD_GRATING}), PLACE_UNDERSIDE_OF_GRATE, {{STOP, 3132, 0}}},
+        {nullptr, line({WORD_TAKE, WORD_GRATING}), PLACE_UNDERSIDE_OF_GRATE, {{STOP, 3132, 0}}},
+        {nullptr, line({WORD_GO, WORD_GRATING}), PLACE_UNDERSIDE_OF_GRATE, {{STOP, 1425, 0}}},
+        {nullptr, line({WORD_GRATING}), PLACE_UNDERSIDE_OF_GRATE, {{STOP, 1425, 0}}},
+        {nullptr, line({WORD_CLIMB, WORD_GRATING}), PLACE_GRATE, {{0, 1707, 0}}},
         {nullptr, line({WORD_CLIMB, WORD_WALL}), PLACE_GRATE, {{0, 1707, 0}}},
     });
 }
@@ -286,7 +293,8 @@ TEST_F(Chests, CrosswaysRows) {
     check_place(PLACE_CROSSWAYS, {
         {nullptr, line({WORD_LOOK, WORD_HOLE}), PLACE_CROSSWAYS, {{STOP, 3436, 0}}},
         {nullptr, line({WORD_IN, WORD_HOLE}), PLACE_CROSSWAYS, {{STOP, 3436, 0}}},
-        {nullptr, line({WORD_TAKE, WORD_HOLE}), PLACE_CROSSWAYS, {{STOP, 1403, 0}}, 1, 1},
+        {nullptr, line({WORD_TAKE, WORD_HOLE}), PLACE_CROSSWAYS, {{TYPED, 3065, VAR_ARG2}}, 1, 1},
+        {nullptr, line({WORD_HOLE}), PLACE_CROSSWAYS, {{STOP, 1403, 0}}, 1, 1},
         {nullptr, line({WORD_LOOK, OBJ_LIQUID_1}), PLACE_CROSSWAYS, {{STOP, 2605, 0}}},
         {nullptr, line({WORD_LOOK, WORD_OUTCROP}), PLACE_CROSSWAYS, {{TYPED, 2037, VAR_ARG2}}},
         {nullptr, line({WORD_LOOK, WORD_ARCH}), PLACE_CROSSWAYS, {{STOP, 3119, 0}}},
@@ -316,6 +324,27 @@ TEST_F(Chests, NamedFeaturesAnswerALook) {
         {PLACE_UNDERSIDE_OF_GRATE, "examine stairwell", {STOP, 3132, 0}},
     };
     expect_replies(cases);
+}
+
+// What the looks of the small rooms describe answers as they describe it:
+// the drain's roof and its water gone to a smell, the recess's lettered
+// walls, the polished floor of the timekeeper's room, the bend's worn walls
+// and the worked stone beyond it, the crevice in the chest room's roof, and
+// the hall and the passages that lie elsewhere.
+TEST_F(Chests, LooksAnswerAsTheyDescribe) {
+    expect_replies({
+        {PLACE_DRAIN_PASSAGE, "examine roof", {STOP_ARG, 3529, 5}},
+        {PLACE_DRAIN_PASSAGE, "examine water", {STOP_ARG, 3529, 6}},
+        {PLACE_DRAIN_PASSAGE, "touch water", {TYPED, 1879, VAR_ARG2}},
+        {PLACE_RECESS, "examine walls", {STOP, 2285, 0}},
+        {PLACE_TIMEKEEPERS_ROOM, "examine stone", {STOP_ARG, 3529, 3}},
+        {PLACE_SMALL_BEND, "examine stone", {STOP_ARG, 3529, 0}},
+        {PLACE_SMALL_BEND, "examine walls", {STOP_ARG, 3529, 4}},
+        {PLACE_CHEST_ROOM, "examine roof", {STOP_ARG, 2933, 1}},
+        {PLACE_CHEST_ROOM, "examine hall", {STOP_ARG, 2903, WORD_HALL}},
+        {PLACE_CLOSET, "examine passages", {STOP_ARG, 2902, WORD_PASSAGE}},
+    });
+    for (int k = 3; k <= 6; k++) EXPECT_FALSE(wording({SAY_ARG, 3529, k}).empty()) << k;
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ TEST_F(Labyrinth, EveryCellsWaysAfterGo) {
 TEST_F(Labyrinth, EndsWays) {
     const exit_map gateway = {{WORD_NORTHWEST, PLACE_LABYRINTH_APPROACH}, {WORD_DOWN, PLACE_UNDERCROFT},
                               {WORD_EAST, PLACE_UNDERCROFT}, {PLACE_UNDERCROFT, PLACE_UNDERCROFT},
-                              {PLACE_LABYRINTH_673, PLACE_UNDERCROFT}};
+                              {PLACE_LABYRINTH_673, PLACE_UNDERCROFT}, {WORD_RAMP, PLACE_UNDERCROFT}};
     EXPECT_EQ(exits(PLACE_GATEWAY, nullptr, false), gateway);
     EXPECT_EQ(exits(PLACE_GATEWAY, nullptr, true), gateway);
     const exit_map undercroft = {{WORD_SOUTH, PLACE_LABYRINTH_394}, {WORD_NORTHWEST, PLACE_LABYRINTH_397}};
@@ -220,6 +220,14 @@ TEST_F(Labyrinth, NamedFeaturesAnswerALook) {
     };
     expect_replies(cases);
     for (int k = 0; k < 5; k++) EXPECT_FALSE(wording({SAY_ARG, 3288, k}).empty()) << k;
+}
+
+// The gateway is no thing to carry off, from above or from below.
+TEST_F(Labyrinth, TheGatewayIsNotTaken) {
+    expect_replies({
+        {PLACE_GATEWAY, "take gateway", {TYPED, 3065, VAR_ARG2}},
+        {PLACE_UNDERCROFT, "take gateway", {TYPED, 3065, VAR_ARG2}},
+    });
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ std::function<void()> web(int state) { return state_of(OBJ_WEB, state); }
 TEST_F(Ladder, ExitTables) {
     const exit_map hall = {{WORD_CLIMB, PLACE_LADDER_TOP}, {WORD_NORTH, PLACE_FIVE_WAYS}, {WORD_WEST, PLACE_SIDE_CELL},
                            {WORD_UP, PLACE_TIMEKEEPERS_ROOM}, {WORD_DOWN, PLACE_CHEST_ROOM},
-                           {WORD_HOLE, PLACE_CHEST_ROOM}};
+                           {WORD_HOLE, PLACE_CHEST_ROOM}, {WORD_CREVICE, PLACE_TIMEKEEPERS_ROOM}};
     exit_map hall_go = hall;
     hall_go[OBJ_LADDER] = PLACE_LADDER_TOP;  // "go ladder" is climbing it
     expect_exits(PLACE_LADDER_HALL, nullptr, hall, hall_go);
@@ -48,7 +48,8 @@ TEST_F(Ladder, ExitTables) {
 
     const exit_map ante = {{WORD_NORTH, PLACE_SLUICE}, {PLACE_SLUICE, PLACE_SLUICE},
                            {WORD_SOUTH, PLACE_LITTLE_LABYRINTH_454}, {PLACE_LABYRINTH_673, PLACE_LITTLE_LABYRINTH_454},
-                           {WORD_EAST, PLACE_CROSSWAYS}, {PLACE_CROSSWAYS, PLACE_CROSSWAYS}};
+                           {WORD_EAST, PLACE_CROSSWAYS}, {PLACE_CROSSWAYS, PLACE_CROSSWAYS},
+                           {WORD_OPENING, PLACE_SLUICE}};
     expect_exits(PLACE_ANTECHAMBER, nullptr, ante, ante);
 
     const exit_map sluice = {{WORD_OUT, PLACE_ANTECHAMBER}, {WORD_SOUTH, PLACE_ANTECHAMBER},
@@ -118,7 +119,9 @@ TEST_F(Ladder, ExitTables) {
 
 TEST_F(Ladder, LadderHallRows) {
     check_place(PLACE_LADDER_HALL, {
-        {nullptr, line({WORD_LOOK, WORD_UP}), PLACE_LADDER_HALL, {{STOP_ARG, 2019, 0}}},
+        // The hall is tall: its roof is the rough rock the staircase climbs to.
+        {nullptr, line({WORD_LOOK, WORD_UP}), PLACE_LADDER_HALL, {{STOP_ARG, 2019, 14}}},
+        {nullptr, line({WORD_LOOK, PLACE_WELL_HEAD}), PLACE_LADDER_HALL, {{STOP_ARG, 2019, 14}}},
         // Steps are the staircase here, in the look and in the passage.
         {nullptr, line({WORD_LOOK, OBJ_STEPS}), PLACE_LADDER_HALL, {{STOP_ARG, 2933, 0}}},
         {nullptr, line({WORD_LOOK, WORD_HANDHOLDS}), PLACE_LADDER_HALL, {{STOP_ARG, 2933, 0}}},
@@ -163,7 +166,10 @@ TEST_F(Ladder, LadderTopAndSideCellRows) {
         {nullptr, line({WORD_LOOK, PLACE_CEILING}), PLACE_LADDER_TOP, {{STOP_ARG, 2019, 0}}},
         {nullptr, line({WORD_LOOK, WORD_DOWN}), PLACE_LADDER_TOP, {{STOP, 3243, 0}}},
         {nullptr, line({WORD_LOOK, WORD_PEG}), PLACE_LADDER_TOP, {}, 0},
-        {nullptr, line({WORD_PULL, WORD_PEG}), PLACE_LADDER_TOP, {{STOP, 1425, 0}}},
+        // The peg: going to it is being there; anything else does nothing.
+        {nullptr, line({WORD_PULL, WORD_PEG}), PLACE_LADDER_TOP, {{STOP_ARG, 2037, WORD_PEG}}},
+        {nullptr, line({WORD_GO, WORD_PEG}), PLACE_LADDER_TOP, {{STOP, 1425, 0}}},
+        {nullptr, line({WORD_PEG}), PLACE_LADDER_TOP, {{STOP, 1425, 0}}},
     });
     // Looking at the peg is looking about; every command here tells the
     // description it is no longer the arrival.
@@ -511,6 +517,27 @@ TEST_F(Ladder, NamedThingsAnswerExamine) {
     carry(OBJ_LIQUID_1);
     // The player's own water is left to be described as carried.
     for (const said &t : at_place("examine water").texts) EXPECT_NE(t.text, 3514);
+}
+
+// What the looks of the ladder region describe answers as they describe
+// it: the sluice's slimy walls are its basin's, the side cell's worn walls,
+// the glyphs round the stair foot, the crack in the antechamber's roof; the
+// passages and the hall seen from elsewhere; and the water far below the
+// brink is out of reach.
+TEST_F(Ladder, LooksAnswerAsTheyDescribe) {
+    expect_replies({
+        {PLACE_SLUICE, "examine walls", {STOP_ARG, 3514, 3}},
+        {PLACE_SLUICE, "touch basin", {TYPED, 1879, VAR_ARG2}},
+        {PLACE_SIDE_CELL, "examine walls", {STOP_ARG, 3514, 9}},
+        {PLACE_STAIR_FOOT, "examine walls", {STOP_ARG, 3514, 10}},
+        {PLACE_ANTECHAMBER, "examine roof", {STOP, 3117, 0}},
+        {PLACE_ANTECHAMBER, "examine passage", {STOP_ARG, 2902, WORD_PASSAGE}},
+        {PLACE_LADDER_HALL, "examine passages", {STOP_ARG, 2902, WORD_PASSAGE}},
+        {PLACE_LADDER_TOP, "examine hall", {STOP_ARG, 2903, WORD_HALL}},
+        {PLACE_BRINK_OF_DROP, "take water", {TYPED, 3065, VAR_ARG2}},
+        {PLACE_BRINK_OF_DROP, "examine rock", {STOP, 3085, 0}},
+    });
+    for (int k = 9; k <= 10; k++) EXPECT_FALSE(wording({SAY_ARG, 3514, k}).empty()) << k;
 }
 
 }  // namespace

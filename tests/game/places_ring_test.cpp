@@ -93,7 +93,8 @@ TEST_F(Ring, AnnexeExits) {
                                        {{WORD_SOUTHEAST, PLACE_SEALED_CHAMBER}}),
                                        each({WORD_EAST, WORD_UP, WORD_RAMP, WORD_TERRACES}, PLACE_ANNEXE_HALL));
     const exit_map hall = both(both(each({WORD_WEST, WORD_DOWN, WORD_RAMP}, PLACE_ANNEXE_LANDING),
-                                    each({WORD_NORTHEAST, WORD_UP, WORD_TERRACES}, PLACE_COUNTING_ROOM)),
+                                    each({WORD_NORTHEAST, WORD_UP, WORD_TERRACES, OBJ_STEPS, OBJ_STAIRCASE},
+                                         PLACE_COUNTING_ROOM)),
                                     {{WORD_SOUTH, PLACE_OVERLOOK}});
     const exit_map overlook = both(each({WORD_NORTHWEST, WORD_UP, WORD_RAMP, WORD_CLIMB, WORD_TERRACES},
                                         PLACE_ANNEXE_HALL), each({WORD_SOUTHEAST, WORD_DOWN}, PLACE_RING_WALK_549));
@@ -414,7 +415,8 @@ TEST_F(Ring, SanctumCounts) {
         {taken, line({WORD_OUT}), PLACE_SANCTUM, {{STOP, 2423, 0}}},
         {taken, line({WORD_BACK}), PLACE_SHRINE_LANDING, {}},
         {taken, line({WORD_LOOK, WORD_HOLE}), PLACE_SANCTUM, {{STOP_ARG, 1385, 3}}},
-        {taken, line({WORD_TAKE, OBJ_STEPS}), PLACE_SANCTUM, {{STOP, 1403, 0}}, 1, 1},
+        {taken, line({WORD_TAKE, OBJ_STEPS}), PLACE_SANCTUM, {{TYPED, 3065, VAR_ARG2}}, 1, 1},
+        {taken, line({WORD_LOOK, WORD_OPENING}), PLACE_SANCTUM, {{STOP_ARG, 1385, 3}}},
         {nullptr, line({WORD_GO, PLACE_SANCTUM}), PLACE_SANCTUM, {{TYPED, 2620, PLACE_SANCTUM}}},
         {nullptr, line({WORD_PUSH, WORD_WALL}), PLACE_SANCTUM, {{TYPED, 2493, VAR_ARG2}}},
         {nullptr, line({WORD_POLISH, WORD_BENCH}), PLACE_SANCTUM, {{STOP, 1329, 0}}},
@@ -581,6 +583,45 @@ TEST_F(Ring, FeaturesTheDescriptionsName) {
         {PLACE_COUNTING_ROOM, WORD_CLIFF, 2985},
         {PLACE_ANNEXE_LANDING, WORD_POOL, 2753}, {PLACE_OVERLOOK, WORD_POOL, 2753}, {PLACE_CLIFF_TOP, WORD_POOL, 2753},
         {PLACE_BASTION, WORD_POOL, 2753}, {PLACE_ANNEXE_LANDING, WORD_DOWN, 2753},
+    });
+}
+
+// The sanctum's shrine is the doorway come in by, and the snag lies north
+// of the shrine landing; the beacon way's rock is wet with spray, the
+// surface of the pool hides the glint, the trees of the cross passage are
+// seen from below and from the cliff path. Water that is only seen answers
+// any verb with no sense for it, and where none is at hand, taking it too.
+TEST_F(Ring, LooksAnswerAsTheyDescribe) {
+    expect_replies({
+        {PLACE_SANCTUM, "examine shrine", {STOP_ARG, 3541, 23}},
+        {PLACE_SHRINE_LANDING, "examine snag", {STOP_ARG, 3541, 24}},
+        {PLACE_BEACON_WAY, "examine rock", {STOP_ARG, 3541, 25}},
+        {PLACE_RING_WALK_547, "examine surface", {STOP, 3298, 0}},
+        {PLACE_CROSS_PASSAGE, "examine trees", {STOP, 3297, 0}},
+        {PLACE_CLIFF_PATH, "examine trees", {STOP, 3297, 0}},
+        {PLACE_CLIFF_PATH, "examine passage", {STOP_ARG, 2902, WORD_PASSAGE}},
+        {PLACE_CLIFF_TOP, "examine crack", {STOP_ARG, 2903, WORD_CRACK}},
+        {PLACE_ANNEXE_LANDING, "examine hall", {STOP_ARG, 2903, WORD_HALL}},
+        {PLACE_LOW_LANDING, "take water", {TYPED, 3065, VAR_ARG2}},
+        {PLACE_RING_WALK_547, "touch water", {TYPED, 1879, VAR_ARG2}},
+        {PLACE_FOOT_OF_FALLS, "search water", {TYPED, 1996, VAR_ARG2}},
+    });
+    check_place(PLACE_LOW_LANDING, {
+        {nullptr, "follow water", PLACE_LOW_LANDING, {{SAY_ARGVAR | SAY_ARG, 1997, VAR_ARG1}, {TYPED, 1998, VAR_ARG2}}, 1, 1},
+    });
+    EXPECT_FALSE(wording({SAY_ARG, 3541, 25}).empty());
+}
+
+// Once the opening has appeared, going in, climbing down or going down its
+// steps is the way down; anything else done to them gets the verb's reply.
+TEST_F(Ring, TheOpeningIsTheWayDown) {
+    for (const char *typed : {"enter opening", "climb down", "go steps", "down"}) {
+        fresh_world(PLACE_SANCTUM);
+        value[PLACE_SANCTUM] = 4;
+        EXPECT_EQ(at_place(typed).place, PLACE_RING_WALK_547) << typed;
+    }
+    check_place(PLACE_SANCTUM, {
+        {state_of(PLACE_SANCTUM, 4), "read steps", PLACE_SANCTUM, {{TYPED, 1872, VAR_ARG2}}, 1, 1},
     });
 }
 

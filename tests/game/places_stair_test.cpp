@@ -62,10 +62,11 @@ TEST_F(Stair, ExitTables) {
                              {WORD_DOORWAY, PLACE_TIMEKEEPERS_ROOM}, {WORD_ARCH, PLACE_TIMEKEEPERS_ROOM},
                              {WORD_UP, PLACE_WINDING_STAIR_468},
                              {WORD_CLIMB, PLACE_WINDING_STAIR_468}, {OBJ_STEPS, PLACE_WINDING_STAIR_468},
-                             {OBJ_STAIRCASE, PLACE_WINDING_STAIR_468}, {WORD_LANDING, PLACE_WINDING_STAIR_468}};
+                             {OBJ_STAIRCASE, PLACE_WINDING_STAIR_468}, {WORD_LANDING, PLACE_WINDING_STAIR_468},
+                             {WORD_STAIRS, PLACE_WINDING_STAIR_468}};
     expect_exits(PLACE_STAIR_BOTTOM, nullptr, bottom, bottom);
     exit_map bottom_heading = bottom;
-    for (int w : {WORD_UP, WORD_CLIMB, OBJ_STEPS, OBJ_STAIRCASE, WORD_LANDING}) bottom_heading.erase(w);
+    for (int w : {WORD_UP, WORD_CLIMB, OBJ_STEPS, OBJ_STAIRCASE, WORD_LANDING, WORD_STAIRS}) bottom_heading.erase(w);
     EXPECT_EQ(exits(PLACE_STAIR_BOTTOM, [] { carry(OBJ_HEADING); }, false), bottom_heading);
 
     // The winding stair: down, up, and the steps on from where the player
@@ -193,8 +194,12 @@ TEST_F(Stair, StairBottomAndWindingStairRows) {
         {nullptr, line({WORD_CLIMB, OBJ_STEPS}), PLACE_WINDING_STAIR_468, {}},
     });
     check_place(PLACE_WINDING_STAIR_468, {
-        // At the foot of the stair, "steps" with any word is a move.
+        // At the foot of the stair, "steps" with any word but a verb that
+        // does something else is a move.
         {came_from(PLACE_STAIR_BOTTOM), line({OBJ_STEPS, WORD_NORTH}), PLACE_WINDING_STAIR_469, {}},
+        {came_from(PLACE_STAIR_BOTTOM), line({WORD_CROSS, OBJ_STEPS}), PLACE_WINDING_STAIR_469, {}},
+        {nullptr, line({WORD_TAKE, OBJ_STEPS}), PLACE_WINDING_STAIR_468, {}, 0},
+        {nullptr, line({WORD_READ, OBJ_STEPS}), PLACE_WINDING_STAIR_468, {}, 0},
         {nullptr, line({WORD_LOOK, OBJ_STEPS}), PLACE_WINDING_STAIR_468, {{STOP, 2748, 0}}, 1, 1},
     });
     check_place(PLACE_WINDING_STAIR_469, {
@@ -243,7 +248,8 @@ TEST_F(Stair, HoardDoorRows) {
         {nullptr, line({WORD_CLOSE, OBJ_DOOR}), PLACE_HOARD_DOOR, {{TYPED, 2506, VAR_ARG2}}},
         {doors_open, line({WORD_CLOSE, OBJ_DOOR}), PLACE_HOARD_DOOR, {}, 0},
         {nullptr, line({WORD_UNLOCK, OBJ_HOARD_DOORS}), PLACE_HOARD_DOOR, {{STOP, 2508, 0}}},
-        {nullptr, line({WORD_TAKE, OBJ_HOARD_DOORS}), PLACE_HOARD_DOOR, {{STOP, 1403, 0}}, 1, 1},
+        {nullptr, line({WORD_TAKE, OBJ_HOARD_DOORS}), PLACE_HOARD_DOOR, {{TYPED, 3065, VAR_ARG2}}, 1, 1},
+        {nullptr, line({OBJ_HOARD_DOORS}), PLACE_HOARD_DOOR, {{STOP, 1403, 0}}, 1, 1},
         {knock_runs, line({WORD_KNOCK, OBJ_HOARD_DOORS}), PLACE_HOARD_DOOR, {}, 0},
         {nullptr, line({WORD_PUSH, OBJ_HOARD_DOORS}), PLACE_HOARD_DOOR, {}, 0},
         {nullptr, line({WORD_IN}), PLACE_HOARD_DOOR, {{STOP_ARG, 2503, 747}}, 1, 1},
@@ -559,6 +565,17 @@ TEST_F(Stair, NamedThingsAnswerExamine) {
         {PLACE_HOARD_LEDGE, "examine gallery", {STOP_ARG, 3513, 13}},
         {PLACE_HOARD_LEDGE, "examine smoke", {STOP_ARG, 3513, 14}},
         {PLACE_WELL_HEAD, "examine head", {STOP, 2532, 0}},
+    });
+}
+
+// The smoke of the hoard ledge is only its stain, the roof of the well head
+// is where the player stands, and the stair's stone is its close-fitted
+// walls.
+TEST_F(Stair, VerbsOnWhatTheLooksName) {
+    expect_replies({
+        {PLACE_HOARD_LEDGE, "take smoke", {TYPED, 3065, VAR_ARG2}},
+        {PLACE_WELL_HEAD, "take roof", {TYPED, 3065, VAR_ARG2}},
+        {PLACE_WINDING_STAIR_468, "examine stone", {STOP, 3307, 0}},
     });
 }
 

@@ -192,4 +192,11 @@ TEST_F(Vault, NamedFeaturesAnswerALook) {
     expect_replies(cases);
 }
 
+// The hall of ways, named where it lies elsewhere, is not the place the
+// player stands in.
+TEST_F(Vault, TheHallSeenFromElsewhere) {
+    for (int place : {PLACE_CEILING, PLACE_THREE_WAYS, PLACE_NORTH_PASSAGE, PLACE_SCREE_POCKET, PLACE_BEND})
+        expect_replies({{place, "examine hall", {STOP_ARG, 2903, WORD_HALL}}});
+}
+
 }  // namespace

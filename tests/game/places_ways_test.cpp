@@ -23,7 +23,7 @@ TEST_F(Ways, ExitTables) {
     auto passage_text = [] { set_ref(VAR_PASSAGE_TEXT, 1587); };
     const exit_map rim = {{WORD_EAST, PLACE_SEEP_RIM}, {WORD_CROSS, PLACE_SEEP_RIM}, {WORD_WEST, PLACE_CROSSWAY},
                           {PLACE_CROSSWAY, PLACE_CROSSWAY}, {WORD_DOWN, PLACE_PLANT_HOLLOW},
-                          {PLACE_PIT, PLACE_PLANT_HOLLOW}};
+                          {PLACE_PIT, PLACE_PLANT_HOLLOW}, {WORD_HOLLOW, PLACE_PLANT_HOLLOW}};
     exit_map rim_grown = rim, rim_grown_go = rim;
     rim_grown[WORD_CLIMB] = PLACE_TOP_OF_PLANT;     // climbing the grown plant
     rim_grown_go[893] = 279;  // into the hole, up the grown plant
@@ -395,6 +395,120 @@ TEST_F(WaysAnswers, LizardRefusalTellsTheTrap) {
     const std::string w = wording({0, 1500, 0});
     EXPECT_NE(w.find("vault landing"), std::string::npos) << w;
     EXPECT_EQ(w.find("give"), std::string::npos) << w;
+}
+
+// A verb on a thing the looks name gets a reply that fits it: the oil
+// seep's pit, oil, walls, air and crack, the roof with its hole over the
+// pits, the passages and the hall seen from elsewhere, the hall's archway.
+// Climbing the pit or the rim gets out of the pit; only a word of going
+// takes the staircase down.
+TEST_F(WaysAnswers, VerbsOnWhatTheLooksName) {
+    expect_replies({
+        {PLACE_OIL_SEEP, "take pit", {TYPED, 2037, VAR_ARG2}},
+        {PLACE_OIL_SEEP, "enter pit", {STOP, 1425, 0}},
+        {PLACE_OIL_SEEP, "examine walls", {STOP_ARG, 3261, 8}},
+        {PLACE_OIL_SEEP, "examine air", {STOP_ARG, 3261, 9}},
+        {PLACE_OIL_SEEP, "examine crack", {STOP, 3299, 0}},
+        {PLACE_PLANT_HOLLOW, "examine roof", {STOP, 2847, 0}},
+        {PLACE_PLANT_HOLLOW, "climb roof", {TYPED, 1703, VAR_ARG2}},
+        {PLACE_PLANT_RIM, "look up", {STOP, 2847, 0}},
+        {PLACE_PLANT_RIM, "examine passage", {STOP_ARG, 2902, WORD_PASSAGE}},
+        {PLACE_NORTH_FORK, "examine hall", {STOP_ARG, 2903, WORD_HALL}},
+        {PLACE_HALL_OF_WAYS, "examine archway", {STOP_ARG, 2903, WORD_ARCHWAY}},
+        {PLACE_DRUM_CHAMBER, "examine opening", {STOP_ARG, 2903, WORD_OPENING}},
+    });
+    check_place(PLACE_OIL_SEEP, {
+        {[] { set_location(OBJ_LIQUID_2, PLACE_OIL_SEEP); }, "touch oil", PLACE_OIL_SEEP, {{TYPED, 1879, VAR_ARG2}}, 1,
+         1},
+        {nullptr, "climb pit", PLACE_SEEP_RIM, {}},
+    });
+    check_place(PLACE_PLANT_HOLLOW, {{nullptr, "climb rim", PLACE_PLANT_RIM, {}}});
+    check_place(PLACE_STAIRHEAD, {
+        {nullptr, "take steps", PLACE_STAIRHEAD, {}, 0},
+        {nullptr, "read staircase", PLACE_STAIRHEAD, {}, 0},
+        {nullptr, "follow staircase", PLACE_STAIR_SHAFT, {}},
+    });
+}
+
+// "Enter" with the way in that a place names goes in by it, in every
+// region of these places.
+TEST_F(WaysAnswers, EnteringByTheWayInNamed) {
+    const struct {
+        int place;
+        const char *typed;
+        int to;
+    } cases[] = {
+        {PLACE_HALL_OF_WAYS, "enter archway", PLACE_SENTINEL_APPROACH},
+        {PLACE_NORTH_FORK, "enter hole", PLACE_HOLE_JUNCTION},
+        {PLACE_PLANT_RIM, "enter hollow", PLACE_PLANT_HOLLOW},
+        {PLACE_SEEP_RIM, "enter pit", PLACE_OIL_SEEP},
+        {PLACE_TABLET_STEPS, "enter opening", PLACE_STEPWELL},
+        {PLACE_STEP_PASSAGE, "enter doorway", PLACE_TABLET_STEPS},
+        {PLACE_LADDER_HALL, "enter hole", PLACE_CHEST_ROOM},
+        {PLACE_LADDER_HALL, "enter crevice", PLACE_TIMEKEEPERS_ROOM},
+        {PLACE_STAIR_LANDING, "enter entrance", PLACE_GLINT_GROTTO},
+        {PLACE_STAIR_FOOT, "enter opening", PLACE_BRINK_OF_DROP},
+        {PLACE_ANTECHAMBER, "enter opening", PLACE_SLUICE},
+        {PLACE_CHEST_ROOM, "enter crevice", PLACE_LADDER_HALL},
+        {PLACE_TIMEKEEPERS_ROOM, "enter doorway", PLACE_STAIR_BOTTOM},
+        {PLACE_STAIR_BOTTOM, "enter doorway", PLACE_TIMEKEEPERS_ROOM},
+        {PLACE_SMALL_BEND, "enter recess", PLACE_RECESS},
+        {PLACE_RECESS, "enter closet", PLACE_CLOSET},
+        {PLACE_WHISPER_CHAMBER, "enter arch", PLACE_INSCRIBED_ARCH},
+        {PLACE_WHISPER_CHAMBER, "enter niche", PLACE_SIDE_NICHE},
+        {PLACE_MIDDLE_STEPS, "enter tunnel", PLACE_WHISPER_CHAMBER},
+        {PLACE_FORK_CHAMBER, "enter niche", PLACE_VIAL_NICHE},
+        {PLACE_GATEWAY, "enter ramp", PLACE_UNDERCROFT},
+    };
+    for (const auto &c : cases) {
+        fresh_world(c.place);
+        EXPECT_EQ(at_place(c.typed).place, c.to) << c.place << " " << c.typed;
+    }
+}
+
+// Climbing the steps, the stair, the ladder, the rungs or the ramp that a
+// place names goes by them, the way they lead from there.
+TEST_F(WaysAnswers, ClimbingTheWayNamed) {
+    const struct {
+        int place;
+        const char *typed;
+        int to;
+    } cases[] = {
+        {PLACE_TABLET_STEPS, "climb steps", PLACE_STEP_PASSAGE},
+        {PLACE_STEP_PASSAGE, "climb steps", PLACE_TABLET_STEPS},
+        {PLACE_LADDER_HALL, "climb staircase", PLACE_TIMEKEEPERS_ROOM},
+        {PLACE_LADDER_HALL, "climb", PLACE_LADDER_TOP},
+        {PLACE_LADDER_TOP, "climb ladder", PLACE_LADDER_HALL},
+        {PLACE_STAIR_LANDING, "climb steps", PLACE_CROSSWAYS},
+        {PLACE_STAIR_FOOT, "climb steps", PLACE_STAIR_LANDING},
+        {PLACE_STAIR_SHAFT, "climb stair", PLACE_STAIRHEAD},
+        {PLACE_TIMEKEEPERS_ROOM, "climb staircase", PLACE_LADDER_HALL},
+        {PLACE_CROSSWAYS, "climb steps", PLACE_STAIR_LANDING},
+        {PLACE_STAIR_BOTTOM, "climb stair", PLACE_WINDING_STAIR_468},
+        {PLACE_WINDING_STAIR_469, "climb stair", PLACE_STAIRWAY},
+        {PLACE_HOARD, "climb stair", PLACE_HOARD_GALLERY},
+        {PLACE_HOARD_GALLERY, "climb stairs", PLACE_HOARD},
+        {PLACE_GATEHOUSE, "climb steps", PLACE_TIMED_STAIR},
+        {PLACE_BASIN, "climb fissure", PLACE_FISSURE},
+        {PLACE_HEAD_OF_STEPS, "climb steps", PLACE_UPPER_STEPS},
+        {PLACE_FOOT_OF_STEPS, "climb steps", PLACE_MIDDLE_STEPS},
+        {PLACE_RING_WALK_548, "climb ramp", PLACE_BASTION},
+        {PLACE_RING_WALK_553, "climb terraces", PLACE_LOW_LANDING},
+        {PLACE_ANNEXE_HALL, "climb steps", PLACE_COUNTING_ROOM},
+        {PLACE_OVERLOOK, "climb ramp", PLACE_ANNEXE_HALL},
+        {PLACE_BASTION, "climb ramp", PLACE_RING_WALK_548},
+        {PLACE_CLIFF_TOP, "climb crack", PLACE_HEAD_OF_FALLS},
+        {PLACE_GATEWAY, "climb ramp", PLACE_UNDERCROFT},
+        {PLACE_LAST_LEDGE, "climb stair", PLACE_GRATE},
+    };
+    for (const auto &c : cases) {
+        fresh_world(c.place);
+        EXPECT_EQ(at_place(c.typed).place, c.to) << c.place << " " << c.typed;
+    }
+    // Up the rungs of the hoard gallery is up through the trap, while it is open.
+    fresh_world(PLACE_HOARD_GALLERY);
+    value[OBJ_TRAP] = 1;
+    EXPECT_EQ(at_place("climb rungs").place, PLACE_WELL_HEAD);
 }
 
 }  // namespace
