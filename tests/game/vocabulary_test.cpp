@@ -216,6 +216,40 @@ TEST_F(Vocabulary, TyposAmbiguityAndUnknownWords) {
     EXPECT_EQ(lookup("inve"), 844);
 }
 
+// A word the game prints is spelt right and read only as itself from four
+// letters on, but a player still shortens a longer word to it: it reads as
+// the word it begins when that word's thing is at hand (an object carried
+// or lying here, a place or a thing the look here names), and as nothing
+// else where it is not.
+TEST_F(Vocabulary, PrintedWordsAbbreviateWhatIsAtHand) {
+    struct {
+        const char *typed;
+        int here;            // the place the player stands in
+        int obj, obj_place;  // an object seen and where it is, or 0
+        int expect;
+        const char *why;
+    } cases[] = {
+        {"neck", PLACE_START, OBJ_NECKLACE, K_CARRIED, OBJ_NECKLACE, "the necklace carried"},
+        {"neck", PLACE_START, OBJ_NECKLACE, PLACE_START, OBJ_NECKLACE, "the necklace lying here"},
+        {"neck", PLACE_START, OBJ_NECKLACE, ELSEWHERE, PARSE_UNKNOWN, "the necklace elsewhere"},
+        {"hour", PLACE_START, OBJ_HOURGLASS, PLACE_START, OBJ_HOURGLASS, "the hourglass here"},
+        {"hour", PLACE_START, 0, 0, PARSE_UNKNOWN, "no hourglass"},
+        {"pass", PLACE_WATCHERS_PASSAGE, 0, 0, WORD_PASSAGE, "the look names a passage"},
+        {"pass", PLACE_START, 0, 0, PARSE_UNKNOWN, "the lane names none"},
+        {"necklace", PLACE_START, 0, 0, OBJ_NECKLACE, "a word typed in full is itself anywhere"},
+        {"rain", PLACE_START, 0, 0, WORD_WATERS, "a printed word the vocabulary has is itself, not the rainbow"},
+    };
+    for (auto &c : cases) {
+        value[VAR_HERE] = c.here;
+        location[OBJ_NECKLACE] = location[OBJ_HOURGLASS] = PLACE_OFFSTAGE;
+        if (c.obj) {
+            location[c.obj] = c.obj_place;
+            bitmod('s', c.obj, OFLAG_SEEN);
+        }
+        EXPECT_EQ(lookup(c.typed), c.expect) << c.typed << ": " << c.why;
+    }
+}
+
 // The page's own words (its welcome, its buttons) are words the game prints
 // too: "prose" is not read as probe, "send" not asked to be spelt again.
 TEST_F(Vocabulary, ThePagesWordsAreSpeltRight) {
