@@ -512,9 +512,10 @@ TEST_F(Dispatch, FinialAnsweredAloneTheFirstTime) {
     set_location(147, HERE);
     const said remark{0, 1384, 0};
     for (int k = 0; k < 4; k++) {
-        // Then the word goes on to the last replies, which name both words.
-        const said last_a{SAY_ARGVAR | SAY_ARG, 1997, VAR_ARG1}, last_b{STOP | SAY_ARG | SAY_ARGVAR, 1998, VAR_ARG2};
-        const texts want = k == 0 ? texts{remark} : k < 3 ? texts{remark, last_a, last_b} : texts{last_a, last_b};
+        // Then the word goes on to the last replies: the sceptre's line
+        // names it here, so taking it gets the verb's reply to a thing there.
+        const said last{STOP | SAY_ARG | SAY_ARGVAR, 3065, VAR_ARG2};
+        const texts want = k == 0 ? texts{remark} : k < 3 ? texts{remark, last} : texts{last};
         EXPECT_EQ(turn("take finial").texts, want) << k;
         EXPECT_EQ(place_seen.calls, k) << k;
         if (k > 0) {

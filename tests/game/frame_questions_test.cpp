@@ -120,10 +120,10 @@ TEST_F(LastReplies, TypedCommands) {
         {nullptr, line({WORD_TAKE}), 330, {{STOP, 2608, 0}}},
         {[] { set_location(47, 330); }, line({47}), 330, {{TYPED, 1507, VAR_ARG1}}, 1, 1},
         // A thing that is neither near nor known.
-        {nullptr, line({WORD_TAKE, 47}), 330, {{STOP, 1493, 0}}, 1, 1},
-        {[] { bitmod('s', 47, OFLAG_SEEN); }, line({WORD_TAKE, 47}), 330, {{TYPED, 1319, VAR_ARG2}}, 1, 1},
-        {[] { set_location(47, 330); }, line({WORD_TAKE, 47}), 330,
-         {{SAY_ARGVAR | ARG, 1997, VAR_ARG1}, {TYPED, 1998, VAR_ARG2}}, 1, 1},
+        {nullptr, line({WORD_TAKE, OBJ_INGOT}), 330, {{STOP, 2013, 0}}, 1, 1},
+        {[] { bitmod('s', OBJ_INGOT, OFLAG_SEEN); }, line({WORD_TAKE, OBJ_INGOT}), 330, {{TYPED, 1319, VAR_ARG2}}, 1, 1},
+        // Lying here, its line names it: the verb's reply to a thing there.
+        {[] { set_location(OBJ_INGOT, 330); }, line({WORD_TAKE, OBJ_INGOT}), 330, {{TYPED, 3065, VAR_ARG2}}, 1, 1},
     };
     for (const game_case &c : cases) {
         fresh_world(330);

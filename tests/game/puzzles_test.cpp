@@ -142,7 +142,7 @@ TEST_F(Puzzles, RuneDoor) {
         {"shut by its word in plain speech", nullptr, line({878}), p147, 575,
          {{SAY_ARG | SAY_ARGVAR, 1349, VAR_ARG1}, {0, 1266, 0}, {0, 2500, 0}}, 0, 1},
         {"shut while opening it", nullptr, line({WORD_OPEN, 19}), p147, 575,
-         {{SAY_ARG | SAY_ARGVAR, 1351, VAR_ARG2}, {0, 1266, 0}, {0, 2500, 0}}, 0, 1},
+         {{SAY_ARG | SAY_ARGVAR, 2292, VAR_ARG2}, {0, 1266, 0}, {0, 2500, 0}}, 0, 1},
         {"shut by closing it in Keln", nullptr, line({WORD_CLOSE, 19}), p147, 575,
          {{SAY_ARG, 1987, WORD_CLOSE}, {SAY_ARG | SAY_ARGVAR, 1988, 8}}, 0, 0, keln},
     });

@@ -291,10 +291,10 @@ TEST_F(Vocabulary, EveryWordTypedInFullReachesItsEntry) {
     }
     EXPECT_EQ(matched, NVOCAB - by_type[21]);  // all but the never-matched room left
     // Object, place and other words, noise words, never-matched entries.
-    EXPECT_EQ(by_type[0], 342);
-    EXPECT_EQ(by_type[1], 128);
-    EXPECT_EQ(by_type[2], 909);
-    EXPECT_EQ(by_type[NOISE], 4);
+    EXPECT_EQ(by_type[0], 349);
+    EXPECT_EQ(by_type[1], 131);
+    EXPECT_EQ(by_type[2], 947);
+    EXPECT_EQ(by_type[NOISE], 8);  // the, a, at, to; under, beneath, underneath, behind
     EXPECT_GE(by_type[21], 1);  // the room left in the table
 }
 

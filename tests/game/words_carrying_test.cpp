@@ -126,7 +126,7 @@ TEST_F(Carrying, TakingAndTheCarryLimit) {
                    EXPECT_EQ(value[FEATHER], 1);
                }},
               {"carried already", [] { holding(LAMP); }, line({TAKE, LAMP}), {{TYPED, 1314, VAR_ARG2}}, 1, 1},
-              {"fixed in place", [] { set_location(STATUE, HERE); }, line({TAKE, STATUE}), {{STOP, 1315, 0}}, 1, 1},
+              {"fixed in place", [] { set_location(STATUE, HERE); }, line({TAKE, STATUE}), {{TYPED, 3065, VAR_ARG2}}, 1, 1},
               {"the cloth spread out", [] { lying(CLOTH); value[CLOTH] = 2; }, line({TAKE, CLOTH}),
                {{STOP, 2181, 0}}},
               {"not here: the last replies", [] { set_location(LAMP, 201); bitmod('s', LAMP, OFLAG_SEEN); },
@@ -198,8 +198,9 @@ TEST_F(Carrying, TheChainInOrder) {
               {"the collar off it", [] { lying(COLLAR); value[COLLAR] = 1; }, line({TAKE, COLLAR}), acted},
               {"the griffin", [] { set_location(85, 361); }, line({TAKE, 85}), {{STOP, 2163, 0}}},
               {"the idol", [] { set_location(137, 361); }, line({TAKE, 137}), {{STOP, 2580, 0}}},
-              {"the idol, not near, at the carved cell", [] { set_ref(VAR_HERE, 581); }, line({TAKE, 137}),
-               {{STOP, 1403, 0}}, 1, 1},
+              // Named by the cell's look: a thing there that cannot be taken.
+              {"the idol, not near, at the carved cell", [] { set_ref(VAR_HERE, PLACE_CARVED_CELL); }, line({TAKE, OBJ_IDOL}),
+               {{TYPED, 3065, VAR_ARG2}}, 1, 1},
               {"the ball is still again", [] { lying(BALL); value[BALL] = 1; }, line({TAKE, BALL}), acted, 1, 0,
                [] { EXPECT_EQ(value[BALL], 0); }},
           });

@@ -94,10 +94,11 @@ TEST_F(Look, FeaturesThatSeveralPlacesShare) {
               {at(PLACE_START, open_air), line({LOOK, SKY}), PLACE_START, {{STOP, 2029, 0}}},
               {nullptr, line({LOOK, SKY}), 313, {{STOP_ARG, 1319, SKY}}, 1, 1},
               {nullptr, line({LOOK, DOWN}), 313, {{STOP, 2477, 0}}},
-              {at(618), line({LOOK, EXITS}), 618, {{STOP_ARG, 1319, EXITS}}, 1, 1},
+              // Elsewhere the ways are those the look tells, never denied.
+              {at(618), line({LOOK, EXITS}), 618, {{STOP, 2055, 0}}, 1, 1},
               {at(619), line({LOOK, EXITS}), 619, {{STOP_ARG, 3009, 0}}},
               {at(600), line({LOOK, EXITS}), 600, {{STOP, 3008, 0}}},
-              {nullptr, line({LOOK, EXITS}), 313, {{STOP_ARG, 1319, EXITS}}, 1, 1},
+              {nullptr, line({LOOK, EXITS}), 313, {{STOP, 2055, 0}}, 1, 1},
               {nullptr, line({LOOK, DUST}), 313, {{STOP, 3465, 0}}},
               {[] { carry(LAMP); }, line({LOOK, OBJ_LIGHT_REFILL}), 313, {{STOP, 3466, 0}}},
               {[] { location[148] = 313; }, line({LOOK, 1008}), 313, {{STOP, 2824, 0}}},
@@ -139,7 +140,7 @@ TEST_F(Look, ExaminingNamedThings) {
     table(p274, 313,
           {
               // Not here: the fallback answers before any description.
-              {nullptr, line({LOOK, LAMP}), 313, {{STOP, 1493, 0}}, 1, 1},
+              {nullptr, line({LOOK, LAMP}), 313, {{STOP, 2013, 0}}, 1, 1},
               {[] { carry(LAMP); }, line({LOOK, LAMP}), 313, {{DETAIL_OF_ARG2, VAR_ARG2, 0}}},
               {[] { set_ref(VAR_HERE, 201); }, line({LOOK, 201}), 201, {{STOP, 1453, 0}}, 1, 1},
               {nullptr, line({LOOK, WORD_IN}), 313, {{STOP_ARG, 1298, 1}}},
@@ -215,7 +216,7 @@ TEST_F(Look, ReadingBeginningAndConsulting) {
     EXPECT_EQ(value[129], 1);
     // Not near: the fallback.
     fresh_world(313);
-    EXPECT_EQ(call(p701, line({READ, LAMP})).texts, texts({{STOP, 1493, 0}}));
+    EXPECT_EQ(call(p701, line({READ, LAMP})).texts, texts({{STOP, 2013, 0}}));
 
     table(p153, 313,
           {
@@ -248,7 +249,7 @@ TEST_F(Look, PolishingAndRubbing) {
               {[] { location[112] = 701; }, line({POLISH, 112}), 313, {}, 0},
               {[] { carry(118); }, line({POLISH, 118}), 313, {{STOP, 1368, 0}}},
               {[] { location[OBJ_ATTACKER] = 313; bitmod('s', OBJ_ATTACKER, OFLAG_ADDRESSABLE); },
-               line({POLISH, OBJ_ATTACKER}), 313, {{STOP, 1403, 0}}, 1, 1},
+               line({POLISH, OBJ_ATTACKER}), 313, {{SAY_ARG | SAY_ARGVAR, 1997, VAR_ARG1}, {TYPED, 1998, VAR_ARG2}}, 1, 1},
           });
     // The medallion comes clean with the rag, and blackens it.
     fresh_world(313);
@@ -291,7 +292,7 @@ TEST_F(Look, WhatTheLinesOfObjectsNameAnswersWhereTheyAre) {
     };
     const std::vector<thing_case> cases = {
         {"examine cudgel", 313, PROWLER, PROWLER, {}},
-        {"examine sack", 313, PROWLER, PROWLER, {}},
+        {"examine sack", 313, PROWLER, 0, {SAY_DETAIL, PROWLER, 0}},  // the sack is his, not he
         {"examine cudgel", 313, 0, 0, {}},
         {"examine hare", 313, STATUETTE, STATUETTE, {}},
         {"examine hare", 313, 0, 0, {}},
@@ -299,7 +300,7 @@ TEST_F(Look, WhatTheLinesOfObjectsNameAnswersWhereTheyAre) {
         {"examine moss", 313, CUSHION, CUSHION, {}},
         {"examine moss", 313, 0, 0, {}},
         {"examine rubbish", 313, HEAP, HEAP, {}},
-        {"examine beacon-lamp", 313, BEACON, BEACON, {}},
+        {"examine beacon", 313, BEACON, BEACON, {}},
         {"examine greenery", 313, BAUBLE, BAUBLE, {}},
         {"examine chimney", 313, LAMP, 0, {STOP, 1722, 0}},
         {"examine chimney", 313, 0, 0, {}},
