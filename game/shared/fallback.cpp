@@ -571,6 +571,20 @@ constexpr row ROAD[] = {
     mark({OBJ_TREE, WORD_CANOPY, WORD_LEAVES, WORD_FLOOR}),
 };
 
+// Climbing in the sunken ways and the mire: the trees (or climbing alone)
+// tell of their trunks, or in the mire that none grow in it; anything else
+// the look names gets the verb's reply to a thing there. Plain texts all.
+int climb_in_the_woods() {
+    const int trees = cond(one_word()).OR(anyof(OBJ_TREE, WORD_TRUNK, OBJ_SNAG, WORD_CANOPY, WORD_BOUGH, WORD_BRANCH,
+                                                WORD_LEAVES, WORD_FOREST, -1));
+    if (!trees && scenery_reply_plain()) return 0;
+    if (cond(here() == PLACE_MIRE))
+        say_stop_variant(1826, 3);
+    else
+        say_stop_variant(2669, 0);
+    return 0;
+}
+
 constexpr row SUNKEN_WAY[] = {
     look(),
         group({WORD_FOREST}), tell(3269), reply(1266), end(),
@@ -586,7 +600,7 @@ constexpr row SUNKEN_WAY[] = {
             reply(2674, arg(1)),
         end(),
     end(),
-    reply({WORD_CLIMB}, 2669, arg(0)),
+    step({WORD_CLIMB}, climb_in_the_woods),
     group({WORD_LEAVES, WORD_CANOPY, OBJ_TREE, WORD_FLOOR, WORD_SKY}), mark(), ret(), end(),
     group({WORD_FOREST}),
         when(alone_or_in, reply(2023)),

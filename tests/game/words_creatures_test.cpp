@@ -305,7 +305,10 @@ TEST_F(Creatures, PetAndFollow) {
              {at(PLACE_START), line({FOLLOW, 538}), PLACE_START, {{STOP, 2712, 0}}},
              {at(PLACE_START), line({FOLLOW, 480}), PLACE_START, {{STOP, 2704, 0}}},
              {at(538), line({FOLLOW}), 538, {{STOP, 2712, 0}}},
-             {at(481), line({FOLLOW}), 481, {{STOP, 2704, 0}}},
+             // Away from the lane, where the lane and the road lead from here.
+             {at(PLACE_WOODSIDE), line({FOLLOW, PLACE_ROAD}), PLACE_WOODSIDE, {{STOP_ARG, 2230, 0}}},
+             {at(PLACE_ROAD), line({FOLLOW, PLACE_START}), PLACE_ROAD, {{STOP_ARG, 2230, 1}}},
+             {at(481), line({FOLLOW}), 481, {{STOP_ARG, 2230, 2}}},
              {at(566), line({FOLLOW, 899}), 566, {{STOP, 1968, 0}}},
              {nullptr, line({FOLLOW}), HERE, {{STOP, 2713, 0}}},
              {here_({LYNX}, true), line({FOLLOW}), HERE, {{STOP_ARG, 1463, 1}}},

@@ -121,7 +121,9 @@ TEST_F(Lamp, TheSwitch) {
          nullptr},
         {"looked at", CELLAR, {WORD_LOOK, SWITCH}, [] { lamp(0, 100); }, {{STOP, 3464, 0}}, 1, nullptr},
         {"no lamp", CELLAR, {SWITCH}, nullptr, {{STOP_ARG, 1319, SWITCH}}, 1, nullptr},
-        {"the jug", CELLAR, {SWITCH, JUG}, [] { lamp(0, 100); }, {{STOP, 1403, 0}}, 1, nullptr},
+        // Turning something else is no business of the lamp's switch: the
+        // place and the other words answer it.
+        {"the jug", CELLAR, {SWITCH, JUG}, [] { lamp(0, 100); }, {}, 0, nullptr},
         {"the canister", CELLAR, {SWITCH, CANISTER}, [] { lamp(0, 100); carry_in(CANISTER, 2); },
          {{STOP, 1834, 0}}, 1, [] { EXPECT_EQ(value[VAR_LIGHT_POWER], 400); }},
     });

@@ -259,7 +259,7 @@ TEST_F(Things, ClimbAndBoard) {
          {
              {at(588), line({CLIMB}), 588, {{STOP, 2312, 0}}},
              {at(591), line({CLIMB, WORD_UP}), 591, {{STOP, 2312, 0}}},
-             {at(544), line({CLIMB}), 544, {{STOP_ARG, 1825, 0}}},
+             {at(PLACE_MIRE), line({CLIMB}), PLACE_MIRE, {{STOP_ARG, 1826, 3}}},  // no trees grow in it
              {at(520), line({CLIMB}), 520, {{STOP_ARG, 1826, 0}}},
              {at(480), line({CLIMB, TREE}), 480, {{STOP_ARG, 1826, 0}}},
              {with({lies({CLOTH}), state(CLOTH, 1)}), line({CLIMB}), HERE, {{0, 2231, 0}}},
