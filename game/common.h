@@ -91,7 +91,7 @@ int named_here(int w);
 int described_names(int w);  // a line the description adds to the look names w
 int scenery_reply();
 int scenery_reply_plain();
-int thing_reply();  // the same for a thing that is there, named or not
+int thing_reply(bool plain = false);  // the same for a thing that is there, named or not
 int refuse_unless_scenery();
 // The value of refno r: the state of the entity a word slot names, 0 for a
 // parser code or anything else outside the values.

@@ -89,7 +89,7 @@ int named_here(int w) {
 
 int scenery_reply() { return scenery(false, named_here(arg2())); }
 int scenery_reply_plain() { return scenery(true, named_here(arg2())); }
-int thing_reply() { return scenery(false, true); }
+int thing_reply(bool plain) { return scenery(plain, true); }
 
 // The refusal of a command that makes no sense (text 1403), unless it names
 // a thing the place names: that gets the verb's reply.

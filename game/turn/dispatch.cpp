@@ -934,6 +934,8 @@ int murmur_word() {
         say_stop_variant(3372, 1);
     else if (cond(here() == PLACE_BLUFF_PATH).OR(here() == PLACE_RIVER_BLUFF))
         say_stop(3371);
+    else if (cond(value[VAR_PHASE] == 5).AND(typed("hiss")))
+        say_stop(2367);  // the running sand, heard everywhere once the hourglass has started
     else if (!named_here(WORD_MURMUR))
         say_stop_typed(1319, arg1() == WORD_MURMUR ? VAR_ARG1 : VAR_ARG2);
     // A sound the look names (the roar of the falls, the hiss of sand) is

@@ -57,6 +57,11 @@ TEST_F(Scenery, WhatTheLookNamesAnswersEveryVerb) {
         {PLACE_WATCHERS_PASSAGE, nullptr, "take head", {TYPED_TEXT, 3065, VAR_ARG2}},
         // The face of a cliff at the edge of the sands: named, if sheer.
         {PLACE_EDGE_OF_SANDS, nullptr, "climb face", {TYPED_TEXT, 2249, VAR_ARG2}},
+        // The hiss of the running sand is heard everywhere once the
+        // hourglass has started.
+        {PLACE_NORTH_FORK, [] { value[VAR_PHASE] = 5; }, "examine hiss", {SAY_STOP, 2367, 0}},
+        // A thing at hand that has no way into it.
+        {PLACE_DEPOSIT, [] { carry(OBJ_LIGHT_SOURCE); }, "enter lamp", {TYPED_TEXT, 2249, VAR_ARG2}},
         // A dune alone is no way down the slope: what about it?
         {PLACE_LOWER_SLOPE, nullptr, "dune", {TYPED_TEXT, 1507, VAR_ARG1}},
         // The prowler's sack is his.
