@@ -54,8 +54,9 @@ int p825() {
     if (cond(has(OBJ_LIGHT_REFILL))) return hand_over(WORD_TOGGLE_LIGHT, WORD_RECHARGE);
     // Turning something that is not the lamp (the tap, a wheel) is no
     // business of the lamp's switch: the place and the other words answer.
-    if (cond(words() == 2).AND(!anyof(OBJ_LIGHT_SOURCE, WORD_LOOK, WORD_PUSH, WORD_FLICK, PLACE_UNDERCROFT, WORD_ON,
-                                      WORD_OFF, -1)))
+    if (cond(words() == 2).AND(arg2() != WORD_TOGGLE_LIGHT).AND(!anyof(OBJ_LIGHT_SOURCE, WORD_LOOK, WORD_PUSH,
+                                                                        WORD_FLICK, PLACE_UNDERCROFT, WORD_ON, WORD_OFF,
+                                                                        -1)))
         return 0;
     if (!cond(near(OBJ_LIGHT_SOURCE))) {
         say_stop_variant(1319, WORD_TOGGLE_LIGHT);

@@ -124,6 +124,7 @@ TEST_F(Lamp, TheSwitch) {
         // Turning something else is no business of the lamp's switch: the
         // place and the other words answer it.
         {"the jug", CELLAR, {SWITCH, JUG}, [] { lamp(0, 100); }, {}, 0, nullptr},
+        {"the switch named again", CELLAR, {SWITCH, SWITCH}, [] { lamp(0, 100); }, {{STOP, 1403, 0}}, 1, nullptr},
         {"the canister", CELLAR, {SWITCH, CANISTER}, [] { lamp(0, 100); carry_in(CANISTER, 2); },
          {{STOP, 1834, 0}}, 1, [] { EXPECT_EQ(value[VAR_LIGHT_POWER], 400); }},
     });
