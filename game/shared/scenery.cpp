@@ -69,10 +69,11 @@ int scenery(bool plain, bool named) {
 // here prints it in its line, or the place marked the command's feature
 // words. The place itself is always here: the word for it (a room, a dead
 // end, the space one stands in) names it, unless the word typed was "here",
-// which is no thing.
+// which is no thing; and so are its ways.
 int named_here(int w) {
     if (w < FIRST_OBJECT || w > LAST_WORD || within(w, FIRST_WORD, WORD_IN - 1)) return 0;  // no way is a thing
     if (w == WORD_HERE) return !typed("here");
+    if (w == WORD_EXITS) return 1;  // every look tells its ways, whatever it calls them
     if (printed_by(here(), w) || bitest(VAR_QUESTION, VFLAG_QUESTION_REPLIED)) return 1;
     for (int o = FIRST_OBJECT; o <= LAST_OBJECT; o++)
         if (lies_here(o) && printed_by(o, w)) return 1;
