@@ -126,11 +126,11 @@ int chamber_word() {
     if (cond(arg1() == PLACE_LAKESIDE_CHAMBER)) swap_words();
     // A chamber the place's look names is a thing there. Looking at the
     // chamber one stands in is looking, and going into one is going: those
-    // stand alone. Entering or climbing one is taking the way in or up, if
-    // there is one, so those stand alone too, but keep the chamber for the
-    // reply where there is none.
+    // stand alone. Entering one is taking the way in, if there is one, so
+    // that stands alone too, but keeps the chamber for the reply where there
+    // is none.
     if (cond(named_here(PLACE_LAKESIDE_CHAMBER)).AND(!anyof(WORD_LOOK, WORD_GO, -1))) {
-        if (cond(anyof(WORD_IN, WORD_CLIMB, -1))) value[VAR_COMMAND_STATUS] = 1;
+        if (cond(has(WORD_IN))) value[VAR_COMMAND_STATUS] = 1;
         return 0;
     }
     value[VAR_ARG2] = 0;
