@@ -84,9 +84,14 @@ inline void set_variant(int t, int k) { set('T', t, 'c', k, nullptr, nullptr); }
 // advice goes on to say how the game begins.
 void remind_how_to_begin();
 // Whether the place here names thing w (its look prints it), and the reply
-// of a verb to such a thing when nothing else took the command (1: said).
+// of a verb to such a thing when nothing else took the command (1: said):
+// a random text, or with _plain one that draws nothing, where it stands for
+// a plain reply.
 int named_here(int w);
+int described_names(int w);  // a line the description adds to the look names w
 int scenery_reply();
+int scenery_reply_plain();
+int thing_reply(bool plain = false);  // the same for a thing that is there, named or not
 int refuse_unless_scenery();
 // The value of refno r: the state of the entity a word slot names, 0 for a
 // parser code or anything else outside the values.

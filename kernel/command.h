@@ -30,6 +30,14 @@ int in_except(int obj);  // 1 when the ALL command excepts the object
 // Whether the game's texts, names or descriptions print the word (in lower
 // case): such a word is spelt right, and the reader never corrects it.
 bool printed_word(const char *word);
+// Whether text r (for an object or a place, its long description), in
+// variant `variant` of its switches (-1: every variant), prints a word that
+// the vocabulary reads, typed in full, as refno w; a word right after "no"
+// does not count.
+int text_names(int r, int variant, int w);
+// Whether the look of the place here (its long description, or the line of
+// an object lying here) prints the word.
+bool place_prints(const char *word);
 
 // The reader's state, which the kernel's other parts read (defined in
 // command.cpp; sizes in input.h).

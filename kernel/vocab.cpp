@@ -362,6 +362,8 @@ bool printed_letters(const char *typed) {
     return run[0] && is_printed(run);
 }
 
+bool place_prints_letters(const char *typed);
+
 // Whether one word is the other with a plural ending, "s" or "es".
 bool plural_pair(const unsigned char *a, int al, const unsigned char *b, int bl) {
     if (al > bl) return plural_pair(b, bl, a, al);
@@ -387,7 +389,161 @@ void ensure_built() {
     vocab_build();
 }
 
+int text_names_here(int w);
+
+// Adds to `out`, in table order, the graded entries that the typed word
+// begins and whose thing is at hand: an object carried or lying here, the
+// place here, or a place or word that the look of the place here names.
+void prefixes_at_hand(const typed_word &t, std::vector<int16_t> &out) {
+    if (!t.ascii) return;
+    for (int16_t e : vt.by_first[t.bytes[0]]) {
+        if (vt.len[e] <= t.len || std::memcmp(vt.word[e], t.bytes, size_t(t.len)) != 0) continue;
+        const int r = voc_refno[e];
+        const bool at_hand = r >= FIRST_OBJECT && r <= LAST_OBJECT ? allowed(r, 2) == 3
+                                                                    : r == value[KV_HERE] || text_names_here(r);
+        if (at_hand) out.push_back(e);
+    }
+    std::sort(out.begin(), out.end());
+}
+
+// ---- What a text prints ------------------------------------------------------
+//
+// The words of one text or description as the reader takes them: runs of
+// letters with the hyphens and apostrophes inside them, in lower case, a
+// possessive "'s" dropped, each with whether the word before it was "no"
+// ("no door": a thing said not to be there). One variant of its switches
+// is read, or every variant; the texts it says or names inside itself are
+// followed, with the same variant, as the output does.
+
+constexpr int SCAN_DEPTH = 4;
+
+// The start of the words of refno r: a text's, or the long description of an
+// object or a place.
+int words_start(int r) {
+    if (r < 0 || r > LAST_TEXT) return 0;
+    return r <= LAST_PLACE && r >= FIRST_OBJECT ? long_desc[r] : textadr[r];
+}
+
+// Calls found(word, after_no) for each word of the text at offset p;
+// stops and returns true as soon as found does.
+template <class F>
+bool scan_words(int p, int variant, int depth, F &&found) {
+    if (p <= 0) return false;
+    unsigned char w[PADDED] = {};
+    int len = 0;
+    bool after_no = false;
+    auto flush = [&]() {
+        while (len > 0 && (w[len - 1] == '-' || w[len - 1] == '\'')) len--;
+        if (len > 2 && w[len - 2] == '\'' && w[len - 1] == 's') len -= 2;
+        w[len] = 0;
+        bool hit = false;
+        if (len > 0) {
+            hit = found(w, after_no);
+            after_no = std::strcmp(reinterpret_cast<char *>(w), "no") == 0;
+        }
+        std::memset(w, 0, sizeof w);
+        len = 0;
+        return hit;
+    };
+    int switch_end = -1;
+    for (; p < text_size; p++) {
+        const int c = get_char(p);
+        if (c == 0) break;
+        if (letter_byte(c) || ((c == '-' || c == '\'') && len > 0)) {
+            if (len < WORD_SIZE - 1) w[len++] = (unsigned char)(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+            continue;
+        }
+        if (flush()) return true;
+        if (c == TC_TAG_START) {
+            while (p + 1 < text_size && get_char(p + 1) != 0 && get_char(p + 1) != TC_TAG_END) p++;
+        } else if (c == TC_NEST) {
+            const int kind = get_char(p + 1);
+            const int r = get_char(p + 2) << 8 | get_char(p + 3);
+            p += 3;
+            if ((kind == 0 || kind == 2) && depth < SCAN_DEPTH &&
+                scan_words(kind == 0 ? (r >= 0 && r <= LAST_TEXT ? textadr[r] : 0) : words_start(r), variant, depth + 1,
+                           found))
+                return true;
+        } else if (c == TC_SWITCH) {
+            const int n = get_char(p + 1);
+            const int b = p + 2 * n + 2;
+            if (variant < 0 || n < 1) {
+                p = b - 1;  // every variant in turn
+                continue;
+            }
+            const int sel = variant > n - 1 ? n - 1 : variant;
+            auto offset = [&](int k) { return get_char(p + 2 + 2 * k) << 8 | get_char(p + 3 + 2 * k); };
+            switch_end = b + offset(n - 1);
+            p = (sel == 0 ? b : b + offset(sel - 1)) - 1;
+        } else if (c == TC_SWITCH_END && switch_end >= 0) {
+            p = switch_end - 1;
+            switch_end = -1;
+        }
+    }
+    return flush();
+}
+
+// The refno the vocabulary reads a printed word as, typed in full: its
+// first exact entry; a hyphened pair it lacks, as its last part.
+int printed_refno(const unsigned char *w) {
+    int e = exact_entry(w);
+    if (e < 0) {
+        const char *dash = std::strrchr(reinterpret_cast<const char *>(w), '-');
+        if (dash && dash[1]) {
+            unsigned char last[PADDED] = {};
+            std::strncpy(reinterpret_cast<char *>(last), dash + 1, WORD_SIZE - 1);
+            e = exact_entry(last);
+        }
+    }
+    return e < 0 || voc_type[e] == 21 ? -1 : voc_refno[e];
+}
+
 }  // namespace
+
+int text_names(int r, int variant, int w) {
+    ensure_built();
+    return scan_words(words_start(r), variant, 0, [w](const unsigned char *word, bool after_no) {
+        return !after_no && printed_refno(word) == w;
+    });
+}
+
+namespace {
+// The same for the run of letters that begins a typed word.
+bool place_prints_letters(const char *typed) {
+    char run[PADDED] = {};
+    for (int k = 0; k < PADDED - 1 && letter_byte((unsigned char)typed[k]); k++) run[k] = typed[k];
+    return run[0] && place_prints(run);
+}
+}  // namespace
+
+namespace {
+// Whether the look of the place here names refno w: its long description or
+// the line of an object lying here.
+int text_names_here(int w) {
+    const int here = value[KV_HERE];
+    if (here >= FIRST_PLACE && here <= LAST_PLACE && text_names(here, value[here], w)) return 1;
+    for (int o = FIRST_OBJECT; o <= LAST_OBJECT; o++)
+        if (ishere(o, -1, 0) && text_names(o, value[o], w)) return 1;
+    return 0;
+}
+}  // namespace
+
+bool place_prints(const char *word) {
+    unsigned char typed[PADDED] = {};
+    for (int k = 0; k < WORD_SIZE - 1 && word[k]; k++) {
+        const unsigned char c = (unsigned char)word[k];
+        typed[k] = (unsigned char)(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    }
+    if (!typed[0]) return false;
+    auto same = [&typed](const unsigned char *printed, bool) {
+        return std::strcmp(reinterpret_cast<const char *>(printed), reinterpret_cast<const char *>(typed)) == 0;
+    };
+    const int here = value[KV_HERE];
+    if (here >= FIRST_PLACE && here <= LAST_PLACE && scan_words(long_desc[here], value[here], 0, same)) return true;
+    for (int o = FIRST_OBJECT; o <= LAST_OBJECT; o++)
+        if (ishere(o, -1, 0) && scan_words(long_desc[o], value[o], 0, same)) return true;
+    return false;
+}
 
 void vocab_forget() {
     vt.ready = false;
@@ -484,15 +640,20 @@ void find_word(int *type_out, int *refno_out, int *word_out, int n, int report) 
                 // A word the game prints is spelt right: it is never
                 // corrected, and from four letters on it is read only as
                 // itself with or without a plural ending ("thorn" as
-                // thorns), never as the start of a longer word.
+                // thorns), or as the start of a longer word whose thing is
+                // at hand ("neck" for the necklace carried, "pass" where
+                // the look names a passage), never as the start of any
+                // other ("silt" is not sit, "rain" not the rainbow).
                 const bool spelt_right = is_printed(typed);
                 const bool whole = spelt_right && t.len >= WHOLE_WORD_LENGTH;
                 if (spelt_right) bar = 2;
                 static std::vector<int16_t> maybe;
-                if (whole)
+                if (whole) {
                     plural_candidates(t, maybe);
-                else
+                    prefixes_at_hand(t, maybe);
+                } else {
                     candidates(t, bar, maybe);
+                }
                 int best = 0;
                 for (int e : maybe) {
                     int grade = whole ? 2 : scan_grade(e, t, bar);
@@ -537,10 +698,12 @@ void find_word(int *type_out, int *refno_out, int *word_out, int n, int report) 
     }
 
     // A word unknown to the vocabulary but shown since the player arrived,
-    // in the game's own words: a word of the player's that a reply only
-    // echoed ("I don't know the word ...") is not scenery.
+    // in the game's own words, by the place's look or the line of an object
+    // lying here: scenery. A word of the player's that a reply only echoed
+    // ("I don't know the word ..."), or one that only a reply printed, is
+    // not.
     if (n > 1 && amatch > 0 && (*refno_out == PARSE_UNKNOWN || *refno_out == PARSE_AMBIGUOUS_TYPO) &&
-        btfind(word_buf, typed_src) && printed_letters(typed_src))
+        btfind(word_buf, typed_src) && printed_letters(typed_src) && place_prints_letters(typed_src))
         *refno_out = PARSE_SCENERY;
 
     char *buf = n == 1 ? arg1_word : n == 2 ? arg2_word : arg3_word;

@@ -123,13 +123,9 @@ int country_of() {
 int country_of_member() { return country_round(this_member().place); }
 
 // A verb and a thing the place names, that the shared replies would only
-// refuse: the verb's own reply (non-zero when it answered). Listening has
-// no reply of that kind: it goes on as before, to what the place sounds
-// like.
-int as_scenery() {
-    if (cond(has(WORD_LISTEN))) return 0;
-    return scenery_reply();
-}
+// refuse: the verb's own reply (non-zero when it answered); listening hears
+// what the place sounds like.
+int as_scenery() { return scenery_reply(); }
 
 // A verb other than looking or going, on the woods; at the lane, on the
 // cottage too.

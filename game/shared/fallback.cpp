@@ -39,6 +39,14 @@ int scenery_step() {
     return 0;
 }
 
+// The refusal of random text T, unless the command names a thing the place
+// names: that gets the verb's reply, which draws as the refusal does.
+template <int T>
+int refuse_unless_named() {
+    if (!scenery_reply()) say(SAY_STOP, T, 0);
+    return 0;
+}
+
 
 cond_fold one_word_test() { return cond(one_word()); }
 cond_fold two_words_test() { return cond(two_words()); }
@@ -107,7 +115,7 @@ int second_is_thing_word() {
         return 0;
     }
     if (cond(anyof(WORD_WALL, PLACE_CEILING, PLACE_WELL_HEAD, -1)).AND(!below())) {
-        say(SAY_STOP, 1403, 0);
+        refuse_unless_scenery();
         return 0;
     }
     if (cond(is_thing_word(arg2()))) {
@@ -149,9 +157,16 @@ constexpr row LAST_REPLIES[] = {
         reply({WORD_FEATHERS}, 3443, arg(1)),
         reply({WORD_TALONS}, 3443, arg(2)),
     end(),
+    // The prowler's sack is his, and he keeps it close.
+    when(object_near(OBJ_ATTACKER), group({WORD_SACK})),
+        first(),
+            group({WORD_LOOK}), say_as(SAY_DETAIL, OBJ_ATTACKER, 0), stop(), end(),
+            reply(2288),
+        end(),
+    end(),
     reply({WORD_PINION}, 2007),
     when([] { return cond(here_has(PFLAG_OPEN_AIR)).OR(here_has(PFLAG_ROOFED)); },
-         reply({PLACE_CEILING, PLACE_WELL_HEAD}, 1403)),
+         step({PLACE_CEILING, PLACE_WELL_HEAD}, refuse_unless_scenery)),
     reply({WORD_GRAFFITI}, 2957),
     when([] { return cond(below_the_sky()); }, mark_name({WORD_VIEW})),
     when([] { return cond(!below()); }, group({WORD_WALL})),
@@ -243,6 +258,11 @@ constexpr row LAST_REPLIES[] = {
                 reply(2608),
             end(),
             when([] { return cond(is_motion_word(arg1())); }, reply(1424)),
+            // A thing the place names, alone: asked what to do with it.
+            group([] { return cond(is_any_thing_word(arg1())).AND(named_here(arg1())); }),
+                step(orphan_step),
+                reply(1507, arg_of(VAR_ARG1)),
+            end(),
             when([] { return cond(is_thing_word(arg1())).AND(!marked()).AND(!marked_2()); },
                  reply(1319, arg_of(VAR_ARG1))),
             reply(1349, arg_of(VAR_ARG1)),
@@ -254,7 +274,7 @@ constexpr row LAST_REPLIES[] = {
     end(),
     // A verb and a thing the place names: the verb's reply, never a denial.
     step(scenery_step),
-    reply({WORD_DUST}, 1403),
+    step({WORD_DUST}, refuse_unless_scenery),
     when([] { return cond(two_words()).AND(is_object(arg2())); }, step(second_is_thing)),
     when([] { return cond(is_place(arg2())); }, reply({PLACE_RING_WALK_547}, 1319, arg_of(VAR_ARG2))),
     when([] { return cond(arg2() == WORD_WAVE); }, reply(3201, arg(WORD_WAVE))),
@@ -277,10 +297,10 @@ int p397() {
             say_stop_typed(1507, OBJ_LIQUID_2);
             return 0;
         }
-        say(SAY_STOP, 1403, 0);
+        refuse_unless_scenery();
         return 0;
     }
-    say_stop_typed(1319, OBJ_LIQUID_2);
+    if (!scenery_reply()) say_stop_typed(1319, OBJ_LIQUID_2);
     return 0;
 }
 
@@ -296,10 +316,12 @@ int p398() {
             say_stop_typed(1507, VAR_ARG1);
             return 0;
         }
-        say(SAY_STOP, 1403, 0);
+        refuse_unless_scenery();
         return 0;
     }
-    say_stop_typed(1319, OBJ_LIQUID_1);
+    // Water the look names (the stream, the lake, a pool) is there even
+    // where none can be taken up.
+    if (!scenery_reply()) say_stop_typed(1319, OBJ_LIQUID_1);
     return 0;
 }
 
@@ -486,19 +508,19 @@ constexpr row LANE[] = {
                 reply(3339, arg_of(VAR_ARG1)),
             end(),
             reply({WORD_LOOK}, 2137),
-            reply({WORD_CLIMB}, 2464),
+            step({WORD_CLIMB}, refuse_unless_named<2464>),
             group({WORD_IN, WORD_GO}),
                 when(here_is(PLACE_START), ret()),
                 reply(1319, arg_of(OBJ_DOOR)),
             end(),
-            reply(1403),
+            step(refuse_unless_scenery),
         end(),
     end(),
     group({WORD_FOREST}),
         first(),
             reply({WORD_LOOK}, 2671),
             when(alone_or_in, reply(2023)),
-            reply(1403),
+            step(refuse_unless_scenery),
         end(),
     end(),
     when(one_word_test,
@@ -522,10 +544,10 @@ constexpr row LANE[] = {
     group({WORD_WALL}),
         first(),
             reply({WORD_LOOK}, 2022),
-            reply({WORD_CLIMB}, 2464),
+            step({WORD_CLIMB}, refuse_unless_named<2464>),
             reply({WORD_PUSH, WORD_PULL, WORD_TAKE}, 2021),
             reply({WORD_BREAK}, 3315),
-            reply(1403),
+            step(refuse_unless_scenery),
         end(),
     end(),
     call(p476),
@@ -549,6 +571,20 @@ constexpr row ROAD[] = {
     mark({OBJ_TREE, WORD_CANOPY, WORD_LEAVES, WORD_FLOOR}),
 };
 
+// Climbing in the sunken ways and the mire: the trees (or climbing alone)
+// tell of their trunks, or in the mire that none grow in it; anything else
+// the look names gets the verb's reply to a thing there. Plain texts all.
+int climb_in_the_woods() {
+    const int trees = cond(one_word()).OR(anyof(OBJ_TREE, WORD_TRUNK, OBJ_SNAG, WORD_CANOPY, WORD_BOUGH, WORD_BRANCH,
+                                                WORD_LEAVES, WORD_FOREST, -1));
+    if (!trees && scenery_reply_plain()) return 0;
+    if (cond(here() == PLACE_MIRE))
+        say_stop_variant(1826, 3);
+    else
+        say_stop_variant(2669, 0);
+    return 0;
+}
+
 constexpr row SUNKEN_WAY[] = {
     look(),
         group({WORD_FOREST}), tell(3269), reply(1266), end(),
@@ -564,7 +600,7 @@ constexpr row SUNKEN_WAY[] = {
             reply(2674, arg(1)),
         end(),
     end(),
-    reply({WORD_CLIMB}, 2669, arg(0)),
+    step({WORD_CLIMB}, climb_in_the_woods),
     group({WORD_LEAVES, WORD_CANOPY, OBJ_TREE, WORD_FLOOR, WORD_SKY}), mark(), ret(), end(),
     group({WORD_FOREST}),
         when(alone_or_in, reply(2023)),
@@ -674,9 +710,9 @@ constexpr row LABYRINTH[] = {
         ret(),
     end(),
     group({PLACE_GATEWAY}),
-        reply({WORD_TAKE}, 1403),
+        step({WORD_TAKE}, refuse_unless_scenery),
         reply({WORD_ATTACK, WORD_STRIKE, WORD_KICK}, 3455, arg_of(PLACE_GATEWAY)),
-        reply({WORD_CUT, WORD_PUSH, WORD_PULL}, 2464),
+        step({WORD_CUT, WORD_PUSH, WORD_PULL}, refuse_unless_named<2464>),
         reply({WORD_EXPLORE}, 3478),
     end(),
     moving(),

@@ -43,11 +43,12 @@ int mask_of(int place) {
 
 // What the corridor and the honeycomb refuse, by the type each place
 // passes: the threshold's word everywhere, and the features a place of
-// that type lacks.
-constexpr row REFUSED_TYPE_0[] = {reply({PLACE_THRESHOLD, WORD_WALL, PLACE_DELL, WORD_BUTTRESSES}, 1403)};
-constexpr row REFUSED_TYPE_1[] = {reply({PLACE_THRESHOLD, WORD_GLEAM, WORD_LIGHT}, 1403)};
-constexpr row REFUSED_TYPE_2[] = {reply({PLACE_THRESHOLD, WORD_GLEAM, WORD_COLUMNS}, 1403)};
-constexpr row REFUSED_OTHER[] = {reply({PLACE_THRESHOLD}, 1403)};
+// that type has for looking at only. Where the look names the thing, the
+// verb gets its reply to a thing there.
+constexpr row REFUSED_TYPE_0[] = {step({PLACE_THRESHOLD, WORD_WALL, PLACE_DELL, WORD_BUTTRESSES}, refuse_unless_scenery)};
+constexpr row REFUSED_TYPE_1[] = {step({PLACE_THRESHOLD, WORD_GLEAM, WORD_LIGHT}, refuse_unless_scenery)};
+constexpr row REFUSED_TYPE_2[] = {step({PLACE_THRESHOLD, WORD_GLEAM, WORD_COLUMNS}, refuse_unless_scenery)};
+constexpr row REFUSED_OTHER[] = {step({PLACE_THRESHOLD}, refuse_unless_scenery)};
 
 // The features they answer a look at, by type.
 constexpr row LOOK_TYPE_0[] = {

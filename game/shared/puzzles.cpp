@@ -66,7 +66,7 @@ constexpr row THICKET_WALL[] = {
     reply({WORD_LOOK}, 2529, arg(0)),
     reply({WORD_CLIMB}, 2530),
     reply({WORD_GO}, 2531),
-    reply(1403),
+    step(refuse_unless_scenery),
 };
 
 // The stream of the stream gallery and the upstream pool.
@@ -200,7 +200,7 @@ int p147() {
         if (cond(arg1() == WORD_DUBREL))
             say(SAY_ARG | SAY_ARGVAR, 1349, VAR_ARG1);
         else if (cond(words() == 2))
-            say(SAY_ARG | SAY_ARGVAR, 1351, VAR_ARG2);
+            say(SAY_ARG | SAY_ARGVAR, 2292, VAR_ARG2);  // the runes do not know the word
         say(0, 1266, 0);
         value[TEXT_DOOR_SHUTS] = cond(has(WORD_OPEN)) ? 1 : 0;
         say(0, 2500, 0);

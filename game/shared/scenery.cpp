@@ -24,47 +24,79 @@ int printed_by(int e, int w) {
 
 // The reply of a verb to a thing that is there as scenery, said with the
 // thing as typed (0: the verb's own half and the thing's, texts 1997 and
-// 1998). Each is a random text, as the denials they stand for are.
+// 1998). Each is a random text, as the denials they stand for are; `plain`
+// is the variant of text 2249 that says the same without a draw, for a
+// reply that stands for a plain one.
 struct scenery_verb {
-    int verb, text;
+    int verb, text, plain;
 };
 constexpr scenery_verb SCENERY_VERBS[] = {
-    {WORD_TAKE, 3065}, {WORD_LOOK, 2596}, {WORD_CLIMB, 1703}, {WORD_IN, 1738},
-    {WORD_READ, 1872}, {WORD_RUB, 1879},  {WORD_SEARCH, 1996}, {WORD_OPEN, 2004},
+    {WORD_TAKE, 3065, 0}, {WORD_LOOK, 2291, 1},   {WORD_CLIMB, 1703, 2},  {WORD_IN, 1738, 3},
+    {WORD_READ, 1872, 4}, {WORD_RUB, 1879, 5},    {WORD_SEARCH, 1996, 6}, {WORD_OPEN, 2004, 7},
 };
+
+// Says the verb's reply to the thing in the second word.
+void verb_reply(bool plain) {
+    // Listening to a thing hears what the place sounds like.
+    if (arg1() == WORD_LISTEN) {
+        call_proc(WORD_LISTEN);
+        loop = 1;
+        return;
+    }
+    for (const scenery_verb &v : SCENERY_VERBS)
+        if (v.verb == arg1()) {
+            if (plain) {
+                set_variant(2249, v.plain);
+                say_stop_typed(2249, VAR_ARG2);
+            } else {
+                say_stop_typed(v.text, VAR_ARG2);
+            }
+            return;
+        }
+    say(SAY_ARGVAR | SAY_ARG, plain ? 2269 : 1997, VAR_ARG1);
+    say_stop_typed(1998, VAR_ARG2);
+}
+
+// A verb and a thing the place names, that nothing else took: the verb's
+// reply, or 0 when the command is another. The verbs are the words before
+// the thing words but the ways and the words of motion (a place word
+// "north meadow" is no verb). A place may have made a command of two words
+// count as one to move on it, so the second word is what tells.
+int scenery(bool plain, bool named) {
+    const int verb = arg1();
+    if (arg2() < FIRST_OBJECT || !is_verb(verb) || is_motion_word(verb) || is_direction_word(verb) || !named) return 0;
+    verb_reply(plain);
+    return 1;
+}
 
 }  // namespace
 
 // Whether the place here names thing w: its look prints it, an object lying
-// here prints it in its line, or the place marked the command's feature words.
+// here prints it in its line, or the place marked the command's feature
+// words. The place itself is always here: the word for it (a room, a dead
+// end, the space one stands in) names it, unless the word typed was "here",
+// which is no thing; and so are its ways.
 int named_here(int w) {
-    if (w < FIRST_OBJECT || w > LAST_WORD) return 0;
+    if (w < FIRST_OBJECT || w > LAST_WORD || within(w, FIRST_WORD, WORD_IN - 1)) return 0;  // no way is a thing
+    if (w == WORD_HERE) return !typed("here");
+    if (w == WORD_EXITS) return 1;  // every look tells its ways, whatever it calls them
     if (printed_by(here(), w) || bitest(VAR_QUESTION, VFLAG_QUESTION_REPLIED)) return 1;
     for (int o = FIRST_OBJECT; o <= LAST_OBJECT; o++)
         if (lies_here(o) && printed_by(o, w)) return 1;
-    return 0;
+    // A word of going (in, out, go, across, back, jump, cross) that the look
+    // prints as a thing (the ring walk, the head of the steps) is not in
+    // the lists, which leave out the ways.
+    if (within(w, WORD_IN, WORD_CROSS)) {
+        if (text_names(here(), value[here()], w)) return 1;
+        for (int o = FIRST_OBJECT; o <= LAST_OBJECT; o++)
+            if (lies_here(o) && text_names(o, value[o], w)) return 1;
+    }
+    return described_names(w);
 }
 
-// A verb and a thing the place names, that nothing else took: the verb's
-// reply. 1 when it answered (the turn is over), 0 when the command is
-// another. The verbs are the words before the thing words but the ways
-// and the words of motion (a place word "north meadow" is no verb). A place
-// may have made a command of two words count as one to move on it, so the
-// second word is what tells.
-int scenery_reply() {
-    const int verb = arg1();
-    if (arg2() < FIRST_OBJECT || !is_verb(verb) || is_motion_word(verb) || is_direction_word(verb) ||
-        !named_here(arg2()))
-        return 0;
-    for (const scenery_verb &v : SCENERY_VERBS)
-        if (v.verb == verb) {
-            say_stop_typed(v.text, VAR_ARG2);
-            return 1;
-        }
-    say(SAY_ARGVAR | SAY_ARG, 1997, VAR_ARG1);
-    say_stop_typed(1998, VAR_ARG2);
-    return 1;
-}
+int scenery_reply() { return scenery(false, named_here(arg2())); }
+int scenery_reply_plain() { return scenery(true, named_here(arg2())); }
+int thing_reply(bool plain) { return scenery(plain, true); }
 
 // The refusal of a command that makes no sense (text 1403), unless it names
 // a thing the place names: that gets the verb's reply.

@@ -124,6 +124,15 @@ int chamber_word() {
         return 0;
     }
     if (cond(arg1() == PLACE_LAKESIDE_CHAMBER)) swap_words();
+    // A chamber the place's look names is a thing there. Looking at the
+    // chamber one stands in is looking, and going into one is going: those
+    // stand alone. Entering one is taking the way in, if there is one, so
+    // that stands alone too, but keeps the chamber for the reply where there
+    // is none.
+    if (cond(named_here(PLACE_LAKESIDE_CHAMBER)).AND(!anyof(WORD_LOOK, WORD_GO, -1))) {
+        if (cond(has(WORD_IN))) value[VAR_COMMAND_STATUS] = 1;
+        return 0;
+    }
     value[VAR_ARG2] = 0;
     value[VAR_COMMAND_STATUS] = 1;
     return 0;
@@ -131,6 +140,15 @@ int chamber_word() {
 
 int inscription_word() {
     rewrite_silent(WORD_INSCRIPTION, OBJ_SIGN);
+    return 0;
+}
+
+// A dune is heaped sand: with a verb, where the place names its sand, the
+// sand answers for it. It is no way to go, as the sand may be: named alone
+// or with a word of going it stays itself.
+int dune_word() {
+    if (cond(has(WORD_DUNE)).AND(words() == 2).AND(!anyof(WORD_GO, WORD_IN, -1)).AND(named_here(WORD_SAND)))
+        rewrite_silent(WORD_DUNE, WORD_SAND);
     return 0;
 }
 
@@ -182,7 +200,9 @@ int here_word() {
         value[VAR_COMMAND_STATUS] = 1;
     } else if (cond(has(WORD_GO))) {
         say_stop(2668);
-    } else {
+    } else if (!scenery_reply()) {
+        // The place itself, named as a room or a space: what a verb does
+        // to any part of it. "Here" alone is no thing.
         say_stop(1493);
     }
     return 0;
@@ -743,6 +763,12 @@ int maze_word() {
     if (!cond(has(WORD_MAZE)).AND(anyof(WORD_GO, WORD_IN, -1))) return 0;
     if (cond(within(here(), PLACE_MAZE_CROSSING, PLACE_TURNING_GALLERY_350)))
         say_stop(1425);
+    // The honeycomb from inside it; from the corridor whose look names it,
+    // the way into it is the place's to take.
+    else if (cond(within(here(), PLACE_HONEYCOMB_651, PLACE_LEDGER_CELL)))
+        say_stop(1453);
+    else if (cond(named_here(WORD_MAZE)))
+        return 0;
     else if (cond(here() == PLACE_INSCRIBED_ARCH).OR(here() == PLACE_STILL_POOL).OR(here() == PLACE_OUTER_HALL).OR(here() == PLACE_INNER_HALL))
         say_stop(2449);
     else
@@ -842,6 +868,12 @@ int trapdoor_and_staff() {
 
 int carvings_named() {
     if (!cond(has(PLACE_CARVINGS))) return 0;
+    // Where the look names the way to the carvings, they are a thing there
+    // like any other.
+    if (cond(named_here(PLACE_CARVINGS)).AND(here() != PLACE_CARVINGS)) {
+        if (!scenery_reply_plain()) p184();
+        return 0;
+    }
     p184();
     if (loop) return 0;
     return stop();
@@ -870,9 +902,11 @@ int smoke_and_scent() {
         *bitword(VAR_LOOP_OBJECT) = ref_mark;
         if (cond(have(OBJ_INCENSE, 0, 2)))
             say_stop_typed(2278, VAR_LOOP_OBJECT);
-        else
+        else if (!scenery_reply())
             say_stop_typed(1319, VAR_LOOP_OBJECT);
-    } else {
+    } else if (!scenery_reply_plain()) {
+        // A smell or smoke the look names (the reek of the oil seep, old
+        // smoke on the rock) is a thing there; any other is not.
         say_stop(2007);
     }
     return 0;
@@ -900,8 +934,12 @@ int murmur_word() {
         say_stop_variant(3372, 1);
     else if (cond(here() == PLACE_BLUFF_PATH).OR(here() == PLACE_RIVER_BLUFF))
         say_stop(3371);
-    else
-        say_stop_variant(1319, WORD_MURMUR);
+    else if (cond(value[VAR_PHASE] == 5).AND(typed("hiss")))
+        say_stop(2367);  // the running sand, heard everywhere once the hourglass has started
+    else if (!named_here(WORD_MURMUR))
+        say_stop_typed(1319, arg1() == WORD_MURMUR ? VAR_ARG1 : VAR_ARG2);
+    // A sound the look names (the roar of the falls, the hiss of sand) is
+    // the listening word's, or any other's, like a thing there.
     return 0;
 }
 
@@ -981,7 +1019,7 @@ int fallback() {
 constexpr game_proc steps[] = {
     // Parser failures, meta words and rewrites.
     bad_syntax, dump_word, word_order, smell_word, save_or_restore_first, lock_word, chamber_word,
-    inscription_word, pronoun, remember_object, toggle_light, here_word, go_alone, engraving_word,
+    inscription_word, dune_word, pronoun, remember_object, toggle_light, here_word, go_alone, engraving_word,
     somewhere_word, abbreviations, go_leaves, again_with_object, news_word, read_in_dark, look_checks,
     oil_named, liquid_word, ale_named, marks_and_nectar, toy_word, lookout_first, heading_at_318,
     gleam_to_sunstone, gleam_word, sunstone_to_gleam, rock_word, light_branch, moss_word, ping_word,

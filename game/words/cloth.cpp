@@ -22,7 +22,7 @@ int p139() {
         return 0;
     }
     if (cond(cond(alone()).OR(anyof(OBJ_SNAG, OBJ_TREE, -1))).AND(here() == PLACE_MIRE)) {
-        say_stop_variant(1825, 0);
+        say_stop_variant(1826, 3);  // no trees grow in the mire itself
         return 0;
     }
     if (cond(alone()).OR(anyof(OBJ_SNAG, OBJ_TREE, WORD_CANOPY, -1))) {

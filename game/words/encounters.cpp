@@ -151,7 +151,13 @@ int p162() {
     }
     if (cond(at_any({PLACE_START, PLACE_WOODSIDE, PLACE_ROAD, PLACE_THICKET_GAP})).AND(cond(anyof(PLACE_START,
                      PLACE_ROAD, -1)).OR(follow_alone()))) {
-        say_stop(2704);
+        // Where the lane and the road lead from here: only in the lane is the
+        // player on the lane already.
+        const int h = here();
+        if (h == PLACE_START)
+            say_stop(2704);
+        else
+            say_stop_variant(2230, h == PLACE_WOODSIDE ? 0 : h == PLACE_ROAD ? 1 : 2);
         return 0;
     }
     if (cond(at_any({PLACE_FOOT_OF_FALLS, PLACE_MIDDLE_OF_FALLS})).AND(cond(has(WORD_STREAM)).OR(follow_alone()))) {
@@ -159,10 +165,10 @@ int p162() {
         return 0;
     }
     default_to(0, here(), OFLAG_ADDRESSABLE);
+    // A creature at hand is followed (or not) in its own words; anything
+    // else the place names gets the verb's reply to a thing there.
+    if (cond(!bitest(arg2(), OFLAG_ADDRESSABLE)).OR(!near(arg2())) && scenery_reply()) return 0;
     if (cond(follow_alone())) {
-        // A place may count "follow X" as one word to move on it; X one of
-        // its things that is not a way gets the reply for following it.
-        if (scenery_reply()) return 0;
         say_stop(2713);
         return 0;
     }

@@ -267,10 +267,12 @@ int p290() {
         }
         if (cond(is_any_thing_word(arg2())).OR(has(WORD_WAVE))) {
             if (cond(has(WORD_WALL))) {
+                // Under the open sky a wall is there only where the look
+                // names one (the sides of a gully, a dune cave's flank).
                 const int h = here();
                 if (cond(here_has(PFLAG_OPEN_AIR)).AND(h != PLACE_START).AND(h != PLACE_COPSE_EDGE).AND(h != PLACE_BEECH_WOOD).AND(h != PLACE_CAIRN_FIELD).AND(h != PLACE_GRATE)
                         .AND(!within(h, PLACE_THICKET_GAP, PLACE_THICKET_SPRING)))
-                    say_stop(1403);
+                    refuse_unless_scenery();
                 else
                     say_stop_typed(2033, VAR_ARG2);
                 return 0;
@@ -282,7 +284,9 @@ int p290() {
             p39();
             return 0;
         }
-        say_stop(1403);
+        // A verb's word that the look prints as a thing: the light, a patch
+        // of ground, the sound of water.
+        refuse_unless_scenery();
         return 0;
     }
     if (cond(anyof(WORD_LABEL, OBJ_LETTERING, -1))) {

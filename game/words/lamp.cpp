@@ -52,6 +52,12 @@ int no_lamp(int reply) {
 // Word 938 ("switch"): switching the lamp on or off (or the refill over to the refill word).
 int p825() {
     if (cond(has(OBJ_LIGHT_REFILL))) return hand_over(WORD_TOGGLE_LIGHT, WORD_RECHARGE);
+    // Turning something that is not the lamp (the tap, a wheel) is no
+    // business of the lamp's switch: the place and the other words answer.
+    if (cond(words() == 2).AND(arg2() != WORD_TOGGLE_LIGHT).AND(!anyof(OBJ_LIGHT_SOURCE, WORD_LOOK, WORD_PUSH,
+                                                                        WORD_FLICK, PLACE_UNDERCROFT, WORD_ON, WORD_OFF,
+                                                                        -1)))
+        return 0;
     if (!cond(near(OBJ_LIGHT_SOURCE))) {
         say_stop_variant(1319, WORD_TOGGLE_LIGHT);
         return 0;
@@ -82,6 +88,19 @@ int p631() { return switch_word(WORD_OFF, WORD_SNUFF, WORD_EXTINGUISH); }
 // Lighting the lamp: with its power low, the canister near tops it up on
 // the way; lit in the dark, the place is described in full at once.
 int p531() {
+    // "Glow" names the light a place has, never the act of lighting: alone
+    // it asks what to do with the glow, or finds none.
+    if (cond(typed("glow")).AND(cond(words() == 1).OR(arg2() != WORD_LIGHT))) {
+        if (cond(words() > 1))
+            say_stop(1403);
+        else if (cond(named_here(WORD_LIGHT))) {
+            bitmod('s', VAR_COMMAND_STATUS, VFLAG_COMMAND_STATUS_ORPHAN);
+            say_stop_typed(1507, VAR_ARG1);
+        } else {
+            say_stop_typed(1319, VAR_ARG1);
+        }
+        return 0;
+    }
     if (cond(has(WORD_OFF))) {
         call_proc(WORD_EXTINGUISH);
         if (loop) return 0;
@@ -89,6 +108,12 @@ int p531() {
     undo_first();
     if (loop) return 0;
     if (!cond(words() == 1).OR(anyof(OBJ_LIGHT_SOURCE, WORD_ON, -1))) {
+        // The other things that burn are lit by the word for them, as the
+        // switch word hands them over; anything else is kindling.
+        if (cond(bitest(arg2(), OFLAG_LIGHTABLE))) {
+            hand_over(WORD_LIGHT, WORD_IGNITE);
+            if (loop) return 0;
+        }
         call_proc(WORD_KINDLE);
         return 0;
     }

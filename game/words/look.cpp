@@ -160,7 +160,8 @@ constexpr row LOOK_FIRST[] = {
         first(),
             group([] { return cond(here_in(PLACE_NORTH_RIM,
                                            PLACE_LOOKOUT_POINT)).AND(here() != PLACE_EDGE_OF_SANDS); }), step(grid_ways), end(),
-            otherwise(), reply(1319, arg(WORD_EXITS)), end(),
+            // Elsewhere the look tells the ways: they are there, not denied.
+            otherwise(), reply(2055), end(),
         end(),
     end(),
     reply({WORD_DUST}, 3465),

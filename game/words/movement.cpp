@@ -101,9 +101,11 @@ int p225() {
 }
 
 // In and out where the place has nothing to go into or out of; "enter X"
-// of a thing the place names that has no way into it says so of X.
+// of a thing the place names, or of a thing at hand, that has no way into
+// it says so of X, as plainly as the refusal it stands for.
 int p472() {
-    if (scenery_reply()) return 0;
+    if (scenery_reply_plain()) return 0;
+    if (cond(within(arg2(), FIRST_OBJECT, LAST_OBJECT)).AND(near(arg2())) && thing_reply(true)) return 0;
     say_stop_variant(1298, 0);
     return 0;
 }

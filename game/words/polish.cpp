@@ -39,7 +39,7 @@ int p737() {
     if (!cond(has(PLACE_BASIN))) return 0;
     if (cond(here() == PLACE_BASIN))
         say_stop(1368);
-    else
+    else if (!scenery_reply())
         say_stop_typed(1319, PLACE_BASIN);
     return 0;
 }
@@ -54,9 +54,11 @@ cond_fold at(int a, int b) { return cond(here() == a).OR(here() == b); }
 // simply polished.
 int polish_near_object() {
     if (!cond(bitest(arg2(), FLAG_IS_OBJECT)).AND(near(arg2()))) return 0;
-    if (cond(bitest(arg2(), OFLAG_ADDRESSABLE)).AND(!anyof(OBJ_COFFER, OBJ_CASKET, OBJ_GRIFFIN, -1)))
-        refuse_unless_scenery();
-    else
+    if (cond(bitest(arg2(), OFLAG_ADDRESSABLE)).AND(!anyof(OBJ_COFFER, OBJ_CASKET, OBJ_GRIFFIN, -1))) {
+        // A creature at hand: touching it tells nothing, as of a thing
+        // there.
+        if (!thing_reply()) say_stop(1403);
+    } else
         say_stop(1368);
     return 0;
 }

@@ -55,7 +55,7 @@ constexpr row OWN_RULES[] = {
             when(griffin_here, reply({OBJ_GRIFFIN}, 2163)),
             group({OBJ_IDOL}),
                 when(idol_near, reply(2580)),
-                when(at_carved_cell, reply(1403)),
+                when(at_carved_cell, step(refuse_unless_scenery)),
             end(),
         end(),
     end(),

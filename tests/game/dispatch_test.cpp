@@ -107,7 +107,7 @@ const typed_case typed_cases[] = {
     {"take somewhere", nullptr, {{STOP, 2007, 0}}},
     {"go here", nullptr, {{STOP, 2668, 0}}},
     {"light branch", nullptr, {{STOP, 2637, 0}}},
-    // The chamber word alone: in the open (2), below ground (1), at a cramped place (0).
+    // The chamber word alone: in the open (2), below ground (1), at a flag-14 place (0).
     {"chamber", [] { bitmod('s', PLACE_DEPOSIT, PFLAG_OPEN_AIR); }, {{STOP_ARG, 3226, 2}}},
     {"chamber", nullptr, {{STOP_ARG, 3226, 1}}},
     {"chamber", [] { bitmod('s', PLACE_DEPOSIT, PFLAG_CRAMPED); }, {{STOP_ARG, 3226, 0}}},
@@ -511,14 +511,14 @@ TEST_F(Dispatch, FinialAnsweredAloneTheFirstTime) {
     set_location(OBJ_SCEPTRE, PLACE_DEPOSIT);
     const said remark{0, 1384, 0};
     for (int k = 0; k < 4; k++) {
-        // Then the word goes on to the last replies: the sceptre lies here,
-        // so it cannot be taken, named as typed.
+        // Then the word goes on to the last replies: the sceptre's line
+        // names it here, so taking it gets the verb's reply to a thing there.
         const said last{STOP | SAY_ARG | SAY_ARGVAR, 3065, VAR_ARG2};
         const texts want = k == 0 ? texts{remark} : k < 3 ? texts{remark, last} : texts{last};
         EXPECT_EQ(turn("take finial").texts, want) << k;
         EXPECT_EQ(place_seen.calls, k) << k;
         if (k > 0) {
-            EXPECT_EQ(word_seen.arg2, OBJ_SCEPTRE) << k;
+            EXPECT_EQ(word_seen.arg2, 147) << k;
         }
     }
 }

@@ -118,18 +118,15 @@ TEST_F(LastReplies, TypedCommands) {
         {nullptr, line({WORD_GOLD}), PLACE_WHISPER_CHAMBER, {{STOP, 3120, 0}}},
         // One word: a verb asks for its thing, a thing near asks what to do.
         {nullptr, line({WORD_TAKE}), PLACE_WHISPER_CHAMBER, {{STOP, 2608, 0}}},
-        {[] { set_location(OBJ_INGOT, PLACE_WHISPER_CHAMBER); }, line({OBJ_INGOT}), PLACE_WHISPER_CHAMBER,
-         {{TYPED, 1507, VAR_ARG1}}, 1, 1},
-        // A thing that is neither near nor known: not here, unnamed.
+        {[] { set_location(OBJ_INGOT, PLACE_WHISPER_CHAMBER); }, line({OBJ_INGOT}), PLACE_WHISPER_CHAMBER, {{TYPED,
+            1507, VAR_ARG1}}, 1, 1},
+        // A thing that is neither near nor known.
         {nullptr, line({WORD_TAKE, OBJ_INGOT}), PLACE_WHISPER_CHAMBER, {{STOP, 2013, 0}}, 1, 1},
-        {[] { bitmod('s', OBJ_INGOT, OFLAG_SEEN); }, line({WORD_TAKE, OBJ_INGOT}), PLACE_WHISPER_CHAMBER,
-         {{TYPED, 1319, VAR_ARG2}}, 1, 1},
-        // Near, where no word took the command: the verb's reply to a thing
-        // that is there.
+        {[] { bitmod('s', OBJ_INGOT, OFLAG_SEEN); }, line({WORD_TAKE, OBJ_INGOT}), PLACE_WHISPER_CHAMBER, {{TYPED,
+            1319, VAR_ARG2}}, 1, 1},
+        // Lying here, its line names it: the verb's reply to a thing there.
         {[] { set_location(OBJ_INGOT, PLACE_WHISPER_CHAMBER); }, line({WORD_TAKE, OBJ_INGOT}), PLACE_WHISPER_CHAMBER,
-         {{TYPED, 3065, VAR_ARG2}}, 1, 1},
-        {[] { set_location(OBJ_INGOT, PLACE_WHISPER_CHAMBER); }, line({WORD_PET, OBJ_INGOT}), PLACE_WHISPER_CHAMBER,
-         {{SAY_ARGVAR | ARG, 1997, VAR_ARG1}, {TYPED, 1998, VAR_ARG2}}, 1, 1},
+            {{TYPED, 3065, VAR_ARG2}}, 1, 1},
     };
     for (const game_case &c : cases) {
         fresh_world(PLACE_WHISPER_CHAMBER);

@@ -33,10 +33,22 @@ bool plural_pair(std::string a, std::string b) {
     return b.compare(0, a.size(), a) == 0 && (end == "s" || end == "es");
 }
 
+// Whether the thing of refno r is at hand: an object carried or lying
+// here, the place here, or a place or word the look of the place here names.
+bool at_hand(int r) {
+    if (r >= FIRST_OBJECT && r <= LAST_OBJECT) return allowed(r, 2) == 3;
+    const int here = value[VAR_HERE];
+    if (r == here || text_names(here, value[here], r)) return true;
+    for (int o = FIRST_OBJECT; o <= LAST_OBJECT; o++)
+        if (ishere(o, -1, 0) && text_names(o, value[o], r)) return true;
+    return false;
+}
+
 // The graded scan as written down for the game, one entry at a time. A
 // word the game prints is spelt right: it has no one-error matches, and
 // from four letters on its only inexact matches are the same word with or
-// without a plural ending.
+// without a plural ending, and the longer words it begins whose thing is
+// at hand.
 Found plain_scan(const std::string &typed) {
     std::vector<int> list;
     const bool spelt_right = printed_word(typed.c_str());
@@ -50,7 +62,10 @@ Found plain_scan(const std::string &typed) {
         if (whole) {
             std::string v;
             for (int p = first == '!' ? addr + 1 : addr, c; (c = get_char(p)) != 0; p++) v += char(c);
-            grade = v == typed ? 3 : first != '!' && plural_pair(typed, v) ? 2 : 0;
+            const bool prefix = v.size() > typed.size() && v.compare(0, typed.size(), typed) == 0;
+            grade = v == typed                                                          ? 3
+                    : first != '!' && (plural_pair(typed, v) || (prefix && at_hand(voc_refno[e]))) ? 2
+                                                                                        : 0;
         }
         if (grade <= 0) continue;
         int vis = grade == 3 ? 3 : allowed(voc_refno[e], grade);

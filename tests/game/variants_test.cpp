@@ -131,6 +131,7 @@ const computed_variant COMPUTED[] = {
     {"drink.cpp", "source_variant()", 5},                 // six springs
     {"events.cpp", "value[VAR_HINT_NUMBER]", 17},         // the highest hint of the table
     {"look.cpp", "here() - PLACE_DUNES_594", 617 - 594},  // the shifting dunes 594..617
+    {"scenery.cpp", "v.plain", 7},                        // the eight verbs of the plain scenery reply
 };
 // Sites whose text is computed: the texts it can be.
 const std::map<std::string, std::vector<int>> COMPUTED_TEXTS = {

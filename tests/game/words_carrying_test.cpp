@@ -17,7 +17,6 @@ using namespace game_test;
 using texts = std::vector<said>;
 
 constexpr int ARGV = SAY_ARG | SAY_ARGVAR;  // a text naming a typed word or a value, going on
-// PLACE_BOLTHOLE stands for a plain place with no rules for these words.
 
 // The reply to a thing taken or put down: the verb and the thing as typed.
 const texts acted = {{ARGV, 1987, VAR_ARG1}, {ARGV, 1988, VAR_ARG2}};
@@ -104,8 +103,8 @@ TEST_F(Carrying, TakingAndTheCarryLimit) {
           {
               {"taken", [] { lying(OBJ_LIGHT_SOURCE); }, line({WORD_TAKE, OBJ_LIGHT_SOURCE}), acted, 1, 0,
                [] { EXPECT_EQ(location[OBJ_LIGHT_SOURCE], PLACE_CARRIED); }},
-              {"hands full", [&] { lying(OBJ_LIGHT_SOURCE); full_hands(); },
-               line({WORD_TAKE, OBJ_LIGHT_SOURCE}) + "; " + line({WORD_TAKE, OBJ_OPENER}),
+              {"hands full", [&] { lying(OBJ_LIGHT_SOURCE); full_hands(); }, line({WORD_TAKE,
+                  OBJ_LIGHT_SOURCE}) + "; " + line({WORD_TAKE, OBJ_OPENER}),
                {{0, 1388, 0}}, 1, 0,
                [] {
                    EXPECT_EQ(location[OBJ_LIGHT_SOURCE], PLACE_BOLTHOLE);
@@ -119,21 +118,21 @@ TEST_F(Carrying, TakingAndTheCarryLimit) {
                    EXPECT_EQ(location[OBJ_FEATHER], PLACE_CARRIED);
                    EXPECT_EQ(value[OBJ_FEATHER], 1);
                }},
-              {"carried already", [] { holding(OBJ_LIGHT_SOURCE); }, line({WORD_TAKE, OBJ_LIGHT_SOURCE}),
-               {{TYPED, 1314, VAR_ARG2}}, 1, 1},
+              {"carried already", [] { holding(OBJ_LIGHT_SOURCE); }, line({WORD_TAKE, OBJ_LIGHT_SOURCE}), {{TYPED,
+                  1314, VAR_ARG2}}, 1, 1},
               {"fixed in place", [] { set_location(OBJ_STATUE, PLACE_BOLTHOLE); }, line({WORD_TAKE, OBJ_STATUE}),
-               {{TYPED, 3065, VAR_ARG2}}, 1, 1},
+                  {{TYPED, 3065, VAR_ARG2}}, 1, 1},
               {"the cloth spread out", [] { lying(OBJ_CLOTH); value[OBJ_CLOTH] = 2; }, line({WORD_TAKE, OBJ_CLOTH}),
                {{STOP, 2181, 0}}},
-              {"not here: the last replies",
-               [] { set_location(OBJ_LIGHT_SOURCE, PLACE_VALLEY); bitmod('s', OBJ_LIGHT_SOURCE, OFLAG_SEEN); },
+              {"not here: the last replies", [] { set_location(OBJ_LIGHT_SOURCE, PLACE_VALLEY); bitmod('s',
+                  OBJ_LIGHT_SOURCE, OFLAG_SEEN); },
                line({WORD_TAKE, OBJ_LIGHT_SOURCE}), {{TYPED, 1319, VAR_ARG2}}, 1, 1,
                    [] { EXPECT_EQ(location[OBJ_LIGHT_SOURCE], PLACE_VALLEY); }},
               {"not a thing", nullptr, line({WORD_TAKE, PLACE_DEPOSIT}), {}, 0},
               {"a bare word takes the only thing here", [] { lying(OBJ_OPENER); }, line({WORD_TAKE}), acted, 1, 0,
                [] { EXPECT_EQ(location[OBJ_OPENER], PLACE_CARRIED); }},
               {"a bare word with two things here", [] { lying(OBJ_OPENER); lying(OBJ_LIGHT_SOURCE); },
-               line({WORD_TAKE}), {}, 0, 0,
+                  line({WORD_TAKE}), {}, 0, 0,
                [] { EXPECT_EQ(value[VAR_ARG2], PARSE_AMBIGUOUS); }},
               {"a bare word with nothing here", nullptr, line({WORD_TAKE}), {}, 0},
           });
@@ -152,7 +151,7 @@ TEST_F(Carrying, TheRodPassesForTheWandAndCalledThingsAreTold) {
                {{ARGV, 1987, VAR_ARG1}, {ARGV, 1988, OBJ_WAND}}, 1, 0,
                [] { EXPECT_TRUE(bitest(OBJ_ROD, OFLAG_SEEN)) << "seen once taken at the eyrie"; }},
               {"the rod, seen", [] { lying(OBJ_ROD); bitmod('s', OBJ_ROD, OFLAG_SEEN); }, line({WORD_TAKE, OBJ_ROD}),
-               acted},
+                  acted},
           });
     say_hook = watch;
     for (auto [obj, variant] : {std::pair{OBJ_INGOT, 1}, {OBJ_CASKET, 2}}) {
@@ -193,20 +192,21 @@ TEST_F(Carrying, TheChainInOrder) {
     // The objects with rules of their own come before the general case.
     check(p365, PLACE_LYNX_DEN,
           {
-              {"the collar on the lynx",
-               [] { set_location(OBJ_COLLAR, PLACE_LYNX_DEN); set_location(OBJ_LYNX, PLACE_LYNX_DEN); },
+              {"the collar on the lynx", [] { set_location(OBJ_COLLAR, PLACE_LYNX_DEN); set_location(OBJ_LYNX,
+                  PLACE_LYNX_DEN); },
                line({WORD_TAKE, OBJ_COLLAR}), {{STOP, 1467, 0}}},
               {"the collar off it", [] { lying(OBJ_COLLAR); value[OBJ_COLLAR] = 1; }, line({WORD_TAKE, OBJ_COLLAR}),
-               acted},
+                  acted},
               {"the griffin", [] { set_location(OBJ_GRIFFIN, PLACE_LYNX_DEN); }, line({WORD_TAKE, OBJ_GRIFFIN}),
-               {{STOP, 2163, 0}}},
-              {"the idol", [] { set_location(OBJ_IDOL, PLACE_LYNX_DEN); }, line({WORD_TAKE, OBJ_IDOL}),
-               {{STOP, 2580, 0}}},
+                  {{STOP, 2163, 0}}},
+              {"the idol", [] { set_location(OBJ_IDOL, PLACE_LYNX_DEN); }, line({WORD_TAKE, OBJ_IDOL}), {{STOP, 2580,
+                  0}}},
+              // Named by the cell's look: a thing there that cannot be taken.
               {"the idol, not near, at the carved cell", [] { set_ref(VAR_HERE, PLACE_CARVED_CELL); },
-               line({WORD_TAKE, OBJ_IDOL}),
-               {{STOP, 1403, 0}}, 1, 1},
+                  line({WORD_TAKE, OBJ_IDOL}),
+               {{TYPED, 3065, VAR_ARG2}}, 1, 1},
               {"the ball is still again", [] { lying(OBJ_BALL); value[OBJ_BALL] = 1; }, line({WORD_TAKE, OBJ_BALL}),
-               acted, 1, 0,
+                  acted, 1, 0,
                [] { EXPECT_EQ(value[OBJ_BALL], 0); }},
           });
 }
@@ -217,10 +217,10 @@ TEST_F(Carrying, TakingWaterAndOil) {
     check(p365, PLACE_VALLEY,
           {
               {"into the empty jug", [&] { at_source(); holding(OBJ_VESSEL_MEDIUM); value[OBJ_VESSEL_MEDIUM] = 2; },
-               line({WORD_TAKE, OBJ_LIQUID_1}),
+                  line({WORD_TAKE, OBJ_LIQUID_1}),
                filled_3, 1, 0, [] { EXPECT_EQ(value[OBJ_VESSEL_MEDIUM], 3); }},
               {"the cask before the jug",
-               [&] { at_source(); holding(OBJ_VESSEL_MEDIUM); value[OBJ_VESSEL_MEDIUM] = 2; holding(OBJ_VESSEL_LARGE); value[OBJ_VESSEL_LARGE] = 8; },
+                  [&] { at_source(); holding(OBJ_VESSEL_MEDIUM); value[OBJ_VESSEL_MEDIUM] = 2; holding(OBJ_VESSEL_LARGE); value[OBJ_VESSEL_LARGE] = 8; },
                line({WORD_TAKE, OBJ_LIQUID_1}), filled_3, 1, 0,
                [] {
                    EXPECT_EQ(value[OBJ_VESSEL_LARGE], 3);
@@ -228,17 +228,17 @@ TEST_F(Carrying, TakingWaterAndOil) {
                }},
               {"nothing to carry it in", at_source, line({WORD_TAKE, OBJ_LIQUID_1}), {{TYPED, 1400, OBJ_LIQUID_1}}},
               {"everything full", [&] { at_source(); holding(OBJ_VESSEL_MEDIUM); value[OBJ_VESSEL_MEDIUM] = 4; },
-               line({WORD_TAKE, OBJ_LIQUID_1}),
+                  line({WORD_TAKE, OBJ_LIQUID_1}),
                {{STOP, 1841, 0}}},
               {"the waterskin first",
-               [&] { at_source(); holding(OBJ_WATERSKIN); holding(OBJ_VESSEL_MEDIUM); value[OBJ_VESSEL_MEDIUM] = 2; },
+                  [&] { at_source(); holding(OBJ_WATERSKIN); holding(OBJ_VESSEL_MEDIUM); value[OBJ_VESSEL_MEDIUM] = 2; },
                line({WORD_TAKE, OBJ_LIQUID_1}), {{STOP_ARG, 1744, 0}}, 1, 0,
                [] {
                    EXPECT_EQ(value[OBJ_WATERSKIN], 2);
                    EXPECT_EQ(value[OBJ_VESSEL_MEDIUM], 2);
                }},
               {"the sticky cask rinsed first",
-               [&] { at_source(); holding(OBJ_VESSEL_LARGE); value[OBJ_VESSEL_LARGE] = 1; },
+                  [&] { at_source(); holding(OBJ_VESSEL_LARGE); value[OBJ_VESSEL_LARGE] = 1; },
                line({WORD_TAKE, OBJ_LIQUID_1}), {{0, 2259, 0}, {0, 1266, 0}, filled_3[0], filled_3[1]}, 1, 0,
                [] { EXPECT_EQ(value[OBJ_VESSEL_LARGE], 3); }},
               {"but not in the cottage",
@@ -250,9 +250,9 @@ TEST_F(Carrying, TakingWaterAndOil) {
                },
                line({WORD_TAKE, OBJ_LIQUID_1}), {{STOP, 2258, 0}}, 1, 0, [] { EXPECT_EQ(value[OBJ_VESSEL_LARGE], 1); }},
               {"at the creeper hall", [] { set_ref(VAR_HERE, PLACE_CREEPER_HALL); }, line({WORD_TAKE, OBJ_LIQUID_1}),
-               {{STOP, 2849, 0}}},
-              {"water in a jug here: the jug is taken", [] { lying(OBJ_VESSEL_MEDIUM); value[OBJ_VESSEL_MEDIUM] = 3; },
-               line({WORD_TAKE, OBJ_LIQUID_1}),
+                  {{STOP, 2849, 0}}},
+              {"water in a jug here: the jug is taken",
+                  [] { lying(OBJ_VESSEL_MEDIUM); value[OBJ_VESSEL_MEDIUM] = 3; }, line({WORD_TAKE, OBJ_LIQUID_1}),
                acted, 1, 0,
                [] {
                    EXPECT_EQ(location[OBJ_VESSEL_MEDIUM], PLACE_CARRIED);
@@ -262,19 +262,17 @@ TEST_F(Carrying, TakingWaterAndOil) {
           });
     check(p365, PLACE_OIL_SEEP,
           {
-              {"into the empty vial",
-               [] { set_location(OBJ_LIQUID_2,
-                                 PLACE_OIL_SEEP); holding(OBJ_VESSEL_SMALL); value[OBJ_VESSEL_SMALL] = 2; },
+              {"into the empty vial", [] { set_location(OBJ_LIQUID_2,
+                  PLACE_OIL_SEEP); holding(OBJ_VESSEL_SMALL); value[OBJ_VESSEL_SMALL] = 2; },
                line({WORD_TAKE, OBJ_LIQUID_2}), {{ARGV, 2242, OBJ_VESSEL_SMALL}, {STOP_ARG, 2243, 4}}, 1, 0,
                [] { EXPECT_EQ(value[OBJ_VESSEL_SMALL], 4); }},
-              {"the cask will not do",
-               [] { set_location(OBJ_LIQUID_2,
-                                 PLACE_OIL_SEEP); holding(OBJ_VESSEL_LARGE); value[OBJ_VESSEL_LARGE] = 2; },
+              {"the cask will not do", [] { set_location(OBJ_LIQUID_2,
+                  PLACE_OIL_SEEP); holding(OBJ_VESSEL_LARGE); value[OBJ_VESSEL_LARGE] = 2; },
                line({WORD_TAKE, OBJ_LIQUID_2}), {{STOP, 2245, 0}}},
               {"no vessel", [] { set_location(OBJ_LIQUID_2, PLACE_OIL_SEEP); }, line({WORD_TAKE, OBJ_LIQUID_2}),
-               {{TYPED, 1400, OBJ_LIQUID_2}}},
+                  {{TYPED, 1400, OBJ_LIQUID_2}}},
               {"oil in a vial carried: the vial",
-               [] { holding(OBJ_VESSEL_SMALL); value[OBJ_VESSEL_SMALL] = 4; set_ref(VAR_HERE, PLACE_BOLTHOLE); },
+                  [] { holding(OBJ_VESSEL_SMALL); value[OBJ_VESSEL_SMALL] = 4; set_ref(VAR_HERE, PLACE_BOLTHOLE); },
                line({WORD_TAKE, OBJ_LIQUID_2}), {{TYPED, 1314, VAR_ARG2}}, 1, 1},
           });
     // The words of the vessel's new content read as one sentence.
@@ -288,21 +286,19 @@ TEST_F(Carrying, TakingWaterAndOil) {
 TEST_F(Carrying, TakingTheNectar) {
     check(p365, PLACE_WATCHPOST,
           {
-              {"into the empty cask",
-               [] { set_location(OBJ_LIQUID_4,
-                                 PLACE_WATCHPOST); holding(OBJ_VESSEL_LARGE); value[OBJ_VESSEL_LARGE] = 2; },
+              {"into the empty cask", [] { set_location(OBJ_LIQUID_4,
+                  PLACE_WATCHPOST); holding(OBJ_VESSEL_LARGE); value[OBJ_VESSEL_LARGE] = 2; },
                line({WORD_TAKE, OBJ_LIQUID_4}),
                {{STOP, 2252, 0}}, 1, 0,
                [] {
                    EXPECT_EQ(value[OBJ_VESSEL_LARGE], 6);
                    EXPECT_EQ(location[OBJ_LIQUID_4], PLACE_OFFSTAGE);
                }},
-              {"the cask holds ale",
-               [] { set_location(OBJ_LIQUID_4,
-                                 PLACE_WATCHPOST); holding(OBJ_VESSEL_LARGE); value[OBJ_VESSEL_LARGE] = 5; },
+              {"the cask holds ale", [] { set_location(OBJ_LIQUID_4,
+                  PLACE_WATCHPOST); holding(OBJ_VESSEL_LARGE); value[OBJ_VESSEL_LARGE] = 5; },
                line({WORD_TAKE, OBJ_LIQUID_4}), {{STOP, 2250, 0}}},
               {"nothing to hold it, the creeper unseen", [] { set_location(OBJ_LIQUID_4, PLACE_WATCHPOST); },
-               line({WORD_TAKE, OBJ_LIQUID_4}),
+                  line({WORD_TAKE, OBJ_LIQUID_4}),
                {{STOP, 3480, 0}}},
               {"the wick tried once",
                [] {
@@ -320,8 +316,8 @@ TEST_F(Carrying, TakingTheNectar) {
                    bitmod('s', OBJ_WICK, OFLAG_TRIED_WITH_NECTAR);
                },
                line({WORD_TAKE, OBJ_LIQUID_4}), {{0, 2251, 0}, {TYPED, 3326, OBJ_WICK}}},
-              {"nothing to try",
-               [] { set_location(OBJ_LIQUID_4, PLACE_WATCHPOST); bitmod('s', OBJ_CREEPER, OFLAG_SEEN); },
+              {"nothing to try", [] { set_location(OBJ_LIQUID_4, PLACE_WATCHPOST); bitmod('s', OBJ_CREEPER,
+                  OFLAG_SEEN); },
                line({WORD_TAKE, OBJ_LIQUID_4}), {{0, 2251, 0}, {STOP, 1266, 0}}},
           });
 }
@@ -333,8 +329,8 @@ TEST_F(Carrying, WordsThatHandOverToTakingOrAnswerForIt) {
     check(p530, PLACE_DELL,
           {
               {"lift hands over", [] { lying(OBJ_LIGHT_SOURCE); }, line({WORD_LIFT, OBJ_LIGHT_SOURCE}), acted},
-              {"the hatch locked", [] { set_location(OBJ_LOCKED_GATE, PLACE_DELL); },
-               line({WORD_LIFT, OBJ_LOCKED_GATE}),
+              {"the hatch locked", [] { set_location(OBJ_LOCKED_GATE, PLACE_DELL); }, line({WORD_LIFT,
+                  OBJ_LOCKED_GATE}),
                {{ARGV, 2188, VAR_ARG1}, {STOP, 1266, 0}}},
               {"once the hills stir", [] { set_location(OBJ_LOCKED_GATE, PLACE_DELL); value[VAR_PHASE] = 4; },
                line({WORD_LIFT, OBJ_LOCKED_GATE}), {{ARGV, 2188, VAR_ARG1}, {STOP, 3310, 0}}},
@@ -346,8 +342,8 @@ TEST_F(Carrying, WordsThatHandOverToTakingOrAnswerForIt) {
           {
               {"alone", nullptr, line({WORD_HOLD}), {{STOP, 1715, 0}}},
               {"this place", nullptr, "hold bolthole", {{STOP, 1425, 0}}},
-              {"carried", [] { holding(OBJ_LIGHT_SOURCE); }, line({WORD_HOLD, OBJ_LIGHT_SOURCE}),
-               {{TYPED, 1314, VAR_ARG2}}, 1, 1},
+              {"carried", [] { holding(OBJ_LIGHT_SOURCE); }, line({WORD_HOLD, OBJ_LIGHT_SOURCE}), {{TYPED, 1314,
+                  VAR_ARG2}}, 1, 1},
               {"lying here", [] { lying(OBJ_LIGHT_SOURCE); }, line({WORD_HOLD, OBJ_LIGHT_SOURCE}), {{STOP, 1715, 0}}},
               {"not here", nullptr, line({WORD_HOLD, OBJ_LIGHT_SOURCE}), {{STOP, 1759, 0}}},
           });
@@ -367,10 +363,10 @@ TEST_F(Carrying, DroppingAndWhereThingsLand) {
           {
               {"put down here", [] { holding(OBJ_LIGHT_SOURCE); }, line({WORD_DROP, OBJ_LIGHT_SOURCE}), acted, 1, 0,
                [] { EXPECT_EQ(location[OBJ_LIGHT_SOURCE], PLACE_BOLTHOLE); }},
-              {"not carried", [] { lying(OBJ_LIGHT_SOURCE); }, line({WORD_DROP, OBJ_LIGHT_SOURCE}),
-               {{TYPED, 1318, VAR_ARG2}}},
-              {"not carried, not portable", [] { set_location(OBJ_STATUE, PLACE_BOLTHOLE); },
-               line({WORD_DROP, OBJ_STATUE}),
+              {"not carried", [] { lying(OBJ_LIGHT_SOURCE); }, line({WORD_DROP, OBJ_LIGHT_SOURCE}), {{TYPED, 1318,
+                  VAR_ARG2}}},
+              {"not carried, not portable", [] { set_location(OBJ_STATUE, PLACE_BOLTHOLE); }, line({WORD_DROP,
+                  OBJ_STATUE}),
                {{TYPED, 3337, VAR_ARG2}}, 1, 1},
               {"all, at the chain's end: passed over", nullptr, line({WORD_DROP, OBJ_ALL}), {}, 0},
               {"the place sends it elsewhere",
@@ -378,8 +374,8 @@ TEST_F(Carrying, DroppingAndWhereThingsLand) {
                    holding(OBJ_LIGHT_SOURCE);
                    redirected(1266)();
                },
-               line({WORD_DROP, OBJ_LIGHT_SOURCE}), {{ARGV, 2036, VAR_ARG2}, {SAY_REFVAR | SAY_ARG, VAR_DROP_TEXT, 0}},
-                   1, 0,
+               line({WORD_DROP, OBJ_LIGHT_SOURCE}), {{ARGV, 2036, VAR_ARG2}, {SAY_REFVAR | SAY_ARG, VAR_DROP_TEXT,
+                   0}}, 1, 0,
                [] { EXPECT_EQ(location[OBJ_LIGHT_SOURCE], PLACE_GONE); }},
               {"with the other wording",
                [&] {
@@ -401,14 +397,14 @@ TEST_F(Carrying, DroppingAndWhereThingsLand) {
               {"the winder whirrs the first time", [] { holding(OBJ_WINDER); }, line({WORD_DROP, OBJ_WINDER}),
                {acted[0], acted[1], {0, 2829, 0}}, 1, 0, [] { EXPECT_TRUE(bitest(OBJ_WINDER, OFLAG_WINDER_READ)); }},
               {"and not again", [] { holding(OBJ_WINDER); bitmod('s', OBJ_WINDER, OFLAG_WINDER_READ); },
-               line({WORD_DROP, OBJ_WINDER}), acted},
+                  line({WORD_DROP, OBJ_WINDER}), acted},
               {"the rod still passes for the wand", [] { holding(OBJ_ROD); }, line({WORD_DROP, OBJ_ROD}),
                {{ARGV, 1987, VAR_ARG1}, {ARGV, 1988, OBJ_WAND}}},
           });
     check(p229, PLACE_BRINK_OF_DROP,
           {
               {"the light stays at the brink", [&] { holding(OBJ_LIGHT_SOURCE); redirected(1266)(); },
-               line({WORD_DROP, OBJ_LIGHT_SOURCE}),
+                  line({WORD_DROP, OBJ_LIGHT_SOURCE}),
                acted, 1, 0, [] { EXPECT_EQ(location[OBJ_LIGHT_SOURCE], PLACE_BRINK_OF_DROP); }},
               {"so does what blocks a passage",
                [&] {
@@ -450,8 +446,8 @@ TEST_F(Carrying, DroppingWhereThingsWashAway) {
                [] { EXPECT_EQ(location[OBJ_LIGHT_SOURCE], PLACE_BOTTOM_OF_FALL); }},
               {"the bread, no eel", [] { holding(OBJ_BREAD); }, line({WORD_DROP, OBJ_BREAD}), acted, 1, 0,
                [] { EXPECT_EQ(location[OBJ_BREAD], PLACE_OFFSTAGE); }},
-              {"the bread to a roused eel",
-               [] { holding(OBJ_BREAD); set_location(OBJ_EEL, PLACE_PLUNGE_POOL); value[OBJ_EEL] = 3; },
+              {"the bread to a roused eel", [] { holding(OBJ_BREAD); set_location(OBJ_EEL,
+                  PLACE_PLUNGE_POOL); value[OBJ_EEL] = 3; },
                line({WORD_DROP, OBJ_BREAD}), {{0, 1774, 0}, {0, 1775, 0}}, 1, 0,
                [] {
                    EXPECT_EQ(value[OBJ_EEL], 0);
@@ -474,13 +470,13 @@ TEST_F(Carrying, DroppingThingsWithRulesOfTheirOwn) {
     check(p229, PLACE_DUNES_594,
           {
               {"the shifting sands, before anything", [] { bitmod('s', PLACE_DUNES_594, PFLAG_SHIFTING_EXITS); },
-               line({WORD_DROP, OBJ_LIGHT_SOURCE}),
+                  line({WORD_DROP, OBJ_LIGHT_SOURCE}),
                {{STOP, 2311, 0}}},
           });
     check(p229, PLACE_DUNE_EDGE_623,
           {
               {"the pod lost in the sand", [] { holding(OBJ_POD); }, line({WORD_DROP, OBJ_POD}), {{STOP, 2807, 0}}, 1,
-               0,
+                  0,
                [] { EXPECT_EQ(location[OBJ_POD], PLACE_GONE); }},
           });
     check(p229, PLACE_BOLTHOLE,
@@ -491,30 +487,30 @@ TEST_F(Carrying, DroppingThingsWithRulesOfTheirOwn) {
                    EXPECT_EQ(value[OBJ_POD], 1);
                }},
               {"the spirit let out", [] { set_location(OBJ_SPIRIT, PLACE_BOLTHOLE); }, line({WORD_DROP, OBJ_SPIRIT}),
-               {{STOP, 1632, 0}},
+                  {{STOP, 1632, 0}},
                1, 1,
                [] {
                    EXPECT_EQ(location[OBJ_SPIRIT], PLACE_GONE);
                    EXPECT_TRUE(within(value[VAR_PHASE_TIMER], 4, 12));
                    EXPECT_EQ(value[VAR_PHASE_PERIOD], value[VAR_PHASE_TIMER]);
                }},
-              {"the lynx led", [] { holding(OBJ_LYNX); }, line({WORD_DROP, OBJ_LYNX}), {{0, 2187, 0}, {STOP, 1266, 0}},
-               1, 0,
+              {"the lynx led", [] { holding(OBJ_LYNX); }, line({WORD_DROP, OBJ_LYNX}), {{0, 2187, 0}, {STOP, 1266,
+                  0}}, 1, 0,
                [] { EXPECT_EQ(location[OBJ_LYNX], PLACE_BOLTHOLE); }},
-              {"the lynx wild", [] { set_location(OBJ_LYNX, PLACE_BOLTHOLE); }, line({WORD_DROP, OBJ_LYNX}),
-               {{STOP, 1328, 0}}},
-              {"the lynx fed, with the key",
-               [] { set_location(OBJ_LYNX, PLACE_BOLTHOLE); value[OBJ_LYNX] = 1; holding(OBJ_OPENER); },
+              {"the lynx wild", [] { set_location(OBJ_LYNX, PLACE_BOLTHOLE); }, line({WORD_DROP, OBJ_LYNX}), {{STOP,
+                  1328, 0}}},
+              {"the lynx fed, with the key", [] { set_location(OBJ_LYNX,
+                  PLACE_BOLTHOLE); value[OBJ_LYNX] = 1; holding(OBJ_OPENER); },
                line({WORD_DROP, OBJ_LYNX}), {{STOP, 1468, 0}}, 1, 0,
                [] {
                    EXPECT_EQ(value[OBJ_LYNX], 2);
                    EXPECT_EQ(value[OBJ_COLLAR], 1);
                }},
               {"the lynx fed, no key", [] { set_location(OBJ_LYNX, PLACE_BOLTHOLE); value[OBJ_LYNX] = 1; },
-               line({WORD_DROP, OBJ_LYNX}),
+                  line({WORD_DROP, OBJ_LYNX}),
                {{STOP_ARG, 1513, OBJ_OPENER}}},
               {"the lynx free elsewhere", [] { set_location(OBJ_LYNX, PLACE_BOLTHOLE); value[OBJ_LYNX] = 2; },
-               line({WORD_DROP, OBJ_LYNX}),
+                  line({WORD_DROP, OBJ_LYNX}),
                {{TYPED, 2603, VAR_ARG1}}},
               {"the bait thrown away", [] { holding(OBJ_BAIT); }, line({WORD_DROP, OBJ_BAIT}),
                {{0, 2358, 0}, {STOP, 1266, 0}}, 1, 0,
@@ -559,57 +555,55 @@ TEST_F(Carrying, WordsThatHandOverToDropping) {
               {"the bait", [] { holding(OBJ_BAIT); }, line({WORD_RELEASE, OBJ_BAIT}), {{0, 2358, 0}, {STOP, 1266, 0}}},
               {"the token", [] { holding(OBJ_TOKEN); }, line({WORD_RELEASE, OBJ_TOKEN}), {{TYPED, 1416, VAR_ARG2}}},
               {"the bundle", [] { holding(OBJ_BUNDLE); }, line({WORD_RELEASE, OBJ_BUNDLE}), {{STOP, 2409, 0}}},
-              {"the ball, lying here", [] { lying(OBJ_BALL); }, line({WORD_RELEASE, OBJ_BALL}),
-               {{STOP_ARG, 3463, OBJ_BALL}}},
-              {"anything else", [] { holding(OBJ_LIGHT_SOURCE); }, line({WORD_RELEASE, OBJ_LIGHT_SOURCE}),
-               {{STOP, 1403, 0}}, 1, 1},
+              {"the ball, lying here", [] { lying(OBJ_BALL); }, line({WORD_RELEASE, OBJ_BALL}), {{STOP_ARG, 3463,
+                  OBJ_BALL}}},
+              {"anything else", [] { holding(OBJ_LIGHT_SOURCE); }, line({WORD_RELEASE, OBJ_LIGHT_SOURCE}), {{STOP,
+                  1403, 0}}, 1, 1},
               {"alone", nullptr, line({WORD_RELEASE}), {}, 0},
           });
     check(p693, PLACE_VALLEY,
           {
-              {"the spring: the jug carried",
-               [] { bitmod('s', PLACE_VALLEY,
-                           PFLAG_LIQUID_SOURCE); holding(OBJ_VESSEL_MEDIUM); value[OBJ_VESSEL_MEDIUM] = 2; },
+              {"the spring: the jug carried", [] { bitmod('s', PLACE_VALLEY,
+                  PFLAG_LIQUID_SOURCE); holding(OBJ_VESSEL_MEDIUM); value[OBJ_VESSEL_MEDIUM] = 2; },
                line({WORD_PUT, OBJ_LIQUID_1}), {{TYPED, 3321, OBJ_VESSEL_MEDIUM}}},
-              {"the spring: the jug named", [] { bitmod('s', PLACE_VALLEY, PFLAG_LIQUID_SOURCE); },
-               line({WORD_PUT, OBJ_VESSEL_MEDIUM}),
+              {"the spring: the jug named", [] { bitmod('s', PLACE_VALLEY, PFLAG_LIQUID_SOURCE); }, line({WORD_PUT,
+                  OBJ_VESSEL_MEDIUM}),
                {{TYPED, 3321, VAR_ARG2}}},
-              {"anything else", [] { holding(OBJ_LIGHT_SOURCE); }, line({WORD_PUT, OBJ_LIGHT_SOURCE}),
-               {{TYPED, 2413, VAR_ARG1}}},
-              {"the token at the automaton: dropped",
-               [] { procs[WORD_DROP] = answer; set_location(OBJ_AUTOMATON, PLACE_VALLEY); },
+              {"anything else", [] { holding(OBJ_LIGHT_SOURCE); }, line({WORD_PUT, OBJ_LIGHT_SOURCE}), {{TYPED, 2413,
+                  VAR_ARG1}}},
+              {"the token at the automaton: dropped", [] { procs[WORD_DROP] = answer; set_location(OBJ_AUTOMATON,
+                  PLACE_VALLEY); },
                line({WORD_PUT, OBJ_TOKEN}), {{STOP, 1403, 0}}, 1, 1},
               {"the firefly with the jar near: taken", [] { procs[WORD_TAKE] = answer; lying(OBJ_JAR); },
-               line({WORD_PUT, OBJ_FIREFLY}),
+                  line({WORD_PUT, OBJ_FIREFLY}),
                {{STOP, 1403, 0}}, 1, 1},
           });
     check(p686, PLACE_BOLTHOLE,
           {
               {"alone", nullptr, line({WORD_SHAKE}), {{STOP_ARG, 2487, 0}}},
               {"something carried", [] { holding(OBJ_LIGHT_SOURCE); }, line({WORD_SHAKE, OBJ_LIGHT_SOURCE}),
-               {{STOP_ARG, 2487, 1}}},
+                  {{STOP_ARG, 2487, 1}}},
               {"the wand", [] { holding(OBJ_WAND); }, line({WORD_SHAKE, OBJ_WAND}), {{STOP, 2488, 0}}},
               {"something not carried", [] { lying(OBJ_LIGHT_SOURCE); }, line({WORD_SHAKE, OBJ_LIGHT_SOURCE}),
-               {{STOP_ARG, 3463, OBJ_LIGHT_SOURCE}}},
+                  {{STOP_ARG, 3463, OBJ_LIGHT_SOURCE}}},
           });
     check(p881, PLACE_BOLTHOLE,
           {
               {"alone: the word's second slot holds no thing", nullptr, line({WORD_TRADE}), {}, 0},
               {"not carried", [] { lying(OBJ_LIGHT_SOURCE); }, line({WORD_TRADE, OBJ_LIGHT_SOURCE}), {}, 0},
-              {"on the surface or far off",
-               [] { holding(OBJ_LIGHT_SOURCE); bitmod('s', PLACE_BOLTHOLE, PFLAG_OPEN_AIR); },
-               line({WORD_TRADE, OBJ_LIGHT_SOURCE}),
+              {"on the surface or far off", [] { holding(OBJ_LIGHT_SOURCE); bitmod('s', PLACE_BOLTHOLE,
+                  PFLAG_OPEN_AIR); }, line({WORD_TRADE, OBJ_LIGHT_SOURCE}),
                {{STOP_ARG, 2801, 0}}},
-              {"in the caves", [] { holding(OBJ_LIGHT_SOURCE); }, line({WORD_TRADE, OBJ_LIGHT_SOURCE}),
-               {{STOP_ARG, 2801, 1}}},
+              {"in the caves", [] { holding(OBJ_LIGHT_SOURCE); }, line({WORD_TRADE, OBJ_LIGHT_SOURCE}), {{STOP_ARG,
+                  2801, 1}}},
               {"near the grotto", [] { holding(OBJ_LIGHT_SOURCE); set_ref(VAR_HERE, PLACE_SLIDE_JUNCTION); },
-               line({WORD_TRADE, OBJ_LIGHT_SOURCE}),
+                  line({WORD_TRADE, OBJ_LIGHT_SOURCE}),
                {{STOP_ARG, 2801, 2}}},
               {"at the arch", [] { holding(OBJ_LIGHT_SOURCE); set_ref(VAR_HERE, PLACE_ARCH_JUNCTION); },
-               line({WORD_TRADE, OBJ_LIGHT_SOURCE}),
+                  line({WORD_TRADE, OBJ_LIGHT_SOURCE}),
                {{STOP_ARG, 2801, 3}}},
               {"in the grotto", [] { holding(OBJ_LIGHT_SOURCE); set_ref(VAR_HERE, PLACE_EXCHANGE_GROTTO); },
-               line({WORD_TRADE, OBJ_LIGHT_SOURCE}),
+                  line({WORD_TRADE, OBJ_LIGHT_SOURCE}),
                {{STOP, 2802, 0}}},
           });
 }
@@ -654,10 +648,10 @@ TEST_F(Carrying, Throwing) {
     check(p836, PLACE_BOLTHOLE,
           {
               {"where it lands here, a drop", [] { holding(OBJ_LIGHT_SOURCE); }, line({WORD_THROW, OBJ_LIGHT_SOURCE}),
-               acted, 1, 0,
+                  acted, 1, 0,
                [] { EXPECT_EQ(location[OBJ_LIGHT_SOURCE], PLACE_BOLTHOLE); }},
-              {"a jug of water", [] { holding(OBJ_VESSEL_MEDIUM); value[OBJ_VESSEL_MEDIUM] = 3; },
-               line({WORD_THROW, OBJ_VESSEL_MEDIUM}), thrown_lit, 1, 0,
+              {"a jug of water", [] { holding(OBJ_VESSEL_MEDIUM); value[OBJ_VESSEL_MEDIUM] = 3; }, line({WORD_THROW,
+                  OBJ_VESSEL_MEDIUM}), thrown_lit, 1, 0,
                [] {
                    EXPECT_EQ(location[OBJ_VESSEL_MEDIUM], PLACE_BOLTHOLE);
                    EXPECT_EQ(value[OBJ_VESSEL_MEDIUM], 2);
@@ -665,27 +659,26 @@ TEST_F(Carrying, Throwing) {
                    EXPECT_TRUE(bitest(PLACE_BOLTHOLE, PFLAG_EXTRA_REMARK));
                }},
               {"in the dark", [] { holding(OBJ_VESSEL_MEDIUM); value[OBJ_VESSEL_MEDIUM] = 3; light(false); },
-               line({WORD_THROW, OBJ_VESSEL_MEDIUM}),
+                  line({WORD_THROW, OBJ_VESSEL_MEDIUM}),
                {{ARGV, 1987, VAR_ARG1}, {TYPED, 1988, VAR_ARG2}}, 1, 0, [] { EXPECT_EQ(value[OBJ_VESSEL_MEDIUM], 2); }},
-              {"empty", [] { holding(OBJ_VESSEL_MEDIUM); value[OBJ_VESSEL_MEDIUM] = 2; },
-               line({WORD_THROW, OBJ_VESSEL_MEDIUM}),
+              {"empty", [] { holding(OBJ_VESSEL_MEDIUM); value[OBJ_VESSEL_MEDIUM] = 2; }, line({WORD_THROW,
+                  OBJ_VESSEL_MEDIUM}),
                {{ARGV, 1987, VAR_ARG1}, {TYPED, 1988, VAR_ARG2}}},
-              {"the cask of nectar", [] { holding(OBJ_VESSEL_LARGE); value[OBJ_VESSEL_LARGE] = 6; },
-               line({WORD_THROW, OBJ_VESSEL_LARGE}), thrown_lit, 1, 0,
+              {"the cask of nectar", [] { holding(OBJ_VESSEL_LARGE); value[OBJ_VESSEL_LARGE] = 6; }, line({WORD_THROW,
+                  OBJ_VESSEL_LARGE}), thrown_lit, 1, 0,
                [] {
                    EXPECT_EQ(value[OBJ_VESSEL_LARGE], 1);
                    EXPECT_EQ(location[OBJ_LIQUID_4], PLACE_BOLTHOLE);
                }},
-              {"a jug that is not in hand stays where it is",
-               [] { set_location(OBJ_VESSEL_MEDIUM,
-                                 PLACE_VALLEY); portable(OBJ_VESSEL_MEDIUM); value[OBJ_VESSEL_MEDIUM] = 3; },
+              {"a jug that is not in hand stays where it is", [] { set_location(OBJ_VESSEL_MEDIUM,
+                  PLACE_VALLEY); portable(OBJ_VESSEL_MEDIUM); value[OBJ_VESSEL_MEDIUM] = 3; },
                line({WORD_THROW, OBJ_VESSEL_MEDIUM}), {{TYPED, 1318, VAR_ARG2}}, 1, 0,
                [] {
                    EXPECT_EQ(location[OBJ_VESSEL_MEDIUM], PLACE_VALLEY);
                    EXPECT_EQ(value[OBJ_VESSEL_MEDIUM], 3);
                }},
-              {"bread to the lynx",
-               [] { holding(OBJ_BREAD); set_location(OBJ_LYNX, PLACE_BOLTHOLE); value[OBJ_AXE] = 1; },
+              {"bread to the lynx", [] { holding(OBJ_BREAD); set_location(OBJ_LYNX,
+                  PLACE_BOLTHOLE); value[OBJ_AXE] = 1; },
                line({WORD_THROW, OBJ_BREAD}), {{STOP, 1465, 0}}, 1, 0,
                [] {
                    EXPECT_EQ(value[OBJ_LYNX], 1);
@@ -693,19 +686,19 @@ TEST_F(Carrying, Throwing) {
                    EXPECT_EQ(location[OBJ_BREAD], PLACE_OFFSTAGE);
                }},
               {"bread to the prowler", [] { holding(OBJ_BREAD); set_location(OBJ_ATTACKER, PLACE_BOLTHOLE); },
-               line({WORD_THROW, OBJ_BREAD}),
+                  line({WORD_THROW, OBJ_BREAD}),
                {{STOP, 1399, 0}}, 1, 0,
                [] {
                    EXPECT_EQ(location[OBJ_BREAD], PLACE_BOLTHOLE);
                    EXPECT_TRUE(bitest(OBJ_ATTACKER, OFLAG_ATTACKER_ROUSED));
                }},
               {"bread to a calm eel", [] { holding(OBJ_BREAD); set_location(OBJ_EEL, PLACE_BOLTHOLE); },
-               line({WORD_THROW, OBJ_BREAD}),
+                  line({WORD_THROW, OBJ_BREAD}),
                {{0, 1774, 0}}},
               {"bread with nobody about: a drop", [] { holding(OBJ_BREAD); }, line({WORD_THROW, OBJ_BREAD}), acted},
               {"ale without the cask", nullptr, line({WORD_THROW, OBJ_LIQUID_3}), {{TYPED, 1513, OBJ_LIQUID_3}}},
               {"the nectar in its cask", [] { holding(OBJ_VESSEL_LARGE); value[OBJ_VESSEL_LARGE] = 6; },
-               line({WORD_THROW, OBJ_LIQUID_4}),
+                  line({WORD_THROW, OBJ_LIQUID_4}),
                {{STOP, 2253, 0}}},
               {"the nectar elsewhere", nullptr, line({WORD_THROW, OBJ_LIQUID_4}), {{STOP_ARG, 1513, OBJ_LIQUID_4}}},
           });
@@ -747,8 +740,8 @@ TEST_F(Carrying, TakeAndDropAll) {
         texts said;
     } cases[] = {
         {nullptr, line({WORD_TAKE, OBJ_ALL}), {{STOP_ARG, 2682, 0}}},
-        {[] { lying(OBJ_LIGHT_SOURCE); }, line({WORD_TAKE, OBJ_ALL, WORD_EXCEPT, OBJ_LIGHT_SOURCE}),
-         {{STOP_ARG, 2681, 0}}},
+        {[] { lying(OBJ_LIGHT_SOURCE); }, line({WORD_TAKE, OBJ_ALL, WORD_EXCEPT, OBJ_LIGHT_SOURCE}), {{STOP_ARG, 2681,
+            0}}},
         {[] { lying(OBJ_LIGHT_SOURCE); }, line({WORD_TAKE, OBJ_ALL_SCORING}), {{STOP_ARG, 2679, 0}}},
         {nullptr, line({WORD_DROP, OBJ_ALL}), {{STOP_ARG, 2682, 1}}},
         {[] {
@@ -757,8 +750,8 @@ TEST_F(Carrying, TakeAndDropAll) {
              value[OBJ_CANDLE] = 2;
          },
          line({WORD_DROP, OBJ_ALL}), {{STOP, 3216, 0}}},
-        {[] { holding(OBJ_LIGHT_SOURCE); }, line({WORD_TAKE, OBJ_ALL, WORD_EXCEPT, OBJ_LIGHT_SOURCE}),
-         {{STOP_ARG, 1314, OBJ_LIGHT_SOURCE}}},
+        {[] { holding(OBJ_LIGHT_SOURCE); }, line({WORD_TAKE, OBJ_ALL, WORD_EXCEPT, OBJ_LIGHT_SOURCE}), {{STOP_ARG,
+            1314, OBJ_LIGHT_SOURCE}}},
         {nullptr, line({WORD_TAKE, OBJ_ALL, WORD_EXCEPT}) + " flurbo", {{TYPED, 1351, VAR_ARG3}}},
     };
     for (auto &c : cases) {
@@ -782,25 +775,25 @@ TEST_F(Carrying, TheOilAsAVerb) {
     check(p633, PLACE_BOLTHOLE,
           {
               {"no oil to hand", nullptr, line({OBJ_LIQUID_2}), {{ARGV, 1513, OBJ_LIQUID_2}}},
-              {"no oil, the flask carried", [] { holding(OBJ_FLASK); }, line({OBJ_LIQUID_2}),
-               {{ARGV, 1513, OBJ_LIQUID_2}, {0, 1896, 0}}},
+              {"no oil, the flask carried", [] { holding(OBJ_FLASK); }, line({OBJ_LIQUID_2}), {{ARGV, 1513,
+                  OBJ_LIQUID_2}, {0, 1896, 0}}},
           });
     check(p633, PLACE_OIL_SEEP,
           {
-              {"the winch", [] { set_location(OBJ_WINCH, PLACE_OIL_SEEP); oil_in_jug(); },
-               line({OBJ_LIQUID_2, OBJ_WINCH}), {{STOP, 2182, 0}}, 1, 0,
+              {"the winch", [] { set_location(OBJ_WINCH, PLACE_OIL_SEEP); oil_in_jug(); }, line({OBJ_LIQUID_2,
+                  OBJ_WINCH}), {{STOP, 2182, 0}}, 1, 0,
                [] {
                    EXPECT_EQ(value[OBJ_WINCH], 1);
                    EXPECT_EQ(value[OBJ_VESSEL_MEDIUM], 2) << "poured out, quietly";
                }},
-              {"the plant", [] { set_location(OBJ_PLANT, PLACE_OIL_SEEP); oil_in_jug(); },
-               line({OBJ_LIQUID_2, OBJ_PLANT}), {{STOP, 1405, 0}}},
-              {"nothing to pour it from", [] { set_location(OBJ_PLANT, PLACE_OIL_SEEP); },
-               line({OBJ_LIQUID_2, OBJ_PLANT}), {{STOP, 3240, 0}}},
-              {"the gate", [] { set_location(OBJ_GATE, PLACE_OIL_SEEP); }, line({OBJ_LIQUID_2, OBJ_GATE}),
-               {{STOP, 2509, 0}}},
+              {"the plant", [] { set_location(OBJ_PLANT, PLACE_OIL_SEEP); oil_in_jug(); }, line({OBJ_LIQUID_2,
+                  OBJ_PLANT}), {{STOP, 1405, 0}}},
+              {"nothing to pour it from", [] { set_location(OBJ_PLANT, PLACE_OIL_SEEP); }, line({OBJ_LIQUID_2,
+                  OBJ_PLANT}), {{STOP, 3240, 0}}},
+              {"the gate", [] { set_location(OBJ_GATE, PLACE_OIL_SEEP); }, line({OBJ_LIQUID_2, OBJ_GATE}), {{STOP,
+                  2509, 0}}},
               {"the creeper", [] { set_location(OBJ_CREEPER, PLACE_OIL_SEEP); }, line({OBJ_LIQUID_2, OBJ_CREEPER}),
-               {{STOP, 1403, 0}}, 1, 1},
+                  {{STOP, 1403, 0}}, 1, 1},
               {"the grille from the thicket's heart",
                [] {
                    set_ref(VAR_HERE, PLACE_HEART_OF_THICKET);
@@ -825,8 +818,8 @@ TEST_F(Carrying, TheOilAsAVerb) {
 
     // Anything else: the reply by what it is, naming it as typed.
     static int variant_said = -1;
-    for (auto [obj, state, variant] : {std::tuple{OBJ_SWORD, 0, 1}, {OBJ_SWORD, 3, 2}, {OBJ_AXE, 0, 3},
-                                       {OBJ_OPENER, 0, 4}, {OBJ_LIGHT_SOURCE, 0, 0}}) {
+    for (auto [obj, state, variant] : {std::tuple{OBJ_SWORD, 0, 1}, {OBJ_SWORD, 3, 2}, {OBJ_AXE, 0, 3}, {OBJ_OPENER,
+        0, 4}, {OBJ_LIGHT_SOURCE, 0, 0}}) {
         fresh_world(PLACE_OIL_SEEP);
         say_hook = [](int q, int r, int a) {
             record_say(q, r, a);
@@ -845,20 +838,20 @@ TEST_F(Carrying, TheOtherObjectsAsWords) {
     check(p390, PLACE_BOLTHOLE, {{"the glimmer", nullptr, line({OBJ_GLIMMER}), {{STOP_ARG, 1806, 0}}}});
     check(p661, PLACE_BOLTHOLE,
           {
-              {"the bundle near, alone", [] { holding(OBJ_BUNDLE); }, line({OBJ_BUNDLE}),
-               {{TYPED, 1343, VAR_COMMAND_STATUS}}, 1, 0,
+              {"the bundle near, alone", [] { holding(OBJ_BUNDLE); }, line({OBJ_BUNDLE}), {{TYPED, 1343,
+                  VAR_COMMAND_STATUS}}, 1, 0,
                [] { EXPECT_EQ(wording({TYPED, 1343, VAR_COMMAND_STATUS}), wording({STOP_ARG, 1343, 1})); }},
               {"the bundle after the bait", [] { bitmod('s', OBJ_BAIT, OFLAG_BAIT_CRUMBLED); }, line({OBJ_BUNDLE}),
-               {{STOP_ARG, 1343, 0}}},
+                  {{STOP_ARG, 1343, 0}}},
               {"no bundle, the nectar about", [] { holding(OBJ_VESSEL_LARGE); value[OBJ_VESSEL_LARGE] = 6; },
-               line({OBJ_BUNDLE}),
+                  line({OBJ_BUNDLE}),
                {{STOP_ARG, 3340, 0}}},
               {"no bundle", nullptr, line({OBJ_BUNDLE}), {{STOP_ARG, 3340, 1}}},
           });
     check(p901, PLACE_BOLTHOLE,
           {
-              {"water and the bait carried", [] { holding(OBJ_BAIT); }, line({OBJ_LIQUID_1, OBJ_BAIT}),
-               {{STOP, 2739, 0}}, 1, 1},
+              {"water and the bait carried", [] { holding(OBJ_BAIT); }, line({OBJ_LIQUID_1, OBJ_BAIT}), {{STOP, 2739,
+                  0}}, 1, 1},
               {"water and the bait elsewhere", nullptr, line({OBJ_LIQUID_1, OBJ_BAIT}), {}, 0},
               {"water and something else", nullptr, line({OBJ_LIQUID_1, OBJ_LIGHT_SOURCE}), {}, 0},
           });
@@ -866,10 +859,10 @@ TEST_F(Carrying, TheOtherObjectsAsWords) {
     check(p677, PLACE_BOLTHOLE,
           {
               {"the plant and the ball: thrown",
-               [] { procs[WORD_THROW] = [] { thrown++; return 0; }; holding(OBJ_BALL); },
+                  [] { procs[WORD_THROW] = [] { thrown++; return 0; }; holding(OBJ_BALL); },
                line({OBJ_PLANT, OBJ_BALL}), {{STOP, 2740, 0}}, 1, 0, [] { EXPECT_EQ(thrown, 1); }},
               {"the plant and the bait", [] { holding(OBJ_BAIT); }, line({OBJ_PLANT, OBJ_BAIT}), {{STOP, 2739, 0}}, 1,
-               1},
+                  1},
               {"the plant and anything", nullptr, line({OBJ_PLANT, OBJ_LIGHT_SOURCE}), {{STOP, 2740, 0}}},
               {"the plant alone", nullptr, line({OBJ_PLANT}), {}, 0},
           });

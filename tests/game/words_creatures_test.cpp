@@ -14,6 +14,7 @@ namespace {
 using namespace game_test;
 using texts = std::vector<said>;
 
+constexpr int EEL = 94;
 
 class Creatures : public WordsTest {
 protected:
@@ -51,7 +52,7 @@ TEST_F(Creatures, Attack) {
     table(p512, PLACE_THREE_WAY_CHAMBER,
          {
              {[] { light(false); location[OBJ_WANDERER] = PLACE_THREE_WAY_CHAMBER; }, line({WORD_ATTACK}),
-              PLACE_THREE_WAY_CHAMBER, {{STOP, 1784, 0}}},
+                 PLACE_THREE_WAY_CHAMBER, {{STOP, 1784, 0}}},
              {[] { light(false); }, line({WORD_ATTACK, OBJ_WANDERER}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1784, 0}}},
              {[] { light(false); }, line({WORD_ATTACK, OBJ_LIZARD}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1565, 0}}},
              {nullptr, line({WORD_ATTACK}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1331, 0}}, 1, 1},
@@ -61,15 +62,15 @@ TEST_F(Creatures, Attack) {
              {here_({OBJ_KEEPER}), line({WORD_ATTACK, OBJ_KEEPER}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1455, 0}}},
              {here_({OBJ_LYNX}), line({WORD_ATTACK, OBJ_LYNX}), PLACE_THREE_WAY_CHAMBER, {{TYPED, 1463, OBJ_LYNX}}},
              {here_({OBJ_SPIDER}), line({WORD_ATTACK, OBJ_SPIDER}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1785, 0}}},
-             {here_({OBJ_FOLLOWER}), line({WORD_ATTACK, OBJ_FOLLOWER}), PLACE_THREE_WAY_CHAMBER, died({0, 1633, 0}), 1,
-              1},
+             {here_({OBJ_FOLLOWER}), line({WORD_ATTACK, OBJ_FOLLOWER}), PLACE_THREE_WAY_CHAMBER, died({0, 1633, 0}),
+                 1, 1},
              {here_({OBJ_WATCHER}), line({WORD_ATTACK, OBJ_WATCHER}), PLACE_THREE_WAY_CHAMBER, died({0, 1623, 0}), 1,
-              1},
+                 1},
              {both(here_({OBJ_WATCHER}), state(OBJ_WATCHER, 2)), line({WORD_ATTACK, OBJ_WATCHER}),
-              PLACE_THREE_WAY_CHAMBER, {{STOP, 1464, 0}}},
+                 PLACE_THREE_WAY_CHAMBER, {{STOP, 1464, 0}}},
              {here_({OBJ_GIANT}), line({WORD_ATTACK, OBJ_GIANT}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1337, 0}}},
-             {carrying({OBJ_LIGHT_SOURCE}), line({WORD_ATTACK, OBJ_LIGHT_SOURCE}), PLACE_THREE_WAY_CHAMBER,
-              {{STOP, 3315, 0}}, 1, 1},
+             {carrying({OBJ_LIGHT_SOURCE}), line({WORD_ATTACK, OBJ_LIGHT_SOURCE}), PLACE_THREE_WAY_CHAMBER, {{STOP,
+                 3315, 0}}, 1, 1},
          });
     // Two creatures here: the next line may name one.
     fresh_world(PLACE_THREE_WAY_CHAMBER);
@@ -118,8 +119,8 @@ TEST_F(Creatures, AttackingFirstThingsFirst) {
     }
 
     // The prowler, the sentinel and the brute ask whether you mean it.
-    const std::vector<std::pair<int, int>> asked = {{OBJ_ATTACKER, Q_ADDRESS_OBJECT_193},
-                                                    {OBJ_SENTINEL, Q_ADDRESS_OBJECT_21},
+    const std::vector<std::pair<int, int>> asked = {{OBJ_ATTACKER, Q_ADDRESS_OBJECT_193}, {OBJ_SENTINEL,
+        Q_ADDRESS_OBJECT_21},
                                                     {OBJ_BRUTE, Q_ADDRESS_OBJECT_25}};
     for (auto [creature, q] : asked) {
         fresh_world(PLACE_THREE_WAY_CHAMBER);
@@ -140,24 +141,24 @@ TEST_F(Creatures, Strike) {
     table(p407, PLACE_THREE_WAY_CHAMBER,
          {
              {nullptr, line({WORD_STRIKE}), PLACE_THREE_WAY_CHAMBER, {}, 0},
-             {both(cloth(2), carrying({OBJ_WAND})), line({WORD_STRIKE, OBJ_CLOTH}), PLACE_THREE_WAY_CHAMBER,
-              {{0, 2228, 0}, {STOP, 3453, 0}}},
-             {both(cloth(2), carrying({OBJ_DAGGER})), line({WORD_STRIKE, OBJ_CLOTH}), PLACE_THREE_WAY_CHAMBER,
-              {{0, 2228, 0}, {STOP, 3454, 0}}},
+             {both(cloth(2), carrying({OBJ_WAND})), line({WORD_STRIKE, OBJ_CLOTH}), PLACE_THREE_WAY_CHAMBER, {{0,
+                 2228, 0}, {STOP, 3453, 0}}},
+             {both(cloth(2), carrying({OBJ_DAGGER})), line({WORD_STRIKE, OBJ_CLOTH}), PLACE_THREE_WAY_CHAMBER, {{0,
+                 2228, 0}, {STOP, 3454, 0}}},
              {cloth(2), line({WORD_STRIKE, OBJ_CLOTH}), PLACE_THREE_WAY_CHAMBER, {{0, 2228, 0}, {STOP, 1266, 0}}},
-             {both(cloth(0), carrying({OBJ_STICK})), line({WORD_STRIKE, OBJ_CLOTH}), PLACE_THREE_WAY_CHAMBER,
-              {{STOP, 2225, 0}}},
-             {both(cloth(1), carrying({OBJ_STICK})), line({WORD_STRIKE, OBJ_CLOTH}), PLACE_THREE_WAY_CHAMBER,
-              {{STOP, 2226, 0}}},
-             {both(cloth(2), carrying({OBJ_STICK})), line({WORD_STRIKE, OBJ_CLOTH}), PLACE_THREE_WAY_CHAMBER,
-              {{STOP, 2227, 0}}},
+             {both(cloth(0), carrying({OBJ_STICK})), line({WORD_STRIKE, OBJ_CLOTH}), PLACE_THREE_WAY_CHAMBER, {{STOP,
+                 2225, 0}}},
+             {both(cloth(1), carrying({OBJ_STICK})), line({WORD_STRIKE, OBJ_CLOTH}), PLACE_THREE_WAY_CHAMBER, {{STOP,
+                 2226, 0}}},
+             {both(cloth(2), carrying({OBJ_STICK})), line({WORD_STRIKE, OBJ_CLOTH}), PLACE_THREE_WAY_CHAMBER, {{STOP,
+                 2227, 0}}},
              {here_({OBJ_LIZARD}, true), line({WORD_STRIKE, OBJ_LIZARD}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1333, 0}}},
              {here_({OBJ_GONG}), line({WORD_STRIKE, OBJ_GONG}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1643, 0}}},
              {here_({OBJ_GONG, OBJ_FERRY}), line({WORD_STRIKE, OBJ_GONG}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1642, 0}}},
              {here_({OBJ_PANE}), line({WORD_STRIKE, OBJ_PANE}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1851, 0}}},
              {here_({OBJ_AUTOMATON}), line({WORD_STRIKE, OBJ_AUTOMATON}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1329, 0}}},
-             {carrying({OBJ_LIGHT_SOURCE}), line({WORD_STRIKE, OBJ_LIGHT_SOURCE}), PLACE_THREE_WAY_CHAMBER,
-              {{STOP, 1403, 0}}, 1, 1},
+             {carrying({OBJ_LIGHT_SOURCE}), line({WORD_STRIKE, OBJ_LIGHT_SOURCE}), PLACE_THREE_WAY_CHAMBER, {{STOP,
+                 1403, 0}}, 1, 1},
          });
     // A cloth that is not here is neither struck nor beaten: the reply to
     // things not near follows.
@@ -208,9 +209,9 @@ TEST_F(Creatures, KickAndBreak) {
              {nullptr, line({WORD_KICK, WORD_ROCK}), PLACE_THREE_WAY_CHAMBER, {{TYPED, 3426, VAR_ARG2}}, 1, 1},
              {here_({OBJ_DOOR}), line({WORD_KICK, OBJ_DOOR}), PLACE_THREE_WAY_CHAMBER, {{STOP, 2604, 0}}},
              {here_({OBJ_ATTACKER}), line({WORD_KICK, OBJ_ATTACKER}), PLACE_THREE_WAY_CHAMBER, died({0, 1336, 0}), 1,
-              1},
-             {carrying({OBJ_LIGHT_SOURCE}), line({WORD_KICK, OBJ_LIGHT_SOURCE}), PLACE_THREE_WAY_CHAMBER,
-              {{STOP, 3315, 0}}, 1, 1},
+                 1},
+             {carrying({OBJ_LIGHT_SOURCE}), line({WORD_KICK, OBJ_LIGHT_SOURCE}), PLACE_THREE_WAY_CHAMBER, {{STOP,
+                 3315, 0}}, 1, 1},
          });
     // The packet comes out once.
     fresh_world(PLACE_THREE_WAY_CHAMBER);
@@ -225,13 +226,13 @@ TEST_F(Creatures, KickAndBreak) {
              {here_({OBJ_PANE}), line({WORD_BREAK, OBJ_PANE}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1851, 0}}},
              {here_({OBJ_SNAG}), line({WORD_BREAK, OBJ_SNAG}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1762, 0}}},
              {both(here_({OBJ_SNAG}), state(OBJ_SNAG, 1)), line({WORD_BREAK, OBJ_SNAG}), PLACE_THREE_WAY_CHAMBER,
-              {{STOP, 2464, 0}}, 1, 1},
+                 {{STOP, 2464, 0}}, 1, 1},
              {nullptr, line({WORD_BREAK, OBJ_LADDER}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1808, 0}}},
              {nullptr, line({WORD_BREAK, OBJ_LIGHT_SOURCE}), PLACE_THREE_WAY_CHAMBER, {{STOP, 3315, 0}}, 1, 1},
              {nullptr, line({WORD_BREAK}), PLACE_THREE_WAY_CHAMBER, {{STOP, 3315, 0}}, 1, 1},
              {nullptr, line({WORD_BREAK, WORD_WALL}), PLACE_THREE_WAY_CHAMBER, {{STOP, 3315, 0}}, 1, 1},
-             {[] { bitmod('s', VAR_COMMAND_STATUS, VFLAG_COMMAND_STATUS_BRIEF_VISITED); },
-              line({WORD_BREAK, WORD_WALL}), PLACE_THREE_WAY_CHAMBER,
+             {[] { bitmod('s', VAR_COMMAND_STATUS, VFLAG_COMMAND_STATUS_BRIEF_VISITED); }, line({WORD_BREAK,
+                 WORD_WALL}), PLACE_THREE_WAY_CHAMBER,
               {}, 0},
          });
     // The pane in the last trial is death, and the end of the game.
@@ -251,21 +252,21 @@ TEST_F(Creatures, Feed) {
     table(p301, PLACE_THREE_WAY_CHAMBER,
          {
              {both(here_({OBJ_LYNX, OBJ_BREAD}), state(OBJ_AXE, 1)), line({WORD_FEED, OBJ_LYNX}),
-              PLACE_THREE_WAY_CHAMBER, {{STOP, 1465, 0}}},
+                 PLACE_THREE_WAY_CHAMBER, {{STOP, 1465, 0}}},
              {here_({OBJ_KEEPER}), line({WORD_FEED, OBJ_KEEPER}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1482, 0}}},
              {here_({OBJ_ATTACKER}), line({WORD_FEED, OBJ_ATTACKER}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1399, 0}}},
              {both(here_({OBJ_ATTACKER}), state(VAR_PHASE, 5)), line({WORD_FEED, OBJ_ATTACKER}),
-              PLACE_THREE_WAY_CHAMBER, {{STOP, 1403, 0}},
+                 PLACE_THREE_WAY_CHAMBER, {{STOP, 1403, 0}},
               1, 1},
              {both(here_({OBJ_SENTINEL}), state(OBJ_SENTINEL, 1)), line({WORD_FEED, OBJ_SENTINEL}),
-              PLACE_THREE_WAY_CHAMBER, {{STOP, 1464, 0}}},
+                 PLACE_THREE_WAY_CHAMBER, {{STOP, 1464, 0}}},
              {here_({OBJ_WATCHER}), line({WORD_FEED, OBJ_WATCHER}), PLACE_THREE_WAY_CHAMBER, {{STOP, 2481, 0}}},
              {both(here_({OBJ_WATCHER}), state(OBJ_WATCHER, 2)), line({WORD_FEED, OBJ_WATCHER}),
-              PLACE_THREE_WAY_CHAMBER, {{STOP, 1464, 0}}},
+                 PLACE_THREE_WAY_CHAMBER, {{STOP, 1464, 0}}},
              {here_({OBJ_FOLLOWER}), line({WORD_FEED, OBJ_FOLLOWER}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1628, 0}}},
              {here_({OBJ_GRIFFIN}), line({WORD_FEED, OBJ_GRIFFIN}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1755, 0}}},
-             {carrying({OBJ_LIGHT_SOURCE}), line({WORD_FEED, OBJ_LIGHT_SOURCE}), PLACE_THREE_WAY_CHAMBER,
-              {{STOP, 1403, 0}}, 1, 1},
+             {carrying({OBJ_LIGHT_SOURCE}), line({WORD_FEED, OBJ_LIGHT_SOURCE}), PLACE_THREE_WAY_CHAMBER, {{STOP,
+                 1403, 0}}, 1, 1},
              {nullptr, line({WORD_FEED}), PLACE_THREE_WAY_CHAMBER, {}, 0},
          });
     // Food they do not want: the creature named in the reply.
@@ -318,14 +319,17 @@ TEST_F(Creatures, PetAndFollow) {
              {at(PLACE_START), line({WORD_CROSS, PLACE_PATH}), PLACE_START, {{STOP, 2712, 0}}},
              {at(PLACE_START), line({WORD_CROSS, PLACE_ROAD}), PLACE_START, {{STOP, 2704, 0}}},
              {at(PLACE_PATH), line({WORD_CROSS}), PLACE_PATH, {{STOP, 2712, 0}}},
-             {at(PLACE_THICKET_GAP), line({WORD_CROSS}), PLACE_THICKET_GAP, {{STOP, 2704, 0}}},
+             // Away from the lane, where the lane and the road lead from here.
+             {at(PLACE_WOODSIDE), line({WORD_CROSS, PLACE_ROAD}), PLACE_WOODSIDE, {{STOP_ARG, 2230, 0}}},
+             {at(PLACE_ROAD), line({WORD_CROSS, PLACE_START}), PLACE_ROAD, {{STOP_ARG, 2230, 1}}},
+             {at(PLACE_THICKET_GAP), line({WORD_CROSS}), PLACE_THICKET_GAP, {{STOP_ARG, 2230, 2}}},
              {at(PLACE_FOOT_OF_FALLS), line({WORD_CROSS, WORD_STREAM}), PLACE_FOOT_OF_FALLS, {{STOP, 1968, 0}}},
              {nullptr, line({WORD_CROSS}), PLACE_THREE_WAY_CHAMBER, {{STOP, 2713, 0}}},
              {here_({OBJ_LYNX}, true), line({WORD_CROSS}), PLACE_THREE_WAY_CHAMBER, {{STOP_ARG, 1463, 1}}},
-             {here_({OBJ_BRUTE}, true), line({WORD_CROSS, OBJ_BRUTE}), PLACE_THREE_WAY_CHAMBER,
-              {{TYPED, 2714, VAR_ARG2}}},
-             {here_({OBJ_ATTACKER}, true), line({WORD_CROSS, OBJ_ATTACKER}), PLACE_THREE_WAY_CHAMBER,
-              {{TYPED, 2715, OBJ_ATTACKER}}},
+             {here_({OBJ_BRUTE}, true), line({WORD_CROSS, OBJ_BRUTE}), PLACE_THREE_WAY_CHAMBER, {{TYPED, 2714,
+                 VAR_ARG2}}},
+             {here_({OBJ_ATTACKER}, true), line({WORD_CROSS, OBJ_ATTACKER}), PLACE_THREE_WAY_CHAMBER, {{TYPED, 2715,
+                 OBJ_ATTACKER}}},
              {here_({OBJ_FIREFLY}, true), line({WORD_CROSS, OBJ_FIREFLY}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1874, 0}}},
          });
     // Something that cannot be spoken to, a creature the list leaves out,
@@ -344,12 +348,12 @@ TEST_F(Creatures, CallingTheWisp) {
     table(p408, PLACE_THREE_WAY_CHAMBER,
          {
              {nullptr, line({WORD_CALL, OBJ_LIGHT_SOURCE}), PLACE_THREE_WAY_CHAMBER, {{0, 1352, 0}}},
-             {[] { location[OBJ_WANDERER] = PLACE_GONE; }, line({WORD_CALL}), PLACE_THREE_WAY_CHAMBER,
-              {{STOP, 2011, 0}}},
+             {[] { location[OBJ_WANDERER] = PLACE_GONE; }, line({WORD_CALL}), PLACE_THREE_WAY_CHAMBER, {{STOP, 2011,
+                 0}}},
              {[] { location[OBJ_WANDERER] = PLACE_THREE_WAY_CHAMBER; }, line({WORD_CALL}), PLACE_THREE_WAY_CHAMBER,
-              {{STOP, 1783, 0}}},
+                 {{STOP, 1783, 0}}},
              {[] { location[OBJ_WANDERER] = PLACE_LAKESIDE_CHAMBER; }, line({WORD_CALL}), PLACE_THREE_WAY_CHAMBER,
-              {{STOP, 2011, 0}}},
+                 {{STOP, 2011, 0}}},
          });
     // Far from the wisp in a dark, plain place, the chances of an answer
     // grow with the distance by refno: five places off, 12 and 24; with the
@@ -401,8 +405,8 @@ TEST_F(Creatures, Detonate) {
     EXPECT_EQ(value[VAR_THERE], PLACE_INNER_POST);
     EXPECT_TRUE(bitest(PLACE_FAR_POST, PFLAG_VISITED));
     // Beside the rod, or at the eyrie: death, which ends the game so late.
-    for (auto [place, rod_at, text] : {std::tuple{PLACE_WATCHPOST, PLACE_WATCHPOST, 1846},
-                                       std::tuple{PLACE_EYRIE, PLACE_FAR_POST, 1847}}) {
+    for (auto [place, rod_at, text] : {std::tuple{PLACE_WATCHPOST, PLACE_WATCHPOST, 1846}, std::tuple{PLACE_EYRIE,
+        PLACE_FAR_POST, 1847}}) {
         fresh_world(place);
         trial(rod_at)();
         const outcome o = call(p61, line({WORD_DETONATE}));

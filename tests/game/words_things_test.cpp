@@ -69,8 +69,8 @@ TEST_F(Things, TheSceptreTurnsTheHourglass) {
     EXPECT_TRUE(within(value[OBJ_HOURGLASS], 25, 34));
     EXPECT_EQ(value[PLACE_TIMEKEEPERS_ROOM], 1);
     EXPECT_EQ(value[2467], 1);
-    for (int p = PLACE_STAIR_BOTTOM; p <= PLACE_HOARD_LEDGE; p++)
-        EXPECT_FALSE(bitest(p, PFLAG_HINT_AVAILABLE) || bitest(p, PFLAG_VISITED)) << p;
+    for (int p = PLACE_STAIR_BOTTOM; p <= PLACE_HOARD_LEDGE; p++) EXPECT_FALSE(bitest(p,
+        PFLAG_HINT_AVAILABLE) || bitest(p, PFLAG_VISITED)) << p;
     EXPECT_EQ(value[OBJ_GATE], 0);
     EXPECT_EQ(value[PLACE_YARD] + value[PLACE_GATEHOUSE], 0);
     EXPECT_EQ(value[PLACE_TIMED_STAIR], 1);
@@ -103,9 +103,9 @@ TEST_F(Things, TheSceptreInTheDarkLeavesTheHourglassOutOfPlay) {
          {
              {holds({OBJ_SCEPTRE}), line({WORD_WAVE, OBJ_SCEPTRE}), PLACE_THREE_WAY_CHAMBER, {{0, 2469, 0}}},
              {with({holds({OBJ_SCEPTRE}), [] { light(false); }}), line({WORD_WAVE, OBJ_SCEPTRE}),
-              PLACE_THREE_WAY_CHAMBER, {{0, 2470, 0}}},
-             {with({holds({OBJ_SCEPTRE}), flag(PLACE_THREE_WAY_CHAMBER, PFLAG_OPEN_AIR)}),
-              line({WORD_WAVE, OBJ_SCEPTRE}), PLACE_THREE_WAY_CHAMBER, {{STOP, 2468, 0}}},
+                 PLACE_THREE_WAY_CHAMBER, {{0, 2470, 0}}},
+             {with({holds({OBJ_SCEPTRE}), flag(PLACE_THREE_WAY_CHAMBER, PFLAG_OPEN_AIR)}), line({WORD_WAVE,
+                 OBJ_SCEPTRE}), PLACE_THREE_WAY_CHAMBER, {{STOP, 2468, 0}}},
              {lies({OBJ_SCEPTRE}), line({WORD_WAVE, OBJ_SCEPTRE}), PLACE_THREE_WAY_CHAMBER, {}, 0},
          });
 }
@@ -114,24 +114,24 @@ TEST_F(Things, WavingTheClothAndWhatCannotBeWaved) {
     table(p906, PLACE_THREE_WAY_CHAMBER,
          {
              {lies({OBJ_CLOTH}), line({WORD_WAVE, OBJ_CLOTH}), PLACE_THREE_WAY_CHAMBER, {{STOP_ARG, 2661, 0}}},
-             {with({lies({OBJ_CLOTH}), state(OBJ_CLOTH, 3), flag(OBJ_CLOTH, OFLAG_CLOTH_BEATEN)}),
-              line({WORD_WAVE, OBJ_CLOTH}), PLACE_THREE_WAY_CHAMBER,
+             {with({lies({OBJ_CLOTH}), state(OBJ_CLOTH, 3), flag(OBJ_CLOTH, OFLAG_CLOTH_BEATEN)}), line({WORD_WAVE,
+                 OBJ_CLOTH}), PLACE_THREE_WAY_CHAMBER,
               {{STOP_ARG, 2661, 1}}},
              {with({lies({OBJ_CLOTH}), state(OBJ_CLOTH, 2)}), line({WORD_WAVE, OBJ_CLOTH}), PLACE_THREE_WAY_CHAMBER,
-              {{STOP_ARG, 2661, 2}}},
+                 {{STOP_ARG, 2661, 2}}},
              {nullptr, line({WORD_WAVE}), PLACE_THREE_WAY_CHAMBER, {{STOP, 2142, 0}}},
              {with({lies({OBJ_LIZARD}), flag(OBJ_LIZARD, OFLAG_ADDRESSABLE)}), line({WORD_WAVE}),
-              PLACE_THREE_WAY_CHAMBER,
+                 PLACE_THREE_WAY_CHAMBER,
               {{TYPED, 2825, VAR_ARG2}}},
              {lies({OBJ_MIRROR}), line({WORD_WAVE}), PLACE_THREE_WAY_CHAMBER, {{0, 2141, 0}, {STOP, 1266, 0}}},
              {nullptr, line({WORD_WAVE, WORD_SKY}), PLACE_THREE_WAY_CHAMBER, {}, 0},
-             {lies({OBJ_LIGHT_SOURCE}), line({WORD_WAVE, OBJ_LIGHT_SOURCE}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1315, 0}},
-              1, 1},
-             {with({lies({OBJ_LIGHT_SOURCE}), flag(OBJ_LIGHT_SOURCE, OFLAG_PORTABLE)}),
-              line({WORD_WAVE, OBJ_LIGHT_SOURCE}), PLACE_THREE_WAY_CHAMBER, {{TYPED, 1318, VAR_ARG2}}},
+             {lies({OBJ_LIGHT_SOURCE}), line({WORD_WAVE, OBJ_LIGHT_SOURCE}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1315,
+                 0}}, 1, 1},
+             {with({lies({OBJ_LIGHT_SOURCE}), flag(OBJ_LIGHT_SOURCE, OFLAG_PORTABLE)}), line({WORD_WAVE,
+                 OBJ_LIGHT_SOURCE}), PLACE_THREE_WAY_CHAMBER, {{TYPED, 1318, VAR_ARG2}}},
              {holds({OBJ_LIGHT_SOURCE}), line({WORD_WAVE, OBJ_LIGHT_SOURCE}), PLACE_THREE_WAY_CHAMBER, {{0, 1329, 0}}},
              {with({holds({OBJ_SWORD}), [] { light(false); }}), line({WORD_WAVE, OBJ_SWORD}), PLACE_THREE_WAY_CHAMBER,
-              {{TYPED, 2140, VAR_ARG2}}},
+                 {{TYPED, 2140, VAR_ARG2}}},
          });
     EXPECT_TRUE(bitest(OBJ_MIRROR, OFLAG_MIRROR_WAVED_AT));  // the mirror remembers every use of the third chunk
     // A blade in the light is aimed like an attack: the shared aiming.
@@ -144,25 +144,25 @@ TEST_F(Things, TheWand) {
     const auto wand = holds({OBJ_WAND});
     table(p906, PLACE_THREE_WAY_CHAMBER,
          {
-             {with({wand, at(PLACE_RING_WALK_550)}), line({WORD_WAVE, OBJ_WAND}), PLACE_RING_WALK_550,
-              {{STOP, 2418, 0}}},
+             {with({wand, at(PLACE_RING_WALK_550)}), line({WORD_WAVE, OBJ_WAND}), PLACE_RING_WALK_550, {{STOP, 2418,
+                 0}}},
              {with({wand, lies({OBJ_RIFT})}), line({WORD_WAVE, OBJ_WAND}), PLACE_THREE_WAY_CHAMBER,
-              {{ARG | SAY_ARGVAR, 1985, OBJ_RIFT}}},
-             {with({wand, lies({OBJ_RIFT}), state(VAR_PHASE, 5)}), line({WORD_WAVE, OBJ_WAND}), PLACE_THREE_WAY_CHAMBER,
-              {{0, 1329, 0}}},
+                 {{ARG | SAY_ARGVAR, 1985, OBJ_RIFT}}},
+             {with({wand, lies({OBJ_RIFT}), state(VAR_PHASE, 5)}), line({WORD_WAVE, OBJ_WAND}),
+                 PLACE_THREE_WAY_CHAMBER, {{0, 1329, 0}}},
              {with({wand, lies({OBJ_SPAN})}), line({WORD_WAVE, OBJ_WAND}), PLACE_THREE_WAY_CHAMBER, {{ARG, 1571, 0}}},
-             {with({wand, lies({OBJ_SPAN}), state(VAR_PHASE, 5)}), line({WORD_WAVE, OBJ_WAND}), PLACE_THREE_WAY_CHAMBER,
-              {{STOP, 1329, 0}}},
-             {with({wand, lies({OBJ_RAVINE})}), line({WORD_WAVE, OBJ_WAND}), PLACE_THREE_WAY_CHAMBER,
-              {{0, OBJ_RAVINE, 0}}},
-             {with({wand, at(PLACE_LOOKOUT_POINT)}), line({WORD_WAVE, OBJ_WAND}), PLACE_CHANGING_ROOM,
-              {{ARG, 2316, 0}}},
+             {with({wand, lies({OBJ_SPAN}), state(VAR_PHASE, 5)}), line({WORD_WAVE, OBJ_WAND}),
+                 PLACE_THREE_WAY_CHAMBER, {{STOP, 1329, 0}}},
+             {with({wand, lies({OBJ_RAVINE})}), line({WORD_WAVE, OBJ_WAND}), PLACE_THREE_WAY_CHAMBER, {{0, OBJ_RAVINE,
+                 0}}},
+             {with({wand, at(PLACE_LOOKOUT_POINT)}), line({WORD_WAVE, OBJ_WAND}), PLACE_CHANGING_ROOM, {{ARG, 2316,
+                 0}}},
              {with({wand, at(PLACE_UPPER_CHAMBER), lies({OBJ_FIREFLY})}), line({WORD_WAVE, OBJ_WAND}),
-              PLACE_UPPER_CHAMBER, {{STOP, 2429, 0}}},
+                 PLACE_UPPER_CHAMBER, {{STOP, 2429, 0}}},
              {with({wand, lies({OBJ_FIREFLY}), state(OBJ_FIREFLY, 1)}), line({WORD_WAVE, OBJ_WAND}),
-              PLACE_THREE_WAY_CHAMBER, {{STOP, 3476, 0}}},
-             {with({wand, state(2488, 1)}), line({WORD_WAVE, OBJ_WAND}), PLACE_THREE_WAY_CHAMBER, {{STOP, 2491, 0}}, 1,
-              1},
+                 PLACE_THREE_WAY_CHAMBER, {{STOP, 3476, 0}}},
+             {with({wand, state(2488, 1)}), line({WORD_WAVE, OBJ_WAND}), PLACE_THREE_WAY_CHAMBER, {{STOP, 2491, 0}},
+                 1, 1},
          });
     // The rift: bridged by the first wave, unbridged by the second.
     fresh_world(PLACE_THREE_WAY_CHAMBER);
@@ -268,22 +268,22 @@ TEST_F(Things, ClimbAndBoard) {
          {
              {at(PLACE_EAST_RIM), line({WORD_CLIMB}), PLACE_EAST_RIM, {{STOP, 2312, 0}}},
              {at(PLACE_LOWER_SLOPE), line({WORD_CLIMB, WORD_UP}), PLACE_LOWER_SLOPE, {{STOP, 2312, 0}}},
-             {at(PLACE_MIRE), line({WORD_CLIMB}), PLACE_MIRE, {{STOP_ARG, 1825, 0}}},
+             {at(PLACE_MIRE), line({WORD_CLIMB}), PLACE_MIRE, {{STOP_ARG, 1826, 3}}},  // no trees grow in it
              {at(PLACE_WESTERN_WOOD), line({WORD_CLIMB}), PLACE_WESTERN_WOOD, {{STOP_ARG, 1826, 0}}},
              {at(PLACE_ROAD), line({WORD_CLIMB, OBJ_TREE}), PLACE_ROAD, {{STOP_ARG, 1826, 0}}},
-             {with({lies({OBJ_CLOTH}), state(OBJ_CLOTH, 1)}), line({WORD_CLIMB}), PLACE_THREE_WAY_CHAMBER,
-              {{0, 2231, 0}}},
+             {with({lies({OBJ_CLOTH}), state(OBJ_CLOTH, 1)}), line({WORD_CLIMB}), PLACE_THREE_WAY_CHAMBER, {{0, 2231,
+                 0}}},
              {nullptr, line({WORD_CLIMB}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1506, 0}}, 1, 1},
              {nullptr, line({WORD_CLIMB, OBJ_LIGHT_SOURCE}), PLACE_THREE_WAY_CHAMBER, {}, 0},
          });
     table(p719, PLACE_THREE_WAY_CHAMBER,
          {
-             {with({lies({OBJ_CLOTH}), state(OBJ_CLOTH, 1)}), line({WORD_BOARD}), PLACE_THREE_WAY_CHAMBER,
-              {{0, 2231, 0}}},
+             {with({lies({OBJ_CLOTH}), state(OBJ_CLOTH, 1)}), line({WORD_BOARD}), PLACE_THREE_WAY_CHAMBER, {{0, 2231,
+                 0}}},
              {lies({OBJ_FERRY, OBJ_GRIFFIN}), line({WORD_BOARD}), PLACE_FAR_SHORE, {{0, 1641, 0}}},
              {lies({OBJ_GRIFFIN}), line({WORD_BOARD}), PLACE_THREE_WAY_CHAMBER, {{ARG, 1752, 0}, {0, 1266, 0}}},
-             {with({lies({OBJ_GRIFFIN}), flag(PLACE_THREE_WAY_CHAMBER, PFLAG_OPEN_AIR)}),
-              line({WORD_BOARD, OBJ_GRIFFIN}), PLACE_THREE_WAY_CHAMBER,
+             {with({lies({OBJ_GRIFFIN}), flag(PLACE_THREE_WAY_CHAMBER, PFLAG_OPEN_AIR)}), line({WORD_BOARD,
+                 OBJ_GRIFFIN}), PLACE_THREE_WAY_CHAMBER,
               {{ARG, 1752, 1}, {0, 1266, 0}}},
              {nullptr, line({WORD_BOARD}), PLACE_THREE_WAY_CHAMBER, {}, 0},
          });
@@ -325,18 +325,18 @@ TEST_F(Things, RollAndUnroll) {
              {cloth(1), line({WORD_UNROLL}), PLACE_THREE_WAY_CHAMBER, {{STOP_ARG, 2176, 2}}},
              {with({holds({OBJ_CLOTH})}), line({WORD_UNROLL}), PLACE_THREE_WAY_CHAMBER, {{STOP, 2180, 0}}},
              {with({at(PLACE_BASTION), cloth(0)}), line({WORD_UNROLL}), PLACE_BASTION, {{STOP_ARG, 2655, 0}}},
-             {with({at(PLACE_DOOR_APPROACH), cloth(0)}), line({WORD_UNROLL}), PLACE_DOOR_APPROACH,
-              {{STOP_ARG, 2655, 1}}},
+             {with({at(PLACE_DOOR_APPROACH), cloth(0)}), line({WORD_UNROLL}), PLACE_DOOR_APPROACH, {{STOP_ARG, 2655,
+                 1}}},
              {with({cloth(0), flag(PLACE_THREE_WAY_CHAMBER, PFLAG_CRAMPED)}), line({WORD_UNROLL}),
-              PLACE_THREE_WAY_CHAMBER, {{STOP, 2178, 0}}},
+                 PLACE_THREE_WAY_CHAMBER, {{STOP, 2178, 0}}},
              {with({at(PLACE_SUMMIT), cloth(0), flag(VAR_GAME_FLAGS_3, VFLAG_GAME_FLAGS_3_CLOTH_GROUNDED)}),
-              line({WORD_UNROLL}), PLACE_SUMMIT, {{STOP, 2236, 0}}},
+                 line({WORD_UNROLL}), PLACE_SUMMIT, {{STOP, 2236, 0}}},
              {with({at(PLACE_SUMMIT), cloth(0)}), line({WORD_UNROLL}), PLACE_SUMMIT, {{STOP, 2235, 0}}},
              {with({at(PLACE_EDGE_OF_SANDS), cloth(0)}), line({WORD_UNROLL}), PLACE_EDGE_OF_SANDS, {{STOP, 2237, 0}}},
-             {with({at(PLACE_GULF_EDGE), cloth(0)}), line({WORD_UNROLL}), PLACE_GULF_EDGE,
-              {{ARG, 2177, 2}, {0, 3368, 0}}},
+             {with({at(PLACE_GULF_EDGE), cloth(0)}), line({WORD_UNROLL}), PLACE_GULF_EDGE, {{ARG, 2177, 2}, {0, 3368,
+                 0}}},
              {with({at(PLACE_GULF_EDGE), cloth(0), flag(PLACE_FAR_GULF_EDGE, PFLAG_VISITED)}), line({WORD_UNROLL}),
-              PLACE_GULF_EDGE, {{ARG, 2177, 2}}},
+                 PLACE_GULF_EDGE, {{ARG, 2177, 2}}},
              {cloth(0), line({WORD_UNROLL, OBJ_CLOTH}), PLACE_THREE_WAY_CHAMBER, {{ARG, 2177, 2}}},
          });
     EXPECT_EQ(value[OBJ_CLOTH], 2);
@@ -379,7 +379,7 @@ TEST_F(Things, KnockAndUse) {
              {lies({OBJ_KNOCKER}), line({WORD_KNOCK}), PLACE_THREE_WAY_CHAMBER, {{STOP, 2289, 0}}},
              {lies({OBJ_DOOR}), line({WORD_KNOCK, OBJ_DOOR}), PLACE_THREE_WAY_CHAMBER, {{STOP, 2510, 0}}},
              {with({lies({OBJ_RUNE_SLAB}), state(OBJ_RUNE_SLAB, 1)}), line({WORD_KNOCK}), PLACE_THREE_WAY_CHAMBER,
-              {{STOP, 2287, 0}}},
+                 {{STOP, 2287, 0}}},
              {holds({OBJ_LIGHT_SOURCE}), line({WORD_KNOCK, OBJ_LIGHT_SOURCE}), PLACE_THREE_WAY_CHAMBER, {}, 0},
          });
     // Knocking with nothing to knock on: the fallback.
@@ -389,30 +389,30 @@ TEST_F(Things, KnockAndUse) {
     const auto nectar_by = [](int obj) { return with({lies({OBJ_LIQUID_4, obj})}); };
     table(p879, PLACE_THREE_WAY_CHAMBER,
          {
-             {lies({OBJ_KNOCKER}), line({WORD_USE, OBJ_KNOCKER}), PLACE_THREE_WAY_CHAMBER,
-              {{0, 2286, 0}, {STOP, 2289, 0}}},
+             {lies({OBJ_KNOCKER}), line({WORD_USE, OBJ_KNOCKER}), PLACE_THREE_WAY_CHAMBER, {{0, 2286, 0}, {STOP, 2289,
+                 0}}},
              {with({lies({OBJ_KNOCKER}), state(2289, 1), state(OBJ_HOARD_DOORS, 2)}), line({WORD_USE, OBJ_KNOCKER}),
-              PLACE_THREE_WAY_CHAMBER,
+                 PLACE_THREE_WAY_CHAMBER,
               {{STOP, 2290, 0}}},
              {nectar_by(OBJ_WINDER), line({WORD_USE, OBJ_WINDER}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1360, 0}}},
              {nectar_by(OBJ_WICK), line({WORD_USE, OBJ_WICK}), PLACE_THREE_WAY_CHAMBER, {{STOP_ARG, 1902, WORD_USE}}},
              {with({nectar_by(OBJ_WINDER), flag(OBJ_CREEPER, OFLAG_SEEN)}), line({WORD_USE, OBJ_WINDER}),
-              PLACE_THREE_WAY_CHAMBER,
+                 PLACE_THREE_WAY_CHAMBER,
               {{0, 3323, 0}, {STOP, 1266, 0}}},
              {with({nectar_by(OBJ_WICK), flag(OBJ_CREEPER, OFLAG_SEEN)}), line({WORD_USE, OBJ_WICK}),
-              PLACE_THREE_WAY_CHAMBER,
+                 PLACE_THREE_WAY_CHAMBER,
               {{0, 3324, 0}, {STOP, 1266, 0}}},
              {with({nectar_by(OBJ_MEDALLION), flag(OBJ_CREEPER, OFLAG_SEEN)}), line({WORD_USE, OBJ_MEDALLION}),
-              PLACE_THREE_WAY_CHAMBER,
+                 PLACE_THREE_WAY_CHAMBER,
               {{0, 3329, 0}, {STOP, 1266, 0}}},
              {with({nectar_by(OBJ_WATERSKIN), flag(OBJ_CREEPER, OFLAG_SEEN)}), line({WORD_USE, OBJ_WATERSKIN}),
-              PLACE_THREE_WAY_CHAMBER,
+                 PLACE_THREE_WAY_CHAMBER,
               {{0, 3325, 0}, {STOP, 1266, 0}}},
              {with({nectar_by(OBJ_URN), flag(OBJ_CREEPER, OFLAG_SEEN)}), line({WORD_USE, OBJ_URN}),
-              PLACE_THREE_WAY_CHAMBER,
+                 PLACE_THREE_WAY_CHAMBER,
               {{0, 3332, 0}, {STOP, 1266, 0}}},
              {with({nectar_by(OBJ_WINDER), flag(OBJ_CREEPER, OFLAG_SEEN), flag(OBJ_WINDER, OFLAG_TRIED_WITH_NECTAR)}),
-              line({WORD_USE, OBJ_WINDER}), PLACE_THREE_WAY_CHAMBER,
+                 line({WORD_USE, OBJ_WINDER}), PLACE_THREE_WAY_CHAMBER,
               {{STOP, 3327, 0}}},
              {lies({OBJ_WINDER}), line({WORD_USE, OBJ_WINDER}), PLACE_THREE_WAY_CHAMBER, {{STOP_ARG, 1902, WORD_USE}}},
          });
@@ -430,7 +430,7 @@ TEST_F(Things, TalkAndTheRuneDoorWords) {
     table(p866, PLACE_THREE_WAY_CHAMBER,
          {
              {[] { value[VAR_ATTACKER_FELLED] = 1; bitmod('s', VAR_ATTACKER_FELLED, 0); }, line({WORD_TALK}),
-              PLACE_THREE_WAY_CHAMBER, {{STOP, 1908, 0}}},
+                 PLACE_THREE_WAY_CHAMBER, {{STOP, 1908, 0}}},
              {lies({OBJ_WINDER}), line({WORD_TALK, OBJ_WINDER}), PLACE_THREE_WAY_CHAMBER, {{STOP, 3328, 0}}},
              {nullptr, line({WORD_TALK, OBJ_LETTERING}), PLACE_THREE_WAY_CHAMBER, {}, 0},
              {at(PLACE_RUNE_DOOR), line({WORD_TALK}), PLACE_RUNE_DOOR, {{STOP, 1908, 0}}},
@@ -447,10 +447,10 @@ TEST_F(Things, TalkAndTheRuneDoorWords) {
 
     table(p689, PLACE_THREE_WAY_CHAMBER,
          {
-             {lies({OBJ_RUNE_SLAB}), line({WORD_GADRUN}), PLACE_THREE_WAY_CHAMBER,
-              {{ARG, 2501, WORD_GADRUN}, {STOP, 2502, 0}}},
+             {lies({OBJ_RUNE_SLAB}), line({WORD_GADRUN}), PLACE_THREE_WAY_CHAMBER, {{ARG, 2501, WORD_GADRUN}, {STOP,
+                 2502, 0}}},
              {with({lies({OBJ_RUNE_SLAB}), state(PLACE_RUNE_DOOR, 1)}), line({WORD_GADRUN}), PLACE_THREE_WAY_CHAMBER,
-              {{STOP_ARG, 1350, WORD_GADRUN}}, 1, 1},
+                 {{STOP_ARG, 1350, WORD_GADRUN}}, 1, 1},
          });
     fresh_world(PLACE_THREE_WAY_CHAMBER);
     location[OBJ_RUNE_SLAB] = PLACE_THREE_WAY_CHAMBER;
@@ -491,28 +491,28 @@ TEST_F(Things, WindAndCut) {
              {with({sword, lies({OBJ_TREE})}), line({WORD_CUT, OBJ_TREE}), PLACE_THREE_WAY_CHAMBER, {{STOP, 2522, 0}}},
              {sword, line({WORD_CUT, WORD_CANOPY}), PLACE_THREE_WAY_CHAMBER, {{STOP, 2522, 0}}},
              {with({sword, lies({OBJ_LIZARD}), flag(OBJ_LIZARD, OFLAG_ADDRESSABLE)}), line({WORD_CUT, OBJ_LIZARD}),
-              PLACE_THREE_WAY_CHAMBER,
+                 PLACE_THREE_WAY_CHAMBER,
               {{STOP, 1333, 0}}},
              {sword, line({WORD_CUT, OBJ_REEDS}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1824, 0}}},
-             {with({sword, lies({OBJ_LADDER})}), line({WORD_CUT, OBJ_LADDER}), PLACE_THREE_WAY_CHAMBER,
-              {{STOP, 1808, 0}}},
-             {with({sword, at(PLACE_CREEPER_HALL)}), line({WORD_CUT, OBJ_CREEPER}), PLACE_CREEPER_HALL,
-              {{STOP, 1809, 0}}, 1, 1},
+             {with({sword, lies({OBJ_LADDER})}), line({WORD_CUT, OBJ_LADDER}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1808,
+                 0}}},
+             {with({sword, at(PLACE_CREEPER_HALL)}), line({WORD_CUT, OBJ_CREEPER}), PLACE_CREEPER_HALL, {{STOP, 1809,
+                 0}}, 1, 1},
              {with({sword, at(PLACE_CREEPER_HALL), state(OBJ_CREEPER, 1)}), line({WORD_CUT, OBJ_CREEPER}),
-              PLACE_CREEPER_HALL, {{STOP, 2208, 0}}},
+                 PLACE_CREEPER_HALL, {{STOP, 2208, 0}}},
              {with({sword, at(PLACE_CREEPER_HALL), state(OBJ_CREEPER, 2)}), line({WORD_CUT, OBJ_CREEPER}),
-              PLACE_CREEPER_HALL, {{STOP, 2464, 0}}, 1, 1},
-             {with({sword, at(PLACE_PLANT_HOLLOW)}), line({WORD_CUT, OBJ_PLANT}), PLACE_PLANT_HOLLOW, {{STOP, 1809, 0}},
-              1, 1},
+                 PLACE_CREEPER_HALL, {{STOP, 2464, 0}}, 1, 1},
+             {with({sword, at(PLACE_PLANT_HOLLOW)}), line({WORD_CUT, OBJ_PLANT}), PLACE_PLANT_HOLLOW, {{STOP, 1809,
+                 0}}, 1, 1},
              {with({sword, at(PLACE_PLANT_RIM), state(OBJ_PLANT, 1)}), line({WORD_CUT, OBJ_PLANT}), PLACE_PLANT_RIM,
-              {{STOP, 1809, 0}}, 1, 1},
+                 {{STOP, 1809, 0}}, 1, 1},
              {with({sword, at(PLACE_PLANT_RIM)}), line({WORD_CUT, OBJ_PLANT}), PLACE_PLANT_RIM, {}, 0},
              {with({sword, at(PLACE_LITTLE_LABYRINTH_457)}), line({WORD_CUT, OBJ_WEB}), PLACE_LITTLE_LABYRINTH_457,
-              {{STOP, 1785, 0}}},
+                 {{STOP, 1785, 0}}},
              {with({sword, at(PLACE_LITTLE_LABYRINTH_457), state(OBJ_WEB, 1)}), line({WORD_CUT, OBJ_WEB}),
-              PLACE_LITTLE_LABYRINTH_457, {{STOP, 1803, 0}}},
+                 PLACE_LITTLE_LABYRINTH_457, {{STOP, 1803, 0}}},
              {with({sword, at(PLACE_LITTLE_LABYRINTH_457), state(OBJ_WEB, 2)}), line({WORD_CUT, OBJ_WEB}),
-              PLACE_LITTLE_LABYRINTH_457, {{STOP, 1810, 0}}},
+                 PLACE_LITTLE_LABYRINTH_457, {{STOP, 1810, 0}}},
          });
     fresh_world(PLACE_LITTLE_LABYRINTH_457);
     sword();
@@ -533,17 +533,17 @@ TEST_F(Things, TheHornCallsTheProwler) {
              {nullptr, line({WORD_BLOW}), PLACE_THREE_WAY_CHAMBER, {}, 0},
              {lies({OBJ_HORN}), line({WORD_BLOW, OBJ_HORN}), PLACE_THREE_WAY_CHAMBER, {{STOP_ARG, 3463, OBJ_HORN}}},
              {with({horn, flag(PLACE_THREE_WAY_CHAMBER, PFLAG_OPEN_AIR)}), line({WORD_BLOW, OBJ_HORN}),
-              PLACE_THREE_WAY_CHAMBER, {{STOP, 1817, 0}}},
-             {with({horn, at(PLACE_RING_WALK_550)}), line({WORD_BLOW, OBJ_HORN}), PLACE_RING_WALK_550,
-              {{STOP, 1817, 0}}},
+                 PLACE_THREE_WAY_CHAMBER, {{STOP, 1817, 0}}},
+             {with({horn, at(PLACE_RING_WALK_550)}), line({WORD_BLOW, OBJ_HORN}), PLACE_RING_WALK_550, {{STOP, 1817,
+                 0}}},
              {horn, line({WORD_BLOW, OBJ_HORN}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1818, 0}}},
              {with({horn, at(PLACE_STAIRWAY), state(VAR_THEFT_SCALE, 4)}), line({WORD_BLOW, OBJ_HORN}), PLACE_STAIRWAY,
               {{ARG, 1819, 7}, {0, OBJ_ATTACKER, 0}}},
-             {with({horn, at(PLACE_TIMED_STAIR, flag(PLACE_TIMED_STAIR, PFLAG_CREATURE_FREE)),
-                    state(VAR_THEFT_SCALE, 6)}),
+             {with({horn, at(PLACE_TIMED_STAIR, flag(PLACE_TIMED_STAIR, PFLAG_CREATURE_FREE)), state(VAR_THEFT_SCALE,
+                 6)}),
               line({WORD_BLOW, OBJ_HORN}), PLACE_TIMED_STAIR, {{STOP, 1818, 0}}},
              {with({horn, state(VAR_THEFT_SCALE, 3), state(OBJ_ATTACKER, 5)}), line({WORD_BLOW, OBJ_HORN}),
-              PLACE_THREE_WAY_CHAMBER,
+                 PLACE_THREE_WAY_CHAMBER,
               {{ARG | SAY_ARGVAR, 1837, OBJ_ATTACKER}}},
          });
     EXPECT_TRUE(bitest(OBJ_ATTACKER, OFLAG_ATTACKER_ROUSED));
@@ -588,8 +588,8 @@ TEST_F(Things, Kindle) {
              {nullptr, line({WORD_KINDLE}), PLACE_THREE_WAY_CHAMBER, {{STOP, 3361, 0}}},
              {nullptr, line({WORD_KINDLE, OBJ_SUNSTONE}), PLACE_THREE_WAY_CHAMBER, {{TYPED, 1319, VAR_ARG2}}, 1, 1},
              {lies({OBJ_SUNSTONE}), line({WORD_KINDLE, OBJ_SUNSTONE}), PLACE_THREE_WAY_CHAMBER, {{STOP, 3362, 0}}},
-             {with({lies({OBJ_SUNSTONE}), flag(OBJ_SUNSTONE, OFLAG_SUNSTONE_SET_DOWN)}),
-              line({WORD_KINDLE, OBJ_SUNSTONE}), PLACE_THREE_WAY_CHAMBER, {{STOP, 3363, 0}}},
+             {with({lies({OBJ_SUNSTONE}), flag(OBJ_SUNSTONE, OFLAG_SUNSTONE_SET_DOWN)}), line({WORD_KINDLE,
+                 OBJ_SUNSTONE}), PLACE_THREE_WAY_CHAMBER, {{STOP, 3363, 0}}},
          });
     // The lamp goes to the light word; only when that leaves the turn open
     // does the sunstone's reply follow.
@@ -611,16 +611,16 @@ TEST_F(Things, WordsOfOneReply) {
         int word, text;
     };
     const std::vector<one> all = {
-        {p787, WORD_HUM, 2010}, {p525, WORD_CREDITS, 3220}, {p930, WORD_WHERE, 1759}, {p355, WORD_SMELL, 1377},
-        {p216, WORD_TWIST, 2464},
-        {p273, WORD_DANCE, 1403}, {p406, WORD_YAWN, 1444}, {p409, WORD_SECRETS, 1567}, {p541, WORD_PRAY, 1358},
-        {p779, WORD_LAUGH, 1734},
-        {p748, WORD_CRY, 1731}, {p821, WORD_SIT, 2164}, {p757, WORD_NEWS, 1937}, {p944, WORD_ACCEPT, 1999},
-        {p613, WORD_DECLINE, 1999},
+        {p787, WORD_HUM, 2010}, {p525, WORD_CREDITS, 3220}, {p930, WORD_WHERE, 1759}, {p355, WORD_SMELL, 1377}, {p216,
+            WORD_TWIST, 2464},
+        {p273, WORD_DANCE, 1403}, {p406, WORD_YAWN, 1444}, {p409, WORD_SECRETS, 1567}, {p541, WORD_PRAY, 1358}, {p779,
+            WORD_LAUGH, 1734},
+        {p748, WORD_CRY, 1731}, {p821, WORD_SIT, 2164}, {p757, WORD_NEWS, 1937}, {p944, WORD_ACCEPT, 1999}, {p613,
+            WORD_DECLINE, 1999},
         {p828, WORD_WAKE, 1854}, {p354, WORD_MORE, 1966}, {p834, WORD_HELLO, 2543}, {p156, WORD_TRANSCRIPT, 2586},
-        {p635, WORD_NOTRANSCRIPT, 2599},
+            {p635, WORD_NOTRANSCRIPT, 2599},
         {p161, WORD_CLUE, 1881}, {p849, WORD_SORRY, 3364}, {p293, WORD_EVERYTHING, 3212}, {p886, WORD_ABOUT, 1943},
-        {p471, WORD_DISPLAY, 3239},
+            {p471, WORD_DISPLAY, 3239},
     };
     for (const one &x : all) {
         fresh_world(PLACE_THREE_WAY_CHAMBER);
@@ -651,7 +651,7 @@ TEST_F(Things, ShortWords) {
              {lies({OBJ_WATERSKIN}), line({WORD_MEND, WORD_CRACK}), PLACE_THREE_WAY_CHAMBER, {{TYPED, 1435, VAR_ARG2}}},
              {lies({OBJ_CLOTH}), line({WORD_MEND, OBJ_CLOTH}), PLACE_THREE_WAY_CHAMBER, {{STOP_ARG, 2018, 0}}},
              {with({lies({OBJ_CLOTH}), flag(OBJ_CLOTH, OFLAG_CLOTH_BEATEN)}), line({WORD_MEND, OBJ_CLOTH}),
-              PLACE_THREE_WAY_CHAMBER, {{STOP_ARG, 2018, 1}}},
+                 PLACE_THREE_WAY_CHAMBER, {{STOP_ARG, 2018, 1}}},
              {lies({OBJ_URN}), line({WORD_MEND}), PLACE_THREE_WAY_CHAMBER, {}, 0},
              {nullptr, line({WORD_MEND, OBJ_URN}), PLACE_THREE_WAY_CHAMBER, {}, 0},
              {holds({OBJ_LIGHT_SOURCE}), line({WORD_MEND, OBJ_LIGHT_SOURCE}), PLACE_THREE_WAY_CHAMBER, {}, 0},
@@ -672,12 +672,12 @@ TEST_F(Things, ShortWords) {
              {nullptr, line({WORD_SEARCH, WORD_FLOOR}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1356, 0}}},
              {nullptr, line({WORD_SEARCH, OBJ_TREE}), PLACE_THREE_WAY_CHAMBER, {}, 0},
              {[] { bitmod('s', VAR_QUESTION, VFLAG_QUESTION_REPLIED); }, line({WORD_SEARCH, OBJ_TREE}),
-              PLACE_THREE_WAY_CHAMBER, {{STOP, 1356, 0}}},
+                 PLACE_THREE_WAY_CHAMBER, {{STOP, 1356, 0}}},
              {lies({OBJ_SNAG}), line({WORD_SEARCH, OBJ_SNAG}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1356, 0}}},
              {nullptr, line({WORD_SEARCH, OBJ_SNAG}), PLACE_THREE_WAY_CHAMBER, {}, 0},
          });
-    table(p833, PLACE_THREE_WAY_CHAMBER,
-          {{nullptr, line({WORD_GOODBYE}), PLACE_THREE_WAY_CHAMBER, {{ARG, 1883, 0}, {ARG, 1883, 1}}}});
+    table(p833, PLACE_THREE_WAY_CHAMBER, {{nullptr, line({WORD_GOODBYE}), PLACE_THREE_WAY_CHAMBER, {{ARG, 1883, 0},
+        {ARG, 1883, 1}}}});
     table(p213, PLACE_THREE_WAY_CHAMBER,
          {
              {nullptr, line({WORD_WANDER}), PLACE_THREE_WAY_CHAMBER, {{STOP_ARG, 2865, 0}}},

@@ -154,6 +154,10 @@ const std::set<int> STOCK = {
     1879,  // "Touching the {word} tells you nothing new." ...
     1996,  // "You search the {word} and find nothing." ...
     2004,  // "The {word} is not something that opens." ...
+    2249,  // the same replies, plain: one variant a verb, where the reply they stand for drew nothing
+    2269,  // "You can't {word}" (plain; then 1998, " the {word}.")
+    2291,  // "You see nothing special about the {word}." ... (looking at a thing the place names)
+    2055,  // "The ways on from here are as you see them; "look" tells them again." ...
     3463,  // "You can't do that with the {word} where it is."
     1356,  // "You search, but find nothing of interest."
     1368,  // "You run your hand over it for a while, but nothing comes of it."
@@ -183,6 +187,8 @@ const std::vector<verb_phrase> VERBS = {
 };
 std::string command_of(size_t v, const std::string &noun) { return VERBS[v].words + " " + noun; }
 
+const int TEXT_THERE_ALREADY = 1425;
+
 enum kind { ANSWERED, STOCK_REPLY, DENIED, REFUSED, MISREAD, UNKNOWN, NKINDS };
 const char *const KIND_NAMES[NKINDS] = {"answered", "stock", "denied", "refused", "misread", "unknown"};
 bool fails(kind k) { return k == DENIED || k == REFUSED || k == MISREAD || k == UNKNOWN; }
@@ -206,6 +212,9 @@ kind classify(const outcome &x, size_t v, int place) {
     for (const said &s : x.texts) {
         if (ASIDES.count(s.text)) continue;
         if (DENIALS.count(s.text)) return DENIED;
+        // "You are there already": a verb that travels, to the place the
+        // player stands in ("enter chamber" in the chamber).
+        if (s.text == TEXT_THERE_ALREADY && VERBS[v].travels) return STOCK_REPLY;
         if (REFUSALS.count(s.text)) return REFUSED;
         if (STOCK.count(s.text)) return STOCK_REPLY;
         return ANSWERED;

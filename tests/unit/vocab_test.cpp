@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int HERE = 195, ELSEWHERE = 199;
+constexpr int HERE = 195, ELSEWHERE = 199, FORGE = 198;
 
 struct Vocab : ::testing::Test {
     char word[COMLINE_SIZE];
@@ -128,7 +128,13 @@ TEST_F(Vocab, PrintedWordsAreNotMisread) {
     };
     for (auto &c : cases) EXPECT_EQ(lookup(c.typed, 1, 1), c.expect) << c.typed << ": " << c.why;
     EXPECT_EQ(output(), "<stonez=stone>\n\n");  // the one typo reported
-    // A printed word in the text just shown is scenery, not a misreading.
+    // A printed word just shown by a reply is no scenery here; shown by the
+    // look of the place, it is scenery, not a misreading.
+    say(0, 2201, 0);
+    word_update();
+    zap_text();
+    EXPECT_EQ(lookup("stoke", 2), PARSE_UNKNOWN);
+    value[KV_HERE] = value[KV_THERE] = FORGE;
     say(0, 2201, 0);
     word_update();
     zap_text();
@@ -160,6 +166,7 @@ TEST_F(Vocab, EmptyWordLeavesTheRefnoAndGivesNoise) {
 }
 
 TEST_F(Vocab, SceneryWordsComeFromTheTreeForLaterWordsOnly) {
+    value[KV_HERE] = value[KV_THERE] = FORGE;  // its look says texts 2200 and 2201
     say(0, 2200, 0);  // "A faded tapestry ..."
     outstr("A stoke. A stoze.");
     word_update();
@@ -180,6 +187,28 @@ TEST_F(Vocab, SceneryWordsComeFromTheTreeForLaterWordsOnly) {
     value[KV_THERE] = 196;  // a move empties the tree
     moveto(197, -1);
     EXPECT_EQ(lookup("tapestry", 2), PARSE_UNKNOWN);
+}
+
+// What a text prints, as the reader takes its words: one variant of its
+// switches or all of them, the texts it says inside itself, a word after
+// "no" left out; and what the look of the place here prints.
+TEST_F(Vocab, WhatATextAndThePlacesLookPrint) {
+    EXPECT_TRUE(text_names(FORGE, 0, 5));   // the sword its look names
+    EXPECT_FALSE(text_names(FORGE, 0, 8));  // "no stove": said not to be there
+    EXPECT_FALSE(text_names(FORGE, 0, 7));  // "stones" is no word typed in full
+    EXPECT_FALSE(text_names(2200, -1, 5));
+    value[KV_HERE] = FORGE;
+    EXPECT_TRUE(place_prints("tapestry"));  // through the texts the look says
+    EXPECT_TRUE(place_prints("stoke"));
+    EXPECT_FALSE(place_prints("stoking"));  // the other variant of the switch
+    value[FORGE] = 1;
+    EXPECT_TRUE(place_prints("stoking"));
+    EXPECT_FALSE(place_prints("stoke"));
+    value[KV_HERE] = HERE;
+    EXPECT_FALSE(place_prints("tapestry"));
+    EXPECT_FALSE(place_prints("lies"));
+    location[5] = HERE;  // an object lying here: its line
+    EXPECT_TRUE(place_prints("lies"));
 }
 
 TEST_F(Vocab, TypedWordBuffers) {
