@@ -35,7 +35,7 @@ constexpr tied_text tied_texts[] = {
     {2717, PLACE_STREAMBED},  {2782, VAR_EXCHANGE_STATE}, {2790, 2789}, {2791, 2789}, {2792, PLACE_OPEN_SKY}, {2793,
      PLACE_OPEN_SKY}, {1993, OBJ_EEL},
     {2835, OBJ_SNAG},  {2844, OBJ_CREEPER},  {2848, OBJ_CREEPER}, {3241, PLACE_STEPWELL}, {1770, OBJ_STICK},  {3441,
-     OBJ_CRYSTAL},
+     OBJ_CRYSTAL}, {3276, OBJ_PLANT},
 };
 
 }  // namespace
