@@ -38,13 +38,14 @@ bool words_are_moveto_list(const packed_row &r) {
 // "enter X" (or "in X"), X a thing: a move that the word "in" takes goes
 // into X only when X is one of its words as well (enter the cottage, not
 // the sky). A chamber names no chamber in particular: it is whichever the
-// way in leads to; nor does a passage, a tunnel, a crawl or a hole: the way
-// in is one. Taken apart from the move's own test, which either word
+// way in leads to; nor does a passage, a tunnel or a crawl: the way in is
+// one. Taken apart from the move's own test, which either word
 // passes.
 bool enters_something_else(const table_view &t, const packed_row &r) {
     const int x = arg2();
     if (arg1() != WORD_IN || x < FIRST_OBJECT || x == PLACE_LAKESIDE_CHAMBER ||
-        (x >= FIRST_WORD && !is_any_thing_word(x)))
+        (x >= FIRST_WORD && !is_motion_word(x) && !is_any_thing_word(x)) || x == WORD_PASSAGE || x == WORD_TUNNEL ||
+        x == WORD_CRAWL)
         return false;
     int w[MAX_WORDS];
     const int n = word_list(t, r, w);

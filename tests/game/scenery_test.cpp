@@ -32,6 +32,12 @@ TEST_F(Scenery, WhatTheLookNamesAnswersEveryVerb) {
     const auto prowler_here = [] { location[OBJ_ATTACKER] = value[VAR_HERE]; };
     const auto looked = [] { say(SAY_DETAIL | SAY_REFVAR, VAR_HERE, 0); };  // shown when the command is read
     const std::vector<scenery_case> cases = {
+        // "enter" heeds its noun: the lane's way in is the cottage's door, not
+        // the sky or the pipe; the stream is followed down the valley.
+        {PLACE_START, nullptr, "enter sky", {TYPED_TEXT, 2249, VAR_ARG2}},
+        {PLACE_START, nullptr, "enter pipe", {SAY_STOP | SAY_ARG, 1510, 1}},
+        {PLACE_START, nullptr, "enter stream", {}, PLACE_VALLEY},
+        {PLACE_START, nullptr, "enter cottage", {}, PLACE_DEPOSIT},
         // The cottage: its room, its ceiling, its ways; "here" is no thing.
         {PLACE_DEPOSIT, nullptr, "take room", {TYPED_TEXT, 3065, VAR_ARG2}},
         {PLACE_DEPOSIT, nullptr, "take here", {SAY_STOP, 1493, 0}},
