@@ -5,6 +5,7 @@
 #include "command.h"
 #include "constants.h"
 #include "proc.h"
+#include "proc.h"
 #include "say.h"
 #include "state.h"
 
@@ -93,6 +94,11 @@ int scenery_reply();
 int scenery_reply_plain();
 int thing_reply(bool plain = false);  // the same for a thing that is there, named or not
 int refuse_unless_scenery();
+// A place's row helpers: a verb on a thing the look names (but going,
+// finding, saying), and water heard but out of reach taken, opened, read,
+// touched or searched.
+int named_thing();
+cond_fold water_out_of_reach();
 // The value of refno r: the state of the entity a word slot names, 0 for a
 // parser code or anything else outside the values.
 inline int value_of(int r) { return r >= 0 && r < NVALUES ? value[r] : 0; }

@@ -14,21 +14,6 @@ cond_fold hatch_open() { return cond(value[OBJ_LOCKED_GATE] == 1); }
 cond_fold rift_bridged() { return cond(value[OBJ_RIFT] == 1); }
 cond_fold rift_unbridged() { return cond(value[OBJ_RIFT] == 0); }
 
-// A verb on a thing this place's look names, that no row here gives a
-// sense: the verb's own reply, naming the thing. Going, finding and
-// saying are left to their own words.
-int named_thing() {
-    if (cond(anyof(WORD_GO, WORD_FIND, WORD_SAY, -1))) return 0;
-    return scenery_reply();
-}
-
-// Water heard but out of sight and out of reach: taking, opening, reading,
-// touching or searching it comes to what a look at it shows.
-cond_fold water_out_of_reach() {
-    return cond(has(OBJ_LIQUID_1)).AND(!near(OBJ_LIQUID_1)).AND(anyof(WORD_TAKE, WORD_OPEN, WORD_READ, WORD_RUB,
-                                                                        WORD_SEARCH, -1));
-}
-
 // The way up to the dell from the places below it: through the hatch while
 // it stands open; while it is shut, only back to its foot.
 constexpr row up_through_the_hatch() { return when(hatch_open, go({PLACE_DELL}, PLACE_DELL)); }

@@ -14,14 +14,6 @@ using namespace rows;
 
 namespace {
 
-// A verb on a thing this place's look names, that no row here gives a
-// sense: the verb's own reply, naming the thing. Going, finding and
-// saying are left to their own words.
-int named_thing() {
-    if (cond(anyof(WORD_GO, WORD_FIND, WORD_SAY, -1))) return 0;
-    return scenery_reply();
-}
-
 // "Climb down the shaft" or "jump down" at the pools counts as a move.
 cond_fold over_the_edge() { return cond(keyword(WORD_CLIMB, WORD_STAIRWELL, -1)).OR(keyword(WORD_JUMP, WORD_DOWN,
                                                 -1)); }

@@ -12,21 +12,6 @@ using namespace rows;
 
 namespace {
 
-// A verb on a thing this place's look names, that no row here gives a
-// sense: the verb's own reply, naming the thing. Going, finding and
-// saying are left to their own words.
-int named_thing() {
-    if (cond(anyof(WORD_GO, WORD_FIND, WORD_SAY, -1))) return 0;
-    return scenery_reply();
-}
-
-// Water heard but out of sight and out of reach: taking, opening, reading,
-// touching or searching it comes to what a look at it shows.
-cond_fold water_out_of_reach() {
-    return cond(has(OBJ_LIQUID_1)).AND(!near(OBJ_LIQUID_1)).AND(anyof(WORD_TAKE, WORD_OPEN, WORD_READ, WORD_RUB,
-                                                                        WORD_SEARCH, -1));
-}
-
 // --- Around the riddled cavern ---------------------------------------------
 
 // Place 257: hole junction.

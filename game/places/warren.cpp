@@ -11,14 +11,6 @@ using namespace rows;
 
 namespace {
 
-// A verb on a thing this place's look names, that no row here gives a
-// sense: the verb's own reply, naming the thing. Going, finding and
-// saying are left to their own words.
-int named_thing() {
-    if (cond(anyof(WORD_GO, WORD_FIND, WORD_SAY, -1))) return 0;
-    return scenery_reply();
-}
-
 // --- The burrows (227..251) --------------------------------------------------
 
 // Places 227..251: warren.

@@ -104,3 +104,18 @@ int refuse_unless_scenery() {
     if (!scenery_reply()) say(SAY_STOP, 1403, 0);
     return 0;
 }
+
+// A verb on a thing the place's look names, that no row of the place gives a
+// sense: the verb's own reply, naming the thing. Going, finding and saying
+// are left to their own words.
+int named_thing() {
+    if (cond(anyof(WORD_GO, WORD_FIND, WORD_SAY, -1))) return 0;
+    return scenery_reply();
+}
+
+// Water heard but out of sight and out of reach: taking, opening, reading,
+// touching or searching it comes to what a look at it shows.
+cond_fold water_out_of_reach() {
+    return cond(has(OBJ_LIQUID_1)).AND(!near(OBJ_LIQUID_1)).AND(anyof(WORD_TAKE, WORD_OPEN, WORD_READ, WORD_RUB,
+                                                                        WORD_SEARCH, -1));
+}
