@@ -455,13 +455,13 @@ TEST_AFTER = re.compile(r'^\s*(?:' + _TEST_TERMS.replace(r'[^()]*\)', '').replac
 TEST_TERM = re.compile(r'^\s*(?:' + _TEST_TERMS + r'|.*\.place)\s*$')
 
 
-def split_args(text):
+def split_args(text, brackets='([{', closers=')]}'):
     """The top-level comma-separated parts of text."""
     out, depth, cur = [], 0, ''
     for ch in text:
-        if ch in '([{':
+        if ch in brackets:
             depth += 1
-        elif ch in ')]}':
+        elif ch in closers:
             depth -= 1
         if ch == ',' and depth == 0:
             out.append(cur)
@@ -475,19 +475,7 @@ def split_args(text):
 def split_params(text):
     """The parameters of a parameter list, whose types may hold commas
     between template brackets."""
-    out, depth, cur = [], 0, ''
-    for ch in text:
-        if ch in '([{<':
-            depth += 1
-        elif ch in ')]}>':
-            depth -= 1
-        if ch == ',' and depth == 0:
-            out.append(cur)
-            cur = ''
-        else:
-            cur += ch
-    out.append(cur)
-    return [p for p in out if p.strip()]
+    return [p for p in split_args(text, '([{<', ')]}>') if p.strip()]
 
 
 def close_of(code, at):

@@ -14,14 +14,6 @@ using namespace persist_test;
 
 namespace {
 
-bool wait_for(const std::string &path, const std::string &what) {
-    for (int i = 0; i < 500; i++) {
-        if (text_of(path).find(what) != std::string::npos) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return false;
-}
-
 class EndingProcess : public InTempDir {};
 
 TEST_F(EndingProcess, AnEndingToldIsNotUndoneByAHangUpOrAKillAtThePause) {
