@@ -475,6 +475,8 @@ constexpr row SURFACE_GRID[] = {
         reply({OBJ_SPIRE}, 3303),
         reply({OBJ_TREE, OBJ_SNAG, WORD_TRUNK, WORD_BOUGH, WORD_BRANCH}, 2026),
         reply({WORD_LEAVES}, 2025),
+        // In a wood whose look names its leaves the sky only shows through them.
+        when([] { return cond(named_here(WORD_LEAVES)); }, reply({WORD_SKY, WORD_UP}, 2027, arg(2))),
         reply({WORD_SKY, WORD_UP}, 2027, arg(0)),
         reply({WORD_FLOOR, WORD_DOWN}, 2027, arg(1)),
         reply({WORD_MIST}, 2380, arg(WORD_MIST)),

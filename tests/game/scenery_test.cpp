@@ -57,6 +57,10 @@ TEST_F(Scenery, WhatTheLookNamesAnswersEveryVerb) {
         // The lines the description adds: the fields of the valley grid, a
         // dune's thorny tufts.
         {PLACE_ALDER_WOOD, nullptr, "touch fields", {TYPED_TEXT, 1879, VAR_ARG2}},
+        // The sky of the valley grid: open over the heath, through the
+        // leaves of a wood.
+        {PLACE_NORTHERN_HEATH, nullptr, "examine sky", {SAY_STOP | SAY_ARG, 2027, 0}},
+        {PLACE_ALDER_WOOD, nullptr, "examine sky", {SAY_STOP | SAY_ARG, 2027, 2}},
         {PLACE_DUNES_609, nullptr, "take tufts", {TYPED_TEXT, 3065, VAR_ARG2}},
         // Words of going printed as things: the ring walk, the head of the steps.
         {PLACE_RING_WALK_547, nullptr, "take walk", {TYPED_TEXT, 3065, VAR_ARG2}},
