@@ -36,8 +36,10 @@ bool printed_word(const char *word);
 // does not count.
 int text_names(int r, int variant, int w);
 // Whether the look of the place here (its long description, or the line of
-// an object lying here) prints the word.
+// an object lying here, in the variants their states show) prints the word,
+// or a word the vocabulary reads, typed in full, as refno w.
 bool place_prints(const char *word);
+int look_names(int w);
 
 // The reader's state, which the kernel's other parts read (defined in
 // command.cpp; sizes in input.h).

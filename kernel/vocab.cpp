@@ -10,6 +10,7 @@
 #include <cstring>
 #include <vector>
 
+#include "command.h"
 #include "input.h"
 #include "startup.h"
 #include "state.h"
@@ -389,8 +390,6 @@ void ensure_built() {
     vocab_build();
 }
 
-int text_names_here(int w);
-
 // Adds to `out`, in table order, the graded entries that the typed word
 // begins and whose thing is at hand: an object carried or lying here, the
 // place here, or a place or word that the look of the place here names.
@@ -400,7 +399,7 @@ void prefixes_at_hand(const typed_word &t, std::vector<int16_t> &out) {
         if (vt.len[e] <= t.len || std::memcmp(vt.word[e], t.bytes, size_t(t.len)) != 0) continue;
         const int r = voc_refno[e];
         const bool at_hand = r >= FIRST_OBJECT && r <= LAST_OBJECT ? allowed(r, 2) == 3
-                                                                    : r == value[KV_HERE] || text_names_here(r);
+                                                                    : r == value[KV_HERE] || look_names(r);
         if (at_hand) out.push_back(e);
     }
     std::sort(out.begin(), out.end());
@@ -460,9 +459,13 @@ bool scan_words(int p, int variant, int depth, F &&found) {
             const int kind = get_char(p + 1);
             const int r = get_char(p + 2) << 8 | get_char(p + 3);
             p += 3;
+            // A text said inside that picks its own wording (random,
+            // counted, tied ...) may show any of its variants.
+            const bool own_wording = kind == 2 && r >= FIRST_TEXT && r <= LAST_TEXT &&
+                                     text_info[(r - FIRST_TEXT) * 2] != TKIND_PLAIN;
             if ((kind == 0 || kind == 2) && depth < SCAN_DEPTH &&
-                scan_words(kind == 0 ? (r >= 0 && r <= LAST_TEXT ? textadr[r] : 0) : words_start(r), variant, depth + 1,
-                           found))
+                scan_words(kind == 0 ? (r >= 0 && r <= LAST_TEXT ? textadr[r] : 0) : words_start(r),
+                           own_wording ? -1 : variant, depth + 1, found))
                 return true;
         } else if (c == TC_SWITCH) {
             const int n = get_char(p + 1);
@@ -516,17 +519,15 @@ bool place_prints_letters(const char *typed) {
 }
 }  // namespace
 
-namespace {
 // Whether the look of the place here names refno w: its long description or
-// the line of an object lying here.
-int text_names_here(int w) {
+// the line of an object lying here, in the variants their states show.
+int look_names(int w) {
     const int here = value[KV_HERE];
     if (here >= FIRST_PLACE && here <= LAST_PLACE && text_names(here, value[here], w)) return 1;
     for (int o = FIRST_OBJECT; o <= LAST_OBJECT; o++)
         if (ishere(o, -1, 0) && text_names(o, value[o], w)) return 1;
     return 0;
 }
-}  // namespace
 
 bool place_prints(const char *word) {
     unsigned char typed[PADDED] = {};

@@ -1,26 +1,12 @@
 // The things a place's look names are there, whatever the verb: the words
 // that the place's long description prints, or the line of an object lying
-// here, or that the place's own rows marked as its features. A verb that no
-// place or word gave a sense for such a thing says that nothing comes of it,
-// naming the thing, instead of denying that it is there or not following
-// the command. The lists of printed things are made from the text source at
-// build time (game_scenery.h).
-#include <algorithm>
-
+// here (as their states show them), or a line the description adds, or that
+// the place's own rows marked as its features. A verb that no place or word
+// gave a sense for such a thing says that nothing comes of it, naming the
+// thing, instead of denying that it is there or not following the command.
 #include "game.h"
-#include "game_scenery.h"
 
 namespace {
-
-static_assert(sizeof(SCENERY_FIRST) / sizeof(SCENERY_FIRST[0]) == LAST_PLACE - FIRST_OBJECT + 2);
-
-// Whether the long description of object or place e prints the thing word w.
-int printed_by(int e, int w) {
-    if (e < FIRST_OBJECT || e > LAST_PLACE) return 0;
-    const short *first = SCENERY_WORDS + SCENERY_FIRST[e - FIRST_OBJECT];
-    const short *last = SCENERY_WORDS + SCENERY_FIRST[e - FIRST_OBJECT + 1];
-    return std::binary_search(first, last, short(w));
-}
 
 // The reply of a verb to a thing that is there as scenery, said with the
 // thing as typed (0: the verb's own half and the thing's, texts 1997 and
@@ -71,26 +57,21 @@ int scenery(bool plain, bool named) {
 
 }  // namespace
 
-// Whether the place here names thing w: its look prints it, an object lying
-// here prints it in its line, or the place marked the command's feature
-// words. The place itself is always here: the word for it (a room, a dead
+// Whether the place here names thing w: its look prints it (the place's
+// description or an object's line), a line the description adds prints it,
+// or the place marked the command's feature words. No way is a thing, nor a
+// colour, nor the words for every object, the pronoun's and the treasures
+// (a word of going printed as a thing is: the ring walk, the head of the
+// steps). The place itself is always here: the word for it (a room, a dead
 // end, the space one stands in) names it, unless the word typed was "here",
 // which is no thing; and so are its ways.
 int named_here(int w) {
-    if (w < FIRST_OBJECT || w > LAST_WORD || within(w, FIRST_WORD, WORD_IN - 1)) return 0;  // no way is a thing
+    if (w < FIRST_OBJECT || w > LAST_WORD || within(w, FIRST_WORD, WORD_IN - 1) || is_colour_word(w) ||
+        w == OBJ_ALL || w == OBJ_PRONOUN || w == OBJ_ALL_SCORING)
+        return 0;
     if (w == WORD_HERE) return !typed("here");
     if (w == WORD_EXITS) return 1;  // every look tells its ways, whatever it calls them
-    if (printed_by(here(), w) || bitest(VAR_QUESTION, VFLAG_QUESTION_REPLIED)) return 1;
-    for (int o = FIRST_OBJECT; o <= LAST_OBJECT; o++)
-        if (lies_here(o) && printed_by(o, w)) return 1;
-    // A word of going (in, out, go, across, back, jump, cross) that the look
-    // prints as a thing (the ring walk, the head of the steps) is not in
-    // the lists, which leave out the ways.
-    if (within(w, WORD_IN, WORD_CROSS)) {
-        if (text_names(here(), value[here()], w)) return 1;
-        for (int o = FIRST_OBJECT; o <= LAST_OBJECT; o++)
-            if (lies_here(o) && text_names(o, value[o], w)) return 1;
-    }
+    if (bitest(VAR_QUESTION, VFLAG_QUESTION_REPLIED) || look_names(w)) return 1;
     return described_names(w);
 }
 
