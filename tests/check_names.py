@@ -77,6 +77,18 @@ def blank_out(src):
     return ''.join(out)
 
 
+def word_before(s, i):
+    """The name just before the bracket at i (blanks between), without its
+    qualifier: `rows::go(` gives go."""
+    j = i - 1
+    while j >= 0 and s[j] in ' \t\n':
+        j -= 1
+    k = j
+    while k >= 0 and (s[k].isalnum() or s[k] in '_:'):
+        k -= 1
+    return s[k + 1:j + 1].split('::')[-1]
+
+
 def enclosing(s, pos):
     """The brackets around pos, innermost first: (bracket, the word before it,
     the argument index of pos inside it, the bracket's offset)."""
@@ -88,13 +100,7 @@ def enclosing(s, pos):
             depth += 1
         elif c in '([{':
             if depth == 0:
-                j = i - 1
-                while j >= 0 and s[j] in ' \t\n':
-                    j -= 1
-                k = j
-                while k >= 0 and (s[k].isalnum() or s[k] in '_:'):
-                    k -= 1
-                res.append((c, s[k + 1:j + 1].split('::')[-1], argi, i))
+                res.append((c, word_before(s, i), argi, i))
                 argi = 0
             else:
                 depth -= 1
@@ -115,13 +121,7 @@ def bracket_chains(s):
     while i < n:
         c = s[i]
         if c in '([{':
-            j = i - 1
-            while j >= 0 and s[j] in ' \t\n':
-                j -= 1
-            k = j
-            while k >= 0 and (s[k].isalnum() or s[k] in '_:'):
-                k -= 1
-            stack.append([c, s[k + 1:j + 1].split('::')[-1], 0, i, False])
+            stack.append([c, word_before(s, i), 0, i, False])
         elif c in ')]}':
             if stack:
                 stack.pop()

@@ -692,21 +692,6 @@ std::set<std::string> read_known_pairs(const std::string &path) {
     return known;
 }
 
-// The misread words: a word a line, with "#" comments.
-std::set<std::string> read_known_words(const std::string &path) {
-    std::set<std::string> known;
-    std::ifstream in(path);
-    std::string l;
-    while (std::getline(in, l)) {
-        const size_t hash = l.find('#');
-        if (hash != std::string::npos) l.erase(hash);
-        std::istringstream f(l);
-        std::string word;
-        if (f >> word) known.insert(word);
-    }
-    return known;
-}
-
 // ---- The report ----------------------------------------------------------------------------
 
 struct tally {
@@ -989,7 +974,7 @@ int compare_with_known(findings &f, const options &o, const std::set<std::string
         std::printf("%s\n", shown < passing.size() ? ", the first 40 (world_sweep --write-known writes the list):" : ":");
         for (size_t i = 0; i < shown; i++) std::printf("  %s\n", passing[i].c_str());
     }
-    const std::set<std::string> known_words = read_known_words(o.known_words);
+    const std::set<std::string> known_words = read_list(o.known_words);  // the misread words, a word a line
     std::set<std::string> misread_now;
     for (const misreading &m : f.misread_words) {
         misread_now.insert(m.word);
