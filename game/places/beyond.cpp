@@ -343,7 +343,9 @@ constexpr row CHANGING_ROOM[] = {
     end(),
     // Climbing or crossing a thing the room shows does nothing; with nothing
     // named, there is nothing here to climb or cross.
-    when(names_a_thing_here, reply({WORD_CROSS, WORD_CLIMB}, 2037, arg_of(VAR_ARG2))),
+    group({WORD_CROSS, WORD_CLIMB}),
+        when(names_a_thing_here, reply(2037, arg_of(VAR_ARG2))),
+    end(),
     reply({WORD_CROSS}, 2622, arg(2)),
     reply({WORD_CLIMB}, 3492),
     group({WORD_THROW}),
