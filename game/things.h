@@ -56,6 +56,31 @@ thing_here thing_of(int w);
 // The kind of word, object or place w wherever no place's row says otherwise.
 thing_kind default_kind(int w);
 
+// The verbs that answer a thing by its kind (game/shared/kind_replies.cpp).
+enum verb_group : uint8_t {
+    VERB_TAKE, VERB_CLIMB, VERB_ENTER, VERB_OPEN, VERB_READ, VERB_TOUCH, VERB_SEARCH, VERB_LISTEN, VERB_SMELL,
+    VERB_UNDER, VERB_BEHIND, VERB_FOLLOW, VERB_CROSS, VERB_TURN, VERB_PUSH, VERB_PULL, VERB_KNOCK, VERB_BREAK,
+    VERB_EAT, VERB_DRINK, VERB_WAVE, VERB_THROW, VERB_WEAR, VERB_COUNT,
+    VERB_NONE = VERB_COUNT
+};
+// The verb of the command as it answers things ("cross" and "follow" are
+// one word, told apart as typed; "look under" is a verb of its own).
+verb_group verb_of_command();
+// Says the verb's reply to thing t (the command's second word) by its kind
+// and ends the turn; one draw picks the phrasing unless `plain`. 0 when the
+// verb has no reply for that kind: the caller says the verb's stock reply.
+int kind_reply(verb_group verb, const thing_here &t, bool plain);
+
+// A verb of going (follow, cross, climb, enter, take, go) on thing t, which
+// leads somewhere (game/turn/dispatch.cpp).
+bool goes_along(verb_group verb, const thing_here &t);
+// Goes where way t leads: its movement word alone, through the place's own
+// rows and guards; a way that leads two ways names both and asks which.
+void go_along(const thing_here &t);
+// Runs the command as the movement word `way` alone, as if typed: the place
+// here, then the word; the turn ends.
+int go_the_way(int way);
+
 // Whether a row of the table names w at the place here: a thing that a line
 // the description adds prints (the look's own words are read from its text).
 int table_names(int w);
