@@ -20,6 +20,10 @@ static_assert(KW_FIRST_MAGIC == WORD_LITANY_FIRST && KW_LAST_MAGIC == WORD_LITAN
 static_assert(KW_AGAIN == WORD_AGAIN && KW_SAY == WORD_SAY && KW_EXCEPT == WORD_EXCEPT);
 static_assert(KW_UNDO == WORD_UNDO && KW_REDO == WORD_REDO);
 static_assert(KW_IN == WORD_IN && KW_LOOK == WORD_LOOK);
+static_assert(KW_UP == WORD_UP && KW_DOWN == WORD_DOWN && KW_OUT == WORD_OUT && KW_ACROSS == WORD_ACROSS);
+static_assert(KW_ON == WORD_ON && KW_OFF == WORD_OFF && KW_TOGGLE == WORD_TOGGLE_LIGHT && KW_JUMP == WORD_JUMP);
+static_assert(KW_GO == WORD_GO && KW_CLIMB == WORD_CLIMB && KW_UNDER == WORD_UNDER && KW_BEHIND == WORD_BEHIND);
+static_assert(KW_FIRST_THING == 887);
 static_assert(KW_LIST_SEPARATOR == WORD_LIST_SEPARATOR && KW_COMMAND_SEPARATOR == WORD_COMMAND_SEPARATOR);
 
 inline int here() { return value[VAR_HERE]; }

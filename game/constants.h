@@ -282,6 +282,10 @@ constexpr int TEXT_LAMP_IN_NARROW_WAY = 2461;           // its value: the lamp w
 constexpr int TEXT_DOOR_SHUTS = 2499;                   // its variant: shut while being opened
 constexpr int TEXT_SQUEEZE = 2633;  // trying to squeeze past the grille; its counter counts the tries
 constexpr int TEXT_CLOSED_WAY = 3207;                   // one closed way in a list of them, named by its bit
+constexpr int TEXT_WAY_LEADS_TWO_WAYS = 3483;           // a way that leads two ways: 0 names it, 1 joins the two
+constexpr int TEXT_WHICH_WAY = 3502;                    // ... and asks which
+constexpr int TEXT_WORN_PAST_READING = 3498;            // a writing too worn to read
+constexpr int TEXT_LOOK_UNDER_WHAT = 3500;              // "under" or "behind" alone: variant 0 under, 1 behind
 
 // Object flags.
 constexpr int OFLAG_PORTABLE = 3;                       // can be carried

@@ -15,3 +15,4 @@
 #include "say.h"
 #include "services.h"
 #include "state.h"
+#include "things.h"

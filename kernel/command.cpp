@@ -72,6 +72,7 @@ char orig[WORD_SIZE];             // the word as typed that the typo report name
 char long_word[COMLINE_SIZE];     // a first or second word of over 16 letters, whole
 char orig1[WORD_SIZE];            // the first word exactly as typed
 char orig2[WORD_SIZE];            // the second word exactly as typed
+int little_word = 0;              // the little word that joined the verb to its thing, or 0
 char *say_buf = say_store;        // the literal rest of a say command
 int *except_list = except_store;  // the objects an ALL command excepts
 int except_count = 0;             // how many there are
@@ -129,10 +130,13 @@ void parse() {
     // separator word read only by the corrector, is remembered as dropped.
     static bool keep[MAX_WORDS + 1];
     dropped = nullptr;
+    int previous = -1;  // the refno of the word kept before this one in its command
     for (int i = 0; i < n; i++) {
         tindex = i;
         int type = 0, refno = -1, word = 0;
+        after_verb = previous >= KW_FIRST_MAGIC && previous <= LAST_WORD && !(previous >= 745 && previous <= KW_DOWN);
         find_word(&type, &refno, &word, 1, 0);
+        after_verb = false;
         keep[i] = true;
         if (refno == KW_LIST_SEPARATOR) {
             separator[i + 1] = stronger(separator[i + 1], ',');
@@ -144,6 +148,8 @@ void parse() {
             keep[i] = false;
         }
         if (!keep[i] && !dropped && (type == 20 || !found_exact)) dropped = tp[i];
+        if (keep[i]) previous = separator[i + 1] == ' ' ? refno : -1;
+        else if (separator[i + 1] != ' ') previous = -1;
     }
     int k = 0;
     char pending = 0;
@@ -277,6 +283,44 @@ bool except_words() {
     return code != -1;
 }
 
+// A verb, a little word and one word more, the whole command ("knock on
+// door", "jump off cliff", "look under rock", "climb down steps"): read as
+// the verb and the thing, the little word kept apart in `little_word`. A
+// way to go after a verb of going says where ("climb down steps" is "climb
+// down"), and so does "across" after jumping; "turn on lamp" is "on lamp".
+// True when the command was so read.
+bool joins_a_thing() {
+    if (!word_left() || separator[tindex] != ' ') return false;
+    if (tp[tindex + 1] && separator[tindex + 1] == ' ') return false;  // more words still
+    const int verb = value[KV_ARG1], little = value[KV_ARG2];
+    const bool way = little == KW_UP || little == KW_DOWN || little == KW_IN || little == KW_OUT;
+    if (verb < KW_FIRST_MAGIC || verb > LAST_WORD ||
+        !(way || little == KW_ON || little == KW_OFF || little == KW_ACROSS || little == KW_UNDER ||
+          little == KW_BEHIND))
+        return false;
+    if ((way && (verb == KW_GO || verb == KW_CLIMB)) || (little == KW_ACROSS && verb == KW_JUMP)) {
+        tindex++;
+    } else {
+        int type = 0, r3 = -1, word = 0;
+        find_word(&type, &r3, &word, 2, 1);
+        copy_word(orig2, tp[tindex]);
+        tindex++;
+        if (verb == KW_TOGGLE && (little == KW_ON || little == KW_OFF)) {
+            value[KV_ARG1] = little;
+            fake(1, little);
+        } else {
+            little_word = little;
+        }
+        value[KV_ARG2] = r3;
+        if (r3 <= -2 && r3 >= -4) tp[tindex] = nullptr;
+    }
+    value[KV_COMMAND_STATUS] = 2;
+    arg1_word[WORD_SIZE - 1] = 0;
+    arg2_word[WORD_SIZE - 1] = 0;
+    if (value[KV_DWARVISH]) shift_dwarvish(arg2_word, WORD_SIZE, -1);
+    return true;
+}
+
 // One pass of the word loop over the current line. Returns done when a
 // command is ready, next_line when the line is used up (or dropped).
 step word_loop(bool comma_pending) {
@@ -285,6 +329,7 @@ step word_loop(bool comma_pending) {
         // 1.
         orig1[0] = 0;
         orig[0] = 0;
+        little_word = 0;
         int type = 0, refno = -1, word = 0;
         find_word(&type, &refno, &word, separator[tindex] == ',' ? 2 : 1, 1);
         copy_word(orig1, tp[tindex]);
@@ -326,8 +371,11 @@ step word_loop(bool comma_pending) {
                     amatch = saved_amatch;
                     copy_word(orig2, tp[tindex]);
                     tindex++;
-                    // "look in X": the thing looked into is the word after "in".
-                    if (refno == KW_LOOK && r2 == KW_IN && separator[tindex] == ' ' && word_left()) {
+                    // "look in X", "look under X": the thing looked at is the
+                    // word after the little word, which is kept apart.
+                    if (refno == KW_LOOK && (r2 == KW_IN || r2 == KW_OUT || r2 == KW_UNDER || r2 == KW_BEHIND) &&
+                        separator[tindex] == ' ' && word_left()) {
+                        little_word = r2;
                         type = 0;
                         r2 = -1;
                         word = 0;
@@ -412,8 +460,10 @@ step word_loop(bool comma_pending) {
         }
         // 10.
         if (except_words()) return step::done;
-        // 11. Words left over inside this command.
+        // 11. Words left over inside this command. A verb, a little word
+        // and one word more read as the two-word command they mean.
         count = value[KV_COMMAND_STATUS];
+        if (count == 2 && joins_a_thing()) return step::done;
         if (word_left() && separator[tindex] != ';') {
             char s = separator[tindex];
             bool third_word = s == ' ' || (s == ',' && tp[tindex + 1] && separator[tindex + 1] == ' ');

@@ -57,6 +57,8 @@ extern char orig[];         // the word as typed that the typo report names
 extern char long_word[];    // a first or second word of over 16 letters, whole
 extern char orig1[];        // the first word exactly as typed
 extern char orig2[];        // the second word exactly as typed
+extern int little_word;     // the little word that joined the verb to its thing ("under" in "look under
+                            // rock", "on" in "knock on door"), or 0
 extern char *say_buf;       // the literal rest of a say command
 extern int *except_list;    // the objects an ALL command excepts
 extern int except_count;    // how many there are

@@ -54,6 +54,9 @@ void find_word(int *type_out, int *refno_out, int *word_out, int n, int report);
 // Whether the last find_word matched its word exactly (not as an
 // abbreviation or by the corrector).
 extern bool found_exact;
+// Set while the word looked up follows a verb in its command: up or down
+// there does not end the command (it may join the verb to a thing).
+extern bool after_verb;
 int voccomp(const char *typed, int word, int bar);
 int gcmp(const unsigned char *a, const unsigned char *b);
 int allowed(int refno, int grade);

@@ -610,9 +610,14 @@ void report_typo(int word, int) {
 }
 
 bool found_exact = false;  // the last find_word matched its word exactly
+bool after_verb = false;
+namespace {
+bool spelt_right_word = false;  // ... or matched a word the game prints, typed whole
+}  // namespace
 
 void find_word(int *type_out, int *refno_out, int *word_out, int n, int report) {
     found_exact = false;
+    spelt_right_word = false;
     const char *typed_src = (tp && tindex >= 0 && tp[tindex]) ? tp[tindex] : "";
     unsigned char typed[PADDED];
     typed_copy(typed, typed_src);
@@ -688,6 +693,7 @@ void find_word(int *type_out, int *refno_out, int *word_out, int n, int report) 
             } else if (match[0] == 1) {
                 int e = match[1];
                 found_exact = bar == 3;
+                spelt_right_word = plural_pair(typed, typed_len, vt.word[e], vt.len[e]);
                 *refno_out = voc_refno[e];
                 *type_out = voc_type[e];
                 *word_out = voc_word[e];
@@ -708,17 +714,27 @@ void find_word(int *type_out, int *refno_out, int *word_out, int n, int report) 
         *refno_out = PARSE_SCENERY;
 
     char *buf = n == 1 ? arg1_word : n == 2 ? arg2_word : arg3_word;
-    if (*refno_out < -1) {
+    // A thing named by a word spelt right (the word itself, another word
+    // for it, or its plural) is said back as the player typed it: "take
+    // passages" answers of the passages, "take ridges" of the ridges. A
+    // corrected or shortened word, and the words of the commands (a
+    // direction typed "n"), are said as the vocabulary shows them.
+    const bool typed_thing = *refno_out >= 0 && (*refno_out <= LAST_PLACE || *refno_out >= KW_FIRST_THING) &&
+                             (found_exact || spelt_right_word);
+    if (*refno_out < -1 || typed_thing) {
         // Cut, when it must be, between two characters.
         copy_typed(buf, WORD_SIZE, typed_src);
-        if (n <= 2 && std::strlen(typed_src) > 16) copy_typed(long_word, COMLINE_SIZE, typed_src);
+        if (*refno_out < -1 && n <= 2 && std::strlen(typed_src) > 16)
+            copy_typed(long_word, COMLINE_SIZE, typed_src);
     } else {
         orvcpy(buf, *word_out);
         if (value[KV_DWARVISH] || extra_dwarvish) shift_dwarvish(buf, WORD_SIZE, 1);
     }
 
-    // A compass or axis word ends its command.
-    if (*refno_out >= 745 && *refno_out <= 755 && tp && tindex >= 0 && tp[tindex] && separator[tindex + 1] == ' ')
+    // A compass or axis word ends its command; but up or down after a verb
+    // may join it to a thing ("climb down steps": the command reader).
+    if (*refno_out >= 745 && *refno_out <= 755 && !((n == 2 || after_verb) && *refno_out >= KW_UP) && tp && tindex >= 0 &&
+        tp[tindex] && separator[tindex + 1] == ' ')
         separator[tindex + 1] = ';';
 }
 

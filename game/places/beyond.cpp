@@ -1012,3 +1012,9 @@ int p393() { return run<FORK_CHAMBER>(); }
 int p28() { return run<VIAL_NICHE>(); }
 int p867() { return run<QUIET_PASSAGE>(); }
 int p680() { return run<PRECIPICE>(); }
+
+// --- The things of the region's looks (game/things.h) --------------------------
+
+// What differs at this region's places from the kinds of the words their
+// looks print: where a way leads, what a writing reads, what is out of reach.
+const std::span<const things::row> things::BEYOND_THINGS{};

@@ -595,3 +595,9 @@ int p71() { return run<SIDE_CHAMBER>(); }
 int p533() { return run<SLOPE>(); }
 int p42() { return run<DEN_MOUTH>(); }
 int p55() { return run<LYNX_DEN>(); }
+
+// --- The things of the region's looks (game/things.h) --------------------------
+
+// What differs at this region's places from the kinds of the words their
+// looks print: where a way leads, what a writing reads, what is out of reach.
+const std::span<const things::row> things::BRIDGE_THINGS{};

@@ -275,3 +275,9 @@ int p157() { return run<CRAWL>(); }
 int p158() { return run<FUME_CRAWL>(); }
 int p159() { return run<INNER_CRAWL>(); }
 int p783() { return run<GLOW_END>(); }
+
+// --- The things of the region's looks (game/things.h) --------------------------
+
+// What differs at this region's places from the kinds of the words their
+// looks print: where a way leads, what a writing reads, what is out of reach.
+const std::span<const things::row> things::CHAINS_THINGS{};

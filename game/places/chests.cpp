@@ -383,3 +383,9 @@ int p35() { return run<CLOSET>(); }
 int p618() { return run<SMALL_BEND>(); }
 int p186() { return run<RECESS>(); }
 int p662() { return run<CROSSWAYS>(); }
+
+// --- The things of the region's looks (game/things.h) --------------------------
+
+// What differs at this region's places from the kinds of the words their
+// looks print: where a way leads, what a writing reads, what is out of reach.
+const std::span<const things::row> things::CHESTS_THINGS{};

@@ -638,3 +638,9 @@ int p14() { return run_member<CORRIDOR_PLACE, CORRIDOR>(PLACE_LONG_CORRIDOR_647)
 int p15() { return run_member<CORRIDOR_PLACE, CORRIDOR>(PLACE_LONG_CORRIDOR_648); }
 int p16() { return run<CORRIDOR_EAST>(); }
 int p18() { return run<CORRIDOR_END>(); }
+
+// --- The things of the region's looks (game/things.h) --------------------------
+
+// What differs at this region's places from the kinds of the words their
+// looks print: where a way leads, what a writing reads, what is out of reach.
+const std::span<const things::row> things::CORRIDOR_THINGS{};

@@ -825,3 +825,9 @@ int p135() { return run_member<DUNE_EDGE, DUNE_EDGES>(PLACE_DUNE_EDGE_624); }
 int p136() { return run_member<DUNE_EDGE, DUNE_EDGES>(PLACE_DUNE_EDGE_625); }
 int p137() { return run<EDGE_GATE>(); }
 int p44() { return run<LOOKOUT_POINT>(); }
+
+// --- The things of the region's looks (game/things.h) --------------------------
+
+// What differs at this region's places from the kinds of the words their
+// looks print: where a way leads, what a writing reads, what is out of reach.
+const std::span<const things::row> things::DUNES_THINGS{};

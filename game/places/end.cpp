@@ -348,3 +348,9 @@ int p941() { return run<SUNKEN_GROTTO>(); }
 int p483() { return run<LAST_LEDGE>(); }
 int p402() { return run<LIMBO>(); }
 int p532() { return run<WINGS>(); }
+
+// --- The things of the region's looks (game/things.h) --------------------------
+
+// What differs at this region's places from the kinds of the words their
+// looks print: where a way leads, what a writing reads, what is out of reach.
+const std::span<const things::row> things::END_THINGS{};

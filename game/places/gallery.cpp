@@ -600,3 +600,9 @@ int p53() { return run<HIGH_LEDGE>(); }
 int p526() { return run<PINNACLE>(); }
 int p54() { return run<BLUFF_PATH>(); }
 
+
+// --- The things of the region's looks (game/things.h) --------------------------
+
+// What differs at this region's places from the kinds of the words their
+// looks print: where a way leads, what a writing reads, what is out of reach.
+const std::span<const things::row> things::GALLERY_THINGS{};

@@ -398,3 +398,9 @@ int p604() { return run<STEPWELL>(); }
 int p253() { return run_member<RIFT_LIP, RIFT_LIPS>(PLACE_EAST_LIP_OF_RIFT); }
 int p921() { return run_member<RIFT_LIP, RIFT_LIPS>(PLACE_WEST_LIP_OF_RIFT); }
 int p629() { return run<NICHE>(); }
+
+// --- The things of the region's looks (game/things.h) --------------------------
+
+// What differs at this region's places from the kinds of the words their
+// looks print: where a way leads, what a writing reads, what is out of reach.
+const std::span<const things::row> things::HATCH_THINGS{};

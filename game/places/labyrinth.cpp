@@ -274,3 +274,9 @@ int p437() { return cell<PLACE_LABYRINTH_425>(); }
 int p440() { return run<HEART>(); }
 int p411() { return run<GATEWAY>(); }
 int p780() { return run<UNDERCROFT>(); }
+
+// --- The things of the region's looks (game/things.h) --------------------------
+
+// What differs at this region's places from the kinds of the words their
+// looks print: where a way leads, what a writing reads, what is out of reach.
+const std::span<const things::row> things::LABYRINTH_THINGS{};

@@ -515,3 +515,9 @@ int p170() { return run<STAIR_LANDING>(); }
 int p120() { return run<BRINK>(); }
 int p121() { return run<LOWER_LEDGE>(); }
 int p395() { return run<STAIR_SHAFT>(); }
+
+// --- The things of the region's looks (game/things.h) --------------------------
+
+// What differs at this region's places from the kinds of the words their
+// looks print: where a way leads, what a writing reads, what is out of reach.
+const std::span<const things::row> things::LADDER_THINGS{};

@@ -635,3 +635,9 @@ int p524() { return run<CRAWLWAY_END>(); }
 int p823() { return run<WHIRLING_CAVE>(); }
 int p173() { return run<DEAD_END_CELL>(); }
 int p826() { return run<QUIET_POCKET>(); }
+
+// --- The things of the region's looks (game/things.h) --------------------------
+
+// What differs at this region's places from the kinds of the words their
+// looks print: where a way leads, what a writing reads, what is out of reach.
+const std::span<const things::row> things::POOLS_THINGS{};

@@ -1291,3 +1291,9 @@ int p711() { return run<NEAR_SHORE>(); }
 int p732() { return run<LAKESIDE_CHAMBER>(); }
 int p40() { return run<TABLET_ALCOVE>(); }
 int p882() { return run<EXCHANGE_GROTTO>(); }
+
+// --- The things of the region's looks (game/things.h) --------------------------
+
+// What differs at this region's places from the kinds of the words their
+// looks print: where a way leads, what a writing reads, what is out of reach.
+const std::span<const things::row> things::RIDDLED_THINGS{};

@@ -1132,3 +1132,9 @@ int p720() { return run<BASTION>(); }
 int p57() { return run<BEACON_WAY>(); }
 int p85() { return run<DESCENT>(); }
 int p84() { return run<DOOR_APPROACH>(); }
+
+// --- The things of the region's looks (game/things.h) --------------------------
+
+// What differs at this region's places from the kinds of the words their
+// looks print: where a way leads, what a writing reads, what is out of reach.
+const std::span<const things::row> things::RING_THINGS{};

@@ -308,3 +308,9 @@ int p721() { return run_member<STREAMSIDE_PLACE, STREAMSIDE>(PLACE_FALLS_NOOK); 
 int p725() { return run_member<STREAMSIDE_PLACE, STREAMSIDE>(PLACE_STREAM_RUN); }
 int p117() { return run_member<STREAMSIDE_PLACE, STREAMSIDE>(PLACE_UPPER_STREAM_RUN); }
 int p116() { return run<STREAM_HEAD>(); }
+
+// --- The things of the region's looks (game/things.h) --------------------------
+
+// What differs at this region's places from the kinds of the words their
+// looks print: where a way leads, what a writing reads, what is out of reach.
+const std::span<const things::row> things::RIVER_THINGS{};

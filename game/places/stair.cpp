@@ -643,3 +643,9 @@ int p775() { return run<HOARD_LEDGE>(); }
 int p862() { return run<TIMED_STAIR>(); }
 int p861() { return run<GATEHOUSE>(); }
 int p248() { return run<YARD>(); }
+
+// --- The things of the region's looks (game/things.h) --------------------------
+
+// What differs at this region's places from the kinds of the words their
+// looks print: where a way leads, what a writing reads, what is out of reach.
+const std::span<const things::row> things::STAIR_THINGS{};

@@ -1744,3 +1744,9 @@ int p179() { return run_member<SUNKEN_WAY, SUNKEN_WAYS>(PLACE_HOLLOW_WAY); }
 int p175() { return run<MIRE>(); }
 int p133() { return run<GRATE>(); }
 int p772() { return run<SHRINE>(); }
+
+// --- The things of the region's looks (game/things.h) --------------------------
+
+// What differs at this region's places from the kinds of the words their
+// looks print: where a way leads, what a writing reads, what is out of reach.
+const std::span<const things::row> things::SURFACE_THINGS{};

@@ -141,3 +141,9 @@ int p587() { return tangle<PLACE_TANGLE_370>(); }
 int p588() { return tangle<PLACE_TANGLE_371>(); }
 int p589() { return tangle<PLACE_TANGLE_372>(); }
 int p590() { return run<FAR_END>(); }
+
+// --- The things of the region's looks (game/things.h) --------------------------
+
+// What differs at this region's places from the kinds of the words their
+// looks print: where a way leads, what a writing reads, what is out of reach.
+const std::span<const things::row> things::TANGLE_THINGS{};

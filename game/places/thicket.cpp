@@ -320,3 +320,9 @@ int p357() { return run_member<CLOSE_CORNER, CLOSE_CORNERS>(PLACE_EAST_THICKET);
 int p363() { return run_member<PATH_CORNER, PATH_CORNERS>(PLACE_SOUTH_WEST_THICKET); }
 int p360() { return run<SOUTH_THICKET>(); }
 int p361() { return run_member<PATH_CORNER, PATH_CORNERS>(PLACE_THICKET_SPRING); }
+
+// --- The things of the region's looks (game/things.h) --------------------------
+
+// What differs at this region's places from the kinds of the words their
+// looks print: where a way leads, what a writing reads, what is out of reach.
+const std::span<const things::row> things::THICKET_THINGS{};

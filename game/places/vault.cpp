@@ -258,3 +258,9 @@ int p853() { return run<MARKED_END>(); }
 int p219() { return run<THREE_WAYS>(); }
 int p166() { return run<STEP_PASSAGE>(); }
 int p797() { return run<STILL_CHAMBER>(); }
+
+// --- The things of the region's looks (game/things.h) --------------------------
+
+// What differs at this region's places from the kinds of the words their
+// looks print: where a way leads, what a writing reads, what is out of reach.
+const std::span<const things::row> things::VAULT_THINGS{};

@@ -244,3 +244,9 @@ int p537() { return run<SIDE_OF_THE_WARREN>(); }
 int p538() { return run<TANGLE_FORK>(); }
 int p163() { return run<FOUR_WAYS>(); }
 int p180() { return run<BLIND_CRAWL>(); }
+
+// --- The things of the region's looks (game/things.h) --------------------------
+
+// What differs at this region's places from the kinds of the words their
+// looks print: where a way leads, what a writing reads, what is out of reach.
+const std::span<const things::row> things::WARREN_THINGS{};

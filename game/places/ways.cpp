@@ -535,3 +535,9 @@ int p506() { return run<SLANT>(); }
 int p257() { return mirror_ledge<PLACE_EAST_MIRROR_LEDGE>(); }
 int p256() { return run<SEEP_RIM>(); }
 int p926() { return mirror_ledge<PLACE_WEST_MIRROR_LEDGE>(); }
+
+// --- The things of the region's looks (game/things.h) --------------------------
+
+// What differs at this region's places from the kinds of the words their
+// looks print: where a way leads, what a writing reads, what is out of reach.
+const std::span<const things::row> things::WAYS_THINGS{};

@@ -21,8 +21,27 @@ constexpr scenery_verb SCENERY_VERBS[] = {
     {WORD_READ, 1872, 4}, {WORD_RUB, 1879, 5},    {WORD_SEARCH, 1996, 6}, {WORD_OPEN, 2004, 7},
 };
 
-// Says the verb's reply to the thing in the second word.
+// Says the verb's reply to the thing in the second word: going along a
+// way the table says where it leads, reading a writing, or the verb's reply
+// to the thing's kind; else the verb's stock reply.
 void verb_reply(bool plain) {
+    const thing_here t = thing_of(arg2());
+    const verb_group verb = verb_of_command();
+    if (goes_along(verb, t)) {
+        go_along(t);
+        return;
+    }
+    if (verb == VERB_READ && (t.text || t.worn)) {
+        // The reply this stands for drew: the draw is kept, so that the
+        // game's chances fall as they did.
+        if (!plain) irand(2);
+        if (t.text)
+            say_stop(t.text);
+        else
+            say_stop_typed(TEXT_WORN_PAST_READING, VAR_ARG2);
+        return;
+    }
+    if (kind_reply(verb, t, plain)) return;
     // Listening to a thing hears what the place sounds like.
     if (arg1() == WORD_LISTEN) {
         call_proc(WORD_LISTEN);
@@ -43,14 +62,20 @@ void verb_reply(bool plain) {
     say_stop_typed(1998, VAR_ARG2);
 }
 
+// The verbs, beyond the words before the thing words, that say what they
+// do to a thing: turning, tapping, looking under or behind.
+bool thing_verb(int verb) {
+    return (is_verb(verb) && !is_motion_word(verb) && !is_direction_word(verb)) || verb == WORD_TOGGLE_LIGHT ||
+           verb == WORD_TAP;
+}
+
 // A verb and a thing the place names, that nothing else took: the verb's
 // reply, or 0 when the command is another. The verbs are the words before
 // the thing words but the ways and the words of motion (a place word
 // "north meadow" is no verb). A place may have made a command of two words
 // count as one to move on it, so the second word is what tells.
 int scenery(bool plain, bool named) {
-    const int verb = arg1();
-    if (arg2() < FIRST_OBJECT || !is_verb(verb) || is_motion_word(verb) || is_direction_word(verb) || !named) return 0;
+    if (arg2() < FIRST_OBJECT || !thing_verb(arg1()) || !named) return 0;
     verb_reply(plain);
     return 1;
 }
@@ -71,7 +96,7 @@ int named_here(int w) {
         return 0;
     if (w == WORD_HERE) return !typed("here");
     if (w == WORD_EXITS) return 1;  // every look tells its ways, whatever it calls them
-    if (bitest(VAR_QUESTION, VFLAG_QUESTION_REPLIED) || look_names(w)) return 1;
+    if (bitest(VAR_QUESTION, VFLAG_QUESTION_REPLIED) || look_names(w) || table_names(w)) return 1;
     return described_names(w);
 }
 

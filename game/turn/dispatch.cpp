@@ -81,6 +81,22 @@ int word_order() {
     return 0;
 }
 
+// "Under" or "behind" first ("under rock", or a command the orphan
+// completed) is looking under or behind the thing; alone, it asks what.
+int under_or_behind() {
+    if (!cond(arg1() == WORD_UNDER).OR(arg1() == WORD_BEHIND)) return 0;
+    const int little = arg1();
+    if (cond(words() == 1)) {
+        bitmod('s', VAR_COMMAND_STATUS, VFLAG_COMMAND_STATUS_ORPHAN);
+        say_stop_variant(TEXT_LOOK_UNDER_WHAT, little == WORD_UNDER ? 0 : 1);
+        return 0;
+    }
+    value[VAR_ARG1] = WORD_LOOK;
+    fake(1, WORD_LOOK);
+    little_word = little;
+    return 0;
+}
+
 int smell_word() {
     if (!cond(has(WORD_SMELL))) return 0;
     if (cond(here() == PLACE_PLANT_HOLLOW).OR(here() == PLACE_CREEPER_HALL))
@@ -778,6 +794,17 @@ int maze_word() {
     return 0;
 }
 
+// A command that no row of the place took: climbing up or down, or a verb
+// of going on a way the place names whose leads the things' table knows.
+int along_a_way() {
+    if (!cond(words() == 2)) return 0;
+    if (cond(arg1() == WORD_CLIMB).AND(anyof(WORD_UP, WORD_DOWN, -1))) return go_the_way(arg2());
+    if (!cond(named_here(arg2()))) return 0;
+    const thing_here t = thing_of(arg2());
+    if (goes_along(verb_of_command(), t)) go_along(t);
+    return 0;
+}
+
 // The procedure of the place here; not for the speaking word with anything
 // but a magic word.
 int place_procedure() {
@@ -808,7 +835,8 @@ int place_procedure() {
         }
     }
     call_proc(here());
-    return 0;
+    if (loop) return 0;
+    return along_a_way();
 }
 
 // Word 1131 names the lodestone or the sunstone, by what is near and held.
@@ -1020,7 +1048,7 @@ int fallback() {
 
 constexpr game_proc steps[] = {
     // Parser failures, meta words and rewrites.
-    bad_syntax, dump_word, word_order, smell_word, save_or_restore_first, lock_word, chamber_word,
+    bad_syntax, dump_word, word_order, under_or_behind, smell_word, save_or_restore_first, lock_word, chamber_word,
     inscription_word, dune_word, pronoun, remember_object, toggle_light, here_word, go_alone, engraving_word,
     somewhere_word, abbreviations, go_leaves, again_with_object, news_word, read_in_dark, look_checks,
     oil_named, liquid_word, ale_named, marks_and_nectar, toy_word, lookout_first, heading_at_318,
@@ -1039,6 +1067,42 @@ constexpr game_proc steps[] = {
 };
 
 }  // namespace
+
+bool goes_along(verb_group verb, const thing_here &t) {
+    if (t.lead[0] == 0) return false;
+    return arg1() == WORD_GO || verb == VERB_FOLLOW || verb == VERB_CROSS || verb == VERB_CLIMB ||
+           verb == VERB_ENTER || verb == VERB_TAKE;
+}
+
+void go_along(const thing_here &t) {
+    if (t.lead[1] == 0) {
+        go_the_way(t.lead[0]);
+        return;
+    }
+    // Two ways: both named, and the player asked which.
+    set_variant(TEXT_WAY_LEADS_TWO_WAYS, 0);
+    say(SAY_ARG | SAY_ARGVAR, TEXT_WAY_LEADS_TWO_WAYS, VAR_ARG2);
+    say(SAY_NAME, t.lead[0], 0);
+    set_variant(TEXT_WAY_LEADS_TWO_WAYS, 1);
+    say(0, TEXT_WAY_LEADS_TWO_WAYS, 0);
+    say(SAY_NAME, t.lead[1], 0);
+    say_stop(TEXT_WHICH_WAY);
+}
+
+int go_the_way(int way) {
+    hold_ref(VAR_ARG1, way);
+    fake(1, way);
+    value[VAR_ARG2] = PARSE_NONE;
+    value[VAR_COMMAND_STATUS] = 1;
+    reversed_directions();
+    place_procedure();
+    if (loop) return 0;
+    reversed_directions();
+    call_proc(arg1());
+    if (loop) return 0;
+    loop = 1;
+    return 0;
+}
 
 // REPEAT chain, part 5: dispatch.
 int p7() {

@@ -293,8 +293,9 @@ TEST_F(Vocabulary, EveryWordTypedInFullReachesItsEntry) {
     // Object, place and other words, noise words, never-matched entries.
     EXPECT_EQ(by_type[0], 349);
     EXPECT_EQ(by_type[1], 131);
-    EXPECT_EQ(by_type[2], 947);
-    EXPECT_EQ(by_type[NOISE], 8);  // the, a, at, to; under, beneath, underneath, behind
+    EXPECT_EQ(by_type[2], 952);
+    // the, a, at, to; through, into, onto, along, of, from, with, upon, towards, toward
+    EXPECT_EQ(by_type[NOISE], 14);
     EXPECT_GE(by_type[21], 1);  // the room left in the table
 }
 

@@ -42,7 +42,7 @@ TEST_F(ResumeProcess, LastTurnIsTheSameHoweverOftenTheGameIsResumed) {
         EXPECT_EQ(g.finish(), 0);  // the input ends: the game stops, its autosave kept
     }
     const std::string played = newest_transcript(work);
-    ASSERT_NE(played.find("Turn 2: long hall\nYour mouth is dry.\n"), std::string::npos) << played;
+    ASSERT_NE(played.find("Turn 2: hall\nYour mouth is dry.\n"), std::string::npos) << played;
     ASSERT_EQ(played.find("Turn 1"), std::string::npos) << played;
 
     std::string first_shown;

@@ -215,7 +215,7 @@ TEST_F(Vocab, TypedWordBuffers) {
     lookup("g", 1);
     EXPECT_STREQ(arg1_word, "again");  // the shown form of a known word
     lookup("keys", 2);
-    EXPECT_STREQ(arg2_word, "key");
+    EXPECT_STREQ(arg2_word, "keys");  // a thing, typed in the plural, said back so
     lookup("orb", 3);
     EXPECT_STREQ(arg3_word, "orb");  // shown without its '!'
     lookup("blorp", 3);

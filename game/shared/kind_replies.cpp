@@ -1,0 +1,98 @@
+// The replies of the verbs to the things a look names, by the thing's kind
+// (game/things.h): "take stream", "take cliff" and "take sky" are three
+// different refusals that say what the thing is. Each verb has one text of
+// replies (game/text/shared-things.fab); its variants come in pairs, two
+// phrasings of one reply, and the table below says which kinds each pair
+// answers. A kind no pair answers gets the verb's own stock reply.
+#include <array>
+
+#include "game.h"
+
+namespace {
+
+// A thing out of reach, whatever its kind, as a column of the table.
+constexpr int FAR = KIND_COUNT;
+
+struct verb_kinds {
+    verb_group verb;
+    int text;  // the verb's replies by kind
+    // The kinds each pair of the text's variants answers, pair by pair.
+    std::initializer_list<std::initializer_list<int>> pairs;
+};
+
+const verb_kinds REPLIES[] = {
+    {VERB_TAKE, 3270, {}},   {VERB_CLIMB, 3271, {}},  {VERB_ENTER, 3273, {}},  {VERB_OPEN, 3275, {}},
+    {VERB_READ, 3277, {}},   {VERB_TOUCH, 3278, {}},  {VERB_SEARCH, 3279, {}}, {VERB_LISTEN, 3280, {}},
+    {VERB_SMELL, 3281, {}},  {VERB_UNDER, 3282, {}},  {VERB_BEHIND, 3284, {}}, {VERB_FOLLOW, 3285, {}},
+    {VERB_CROSS, 3286, {}},  {VERB_TURN, 3287, {}},   {VERB_PUSH, 3291, {}},   {VERB_PULL, 3292, {}},
+    {VERB_KNOCK, 3293, {}},  {VERB_BREAK, 3294, {}},  {VERB_EAT, 3296, {}},    {VERB_DRINK, 3407, {}},
+    {VERB_WAVE, 3408, {}},   {VERB_THROW, 3414, {}},  {VERB_WEAR, 3459, {}},
+};
+
+struct reply_cell {
+    int text = 0;
+    int pair = -1;
+};
+
+// The table as a grid: verb by kind (and FAR), made once.
+using grid = std::array<std::array<reply_cell, KIND_COUNT + 1>, VERB_COUNT>;
+const grid &cells() {
+    static const grid g = [] {
+        grid c{};
+        for (const verb_kinds &v : REPLIES) {
+            int pair = 0;
+            for (const auto &kinds : v.pairs) {
+                for (int k : kinds) c[std::size_t(v.verb)][std::size_t(k)] = {v.text, pair};
+                pair++;
+            }
+        }
+        return c;
+    }();
+    return g;
+}
+
+}  // namespace
+
+verb_group verb_of_command() {
+    const int v = arg1();
+    switch (v) {
+    case WORD_TAKE: return VERB_TAKE;
+    case WORD_CLIMB: return VERB_CLIMB;
+    case WORD_IN: return VERB_ENTER;
+    case WORD_OPEN: case WORD_UNLOCK: return VERB_OPEN;
+    case WORD_READ: return VERB_READ;
+    case WORD_RUB: return VERB_TOUCH;
+    case WORD_SEARCH: return VERB_SEARCH;
+    case WORD_LISTEN: return VERB_LISTEN;
+    case WORD_SMELL: return VERB_SMELL;
+    case WORD_LOOK:
+        return little_word == WORD_UNDER ? VERB_UNDER : little_word == WORD_BEHIND ? VERB_BEHIND : VERB_NONE;
+    case WORD_CROSS: return typed("cross") ? VERB_CROSS : VERB_FOLLOW;
+    case WORD_TOGGLE_LIGHT: case WORD_TWIST: return VERB_TURN;
+    case WORD_PUSH: return VERB_PUSH;
+    case WORD_PULL: case WORD_LIFT: return VERB_PULL;
+    case WORD_KNOCK: case WORD_TAP: return VERB_KNOCK;
+    case WORD_BREAK: case WORD_ATTACK: case WORD_STRIKE: case WORD_KICK: return VERB_BREAK;
+    case WORD_EAT: case WORD_TASTE: return VERB_EAT;
+    case WORD_CONSUME_LIQUID: return VERB_DRINK;
+    case WORD_WAVE: return VERB_WAVE;
+    case WORD_THROW: return VERB_THROW;
+    case WORD_HOLD: return typed("wear") ? VERB_WEAR : VERB_TAKE;
+    default: return VERB_NONE;
+    }
+}
+
+int kind_reply(verb_group verb, const thing_here &t, bool plain) {
+    if (verb == VERB_NONE) return 0;
+    const auto &row = cells()[std::size_t(verb)];
+    reply_cell c = t.far ? row[FAR] : reply_cell{};
+    if (c.pair < 0) c = row[std::size_t(t.kind)];
+    if (c.pair < 0) return 0;
+    // Two phrasings of the reply: a draw picks one where the reply stands
+    // for one that drew, the first where it stands for a plain one.
+    int phrasing = 0;
+    if (!plain) phrasing = irand(2);
+    set_variant(c.text, 2 * c.pair + phrasing);
+    say_stop_typed(c.text, VAR_ARG2);
+    return 1;
+}

@@ -1,0 +1,149 @@
+// What each thing a look names is: the kind of every thing word of the game
+// (its default wherever it is named), and the lookup that reads a region's
+// table over it for the place here (game/things.h).
+#include <array>
+
+#include "game.h"
+
+namespace {
+
+// The kinds of the game's thing words, objects and places, wherever they
+// are named. A word shared by several things ("river" and "stream" are one
+// word) has the kind of the commonest; a place's row says otherwise where it
+// differs.
+struct kind_words {
+    thing_kind kind;
+    std::initializer_list<int> words;
+};
+
+const kind_words DEFAULT_KINDS[] = {
+    {KIND_WAY,
+     {OBJ_BRIDGE, OBJ_LADDER, OBJ_SPAN, OBJ_STAIRCASE, OBJ_STEPS, PLACE_COLONNADE, PLACE_CORRIDOR,
+      PLACE_CRAWL_CROSSING, PLACE_CROSSROADS, PLACE_CROSSWAY, PLACE_CROSSWAYS, PLACE_DESCENT, PLACE_FOOTBRIDGE,
+      PLACE_NARROWS, PLACE_PATH, PLACE_ROAD, PLACE_SLANT, PLACE_SLIDE, PLACE_SQUEEZE, PLACE_STAIRHEAD,
+      PLACE_STAIRWAY, PLACE_START, PLACE_WALKWAY, PLACE_WEST_END_OF_GALLERY, PLACE_WINDOW_JUNCTION, WORD_BEND,
+      WORD_CATWALK, WORD_CAUSEWAY, WORD_CRAWL, WORD_FOOTPATH, WORD_HANDHOLDS, WORD_INCLINE, WORD_LANDING,
+      WORD_LEDGE, WORD_PASSAGE, WORD_RAMP, WORD_RUNGS, WORD_SPIRAL, WORD_STAIRS, WORD_TRACK, WORD_TRAIL,
+      WORD_TUNNEL}},
+    {KIND_OPENING,
+     {OBJ_CHASM, OBJ_CHUTE, OBJ_GORGE, OBJ_OUTLET, OBJ_RAVINE, OBJ_RIFT, PLACE_BURROW, PLACE_CLEFT, PLACE_FISSURE,
+      PLACE_FLUE, PLACE_PIT, PLACE_VENTS, WORD_ARCHWAY, WORD_ARROWSLITS, WORD_CHIMNEY, WORD_CRACK, WORD_CRANNY,
+      WORD_CREVICE, WORD_DOORWAY, WORD_ENTRANCE, WORD_ENTRY, WORD_GULLY, WORD_HOLE, WORD_HOLLOW, WORD_KEYHOLE,
+      WORD_LOOPHOLE, WORD_OPENING, WORD_SINKHOLE, WORD_SLOT, WORD_STAIRWELL, WORD_WINDOW}},
+    {KIND_WATER,
+     {OBJ_LIQUID_1, PLACE_FALLS_NOOK, PLACE_FAR_SHORE, PLACE_SLUICE, PLACE_BOTTOM_OF_FALL, WORD_CISTERN,
+      WORD_CURRENT, WORD_POOL, WORD_PUDDLE, WORD_RIPPLES, WORD_SPRAY, WORD_SPRING, WORD_STREAM, WORD_WATERS,
+      WORD_WAVE, WORD_SOURCE}},
+    {KIND_WRITING,
+     {OBJ_CARVING, OBJ_GLYPHS, OBJ_LETTERING, OBJ_MARKS, OBJ_NOTICE, OBJ_PLAQUE, OBJ_SCRATCHES, OBJ_SIGN, OBJ_TABLET,
+      PLACE_CARVINGS, WORD_GLYPHWORK, WORD_GRAFFITI, WORD_INSCRIPTION, WORD_LETTERS, WORD_SCRAWL, WORD_WORDS}},
+    {KIND_SKY, {WORD_SKY, WORD_SKYLINE}},
+    {KIND_OVERHEAD, {PLACE_CEILING, PLACE_WELL_HEAD, WORD_CANOPY, WORD_OVERHANG}},
+    {KIND_WALL,
+     {PLACE_PRECIPICE, PLACE_RIM, PLACE_UNDERCUT, WORD_BATTLEMENTS, WORD_BLUFF, WORD_BRINK, WORD_BUTTRESSES,
+      WORD_CLIFF, WORD_STRATA, WORD_WAINSCOT, WORD_WALL}},
+    {KIND_GROUND,
+     {WORD_DIRT, WORD_DUNE, WORD_DUST, WORD_FLAGSTONE, WORD_FLOOR, WORD_GRASS, WORD_SAND, WORD_SHORE, WORD_SLIME,
+      WORD_SURFACE}},
+    {KIND_LAND,
+     {PLACE_DELL, PLACE_LOOKOUT_POINT, PLACE_MIRE, PLACE_SLOPE, PLACE_SUMMIT, PLACE_UPPER_TERRACE, PLACE_VALLEY,
+      PLACE_YARD, PLACE_WOODSIDE, WORD_FIELD, WORD_ISLET, WORD_TERRACES, WORD_BANK, WORD_ROLL}},
+    {KIND_STONE,
+     {OBJ_RUNE_SLAB, PLACE_PINNACLE, WORD_BASALT, WORD_OUTCROP, WORD_PEBBLES, WORD_ROCK, WORD_ROCKFALL, WORD_STONE,
+      WORD_STONES, WORD_STONEWORK}},
+    {KIND_GROWTH,
+     {OBJ_CREEPER, OBJ_CUSHION, OBJ_FRONDS, OBJ_PLANT, OBJ_REEDS, OBJ_TENDRILS, OBJ_TREE, OBJ_VINE,
+      PLACE_EAST_THICKET, PLACE_TANGLE_362, WORD_BOUGH, WORD_BRAMBLE, WORD_BRANCH, WORD_FLOWERS, WORD_FOREST,
+      WORD_GREENERY, WORD_LEAVES, WORD_ROOTS, WORD_RUSHES, WORD_THORNS, WORD_TOPIARY, WORD_TRUNK, WORD_VINES}},
+    {KIND_BUILT,
+     {OBJ_ALTAR, OBJ_BEAM, OBJ_BOOTH, OBJ_CAIRN, OBJ_COVER, OBJ_DAIS, OBJ_DOOR, OBJ_FONT, OBJ_GATE, OBJ_GRILLE,
+      OBJ_HOARD_DOORS, OBJ_PORTCULLIS, OBJ_SPIRE, OBJ_TRAPDOOR, OBJ_WINCH, PLACE_BASTION, PLACE_DEPOSIT,
+      PLACE_GATEHOUSE, PLACE_GATEWAY, PLACE_GRATE, PLACE_SHRINE, PLACE_BASIN, PLACE_TAPESTRY_ROOM, WORD_ARCH,
+      WORD_BALCONY, WORD_BENCH, WORD_COLUMNS, WORD_CORNICE, WORD_FENCE, WORD_FLOODGATE, WORD_FRIEZE, WORD_GRATING,
+      WORD_HINGES, WORD_KEYSTONE, WORD_LID, WORD_MURAL, WORD_PEG, WORD_PILLAR, WORD_PIPE, WORD_PLANKS,
+      WORD_PLINTH, WORD_RAILING, WORD_RELIEFS, WORD_SHELF, WORD_STILE, WORD_SUNDIAL, WORD_TABLE, WORD_THRONE,
+      WORD_TILES, WORD_TROUGH, WORD_WINDLASS, WORD_ROPE, WORD_SPOUT, WORD_TAP, WORD_MARKER, WORD_BOARD,
+      WORD_WARRIOR}},
+    {KIND_FORMATION,
+     {OBJ_CRYSTAL, OBJ_VEIN, WORD_FLOWSTONE, WORD_FORMATIONS, WORD_STALAGMITES, WORD_DRAPES}},
+    {KIND_LIGHT, {OBJ_GLIMMER, WORD_GLEAM, WORD_GLINT, WORD_LIGHT, WORD_SHADOWS, WORD_WATCHFIRE}},
+    {KIND_SOUND, {WORD_ECHO, WORD_HUM, WORD_HUSH, WORD_MURMUR}},
+    {KIND_AIR, {PLACE_DARK_NOOK, WORD_AIR, WORD_MIST, WORD_SCENT, WORD_SMELL, WORD_SMOKE, WORD_WIND}},
+    {KIND_CREATURE, {OBJ_NEST, OBJ_SPIDER}},
+    {KIND_ROOM,
+     {PLACE_ANTECHAMBER, PLACE_BOLTHOLE, PLACE_CLOSET, PLACE_COVE, PLACE_DEN_MOUTH, PLACE_EYRIE, PLACE_GLINT_GROTTO,
+      PLACE_LABYRINTH_673, PLACE_LAKESIDE_CHAMBER, PLACE_RECESS, PLACE_SANCTUM, PLACE_SCRAWLED_CORNER,
+      PLACE_STEPWELL, PLACE_STREAMBED, PLACE_TABLET_ALCOVE, PLACE_THRESHOLD, PLACE_UNDERCROFT, PLACE_WARREN_227,
+      PLACE_WATCHPOST, PLACE_DRUM_CHAMBER, PLACE_HOARD, PLACE_BLIND_POCKET, WORD_CAVERN, WORD_CUBBY, WORD_DEPTHS,
+      WORD_HALL, WORD_HERE, WORD_LOOKOUT, WORD_MAZE, WORD_NICHES, WORD_NOOK}},
+    {KIND_DEBRIS, {OBJ_BAIT, OBJ_HEAP, OBJ_SHARDS, WORD_BONES}},
+};
+
+// The kinds by refno, made from the lists once.
+const std::array<thing_kind, LAST_WORD + 1> &kinds_by_refno() {
+    static const std::array<thing_kind, LAST_WORD + 1> k = [] {
+        std::array<thing_kind, LAST_WORD + 1> a{};
+        for (const kind_words &g : DEFAULT_KINDS)
+            for (int w : g.words) a[std::size_t(w)] = g.kind;
+        return a;
+    }();
+    return k;
+}
+
+// Sky and roofs are out of reach unless a place says otherwise.
+bool far_by_kind(thing_kind k) { return k == KIND_SKY || k == KIND_OVERHEAD; }
+
+// The regions' tables, by address (each is defined in its place file).
+const std::span<const things::row> *const REGION_TABLES[] = {
+    &things::SURFACE_THINGS,  &things::THICKET_THINGS,   &things::TANGLE_THINGS,   &things::RIVER_THINGS,
+    &things::BRIDGE_THINGS,   &things::HATCH_THINGS,     &things::VAULT_THINGS,    &things::WAYS_THINGS,
+    &things::WARREN_THINGS,   &things::STAIR_THINGS,     &things::LADDER_THINGS,   &things::GALLERY_THINGS,
+    &things::POOLS_THINGS,    &things::CHESTS_THINGS,    &things::BEYOND_THINGS,   &things::RIDDLED_THINGS,
+    &things::LABYRINTH_THINGS, &things::CORRIDOR_THINGS, &things::END_THINGS,      &things::RING_THINGS,
+    &things::DUNES_THINGS,    &things::CHAINS_THINGS,
+};
+
+// Whether row r holds for word w at the place here.
+bool holds(const things::row &r, int w) {
+    const int h = here();
+    if (h < r.first || h > r.last) return false;
+    bool named = false;
+    for (int i = 0; i < r.n; i++) named |= r.words[std::size_t(i)] == w;
+    if (!named) return false;
+    return !r.tested || r.test();
+}
+
+// The first row of the tables for w here, or null.
+const things::row *row_for(int w) {
+    for (const std::span<const things::row> *t : REGION_TABLES)
+        for (const things::row &r : *t)
+            if (holds(r, w)) return &r;
+    return nullptr;
+}
+
+}  // namespace
+
+thing_kind default_kind(int w) {
+    if (w < 0 || w > LAST_WORD) return KIND_THING;
+    return kinds_by_refno()[std::size_t(w)];
+}
+
+thing_here thing_of(int w) {
+    thing_here t;
+    t.kind = default_kind(w);
+    if (const things::row *r = row_for(w)) {
+        if (r->kind != KIND_THING) t.kind = r->kind;
+        t.lead = {r->lead[0], r->lead[1]};
+        t.text = r->text;
+        t.worn = r->worn;
+        t.far = r->in_reach == things::reach::kind ? far_by_kind(t.kind) : r->in_reach == things::reach::far;
+    } else {
+        t.far = far_by_kind(t.kind);
+    }
+    return t;
+}
+
+int table_names(int w) {
+    const things::row *r = row_for(w);
+    return r && r->shown;
+}

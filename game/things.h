@@ -1,0 +1,191 @@
+// The things a place's look names, in one table: what each thing is (its
+// kind) and what its kind needs to answer a verb: where a way leads, what a
+// writing reads, whether the thing is in reach. A word has a kind wherever
+// it is named (game/shared/things.cpp, `default_kind`); a region's table
+// (one at the end of each file of game/places/) says what differs at one of
+// its places: a way's leads, a writing's text, a thing out of reach or a
+// kind of its own, and the things that the lines a description adds name.
+// Every verb reads the table through `thing_of`; the replies by kind and
+// verb are in game/shared/kind_replies.cpp.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+
+#include "proc.h"
+#include "rows.h"
+
+enum thing_kind : uint8_t {
+    KIND_THING,      // nothing known of it: the verb's own stock reply
+    KIND_WAY,        // a way one walks along: path, passage, lane, road, stair, ledge, bridge, ladder ...
+    KIND_OPENING,    // a way in or through: hole, crack, gap, mouth, doorway, window, shaft, crevice ...
+    KIND_WATER,      // stream, river, pool, falls, spray, spring, lake, ford, water
+    KIND_WRITING,    // carving, letters, glyphs, scrawl, inscription, runes, sign, a word cut in stone
+    KIND_SKY,        // sky, clouds, sun, stars: far above
+    KIND_OVERHEAD,   // roof, ceiling: above, out of reach unless the table says otherwise
+    KIND_WALL,       // wall, cliff, face, side, precipice, buttress: standing rock
+    KIND_GROUND,     // floor, ground, grass, sand, dirt, mud, dust, gravel, shingle
+    KIND_LAND,       // field, meadow, heath, hills, valley: the country itself
+    KIND_STONE,      // rock, boulder, stones, rubble, slab, outcrop, crag, scree
+    KIND_GROWTH,     // tree, bush, thicket, bracken, ferns, flowers, moss, roots, vines, woods
+    KIND_BUILT,      // door, gate, arch, pillar, bench, altar, wheel, chain, grating, cairn ...: made by hands
+    KIND_FORMATION,  // stalactites, stalagmites, crystals, flowstone, icicles, veins of ore
+    KIND_LIGHT,      // light, glow, gleam, glint, glimmer, sunlight, shadows
+    KIND_SOUND,      // murmur, roar, hiss, echo, rumble, boom, drip
+    KIND_AIR,        // air, breeze, draught, wind, mist, fumes, smoke, steam, smell, darkness
+    KIND_CREATURE,   // sheep, birds, bats, fish: living things that are no objects of the game
+    KIND_ROOM,       // the place itself: chamber, room, cave, hall, grotto, dead end
+    KIND_DEBRIS,     // bones, litter, scraps, sweepings, ash, shards: loose worthless stuff
+    KIND_COUNT
+};
+
+// What the table holds for a thing at the place here.
+struct thing_here {
+    thing_kind kind = KIND_THING;
+    std::array<int, 2> lead{};  // a way's movement words (0: none); two when it leads two ways
+    int text = 0;               // a writing: the text it reads as (0: none)
+    bool worn = false;          // a writing worn past reading
+    bool far = false;           // out of reach
+};
+
+// What the table holds for word, object or place w at the place here.
+thing_here thing_of(int w);
+
+// The kind of word, object or place w wherever no place's row says otherwise.
+thing_kind default_kind(int w);
+
+// The verbs that answer a thing by its kind (game/shared/kind_replies.cpp).
+enum verb_group : uint8_t {
+    VERB_TAKE, VERB_CLIMB, VERB_ENTER, VERB_OPEN, VERB_READ, VERB_TOUCH, VERB_SEARCH, VERB_LISTEN, VERB_SMELL,
+    VERB_UNDER, VERB_BEHIND, VERB_FOLLOW, VERB_CROSS, VERB_TURN, VERB_PUSH, VERB_PULL, VERB_KNOCK, VERB_BREAK,
+    VERB_EAT, VERB_DRINK, VERB_WAVE, VERB_THROW, VERB_WEAR, VERB_COUNT,
+    VERB_NONE = VERB_COUNT
+};
+// The verb of the command as it answers things ("cross" and "follow" are
+// one word, told apart as typed; "look under" is a verb of its own).
+verb_group verb_of_command();
+// Says the verb's reply to thing t (the command's second word) by its kind
+// and ends the turn; one draw picks the phrasing unless `plain`. 0 when the
+// verb has no reply for that kind: the caller says the verb's stock reply.
+int kind_reply(verb_group verb, const thing_here &t, bool plain);
+
+// A verb of going (follow, cross, climb, enter, take, go) on thing t, which
+// leads somewhere (game/turn/dispatch.cpp).
+bool goes_along(verb_group verb, const thing_here &t);
+// Goes where way t leads: its movement word alone, through the place's own
+// rows and guards; a way that leads two ways names both and asks which.
+void go_along(const thing_here &t);
+// Runs the command as the movement word `way` alone, as if typed: the place
+// here, then the word; the turn ends.
+int go_the_way(int way);
+
+// Whether a row of the table names w at the place here: a thing that a line
+// the description adds prints (the look's own words are read from its text).
+int table_names(int w);
+
+namespace things {
+
+constexpr int MAX_THING_WORDS = 8;
+enum class reach : uint8_t { kind, near, far };
+
+// A row of a region's table: the places it holds for (one, or a run of
+// look-alike places), the thing's words, and what differs there.
+struct row {
+    int16_t first = 0, last = 0;
+    uint8_t n = 0;
+    std::array<int16_t, MAX_THING_WORDS> words{};
+    thing_kind kind = KIND_THING;  // KIND_THING: the words' own kinds
+    std::array<int16_t, 2> lead{};
+    int16_t text = 0;
+    bool worn = false;
+    reach in_reach = reach::kind;
+    bool shown = false;            // a line the description adds names it
+    rows::test_fn test = nullptr;  // the row holds only while this holds
+    bool tested = false;
+
+    // Where a way leads: one movement word, or two for a way that leads two ways.
+    constexpr row leads(rows::word_no a) const {
+        row r = *this;
+        r.lead = {int16_t(a.n), 0};
+        return r;
+    }
+    constexpr row leads(rows::word_no a, rows::word_no b) const {
+        row r = *this;
+        r.lead = {int16_t(a.n), int16_t(b.n)};
+        return r;
+    }
+    // What a writing reads as; or that it is worn past reading.
+    constexpr row reads(rows::text_no t) const {
+        row r = *this;
+        r.text = int16_t(t.n);
+        return r;
+    }
+    constexpr row worn_away() const {
+        row r = *this;
+        r.worn = true;
+        return r;
+    }
+    constexpr row out_of_reach() const {
+        row r = *this;
+        r.in_reach = reach::far;
+        return r;
+    }
+    constexpr row within_reach() const {
+        row r = *this;
+        r.in_reach = reach::near;
+        return r;
+    }
+    // The line a description adds (not the look's own text) names it.
+    constexpr row added_by_description() const {
+        row r = *this;
+        r.shown = true;
+        return r;
+    }
+    // The row holds only while the test holds (a condition with the fold).
+    constexpr row when(rows::test_fn f) const {
+        row r = *this;
+        r.test = f;
+        r.tested = true;
+        return r;
+    }
+};
+
+// The places a row holds for.
+struct at {
+    int16_t first, last;
+    consteval at(rows::place_no p) : first(int16_t(p.n)), last(int16_t(p.n)) {}
+    consteval at(rows::place_no a, rows::place_no b) : first(int16_t(a.n)), last(int16_t(b.n)) {
+        if (b.n < a.n) throw "a run of places goes up";
+    }
+
+    // The thing of these words, of the given kind (KIND_THING: each word's own).
+    constexpr row thing(std::initializer_list<rows::word_no> w, thing_kind k = KIND_THING) const {
+        if (w.size() == 0 || w.size() > MAX_THING_WORDS) throw "a thing has 1 to 8 words";
+        row r;
+        r.first = first;
+        r.last = last;
+        for (rows::word_no x : w) r.words[r.n++] = int16_t(x.n);
+        r.kind = k;
+        return r;
+    }
+    constexpr row way(std::initializer_list<rows::word_no> w, rows::word_no lead) const {
+        return thing(w, KIND_WAY).leads(lead);
+    }
+    constexpr row way(std::initializer_list<rows::word_no> w, rows::word_no lead, rows::word_no lead2) const {
+        return thing(w, KIND_WAY).leads(lead, lead2);
+    }
+    constexpr row writing(std::initializer_list<rows::word_no> w, rows::text_no t) const {
+        return thing(w, KIND_WRITING).reads(t);
+    }
+};
+
+// The tables of the regions (each defined in its place file), read by
+// thing_of in this order.
+extern const std::span<const row> SURFACE_THINGS, THICKET_THINGS, TANGLE_THINGS, RIVER_THINGS, BRIDGE_THINGS,
+    HATCH_THINGS, VAULT_THINGS, WAYS_THINGS, WARREN_THINGS, STAIR_THINGS, LADDER_THINGS, GALLERY_THINGS, POOLS_THINGS,
+    CHESTS_THINGS, BEYOND_THINGS, RIDDLED_THINGS, LABYRINTH_THINGS, CORRIDOR_THINGS, END_THINGS, RING_THINGS,
+    DUNES_THINGS, CHAINS_THINGS;
+
+}  // namespace things
