@@ -36,7 +36,7 @@ void verb_reply(bool plain) {
         // game's chances fall as they did.
         if (!plain) irand(2);
         if (t.text)
-            say_stop(t.text);
+            say_stop_variant(t.text, t.text_variant);
         else
             say_stop_typed(TEXT_WORN_PAST_READING, VAR_ARG2);
         return;
