@@ -35,17 +35,22 @@ bool words_are_moveto_list(const packed_row &r) {
     return (r.kind == op::move && r.b >= 0) || r.kind == op::move_held_words;
 }
 
+// A way or an opening is a way in, whatever move the word "in" takes.
+bool is_a_way_in(int x) {
+    const thing_kind k = thing_of(x).kind;
+    return k == KIND_WAY || k == KIND_OPENING;
+}
+
 // "enter X" (or "in X"), X a thing: a move that the word "in" takes goes
 // into X only when X is one of its words as well (enter the cottage, not
-// the sky). A chamber names no chamber in particular: it is whichever the
-// way in leads to; nor does a passage, a tunnel or a crawl: the way in is
-// one. Taken apart from the move's own test, which either word
-// passes.
+// the sky or the stream). A chamber names no chamber in particular: it is
+// whichever the way in leads to; nor does a way or an opening (a passage,
+// the steps, a crawl): the way in is one. Taken apart from the move's own
+// test, which either word passes.
 bool enters_something_else(const table_view &t, const packed_row &r) {
     const int x = arg2();
-    if (arg1() != WORD_IN || x < FIRST_OBJECT || x == PLACE_LAKESIDE_CHAMBER ||
-        (x >= FIRST_WORD && !is_motion_word(x) && !is_any_thing_word(x)) || x == WORD_PASSAGE || x == WORD_TUNNEL ||
-        x == WORD_CRAWL)
+    if (arg1() != WORD_IN || x < FIRST_OBJECT || x == PLACE_LAKESIDE_CHAMBER || is_a_way_in(x) ||
+        (x >= FIRST_WORD && !is_motion_word(x) && !is_any_thing_word(x)))
         return false;
     int w[MAX_WORDS];
     const int n = word_list(t, r, w);

@@ -45,7 +45,8 @@ enum thing_kind : uint8_t {
 struct thing_here {
     thing_kind kind = KIND_THING;
     std::array<int, 2> lead{};  // a way's movement words (0: none); two when it leads two ways
-    int text = 0;               // a writing: the text it reads as (0: none)
+    int text = 0;               // a writing: the text it reads as (0: none), in variant text_variant
+    int text_variant = 0;
     bool worn = false;          // a writing worn past reading
     bool far = false;           // out of reach
 };
@@ -99,6 +100,7 @@ struct row {
     thing_kind kind = KIND_THING;  // KIND_THING: the words' own kinds
     std::array<int16_t, 2> lead{};
     int16_t text = 0;
+    uint8_t text_variant = 0;
     bool worn = false;
     reach in_reach = reach::kind;
     bool shown = false;            // a line the description adds names it
@@ -116,10 +118,12 @@ struct row {
         r.lead = {int16_t(a.n), int16_t(b.n)};
         return r;
     }
-    // What a writing reads as; or that it is worn past reading.
-    constexpr row reads(rows::text_no t) const {
+    // What a writing reads as (a plain text, in variant k); or that it is
+    // worn past reading.
+    constexpr row reads(rows::text_no t, int k = 0) const {
         row r = *this;
         r.text = int16_t(t.n);
+        r.text_variant = uint8_t(k);
         return r;
     }
     constexpr row worn_away() const {

@@ -36,7 +36,7 @@ void verb_reply(bool plain) {
         // game's chances fall as they did.
         if (!plain) irand(2);
         if (t.text)
-            say_stop(t.text);
+            say_stop_variant(t.text, t.text_variant);
         else
             say_stop_typed(TEXT_WORN_PAST_READING, VAR_ARG2);
         return;
@@ -91,7 +91,7 @@ int scenery(bool plain, bool named) {
 // end, the space one stands in) names it, unless the word typed was "here",
 // which is no thing; and so are its ways.
 int named_here(int w) {
-    if (w < FIRST_OBJECT || w > LAST_WORD || within(w, FIRST_WORD, WORD_IN - 1) || is_colour_word(w) ||
+    if (w < FIRST_OBJECT || w > LAST_WORD || within(w, FIRST_WORD, WORD_OUT) || is_colour_word(w) ||
         w == OBJ_ALL || w == OBJ_PRONOUN || w == OBJ_ALL_SCORING)
         return 0;
     if (w == WORD_HERE) return !typed("here");

@@ -135,6 +135,7 @@ thing_here thing_of(int w) {
         if (r->kind != KIND_THING) t.kind = r->kind;
         t.lead = {r->lead[0], r->lead[1]};
         t.text = r->text;
+        t.text_variant = r->text_variant;
         t.worn = r->worn;
         t.far = r->in_reach == things::reach::kind ? far_by_kind(t.kind) : r->in_reach == things::reach::far;
     } else {

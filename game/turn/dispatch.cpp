@@ -125,7 +125,9 @@ int lock_word() {
     return 0;
 }
 
-// The name of place 300 means no one chamber in particular.
+// The name of place 300 means no one chamber in particular: alone it is
+// answered; with another word, that word stands alone ("exit chamber" is
+// "exit", "read chamber" reading what is here).
 int chamber_word() {
     if (!cond(has(PLACE_LAKESIDE_CHAMBER))) return 0;
     if (cond(words() == 1)) {
@@ -140,15 +142,6 @@ int chamber_word() {
         return 0;
     }
     if (cond(arg1() == PLACE_LAKESIDE_CHAMBER)) swap_words();
-    // A chamber the place's look names is a thing there. Looking at the
-    // chamber one stands in is looking, and going into one is going: those
-    // stand alone. Entering one is taking the way in, if there is one, so
-    // that stands alone too, but keeps the chamber for the reply where there
-    // is none.
-    if (cond(named_here(PLACE_LAKESIDE_CHAMBER)).AND(!anyof(WORD_LOOK, WORD_GO, -1))) {
-        if (cond(has(WORD_IN))) value[VAR_COMMAND_STATUS] = 1;
-        return 0;
-    }
     value[VAR_ARG2] = 0;
     value[VAR_COMMAND_STATUS] = 1;
     return 0;

@@ -46,8 +46,9 @@ TEST_F(Scenery, WhatTheLookNamesAnswersEveryVerb) {
         {PLACE_DEPOSIT, nullptr, "turn tap", {SAY_STOP, 2078, 0}},
         // The light a place has, a word of lighting typed as a thing.
         {PLACE_INTRO, nullptr, "examine light", {TYPED_TEXT, 2291, VAR_ARG2}},
-        // A chamber the look names: any verb but those of looking and going.
-        {PLACE_BOLTHOLE, nullptr, "take chamber", {TYPED_TEXT, 3065, VAR_ARG2}},
+        // The chamber word stands aside from another word: "take chamber" is
+        // "take", which asks which thing.
+        {PLACE_BOLTHOLE, nullptr, "take chamber", {SAY_STOP, 2608, 0}},
         {PLACE_BOLTHOLE, nullptr, "enter chamber", {}, PLACE_CARVINGS},
         // A sound, a smell, named where the look names them, denied elsewhere.
         {PLACE_POOL_STAIR, nullptr, "examine roar", {TYPED_TEXT, 2291, VAR_ARG2}},

@@ -131,11 +131,15 @@ const computed_variant COMPUTED[] = {
     {"drink.cpp", "source_variant()", 5},                 // six springs
     {"events.cpp", "value[VAR_HINT_NUMBER]", 17},         // the highest hint of the table
     {"look.cpp", "here() - PLACE_DUNES_594", 617 - 594},  // the shifting dunes 594..617
+    {"kind_replies.cpp", "2 * c.pair + phrasing", 0},     // checked by KindReplies
     {"scenery.cpp", "v.plain", 7},                        // the eight verbs of the plain scenery reply
 };
 // Sites whose text is computed: the texts it can be.
 const std::map<std::string, std::vector<int>> COMPUTED_TEXTS = {
     {"sending.cpp:t", {1592, 1593}},
+    // The replies by kind: each text's variants are its verb's pairs, which
+    // KindReplies checks against the table.
+    {"kind_replies.cpp:c.text", {}},
 };
 
 // The game's source files.

@@ -53,7 +53,7 @@ TEST_F(ResumeProcess, LastTurnIsTheSameHoweverOftenTheGameIsResumed) {
         ASSERT_GT(g.pid, 0);
         EXPECT_EQ(g.finish(), 0);
         const std::string shown = text_of(out);
-        const size_t at = shown.find("Turn 2: long hall");
+        const size_t at = shown.find("Turn 2: hall");
         ASSERT_NE(at, std::string::npos) << shown;
         // The warning once, as the turn was played.
         EXPECT_EQ(shown.find("Your mouth is dry.", shown.find("Your mouth is dry.") + 1), std::string::npos)
