@@ -50,10 +50,15 @@
 //                   {name}) does not print the word typed, in the same
 //                   number ("take passages": "You can't take the passage.").
 //
-// What a thing is (a way and where it leads, a writing and its text) the
-// sweep takes from the look: a way word (path, passage, stair ...) whose
-// sentence in the look names a way on from here that moves the player (the
-// way's leads, where each goes), a writing word (letters, carving ...).
+// What a thing is the sweep asks the things' table where the look was made
+// (thing_of: a way or an opening and its leads, a writing and its text or
+// that it is worn), and the look where the table is silent: a way word
+// (path, passage, stair ...) whose clause in the look names a way on from
+// here that moves the player, a writing word (letters, carving ...), a
+// thing whose examine shows writing, and the climbs the look invites ("you
+// could climb down", "a ramp leads up"; also a way the table leads up or
+// down). Each lead is typed alone from the same state to learn where it
+// goes, or what it says when a guard holds it shut.
 //
 // It prints the counts by region and by verb, the classes of the replies
 // that pass by verb and the share of the stock line, the failing pairs by
@@ -106,6 +111,8 @@
 #include "play.h"
 #include "say.h"
 #include "state.h"
+#include "constants.h"
+#include "things.h"
 
 namespace {
 
@@ -144,6 +151,7 @@ const std::set<int> NOT_UNDERSTOOD = {
     1507,  // "What do you want to do with the {word}?"
     2713,  // "What do you want to follow?"
     1902,  // "Say what you want to do: "{word}" on its own is not enough."
+    1378,  // "Where do you want to {word}?" (go without its way: the thing not taken)
     1351,  // "There is nothing I can do with "{word}"." ... (another word of the command)
     2536,  // "I'm not sure what you mean by "{word}". Check the spelling?" (the same)
     1934,  // "More than one word I know begins with "{word}"." (the same)
@@ -167,6 +175,8 @@ const std::set<int> UNANSWERED = {
     1265,  // "You can't get in or out that way here. Say which way you want to go ..."
     1424,  // "I don't know how to get there from here." (the thing taken for a place to go to)
     1425,  // "You are there already." (the same)
+    2668,  // "You are here already." (the same)
+    1347,  // "You are already there." (the same)
 };
 
 // The stock lines: generic replies that neither deny the thing nor tell of
@@ -219,6 +229,7 @@ const std::set<int> STOCK = {
     1318,  // "You aren't carrying the {name}." (throw, wave)
     1715,  // "You can only hold what you are carrying." (wear, as hold)
     1869,  // "There is nothing to be gained by that."
+    1294,  // "You can't go {word} from here." (climb up or down, as up or down, where no way goes so)
     // What the listening word hears where the player stands (LISTENING).
     1418, 1447, 1448, 1970, 1971, 1972, 1973, 1974, 1975, 1976, 1977, 1978, 1979, 1980, 1981, 2110, 2111,
     2136, 2548, 2549, 2551, 2552, 2553, 2627, 2892, 2926, 3138, 3193, 3202, 3252,
@@ -316,7 +327,9 @@ std::string command_of(size_t v, const std::string &noun) {
     return noun.empty() ? VERBS[v].words : VERBS[v].words + " " + noun;
 }
 
-const int TEXT_THERE_ALREADY = 1425;
+// "You are there already" and the like: the thing taken for a place to go
+// to, the one the player stands in.
+const std::set<int> THERE_ALREADY = {1425, 2668, 1347};
 
 enum reply_class { STOCK_LINE, KIND_LINE, THING_LINE, MOVE, DENIED, NOT_READ, UNANSWERED_LINE, NCLASSES };
 const char *const CLASS_NAMES[NCLASSES] = {"stock", "kind", "thing", "move", "denied", "not understood", "unanswered"};
@@ -355,7 +368,7 @@ reply_class classify(const outcome &x, int place, bool travels, bool noun) {
         if (DENIALS.count(s.text)) return DENIED;
         // "You are there already": a verb that travels, to the place the
         // player stands in ("enter chamber" in the chamber).
-        if (s.text == TEXT_THERE_ALREADY && travels) return STOCK_LINE;
+        if (THERE_ALREADY.count(s.text) && travels) return STOCK_LINE;
         if (NOT_UNDERSTOOD.count(s.text)) return NOT_READ;
         if (UNANSWERED.count(s.text)) return UNANSWERED_LINE;
         if (STOCK.count(s.text)) return STOCK_LINE;
@@ -564,9 +577,10 @@ enum fit_kind { OTHER_THING, WAY, OPENING, WRITING };
 struct fit {
     fit_kind kind = OTHER_THING;
     std::vector<lead> leads;
-    int text = 0;        // the writing's text, when known
-    bool worn = false;   // worn past reading
-    bool bears = false;  // a thing of another kind that bears writing
+    bool table_leads = false;  // the leads are the things' table's (else the look's)
+    int text = 0;              // the writing's text, when known
+    bool worn = false;         // worn past reading
+    bool bears = false;        // a thing of another kind that bears writing
 };
 
 // The words for a way, an opening and a writing, and the compass and
@@ -642,6 +656,28 @@ fit fit_from_look(const std::string &noun, const std::string &sentence) {
     return f;
 }
 
+// What the things' table says of the thing (thing_of, where the look was
+// made) over what the look says: its kind, where the thing is a way or an
+// opening, a writing or of a kind of its own; its leads, which hold even
+// where a guard keeps them shut for now; a writing's text, or that it is
+// worn. Where the table gives no leads, those the look names stand.
+fit with_table(fit f, const thing_here &t, const world &w) {
+    if (t.kind == KIND_WAY) f.kind = WAY;
+    else if (t.kind == KIND_OPENING) f.kind = OPENING;
+    else if (t.kind == KIND_WRITING) f.kind = WRITING;
+    else if (t.kind != KIND_THING) f.kind = OTHER_THING;
+    if (t.lead[0]) {
+        f.leads.clear();
+        f.table_leads = true;
+        for (int l : t.lead)
+            if (l) f.leads.push_back({w.names.count(l) ? w.names.at(l) : std::to_string(l)});
+    }
+    f.text = t.text;
+    f.worn = t.worn;
+    if ((t.text || t.worn) && f.kind != WRITING) f.bears = true;
+    return f;
+}
+
 // The climbs a look invites, up and down: it says one can climb (clamber,
 // scramble) that way, or that a way leads, runs or goes that way; with the
 // sentence that says so.
@@ -714,7 +750,10 @@ bool says_back_other(const pair_result &p, const world &w) {
     for (const said &s : p.x.texts) {
         if (ASIDES.count(s.text) || !w.holders.count(s.text)) continue;
         if ((s.quals & SAY_NUMBER) || !(s.quals & (SAY_ARG | SAY_ARGVAR))) continue;
-        const bool entity = s.held >= FIRST_OBJECT && s.held <= LAST_WORD;
+        // A compass or vertical way a stock line names is the way the verb
+        // went ("You can't go up from here."), not the thing.
+        const bool entity = s.held >= FIRST_OBJECT && s.held <= LAST_WORD &&
+                            !(s.held >= WORD_NORTH && s.held <= WORD_DOWN);
         const bool stock = &s == answer && STOCK.count(s.text) && !LISTENING.count(s.text);
         if (s.held == KV_ARG2 || (entity && (s.held == p.x.word.refno || stock))) names = true;
     }
@@ -874,7 +913,13 @@ sweep_result run_sweep(const walkthrough &wt, const world &w, const lexicon &lx)
             if (typed_on == (uint64_t(1) << VERBS.size()) - 1) continue;
             if (!r.fits[place].count(noun)) {
                 fit made = fit_from_look(noun, sentence_naming(seen, noun));
-                follow_leads(*looked, made.leads, false);
+                const reading rd = read_in(*looked, noun);
+                if (rd.refno >= 0 && rd.exact) {
+                    thing_here t;
+                    in_state(*looked, [&] { t = thing_of(rd.refno); });
+                    made = with_table(made, t, w);
+                }
+                follow_leads(*looked, made.leads, made.table_leads);
                 r.fits[place].emplace(noun, made);
             }
             fit &f = r.fits[place].at(noun);
@@ -902,9 +947,17 @@ sweep_result run_sweep(const walkthrough &wt, const world &w, const lexicon &lx)
                 r.pairs.push_back(std::move(p));
             }
         }
-        // "climb up" and "climb down" alone, where the look invites them:
-        // they go where "up" and "down" go, or answer with a line of their own.
-        const invitation in = climbs_invited(seen);
+        // "climb up" and "climb down" alone, where the look invites them
+        // (or the table has a thing here lead up or down): they go where
+        // "up" and "down" go, or answer with a line of their own.
+        invitation in = climbs_invited(seen);
+        for (const auto &[noun, f] : r.fits[place])
+            for (const lead &l : f.leads) {
+                if (!f.table_leads) continue;
+                if (l.way == "up" && !in.up) in.up = true, in.up_sentence = "the table: the " + noun + " leads up";
+                if (l.way == "down" && !in.down)
+                    in.down = true, in.down_sentence = "the table: the " + noun + " leads down";
+            }
         if (in.up || in.down) r.invited.emplace(place, in);
         for (const size_t verb : {VERB_CLIMB_UP, VERB_CLIMB_DOWN}) {
             const bool up = verb == VERB_CLIMB_UP;
@@ -1406,18 +1459,19 @@ void check_words(findings &f, const lexicon &lx) {
 // What the sweep judged things to be: the ways whose look says where they
 // lead, the writings.
 std::string fit_summary(const sweep_result &r) {
-    int ways = 0, led = 0, two = 0, openings = 0, writings = 0;
+    int ways = 0, led = 0, by_table = 0, two = 0, openings = 0, writings = 0;
     for (const auto &[place, fits] : r.fits)
         for (const auto &[noun, f] : fits) {
             if (f.kind == WAY) ways++;
             if (f.kind == OPENING) openings++;
             if ((f.kind == WAY || f.kind == OPENING) && !f.leads.empty()) led++;
+            if ((f.kind == WAY || f.kind == OPENING) && f.table_leads) by_table++;
             if ((f.kind == WAY || f.kind == OPENING) && f.leads.size() > 1) two++;
             if (f.kind == WRITING || f.bears) writings++;
         }
-    return cell("Things judged by what they are: %d ways and %d openings, %d of them leading on from here (%d of "
-                "those two ways or more), %d writings; %zu places whose look invites a climb.\n",
-                ways, openings, led, two, writings, r.invited.size());
+    return cell("Things judged by what they are: %d ways and %d openings, %d of them leading on from here (%d by "
+                "the things' table, %d two ways or more), %d writings; %zu places whose look invites a climb.\n",
+                ways, openings, led, by_table, two, writings, r.invited.size());
 }
 
 // The head of the report: what was swept, and how long it took.
