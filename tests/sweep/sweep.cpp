@@ -108,6 +108,7 @@
 
 #include "game/prose_check.h"
 #include "lexicon.h"
+#include "looks.h"
 #include "play.h"
 #include "say.h"
 #include "state.h"
@@ -583,76 +584,19 @@ struct fit {
     bool bears = false;        // a thing of another kind that bears writing
 };
 
-// The words for a way, an opening and a writing, and the compass and
-// vertical ways as the look writes them.
-const std::set<std::string> WAY_WORDS = {
-    "path",    "passage", "lane",   "road",  "track",  "stair", "stairs", "staircase", "stairway", "steps", "tunnel",
-    "corridor", "gallery", "ledge", "crawl", "walk",   "bridge", "footbridge", "incline", "ramp", "ladder", "trail",
-    "causeway", "alley",  "avenue", "climb", "descent", "flight", "scramble"};
-const std::set<std::string> OPENING_WORDS = {"hole",    "crack", "gap",     "mouth",   "doorway",  "window",
-                                             "shaft",   "chimney", "crevice", "fissure", "entrance", "opening",
-                                             "archway", "cleft", "tunnel-mouth"};
-const std::set<std::string> WRITING_WORDS = {"carving", "letters", "lettering", "glyphs", "scrawl", "inscription",
-                                             "runes",   "sign",    "word",      "graffiti", "writing", "words"};
-const std::map<std::string, std::string> WAY_WORDS_TYPED = {
-    {"north", "n"},      {"south", "s"},      {"east", "e"},       {"west", "w"},       {"northeast", "ne"},
-    {"north-east", "ne"}, {"northwest", "nw"}, {"north-west", "nw"}, {"southeast", "se"}, {"south-east", "se"},
-    {"southwest", "sw"}, {"south-west", "sw"}, {"up", "u"},         {"upward", "u"},     {"upwards", "u"},
-    {"down", "d"},       {"downward", "d"},   {"downwards", "d"}};
-
-// The words of an examine reply that show writing on the thing.
-const std::set<std::string> WRITING_SHOWN = {"carving", "carvings",    "letters",      "lettering", "glyphs",
-                                             "scrawl",  "scrawls",     "inscription",  "inscriptions", "runes",
-                                             "graffiti", "writing"};
-
-// Whether an examine reply shows writing on the thing: a word for writing,
-// not said to be missing ("no writing", "without any letters").
-bool shows_writing(const std::string &reply) {
-    const std::vector<token> ts = tokens(reply);
-    for (size_t i = 0; i < ts.size(); i++) {
-        if (!WRITING_SHOWN.count(ts[i].word)) continue;
-        bool missing = false;
-        for (size_t back = 1; back <= 2 && back <= i; back++)
-            if (ts[i - back].word == "no" || ts[i - back].word == "any" || ts[i - back].word == "without") missing = true;
-        if (!missing) return true;
-    }
-    return false;
-}
-
-// A word of a list, or its singular there ("passages", "carvings").
-bool one_of(const std::set<std::string> &words, const std::string &w) {
-    return words.count(w) || (w.size() > 3 && w.back() == 's' && words.count(w.substr(0, w.size() - 1)));
-}
-
 // What the look says of the thing `noun`, named in `sentence`: a way or an
-// opening, with the ways on that the sentence gives it (each a lead to
-// try): the compass ways of its clause before it ("to the east a
-// doorway"), and the ways after it up to the next way or opening that
-// begins a clause of its own ("a passage goes south, a crack opens to the
-// east"); or a writing.
+// opening and the ways on that the sentence gives it (each a lead to try),
+// or a writing (looks.h).
 fit fit_from_look(const std::string &noun, const std::string &sentence) {
     fit f;
-    if (one_of(WRITING_WORDS, noun)) f.kind = WRITING;
-    else if (one_of(WAY_WORDS, noun)) f.kind = WAY;
-    else if (one_of(OPENING_WORDS, noun)) f.kind = OPENING;
-    if (f.kind != WAY && f.kind != OPENING) return f;
-    const std::vector<token> ts = tokens(sentence);
-    size_t at = 0;
-    while (at < ts.size() && ts[at].word != noun) at++;
-    if (at == ts.size()) return f;
-    size_t from = at;
-    while (from > 0 && ts[from - 1].joined_to_next) from--;
-    size_t to = at + 1;
-    for (bool new_clause = !ts[at].joined_to_next; to < ts.size(); to++) {
-        if (new_clause && (one_of(WAY_WORDS, ts[to].word) || one_of(OPENING_WORDS, ts[to].word))) break;
-        if (!ts[to].joined_to_next) new_clause = true;
+    switch (named_kind(noun)) {
+    case NAMED_WAY: f.kind = WAY; break;
+    case NAMED_OPENING: f.kind = OPENING; break;
+    case NAMED_WRITING: f.kind = WRITING; break;
+    case NAMED_THING: break;
     }
-    std::set<std::string> typed;
-    for (size_t i = from; i < to; i++) {
-        const auto way = WAY_WORDS_TYPED.find(ts[i].word);
-        if (way == WAY_WORDS_TYPED.end() || (i < at && (way->second == "u" || way->second == "d"))) continue;
-        if (typed.insert(way->second).second) f.leads.push_back({way->second});
-    }
+    if (f.kind == WAY || f.kind == OPENING)
+        for (const std::string &way : ways_given(noun, sentence)) f.leads.push_back({way});
     return f;
 }
 
@@ -676,46 +620,6 @@ fit with_table(fit f, const thing_here &t, const world &w) {
     f.worn = t.worn;
     if ((t.text || t.worn) && f.kind != WRITING) f.bears = true;
     return f;
-}
-
-// The climbs a look invites, up and down: it says one can climb (clamber,
-// scramble) that way, or that a way leads, runs or goes that way; with the
-// sentence that says so.
-struct invitation {
-    bool up = false, down = false;
-    std::string up_sentence, down_sentence;
-};
-
-invitation climbs_invited(const std::string &look) {
-    static const std::regex up(
-        R"(\b(climb|climbs|climbing|clamber|clambers|scramble|scrambles)\b[^.;:!?]*\bup\b|\b(lead|leads|run|runs|go|goes|wind|winds|rise|rises)( steeply)? up(wards?)?\b)",
-        std::regex::icase);
-    static const std::regex down(
-        R"(\b(climb|climbs|climbing|clamber|clambers|scramble|scrambles)\b[^.;:!?]*\bdown\b|\b(lead|leads|run|runs|go|goes|wind|winds|descend|descends|drop|drops)( steeply)? down(wards?)?\b)",
-        std::regex::icase);
-    invitation in;
-    size_t from = 0;
-    while (from < look.size()) {
-        size_t to = look.find_first_of(".!?", from);
-        to = to == std::string::npos ? look.size() : to + 1;
-        std::string sentence = look.substr(from, to - from);
-        for (char &c : sentence)
-            if (c == '\n') c = ' ';
-        const size_t a = sentence.find_first_not_of(' ');
-        sentence = a == std::string::npos ? "" : sentence.substr(a);
-        // Not where the look says the way cannot be climbed, nor where it
-        // is water that goes down.
-        static const char *const NOT_A_CLIMB[] = {"nothing could climb", "too steep and smooth to climb",
-                                                  "water runs down", "water goes down"};
-        bool invites = true;
-        for (const char *n : NOT_A_CLIMB)
-            if (sentence.find(n) != std::string::npos) invites = false;
-        if (!invites) sentence.clear();
-        if (!in.up && std::regex_search(sentence, up)) in.up = true, in.up_sentence = sentence;
-        if (!in.down && std::regex_search(sentence, down)) in.down = true, in.down_sentence = sentence;
-        from = to;
-    }
-    return in;
 }
 
 // Whether a reply goes where the thing leads: to the place a lead goes to,
