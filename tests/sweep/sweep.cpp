@@ -323,7 +323,8 @@ const std::vector<verb_phrase> VERBS = {
     {"climb down", true, ALONG},
     {"go along", true, ALONG},
 };
-const size_t VERB_EXAMINE = 0, VERB_READ = 5, VERB_CLIMB_UP = 29, VERB_CLIMB_DOWN = 30;
+const size_t VERB_EXAMINE = 0, VERB_READ = 5, VERB_LOOK_UNDER = 11, VERB_LOOK_BEHIND = 27, VERB_CLIMB_UP = 29,
+             VERB_CLIMB_DOWN = 30;
 std::string command_of(size_t v, const std::string &noun) {
     return noun.empty() ? VERBS[v].words : VERBS[v].words + " " + noun;
 }
@@ -1378,6 +1379,24 @@ std::string fit_summary(const sweep_result &r) {
                 ways, openings, led, by_table, two, writings, r.invited.size());
 }
 
+// How many replies to "look under" and "look behind" are the examine's
+// reply to the same thing, word for word, of how many.
+std::string under_and_behind(const sweep_result &r) {
+    std::map<std::pair<int, std::string>, const std::string *> examined;
+    for (const pair_result &p : r.pairs)
+        if (p.verb == VERB_EXAMINE) examined[{p.place, p.noun}] = &p.x.reply;
+    int same[2] = {}, all[2] = {};
+    for (const pair_result &p : r.pairs) {
+        if (p.verb != VERB_LOOK_UNDER && p.verb != VERB_LOOK_BEHIND) continue;
+        const int i = p.verb == VERB_LOOK_BEHIND;
+        const auto e = examined.find({p.place, p.noun});
+        all[i]++;
+        if (e != examined.end() && *e->second == p.x.reply) same[i]++;
+    }
+    return cell("\"look under\" answers as \"examine\" does in %d pairs of %d, \"look behind\" in %d of %d.\n", same[0],
+                all[0], same[1], all[1]);
+}
+
 // The head of the report: what was swept, and how long it took.
 std::string heading(const findings &f) {
     const sweep_result &r = f.r;
@@ -1393,7 +1412,7 @@ std::string heading(const findings &f) {
         out << " Not reached:";
         for (int p : missed) out << " " << p << " (" << f.w.places.at(p).name << ")";
     }
-    out << "\n" << fit_summary(r);
+    out << "\n" << fit_summary(r) << under_and_behind(r);
     return out.str();
 }
 
