@@ -97,12 +97,26 @@ int under_or_behind() {
     return 0;
 }
 
+// Smelling: the two places with a smell of their own; a thing the look
+// names, as what it is; else nothing new.
 int smell_word() {
     if (!cond(has(WORD_SMELL))) return 0;
-    if (cond(here() == PLACE_PLANT_HOLLOW).OR(here() == PLACE_CREEPER_HALL))
+    if (cond(here() == PLACE_PLANT_HOLLOW).OR(here() == PLACE_CREEPER_HALL)) {
         say_stop(2800);
-    else
-        say_stop(1377);
+        return 0;
+    }
+    // The smelling word takes its thing as typed: the thing is looked up.
+    if (cond(words() == 2).AND(arg1() == WORD_SMELL)) {
+        const int thing = typed_refno(arg2_word);
+        if (thing > 0 && named_here(thing)) {
+            const int typed = value[VAR_ARG2];
+            value[VAR_ARG2] = thing;
+            scenery_reply();
+            value[VAR_ARG2] = typed;
+            if (loop) return 0;
+        }
+    }
+    say_stop(1377);
     return 0;
 }
 
@@ -787,6 +801,20 @@ int maze_word() {
     return 0;
 }
 
+// Looking under or behind a thing the look names, or an object near: what
+// is under or behind it, by its kind, before the place's look answers the
+// thing itself (its rows read "look under X" as "look X").
+int under_or_behind_a_thing() {
+    if (!cond(has(WORD_LOOK)).AND(words() == 2)) return 0;
+    if (little_word != WORD_UNDER && little_word != WORD_BEHIND) return 0;
+    if (!cond(named_here(arg2())).OR(near(arg2()))) return 0;
+    const thing_here t = thing_of(arg2());
+    if (kind_reply(verb_of_command(), t, true)) return 0;
+    set_variant(TEXT_NOTHING_UNDER_OR_BEHIND, little_word == WORD_UNDER ? 0 : 1);
+    say_stop_typed(TEXT_NOTHING_UNDER_OR_BEHIND, VAR_ARG2);
+    return 0;
+}
+
 // A command that no row of the place took: climbing up or down, or a verb
 // of going on a way the place names whose leads the things' table knows.
 int along_a_way() {
@@ -1053,7 +1081,7 @@ constexpr game_proc steps[] = {
     // The place procedure, the word procedure and the last replies.
     per_command_variables, plant_words, token_word, pinion_word, finial_word, doorway_word,
     crevice_word, jar_and_firefly, go_west_count, reversed_directions, colour_words, maze_word,
-    place_procedure, stone_word, jump_with_word, reversed_directions, place_as_verb, end_game_calls,
+    under_or_behind_a_thing, place_procedure, stone_word, jump_with_word, reversed_directions, place_as_verb, end_game_calls,
     trapdoor_and_staff, carvings_named, statue_word, count_word, riches_word, smoke_and_scent,
     winder_and_nectar, murmur_word, spray_at_hazard, feather_in_vial, word_procedure, mirror_flags,
     drop_rest_of_line, object_not_here, fallback,
