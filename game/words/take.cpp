@@ -305,6 +305,10 @@ int p927() {
         say_stop(1715);
         return 0;
     }
+    if (cond(arg2() == here())) {
+        say_stop(1425);
+        return 0;
+    }
     if (cond(bitest(arg2(), FLAG_IS_OBJECT)).AND(near(arg2()))) {
         if (cond(carried(arg2())))
             say_stop_typed(1314, VAR_ARG2);
@@ -312,13 +316,8 @@ int p927() {
             say_stop(1715);
         return 0;
     }
-    // A thing the look names (the place itself among them) is answered as
-    // what it is.
+    // A thing the look names is answered as what it is.
     if (scenery_reply_plain()) return 0;
-    if (cond(arg2() == here())) {
-        say_stop(1425);
-        return 0;
-    }
     say_stop(1759);
     return 0;
 }
