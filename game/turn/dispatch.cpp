@@ -81,6 +81,15 @@ int word_order() {
     return 0;
 }
 
+// "Tap" before a thing is knocking on it ("tap rock"), the word kept as
+// typed; the cottage's tap is a thing of its own, and so is its water.
+int tap_a_thing() {
+    if (cond(words() == 2).AND(arg1() == WORD_TAP).AND(arg2() != WORD_TAP).AND(arg2() != OBJ_LIQUID_1)
+            .AND(arg2() >= FIRST_OBJECT))
+        rewrite_silent(WORD_TAP, WORD_KNOCK);
+    return 0;
+}
+
 // "Under" or "behind" first ("under rock", or a command the orphan
 // completed) is looking under or behind the thing; alone, it asks what.
 int under_or_behind() {
@@ -1069,7 +1078,7 @@ int fallback() {
 
 constexpr game_proc steps[] = {
     // Parser failures, meta words and rewrites.
-    bad_syntax, dump_word, word_order, under_or_behind, smell_word, save_or_restore_first, lock_word, chamber_word,
+    bad_syntax, dump_word, word_order, tap_a_thing, under_or_behind, smell_word, save_or_restore_first, lock_word, chamber_word,
     inscription_word, dune_word, pronoun, remember_object, toggle_light, here_word, go_alone, engraving_word,
     somewhere_word, abbreviations, go_leaves, again_with_object, news_word, read_in_dark, look_checks,
     oil_named, liquid_word, ale_named, marks_and_nectar, toy_word, lookout_first, heading_at_318,
