@@ -829,9 +829,9 @@ int under_or_behind_a_thing() {
 int along_a_way() {
     if (!cond(words() == 2)) return 0;
     if (cond(arg1() == WORD_CLIMB).AND(anyof(WORD_UP, WORD_DOWN, -1))) return go_the_way(arg2());
-    if (!cond(named_here(arg2()))) return 0;
     const thing_here t = thing_of(arg2());
-    if (goes_along(verb_of_command(), t)) go_along(t);
+    if (!goes_along(verb_of_command(), t)) return 0;
+    if (cond(named_here(arg2()))) go_along(t);
     return 0;
 }
 
