@@ -239,8 +239,12 @@ TEST_F(Surface, CottageRows) {
         {nullptr, line({WORD_TAKE, WORD_STONEWORK}), PLACE_DEPOSIT, {{STOP, 2021, 0}}},
         {nullptr, line({WORD_TAKE, PLACE_CEILING}), PLACE_DEPOSIT, {{TYPED, 3065, VAR_ARG2}}, 1, 1},
         {nullptr, line({WORD_EAT, WORD_GRASS}), PLACE_DEPOSIT, {{STOP_ARG, 3249, 8}}},
-        // The lane named with another verb is not the way out.
-        {nullptr, line({WORD_TAKE, PLACE_START}), PLACE_DEPOSIT, {}, 0},
+        // Any command naming the lane, out or west goes out to the lane:
+        // "take lane", "get out", "climb out", "follow lane", "enter lane".
+        {nullptr, line({WORD_TAKE, PLACE_START}), PLACE_START, {}},
+        {nullptr, line({WORD_TAKE, WORD_OUT}), PLACE_START, {}},
+        {nullptr, line({WORD_CLIMB, WORD_OUT}), PLACE_START, {}},
+        {nullptr, line({WORD_CROSS, PLACE_START}), PLACE_START, {}},
         {nullptr, line({WORD_IN, PLACE_START}), PLACE_START, {}},
         {nullptr, line({WORD_LOOK, WORD_SOURCE}), PLACE_DEPOSIT, {{STOP_ARG, 3384, 1}}},
         {nullptr, line({WORD_LOOK, WORD_STREAM}), PLACE_DEPOSIT, {{STOP, 2606, 0}}},
