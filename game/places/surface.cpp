@@ -1743,6 +1743,10 @@ namespace {
 
 using things::at;
 
+// "Take" with a way is taking it, not going along it, where the game has
+// always answered so.
+cond_fold not_taking() { return cond(!has(WORD_TAKE)); }
+
 constexpr things::row SURFACE_TABLE[] = {
     // The lane runs west to the woodside; the path leads off north-west.
     at(PLACE_START).way({PLACE_START}, WORD_WEST),
@@ -1752,7 +1756,7 @@ constexpr things::row SURFACE_TABLE[] = {
     at(PLACE_WOODSIDE).way({PLACE_START}, WORD_EAST),
     at(PLACE_WOODSIDE).way({PLACE_ROAD}, WORD_WEST),
     at(PLACE_WOODSIDE).way({PLACE_PATH}, WORD_NORTH),
-    at(PLACE_WOODSIDE).way({WORD_TRACK}, WORD_TRACK),
+    at(PLACE_WOODSIDE).way({WORD_TRACK}, WORD_TRACK).when(not_taking),
     // The road: back east to the woodside and the lane, on south-west by the
     // track to the gap in the thicket.
     at(PLACE_ROAD).way({PLACE_ROAD}, WORD_EAST, WORD_SOUTHWEST),
@@ -1769,8 +1773,8 @@ constexpr things::row SURFACE_TABLE[] = {
     // and the dell's up to the streambed.
     at(PLACE_VALLEY).way({PLACE_START}, WORD_NORTH),
     at(PLACE_STREAMBED).way({PLACE_START}, PLACE_START),
-    at(PLACE_STREAMBED).way({WORD_GULLY}, WORD_SOUTH),
-    at(PLACE_DELL).way({WORD_GULLY}, WORD_NORTH),
+    at(PLACE_STREAMBED).way({WORD_GULLY}, WORD_SOUTH).when(not_taking),
+    at(PLACE_DELL).way({WORD_GULLY}, WORD_NORTH).when(not_taking),
     // The lane and the path seen from the country round about.
     at(PLACE_NORTHERN_HEATH).way({PLACE_PATH}, PLACE_PATH),
     at(PLACE_WESTERN_WOOD).way({PLACE_PATH}, PLACE_PATH),
