@@ -1222,6 +1222,10 @@ constexpr member GRID_CELLS[] = {
 //   527: sheep fold; 530: lower wood; 531: alder wood; 532: willow bank; 533: bracken slope;
 //   534: southern wood; 535: stream meadow; 536: hazel wood; 537: southern heath.
 constexpr row GRID_CELL[] = {
+    // The sheep the fold and the sheep-bitten pasture call to mind are
+    // long gone.
+    when(here_is(PLACE_SHEEP_FOLD), reply({WORD_SHEEP}, 2533, arg(0))),
+    when(here_is(PLACE_HIGH_PASTURE), reply({WORD_SHEEP}, 2533, arg(1))),
     look(), step(country_of_member), end(),
     moving(),
         member_group(DOWN_EAST), when(heading_carried, heading({WORD_DOWN, PLACE_VALLEY}, WORD_EAST)), end(),
@@ -1264,6 +1268,8 @@ int forked_way() {
 // Places 525: orchard; 528: long meadow.
 constexpr row FORKED_CELL[] = {
     look(), step(country_of_member), end(),
+    // The orchard's apples, taken, eaten or picked: there are none.
+    when(here_is(PLACE_ORCHARD), reply({OBJ_TREE}, 2550)),
     moving(),
         member_rows(),
         step(forked_way),
@@ -1546,6 +1552,7 @@ cond_fold compass_move() {
 // edges are the mire's own: the replies it shares with the sunken way speak
 // of that way's banks.
 constexpr row MIRE[] = {
+    TAKE_GRASS,
     look(),
         reply({WORD_UP, WORD_SKY}, 2673, arg(2)),
         reply({WORD_DOWN, WORD_FLOOR}, 2673, arg(3)),
