@@ -1268,8 +1268,8 @@ int forked_way() {
 // Places 525: orchard; 528: long meadow.
 constexpr row FORKED_CELL[] = {
     look(), step(country_of_member), end(),
-    // The orchard's apples, taken, eaten or picked: there are none.
-    when(here_is(PLACE_ORCHARD), reply({OBJ_TREE}, 2550)),
+    // The orchard's apples, taken or eaten: there are none.
+    when(here_is(PLACE_ORCHARD).AND(has_any_word({WORD_TAKE, WORD_EAT})), reply({OBJ_TREE}, 2550)),
     moving(),
         member_rows(),
         step(forked_way),
