@@ -279,11 +279,11 @@ const std::set<int> ASIDES = {2557, 1856};
 // The verbs typed on each thing, as a player types them: the command is
 // the verb's words and the thing's. A verb that travels may answer by
 // moving the player alone (the next turn tells the place). A verb of going
-// along a way goes where a way leads (and "take" travels then); one of
-// going through, where a way or an opening leads. The longer phrasings
-// ("climb up X", "go along X") are read as the verb and the thing, with
-// the little word for the way it goes.
-enum way_verb { NOT_GOING, ALONG, THROUGH };
+// along a way goes where a way leads; one of going through, where a way or
+// an opening leads; climbing up or down a way, where it leads up or down.
+// The longer phrasings ("climb up X", "go along X") are read as the verb
+// and the thing, with the little word for the way it goes.
+enum way_verb { NOT_GOING, ALONG, THROUGH, UPWARD, DOWNWARD };
 struct verb_phrase {
     std::string words;
     bool travels;
@@ -319,8 +319,8 @@ const std::vector<verb_phrase> VERBS = {
     {"wear", false},
     {"look behind", false},
     {"go through", true, THROUGH},
-    {"climb up", true, ALONG},
-    {"climb down", true, ALONG},
+    {"climb up", true, UPWARD},
+    {"climb down", true, DOWNWARD},
     {"go along", true, ALONG},
 };
 const size_t VERB_EXAMINE = 0, VERB_READ = 5, VERB_LOOK_UNDER = 11, VERB_LOOK_BEHIND = 27, VERB_CLIMB_UP = 29,
@@ -681,8 +681,14 @@ unsigned failures(const pair_result &p, const fit &f, const world &w) {
     if (p.c == DENIED) bits |= 1u << C_DENIED;
     if (p.c == UNANSWERED_LINE) bits |= 1u << C_UNANSWERED;
     const way_verb going = VERBS[p.verb].going;
-    const bool along = (going == ALONG && f.kind == WAY) || (going == THROUGH && (f.kind == WAY || f.kind == OPENING));
-    if (along && !f.leads.empty() && !goes_as_led(p.x, p.place, f.leads)) bits |= 1u << C_WAY;
+    const bool way = f.kind == WAY || f.kind == OPENING;
+    std::vector<lead> leads;  // where the verb must go
+    if ((going == ALONG && f.kind == WAY) || (going == THROUGH && way)) leads = f.leads;
+    for (const lead &l : f.leads) {
+        const bool up = l.way == "u" || l.way == "up", down = l.way == "d" || l.way == "down";
+        if (way && ((going == UPWARD && up) || (going == DOWNWARD && down))) leads.push_back(l);
+    }
+    if (!leads.empty() && !goes_as_led(p.x, p.place, leads)) bits |= 1u << C_WAY;
     if (p.verb == VERB_READ && (f.kind == WRITING || f.bears) && !reads(p.x, p.c, f)) bits |= 1u << C_WRITING;
     if (says_back_other(p, w)) bits |= 1u << C_WORD;
     return bits;
@@ -836,12 +842,21 @@ sweep_result run_sweep(const walkthrough &wt, const world &w, const lexicon &lx)
                 p.verb = verb;
                 p.from = o;
                 p.look = look_typed;
-                const bool led = VERBS[verb].going != NOT_GOING && f.kind == WAY && !f.leads.empty();
-                if (!try_pair(*looked, p, VERBS[verb].travels || led)) {
+                if (!try_pair(*looked, p, VERBS[verb].travels)) {
                     complete = false;
                     continue;
                 }
                 typed_on |= uint64_t(1) << verb;
+                // A silent move where the thing leads, or to the place the
+                // thing names, answers any verb ("take path" going along
+                // it; any command naming the lane at the cottage goes out
+                // to the lane).
+                const bool along = std::any_of(f.leads.begin(), f.leads.end(),
+                                               [&](const lead &l) { return l.place && l.place == p.x.place; });
+                const auto to = w.places.find(p.x.place);
+                const bool named_place = to != w.places.end() && !sentence_naming(to->second.name, noun).empty();
+                if (p.c == UNANSWERED_LINE && p.x.texts.empty() && p.x.place != place && (along || named_place))
+                    p.c = MOVE;
                 // Writing that examining the thing shows is read by "read"
                 // (examine comes first of the verbs).
                 if (verb == VERB_EXAMINE && f.kind != WRITING && (p.c == THING_LINE || p.c == KIND_LINE) &&
