@@ -22,8 +22,8 @@
 //
 // The chamber word names no chamber in particular: beside a verb of moving
 // it stands aside, and the command is the verb alone ("exit chamber" is
-// "exit"). The second test types it after and before each verb whose word
-// alone moves the player, and requires the verb's move.
+// "exit"). It is typed after and before each verb whose word alone moves
+// the player, and the turn must make the verb's move.
 //
 // Each failure names the place, the state it was met in ("W306, then sw":
 // the first 306 lines of the walkthrough, then those commands), the
@@ -60,7 +60,7 @@ struct lost_move {
     origin from;
     std::string command;
     int rows_to = 0, turn_to = 0;
-    bool place_ran = false;  // the place procedure ran in the turn, on the command rewritten
+    bool place_ran = false;  // the place procedure ran in the turn, on the command as dispatch left it
     std::string reply;       // the first line the turn said
 };
 
@@ -449,39 +449,40 @@ tour read_back(const std::string &text) {
     return t;
 }
 
-// The tour, made once. The walk plays the whole program in its own
-// process, which keeps the settings of a run that no test's session puts
-// back: a forked child walks and writes the tour to a pipe.
-const tour &the_tour() {
-    static const tour t = [] {
-        int fds[2];
-        if (pipe(fds) != 0) return tour{};
-        std::fflush(stdout);
-        std::fflush(stderr);
-        const pid_t child = fork();
-        if (child == 0) {
-            close(fds[0]);
-            walk w;
-            w.play();
-            const std::string text = written(w.t);
-            for (size_t at = 0; at < text.size();) {
-                const ssize_t n = write(fds[1], text.data() + at, text.size() - at);
-                if (n <= 0) _exit(2);
-                at += size_t(n);
-            }
-            _exit(0);
-        }
-        close(fds[1]);
-        std::string text;
-        char buf[65536];
-        for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) text.append(buf, size_t(n));
+// The tour. The walk plays the whole program, which leaves settings of a
+// run that no test's session puts back: a forked child walks and writes
+// the tour to a pipe.
+tour the_tour() {
+    int fds[2];
+    if (pipe(fds) != 0) return tour{};
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const pid_t child = fork();
+    if (child == 0) {
         close(fds[0]);
-        int status = 0;
-        waitpid(child, &status, 0);
-        if (child < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return tour{};
-        return read_back(text);
-    }();
-    return t;
+        walk w;
+        w.play();
+        const std::string text = written(w.t);
+        for (size_t at = 0; at < text.size();) {
+            const ssize_t n = write(fds[1], text.data() + at, text.size() - at);
+            if (n <= 0) _exit(2);
+            at += size_t(n);
+        }
+        _exit(0);
+    }
+    close(fds[1]);
+    if (child < 0) {
+        close(fds[0]);
+        return tour{};
+    }
+    std::string text;
+    char buf[65536];
+    for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) text.append(buf, size_t(n));
+    close(fds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return tour{};
+    return read_back(text);
 }
 
 // The places' names, as the text source gives them.
@@ -504,15 +505,17 @@ std::string listed(const std::vector<lost_move> &list) {
         if (m.turn_to != m.place)
             out << "the turn goes to " << named(m.turn_to);
         else
-            out << "the turn stays" << (m.place_ran ? " (the place procedure ran on the command rewritten)" : "")
+            out << "the turn stays"
+                << (m.place_ran ? " (the place procedure ran, on the command as the steps before it left it)" : "")
                 << ": \"" << m.reply << "\"";
         out << "\n";
     }
     return out.str();
 }
 
+// One test, as the walk that finds the moves is the most of its cost.
 TEST(Moves, TheTurnMakesEveryMoveThePlaceRowsGive) {
-    const tour &t = the_tour();
+    const tour t = the_tour();
     ASSERT_FALSE(t.reached.empty()) << "the walk did not finish";
     std::cout << "Places met " << t.reached.size() << "; commands put to the rows " << t.rows_runs
               << ", whole turns " << t.turns << "; " << t.seconds << " s\n";
@@ -522,14 +525,10 @@ TEST(Moves, TheTurnMakesEveryMoveThePlaceRowsGive) {
     EXPECT_TRUE(t.neutral_moves.empty()) << "the rows of these places move on \"" << spelling(NEUTRAL_WORD)
                                          << "\", the word no place is to test: "
                                          << ::testing::PrintToString(t.neutral_moves);
-    EXPECT_TRUE(t.lost.empty()) << t.lost.size() << " moves that the rows give, the turn loses:\n" << listed(t.lost);
-}
-
-TEST(Moves, TheChamberWordStandsAsideFromAVerbOfMoving) {
-    const tour &t = the_tour();
-    ASSERT_FALSE(t.reached.empty()) << "the walk did not finish";
-    EXPECT_TRUE(t.chamber_lost.empty()) << t.chamber_lost.size()
-                                        << " commands of a verb and the chamber word do not make the verb's move:\n"
+    EXPECT_TRUE(t.lost.empty()) << "Moves that the rows give and the turn loses (" << t.lost.size() << "):\n"
+                                << listed(t.lost);
+    EXPECT_TRUE(t.chamber_lost.empty()) << "A verb of moving with the chamber word, not making the verb's move ("
+                                        << t.chamber_lost.size() << "):\n"
                                         << listed(t.chamber_lost);
 }
 
