@@ -148,10 +148,51 @@ void place_step(int place) {
     procs[place]();
 }
 
-// The turn's read of `command` from `pre` (the top of a turn whose start
-// has run): true when it was read as a command.
+// The state `pre` (the top of a turn whose start has run) put back after a
+// read and a place procedure that left the player where he was: of what
+// they change, the state image, the journal's place, the seeds, the
+// reader's settings and the lines it keeps. The reference copy of the image
+// is left, as the read takes it from the image anew, the same each time;
+// the tree of recent words changes only with the place. The first time, or
+// after a move, all of it is put back.
+const sweep::snapshot *put_back_from = nullptr;
+void put_back_for_read(const sweep::snapshot &pre) {
+    if (put_back_from != &pre || value[VAR_HERE] != pre.image.value[VAR_HERE]) {
+        sweep::put_back(pre);
+        put_back_from = &pre;
+        return;
+    }
+    IMAGE = pre.image;
+    dptr = pre.journal_end;
+    edptr = pre.journal_cursor;
+    journal_changed_from = pre.journal_changed;
+    rseed = pre.seed;
+    mainseed = pre.main_seed;
+    loop = 0;
+    quitting = pre.quit;
+    value_all = pre.all;
+    location_all = pre.all_place;
+    type_all = pre.all_flag;
+    except_count = int(pre.excepted.size());
+    std::copy(pre.excepted.begin(), pre.excepted.end(), except_list);
+    query_flag = pre.asked_flag;
+    extra_dwarvish = pre.dwarvish;
+    upcase = pre.capital;
+    eol_count = pre.newlines;
+    lincnt = pre.lines;
+    zap_text();
+    orl_skip = pre.transcript_skip;
+    last_here = pre.tree_place;
+    fed_upto = pre.tree_fed;
+    sweep::put_cells(raw_comline, COMLINE_SIZE, pre.raw_line);
+    sweep::put_cells(old_comline, COMLINE_SIZE, pre.old_line);
+    command_preset(nullptr);
+}
+
+// The turn's read of `command` from `pre`: true when it was read as a
+// command.
 bool read_command(const sweep::snapshot &pre, const std::string &command) {
-    sweep::put_back(pre);
+    put_back_for_read(pre);
     asked_line = as_typed(command);
     lines_left = 1;
     loop = 0;
@@ -318,6 +359,7 @@ private:
         // The turn's start (the world's events, the arrival), once: every
         // command is read from the state it leaves.
         sweep::put_back(*at.state);
+        put_back_from = nullptr;
         lines_left = 0;
         loop = 0;
         try {
@@ -330,6 +372,7 @@ private:
         if (loop || value[VAR_HERE] != place || value[VAR_QUESTION] != Q_NONE) return;
         zap_text();
         const sweep::snapshot_ptr pre = sweep::take();
+        put_back_from = nullptr;
 
         auto rows = [&](const std::string &command, int second = 0) {
             t.rows_runs++;
