@@ -59,9 +59,10 @@ struct lost_move {
     int place = 0;
     origin from;
     std::string command;
+    std::string in_keln;  // the command as typed, where the player speaks Keln
     int rows_to = 0, turn_to = 0;
     bool place_ran = false;  // the place procedure ran in the turn, on the command as dispatch left it
-    std::string reply;       // the first line the turn said
+    std::string reply;       // the first line the turn said (in plain words)
 };
 
 struct tour {
@@ -228,6 +229,18 @@ int place_watch() {
     return watched_place();
 }
 
+// What the game says while the player speaks Keln (every letter one on)
+// as plain words.
+std::string from_keln(std::string text) {
+    for (char &c : text) {
+        if (c >= 'a' && c <= 'z')
+            c = c == 'a' ? 'z' : char(c - 1);
+        else if (c >= 'A' && c <= 'Z')
+            c = c == 'A' ? 'Z' : char(c - 1);
+    }
+    return text;
+}
+
 std::string first_line(std::string s) {
     while (!s.empty() && (s.front() == '\n' || s.front() == ' ')) s.erase(0, 1);
     const size_t nl = s.find('\n');
@@ -310,7 +323,7 @@ private:
         if (went && !ways_of_[at.place].count(o.place)) ways_of_[at.place][o.place] = command;
         if (went && after && sweep::question_of(*after) == 0 && wanted(o.place)) {
             origin from = at.from;
-            from.path.push_back(typed);
+            from.path.push_back(typed == command ? command : typed + " [" + command + "]");
             queue_.push_back({o.place, after, from});
         }
         return o;
@@ -326,7 +339,9 @@ private:
 
     void lose(std::vector<lost_move> &list, const pending &at, const std::string &command, int rows_to,
               const sweep::outcome &o, bool place_ran) {
-        list.push_back({at.place, at.from, command, rows_to, o.place, place_ran, first_line(o.reply)});
+        const bool keln = sweep::value_in(*at.state, KV_DWARVISH) != 0;
+        list.push_back({at.place, at.from, command, keln ? as_typed_in(*at.state, command) : std::string(), rows_to,
+                        o.place, place_ran, first_line(keln ? from_keln(o.reply) : o.reply)});
     }
 
     // A place met before, in a later state: its ways out (those that moved
@@ -452,7 +467,7 @@ std::string written(const tour &t) {
             for (const std::string &step : m.from.path) path += (path.empty() ? "" : std::string(1, STEP)) + step;
             out << (list == &t.lost ? "lost" : "chamber") << FIELD << m.place << FIELD << m.from.line << FIELD
                 << m.rows_to << FIELD << m.turn_to << FIELD << m.place_ran << FIELD << m.command << FIELD << m.reply
-                << FIELD << path << "\n";
+                << FIELD << path << FIELD << m.in_keln << "\n";
         }
     return out.str();
 }
@@ -484,8 +499,9 @@ tour read_back(const std::string &text) {
             m.place_ran = f[5] == "1";
             m.command = f[6];
             m.reply = f[7];
-            if (f.size() > 8)
-                for (std::istringstream steps(f[8]); std::getline(steps, line, STEP);) m.from.path.push_back(line);
+            std::istringstream steps(f.size() > 8 ? f[8] : "");
+            for (std::string step; std::getline(steps, step, STEP);) m.from.path.push_back(step);
+            if (f.size() > 9) m.in_keln = f[9];
             (f[0] == "lost" ? t.lost : t.chamber_lost).push_back(m);
         }
     }
@@ -543,8 +559,9 @@ std::string named(int place) {
 std::string listed(const std::vector<lost_move> &list) {
     std::ostringstream out;
     for (const lost_move &m : list) {
-        out << "  " << named(m.place) << " (" << told(m.from) << "): \"" << m.command << "\": the rows go to "
-            << named(m.rows_to) << "; ";
+        out << "  " << named(m.place) << " (" << told(m.from) << "): \"" << m.command << "\""
+            << (m.in_keln.empty() ? "" : " (in Keln \"" + m.in_keln + "\")") << ": the rows go to " << named(m.rows_to)
+            << "; ";
         if (m.turn_to != m.place)
             out << "the turn goes to " << named(m.turn_to);
         else
