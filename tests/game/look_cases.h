@@ -4,7 +4,7 @@
 // shows, read; a climb up or down where the look says one can).
 #pragma once
 
-#include "places.h"
+#include "harness.h"
 
 namespace game_test {
 

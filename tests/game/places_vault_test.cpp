@@ -3,6 +3,7 @@
 // vault, through the real command reader and dispatch up to the place
 // procedure.
 #include "look_cases.h"
+#include "places.h"
 
 namespace {
 
