@@ -394,10 +394,11 @@ constexpr things::row CHESTS_ROWS[] = {
     at(PLACE_DRAIN_PASSAGE).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_SOUTH),
     at(PLACE_DRAIN_PASSAGE).thing({WORD_HOLE}).leads(WORD_UP),
     at(PLACE_DRAIN_PASSAGE).thing({PLACE_CEILING, PLACE_WELL_HEAD}).within_reach(),
-    // Under the grate: the passage north, the rough climb up the wall to the
-    // grating high above; the old stairwell is the place itself.
+    // Under the grate: the passage north, the rough climb up the wall (what
+    // is left of the stair) to the grating high above; the old stairwell is
+    // the place itself.
     at(PLACE_UNDERSIDE_OF_GRATE).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_NORTH),
-    at(PLACE_UNDERSIDE_OF_GRATE).way({WORD_CLIMB}, WORD_UP),
+    at(PLACE_UNDERSIDE_OF_GRATE).way({WORD_CLIMB, WORD_STAIRS, OBJ_STEPS}, WORD_UP),
     at(PLACE_UNDERSIDE_OF_GRATE).thing({WORD_GRATING}).out_of_reach(),
     at(PLACE_UNDERSIDE_OF_GRATE).thing({WORD_STAIRWELL, PLACE_LAKESIDE_CHAMBER}, KIND_ROOM),
     // The chest room: the staircase up through the crevice.
@@ -414,13 +415,13 @@ constexpr things::row CHESTS_ROWS[] = {
     at(PLACE_CLOSET).thing({PLACE_CLOSET}, KIND_ROOM),
     // The small bend: the passage on north into the recess, the closet back
     // south.
-    at(PLACE_SMALL_BEND).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR, WORD_BEND}, WORD_PASSAGE),
+    at(PLACE_SMALL_BEND).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR, WORD_BEND}, WORD_NORTH, WORD_SOUTH),
     at(PLACE_SMALL_BEND).thing({PLACE_RECESS}).leads(WORD_NORTH),
     at(PLACE_SMALL_BEND).thing({PLACE_CLOSET}).leads(WORD_SOUTH),
     // The recess: the letters round its walls read; the passage back south,
     // the way out to the closet.
     at(PLACE_RECESS).writing({WORD_LETTERS, OBJ_GLYPHS, OBJ_LETTERING, OBJ_CARVING, OBJ_SIGN}, 2285),
-    at(PLACE_RECESS).thing({WORD_WALL}).reads(2285),
+    at(PLACE_RECESS).thing({WORD_WALL}).reads(3300, 0),
     at(PLACE_RECESS).thing({PLACE_RECESS}, KIND_ROOM).reads(2285),
     at(PLACE_RECESS).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_SOUTH),
     at(PLACE_RECESS).way({WORD_EXITS}, WORD_OUT),

@@ -202,11 +202,13 @@ constexpr row GALLERY_STEPS[] = {
         reply({PLACE_COLONNADE}, 3546, arg(6)),
         ret(),
     end(),
-    // Down the steps is a move; the steps taken, opened or read are not.
+    // Down the steps is a move, and so is climbing down to the gallery; the
+    // steps taken, opened or read are not.
     first(),
         when([] {
                  return cond(has(WORD_DOWN)).OR(cond(has(OBJ_STEPS)).AND(cond(words() == 1).OR(anyof(WORD_CLIMB, WORD_IN,
-                                                                                                       WORD_CROSS, -1))));
+                                                                                                       WORD_CROSS, -1))))
+                     .OR(keyword(WORD_CLIMB, PLACE_WEST_END_OF_GALLERY, -1));
              },
              let(VAR_COMMAND_STATUS, 1)),
         reply({WORD_CLIMB}, 2844),
@@ -563,6 +565,8 @@ constexpr row BLUFF_PATH[] = {
         ret(),
     end(),
     mark_name({WORD_WATERS, WORD_NAVE, PLACE_RING_WALK_547, WORD_RUSHES}),
+    // Climbing the path is going up it, east onto the bluff.
+    group(all({WORD_CLIMB, PLACE_PATH})), let_ref(VAR_ARG1, WORD_EAST), let(VAR_COMMAND_STATUS, 1), end(),
     let({WORD_CLIMB}, VAR_COMMAND_STATUS, 1),
     moving(),
         // Up the cliff there is no way; climbing up is no way down.
@@ -634,9 +638,11 @@ constexpr things::row GALLERY_ROWS[] = {
     at(PLACE_COVE).thing({WORD_HALL}).leads(WORD_SOUTH),
     at(PLACE_COVE).thing({PLACE_CROSSROADS}).leads(WORD_WEST),
     at(PLACE_COVE, PLACE_BACK_OF_COVE).thing({PLACE_COVE}, KIND_ROOM),
-    // The colonnade: it runs on between the fork and the steps; the steps
-    // south-west, the fork north-west.
-    at(PLACE_COLONNADE).way({PLACE_COLONNADE, WORD_PASSAGE}, WORD_PASSAGE),
+    // The colonnade: one stands in it, and it runs north-west to the fork
+    // and south-west to the steps; the rows are rows of pillars.
+    at(PLACE_COLONNADE).thing({PLACE_COLONNADE}, KIND_ROOM),
+    at(PLACE_COLONNADE).way({WORD_PASSAGE}, WORD_NORTHWEST, WORD_SOUTHWEST),
+    at(PLACE_COLONNADE).thing({OBJ_GLYPHS}, KIND_BUILT),
     at(PLACE_COLONNADE).way({OBJ_STEPS}, WORD_SOUTHWEST),
     at(PLACE_COLONNADE).thing({PLACE_CROSSROADS}).leads(WORD_NORTHWEST),
     // The gallery steps: down west to the gallery, the colonnade back east;
@@ -645,13 +651,14 @@ constexpr things::row GALLERY_ROWS[] = {
     at(PLACE_GALLERY_STEPS).way({PLACE_WEST_END_OF_GALLERY}, WORD_WEST),
     at(PLACE_GALLERY_STEPS).way({PLACE_COLONNADE}, WORD_EAST),
     at(PLACE_GALLERY_STEPS).thing({WORD_HALL}).out_of_reach(),
-    // The gallery: it runs on, the way the place's own word for it goes; the
-    // steps climb east from its west end; a way leads off into the hall.
+    // The gallery: it runs north from its west end, north and south along
+    // its middle, back south from its east end; the steps climb east from
+    // its west end; a way leads off into the hall.
     at(PLACE_WEST_END_OF_GALLERY).way({PLACE_WEST_END_OF_GALLERY}, WORD_NORTH),
     at(PLACE_WEST_END_OF_GALLERY).way({OBJ_STEPS}, WORD_EAST),
     at(PLACE_WEST_END_OF_GALLERY).thing({WORD_HALL}).out_of_reach(),
-    at(PLACE_MIDDLE_OF_GALLERY, PLACE_EAST_END_OF_GALLERY)
-        .way({PLACE_WEST_END_OF_GALLERY}, PLACE_WEST_END_OF_GALLERY),
+    at(PLACE_MIDDLE_OF_GALLERY, PLACE_BEND_OF_GALLERY).way({PLACE_WEST_END_OF_GALLERY}, WORD_NORTH, WORD_SOUTH),
+    at(PLACE_EAST_END_OF_GALLERY).way({PLACE_WEST_END_OF_GALLERY}, WORD_SOUTH),
     at(PLACE_MIDDLE_OF_GALLERY).way({WORD_EXITS, WORD_HALL}, WORD_NORTHEAST),
     at(PLACE_BEND_OF_GALLERY).way({WORD_EXITS, WORD_HALL}, WORD_EAST),
     at(PLACE_BEND_OF_GALLERY).thing({WORD_BEND}, KIND_ROOM),

@@ -187,6 +187,8 @@ constexpr row SLUICE[] = {
         when([] { return cond(anyof(WORD_DOWN, WORD_IN, WORD_HOLE, WORD_OPENING, -1)).AND(gate_open()); },
              forced(PLACE_DRAIN_PASSAGE)),
         reply({PLACE_SLUICE}, 1425),
+        // Climbing down the hole while the lid lies over it: the lid says why not.
+        when(has_word(WORD_CLIMB), reply(2115, arg_of(PLACE_SLUICE))),
     end(),
     mark({PLACE_SLUICE, WORD_PASSAGE, WORD_FLOODGATE}),
     when(gate_open, mark({WORD_HOLE, WORD_OPENING})),
@@ -522,7 +524,7 @@ constexpr things::row LADDER_ROWS[] = {
     // The ladder hall: the staircase goes on, up through the crevice and
     // down through the hole; the handholds and the ladder climb; the
     // balcony is high on the wall; the passages go north and west.
-    at(PLACE_LADDER_HALL).way({OBJ_STAIRCASE, OBJ_STEPS}, OBJ_STAIRCASE),
+    at(PLACE_LADDER_HALL).way({OBJ_STAIRCASE, OBJ_STEPS}, WORD_UP, WORD_DOWN),
     at(PLACE_LADDER_HALL).thing({WORD_CREVICE}).leads(WORD_UP),
     at(PLACE_LADDER_HALL).thing({WORD_HOLE}).leads(WORD_DOWN),
     at(PLACE_LADDER_HALL).way({WORD_HANDHOLDS}, WORD_UP),
@@ -558,8 +560,8 @@ constexpr things::row LADDER_ROWS[] = {
     // the walls they are cut in, worn past reading.
     at(PLACE_STAIR_FOOT).way({OBJ_STEPS}, WORD_UP),
     at(PLACE_STAIR_FOOT).thing({WORD_OPENING, WORD_HOLE}).leads(WORD_SOUTH),
-    at(PLACE_STAIR_FOOT).thing({WORD_WALL}).worn_away(),
-    at(PLACE_STAIR_FOOT).thing({OBJ_GLYPHS}).worn_away(),
+    at(PLACE_STAIR_FOOT).thing({WORD_WALL}).reads(3300, 1),
+    at(PLACE_STAIR_FOOT).writing({OBJ_GLYPHS}, 1933),
     at(PLACE_STAIR_FOOT).thing({PLACE_LAKESIDE_CHAMBER}, KIND_ROOM),
     // The stair landing: the steps up to the crossways and down to the
     // foot; the entrance north-west to the glint grotto.
@@ -577,13 +579,13 @@ constexpr things::row LADDER_ROWS[] = {
     at(PLACE_LOWER_LEDGE).way({OBJ_STEPS, OBJ_STAIRCASE}, WORD_UP),
     at(PLACE_LOWER_LEDGE).thing({WORD_BRINK, PLACE_BRINK_OF_DROP}).out_of_reach(),
     at(PLACE_LOWER_LEDGE).thing({WORD_LEDGE}, KIND_ROOM),
-    // The stair shaft: the stair goes on, up to the stairhead and down to
-    // the ledge; the words scratched on the wall.
-    at(PLACE_STAIR_SHAFT).way({OBJ_STEPS, OBJ_STAIRCASE, WORD_STAIRS}, OBJ_STEPS),
+    // The stair shaft: the stair climbs up to the stairhead and down to the
+    // ledge; the words scratched on the wall, and the shaft they are in.
+    at(PLACE_STAIR_SHAFT).way({OBJ_STEPS, OBJ_STAIRCASE, WORD_STAIRS}, WORD_UP, WORD_DOWN),
     at(PLACE_STAIR_SHAFT).thing({PLACE_STAIRHEAD}).leads(WORD_UP),
     at(PLACE_STAIR_SHAFT).way({WORD_LEDGE}, WORD_DOWN),
-    at(PLACE_STAIR_SHAFT).thing({WORD_STAIRWELL}, KIND_ROOM),
-    at(PLACE_STAIR_SHAFT).thing({WORD_WALL}).reads(3178),
+    at(PLACE_STAIR_SHAFT).thing({WORD_STAIRWELL}, KIND_ROOM).reads(3178),
+    at(PLACE_STAIR_SHAFT).thing({WORD_WALL}).reads(3300, 2),
     at(PLACE_STAIR_SHAFT).writing({WORD_GRAFFITI}, 3178),
 };
 

@@ -671,9 +671,10 @@ constexpr things::row STAIR_ROWS[] = {
     at(PLACE_STAIR_BOTTOM).way({OBJ_STEPS, WORD_STAIRS}, WORD_UP),
     at(PLACE_STAIR_BOTTOM).thing({WORD_DOORWAY, WORD_ARCH}).leads(WORD_NORTH),
     at(PLACE_STAIR_BOTTOM).thing({WORD_LIGHT}).out_of_reach(),
-    // The winding stair, the stairway and the hoard door: the stair goes on,
-    // away from where one came from, as the places' own word for it does.
-    at(PLACE_WINDING_STAIR_468, PLACE_HOARD_DOOR).way({OBJ_STEPS, WORD_STAIRS, PLACE_STAIRWAY}, OBJ_STEPS),
+    // The winding stair, the stairway and the hoard door: the stair leads up
+    // and down; the stairway is where one stands.
+    at(PLACE_WINDING_STAIR_468, PLACE_HOARD_DOOR).way({OBJ_STEPS, WORD_STAIRS}, WORD_UP, WORD_DOWN),
+    at(PLACE_STAIRWAY).thing({PLACE_STAIRWAY}, KIND_ROOM),
     at(PLACE_WINDING_STAIR_469).thing({PLACE_FAR_SHORE}).out_of_reach(),
     at(PLACE_WINDING_STAIR_471).thing({PLACE_FOOTBRIDGE, WORD_STREAM}).out_of_reach(),
     // The hoard: the stair up to the gallery.
@@ -694,8 +695,8 @@ constexpr things::row STAIR_ROWS[] = {
     at(PLACE_WELL_HEAD).thing({PLACE_WELL_HEAD}, KIND_GROUND).within_reach(),
     at(PLACE_WELL_HEAD).way({OBJ_LADDER, WORD_ROOTS}, WORD_CLIMB),
     at(PLACE_WELL_HEAD).thing({PLACE_EAST_THICKET, WORD_FOREST}).out_of_reach(),
-    // The timed stair: the steps go on, away from where one came from.
-    at(PLACE_TIMED_STAIR).way({OBJ_STEPS, WORD_STAIRS}, OBJ_STEPS),
+    // The timed stair: the steps lead up and down.
+    at(PLACE_TIMED_STAIR).way({OBJ_STEPS, WORD_STAIRS}, WORD_UP, WORD_DOWN),
     at(PLACE_TIMED_STAIR).thing({WORD_CLIFF, WORD_WATERS}).out_of_reach(),
     // The gatehouse: the steps back down; the battlements far above.
     at(PLACE_GATEHOUSE).way({OBJ_STEPS, WORD_STAIRS}, WORD_DOWN),

@@ -276,10 +276,9 @@ constexpr things::row VAULT_ROWS[] = {
     at(PLACE_CEILING).writing({WORD_LETTERS, OBJ_LETTERING}, 2999).added_by_description(),
     at(PLACE_VAULT).thing({OBJ_VAULT_DOOR}, KIND_BUILT),
     at(PLACE_VAULT).thing({PLACE_LAKESIDE_CHAMBER}, KIND_ROOM),
-    // The north passage and its bend: the passage goes on the way one was
-    // not coming from, as the place's own word for it does.
-    at(PLACE_NORTH_PASSAGE).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_PASSAGE),
-    at(PLACE_BEND).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR, WORD_BEND}, WORD_PASSAGE),
+    // The north passage and its bend: the passage leads two ways.
+    at(PLACE_NORTH_PASSAGE).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_NORTH, WORD_SOUTH),
+    at(PLACE_BEND).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR, WORD_BEND}, WORD_NORTHEAST, WORD_SOUTH),
     // The marked end: the passage back south; the strokes on the wall.
     at(PLACE_MARKED_END).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_SOUTH),
     at(PLACE_MARKED_END).thing({WORD_WALL}).reads(2910),

@@ -254,9 +254,9 @@ namespace {
 using things::at;
 
 constexpr things::row WARREN_ROWS[] = {
-    // The mouth: the passage climbs south into the burrows (the place's own
-    // word for it), the crawl goes west; the mouth and its burrows lead in.
-    at(PLACE_MOUTH_OF_WARREN).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_PASSAGE),
+    // The mouth: a passage climbs south into the burrows and one runs back
+    // east, the crawl goes west; the mouth and its burrows lead in.
+    at(PLACE_MOUTH_OF_WARREN).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_SOUTH, WORD_EAST),
     at(PLACE_MOUTH_OF_WARREN).way({WORD_CRAWL}, WORD_WEST),
     at(PLACE_MOUTH_OF_WARREN).thing({WORD_OPENING, WORD_ENTRANCE, PLACE_BURROW, PLACE_WARREN_227}, KIND_OPENING)
         .leads(WORD_SOUTH),

@@ -558,7 +558,7 @@ constexpr things::row WAYS_ROWS[] = {
     // The seep rim: the path west along the rim, the passage east, the way
     // down into the pit; the opening high in its far wall.
     at(PLACE_SEEP_RIM).way({PLACE_PATH}, WORD_WEST),
-    at(PLACE_SEEP_RIM).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_EAST),
+    at(PLACE_SEEP_RIM).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_EAST, WORD_WEST),
     at(PLACE_SEEP_RIM).thing({WORD_LEDGE, PLACE_RIM}, KIND_ROOM),
     at(PLACE_SEEP_RIM).way({WORD_EXITS}, WORD_DOWN),
     at(PLACE_SEEP_RIM).thing({PLACE_PIT}).leads(WORD_DOWN),
@@ -569,8 +569,9 @@ constexpr things::row WAYS_ROWS[] = {
     at(PLACE_PLANT_HOLLOW).thing({PLACE_PIT, WORD_HOLLOW}, KIND_ROOM),
     at(PLACE_PLANT_HOLLOW).thing({PLACE_RIM}).leads(WORD_UP),
     at(PLACE_PLANT_HOLLOW).thing({WORD_HOLE}).out_of_reach(),
-    // The north fork: the passage goes on, its branch north, the hole down.
-    at(PLACE_NORTH_FORK).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_PASSAGE),
+    // The north fork: the passage runs north and back south, its branch
+    // north; the hole down.
+    at(PLACE_NORTH_FORK).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_NORTH, WORD_SOUTH),
     at(PLACE_NORTH_FORK).way({WORD_BRANCH}, WORD_NORTH),
     at(PLACE_NORTH_FORK).thing({WORD_HOLE}).leads(WORD_DOWN),
     at(PLACE_NORTH_FORK).thing({PLACE_CROSSROADS}, KIND_ROOM),
@@ -580,9 +581,9 @@ constexpr things::row WAYS_ROWS[] = {
     at(PLACE_STAIRHEAD).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_NORTH),
     // The west passage climbs west to the four ways.
     at(PLACE_WEST_PASSAGE).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_WEST),
-    // The drum chamber: its passages go on, the opening east to the slant,
-    // the ledge lies west; the chamber is a cave one stands in.
-    at(PLACE_DRUM_CHAMBER).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_PASSAGE),
+    // The drum chamber: its passages lead south and west, the opening east
+    // to the slant, the ledge lies west; the chamber is a cave one stands in.
+    at(PLACE_DRUM_CHAMBER).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_SOUTH, WORD_WEST),
     at(PLACE_DRUM_CHAMBER).thing({WORD_OPENING}).leads(WORD_EAST),
     at(PLACE_DRUM_CHAMBER).way({PLACE_SLANT}, WORD_EAST),
     at(PLACE_DRUM_CHAMBER).way({WORD_LEDGE}, WORD_WEST),

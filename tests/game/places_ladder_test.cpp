@@ -548,7 +548,7 @@ TEST_F(Ladder, LooksAnswerAsTheyDescribe) {
 // as the paid hint and the look name them.
 TEST_F(Ladder, WaysOfTheLooks) {
     const std::vector<look_case> cases = {
-        {PLACE_LADDER_HALL, came_from(PLACE_CHEST_ROOM), "follow staircase", PLACE_TIMEKEEPERS_ROOM, 0},
+        {PLACE_LADDER_HALL, nullptr, "follow staircase", PLACE_LADDER_HALL, TEXT_WHICH_WAY},
         {PLACE_LADDER_HALL, nullptr, "enter crevice", PLACE_TIMEKEEPERS_ROOM, 0},
         {PLACE_LADDER_HALL, nullptr, "go through hole", PLACE_CHEST_ROOM, 0},
         {PLACE_LADDER_HALL, nullptr, "climb handholds", PLACE_TIMEKEEPERS_ROOM, 0},
@@ -564,6 +564,7 @@ TEST_F(Ladder, WaysOfTheLooks) {
         {PLACE_SLUICE, nullptr, "follow passage", PLACE_ANTECHAMBER, 0},
         {PLACE_SLUICE, sluice_open, "climb down", PLACE_DRAIN_PASSAGE, 0},
         {PLACE_SLUICE, sluice_open, "go through hole", PLACE_DRAIN_PASSAGE, 0},
+        {PLACE_SLUICE, nullptr, "climb down", PLACE_SLUICE, 2115},
         {PLACE_SLUICE, nullptr, "examine outlet", PLACE_SLUICE, OBJ_OUTLET},
         {PLACE_SLUICE, nullptr, "examine floodgate", PLACE_SLUICE, 3219},
         {PLACE_LITTLE_LABYRINTH_457, web(0), "follow passage", PLACE_LITTLE_LABYRINTH_457, 1785},
@@ -573,7 +574,9 @@ TEST_F(Ladder, WaysOfTheLooks) {
         {PLACE_STAIR_LANDING, nullptr, "climb steps", PLACE_CROSSWAYS, 0},
         {PLACE_STAIR_LANDING, nullptr, "enter entrance", PLACE_GLINT_GROTTO, 0},
         {PLACE_LOWER_LEDGE, nullptr, "follow steps", PLACE_STAIR_SHAFT, 0},
-        {PLACE_STAIR_SHAFT, came_from(PLACE_STAIRHEAD), "follow stair", PLACE_LOWER_LEDGE, 0},
+        {PLACE_STAIR_SHAFT, nullptr, "follow stair", PLACE_STAIR_SHAFT, TEXT_WHICH_WAY},
+        {PLACE_STAIR_SHAFT, nullptr, "climb stair", PLACE_STAIRHEAD, 0},
+        {PLACE_STAIR_SHAFT, nullptr, "read shaft", PLACE_STAIR_SHAFT, 3178},
         {PLACE_STAIR_SHAFT, nullptr, "follow ledge", PLACE_LOWER_LEDGE, 0},
         {PLACE_STAIR_SHAFT, nullptr, "climb up", PLACE_STAIRHEAD, 0},
     };

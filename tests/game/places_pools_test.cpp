@@ -609,7 +609,7 @@ TEST_F(PoolsLooks, WaysAndWritingsOfTheLooks) {
     const std::vector<look_case> cases = {
         {PLACE_NARROW_ENTRY, nullptr, "follow incline", PLACE_POOL_STAIR, 0},
         {PLACE_NARROW_ENTRY, nullptr, "enter chimney", PLACE_POOL_STAIR, 0},
-        {PLACE_NARROW_ENTRY, came_from(PLACE_FIVE_WAYS), "follow passage", PLACE_SIDE_GROTTO, 0},
+        {PLACE_NARROW_ENTRY, nullptr, "follow passage", PLACE_NARROW_ENTRY, TEXT_WHICH_WAY},
         {PLACE_SIDE_GROTTO, nullptr, "follow passage", PLACE_NARROW_ENTRY, 0},
         {PLACE_POOL_STAIR, nullptr, "follow stair", PLACE_PLUNGE_POOL, 0},
         {PLACE_POOL_STAIR, nullptr, "climb down", PLACE_PLUNGE_POOL, 0},
@@ -635,7 +635,7 @@ TEST_F(PoolsLooks, WaysAndWritingsOfTheLooks) {
         {PLACE_STREAM_GALLERY, nullptr, "climb down", PLACE_FUME_SHAFT, 0},
         {PLACE_START_OF_CRAWLWAY, nullptr, "follow crawlway", PLACE_CRAWLWAY, 0},
         {PLACE_START_OF_CRAWLWAY, nullptr, "enter opening", PLACE_GLINT_GROTTO, 0},
-        {PLACE_CRAWLWAY, came_from(PLACE_START_OF_CRAWLWAY), "follow crawlway", PLACE_END_OF_CRAWLWAY, 0},
+        {PLACE_CRAWLWAY, nullptr, "follow crawlway", PLACE_CRAWLWAY, TEXT_WHICH_WAY},
         {PLACE_END_OF_CRAWLWAY, nullptr, "follow crawlway", PLACE_CRAWLWAY, 0},
         {PLACE_END_OF_CRAWLWAY, nullptr, "enter opening", PLACE_WHIRLING_CAVE, 0},
         {PLACE_QUIET_POCKET, nullptr, "enter cave", PLACE_WHIRLING_CAVE, 0},

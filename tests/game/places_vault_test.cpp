@@ -215,8 +215,8 @@ TEST_F(Vault, WaysAndWritingsOfTheLooks) {
         {PLACE_THREE_WAYS, nullptr, "follow passages", PLACE_THREE_WAYS, 1297},
         {PLACE_SCREE_POCKET, nullptr, "follow passage", PLACE_HALL_OF_WAYS, 0},
         {PLACE_MARKED_END, nullptr, "follow passage", PLACE_BEND, 0},
-        {PLACE_NORTH_PASSAGE, came_from(PLACE_HALL_OF_WAYS), "follow passage", PLACE_BEND, 0},
-        {PLACE_BEND, came_from(PLACE_MARKED_END), "follow bend", PLACE_NORTH_PASSAGE, 0},
+        {PLACE_NORTH_PASSAGE, nullptr, "follow passage", PLACE_NORTH_PASSAGE, TEXT_WHICH_WAY},
+        {PLACE_BEND, nullptr, "follow bend", PLACE_BEND, TEXT_WHICH_WAY},
         {PLACE_CEILING, nullptr, "climb passage", PLACE_HALL_OF_WAYS, 0},
         // The open door stands across the way back up.
         {PLACE_CEILING, vault_open, "follow passage", PLACE_CEILING, 1613},

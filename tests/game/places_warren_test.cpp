@@ -217,7 +217,7 @@ TEST_F(Warren, RoofsWallsAndWaysAsTheLooksTell) {
 // a climb up or down in the burrows goes where up or down goes.
 TEST_F(Warren, WaysOfTheLooks) {
     const std::vector<look_case> cases = {
-        {PLACE_MOUTH_OF_WARREN, nullptr, "follow passage", PLACE_WARREN_227, 0},
+        {PLACE_MOUTH_OF_WARREN, nullptr, "follow passage", PLACE_MOUTH_OF_WARREN, TEXT_WHICH_WAY},
         {PLACE_MOUTH_OF_WARREN, nullptr, "follow crawl", PLACE_SIDE_OF_WARREN, 0},
         {PLACE_MOUTH_OF_WARREN, nullptr, "enter burrows", PLACE_WARREN_227, 0},
         {PLACE_MOUTH_OF_WARREN, nullptr, "enter mouth", PLACE_WARREN_227, 0},
