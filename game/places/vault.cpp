@@ -69,7 +69,8 @@ constexpr row CEILING[] = {
     look(),
         // The place's text names the landing, so the player may look at it.
         reply({PLACE_CEILING, WORD_UP, WORD_LANDING}, 2019, arg(8)),
-        reply({WORD_OUT, WORD_PASSAGE, WORD_TUNNEL}, 2903, arg(WORD_TUNNEL)),
+        // The way back up is the passage the look names.
+        reply({WORD_OUT, WORD_PASSAGE, WORD_TUNNEL}, 2903, arg(WORD_PASSAGE)),
         reply({WORD_HALL}, 2903, arg(WORD_HALL)),
         ret(),
     end(),

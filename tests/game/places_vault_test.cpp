@@ -74,7 +74,8 @@ TEST_F(Vault, CeilingRows) {
         {nullptr, line({WORD_LOOK, WORD_UP}), PLACE_CEILING, {{STOP_ARG, 2019, 8}}},
         // The description names the landing, so it answers as the ceiling.
         {nullptr, line({WORD_LOOK, WORD_LANDING}), PLACE_CEILING, {{STOP_ARG, 2019, 8}}},
-        {nullptr, line({WORD_LOOK, WORD_TUNNEL}), PLACE_CEILING, {{STOP_ARG, 2903, WORD_TUNNEL}}, 1, 1},
+        // The way back up is named as the look names it, the passage.
+        {nullptr, line({WORD_LOOK, WORD_TUNNEL}), PLACE_CEILING, {{STOP_ARG, 2903, WORD_PASSAGE}}, 1, 1},
         {nullptr, line({WORD_IN}), PLACE_CEILING, {{STOP, 1638, 0}}},
         // The open door fills the landing.
         {vault_open, line({WORD_UP}), PLACE_CEILING, {{STOP, 1613, 0}}},
