@@ -363,10 +363,9 @@ TEST_F(RiverWays, FollowingAWayIsNoCrossing) {
         {nullptr, line({WORD_CROSS, WORD_STAIRS}), PLACE_BANK_STAIR, {}},
         {nullptr, line({WORD_CROSS, WORD_ROCK}), PLACE_FAR_BANK, {}, 0},
     });
-    // The thing named with no sense is the verb's own reply.
+    // The thing named with no sense is the verb's reply to its kind.
     fresh_world(PLACE_NEAR_BANK);
-    EXPECT_EQ(turn(line({WORD_CROSS, WORD_ROCK})).texts, (std::vector<said>{{SAY_ARG | SAY_ARGVAR, 1997, VAR_ARG1},
-                                                                            {TYPED, 1998, VAR_ARG2}}));
+    EXPECT_EQ(turn(line({WORD_CROSS, WORD_ROCK})).texts, (std::vector<said>{{TYPED, 3286, VAR_ARG2}}));
 }
 
 }  // namespace
