@@ -28,10 +28,13 @@ constexpr int UNDO_SHORT = 5;
 constexpr int UNDO_INVENTORY = 6;
 constexpr int UNDO_BAD_COUNT = 7;
 
-// Bytes never recorded: every command rewrites the words and their count.
+// Bytes never recorded: every command rewrites the words and their count,
+// and the status word is the scratch value of every condition (a resume
+// leaves its result there, an autosave -1): a change to it alone is no
+// step that undo could take back.
 static bool excluded(int j) {
     int v = j / 4;
-    return j < 4 * NVALUES && (v == KV_ARG1 || v == KV_ARG2 || v == KV_COMMAND_STATUS);
+    return j < 4 * NVALUES && (v == 0 || v == KV_ARG1 || v == KV_ARG2 || v == KV_COMMAND_STATUS);
 }
 
 static void take_reference() { memcpy(image_bytes(intim), image_bytes(IMAGE), IMAGE_SIZE); }

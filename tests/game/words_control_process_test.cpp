@@ -126,4 +126,29 @@ TEST_F(WordsControlProcess, SaveRestoreListDeleteUndoSettingsAndTheAutosave) {
     EXPECT_NE(out.find("Restoring the saved game \"trip\"."), std::string::npos) << out;
 }
 
+// Undo after a resume takes back the commands as the uninterrupted game
+// does: the resume itself (the restore's result left in the status word)
+// is no step of its own, so the first undo takes back the last command.
+TEST_F(WordsControlProcess, UndoAfterAResumeTakesBackTheLastCommands) {
+    const std::vector<std::string> played = {"begin", "no", "e", "undo", "yes", "w", "nw", "n"};
+    std::string straight, out;
+    std::vector<std::string> through = played;
+    through.insert(through.end(), {"undo 2", "undo"});
+    play(through, straight);
+    const size_t at = straight.rfind("undo 2");
+    ASSERT_NE(at, std::string::npos) << straight;
+    const std::string want = straight.substr(at);
+    ASSERT_NE(want.find("You are at the woodside."), std::string::npos) << want;
+
+    fs::remove_all(dir());
+    play(played, out);
+    play({"undo 2", "undo"}, out, true);
+    EXPECT_NE(out.find("2 commands are taken back.\n You are back where you were.\n You are at the woodside."),
+              std::string::npos)
+        << "played straight through:\n" << want << "\nafter the resume:\n" << out;
+    EXPECT_NE(out.find("One command is taken back.\n You are back where you were.\n You are in the lane"),
+              std::string::npos)
+        << out;
+}
+
 }  // namespace
