@@ -1,8 +1,8 @@
 // Command input: the turn boundary. Before a line is read the turn's
-// autosave (with the turn's transcript) is written and its output flushed
-// (in the browser the output goes first, so the player never waits for the
-// disk; the autosave follows before the next command is read); the line
-// then comes from the command file being replayed, the browser, the console
+// autosave (with the turn's transcript) is written, and only then is its
+// output flushed, to the console or as the page's answer: whatever the
+// player has seen of a turn is kept, whenever the program is stopped. The
+// line then comes from the command file being replayed, the browser, the console
 // (readline or plain standard input) or the one command of the command line;
 // it is cleaned and recorded in the log as "\nREPLY: %s\n". Also the log's
 // closing trailer and the copy of a vocabulary word out of the database.
@@ -113,16 +113,12 @@ void drop_repeat_after_resume() {
 }
 
 // The turn's autosave with its transcript, the pending output from orl_skip
-// on: written now, or with `now` false the transcript kept for the
-// autosave written once the page has its answer.
-void autosave_with_transcript(bool now) {
+// on.
+void autosave_with_transcript() {
     text_setup();
     int len = int(std::strlen(text_buf));
     if (orl_skip > len || orl_skip < 0) orl_skip = 0;
-    if (now)
-        value[0] = autosave_turn(text_buf + orl_skip, size_t(len - orl_skip));
-    else
-        set_transcript(text_buf + orl_skip, size_t(len - orl_skip));
+    value[0] = autosave_turn(text_buf + orl_skip, size_t(len - orl_skip));
 }
 
 // Appends kernel mark-up to the pending output exactly as given.
@@ -306,15 +302,10 @@ void get_input(char *buf, int size) {
     // 1. The prompt.
     if (!prompt_line || !prompt_line[0]) rebuild_prompt();
     extra_dwarvish = 0;
-    // 2. Autosave and transcript at a turn boundary; in the browser, once
-    // the page has its answer (step 9).
+    // 2. Autosave and transcript at a turn boundary, before any of the
+    // turn's output is shown (in every display alike).
     if (resume_shown_to >= 0) drop_repeat_after_resume();
-    bool autosave_due = text_len > 3 && value[KV_QUESTION] == 0 && query_flag == 0;
-    if (autosave_due) {
-        const bool now = mode != MODE_BROWSER || com_file;
-        autosave_with_transcript(now);
-        if (now) autosave_due = false;
-    }
+    if (text_len > 3 && value[KV_QUESTION] == 0 && query_flag == 0) autosave_with_transcript();
     // 3. Flush.
     if (mode != MODE_BROWSER && mode != MODE_ONE_COMMAND && text_len > 0) {
         outbuf(0);
@@ -347,7 +338,6 @@ void get_input(char *buf, int size) {
         if (mode == MODE_BROWSER) {
             // 9. The browser.
             outbuf(0);
-            if (autosave_due) value[0] = autosave();
             browser_read(buf, size, browser_timeout);
         } else if (!quitting || end_pause) {
             // 10. The console.
