@@ -321,8 +321,14 @@ void get_input(char *buf, int size) {
         tree_free();
         fablet_exit(0);
     }
-    // 6. The one command of -y or --.
+    // 6. The one command of -y or --. Its output is shown with the turn it
+    // plays, but the words said so far (the turn a resume shows again) are
+    // read into the recent words now, as a console flush would read them;
+    // and the turn kept with the next autosave is the command's own.
     if (mode == MODE_ONE_COMMAND) {
+        word_feed();
+        text_setup();
+        orl_skip = int(lptr - text_buf);
         copy_typed(buf, size_t(size), extcom);
         mode = MODE_ONE_DONE;
         blank_controls(buf);

@@ -258,13 +258,12 @@ int fablet_main(int argc, char **argv) {
     value[KV_HERE] = 195;
     value[KV_THERE] = 195;
     value[0] = 0;
-    // 18. INIT.
-    if (mode != MODE_ONE_COMMAND) {
-        do {
-            loop = 0;
-            procs[1]();
-        } while (loop > 1);
-    }
+    // 18. INIT, in every mode: a start that finds nothing to resume (a
+    // one-command start among them) plays a new game, set up as any other.
+    do {
+        loop = 0;
+        procs[1]();
+    } while (loop > 1);
     // 19. Resume the autosave.
     int named = dump_name && *dump_name;
     const ptrdiff_t before_resume = lptr - text_buf;
