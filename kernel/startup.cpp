@@ -2,6 +2,7 @@
 // that runs the game's REPEAT chain once per turn, and shut-down.
 #include "startup.h"
 
+#include <cerrno>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
@@ -162,26 +163,42 @@ static void open_command_file() {
 // A log name set here comes from the command line (-l, -x or the bare
 // argument after the saved game) or from a LOG line that chose one; the
 // configuration's "N" never cancels a name the command line gave.
-// A log the game makes is the player's alone (0600), as every file of the
-// game is, wherever it is named. A log file that is there already and is
-// not the player's, or that others can read or write, is refused and the
-// player told: another account could have made it so, and read every
-// command from it (one open to others may already be open in another
-// account's process, so tightening its mode would not do).
+// The log is opened as the game's other files are: only a plain file,
+// never through a link (which another account could have pointed at a file
+// of the player's, or at a place of its own choosing), and never waiting on
+// a pipe. A log the game makes is the player's alone (0600), wherever it is
+// named; one that is there already and is not the player's, or that others
+// can read or write, is refused too: another account could have made it
+// so, and read every command from it (one open to others may already be
+// open in another account's process, so tightening its mode would not do).
+// Each refusal is told to the player, and the game plays without a log.
 static void open_log() {
     if (!log_path[0]) return;
     int fresh = conf[CONF_LOG] && strcmp(conf[CONF_LOG], "w") == 0;
-    const int fd = open(log_path, O_CREAT | O_CLOEXEC | (fresh ? O_WRONLY : O_RDWR | O_APPEND), 0600);
-    struct stat st;
-    if (fd >= 0 && fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
-        (st.st_uid != geteuid() || (st.st_mode & 077) != 0)) {
-        close(fd);
-        printf("(The log file %s is not kept: %s, and the log is the player's alone. Name another file, or "
-               "make this one yours alone.)\n",
-               log_path, st.st_uid != geteuid() ? "it belongs to another account" : "other accounts can open it");
+    const int how = fresh ? O_WRONLY : O_RDWR | O_APPEND;
+    const int fd = open(log_path, how | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
+    const int err = fd < 0 ? (errno == ENXIO ? ENODEV : errno) : 0;
+    struct stat st = {};
+    const char *why = nullptr;
+    if (fd < 0 && (err == ELOOP || err == EISDIR || err == ENODEV))
+        why = file_problem(err);
+    else if (fd >= 0 && fstat(fd, &st) == 0 && !S_ISREG(st.st_mode))
+        why = file_problem(S_ISDIR(st.st_mode) ? EISDIR : ENODEV);
+    else if (fd >= 0 && st.st_uid != geteuid())
+        why = "it belongs to another account";
+    else if (fd >= 0 && (st.st_mode & 077) != 0)
+        why = "other accounts can open it";
+    if (why) {
+        if (fd >= 0) close(fd);
+        printf("(The log file %s is not kept: %s, and the log is only ever a plain file of the player's alone. Name "
+               "another file, or make this one a plain file yours alone.)\n",
+               log_path, why);
         return;
     }
-    if (fd >= 0 && fresh) (void)!ftruncate(fd, 0);
+    if (fd >= 0) {
+        fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+        if (fresh) (void)!ftruncate(fd, 0);
+    }
     log_file = fd >= 0 ? fdopen(fd, fresh ? "wb" : "ab+") : nullptr;
     if (!log_file) {
         if (fd >= 0) close(fd);

@@ -206,6 +206,57 @@ TEST_F(PrivateDir, ALogFileOthersCanOpenIsRefused) {
     }
 }
 
+// The log is opened as the game's other files are: never through a link
+// (another account's link to a file of the player's, a dangling one that
+// would make the log where it chose, or one in the game's own folder) and
+// never into a pipe that another account could read, or that would hold
+// the game up with no reader. The player is told, and nothing is written.
+// (A LOG line of the configuration that names a pipe keeps no log.)
+TEST_F(PrivateDir, ALogThatIsNoPlainFileIsRefused) {
+    const std::string mine = home + "/mine.txt", shared = home + "/shared";
+    mkdir(shared.c_str(), 0777);
+    chmod(shared.c_str(), 01777);
+    make_file(mine, 0600);
+    const struct {
+        std::string log;    // where the log is named: by -l and by LOG WRITE
+        std::string made;   // what is put at that name beforehand
+        std::string shown;  // the name the refusal gives
+        const char *told;
+    } rows[] = {
+        {shared + "/pipe", "pipe", shared + "/pipe", "it is not a plain file"},
+        {shared + "/to-mine", "link", shared + "/to-mine", "it is a link"},
+        {shared + "/dangling", "dangling", shared + "/dangling", "it is a link"},
+        {user + "/zendry/zendry.log", "link", "zendry.log", "it is a link"},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.log);
+        mkdir(user.c_str(), 0700);
+        mkdir((user + "/zendry").c_str(), 0700);
+        unlink(r.log.c_str());
+        if (r.made == "pipe") {
+            ASSERT_EQ(mkfifo(r.log.c_str(), 0666), 0);
+            chmod(r.log.c_str(), 0666);
+        } else {
+            ASSERT_EQ(symlink(r.made == "link" ? mine.c_str() : (shared + "/chosen").c_str(), r.log.c_str()), 0);
+        }
+        std::ofstream(user + "/fablet.conf") << "LOG WRITE " << r.log << "\n";
+        chmod((user + "/fablet.conf").c_str(), 0600);
+        const bool own = r.shown == "zendry.log";
+        for (const std::string &how : {own ? "-l" : "-l " + r.log, std::string()}) {
+            std::string said;
+            ASSERT_EQ(start(home, &said, "", how), 0) << said;
+            const std::string refusal = "(The log file " + (how.empty() ? r.log : r.shown) + " is not kept: " + r.told;
+            if (!how.empty() || r.made != "pipe") {
+                EXPECT_NE(said.find(refusal), std::string::npos) << said;
+            }
+            std::ifstream in(mine);
+            EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), "x");
+            EXPECT_FALSE(std::ifstream(shared + "/chosen").good());
+        }
+        unlink(r.log.c_str());
+    }
+}
+
 // When the per-user directory cannot be made the game plays where it
 // started: that directory and its files are the player's business.
 TEST_F(PrivateDir, AStartOutsideTheGameDirectoryChangesNoModes) {
