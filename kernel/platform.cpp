@@ -160,6 +160,7 @@ static void strip_others(int dir_fd, bool spare_writable) {
         return;
     }
     while (dirent *e = readdir(d)) {
+        if (strcmp(e->d_name, LOCK_NAME) == 0) continue;  // replaced, not tightened (hold_lock)
         if (fstatat(dir_fd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
         const bool spared = spare_writable && (st.st_mode & 022);
         if (S_ISREG(st.st_mode) && st.st_uid == me && (st.st_mode & 077) && !spared)
@@ -201,57 +202,58 @@ void make_private(const char *dir) {
 
 static bool same_file(const struct stat &a, const struct stat &b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
-// The lock file `was`, as it was found at `path`, replaced by a new file
-// made 0600 (never through a link): its open descriptor, or -1 when it was
-// not replaced.
-static int replace_lock_file(const char *path, const struct stat &was) {
-    struct stat now;
-    if (lstat(path, &now) != 0 || !same_file(now, was) || unlink(path) != 0) return -1;
-    return open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
-}
-
-// Two starts at once must not both look at a lax lock file, both replace
-// it and each lock a file of its own: the look, the replacement and the
-// lock are made one step by a lock on the directory itself, held across
-// them (every start takes it). No other account can open the player's
-// private directory to hold that lock; where one could (a directory
-// others may read), a start that cannot have it within two seconds goes
-// on without it.
-static int lock_steps(int dir_fd) {
-    if (dir_fd < 0) return -1;
-    for (int waited = 0; waited < 2000; waited += 10) {
-        if (flock(dir_fd, LOCK_EX | LOCK_NB) == 0) return dir_fd;
-        if (errno != EWOULDBLOCK && errno != EINTR) break;
-        sleep_ms(10);
+// Takes away what stands at the lock's name, `seen` as it was found: it is
+// moved aside under a name of this process's own (a move that only one
+// start can make), then removed, unless what was moved is no longer what
+// was seen (another start's new lock, made meanwhile), which is put back.
+// 0 done, or nothing there any more; -1 it could not be moved (errno);
+// -2 a folder that holds files, which stays where it was.
+static int clear_lock_name(const char *path, const struct stat &seen) {
+    char aside[PATH_SIZE];
+    if (snprintf(aside, sizeof aside, "%s.%ld.old", path, long(getpid())) >= int(sizeof aside)) return -1;
+    if (rename(path, aside) != 0) return errno == ENOENT ? 0 : -1;
+    struct stat moved;
+    if (lstat(aside, &moved) != 0) return 0;
+    if (!same_file(moved, seen)) {
+        if (S_ISREG(moved.st_mode)) {
+            if (link(aside, path) != 0 && errno != EEXIST) return rename(aside, path) == 0 ? 0 : -1;
+            unlink(aside);
+        } else {
+            rename(aside, path);
+        }
+        return 0;
     }
-    close(dir_fd);
-    return -1;
+    if (!S_ISDIR(moved.st_mode)) return unlink(aside) == 0 ? 0 : -1;
+    if (rmdir(aside) == 0) return 0;
+    rename(aside, path);
+    return -2;
 }
 
-// Opens and locks the lock file at path, replacing it first when `lax`
-// gives it as found: its descriptor; -2 when another process holds the
-// lock; -1 when it could not be taken.
-static int take_lock(const char *path, const struct stat *lax) {
+// Opens and locks the lock file at path: its descriptor; -2 when another
+// process holds the lock; -1 when it could not be taken.
+static int take_lock(const char *path) {
     // Opened for writing: only the player can, so no one else can take the
     // lock. Not through a link, and never waiting on a pipe put there.
-    int fd = lax ? replace_lock_file(path, *lax) : -1;
-    if (fd < 0) fd = open(path, O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    int fd = open(path, O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
     if (fd < 0) return -1;
     struct stat st;
     if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != geteuid()) {
         close(fd);
+        errno = EPERM;
         return -1;
     }
     if (st.st_mode & 077) fchmod(fd, st.st_mode & 07700);
     if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
         int err = errno;
         close(fd);
+        errno = err;
         return err == EWOULDBLOCK ? -2 : -1;
     }
     // The lock holds while the name still gives the file locked.
     struct stat now;
     if (lstat(path, &now) == 0 && same_file(now, st)) return fd;
     close(fd);
+    errno = EAGAIN;
     return -1;
 }
 
@@ -261,21 +263,32 @@ int hold_lock(const char *dir) {
     held = -1;
     char path[PATH_SIZE];
     if (snprintf(path, sizeof path, "%s/%s", dir, LOCK_NAME) >= int(sizeof path)) return -1;
-    const int steps = lock_steps(open(dir, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     // A lock file that others could open (one an earlier version left open
     // to all, or one not the player's) may be open in another account's
-    // process, which can hold its lock however its mode is tightened
-    // afterwards: it is replaced rather than tightened. Looked at before
-    // make_private tightens it.
-    struct stat was;
-    const bool lax = lstat(path, &was) == 0 && S_ISREG(was.st_mode) &&
-                     (was.st_uid != geteuid() || (was.st_mode & 077) != 0);
+    // process, which can hold its lock however its mode is tightened: it is
+    // replaced rather than tightened (make_private leaves it as it is, so
+    // that every start sees it for what it is).
     make_private(dir);
-    int fd = -1;
-    for (int tries = 0; tries < 3 && fd == -1; tries++) fd = take_lock(path, lax && tries == 0 ? &was : nullptr);
-    if (steps >= 0) close(steps);  // lets go of the directory's lock
-    if (fd >= 0) held = fd;
-    return fd >= 0 ? 0 : fd == -2 ? 1 : -1;
+    int err = 0;
+    for (int tries = 0; tries < 8; tries++) {
+        struct stat st;
+        if (lstat(path, &st) == 0 &&
+            (!S_ISREG(st.st_mode) || st.st_uid != geteuid() || (st.st_mode & 077) != 0)) {
+            const int r = clear_lock_name(path, st);
+            if (r == -2) return -2;
+            if (r != 0) err = errno;
+            continue;
+        }
+        const int fd = take_lock(path);
+        if (fd >= 0) {
+            held = fd;
+            return 0;
+        }
+        if (fd == -2) return 1;
+        err = errno;
+    }
+    errno = err ? err : EAGAIN;
+    return -1;
 }
 
 int64_t now_seconds() { return int64_t(time(nullptr)); }

@@ -124,15 +124,31 @@ void gothere() {
 // One game at a time in a game directory: a second program started on it
 // would resume the same autosave, and whichever wrote last would wipe out
 // the other's play. The lock is held until the program ends; a second start
-// says so and ends before it touches any file.
+// says so and ends before it touches any file. A folder with files in it
+// at the lock's name is the player's to move: the start says so and ends,
+// rather than let two games run; a lock that cannot be had for any other
+// reason (a folder the game cannot write in) is told, and play goes on.
 static void claim_game_dir() {
-    if (hold_lock(".") != 1) return;  // held, or no lock to be had here: play on
+    const int held = hold_lock(".");
+    if (held == 0) return;
+    const int err = errno;
     char dir[PATH_SIZE];
     if (current_dir(dir, sizeof dir) != 0) snprintf(dir, sizeof dir, ".");
-    printf("The game is already running in %s (in another window or program): go back to it, or end it "
-           "before starting it again.\n",
-           dir);
-    fablet_exit(1);
+    if (held == 1) {
+        printf("The game is already running in %s (in another window or program): go back to it, or end it "
+               "before starting it again.\n",
+               dir);
+        fablet_exit(1);
+    }
+    if (held == -2) {
+        printf("The game can't make sure that it runs only once in %s: %s/%s, the name of its lock, is a folder "
+               "with files in it. Move that folder elsewhere, then start the game again.\n",
+               dir, dir, LOCK_NAME);
+        fablet_exit(1);
+    }
+    printf("(The game can't make sure that it runs only once in %s: its lock, %s, can't be made there (%s). "
+           "Don't start it a second time there while it runs.)\n",
+           dir, LOCK_NAME, file_problem(err));
 }
 
 // The command file's first line gives the seed of the main sequence.

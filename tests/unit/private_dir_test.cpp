@@ -286,19 +286,22 @@ TEST_F(PrivateDir, TheLockIsTheLockFilesAndNeverALinks) {
     holder.release();
     EXPECT_EQ(hold_lock(game.c_str()), 0);  // free once the holder has gone
 
-    // A link where the lock file belongs: the lock cannot be had through it
-    // and the file it names is neither made nor changed.
+    // A link where the lock file belongs: the lock is never had through it,
+    // and the file it names is neither made nor changed; the link is taken
+    // away and a lock file of the game's own made in its place.
     const std::string target = home + "/target";
     const std::string elsewhere = home + "/elsewhere";
     mkdir(elsewhere.c_str(), 0755);
     make_file(target, 0644);
     ASSERT_EQ(symlink(target.c_str(), (elsewhere + "/" + LOCK_NAME).c_str()), 0);
-    EXPECT_EQ(hold_lock(elsewhere.c_str()), -1);
+    EXPECT_EQ(hold_lock(elsewhere.c_str()), 0);
     EXPECT_EQ(mode_of(target), 0644);
+    EXPECT_EQ(mode_of(elsewhere + "/" + LOCK_NAME), 0600);
     unlink((elsewhere + "/" + LOCK_NAME).c_str());
     ASSERT_EQ(symlink((home + "/absent").c_str(), (elsewhere + "/" + LOCK_NAME).c_str()), 0);
-    EXPECT_EQ(hold_lock(elsewhere.c_str()), -1);
+    EXPECT_EQ(hold_lock(elsewhere.c_str()), 0);
     EXPECT_EQ(mode_of(home + "/absent"), -1);
+    EXPECT_EQ(mode_of(elsewhere + "/" + LOCK_NAME), 0600);
 }
 
 // A lock file that others could open (an earlier version left it open to
