@@ -160,7 +160,9 @@ static void strip_others(int dir_fd, bool spare_writable) {
         return;
     }
     while (dirent *e = readdir(d)) {
-        if (strcmp(e->d_name, LOCK_NAME) == 0) continue;  // replaced, not tightened (hold_lock)
+        // Lock files are passed over, not tightened, when others could have
+        // opened them (hold_lock).
+        if (strncmp(e->d_name, LOCK_NAME, strlen(LOCK_NAME)) == 0) continue;
         if (fstatat(dir_fd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
         const bool spared = spare_writable && (st.st_mode & 022);
         if (S_ISREG(st.st_mode) && st.st_uid == me && (st.st_mode & 077) && !spared)
@@ -200,35 +202,6 @@ void make_private(const char *dir) {
     strip_others_at(real, true);
 }
 
-static bool same_file(const struct stat &a, const struct stat &b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
-
-// Takes away what stands at the lock's name, `seen` as it was found: it is
-// moved aside under a name of this process's own (a move that only one
-// start can make), then removed, unless what was moved is no longer what
-// was seen (another start's new lock, made meanwhile), which is put back.
-// 0 done, or nothing there any more; -1 it could not be moved (errno);
-// -2 a folder that holds files, which stays where it was.
-static int clear_lock_name(const char *path, const struct stat &seen) {
-    char aside[PATH_SIZE];
-    if (snprintf(aside, sizeof aside, "%s.%ld.old", path, long(getpid())) >= int(sizeof aside)) return -1;
-    if (rename(path, aside) != 0) return errno == ENOENT ? 0 : -1;
-    struct stat moved;
-    if (lstat(aside, &moved) != 0) return 0;
-    if (!same_file(moved, seen)) {
-        if (S_ISREG(moved.st_mode)) {
-            if (link(aside, path) != 0 && errno != EEXIST) return rename(aside, path) == 0 ? 0 : -1;
-            unlink(aside);
-        } else {
-            rename(aside, path);
-        }
-        return 0;
-    }
-    if (!S_ISDIR(moved.st_mode)) return unlink(aside) == 0 ? 0 : -1;
-    if (rmdir(aside) == 0) return 0;
-    rename(aside, path);
-    return -2;
-}
-
 // Opens and locks the lock file at path: its descriptor; -2 when another
 // process holds the lock; -1 when it could not be taken.
 static int take_lock(const char *path) {
@@ -242,52 +215,49 @@ static int take_lock(const char *path) {
         errno = EPERM;
         return -1;
     }
-    if (st.st_mode & 077) fchmod(fd, st.st_mode & 07700);
     if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
         int err = errno;
         close(fd);
         errno = err;
         return err == EWOULDBLOCK ? -2 : -1;
     }
-    // The lock holds while the name still gives the file locked.
-    struct stat now;
-    if (lstat(path, &now) == 0 && same_file(now, st)) return fd;
-    close(fd);
-    errno = EAGAIN;
-    return -1;
+    return fd;
+}
+
+// Whether what stands at a lock name (lstat's st) is a lock file that only
+// the player could ever have opened: a plain file of the player's, closed
+// to others. Anything else (a lock file an earlier version left open to
+// all, another account's file, a link, a folder, a pipe) may be held open,
+// and locked, by another account's process however it is changed now.
+static bool own_lock_file(const struct stat &st) {
+    return S_ISREG(st.st_mode) && st.st_uid == geteuid() && (st.st_mode & 077) == 0;
 }
 
 int hold_lock(const char *dir) {
     static int held = -1;
     if (held >= 0) close(held);
     held = -1;
-    char path[PATH_SIZE];
-    if (snprintf(path, sizeof path, "%s/%s", dir, LOCK_NAME) >= int(sizeof path)) return -1;
-    // A lock file that others could open (one an earlier version left open
-    // to all, or one not the player's) may be open in another account's
-    // process, which can hold its lock however its mode is tightened: it is
-    // replaced rather than tightened (make_private leaves it as it is, so
-    // that every start sees it for what it is).
     make_private(dir);
-    int err = 0;
-    for (int tries = 0; tries < 8; tries++) {
+    // The lock is on the first of the lock names that is free or holds the
+    // player's own lock file. What stands at a name before it is passed
+    // over, never changed or removed: so every start finds the same name,
+    // and starts at once lock the same file.
+    constexpr int NAMES = 10;
+    for (int k = 1; k <= NAMES; k++) {
+        char path[PATH_SIZE];
+        const int n = k == 1 ? snprintf(path, sizeof path, "%s/%s", dir, LOCK_NAME)
+                             : snprintf(path, sizeof path, "%s/%s-%d", dir, LOCK_NAME, k);
+        if (n >= int(sizeof path)) return -1;
         struct stat st;
-        if (lstat(path, &st) == 0 &&
-            (!S_ISREG(st.st_mode) || st.st_uid != geteuid() || (st.st_mode & 077) != 0)) {
-            const int r = clear_lock_name(path, st);
-            if (r == -2) return -2;
-            if (r != 0) err = errno;
-            continue;
-        }
+        if (lstat(path, &st) == 0 && !own_lock_file(st)) continue;
         const int fd = take_lock(path);
         if (fd >= 0) {
             held = fd;
             return 0;
         }
-        if (fd == -2) return 1;
-        err = errno;
+        return fd == -2 ? 1 : -1;
     }
-    errno = err ? err : EAGAIN;
+    errno = EEXIST;
     return -1;
 }
 

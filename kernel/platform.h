@@ -62,12 +62,10 @@ void make_private(const char *dir);
 // through a link), held while the process lives: the system lets it go when
 // the process ends, however it ends, so no lock outlives its game. Whatever
 // else stands at the lock file's name (a lock file found open to others or
-// not the player's, a link, a pipe, an empty folder) is taken away first:
-// moved aside under a name of this process's own and removed, or put back
-// when what was moved proves to be another start's new lock, so that
-// starts at once never lock files of their own. A second call lets go of
-// the first lock. 0 held; 1 another process holds it; -1 it could not be
-// taken (errno tells why); -2 a folder that holds files stands at its name.
+// not the player's, a link, a pipe, a folder) is passed over, left as it
+// is, for the next of a few names (".lock-2" and on), the same for every
+// start. A second call lets go of the first lock. 0 held; 1 another process
+// holds it; -1 it could not be taken (errno tells why).
 int hold_lock(const char *dir);
 int64_t now_seconds();
 struct clock_fields {

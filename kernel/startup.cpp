@@ -124,10 +124,8 @@ void gothere() {
 // One game at a time in a game directory: a second program started on it
 // would resume the same autosave, and whichever wrote last would wipe out
 // the other's play. The lock is held until the program ends; a second start
-// says so and ends before it touches any file. A folder with files in it
-// at the lock's name is the player's to move: the start says so and ends,
-// rather than let two games run; a lock that cannot be had for any other
-// reason (a folder the game cannot write in) is told, and play goes on.
+// says so and ends before it touches any file. A lock that cannot be had
+// (a folder the game cannot write in) is told, and play goes on.
 static void claim_game_dir() {
     const int held = hold_lock(".");
     if (held == 0) return;
@@ -140,15 +138,9 @@ static void claim_game_dir() {
                dir);
         fablet_exit(1);
     }
-    if (held == -2) {
-        printf("The game can't make sure that it runs only once in %s: %s/%s, the name of its lock, is a folder "
-               "with files in it. Move that folder elsewhere, then start the game again.\n",
-               dir, dir, LOCK_NAME);
-        fablet_exit(1);
-    }
-    printf("(The game can't make sure that it runs only once in %s: its lock, %s, can't be made there (%s). "
-           "Don't start it a second time there while it runs.)\n",
-           dir, LOCK_NAME, file_problem(err));
+    printf("(The game can't make sure that it runs only once in %s: its lock can't be made there (%s). Don't "
+           "start it a second time there while it runs.)\n",
+           dir, err == EEXIST ? "every name for it is taken" : file_problem(err));
 }
 
 // The command file's first line gives the seed of the main sequence.

@@ -108,13 +108,14 @@ int race(const std::string &dir, int n, std::string &stuck) {
     return playing;
 }
 
-// Whatever stands at the lock's name is taken away and a lock file of the
-// player's made in its place, however many starts race to do it: a lax
-// lock file (open to others, as an earlier version left it), a link (to a
-// file of the player's, which is left as it was, or to nothing), an empty
-// folder, a pipe. Four starts at once, round after round: one game runs,
-// never two, never none.
-TEST_F(LockProcess, StartsThatRaceToClearTheLocksNameLetOneGameRun) {
+// Whatever stands at the lock's name that is not the player's own lock
+// file is passed over, left as it is, and the lock taken under the next
+// name, the same for every start, however many race: a lax lock file (open
+// to others, as an earlier version left it), a link (to a file of the
+// player's, which is left as it was, or to nothing), a folder, a pipe.
+// Four starts at once, round after round: one game runs, never two, never
+// none.
+TEST_F(LockProcess, StartsPastWhatStandsAtTheLocksNameLetOneGameRun) {
     const std::string work = dir + "/fablet/zendry", lock = work + "/" + LOCK_NAME, mine = dir + "/mine";
     std::filesystem::create_directories(work);
     chmod((dir + "/fablet").c_str(), 0700);
@@ -122,22 +123,26 @@ TEST_F(LockProcess, StartsThatRaceToClearTheLocksNameLetOneGameRun) {
     write_file(mine, {'x'});
     const char *kinds[] = {"lax file", "link", "dangling link", "folder", "pipe"};
     for (const char *kind : kinds) {
+        std::filesystem::remove_all(lock);
+        const std::string k = kind;
+        if (k == "lax file") {
+            write_file(lock, {});
+            chmod(lock.c_str(), 0644);
+        } else if (k == "link") {
+            ASSERT_EQ(symlink(mine.c_str(), lock.c_str()), 0);
+        } else if (k == "dangling link") {
+            ASSERT_EQ(symlink((dir + "/nowhere").c_str(), lock.c_str()), 0);
+        } else if (k == "folder") {
+            ASSERT_EQ(mkdir(lock.c_str(), 0700), 0);
+            write_file(lock + "/kept", {'x'});
+        } else {
+            ASSERT_EQ(mkfifo(lock.c_str(), 0600), 0);
+        }
+        struct stat was;
+        ASSERT_EQ(lstat(lock.c_str(), &was), 0);
         for (int round = 0; round < 12; round++) {
-            SCOPED_TRACE(std::string(kind) + ", round " + std::to_string(round));
-            std::filesystem::remove_all(lock);
-            const std::string k = kind;
-            if (k == "lax file") {
-                write_file(lock, {});
-                chmod(lock.c_str(), 0644);
-            } else if (k == "link") {
-                ASSERT_EQ(symlink(mine.c_str(), lock.c_str()), 0);
-            } else if (k == "dangling link") {
-                ASSERT_EQ(symlink((dir + "/nowhere").c_str(), lock.c_str()), 0);
-            } else if (k == "folder") {
-                ASSERT_EQ(mkdir(lock.c_str(), 0700), 0);
-            } else {
-                ASSERT_EQ(mkfifo(lock.c_str(), 0600), 0);
-            }
+            SCOPED_TRACE(k + ", round " + std::to_string(round));
+            unlink((lock + "-2").c_str());
             std::string stuck;
             const int playing = race(dir, 4, stuck);
             EXPECT_EQ(playing, 1) << stuck;
@@ -145,22 +150,12 @@ TEST_F(LockProcess, StartsThatRaceToClearTheLocksNameLetOneGameRun) {
             EXPECT_FALSE(exists(dir + "/nowhere"));
             struct stat st;
             ASSERT_EQ(lstat(lock.c_str(), &st), 0);
+            EXPECT_TRUE(st.st_ino == was.st_ino && st.st_mode == was.st_mode) << "left as it was";
+            ASSERT_EQ(lstat((lock + "-2").c_str(), &st), 0);
             EXPECT_TRUE(S_ISREG(st.st_mode) && (st.st_mode & 077) == 0);
             if (playing != 1) return;
         }
     }
-}
-
-// A folder with files in it at the lock's name is not the game's to take
-// away: every start says so and ends, rather than play without the lock.
-TEST_F(LockProcess, AFolderWithFilesAtTheLocksNameIsToldAndNoGamePlays) {
-    const std::string work = dir + "/fablet/zendry", lock = work + "/" + LOCK_NAME;
-    std::filesystem::create_directories(lock);
-    write_file(lock + "/kept", {'x'});
-    std::string said;
-    EXPECT_EQ(second_start(dir, said), 1);
-    EXPECT_NE(said.find("is a folder with files in it"), std::string::npos) << said;
-    EXPECT_EQ(read_file(lock + "/kept"), std::vector<unsigned char>{'x'});
 }
 
 // Another account that opened the game's folder while others could can

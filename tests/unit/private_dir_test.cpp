@@ -133,7 +133,8 @@ TEST_F(PrivateDir, StartClosesWhatEarlierVersionsLeftOpen) {
         {game + "/mine.orv", 0600},
         {game + "/mine.orh", 0600},
         {game + "/mine.orl", 0600},
-        {game + "/" + LOCK_NAME, 0600},
+        {game + "/" + LOCK_NAME, 0666},  // passed over as it was: the lock is the next name's
+        {game + "/" + LOCK_NAME + "-2", 0600},
         {other_dir, 0755},
         {other_dir + "/kept.txt", 0644},
         {outside, 0644},
@@ -287,36 +288,38 @@ TEST_F(PrivateDir, TheLockIsTheLockFilesAndNeverALinks) {
     EXPECT_EQ(hold_lock(game.c_str()), 0);  // free once the holder has gone
 
     // A link where the lock file belongs: the lock is never had through it,
-    // and the file it names is neither made nor changed; the link is taken
-    // away and a lock file of the game's own made in its place.
+    // and the file it names is neither made nor changed; the link is left
+    // as it is, and the lock taken under the next name.
     const std::string target = home + "/target";
     const std::string elsewhere = home + "/elsewhere";
+    const std::string next = elsewhere + "/" + LOCK_NAME + "-2";
     mkdir(elsewhere.c_str(), 0755);
     make_file(target, 0644);
     ASSERT_EQ(symlink(target.c_str(), (elsewhere + "/" + LOCK_NAME).c_str()), 0);
     EXPECT_EQ(hold_lock(elsewhere.c_str()), 0);
     EXPECT_EQ(mode_of(target), 0644);
-    EXPECT_EQ(mode_of(elsewhere + "/" + LOCK_NAME), 0600);
+    EXPECT_EQ(mode_of(next), 0600);
     unlink((elsewhere + "/" + LOCK_NAME).c_str());
+    unlink(next.c_str());
     ASSERT_EQ(symlink((home + "/absent").c_str(), (elsewhere + "/" + LOCK_NAME).c_str()), 0);
     EXPECT_EQ(hold_lock(elsewhere.c_str()), 0);
     EXPECT_EQ(mode_of(home + "/absent"), -1);
-    EXPECT_EQ(mode_of(elsewhere + "/" + LOCK_NAME), 0600);
+    EXPECT_EQ(mode_of(next), 0600);
 }
 
 // A lock file that others could open (an earlier version left it open to
 // all, or it is not the player's) may be held open, and locked, by another
 // account's process, which tightening its mode would not stop: the start
-// puts a new lock file in its place and plays. One that was the player's
-// alone stays the same file.
-TEST_F(PrivateDir, ALockFileOthersCouldOpenIsReplaced) {
+// leaves it as it is, takes its lock under the next name and plays. One
+// that was the player's alone is the lock.
+TEST_F(PrivateDir, ALockFileOthersCouldOpenIsPassedOver) {
     mkdir(user.c_str(), 0700);
     mkdir(game.c_str(), 0700);
-    const std::string lock = game + "/" + LOCK_NAME;
+    const std::string lock = game + "/" + LOCK_NAME, next = lock + "-2";
     const bool root = geteuid() == 0;  // only root can give a file to another account
     const struct {
         int mode;
-        bool others, replaced;
+        bool others, passed;
     } rows[] = {{0644, false, true}, {0640, false, true}, {0606, false, true},
                 {0600, true, true},  {0600, false, false}};
     for (const auto &r : rows) {
@@ -325,6 +328,7 @@ TEST_F(PrivateDir, ALockFileOthersCouldOpenIsReplaced) {
         SCOPED_TRACE(what);
         if (r.others && !root) continue;
         unlink(lock.c_str());
+        unlink(next.c_str());
         make_file(lock, r.mode);
         if (r.others) {
             ASSERT_EQ(chown(lock.c_str(), 65534, 65534), 0);
@@ -337,15 +341,15 @@ TEST_F(PrivateDir, ALockFileOthersCouldOpenIsReplaced) {
         LockHolder holder(lock, O_RDONLY);
         ASSERT_TRUE(holder.locked);
         std::string said;
-        EXPECT_EQ(start(home, &said), r.replaced ? 0 : 1) << said;
-        EXPECT_EQ(said.find("already running") == std::string::npos, r.replaced) << said;
+        EXPECT_EQ(start(home, &said), r.passed ? 0 : 1) << said;
+        EXPECT_EQ(said.find("already running") == std::string::npos, r.passed) << said;
         holder.release();
 
         struct stat after;
         ASSERT_EQ(lstat(lock.c_str(), &after), 0);
-        EXPECT_EQ(after.st_ino != before.st_ino, r.replaced);
-        EXPECT_EQ(after.st_uid, geteuid());
-        EXPECT_EQ(int(after.st_mode & 07777), 0600);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(int(after.st_mode & 07777), r.mode);
+        EXPECT_EQ(mode_of(next), r.passed ? 0600 : -1);
     }
 }
 
