@@ -41,16 +41,20 @@
 // new file renamed over it), so that it stays within a bound of the journal
 // undo can reach; the newest copy's journal is then that entry.
 //
-// After the saved game: "TRN3", the transcript's length n, the key (the
+// After the saved game: "TRN4", the transcript's length n, the key (the
 // game's checksum), the count of the autosave, the log's length and the
 // checksum of its last entry as this copy builds on them (length 2^32 - 1:
 // no journal is kept with this game), base, count and cursor of the
-// journal's part, n bytes of text, count bytes of journal that replace the
-// log's journal from offset base on, and a checksum of all that; then,
-// outside the checksum, the key and count again, the mark that the write
-// went through to its end (copies of earlier versions have none). The
-// earlier versions wrote "TRN2" (tag, length, key, count, text, checksum)
-// and "TRN1" (no count), their journal all in the log. A journal log:
+// journal's part, the length q of the changes not yet in the journal, the
+// command kept for the answer to a pending question (input_store's slot),
+// n bytes of text, count bytes of journal that replace the log's journal
+// from offset base on, q bytes of the changes not yet recorded (as journal
+// records: the game is kept while a question is pending, and the command
+// that asked it is recorded with its answer), and a checksum of all that;
+// then, outside the checksum, the key and count again, the mark that the
+// write went through to its end. The earlier versions wrote "TRN3" (no q
+// and no kept command), "TRN2" (tag, length, key, count, text, checksum,
+// no mark) and "TRN1" (no count), their journal all in the log. A journal log:
 // "FJL1", then entries of base, count, cursor and key, count journal bytes
 // that replace the journal from offset base on, and a checksum of the
 // entry. A journal file of saved games keeps the older form (length,
@@ -69,6 +73,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "command.h"
 #include "persist.h"
 #include "platform.h"
 #include "savefile.h"
@@ -78,11 +83,15 @@
 
 static const unsigned char TAG_1[4] = {'T', 'R', 'N', '1'};
 static const unsigned char TAG_2[4] = {'T', 'R', 'N', '2'};
-static const unsigned char TRAILER_TAG[4] = {'T', 'R', 'N', '3'};
+static const unsigned char TAG_3[4] = {'T', 'R', 'N', '3'};
+static const unsigned char TRAILER_TAG[4] = {'T', 'R', 'N', '4'};
 static const unsigned char LOG_MAGIC[4] = {'F', 'J', 'L', '1'};
 constexpr int HEAD_1 = 12;        // tag, length, key
 constexpr int HEAD_2 = 16;        // tag, length, key, count
-constexpr int TRAILER_HEAD = 36;  // tag, length, key, count, log length and sum, base, count, cursor
+constexpr int HEAD_3 = 36;  // tag, length, key, count, log length and sum, base, count, cursor
+// ... and the length of the changes not yet recorded, then the command kept
+// for the answer to a pending question (input_store's slot).
+constexpr int TRAILER_HEAD = HEAD_3 + 4 + INPUT_SLOT_BYTES;
 constexpr int ENTRY_HEAD = 16;    // base, count, cursor, key
 constexpr uint32_t NO_JOURNAL = 0xFFFFFFFF;
 // After a copy's trailer, outside its checksum, the key and count again: a
@@ -211,11 +220,16 @@ struct journal_part {
     int base = 0, length = 0, cursor = 0;
 };
 
+// The changes not yet recorded in the journal, for the trailer.
+static std::vector<unsigned char> pending;
+
 // Puts after last.rec's game the trailer: the transcript, the key and count,
-// and the journal's part.
+// the journal's part, the changes not yet recorded and the command kept for
+// a pending question's answer.
 static void make_trailer(uint32_t key, const journal_part &j) {
-    const size_t n = turn_transcript.size(), m = size_t(j.length - j.base);
-    last.rec.resize(SAVE_BYTES + TRAILER_HEAD + n + m + 4 + WRITTEN_MARK);
+    const size_t n = turn_transcript.size(), m = size_t(j.length - j.base), q = pending.size();
+    const size_t body = TRAILER_HEAD + n + m + q;
+    last.rec.resize(SAVE_BYTES + body + 4 + WRITTEN_MARK);
     unsigned char *r = last.rec.data() + SAVE_BYTES;
     memcpy(r, TRAILER_TAG, 4);
     put32(r + 4, uint32_t(n));
@@ -226,10 +240,13 @@ static void make_trailer(uint32_t key, const journal_part &j) {
     put32(r + 24, uint32_t(j.base));
     put32(r + 28, uint32_t(m));
     put32(r + 32, uint32_t(j.cursor));
+    put32(r + 36, uint32_t(q));
+    input_slot_get(r + HEAD_3 + 4);
     memcpy(r + TRAILER_HEAD, turn_transcript.data(), n);
     if (m) memcpy(r + TRAILER_HEAD + n, diffs + j.base, m);
-    put32(r + TRAILER_HEAD + n + m, region_sum(0, r, int(TRAILER_HEAD + n + m)));
-    memcpy(r + TRAILER_HEAD + n + m + 4, r + 8, WRITTEN_MARK);
+    if (q) memcpy(r + TRAILER_HEAD + n + m, pending.data(), q);
+    put32(r + body, region_sum(0, r, int(body)));
+    memcpy(r + body + 4, r + 8, WRITTEN_MARK);
 }
 
 // What an autosave copy's file is as a start finds it: none there; whole
@@ -250,12 +267,14 @@ struct kept_turn {
     bool has_part;
     journal_part part;
     std::vector<unsigned char> bytes;  // the part's journal bytes
+    std::vector<unsigned char> pending;  // changes not yet recorded (journal records)
+    std::vector<unsigned char> slot;     // the command kept for a question's answer (none before TRN4)
     copy_kind kind;
     int problem;  // for COPY_ALIEN, what it is (as file_problem tells it)
 };
 
 static kept_turn read_kept_turn(const char *path) {
-    kept_turn k = {false, 0, 0, {}, false, {}, {}, COPY_NONE, 0};
+    kept_turn k = {false, 0, 0, {}, false, {}, {}, {}, {}, COPY_NONE, 0};
     // Only a plain file is read: opening anything else could wait.
     int fd = open(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     struct stat st = {};
@@ -279,15 +298,18 @@ static kept_turn read_kept_turn(const char *path) {
     if (fseek(f, SAVE_BYTES, SEEK_SET) == 0 && fread(head, 1, HEAD_1, f) == HEAD_1) {
         const int at = memcmp(head, TAG_1, 4) == 0         ? HEAD_1
                        : memcmp(head, TAG_2, 4) == 0       ? HEAD_2
+                       : memcmp(head, TAG_3, 4) == 0       ? HEAD_3
                        : memcmp(head, TRAILER_TAG, 4) == 0 ? TRAILER_HEAD
                                                            : 0;
         bool ok = at > 0 && fread(head + HEAD_1, 1, size_t(at - HEAD_1), f) == size_t(at - HEAD_1);
-        const uint32_t n = get32(head + 4), m = at == TRAILER_HEAD ? get32(head + 28) : 0;
+        const bool parted = at >= HEAD_3;
+        const uint32_t n = get32(head + 4), m = parted ? get32(head + 28) : 0;
+        const uint32_t q = at == TRAILER_HEAD ? get32(head + 36) : 0;
         // No longer than the file holds.
-        ok = ok && uint64_t(SAVE_BYTES) + uint64_t(at) + n + m + 4 <= uint64_t(st.st_size);
+        ok = ok && uint64_t(SAVE_BYTES) + uint64_t(at) + n + m + q + 4 <= uint64_t(st.st_size);
         if (ok) {
             std::vector<unsigned char> t(head, head + at);
-            t.resize(size_t(at) + n + m + 4);
+            t.resize(size_t(at) + n + m + q + 4);
             ok = fread(&t[size_t(at)], 1, t.size() - size_t(at), f) == t.size() - size_t(at);
             const int covered = int(t.size() - 4);
             unsigned char mark[WRITTEN_MARK];
@@ -297,13 +319,17 @@ static kept_turn read_kept_turn(const char *path) {
                 k.key = get32(head + 8);
                 k.count = at > HEAD_1 ? get32(head + 12) : 0;
                 k.text.assign(reinterpret_cast<const char *>(&t[size_t(at)]), n);
-                if (at == TRAILER_HEAD) {
+                if (parted) {
                     k.has_part = true;
                     k.part = {get32(head + 16), get32(head + 20), int(get32(head + 24)),
                               int(get32(head + 24) + m), int(get32(head + 32))};
                     k.bytes.assign(t.begin() + at + n, t.begin() + at + n + m);
                 }
-            } else if (ok && at == TRAILER_HEAD && fread(mark, 1, sizeof mark, f) == sizeof mark &&
+                if (at == TRAILER_HEAD) {
+                    k.slot.assign(head + HEAD_3 + 4, head + TRAILER_HEAD);
+                    k.pending.assign(t.begin() + at + n + m, t.begin() + at + n + m + q);
+                }
+            } else if (ok && parted && fread(mark, 1, sizeof mark, f) == sizeof mark &&
                        memcmp(mark, head + 8, sizeof mark) == 0) {
                 // The write went through to its mark: a byte changed since.
                 k.kind = COPY_CHANGED;
@@ -635,6 +661,7 @@ int autosave() {
         if (look) still_there(copies[c].fd);
     }
     const uint32_t key = make_game(now);
+    pending_changes(pending);
     journal_part part;
     if (int err = log_journal(jname, names[0], key, look, part)) tell_journal_failure(err);
     make_trailer(key, part);
@@ -696,7 +723,12 @@ bool autosave_copy_first() {
 // copy whose transcript is keyed by it (an autosave of an earlier version
 // kept it alone, as plain text, in the .orl file); that copy is kept
 // whole while the other is written next.
+static std::vector<unsigned char> kept_pending;  // the changes not yet recorded, of the copy resumed
+
+const std::vector<unsigned char> &resumed_pending() { return kept_pending; }
+
 void resume_transcript(uint32_t key) {
+    kept_pending.clear();
     char names[2][96];
     sibling_name(names[0], "orv");
     sibling_name(names[1], "orl");
@@ -710,6 +742,11 @@ void resume_transcript(uint32_t key) {
     if (from >= 0) {
         turn_transcript = k[from].text;
         keep = from;
+        // A game kept while a question was pending: the answer may bring
+        // back the command that asked it, and the changes made since the
+        // last recorded command go with the next one.
+        if (k[from].slot.size() == size_t(INPUT_SLOT_BYTES)) input_slot_put(k[from].slot.data());
+        kept_pending = k[from].pending;
         return;
     }
     keep = 0;  // only the .orv is a game

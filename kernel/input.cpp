@@ -29,6 +29,7 @@ int query_flag = 0;        // set while query() reads a yes/no answer: no autosa
 int (*line_source)(char *buf, int size) = nullptr;  // a test's lines in place of the console
 
 char typed_line[COMLINE_SIZE];  // the last line read, as typed
+bool game_to_keep;              // a game resumed, or a command read: the autosave keeps the game
 
 namespace {
 
@@ -91,6 +92,7 @@ void empty_prompt() {
 // Where the pending output ended once a resume had shown the last turn
 // again; -1 when no resume waits for its first command.
 int resume_shown_to = -1;
+
 
 // The first turn boundary after a resume. The game has run its turn again
 // up to the command, and what it said on the way may be just what the
@@ -295,6 +297,7 @@ void close_files() {
 void resume_shown() {
     text_setup();
     resume_shown_to = int(lptr - text_buf);
+    game_to_keep = true;
 }
 
 void get_input(char *buf, int size) {
@@ -305,7 +308,9 @@ void get_input(char *buf, int size) {
     // 2. Autosave and transcript at a turn boundary, before any of the
     // turn's output is shown (in every display alike).
     if (resume_shown_to >= 0) drop_repeat_after_resume();
-    if (text_len > 3 && value[KV_QUESTION] == 0 && query_flag == 0) autosave_with_transcript();
+    // A pending question is kept with the game: the next start asks it
+    // again, and nothing the turn did is lost or undone.
+    if (text_len > 3 && query_flag == 0 && game_to_keep) autosave_with_transcript();
     // 3. Flush.
     if (mode != MODE_BROWSER && mode != MODE_ONE_COMMAND && text_len > 0) {
         outbuf(0);
@@ -331,6 +336,7 @@ void get_input(char *buf, int size) {
         orl_skip = int(lptr - text_buf);
         copy_typed(buf, size_t(size), extcom);
         mode = MODE_ONE_DONE;
+        game_to_keep = true;
         blank_controls(buf);
         blank_quotes(buf);
         log_printf("\nREPLY: %s\n", buf);
@@ -378,4 +384,5 @@ void get_input(char *buf, int size) {
     log_printf("\nREPLY: %s\n", buf);
     // 15.
     empty_prompt();
+    if (!query_flag) game_to_keep = true;
 }

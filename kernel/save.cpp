@@ -275,12 +275,13 @@ static bool field_playable(const state_image &s, int off) {
 }
 
 // Whether every state that undo and redo can reach through a journal from
-// the live image (one the game can be in), at each command boundary, is one
+// `at` (the state at its cursor, one the game can be in), at each command
+// boundary, is one
 // the game can be in: a journal that passes its checksum is still checked,
 // as the game is. From one boundary to the next only the values and
 // locations a command's records touch can change, so only those are looked
 // at again: the check costs what the journal holds, not an image a command.
-static bool journal_playable(const unsigned char *j, int len, int cursor) {
+static bool journal_playable(const unsigned char *j, int len, int cursor, const unsigned char *at_cursor) {
     static state_image s;
     unsigned char *b = image_bytes(s);
     auto record = [&](int at) { return j[at] << 8 | j[at + 1]; };
@@ -291,7 +292,7 @@ static bool journal_playable(const unsigned char *j, int len, int cursor) {
         touched.clear();
         return true;
     };
-    memcpy(b, image_bytes(IMAGE), IMAGE_SIZE);
+    memcpy(b, at_cursor, IMAGE_SIZE);
     for (int at = cursor - 8; at >= 0; at -= 4) {  // back to the head
         if (record(at) == 0) {
             if (!boundary()) return false;
@@ -301,7 +302,7 @@ static bool journal_playable(const unsigned char *j, int len, int cursor) {
         }
     }
     touched.clear();
-    memcpy(b, image_bytes(IMAGE), IMAGE_SIZE);
+    memcpy(b, at_cursor, IMAGE_SIZE);
     for (int at = cursor; at < len; at += 4) {  // on to the end of what can be done again
         if (record(at) == 0) {
             if (!boundary()) return false;
@@ -356,8 +357,10 @@ bool old_journal(const std::vector<unsigned char> &f, uint32_t sum, std::vector<
 
 // Reads the journal beside a restored game, in either form. A journal that
 // fails its checksum or its checks, or a log without an entry for this
-// game, is dropped; the restore stands either way.
-static void read_journal(uint32_t sum, bool older) {
+// game, is dropped; the restore stands either way. `pending`: the changes
+// made since the journal's last command (a resumed autosave's), which the
+// state at its cursor is without.
+static void read_journal(uint32_t sum, bool older, const std::vector<unsigned char> &pending) {
     char jname[FILE_NAME_SIZE];
     journal_name(jname);
     if (value[KV_UNDO_RESULT] < 0 || !path_exists(jname)) return;
@@ -367,8 +370,15 @@ static void read_journal(uint32_t sum, bool older) {
                        (is_log(f) ? logged_journal(f, sum, j, cursor) : old_journal(f, sum, j, cursor));
     if (found && j.empty()) return;  // saved while no journal was kept: as if there were no file
     journal_clear();
+    static state_image at_cursor;
+    memcpy(image_bytes(at_cursor), image_bytes(IMAGE), IMAGE_SIZE);
+    unsigned char *c = image_bytes(at_cursor);
+    for (size_t at = 0; at + 4 <= pending.size(); at += 4) {
+        const int off = pending[at] << 8 | pending[at + 1];
+        if (off < IMAGE_SIZE) c[off] = pending[at + 2];
+    }
     if (!found || !journal_ok(j.data(), int(j.size()), cursor) ||
-        !journal_playable(j.data(), int(j.size()), cursor))
+        !journal_playable(j.data(), int(j.size()), cursor, c))
         return;
     const int len = int(j.size());
     const int cap = (len + JOURNAL_CHUNK - 1) / JOURNAL_CHUNK * JOURNAL_CHUNK;
@@ -381,7 +391,7 @@ static void read_journal(uint32_t sum, bool older) {
     dptr = len;
     edptr = cursor;
     journal_changed_from = 0;
-    memcpy(image_bytes(intim), image_bytes(IMAGE), IMAGE_SIZE);
+    memcpy(image_bytes(intim), c, IMAGE_SIZE);
 }
 
 // The restore proper, once the file is open: its result code (0 restored,
@@ -397,8 +407,12 @@ static int read_game(FILE *f, int code, int *why) {
     game_time = got.time;
     memcpy(image_bytes(IMAGE), image_bytes(staged), IMAGE_SIZE);
     if (code == SPECIAL_START_RESTORE) value[KV_QUESTION] = 2;
-    read_journal(got.sum, got.older);
+    // A resumed autosave first: its copy keeps the changes not yet in its
+    // journal, the transcript of its turn and the command a pending
+    // question may bring back.
+    static const std::vector<unsigned char> none;
     if (code == SPECIAL_AUTORESTORE) resume_transcript(got.sum);
+    read_journal(got.sum, got.older, code == SPECIAL_AUTORESTORE ? resumed_pending() : none);
     return 0;
 }
 

@@ -46,6 +46,10 @@ bool autosave_copy_first();
 // After a resume: the transcript that goes with the game whose checksum is
 // key becomes autosave_transcript().
 void resume_transcript(uint32_t key);
+// ... and the changes that its game holds beyond its journal's last
+// command (journal records), which the state at the journal's cursor is
+// without.
+const std::vector<unsigned char> &resumed_pending();
 // When neither copy of the autosave can be read: its files are renamed to
 // a name of their own (never the autosave's), and the player is told why
 // (`why`, an unreadable reason) and under what name they are kept.

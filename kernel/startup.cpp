@@ -240,6 +240,7 @@ static void replay_transcript() {
 
 int fablet_main(int argc, char **argv) {
     // 1. Buffers.
+    game_to_keep = false;
     text_setup();
     outbyte('\n');
     loop = 0;

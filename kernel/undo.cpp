@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "image.h"
 #include "input.h"
@@ -109,6 +110,18 @@ void save_changes() {
         const int w = changed[k];
         memcpy(ref + w, live + w, size_t(IMAGE_SIZE - w < BLOCK ? IMAGE_SIZE - w : BLOCK));
     }
+}
+
+void pending_changes(std::vector<unsigned char> &out) {
+    out.clear();
+    if (!diffs || value[KV_UNDO_RESULT] < 0) return;
+    const unsigned char *live = image_bytes(IMAGE), *ref = image_bytes(intim);
+    each_changed_block(live, ref, [&](int w, int n) {
+        for (int j = w; j < w + n; j++) {
+            if (live[j] == ref[j] || excluded(j)) continue;
+            out.insert(out.end(), {(unsigned char)(j >> 8), (unsigned char)(j & 0xFF), ref[j], live[j]});
+        }
+    });
 }
 
 void inv_check() {

@@ -151,4 +151,62 @@ TEST_F(WordsControlProcess, UndoAfterAResumeTakesBackTheLastCommands) {
         << out;
 }
 
+// A stop while a question is pending loses no turn and undoes none: the
+// next start puts the question again (with the command it asked about),
+// and a stop before any command leaves nothing to resume.
+TEST_F(WordsControlProcess, AStopAtAQuestionLosesNoTurn) {
+    std::string out;
+    // Stopped before the first command: the next start is a new game, and
+    // says so only once.
+    play({}, out, true);
+    play({}, out, true);
+    EXPECT_EQ(out.find("back where you left it"), std::string::npos) << out;
+    EXPECT_NE(out.find("So this will be a new game."), std::string::npos) << out;
+
+    // "begin" ends on the advice question.
+    play({"begin"}, out, true);
+    play({"no", "undo on", "yes", "score"}, out, true);
+    EXPECT_NE(out.find("back where you left it"), std::string::npos) << out;
+    EXPECT_EQ(out.find("new game"), std::string::npos) << out;
+    EXPECT_EQ(out.find("You open your eyes"), std::string::npos) << out;
+    EXPECT_NE(out.find("Would you like a few words of advice"), std::string::npos) << out;
+    EXPECT_NE(out.find("Very well. The lane lies before you"), std::string::npos) << out;
+
+    // Death: the question after it comes again, and the death stands; undo
+    // then takes back the fatal move and its answer as one command, as in
+    // the game played straight through.
+    play({"nw", "nw", "cross bridge", "nw", "jump"}, out, true);
+    ASSERT_NE(out.find("Shall I try to bring you back?"), std::string::npos) << out;
+    play({"yes", "score", "undo 2", "score"}, out, true);
+    EXPECT_NE(out.find("Shall I try to bring you back?"), std::string::npos) << out;
+    EXPECT_NE(out.find("A warm wind gathers up what is left of you"), std::string::npos) << out;
+    EXPECT_NE(out.find("less 10 for deaths"), std::string::npos) << out;
+    EXPECT_NE(out.find("You are on the river bluff."), std::string::npos) << out;
+    EXPECT_NE(out.find("You have scored 3 out of a possible 770 points"), std::string::npos) << out;
+
+    // A save asked to go ahead: the name typed with it is kept too.
+    play({"save camp"}, out, true);
+    play({"yes"}, out, true);
+    EXPECT_NE(out.find("Your game is saved."), std::string::npos) << out;
+    EXPECT_TRUE(fs::exists(dir() + "camp.orv"));
+}
+
+// The same with one command a start (-y): the question the first command
+// left pending is the one the second answers.
+TEST_F(WordsControlProcess, AOneCommandStartAnswersThePendingQuestion) {
+    const auto once = [&](const std::string &command) {
+        const std::string line = "HOME='" + home + "' '" + ZENDRY_BIN + "' -p0 -C -y " + command + " </dev/null 2>&1";
+        std::string got;
+        FILE *p = popen(line.c_str(), "r");
+        char buf[4096];
+        for (size_t n; p && (n = fread(buf, 1, sizeof buf, p)) > 0;) got.append(buf, n);
+        if (p) pclose(p);
+        return got;
+    };
+    once("begin");
+    const std::string out = once("no");
+    EXPECT_NE(out.find("Very well. The lane lies before you"), std::string::npos) << out;
+    EXPECT_EQ(out.find("bare, quiet room"), std::string::npos) << out;
+}
+
 }  // namespace
