@@ -273,6 +273,24 @@ struct kept_turn {
     int problem;  // for COPY_ALIEN, what it is (as file_problem tells it)
 };
 
+// Whether a copy's file holds, after its trailer's head, the mark of a
+// write that went through: the key its game's head gives, then a count
+// (*count).
+static bool mark_after_trailer(FILE *f, off_t size, uint32_t *count) {
+    constexpr off_t FIRST = SAVE_BYTES + HEAD_3 + 4;  // where the shortest trailer's mark begins
+    unsigned char key[4];
+    if (size < FIRST + WRITTEN_MARK || fseek(f, HEADER_BYTES - 4, SEEK_SET) != 0 || fread(key, 1, 4, f) != 4)
+        return false;
+    std::vector<unsigned char> rest(size_t(size - FIRST));
+    if (fseek(f, FIRST, SEEK_SET) != 0 || fread(rest.data(), 1, rest.size(), f) != rest.size()) return false;
+    for (size_t at = 0; at + WRITTEN_MARK <= rest.size(); at++) {
+        if (memcmp(&rest[at], key, 4) != 0) continue;
+        *count = get32(&rest[at + 4]);
+        return true;
+    }
+    return false;
+}
+
 static kept_turn read_kept_turn(const char *path) {
     kept_turn k = {false, 0, 0, {}, false, {}, {}, {}, {}, COPY_NONE, 0};
     // Only a plain file is read: opening anything else could wait.
@@ -334,6 +352,20 @@ static kept_turn read_kept_turn(const char *path) {
                 // The write went through to its mark: a byte changed since.
                 k.kind = COPY_CHANGED;
                 k.count = get32(head + 12);
+            }
+        }
+        // A copy not whole whose trailer's own head cannot be trusted (its
+        // tag, a length, the key or the count changed) may still have been
+        // written whole: its mark then stands after the trailer, with the
+        // key that its game's head gives. A write cut short never reached
+        // that mark, and the bytes after the cut are the older game's,
+        // with an older key: only such a copy is passed over in silence.
+        const bool earlier = at == HEAD_1 || at == HEAD_2;  // no mark in those forms
+        if (k.kind == COPY_CUT && !earlier) {
+            uint32_t count;
+            if (mark_after_trailer(f, st.st_size, &count)) {
+                k.kind = COPY_CHANGED;
+                k.count = count;
             }
         }
     }
@@ -917,7 +949,7 @@ void set_aside_newer_copy(const char *damaged, const char *resumed, int why) {
     // A copy cut short by a write that a kill broke off: going on from the
     // other is what the two are for.
     const kept_turn k = read_kept_turn(damaged);
-    if (k.kind == COPY_CUT || k.kind == COPY_NONE) return;
+    if (k.kind == COPY_CUT || k.kind == COPY_NONE || k.kind == COPY_EMPTY) return;
     const kept_turn r = read_kept_turn(resumed);
     const uint32_t lost = r.whole && k.count > r.count ? k.count - r.count : 1;
     static const char *const reasons[] = {"one of its files is cut short", "a byte of it has changed",
@@ -930,6 +962,30 @@ void set_aside_newer_copy(const char *damaged, const char *resumed, int why) {
     keep_damaged_copy(damaged, reason, lost);
 }
 
+// Keeps what stands at the name of the copy not resumed, which is no copy
+// the game wrote (a folder, a link, a pipe, a file too large or unreadable),
+// under a kept-set name, and tells the player: which turn it held, if any,
+// cannot be known, so the game goes on from the newest turn it can read.
+static void keep_stranger(const char *path, const char *reason) {
+    char stem[80], kept[96];
+    const size_t n = strlen(path);
+    const bool free_name = unread_stem(stem);
+    snprintf(kept, sizeof kept, "%s.%s", stem, n > 3 ? path + n - 3 : "orl");
+    if (!free_name || rename(path, kept) != 0) {
+        snprintf(kept, sizeof kept, "%s", path);
+        writes_held = true;  // it stays where it is: no autosave of this run writes over it
+    }
+    char msg[640];
+    snprintf(msg, sizeof msg,
+             "\n(Where the game keeps the second copy of your unfinished game, \"%s\", there is something it did not "
+             "write: %s. Your game goes on from the newest turn that could be read. What was there is kept in the "
+             "game's folder as \"%s\", which the game never writes over.)\n",
+             path, reason, kept);
+    for (const char *p = msg; *p; p++) outbyte_raw((unsigned char)*p);
+    if (!free_name) tell_sets_full();
+    outbyte_raw('\n');
+}
+
 void look_at_older_copy(const char *other, const char *resumed) {
     const kept_turn r = read_kept_turn(resumed);
     if (!r.has_part) return;  // an earlier version's autosave: its .orl is a transcript
@@ -937,12 +993,13 @@ void look_at_older_copy(const char *other, const char *resumed) {
     switch (k.kind) {
     case COPY_NONE:
     case COPY_WHOLE:
-    case COPY_CUT: return;  // the older game, or a write broken off
+    case COPY_CUT:
+    case COPY_EMPTY: return;  // the older game, or a write broken off (before or after it began)
     case COPY_CHANGED:
         if (k.count <= r.count) return;  // the older game changed: nothing of the game is lost
         keep_damaged_copy(other, kind_reason(k), k.count - r.count);
         return;
-    default: keep_damaged_copy(other, kind_reason(k), 1);
+    default: keep_stranger(other, kind_reason(k));
     }
 }
 

@@ -228,7 +228,7 @@ TEST_F(AutosaveProcess, AStartIsNeverHeldUpByFilesOfTheWrongKindOrSize) {
         {"a pipe for the game", "_zendry.orv", [](const std::string &p) { mkfifo(p.c_str(), 0600); },
          "(Unreadable foreign: kept as \"_zendry-unread\".)", "lamp\n"},
         {"a pipe for its copy", "_zendry.orl", [](const std::string &p) { mkfifo(p.c_str(), 0600); },
-         "could not be read: it is not a plain file."},
+         "there is something it did not write: it is not a plain file."},
         {"a pipe for the journal", "_zendry.orh", [](const std::string &p) { mkfifo(p.c_str(), 0600); },
          "(The record of your moves for undo could not be read: it is not a plain file. It is kept in the "
          "game's folder as \"_zendry-unread.orh\""},

@@ -206,7 +206,7 @@ TEST_F(Autosave, FailureKeepsTheSavedGameAndIsToldOnce) {
     // under a name of its own; the next autosave writes the copy afresh.
     zap_text();
     expect_resumed(0, "after the failures");
-    EXPECT_NE(pending().find("could not be read: it is a folder."), std::string::npos) << pending();
+    EXPECT_NE(pending().find("there is something it did not write: it is a folder."), std::string::npos) << pending();
     ASSERT_EQ(rmdir("_zendry-unread.orl"), 0);
     EXPECT_EQ(play(), 0);
     expect_resumed(saved.size() - 1, "writable again");

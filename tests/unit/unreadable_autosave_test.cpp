@@ -213,18 +213,21 @@ TEST_F(Unreadable, DamagedNewerCopyIsToldAndKeptWhenTheOlderResumes) {
     }
 }
 
-// A copy replaced by what is no copy of the game (emptied, a folder, a
-// link, a pipe, a socket) loses a turn as damage does: the other copy
-// resumes, the player is told, and what stood at the copy's name is kept
-// under a name of its own (a link as a link, never followed).
+// A copy replaced by what is no copy of the game (a folder, a link, a
+// pipe, a socket), the newer or the older: the other copy resumes, the
+// player is told what stood there without being told which turn it held
+// (that cannot be known), and it is kept under a name of its own (a link as
+// a link, never followed). An empty copy is what a write broken off before
+// it began leaves (a kill, a full disk): passed over in silence, no kept
+// name used, and written over by the next autosave.
 TEST_F(Unreadable, ACopyReplacedByWhatIsNoCopyIsToldAndKept) {
     const struct {
         const char *what;
         int (*make)(const char *);
-        const char *told;
+        const char *told;  // null: nothing said, nothing kept
         mode_t kind;
     } cases[] = {
-        {"an empty file", [](const char *p) { return creat(p, 0600) >= 0 ? 0 : -1; }, "its file is empty", S_IFREG},
+        {"an empty file", [](const char *p) { return creat(p, 0600) >= 0 ? 0 : -1; }, nullptr, S_IFREG},
         {"a folder", [](const char *p) { return mkdir(p, 0700); }, "it is a folder", S_IFDIR},
         {"a link", [](const char *p) { return symlink("_zendry.orv", p); }, "it is a link", S_IFLNK},
         {"a dangling link", [](const char *p) { return symlink("elsewhere", p); }, "it is a link", S_IFLNK},
@@ -239,27 +242,67 @@ TEST_F(Unreadable, ACopyReplacedByWhatIsNoCopyIsToldAndKept) {
          },
          "it is not a plain file", S_IFSOCK},
     };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.what);
-        ASSERT_NO_FATAL_FAILURE(afresh_two_turns());  // the .orl holds the second turn
-        const int32_t second_turn = value[1301];
-        ASSERT_EQ(unlink("_zendry.orl"), 0);
-        ASSERT_EQ(c.make("_zendry.orl"), 0);
+    for (const bool newer : {true, false}) {
+        const std::string copy = newer ? "_zendry.orl" : "_zendry.orv", ext = newer ? "orl" : "orv";
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (newer ? " for the newer copy" : " for the older copy"));
+            ASSERT_NO_FATAL_FAILURE(afresh_two_turns());  // the .orl holds the second turn
+            const int32_t second_turn = value[1301];
+            ASSERT_EQ(unlink(copy.c_str()), 0);
+            ASSERT_EQ(c.make(copy.c_str()), 0);
+            ASSERT_EQ(resume(), SPECIAL_AUTORESTORE);
+            EXPECT_EQ(value[1301], newer ? second_turn - 7 : second_turn);
+            const std::string said = pending();
+            if (!c.told) {
+                EXPECT_EQ(said, "");
+                EXPECT_FALSE(exists("_zendry-unread." + ext));
+            } else {
+                EXPECT_NE(said.find("(Where the game keeps the second copy of your unfinished game, \"" + copy +
+                                    "\", there is something it did not write: " + c.told + "."),
+                          std::string::npos)
+                    << said;
+                EXPECT_NE(said.find("goes on from the newest turn that could be read"), std::string::npos) << said;
+                EXPECT_EQ(said.find("turn before"), std::string::npos) << said;
+                EXPECT_NE(said.find("\"_zendry-unread." + ext + "\""), std::string::npos) << said;
+                struct stat st;
+                ASSERT_EQ(lstat(("_zendry-unread." + ext).c_str(), &st), 0);
+                EXPECT_EQ(st.st_mode & S_IFMT, c.kind);
+            }
+            EXPECT_FALSE(exists("elsewhere"));
+            // The game goes on, its copies written afresh.
+            play_two_turns();
+            EXPECT_EQ(resume(), SPECIAL_AUTORESTORE);
+            EXPECT_EQ(pending(), "");
+        }
+    }
+}
+
+// A bit flipped in any byte of the newer copy's trailer, its tag, lengths,
+// key and count among them, after the copy was written whole: the older
+// copy resumes and the player is told; only a copy that a write broken off
+// could have left is passed over in silence.
+TEST_F(Unreadable, AnyChangedByteOfTheNewerTrailerIsTold) {
+    ASSERT_NO_FATAL_FAILURE(afresh_two_turns());
+    const bytes whole = read_file("_zendry.orl");
+    ASSERT_GT(whole.size(), size_t(SAVE_BYTES));
+    const bytes older = read_file("_zendry.orv"), log = read_file("_zendry.orh");
+    for (size_t at = SAVE_BYTES; at < whole.size(); at++) {
+        SCOPED_TRACE("byte " + std::to_string(at - SAVE_BYTES) + " of the trailer");
+        for (const char *name : {"_zendry-unread.orl", "_zendry-unread.orv", "_zendry-unread.orh"}) unlink(name);
+        bytes f = whole;
+        f[at] ^= 0x10;
+        write_file("_zendry.orl", f);
+        write_file("_zendry.orv", older);
+        write_file("_zendry.orh", log);
         ASSERT_EQ(resume(), SPECIAL_AUTORESTORE);
-        EXPECT_EQ(value[1301], second_turn - 7);
         const std::string said = pending();
-        EXPECT_NE(said.find("(The last turn of your unfinished game could not be read: " + std::string(c.told) + "."),
-                  std::string::npos)
-            << said;
-        EXPECT_NE(said.find("\"_zendry-unread.orl\""), std::string::npos) << said;
-        struct stat st;
-        ASSERT_EQ(lstat("_zendry-unread.orl", &st), 0);
-        EXPECT_EQ(st.st_mode & S_IFMT, c.kind);
-        EXPECT_FALSE(exists("elsewhere"));
-        // The game goes on, its copies written afresh.
-        play_two_turns();
-        EXPECT_EQ(resume(), SPECIAL_AUTORESTORE);
-        EXPECT_EQ(pending(), "");
+        const bool mark = at + 8 >= whole.size();  // the mark itself: the trailer is whole all the same
+        if (mark) {
+            EXPECT_EQ(said, "");
+        } else {
+            EXPECT_NE(said.find("(The last turn of your unfinished game could not be read"), std::string::npos)
+                << said;
+        }
     }
 }
 
