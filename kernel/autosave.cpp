@@ -33,7 +33,8 @@
 // written, not cut short by a kill: the other copy resumes all the same,
 // but the player is told that the last turn is lost, and the damaged copy
 // is kept under a name of its own rather than written over. Only plain
-// files are read, never through a link, and none larger than READ_LIMIT.
+// files are read, never through a link, and none larger than the game
+// writes (COPY_READ_LIMIT, JOURNAL_READ_LIMIT).
 //
 // The log holds the journal and little more: a resume's journal is not
 // logged again, and once the log holds more than its journal by a slack of
@@ -74,6 +75,7 @@
 #include <vector>
 
 #include "command.h"
+#include "input.h"
 #include "persist.h"
 #include "platform.h"
 #include "savefile.h"
@@ -139,7 +141,12 @@ static struct {
 // The lowest offset of the journal changed since the log's last entry.
 static int tail_from = INT_MAX;
 
-void set_transcript(const char *said, size_t len) { turn_transcript.assign(said, len); }
+void set_transcript(const char *said, size_t len) {
+    // A turn says far less; a longer one keeps its beginning, cut between
+    // two characters.
+    if (len > TRANSCRIPT_LIMIT) len = whole_chars(said, TRANSCRIPT_LIMIT);
+    turn_transcript.assign(said, len);
+}
 
 const std::string &autosave_transcript() { return turn_transcript; }
 
@@ -306,7 +313,7 @@ static kept_turn read_kept_turn(const char *path) {
     k.kind = COPY_ALIEN;
     const bool plain = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
     k.problem = plain ? EFBIG : S_ISDIR(st.st_mode) ? EISDIR : ENODEV;
-    FILE *f = plain && uint64_t(st.st_size) <= READ_LIMIT ? fdopen(fd, "rb") : nullptr;
+    FILE *f = plain && uint64_t(st.st_size) <= COPY_READ_LIMIT ? fdopen(fd, "rb") : nullptr;
     if (!f) {
         close(fd);
         return k;
@@ -524,7 +531,7 @@ static int adopt_log(const char *path, const char *game_path) {
         std::vector<unsigned char> log(LOG_MAGIC, LOG_MAGIC + sizeof LOG_MAGIC);
         std::vector<unsigned char> game, journal;
         int cursor;
-        if (slurp(game_path, game) && game.size() >= size_t(HEADER_BYTES)) {
+        if (slurp(game_path, game, COPY_READ_LIMIT) && game.size() >= size_t(HEADER_BYTES)) {
             uint32_t key = get32(&game[HEADER_BYTES - 4]);
             if (old_journal(f, key, journal, cursor)) {
                 jlog.last_sum = append_log_entry(log, journal.data(), 0, int(journal.size()), cursor, key);
@@ -783,7 +790,7 @@ void resume_transcript(uint32_t key) {
     }
     keep = 0;  // only the .orv is a game
     std::vector<unsigned char> plain;
-    if (!slurp(names[1], plain)) return;
+    if (!slurp(names[1], plain, COPY_READ_LIMIT)) return;
     const size_t stamp = STAMP_LINE - 1;
     const bool copy = plain.size() >= stamp && memcmp(plain.data(), VERSION_STAMP, stamp) == 0;
     if (!copy) turn_transcript.assign(plain.begin(), plain.end());

@@ -315,8 +315,8 @@ static bool journal_playable(const unsigned char *j, int len, int cursor, const 
 }
 
 // The whole of a file, or false when it is missing, unreadable or larger
-// than any file of ours.
-bool slurp(const char *path, std::vector<unsigned char> &out) {
+// than `limit`.
+bool slurp(const char *path, std::vector<unsigned char> &out, size_t limit) {
     out.clear();
     FILE *f = read_game_file(path);
     if (!f) return false;
@@ -324,7 +324,7 @@ bool slurp(const char *path, std::vector<unsigned char> &out) {
     // without copying it over and over as it grows. A file larger than any
     // of ours is not read at all.
     struct stat st = {};
-    if (fstat(fileno(f), &st) == 0 && uint64_t(st.st_size) > READ_LIMIT) {
+    if (fstat(fileno(f), &st) == 0 && uint64_t(st.st_size) > limit) {
         fclose(f);
         errno = EFBIG;
         return false;
@@ -332,9 +332,8 @@ bool slurp(const char *path, std::vector<unsigned char> &out) {
     if (st.st_size > 0) out.reserve(size_t(st.st_size));
     unsigned char chunk[16384];
     size_t n;
-    while ((n = fread(chunk, 1, sizeof chunk, f)) > 0 && out.size() <= READ_LIMIT)
-        out.insert(out.end(), chunk, chunk + n);
-    const int err = ferror(f) ? EIO : out.size() > READ_LIMIT ? EFBIG : 0;
+    while ((n = fread(chunk, 1, sizeof chunk, f)) > 0 && out.size() <= limit) out.insert(out.end(), chunk, chunk + n);
+    const int err = ferror(f) ? EIO : out.size() > limit ? EFBIG : 0;
     fclose(f);
     errno = err;
     return err == 0;

@@ -14,6 +14,7 @@
 #include "image.h"
 #include "input.h"
 #include "persist.h"
+#include "savefile.h"
 #include "startup.h"
 #include "state.h"
 
@@ -44,6 +45,22 @@ void journal_clear() {
     if (!diffs) return;
     dptr = edptr = 4;
     if (journal_changed_from > 4) journal_changed_from = 4;
+}
+
+// Keeps the journal within its bound: the oldest commands go, down to
+// three quarters of it, so that this happens once in many commands (each
+// time the autosave writes its log of the journal afresh).
+static void drop_oldest() {
+    const int want = dptr - JOURNAL_LIMIT / 4 * 3;
+    int cut = 4;
+    while (cut - 4 < want && cut < edptr) {
+        while (diffs[cut] | diffs[cut + 1]) cut += 4;
+        cut += 4;  // past the command's terminator
+    }
+    memmove(diffs + 4, diffs + cut, size_t(dptr - cut));
+    dptr -= cut - 4;
+    edptr -= cut - 4;
+    journal_changed_from = 0;
 }
 
 void save_changes() {
@@ -105,6 +122,7 @@ void save_changes() {
         dptr += 4;
         edptr = dptr;
         if (journal_changed_from > start) journal_changed_from = start;
+        if (dptr > JOURNAL_LIMIT) drop_oldest();
     }
     for (int k = 0; k < nchanged; k++) {
         const int w = changed[k];

@@ -232,6 +232,14 @@ TEST_F(AutosaveProcess, AStartIsNeverHeldUpByFilesOfTheWrongKindOrSize) {
         {"a pipe for the journal", "_zendry.orh", [](const std::string &p) { mkfifo(p.c_str(), 0600); },
          "(The record of your moves for undo could not be read: it is not a plain file. It is kept in the "
          "game's folder as \"_zendry-unread.orh\""},
+        {"a journal of 255 MiB", "_zendry.orh",
+         [](const std::string &p) {
+             unlink(p.c_str());
+             int fd = open(p.c_str(), O_WRONLY | O_CREAT, 0600);
+             (void)!ftruncate(fd, off_t(255) << 20);
+             close(fd);
+         },
+         "could not be read: it is larger than any file the game writes."},
         {"a journal of 3 GiB", "_zendry.orh",
          [](const std::string &p) {
              unlink(p.c_str());
