@@ -800,7 +800,7 @@ void resume_transcript(uint32_t key) {
 // are kept under, its own name and "-unread", then "-unread-2" and on up to
 // KEPT_SETS. Each is used once, never written over; once all are taken, an
 // unreadable autosave stays where it is and no autosave is written until
-// the player deletes a kept set.
+// the player removes the files of a kept set.
 constexpr int KEPT_SETS = 100;
 
 static void kept_stem(char (&stem)[80], const char *base, int k) {
@@ -866,12 +866,15 @@ static void tell_sets_full() {
     autosave_base(base);
     kept_stem(first, base, 1);
     kept_stem(last_set, base, KEPT_SETS);
-    char msg[512];
+    char dir[PATH_SIZE];
+    if (!getcwd(dir, sizeof dir)) snprintf(dir, sizeof dir, ".");
+    char msg[PATH_SIZE + 768];
     snprintf(msg, sizeof msg,
              "(The game keeps at most %d unreadable games, and all of their names, \"%s\" to \"%s\", are "
-             "taken: this one stays where it is, and your progress is not kept automatically until one of them "
-             "is deleted, with the command \"delete %s\" for example.)\n",
-             KEPT_SETS, first, last_set, last_set);
+             "taken: this one stays where it is, and your progress is not kept automatically until you remove "
+             "the files of one of them (such as \"%s.orv\", \"%s.orl\" and \"%s.orh\") from the game's "
+             "folder, %s. The game itself never deletes a kept game.)\n",
+             KEPT_SETS, first, last_set, last_set, last_set, last_set, dir);
     for (const char *p = msg; *p; p++) outbyte_raw((unsigned char)*p);
 }
 

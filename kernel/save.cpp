@@ -128,7 +128,7 @@ static int command_name(int code) {
     }
     typed_name = name;
     // The sets of files that an unreadable autosave is kept under are
-    // taken up by a restore, or deleted, by their own names.
+    // taken up by a restore by their own names (a delete of one is refused).
     if (make_name(name, save_name, code != SPECIAL_SAVE && kept_set_name(name))) return 0;
     say(0, 3505, 0);
     return -1;
@@ -150,6 +150,8 @@ static bool words_after_name() {
     while (*p && isspace((unsigned char)*p)) p++;
     return *p && !strchr(";,", *p);
 }
+
+int kept_set_named() { return save_name[0] && kept_set_name(save_name) ? 1 : 0; }
 
 int save_name_refused() {
     more_words_typed = false;
@@ -221,6 +223,9 @@ int save_game(int code) {
 
 int delete_game() {
     if (command_name(SPECIAL_DELETE_SAVE) != 0) return 3;
+    // A kept set of an unreadable autosave's files is never deleted here:
+    // the game said it keeps them; the player may remove them by hand.
+    if (kept_set_name(save_name)) return 2;
     // A game saved by a newer version of this game is that version's to
     // take up: it is never deleted here, whatever answer led to the delete.
     if (FILE *f = read_game_file(save_name)) {
@@ -235,11 +240,6 @@ int delete_game() {
     char jname[FILE_NAME_SIZE];
     journal_name(jname);
     remove_file(jname);
-    if (kept_set_name(save_name)) {
-        // A kept set may hold its .orl alone.
-        sibling_name(jname, "orl");
-        if (unlink(jname) == 0) r = 0;
-    }
     return r;
 }
 

@@ -39,7 +39,7 @@ int p742() {
 
 // Word 726 ("restore"): restores a saved game by name (a bare word lists them first); a game saved
 // minutes ago asks before it is taken up, a missing one costs no turn, a damaged one may be
-// deleted.
+// deleted (a kept game never is).
 int p715() {
     frame<2> f;  // locals: 0 what the restore found, 1 the minutes the game has been played
     if (cond(words() <= 1)) {
@@ -89,8 +89,14 @@ int p715() {
         return 0;
     }
     // A damaged file or one of another version: the game from before the
-    // attempt comes back, and the player may have the file deleted.
+    // attempt comes back, and the player may have the file deleted; a kept
+    // game (an unreadable autosave's) stays as it is, and is said to.
     special(SPECIAL_UNDO_RESTORE, &value[VAR_STATUS_WORD]);
+    if (cond(kept_set_named())) {
+        value[VAR_QUESTION] = Q_NONE;
+        say_stop_variant(1546, 1);
+        return 0;
+    }
     value[VAR_QUESTION] = Q_DELETE_BAD_SAVE;
     say_stop(1546);
     return 0;

@@ -209,4 +209,21 @@ TEST_F(WordsControlProcess, AOneCommandStartAnswersThePendingQuestion) {
     EXPECT_EQ(out.find("bare, quiet room"), std::string::npos) << out;
 }
 
+// A kept game (an unfinished game that could not be read, kept under a
+// name of its own) that cannot be restored either is never deleted: no
+// question is asked, and an Enter after it deletes nothing.
+TEST_F(WordsControlProcess, AKeptGameIsNeverDeleted) {
+    std::string out;
+    play({"begin", "no", "w"}, out);
+    for (const char *copy : {"_zendry.orv", "_zendry.orl"}) std::ofstream(dir() + copy) << "no game";
+    play({"begin", "no", "restore _zendry-unread", "", "look"}, out, true);
+    EXPECT_NE(out.find("Your unfinished game could not be read"), std::string::npos) << out;
+    EXPECT_NE(out.find("That kept game cannot be read here. It stays in the game's folder as it is"),
+              std::string::npos)
+        << out;
+    EXPECT_EQ(out.find("Delete it?"), std::string::npos) << out;
+    EXPECT_TRUE(fs::exists(dir() + "_zendry-unread.orv"));
+    EXPECT_TRUE(fs::exists(dir() + "_zendry-unread.orl"));
+}
+
 }  // namespace

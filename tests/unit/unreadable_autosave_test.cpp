@@ -307,8 +307,9 @@ TEST_F(Unreadable, AnyChangedByteOfTheNewerTrailerIsTold) {
 }
 
 // A kept set is taken up from inside the game by a restore of its name,
-// from the newer of its copies, whichever it kept; a delete of its name
-// removes it. Other names of the autosave's stay refused.
+// from the newer of its copies, whichever it kept; a delete of its name is
+// refused, the game never removes it. Other names of the autosave's stay
+// refused.
 TEST_F(Unreadable, AKeptGameIsTakenUpByItsName) {
     play_two_turns();
     const int32_t second_turn = value[1301];
@@ -359,9 +360,10 @@ TEST_F(Unreadable, AKeptGameIsTakenUpByItsName) {
     special(SPECIAL_SAVE, &r);
     EXPECT_EQ(r, 3);  // never saved over
 
+    // Never deleted by the game, whatever leads to a delete.
     command("_zendry-unread-2");
-    EXPECT_EQ(delete_game(), 0);
-    EXPECT_FALSE(exists("_zendry-unread-2.orl"));
+    EXPECT_EQ(delete_game(), 2);
+    EXPECT_TRUE(exists("_zendry-unread-2.orl"));
     EXPECT_TRUE(exists("_zendry-unread.orv"));
 }
 
@@ -381,7 +383,13 @@ TEST_F(Unreadable, KeptSetsAreNeverWrittenOverAndTheirBoundIsTold) {
     const std::string said = pending();
     EXPECT_NE(said.find("kept as \"_zendry\""), std::string::npos) << said;
     EXPECT_NE(said.find("at most 100 unreadable games"), std::string::npos) << said;
-    EXPECT_NE(said.find("\"delete _zendry-unread-100\""), std::string::npos) << said;
+    // The way to make room is one that works: no game command deletes a
+    // kept set, the player removes its files from the game's folder.
+    EXPECT_NE(said.find("until you remove the files of one of them (such as \"_zendry-unread-100.orv\""),
+              std::string::npos)
+        << said;
+    EXPECT_NE(said.find("from the game's folder, " + dir + "."), std::string::npos) << said;
+    EXPECT_EQ(said.find("\"delete"), std::string::npos) << said;
     for (int k = 1; k <= 100; k++) {
         const std::string stem = k == 1 ? "_zendry-unread" : "_zendry-unread-" + std::to_string(k);
         EXPECT_EQ(read_file(stem + (k % 2 ? ".orv" : ".orh")), bytes(1, (unsigned char)k)) << stem;
@@ -392,9 +400,8 @@ TEST_F(Unreadable, KeptSetsAreNeverWrittenOverAndTheirBoundIsTold) {
     EXPECT_EQ(autosave(), 1);
     EXPECT_EQ(read_file("_zendry.orv"), bytes(10, 'x'));
 
-    // One deleted, the next start keeps the unreadable autosave there.
-    command("_zendry-unread-7");
-    EXPECT_EQ(delete_game(), 0);
+    // One removed, the next start keeps the unreadable autosave there.
+    ASSERT_EQ(unlink("_zendry-unread-7.orv"), 0);
     EXPECT_NE(resume(), SPECIAL_AUTORESTORE);
     EXPECT_EQ(read_file("_zendry-unread-7.orv"), bytes(10, 'x'));
 }
