@@ -226,4 +226,14 @@ TEST_F(WordsControlProcess, AKeptGameIsNeverDeleted) {
     EXPECT_TRUE(fs::exists(dir() + "_zendry-unread.orl"));
 }
 
+// The undo switch is the player's: a restore of a game saved with undo off
+// leaves it on, so the next "undo" takes back a command and asks nothing.
+TEST_F(WordsControlProcess, ARestoreKeepsTheUndoSwitch) {
+    std::string out;
+    play({"begin", "no", "save off1", "yes", "", "", "undo on", "yes", "w", "restore off1", "yes", "yes", "undo"},
+         out);
+    EXPECT_EQ(count(out, "Do you want to switch undo on?"), 1) << out;
+    EXPECT_NE(out.find("One command is taken back.", out.rfind("restore off1")), std::string::npos) << out;
+}
+
 }  // namespace
