@@ -75,24 +75,56 @@ void sibling_name(char *out, size_t size, const char *ext) { file_beside(out, si
 // The journal file beside a saved game: its name with "orh" for "orv".
 static void journal_name(char (&out)[FILE_NAME_SIZE]) { sibling_name(out, "orh"); }
 
-// A name a player may give a saved game: a letter or digit, then letters,
-// digits and the marks "-", "_", "." and "+" (bytes above 127 count as
-// letters). Nothing else, so that a typed name never reaches another
-// directory, a hidden file or the autosave's own files.
-static bool plain_name(const char *name, size_t n) {
-    auto letter = [](unsigned char c) { return isalnum(c) || c >= 0x80; };
-    if (n == 0 || !letter((unsigned char)name[0])) return false;
-    for (size_t i = 1; i < n; i++) {
-        unsigned char c = (unsigned char)name[i];
-        if (!letter(c) && !strchr("-_.+", c)) return false;
+// The length of the letter (a character of another script, in UTF-8) at
+// s, of at most n bytes; 0 when it is none: bytes that are no UTF-8, a
+// control, or one of the characters that show nothing or turn the text
+// about (spaces, joiners, direction marks, selectors and the like), which
+// would make a name that looks like another.
+static size_t other_letter(const unsigned char *s, size_t n) {
+    const size_t len = s[0] >= 0xF0 && s[0] <= 0xF4 ? 4 : s[0] >= 0xE0 ? 3 : s[0] >= 0xC2 ? 2 : 0;
+    if (len == 0 || s[0] >= 0xF5 || len > n) return 0;
+    uint32_t c = s[0] & (0x7F >> len);
+    for (size_t i = 1; i < len; i++) {
+        if ((s[i] & 0xC0) != 0x80) return 0;
+        c = c << 6 | (s[i] & 0x3F);
     }
-    return true;
+    static const uint32_t min_of[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (c < min_of[len] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return 0;  // overlong or no character
+    static const uint32_t unseen[][2] = {
+        {0x80, 0xA0},     {0xAD, 0xAD},     {0x34F, 0x34F},   {0x61C, 0x61C},   {0x115F, 0x1160},
+        {0x17B4, 0x17B5}, {0x180B, 0x180F}, {0x2000, 0x200F}, {0x2028, 0x202F}, {0x205F, 0x206F},
+        {0x3000, 0x3000}, {0x3164, 0x3164}, {0xD800, 0xF8FF}, {0xFE00, 0xFE0F}, {0xFEFF, 0xFEFF},
+        {0xFFF0, 0xFFFF}, {0xE0000, 0x10FFFF}};
+    for (const auto &r : unseen)
+        if (c >= r[0] && c <= r[1]) return 0;
+    if ((c & 0xFFFE) == 0xFFFE) return 0;
+    return len;
+}
+
+// Whether a name is one a player may give a saved game: a letter or digit,
+// then letters, digits and the marks "-", "_", "." and "+" (letters of
+// other scripts included). Nothing else, so that a typed name never reaches
+// another directory, a hidden file or the autosave's own files, nor looks
+// like another name. 0 when it may; else why not: NAME_PATH, NAME_START,
+// NAME_CHARACTER.
+enum { NAME_PATH = 1, NAME_START, NAME_CHARACTER };
+static int name_fault(const char *name, size_t n) {
+    const auto *s = reinterpret_cast<const unsigned char *>(name);
+    if (n == 0) return NAME_START;
+    if (memchr(name, '/', n) || memchr(name, '\\', n)) return NAME_PATH;
+    for (size_t i = 0; i < n;) {
+        const size_t len = s[i] < 0x80 ? (isalnum(s[i]) || (i > 0 && strchr("-_.+", s[i])) ? 1 : 0)
+                                       : other_letter(s + i, n - i);
+        if (len == 0) return i == 0 && s[i] < 0x80 ? NAME_START : NAME_CHARACTER;
+        i += len;
+    }
+    return 0;
 }
 
 int make_name(const char *name, char *path, bool trusted) {
     const size_t n = name_bytes(name);
     path[0] = 0;
-    if (!trusted && !plain_name(name, n)) return 0;
+    if (!trusted && name_fault(name, n)) return 0;
     game_file_name(name, path);
     return 1;
 }
@@ -130,7 +162,7 @@ static int command_name(int code) {
     // The sets of files that an unreadable autosave is kept under are
     // taken up by a restore by their own names (a delete of one is refused).
     if (make_name(name, save_name, code != SPECIAL_SAVE && kept_set_name(name))) return 0;
-    say(0, 3505, 0);
+    say(SAY_ARG, 3505, name_fault(name, name_bytes(name)) - 1);  // why, by the text's variant
     return -1;
 }
 
