@@ -54,19 +54,24 @@ int write_whole(const char *path, const unsigned char *bytes, size_t len, bool s
     if (fd < 0) return -1;
     FILE *f = fdopen(fd, "wb");
     if (!f) {
+        const int err = errno;
         close(fd);
         unlink(tmp);
+        errno = err;
         return -1;
     }
-    bool ok = fwrite(bytes, 1, len, f) == len;
-    ok = fflush(f) == 0 && ok;
-    if (sync) ok = fsync(fileno(f)) == 0 && ok;
-    ok = fclose(f) == 0 && ok;
-    if (ok && rename(tmp, path) == 0) {
+    // The first failure's error number is the one told.
+    int err = fwrite(bytes, 1, len, f) == len ? 0 : errno;
+    if (fflush(f) != 0 && !err) err = errno;
+    if (sync && fsync(fileno(f)) != 0 && !err) err = errno;
+    if (fclose(f) != 0 && !err) err = errno;
+    if (!err && rename(tmp, path) == 0) {
         if (sync) sync_dir_of(path);  // the rename itself reaches the disk
         return 0;
     }
+    if (!err) err = errno;
     unlink(tmp);
+    errno = err ? err : EIO;
     return -1;
 }
 
@@ -233,10 +238,15 @@ int save_game(int code) {
     static unsigned char buf[SAVE_BYTES];
     uint32_t sum = build_game(buf, now_seconds());
     if (write_whole(save_name, buf, sizeof buf) != 0) {
-        if (errno == ENOSPC || errno == EDQUOT) {
-            for (const char *p = "\n(There is no room for the saved game: the disk is full.)\n"; *p; p++)
-                outbyte_raw((unsigned char)*p);
-        }
+        // Why, before the game says that it could not save.
+        const int err = errno;
+        char msg[PATH_SIZE + 160], dir[PATH_SIZE];
+        if (!getcwd(dir, sizeof dir)) snprintf(dir, sizeof dir, ".");
+        if (err == ENOSPC || err == EDQUOT)
+            snprintf(msg, sizeof msg, "\n(There is no room for the saved game: the disk is full.)\n");
+        else
+            snprintf(msg, sizeof msg, "\n(The saved game could not be written in %s: %s.)\n", dir, file_problem(err));
+        for (const char *p = msg; *p; p++) outbyte_raw((unsigned char)*p);
         return 1;
     }
     write_journal(sum);
