@@ -401,14 +401,37 @@ bool old_journal(const std::vector<unsigned char> &f, uint32_t sum, std::vector<
 // game, is dropped; the restore stands either way. `pending`: the changes
 // made since the journal's last command (a resumed autosave's), which the
 // state at its cursor is without.
-static void read_journal(uint32_t sum, bool older, const std::vector<unsigned char> &pending) {
+// A journal there that could not be taken up with its game is told: the
+// undo history is lost with it.
+static void tell_journal_dropped(const char *why) {
+    char msg[512];
+    snprintf(msg, sizeof msg,
+             "\n(The record of your moves for undo kept with this game could not be read: %s. The game is taken up "
+             "without it: undo does not reach back past this point.)\n",
+             why);
+    for (const char *p = msg; *p; p++) outbyte_raw((unsigned char)*p);
+}
+
+static void read_journal(uint32_t sum, bool older, const std::vector<unsigned char> &pending, bool autosave) {
     char jname[FILE_NAME_SIZE];
     journal_name(jname);
-    if (value[KV_UNDO_RESULT] < 0 || !path_exists(jname)) return;
+    if (value[KV_UNDO_RESULT] < 0 || !is_there(jname)) return;
+    if (older) {  // an older layout's journal is never read: the game's own starts afresh
+        journal_clear();
+        return;
+    }
     std::vector<unsigned char> f, j;
     int cursor = 0;
-    const bool found = !older && slurp(jname, f) &&
-                       (is_log(f) ? logged_journal(f, sum, j, cursor) : old_journal(f, sum, j, cursor));
+    if (!slurp(jname, f)) {
+        const int err = errno;
+        // The autosave's log of another kind or size is kept aside, and
+        // told, by the next autosave.
+        const bool set_aside = autosave && (err == ELOOP || err == EISDIR || err == ENODEV || err == EFBIG);
+        journal_clear();
+        if (!set_aside) tell_journal_dropped(file_problem(err));
+        return;
+    }
+    const bool found = is_log(f) ? logged_journal(f, sum, j, cursor) : old_journal(f, sum, j, cursor);
     if (found && j.empty()) return;  // saved while no journal was kept: as if there were no file
     journal_clear();
     static state_image at_cursor;
@@ -419,8 +442,10 @@ static void read_journal(uint32_t sum, bool older, const std::vector<unsigned ch
         if (off < IMAGE_SIZE) c[off] = pending[at + 2];
     }
     if (!found || !journal_ok(j.data(), int(j.size()), cursor) ||
-        !journal_playable(j.data(), int(j.size()), cursor, c))
+        !journal_playable(j.data(), int(j.size()), cursor, c)) {
+        tell_journal_dropped("it is damaged, or it is not this game's");
         return;
+    }
     const int len = int(j.size());
     const int cap = (len + JOURNAL_CHUNK - 1) / JOURNAL_CHUNK * JOURNAL_CHUNK;
     unsigned char *buf = static_cast<unsigned char *>(malloc(size_t(cap)));
@@ -453,7 +478,8 @@ static int read_game(FILE *f, int code, int *why) {
     // question may bring back.
     static const std::vector<unsigned char> none;
     if (code == SPECIAL_AUTORESTORE) resume_transcript(got.sum);
-    read_journal(got.sum, got.older, code == SPECIAL_AUTORESTORE ? resumed_pending() : none);
+    read_journal(got.sum, got.older, code == SPECIAL_AUTORESTORE ? resumed_pending() : none,
+                 code == SPECIAL_AUTORESTORE);
     return 0;
 }
 

@@ -306,6 +306,21 @@ TEST_F(Unreadable, AnyChangedByteOfTheNewerTrailerIsTold) {
     }
 }
 
+// The autosave's record of moves for undo that cannot be taken up with the
+// game resumed is told: the game goes on without its undo history.
+TEST_F(Unreadable, AJournalThatCannotBeReadIsTold) {
+    ASSERT_NO_FATAL_FAILURE(afresh_two_turns());
+    bytes log = read_file("_zendry.orh");
+    ASSERT_GE(log.size(), 4u);
+    log[0] ^= 0x20;  // no log any more, nor a journal of the older form
+    write_file("_zendry.orh", log);
+    ASSERT_EQ(resume(), SPECIAL_AUTORESTORE);
+    EXPECT_NE(pending().find("(The record of your moves for undo kept with this game could not be read: it is "
+                             "damaged, or it is not this game's."),
+              std::string::npos)
+        << pending();
+}
+
 // A kept set is taken up from inside the game by a restore of its name,
 // from the newer of its copies, whichever it kept; a delete of its name is
 // refused, the game never removes it. Other names of the autosave's stay
