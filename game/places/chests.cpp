@@ -259,8 +259,6 @@ constexpr row CLOSET[] = {
         go({WORD_SOUTH}, PLACE_TIMEKEEPERS_ROOM),
         go({WORD_NORTH, PLACE_CLOSET}, PLACE_SMALL_BEND),
         go({WORD_SOUTHWEST, PLACE_CROSSWAYS}, PLACE_CROSSWAYS),
-        // Three passages meet here: which one is for the player to say.
-        reply({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, 1297),
     end(),
     mark({PLACE_CLOSET}),
 };
@@ -410,8 +408,8 @@ constexpr things::row CHESTS_ROWS[] = {
     at(PLACE_TIMEKEEPERS_ROOM).thing({WORD_DOORWAY, WORD_ARCH}).leads(WORD_SOUTH),
     at(PLACE_TIMEKEEPERS_ROOM).way({WORD_EXITS}, WORD_NORTH, WORD_WEST),
     at(PLACE_TIMEKEEPERS_ROOM).thing({PLACE_LAKESIDE_CHAMBER}, KIND_ROOM),
-    // The closet: three passages meet, and the player says which.
-    at(PLACE_CLOSET).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_PASSAGE),
+    // The closet: three passages meet (ways with no one lead: following
+    // them, the player is asked to say which); the closet is the place.
     at(PLACE_CLOSET).thing({PLACE_CLOSET}, KIND_ROOM),
     // The small bend: the passage on north into the recess, the closet back
     // south.

@@ -155,7 +155,7 @@ constexpr row SLUICE[] = {
     when([] { return cond(!light()); }, reply(all({WORD_LOOK, OBJ_LEVER}), 2388)),
     look(),
         reply({WORD_FLOODGATE}, 3219),
-        group({OBJ_OUTLET}), say_as(SAY_DETAIL, OBJ_OUTLET, 0), stop(), end(),
+        reply({OBJ_OUTLET}, 3507),
         reply({PLACE_CEILING, WORD_UP}, 2019, arg(13)),
         reply({PLACE_BASIN, WORD_WALL}, 3514, arg(3)),
         reply({WORD_ROCK}, 2699),
@@ -188,7 +188,7 @@ constexpr row SLUICE[] = {
              forced(PLACE_DRAIN_PASSAGE)),
         reply({PLACE_SLUICE}, 1425),
         // Climbing down the hole while the lid lies over it: the lid says why not.
-        when(has_word(WORD_CLIMB), reply(2115, arg_of(PLACE_SLUICE))),
+        reply({WORD_CLIMB}, 3506),
     end(),
     mark({PLACE_SLUICE, WORD_PASSAGE, WORD_FLOODGATE}),
     when(gate_open, mark({WORD_HOLE, WORD_OPENING})),

@@ -299,8 +299,7 @@ constexpr row FUME_CROSSING[] = {
         go({WORD_SOUTHWEST}, PLACE_FUME_SHAFT),
         go({WORD_WEST, WORD_NORTHWEST}, PLACE_FUME_DEAD_END),
         go({WORD_EAST, WORD_SOUTH, WORD_SOUTHEAST}, PLACE_FUME_PASSAGE),
-        // Passages and the pipe lead many ways: which is for the player to say.
-        reply({WORD_PIPE, WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, 1297),
+        reply({WORD_PIPE}, 1297),
     end(),
     mark({OBJ_EEL, WORD_PIPE, WORD_SPRAY, WORD_STONEWORK, PLACE_VENTS, PLACE_WELL_HEAD, PLACE_CEILING}),
 };
@@ -319,10 +318,10 @@ int the_pipe_here() {
 constexpr member FUME_PASSAGES[] = {
     {PLACE_FUME_PASSAGE, {1, 1},
      {go({WORD_NORTH}, PLACE_FUME_CROSSING), go({WORD_SOUTHEAST, WORD_SOUTHWEST}, PLACE_LOWER_FUME_PASSAGE),
-      reply({PLACE_WINDOW_JUNCTION}, 1425), reply({WORD_PIPE, WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, 1297)}},
+      reply({PLACE_WINDOW_JUNCTION}, 1425), reply({WORD_PIPE}, 1297)}},
     {PLACE_LOWER_FUME_PASSAGE, {1, 1, 1, 0},
      {go({WORD_NORTH}, PLACE_FUME_PASSAGE), go({WORD_SOUTH, WORD_SOUTHEAST}, PLACE_FUME_POCKET),
-      reply({WORD_PIPE, WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, 1297), reply({PLACE_WINDOW_JUNCTION}, 1425)}},
+      reply({WORD_PIPE}, 1297), reply({PLACE_WINDOW_JUNCTION}, 1425)}},
     {PLACE_FUME_POCKET, {0, 0, 0, 1},
      {go({WORD_NORTH, WORD_OUT, WORD_PIPE, PLACE_WINDOW_JUNCTION}, PLACE_LOWER_FUME_PASSAGE)}},
 };
@@ -688,11 +687,10 @@ constexpr things::row POOLS_ROWS[] = {
     // The vents: the passage north to the fall and south into the fumes.
     at(PLACE_VENTS).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_NORTH, WORD_SOUTH),
     at(PLACE_VENTS).thing({PLACE_VENTS}, KIND_ROOM),
-    // The fume crossing and the fume passages: their passages ask which;
-    // the shaft lies south-west of the crossing; the pocket's way out is
-    // north to the junction.
-    at(PLACE_FUME_CROSSING, PLACE_LOWER_FUME_PASSAGE)
-        .way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_PASSAGE),
+    // The fume crossing and the fume passages: their passages lead many
+    // ways (no one lead: following them, the player is asked which); the
+    // shaft lies south-west of the crossing; the pocket's way out is north
+    // to the junction.
     at(PLACE_FUME_CROSSING).thing({WORD_STAIRWELL}).leads(WORD_SOUTHWEST),
     at(PLACE_FUME_CROSSING).thing({PLACE_VENTS}).leads(WORD_NORTH),
     at(PLACE_FUME_CROSSING).thing({PLACE_CRAWL_CROSSING}, KIND_ROOM),

@@ -220,11 +220,6 @@ constexpr row HOARD_DOOR[] = {
         let({PLACE_STAIRWAY}, VAR_COMMAND_STATUS, 1),
         ret(),
     end(),
-    // "Go doors" is going in through them, as at the hoard "go doors" is
-    // going out.
-    group(all({WORD_GO, OBJ_HOARD_DOORS})),
-        rewrite(OBJ_HOARD_DOORS, WORD_IN),
-    end(),
     group({OBJ_HOARD_DOORS}),
         // Knocking is the knock word's.
         ret({WORD_KNOCK}),

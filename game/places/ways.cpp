@@ -171,7 +171,7 @@ constexpr row PLANT_RIM[] = {
             group({OBJ_PLANT}),
                 first(),
                     // The seedling far below is nothing to climb.
-                    when(plant_small, reply(1514)),
+                    when(plant_small, reply(3223)),
                     when(plant_half_grown, forced(PLACE_PLANT_HOLLOW, 2845)),
                     call(up_the_plant),
                 end(),

@@ -367,7 +367,8 @@ TEST_F(Chests, WaysAndWritingsOfTheLooks) {
         {PLACE_TIMEKEEPERS_ROOM, nullptr, "climb staircase", PLACE_LADDER_HALL, 0},
         {PLACE_TIMEKEEPERS_ROOM, nullptr, "go through doorway", PLACE_STAIR_BOTTOM, 0},
         {PLACE_TIMEKEEPERS_ROOM, nullptr, "follow ways", PLACE_TIMEKEEPERS_ROOM, TEXT_WHICH_WAY},
-        {PLACE_CLOSET, nullptr, "follow passages", PLACE_CLOSET, 1297},
+        // Three passages meet: which way is for the player to say.
+        {PLACE_CLOSET, nullptr, "follow passages", PLACE_CLOSET, 3285},
         {PLACE_SMALL_BEND, nullptr, "follow passage", PLACE_SMALL_BEND, TEXT_WHICH_WAY},
         {PLACE_UNDERSIDE_OF_GRATE, nullptr, "follow stair", PLACE_GRATE, 1707},
         {PLACE_SMALL_BEND, nullptr, "go to closet", PLACE_CLOSET, 0},

@@ -230,7 +230,9 @@ TEST_F(Ladder, SluiceRows) {
         {sluice_open, line({WORD_LOOK, WORD_HOLE}), PLACE_SLUICE, {{STOP_ARG, 3114, 893}}},
         // The floodgate is described, one of two phrasings by a draw.
         {nullptr, line({WORD_LOOK, WORD_FLOODGATE}), PLACE_SLUICE, {{STOP, 3219, 0}}, 1, 1},
-        {nullptr, line({WORD_LOOK, OBJ_OUTLET}), PLACE_SLUICE, {{SAY_DETAIL, OBJ_OUTLET, 0}}},
+        // The outlet low in the wall, which the paid hint names (one of two
+        // phrasings, by the draw the denial it stands for made).
+        {nullptr, line({WORD_LOOK, OBJ_OUTLET}), PLACE_SLUICE, {{STOP, 3507, 0}}, 1, 1},
         {nullptr, line({WORD_LOOK, WORD_TUNNEL}), PLACE_SLUICE, {{STOP, 3162, 0}}},
         {nullptr, line({OBJ_LIQUID_1}), PLACE_SLUICE, {{STOP, 3172, 0}}},
         // Drinking and pouring are left to the word procedures.
@@ -564,8 +566,8 @@ TEST_F(Ladder, WaysOfTheLooks) {
         {PLACE_SLUICE, nullptr, "follow passage", PLACE_ANTECHAMBER, 0},
         {PLACE_SLUICE, sluice_open, "climb down", PLACE_DRAIN_PASSAGE, 0},
         {PLACE_SLUICE, sluice_open, "go through hole", PLACE_DRAIN_PASSAGE, 0},
-        {PLACE_SLUICE, nullptr, "climb down", PLACE_SLUICE, 2115},
-        {PLACE_SLUICE, nullptr, "examine outlet", PLACE_SLUICE, OBJ_OUTLET},
+        {PLACE_SLUICE, nullptr, "climb down", PLACE_SLUICE, 3506},
+        {PLACE_SLUICE, nullptr, "examine outlet", PLACE_SLUICE, 3507},
         {PLACE_SLUICE, nullptr, "examine floodgate", PLACE_SLUICE, 3219},
         {PLACE_LITTLE_LABYRINTH_457, web(0), "follow passage", PLACE_LITTLE_LABYRINTH_457, 1785},
         {PLACE_STAIR_FOOT, nullptr, "follow steps", PLACE_STAIR_LANDING, 0},

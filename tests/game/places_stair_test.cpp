@@ -95,10 +95,7 @@ TEST_F(Stair, ExitTables) {
     expect_exits(PLACE_HOARD_DOOR, nullptr, door, door);
     exit_map door_open = door;
     door_open[WORD_IN] = door_open[WORD_EAST] = PLACE_HOARD;
-    // "Go doors" is going in through them, as at the hoard it is going out.
-    exit_map door_open_go = door_open;
-    door_open_go[OBJ_HOARD_DOORS] = door_open_go[OBJ_DOOR] = PLACE_HOARD;
-    expect_exits(PLACE_HOARD_DOOR, doors_open, door_open, door_open_go);
+    expect_exits(PLACE_HOARD_DOOR, doors_open, door_open, door_open);
 
     // Up the hoard's stair alone, not after GO; out through the doors only
     // while they are open, "go doors" too.
@@ -603,8 +600,8 @@ TEST_F(Stair, WaysOfTheLooks) {
         {PLACE_HOARD_DOOR, nullptr, "climb down", PLACE_WINDING_STAIR_471, 0},
         {PLACE_HOARD_DOOR, nullptr, "climb up", PLACE_TIMED_STAIR, 0},
         {PLACE_HOARD_DOOR, nullptr, "follow stair", PLACE_HOARD_DOOR, TEXT_WHICH_WAY},
-        {PLACE_HOARD_DOOR, doors_open, "go through doors", PLACE_HOARD, 0},
-        {PLACE_HOARD_DOOR, nullptr, "go through doors", PLACE_HOARD_DOOR, 2503},
+        {PLACE_HOARD_DOOR, doors_open, "enter doors", PLACE_HOARD, 0},
+        {PLACE_HOARD_DOOR, nullptr, "enter doors", PLACE_HOARD_DOOR, 2503},
         {PLACE_HOARD, nullptr, "follow stair", PLACE_HOARD_GALLERY, 0},
         {PLACE_HOARD, nullptr, "climb ledge", PLACE_HOARD_LEDGE, 2459},
         {PLACE_HOARD_GALLERY, nullptr, "follow stairs", PLACE_HOARD, 0},

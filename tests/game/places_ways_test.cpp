@@ -181,8 +181,9 @@ TEST_F(Ways, PlantRimAndHollow) {
         {plant(1), line({WORD_CLIMB}), PLACE_PLANT_RIM, {{STOP_ARG, 1437, WORD_HOLE}}},
         {plant(1), line({WORD_GO, WORD_HOLE}), PLACE_PLANT_RIM, {{STOP_ARG, 1437, WORD_HOLE}}},
         {plant(2), line({WORD_CLIMB, WORD_HOLE}), PLACE_TOP_OF_PLANT, {{0, 1516, 0}}},
-        // The seedling far below is nothing to climb.
-        {plant(0), line({WORD_CLIMB, OBJ_PLANT}), PLACE_PLANT_RIM, {{STOP, 1514, 0}}},
+        // The seedling far below is nothing to climb (one of two phrasings,
+        // by the draw the refusal it stands for made).
+        {plant(0), line({WORD_CLIMB, OBJ_PLANT}), PLACE_PLANT_RIM, {{STOP, 3223, 0}}, 1, 1},
         {plant(1), line({WORD_CLIMB, OBJ_PLANT}), PLACE_PLANT_HOLLOW, {{0, 2845, 0}}},
         {plant(2), line({WORD_CLIMB, OBJ_PLANT}), PLACE_TOP_OF_PLANT, {{0, 1516, 0}}},
         {plant(2), line({WORD_CLIMB, WORD_WALL}), PLACE_PLANT_RIM, {{STOP_ARG, 1437, WORD_HOLE}}},
@@ -537,7 +538,7 @@ TEST_F(WaysAnswers, WaysOfTheLooks) {
         {PLACE_PLANT_RIM, nullptr, "follow passage", PLACE_CROSSWAY, 0},
         {PLACE_PLANT_RIM, nullptr, "follow rim", PLACE_SEEP_RIM, 0},
         {PLACE_PLANT_RIM, nullptr, "take way", PLACE_PLANT_HOLLOW, 0},
-        {PLACE_PLANT_RIM, plant(0), "climb plant", PLACE_PLANT_RIM, 1514},
+        {PLACE_PLANT_RIM, plant(0), "climb plant", PLACE_PLANT_RIM, 3223},
         {PLACE_SEEP_RIM, nullptr, "follow path", PLACE_PLANT_RIM, 0},
         {PLACE_SEEP_RIM, nullptr, "follow passage", PLACE_SEEP_RIM, TEXT_WHICH_WAY},
         {PLACE_SEEP_RIM, nullptr, "go through opening", PLACE_SEEP_RIM, 2638},
