@@ -1011,12 +1011,20 @@ int murmur_word() {
 int spray_at_hazard() {
     if (!cond(here_has(PFLAG_HAZARD)).OR(here() == PLACE_BOTTOM_OF_FALL)) return 0;
     if (cond(has(WORD_SPRAY))) {
-        if (cond(has(WORD_TAKE)).AND(bitest(OBJ_CREEPER, OFLAG_SEEN)))
+        if (cond(has(WORD_TAKE)).AND(bitest(OBJ_CREEPER, OFLAG_SEEN))) {
             say_stop_variant(2034, 1);
-        else if (cond(has(WORD_LOOK)))
+        } else if (cond(has(WORD_LOOK))) {
             say_stop(3060);
-        else
+        } else {
+            // Any other verb is answered as the spray or the fumes are: the
+            // nectar's own description when no reply of their kind fits
+            // ("listen to fumes" hears no nectar).
+            if (cond(words() == 2).AND(arg2() == WORD_SPRAY)) {
+                kind_reply(verb_of_command(), thing_of(WORD_SPRAY), true);
+                if (loop) return 0;
+            }
             say(SAY_DETAIL | SAY_STOP, OBJ_LIQUID_4, 0);
+        }
         return 0;
     }
     if (cond(keyword(WORD_TAKE, OBJ_LIQUID_1, -1)).OR(has(WORD_FILL_VESSEL)))
