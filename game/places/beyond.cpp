@@ -101,6 +101,8 @@ constexpr row GLIMMER_APPROACH[] = {
         ret(),
     end(),
     forced_if(all({WORD_GO, WORD_ON}), PLACE_HALL_OF_GLIMMERS),
+    // Going into the hall the passage opens into is going in.
+    let(all({WORD_IN, WORD_HALL}), VAR_COMMAND_STATUS, 1),
     moving(),
         go({WORD_SOUTH, WORD_OUT, WORD_PASSAGE}, PLACE_THREE_WAY_CHAMBER),
         group({WORD_NORTH, WORD_NORTHEAST, WORD_NORTHWEST, WORD_IN}),
@@ -718,7 +720,13 @@ constexpr row MAZE_CROSSING[] = {
         let({WORD_MAZE}, VAR_COMMAND_STATUS, 1),
         ret(),
     end(),
-    when(has_word(WORD_IN).AND(has_any_word({WORD_DOORWAY, WORD_ENTRANCE, WORD_CRANNY})), let(VAR_COMMAND_STATUS, 1)),
+    // Going into the doorway, the entrance, or the hall or the nook they
+    // open into, is a move: through the doorway to the hall, through the
+    // entrance to the nook.
+    when(has_word(WORD_IN).AND(has_any_word({WORD_DOORWAY, WORD_ENTRANCE, WORD_CRANNY, WORD_HALL, WORD_NOOK})),
+         let(VAR_COMMAND_STATUS, 1)),
+    when(has_word(WORD_IN), rewrite(WORD_HALL, WORD_DOORWAY)),
+    when(has_word(WORD_IN), rewrite(WORD_NOOK, WORD_ENTRANCE)),
     moving(),
         go({WORD_WEST, WORD_ENTRANCE}, PLACE_SCRIBES_NOOK),
         go({WORD_IN, WORD_EAST, WORD_DOORWAY, WORD_CRANNY}, PLACE_OUTER_HALL),
