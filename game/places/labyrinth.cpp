@@ -191,8 +191,8 @@ constexpr row UNDERCROFT[] = {
         reply({PLACE_UNDERCROFT, WORD_RAMP}, 3080),
         ret(),
     end(),
-    // "Climb up" the ramp is a move (refused).
-    when(has_word(WORD_CLIMB).AND(has_any_word({PLACE_UNDERCROFT, WORD_UP})), let(VAR_COMMAND_STATUS, 1)),
+    // "Climb up" the ramp, or climbing the ramp, is a move (refused).
+    when(has_word(WORD_CLIMB).AND(has_any_word({PLACE_UNDERCROFT, WORD_UP, WORD_RAMP})), let(VAR_COMMAND_STATUS, 1)),
     moving(),
         go({WORD_SOUTH}, PLACE_LABYRINTH_394),
         go({WORD_NORTHWEST}, PLACE_LABYRINTH_397),
