@@ -343,6 +343,9 @@ constexpr row CHANGING_ROOM[] = {
         reply({WORD_SAND}, 3539, arg_of(PLACE_CHANGING_ROOM)),
         ret(),
     end(),
+    // Following or climbing the way out east is going in by it.
+    when(has_any_word({WORD_OPENING, WORD_HOLE, WORD_DOORWAY, OBJ_DOOR}), rewrite(WORD_CROSS, WORD_IN)),
+    when(has_any_word({WORD_OPENING, WORD_HOLE, WORD_DOORWAY, OBJ_DOOR}), rewrite(WORD_CLIMB, WORD_IN)),
     // Climbing or crossing a thing the room shows does nothing; with nothing
     // named, there is nothing here to climb or cross.
     group({WORD_CROSS, WORD_CLIMB}),

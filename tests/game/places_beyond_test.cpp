@@ -971,6 +971,11 @@ TEST_F(Beyond, WaysTheLooksNameLeadWhereTheySay) {
         {PLACE_MAZE_CROSSING, nullptr, "enter nook", PLACE_SCRIBES_NOOK, 0},
         {PLACE_SIDE_PASSAGE, nullptr, "follow passage", PLACE_SIDE_PASSAGE, 3483},
         {PLACE_QUIET_PASSAGE, nullptr, "follow passage", PLACE_FORK_CHAMBER, 0},
+        // The changing room's opening east is followed or climbed through;
+        // a thing it only shows is not.
+        {PLACE_CHANGING_ROOM, nullptr, "follow opening", PLACE_TAPESTRY_ROOM, 0},
+        {PLACE_CHANGING_ROOM, nullptr, "climb opening", PLACE_TAPESTRY_ROOM, 0},
+        {PLACE_CHANGING_ROOM, [] { value[PLACE_CHANGING_ROOM] = 2; }, "climb window", PLACE_CHANGING_ROOM, 2037},
     };
     for (const way_case &c : cases) {
         fresh_world(c.place);
