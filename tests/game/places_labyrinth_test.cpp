@@ -164,13 +164,14 @@ TEST_F(Labyrinth, GatewayAndUndercroft) {
         {nullptr, line({WORD_GO, WORD_EAST}), PLACE_UNDERCROFT, {{0, 1589, 0}}},
         {nullptr, line({WORD_NORTHWEST}), PLACE_LABYRINTH_APPROACH, {}},
     });
-    // The ramp cannot be climbed back; "climb up" counts as a move.
+    // The ramp cannot be climbed back; "climb up", or climbing the ramp,
+    // counts as a move.
     check_place(PLACE_UNDERCROFT, {
         {nullptr, line({WORD_GO, WORD_NORTH}), PLACE_UNDERCROFT, {{STOP, 1590, 0}}},
         {nullptr, line({WORD_OUT}), PLACE_UNDERCROFT, {{STOP, 1590, 0}}},
         {nullptr, line({WORD_CLIMB, WORD_UP}), PLACE_UNDERCROFT, {{STOP, 1590, 0}}},
         {nullptr, line({WORD_CLIMB, PLACE_UNDERCROFT}), PLACE_UNDERCROFT, {{STOP, 1590, 0}}},
-        {nullptr, line({WORD_CLIMB, WORD_RAMP}), PLACE_UNDERCROFT, {}, 0},
+        {nullptr, line({WORD_CLIMB, WORD_RAMP}), PLACE_UNDERCROFT, {{STOP, 1590, 0}}},
     });
     // A thing thrown from the gateway slides down to the undercroft.
     fresh_world(PLACE_GATEWAY);
@@ -250,7 +251,6 @@ TEST_F(Labyrinth, WaysAndWritingTheLooksName) {
         {PLACE_LABYRINTH_392, nullptr, "enter turning", PLACE_LABYRINTH_391, 0},
         {PLACE_UNDERCROFT, nullptr, "follow passages", PLACE_UNDERCROFT, 3483},
         {PLACE_UNDERCROFT, nullptr, "enter labyrinth", PLACE_UNDERCROFT, 3483},
-        {PLACE_UNDERCROFT, nullptr, "climb ramp", PLACE_UNDERCROFT, 1590},
         {PLACE_GATEWAY, nullptr, "follow ramp", PLACE_UNDERCROFT, 1589},
         {PLACE_HEART_OF_LABYRINTH, nullptr, "read heart", PLACE_HEART_OF_LABYRINTH, 2143},
         {PLACE_HEART_OF_LABYRINTH, nullptr, "read writing", PLACE_HEART_OF_LABYRINTH, 2143},
@@ -262,7 +262,9 @@ TEST_F(Labyrinth, WaysAndWritingTheLooksName) {
         const outcome o = turn(c.typed);
         EXPECT_EQ(o.place, c.to) << c.place << " \"" << c.typed << "\"";
         const int first = o.texts.empty() ? 0 : o.texts[0].text;
-        if (c.first_text) EXPECT_EQ(first, c.first_text) << c.place << " \"" << c.typed << "\"";
+        if (c.first_text) {
+            EXPECT_EQ(first, c.first_text) << c.place << " \"" << c.typed << "\"";
+        }
     }
     fresh_world(PLACE_HEART_OF_LABYRINTH);
     EXPECT_FALSE(thing_of(PLACE_CEILING).far);

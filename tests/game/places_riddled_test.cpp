@@ -819,7 +819,9 @@ TEST_F(Riddled, WaysTheLooksNameLeadWhereTheySay) {
         const outcome o = turn(c.typed);
         EXPECT_EQ(o.place, c.to) << c.place << " \"" << c.typed << "\"";
         const int first = o.texts.empty() ? 0 : o.texts[0].text;
-        if (c.first_text) EXPECT_EQ(first, c.first_text) << c.place << " \"" << c.typed << "\"";
+        if (c.first_text) {
+            EXPECT_EQ(first, c.first_text) << c.place << " \"" << c.typed << "\"";
+        }
     }
 }
 
