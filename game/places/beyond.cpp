@@ -1034,6 +1034,9 @@ namespace {
 
 using things::at;
 
+// Taking a way in is no way of going in by it.
+cond_fold not_taking() { return cond(!has(WORD_TAKE)); }
+
 cond_fold vault_shut() { return cond(value[OBJ_VAULT_DOOR] != 1); }
 
 constexpr things::row BEYOND_TABLE[] = {
@@ -1046,30 +1049,32 @@ constexpr things::row BEYOND_TABLE[] = {
     at(PLACE_THREE_WAY_CHAMBER).thing({WORD_ROCK}, KIND_WALL),
     // The ring round the hall of glimmers.
     at(PLACE_GLIMMER_APPROACH).way({WORD_PASSAGE, WORD_EXITS}, WORD_SOUTH),
-    at(PLACE_LOWER_LANDING).thing({WORD_OPENING}).leads(WORD_DOWN),
+    at(PLACE_LOWER_LANDING).thing({WORD_OPENING}).leads(WORD_DOWN).when(not_taking),
     at(PLACE_LOWER_LANDING).way({WORD_PASSAGE}, WORD_DOWN),
     at(PLACE_LOWER_LANDING).thing({WORD_HALL}).out_of_reach(),
-    at(PLACE_TAPESTRY_ROOM).thing({WORD_DOORWAY}).leads(WORD_NORTHWEST),
-    at(PLACE_TAPESTRY_ROOM).thing({PLACE_FISSURE}).leads(WORD_DOWN),
+    at(PLACE_TAPESTRY_ROOM).thing({WORD_DOORWAY}).leads(WORD_NORTHWEST).when(not_taking),
+    at(PLACE_TAPESTRY_ROOM).thing({PLACE_FISSURE}).leads(WORD_DOWN).when(not_taking),
     at(PLACE_TAPESTRY_ROOM).way({WORD_EXITS}, WORD_SOUTH),
     at(PLACE_TAPESTRY_ROOM).thing({WORD_OVERHANG}).within_reach(),
     at(PLACE_TAPESTRY_ROOM).thing({WORD_SURFACE}, KIND_LIGHT),
-    at(PLACE_CHUTE_MOUTH).thing({OBJ_CHUTE, WORD_OPENING}).leads(WORD_DOWN),
+    at(PLACE_CHUTE_MOUTH).thing({OBJ_CHUTE, WORD_OPENING}).leads(WORD_DOWN).when(not_taking),
     at(PLACE_CHUTE_MOUTH).thing({WORD_OVERHANG}).within_reach(),
-    at(PLACE_FISSURE).thing({PLACE_FISSURE}).leads(WORD_UP),
+    at(PLACE_FISSURE).thing({PLACE_FISSURE}).leads(WORD_UP).when(not_taking),
     at(PLACE_FISSURE).way({WORD_HANDHOLDS}, WORD_UP),
-    at(PLACE_FISSURE).thing({WORD_CRACK}).leads(WORD_SOUTH),
+    at(PLACE_FISSURE).thing({WORD_CRACK}).leads(WORD_SOUTH).when(not_taking),
     at(PLACE_BASIN).way({WORD_CRAWL}, WORD_WEST),
-    at(PLACE_BASIN).thing({WORD_CRACK, PLACE_FISSURE}).leads(WORD_NORTH),
-    at(PLACE_BASIN).thing({WORD_STAIRWELL}).leads(WORD_WEST).out_of_reach(),
+    at(PLACE_BASIN).thing({WORD_CRACK, PLACE_FISSURE}).leads(WORD_NORTH).when(not_taking),
+    at(PLACE_BASIN).thing({WORD_STAIRWELL}).leads(WORD_WEST).out_of_reach().when(not_taking),
+    at(PLACE_BASIN).thing({WORD_STAIRWELL}).out_of_reach(),
     at(PLACE_SHAFT_FOOT).way({WORD_CRAWL}, WORD_NORTH),
     at(PLACE_SHAFT_FOOT).way({WORD_PASSAGE}, WORD_SOUTH),
-    at(PLACE_SHAFT_FOOT).thing({WORD_LANDING, WORD_OPENING}).leads(WORD_UP).out_of_reach(),
+    at(PLACE_SHAFT_FOOT).thing({WORD_LANDING, WORD_OPENING}).leads(WORD_UP).out_of_reach().when(not_taking),
+    at(PLACE_SHAFT_FOOT).thing({WORD_LANDING, WORD_OPENING}).out_of_reach(),
     at(PLACE_SHAFT_FOOT).thing({WORD_STAIRWELL}, KIND_ROOM),
     // The changing room: the way back east; what its windows and carvings
     // show is far off.
-    at(PLACE_CHANGING_ROOM).thing({WORD_OPENING, WORD_DOORWAY}).leads(WORD_EAST),
-    at(PLACE_CHANGING_ROOM).thing({OBJ_DOOR}, KIND_OPENING).leads(WORD_EAST),
+    at(PLACE_CHANGING_ROOM).thing({WORD_OPENING, WORD_DOORWAY}).leads(WORD_EAST).when(not_taking),
+    at(PLACE_CHANGING_ROOM).thing({OBJ_DOOR}, KIND_OPENING).leads(WORD_EAST).when(not_taking),
     at(PLACE_CHANGING_ROOM).thing({WORD_SAND, PLACE_SUMMIT, WORD_CORNICE}).out_of_reach(),
     at(PLACE_CHANGING_ROOM).thing({WORD_WAVE}, KIND_LAND).out_of_reach(),
     at(PLACE_CHANGING_ROOM).thing({WORD_DRAPES}, KIND_BUILT),
@@ -1097,9 +1102,9 @@ constexpr things::row BEYOND_TABLE[] = {
     // The whisper chamber, the side niche and the inscribed arch.
     at(PLACE_WHISPER_CHAMBER).way({WORD_TUNNEL}, WORD_SOUTH, WORD_WEST),
     at(PLACE_WHISPER_CHAMBER).way({OBJ_STEPS}, WORD_SOUTH),
-    at(PLACE_WHISPER_CHAMBER).thing({WORD_OPENING}).leads(WORD_EAST),
+    at(PLACE_WHISPER_CHAMBER).thing({WORD_OPENING}).leads(WORD_EAST).when(not_taking),
     at(PLACE_SIDE_NICHE).way({WORD_EXITS}, WORD_WEST),
-    at(PLACE_INSCRIBED_ARCH).thing({WORD_ARCH}, KIND_OPENING).leads(WORD_SOUTH),
+    at(PLACE_INSCRIBED_ARCH).thing({WORD_ARCH}, KIND_OPENING).leads(WORD_SOUTH).when(not_taking),
     at(PLACE_INSCRIBED_ARCH).way({PLACE_WEST_END_OF_GALLERY}, WORD_SOUTH),
     at(PLACE_INSCRIBED_ARCH).way({WORD_PASSAGE, WORD_EXITS}, WORD_EAST),
     at(PLACE_INSCRIBED_ARCH).writing({OBJ_TABLET, WORD_LABEL, WORD_INSCRIPTION, OBJ_CARVING, OBJ_GLYPHS, OBJ_SIGN,
@@ -1109,16 +1114,16 @@ constexpr things::row BEYOND_TABLE[] = {
     // The turning gallery and its ends.
     at(PLACE_TURNING_GALLERY_335, PLACE_TURNING_GALLERY_350).thing({WORD_STONE}, KIND_WALL),
     at(PLACE_STILL_POOL).way({PLACE_WEST_END_OF_GALLERY, WORD_EXITS}, WORD_OUT),
-    at(PLACE_MAZE_CROSSING).thing({WORD_DOORWAY, WORD_CRANNY}).leads(WORD_EAST),
-    at(PLACE_MAZE_CROSSING).thing({WORD_ENTRANCE}).leads(WORD_WEST),
+    at(PLACE_MAZE_CROSSING).thing({WORD_DOORWAY, WORD_CRANNY}).leads(WORD_EAST).when(not_taking),
+    at(PLACE_MAZE_CROSSING).thing({WORD_ENTRANCE}).leads(WORD_WEST).when(not_taking),
     at(PLACE_MAZE_CROSSING).way({WORD_TUNNEL, PLACE_WEST_END_OF_GALLERY}, WORD_NORTH),
     at(PLACE_MAZE_CROSSING).thing({PLACE_CRAWL_CROSSING}, KIND_ROOM),
     at(PLACE_SCRIBES_NOOK).writing({WORD_LETTERS, OBJ_GLYPHS, OBJ_LETTERING, OBJ_SIGN, WORD_LABEL, OBJ_CARVING}, 2971),
     at(PLACE_SCRIBES_NOOK).thing({WORD_WALL}).reads(2971),
-    at(PLACE_SCRIBES_NOOK).thing({WORD_DOORWAY}).leads(WORD_EAST),
+    at(PLACE_SCRIBES_NOOK).thing({WORD_DOORWAY}).leads(WORD_EAST).when(not_taking),
     at(PLACE_SCRIBES_NOOK).thing({WORD_LEDGE}, KIND_STONE),
     // The outer and inner halls.
-    at(PLACE_OUTER_HALL).thing({WORD_DOORWAY}).leads(WORD_WEST),
+    at(PLACE_OUTER_HALL).thing({WORD_DOORWAY}).leads(WORD_WEST).when(not_taking),
     at(PLACE_OUTER_HALL).way({PLACE_CRAWL_CROSSING}, WORD_WEST),
     at(PLACE_INNER_HALL).way({WORD_EXITS}, WORD_WEST),
     at(PLACE_INNER_HALL).thing({WORD_ENAMEL}, KIND_BUILT),

@@ -283,6 +283,9 @@ namespace {
 
 using things::at;
 
+// Taking the labyrinth is no way of going into it.
+cond_fold not_taking() { return cond(!has(WORD_TAKE)); }
+
 constexpr things::row LABYRINTH_TABLE[] = {
     // The gateway: the ramp slides down to the undercroft; the way in from
     // the north-west.
@@ -291,7 +294,8 @@ constexpr things::row LABYRINTH_TABLE[] = {
     // The undercroft: its two passages into the labyrinth; the gateway is
     // at the top of the ramp, out of reach; the passages are walled with
     // dressed stone.
-    at(PLACE_UNDERCROFT).way({WORD_PASSAGE, PLACE_LABYRINTH_673}, WORD_SOUTH, WORD_NORTHWEST),
+    at(PLACE_UNDERCROFT).way({WORD_PASSAGE}, WORD_SOUTH, WORD_NORTHWEST),
+    at(PLACE_UNDERCROFT).thing({PLACE_LABYRINTH_673}).leads(WORD_SOUTH, WORD_NORTHWEST).when(not_taking),
     at(PLACE_UNDERCROFT).thing({PLACE_GATEWAY}).out_of_reach(),
     at(PLACE_UNDERCROFT).thing({WORD_STONE}, KIND_WALL),
     // The cells: a passage (or a turning) is followed on, as the onward
