@@ -895,6 +895,8 @@ constexpr row VIAL_NICHE[] = {
 // The hound waits in the quiet passage until the player turns back; then it
 // comes along.
 constexpr row QUIET_PASSAGE[] = {
+    // "Read" alone reads the graffiti.
+    call(p185, ref(WORD_GRAFFITI)),
     // Reading the wall or its graffiti is reading what is cut into it.
     group({WORD_READ}), reply({WORD_WALL}, 3300, arg(3)), reply({WORD_GRAFFITI}, 2955), end(),
     look(),

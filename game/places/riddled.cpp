@@ -730,7 +730,8 @@ constexpr row SQUEEZE[] = {
 
 // Place 287: far end of the squeeze.
 constexpr row FAR_END_OF_THE_SQUEEZE[] = {
-    // The word cut into the wall, read.
+    // The word cut into the wall, read; "read" alone reads it.
+    call(p185, ref(WORD_WALL)),
     reply(all({WORD_READ, WORD_WALL}), 3511, arg(17)),
     look(),
         let({PLACE_LAKESIDE_CHAMBER}, VAR_COMMAND_STATUS, 1),

@@ -1011,7 +1011,8 @@ TEST_F(Beyond, WhatTheLooksNameAnswers) {
     }
     // The writing on the walls reads by what bears it.
     const std::vector<std::tuple<int, const char *, int>> writing = {
-        {PLACE_QUIET_PASSAGE, "read graffiti", 2955}, {PLACE_SCRIBES_NOOK, "read rows", 2971},
+        {PLACE_QUIET_PASSAGE, "read graffiti", 2955}, {PLACE_QUIET_PASSAGE, "read", 2955},
+        {PLACE_SCRIBES_NOOK, "read rows", 2971},
         {PLACE_INSCRIBED_ARCH, "read rock", 2283},    {PLACE_INSCRIBED_ARCH, "read writing", 2283},
     };
     for (const auto &[place, typed, text] : writing) {

@@ -831,6 +831,7 @@ TEST_F(Riddled, WaysTheLooksNameLeadWhereTheySay) {
 TEST_F(Riddled, WritingReadsByWhatBearsIt) {
     const std::vector<std::tuple<int, const char *, int>> cases = {
         {PLACE_FAR_END_OF_SQUEEZE, "read word", 3511},   {PLACE_FAR_END_OF_SQUEEZE, "read writing", 3511},
+        {PLACE_FAR_END_OF_SQUEEZE, "read", 3511},        {PLACE_FAR_END_OF_SQUEEZE, "read chamber", 3511},
         {PLACE_WRITING_JUNCTION, "read junction", 2916}, {PLACE_WRITING_JUNCTION, "read line", 2916},
         {PLACE_SCRAWLED_CORNER, "read corner", 3122},    {PLACE_SCRAWLED_CORNER, "read names", 3122},
         {PLACE_EXCHANGE_GROTTO, "read altar", 2114},     {PLACE_DARK_NOOK, "read scratches", 1494},
