@@ -1317,12 +1317,23 @@ using things::at;
 
 // Taking a way in is no way of going in by it.
 cond_fold not_taking() { return cond(!has(WORD_TAKE)); }
+cond_fold not_here_cavern() { return cond(here() != PLACE_RIDDLED_CAVERN); }
 
 cond_fold door_not_near() { return cond(!near(OBJ_DOOR)); }
 
 // The word "junction" names the junction one stands at, unless the look
 // points to another.
 constexpr things::row RIDDLED_TABLE[] = {
+    // The riddled cavern, close by the places round it, is reached the way
+    // their looks tell (out of sight from there).
+    at(PLACE_HOLE_JUNCTION).thing({WORD_CAVERN}).leads(PLACE_RIDDLED_CAVERN).out_of_reach().when(not_taking),
+    at(PLACE_HOLE_PASSAGE).thing({WORD_CAVERN}).leads(PLACE_RIDDLED_CAVERN).out_of_reach().when(not_taking),
+    at(PLACE_UNDERCUT).thing({WORD_CAVERN}).leads(WORD_WEST).out_of_reach().when(not_taking),
+    at(PLACE_CROSSWAY).thing({WORD_CAVERN}).leads(WORD_NORTH).out_of_reach().when(not_taking),
+    at(PLACE_SLIDE_JUNCTION).thing({WORD_CAVERN}).leads(WORD_DOWN).out_of_reach().when(not_taking),
+    at(PLACE_WINDOW_JUNCTION).thing({WORD_CAVERN}).leads(WORD_SOUTHEAST).out_of_reach().when(not_taking),
+    at(PLACE_CRAWL_CROSSING).thing({WORD_CAVERN}).leads(PLACE_RIDDLED_CAVERN).out_of_reach().when(not_taking),
+    at(PLACE_HOLE_JUNCTION, PLACE_CRAWL_CROSSING).thing({WORD_CAVERN}).out_of_reach().when(not_here_cavern),
     // Around the riddled cavern.
     at(PLACE_HOLE_JUNCTION).way({WORD_CRAWL}, WORD_EAST),
     at(PLACE_HOLE_JUNCTION).way({WORD_PASSAGE}, WORD_WEST),
@@ -1349,11 +1360,14 @@ constexpr things::row RIDDLED_TABLE[] = {
     at(PLACE_CROSSWAY).way({WORD_PASSAGE}, WORD_NORTH, WORD_SOUTH),
     at(PLACE_CROSSWAY).way({WORD_CLIMB}, WORD_UP),
     at(PLACE_CROSSWAY).thing({PLACE_CROSSWAY}, KIND_ROOM),
+    at(PLACE_CROSSWAY).thing({PLACE_RIM}).leads(WORD_SOUTH).out_of_reach().when(not_taking),
+    at(PLACE_CROSSWAY).thing({PLACE_RIM}).out_of_reach(),
     at(PLACE_UPPER_JUNCTION).way({WORD_CLIMB}, WORD_DOWN),
     at(PLACE_UPPER_JUNCTION).way({WORD_PASSAGE}, WORD_NORTH, WORD_SOUTH),
     at(PLACE_UPPER_JUNCTION).thing({PLACE_CLEFT}).leads(PLACE_CLEFT).when(not_taking),
     at(PLACE_UPPER_JUNCTION).thing({WORD_STAIRWELL}).leads(WORD_NORTH).out_of_reach().when(not_taking),
     at(PLACE_UPPER_JUNCTION).thing({WORD_STAIRWELL}).out_of_reach(),
+    at(PLACE_UPPER_JUNCTION).thing({PLACE_FAR_SHORE}).leads(PLACE_FAR_SHORE).out_of_reach().when(not_taking),
     at(PLACE_UPPER_JUNCTION).thing({PLACE_FAR_SHORE, PLACE_CROSSWAY}).out_of_reach(),
     at(PLACE_UPPER_JUNCTION).thing({PLACE_WINDOW_JUNCTION}, KIND_ROOM),
     at(PLACE_SLIDE_JUNCTION).way({WORD_PASSAGE}, WORD_DOWN, WORD_NORTH),
@@ -1373,6 +1387,8 @@ constexpr things::row RIDDLED_TABLE[] = {
     at(PLACE_END_OF_CROSSING).thing({PLACE_CEILING, PLACE_WELL_HEAD}).within_reach(),
     // The sentinel approach and the cleft to the arch junction.
     at(PLACE_SENTINEL_APPROACH).way({WORD_PASSAGE}, WORD_EAST),
+    at(PLACE_SENTINEL_APPROACH).thing({WORD_HALL}).leads(WORD_EAST).out_of_reach().when(not_taking),
+    at(PLACE_SENTINEL_APPROACH).thing({WORD_HALL}).out_of_reach(),
     at(PLACE_SENTINEL_APPROACH).way({WORD_EXITS}, WORD_WEST, WORD_DOWN),
     at(PLACE_SENTINEL_APPROACH).thing({PLACE_CLEFT}).leads(PLACE_CLEFT).when(not_taking),
     at(PLACE_NARROW_PASSAGE).way({WORD_PASSAGE}, WORD_NORTH, WORD_SOUTH),
