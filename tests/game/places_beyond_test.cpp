@@ -958,6 +958,7 @@ TEST_F(Beyond, WaysTheLooksNameLeadWhereTheySay) {
         {PLACE_TAPESTRY_ROOM, nullptr, "enter fissure", PLACE_FISSURE, 0},
         {PLACE_CHUTE_MOUTH, nullptr, "enter chute", PLACE_GLIMMER_APPROACH, 1589},
         {PLACE_FISSURE, nullptr, "climb holds", PLACE_TAPESTRY_ROOM, 0},
+        {PLACE_CHUTE_MOUTH, nullptr, "enter room", PLACE_TAPESTRY_ROOM, 0},
         {PLACE_BASIN, nullptr, "follow crawl", PLACE_SHAFT_FOOT, 0},
         {PLACE_NARROW_WAY, came_from(PLACE_THREE_WAY_CHAMBER), "follow passage", PLACE_WATCHERS_PASSAGE, 0},
         {PLACE_HEAD_OF_STEPS, nullptr, "follow steps", PLACE_UPPER_STEPS, 0},

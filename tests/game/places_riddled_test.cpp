@@ -808,6 +808,10 @@ TEST_F(Riddled, WaysTheLooksNameLeadWhereTheySay) {
         {PLACE_SUMP, nullptr, "follow passage", PLACE_STEEP_PASSAGE, 0},
         {PLACE_LAKESIDE_CHAMBER, nullptr, "enter alcove", PLACE_TABLET_ALCOVE, 0},
         {PLACE_EXCHANGE_GROTTO, nullptr, "enter arch", PLACE_ARCH_JUNCTION, 0},
+        // The places the looks point to are reached the way they tell.
+        {PLACE_HOLE_JUNCTION, nullptr, "enter cavern", PLACE_RIDDLED_CAVERN, 0},
+        {PLACE_CROSSWAY, nullptr, "go cavern", PLACE_RIDDLED_CAVERN, 0},
+        {PLACE_SENTINEL_APPROACH, nullptr, "enter hall", PLACE_HALL_OF_WAYS, 0},
         // The stream sink's only way out is up: climbing down finds the
         // sinkhole too narrow, and does not climb out.
         {PLACE_STREAM_SINK, nullptr, "climb down", PLACE_STREAM_SINK, 2601},
