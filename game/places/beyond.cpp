@@ -1114,7 +1114,7 @@ constexpr things::row BEYOND_TABLE[] = {
     at(PLACE_INSCRIBED_ARCH).writing({OBJ_TABLET, WORD_LABEL, WORD_INSCRIPTION, OBJ_CARVING, OBJ_GLYPHS, OBJ_SIGN,
                                      OBJ_LETTERING},
                                     2283),
-    at(PLACE_INSCRIBED_ARCH).thing({WORD_ROCK}).reads(2283),
+    at(PLACE_INSCRIBED_ARCH).thing({WORD_ROCK, WORD_STONE}).reads(2283),
     // The turning gallery and its ends.
     at(PLACE_TURNING_GALLERY_335, PLACE_TURNING_GALLERY_350).thing({WORD_STONE}, KIND_WALL),
     at(PLACE_STILL_POOL).way({PLACE_WEST_END_OF_GALLERY, WORD_EXITS}, WORD_OUT),
@@ -1123,7 +1123,7 @@ constexpr things::row BEYOND_TABLE[] = {
     at(PLACE_MAZE_CROSSING).way({WORD_TUNNEL, PLACE_WEST_END_OF_GALLERY}, WORD_NORTH),
     at(PLACE_MAZE_CROSSING).thing({PLACE_CRAWL_CROSSING}, KIND_ROOM),
     at(PLACE_SCRIBES_NOOK).writing({WORD_LETTERS, OBJ_GLYPHS, OBJ_LETTERING, OBJ_SIGN, WORD_LABEL, OBJ_CARVING}, 2971),
-    at(PLACE_SCRIBES_NOOK).thing({WORD_WALL}).reads(2971),
+    at(PLACE_SCRIBES_NOOK).thing({WORD_WALL, WORD_NOOK, PLACE_RECESS, WORD_HERE}).reads(2971),
     at(PLACE_SCRIBES_NOOK).thing({WORD_DOORWAY}).leads(WORD_EAST).when(not_taking),
     at(PLACE_SCRIBES_NOOK).thing({WORD_LEDGE}, KIND_STONE),
     // The outer and inner halls.

@@ -1446,7 +1446,7 @@ constexpr things::row RIDDLED_TABLE[] = {
     at(PLACE_FAR_END_OF_SQUEEZE).thing({WORD_WALL}).reads(3511, 17),
     at(PLACE_FAR_END_OF_SQUEEZE).way({PLACE_SQUEEZE}, WORD_WEST),
     at(PLACE_FAR_END_OF_SQUEEZE).thing({WORD_OPENING}).leads(WORD_NORTHEAST).when(not_taking),
-    at(PLACE_DARK_NOOK).thing({OBJ_SCRATCHES, WORD_WALL}).reads(1494),
+    at(PLACE_DARK_NOOK).thing({OBJ_SCRATCHES, WORD_WALL, WORD_NOOK, WORD_HERE}).reads(1494),
     at(PLACE_DARK_NOOK).way({WORD_EXITS}, WORD_SOUTH),
     at(PLACE_DARK_NOOK).way({PLACE_SQUEEZE}, WORD_SOUTH).out_of_reach(),
     at(PLACE_DARK_NOOK).thing({WORD_LIGHT}).out_of_reach(),
