@@ -627,10 +627,15 @@ int forget_gallery_visits() {
     return 0;
 }
 
+// "Turning", the labyrinth's word for a passage, is the turning gallery
+// here and in the gallery.
+cond_fold turning_typed() { return cond(typed("turning")).OR(typed("turnings")); }
+
 // Place 332: inscribed arch.
 // The inscription over the arch is cut into a tablet set in the rock: read
 // or looked at it is the gallery's warning, taken it will not come away.
 constexpr row INSCRIBED_ARCH[] = {
+    when(turning_typed, rewrite(WORD_PASSAGE, PLACE_WEST_END_OF_GALLERY)),
     call(p185, ref(OBJ_TABLET)),
     group({OBJ_TABLET, WORD_INSCRIPTION, OBJ_CARVING, OBJ_GLYPHS, OBJ_SIGN, OBJ_LETTERING}),
         first(),
@@ -668,6 +673,7 @@ constexpr row INSCRIBED_ARCH[] = {
 // Every cell is alike: each compass word goes by the gallery's rule, which
 // reads the cell the player stands in.
 constexpr row GALLERY_CELL[] = {
+    when(turning_typed, rewrite(WORD_PASSAGE, PLACE_WEST_END_OF_GALLERY)),
     look(),
         let({WORD_MAZE}, VAR_COMMAND_STATUS, 1),
         reply({WORD_TUNNEL, WORD_PASSAGE, PLACE_CORRIDOR}, 2902, arg(WORD_TUNNEL)),
@@ -693,6 +699,7 @@ cond_fold way_back_named() {
 
 // Place 333: still pool.
 constexpr row STILL_POOL[] = {
+    when(turning_typed, rewrite(WORD_PASSAGE, PLACE_WEST_END_OF_GALLERY)),
     when(drinking_here, ret()),
     look(),
         reply({WORD_SPRING, WORD_POOL}, 2284),
@@ -712,6 +719,7 @@ constexpr row STILL_POOL[] = {
 
 // Place 334: maze crossing.
 constexpr row MAZE_CROSSING[] = {
+    when(turning_typed, rewrite(WORD_PASSAGE, PLACE_WEST_END_OF_GALLERY)),
     look(),
         reply({WORD_DOORWAY, WORD_CRANNY, WORD_ENTRANCE}, 3137),
         reply({WORD_TUNNEL, WORD_PASSAGE, PLACE_CORRIDOR}, 2903, arg(WORD_TUNNEL)),

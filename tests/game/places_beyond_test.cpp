@@ -968,6 +968,9 @@ TEST_F(Beyond, WaysTheLooksNameLeadWhereTheySay) {
         {PLACE_EAST_VAULT_LANDING, vault_open, "follow way", PLACE_VAULT, 0},
         {PLACE_WHISPER_CHAMBER, nullptr, "enter opening", PLACE_SIDE_NICHE, 0},
         {PLACE_INSCRIBED_ARCH, nullptr, "enter arch", PLACE_TURNING_GALLERY_335, 0},
+        // "Turning" is a passage of the labyrinth, but here the gallery.
+        {PLACE_INSCRIBED_ARCH, nullptr, "enter turning", PLACE_TURNING_GALLERY_335, 0},
+        {PLACE_MAZE_CROSSING, nullptr, "follow turning", PLACE_TURNING_GALLERY_347, 0},
         {PLACE_MAZE_CROSSING, nullptr, "enter hall", PLACE_OUTER_HALL, 0},
         {PLACE_MAZE_CROSSING, nullptr, "enter nook", PLACE_SCRIBES_NOOK, 0},
         {PLACE_SIDE_PASSAGE, nullptr, "follow passage", PLACE_SIDE_PASSAGE, 3483},
