@@ -411,7 +411,27 @@ struct world {
     std::vector<description> descriptions;   // place and object descriptions, every variant
     std::map<int, std::string> names;        // the name of each place and object, the shown text of each word
     std::set<int> holders;                   // the texts that print a name or a word ({word}, {name})
+    std::map<int, std::set<int>> within;     // the texts each text says inside itself ({say:N}), at any depth
 };
+
+// The texts each text says inside itself, at any depth: a reply said
+// through another text ("You look the wall over closely." and the writing)
+// says them too.
+std::map<int, std::set<int>> texts_within(const prose::source &src) {
+    static const std::regex nested(R"(\{say:(\d+)\})");
+    std::map<int, std::set<int>> within;
+    for (const auto &[refno, body] : src.text_bodies)
+        for (std::sregex_iterator m(body.begin(), body.end(), nested), end; m != end; ++m)
+            within[refno].insert(std::stoi((*m)[1]));
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (auto &[refno, inside] : within)
+            for (const int t : std::set<int>(inside))
+                if (within.count(t))
+                    for (const int deeper : within.at(t)) grew |= inside.insert(deeper).second;
+    }
+    return within;
+}
 
 // The texts that print a name or a word: a holder in their body, or in a
 // text they say inside themselves.
@@ -436,6 +456,7 @@ world read_world(const std::string &root) {
     const auto constants = prose::read_constants(root + "/game/constants.h");
     const prose::source src = prose::read_source(prose::fab_files(root + "/game/text"), constants);
     w.holders = texts_with_holders(src);
+    w.within = texts_within(src);
     for (const prose::entry &e : src.entries) {
         if (e.kind == "word" && e.fields.count("body")) w.names[e.refno] = shown_name(e.fields.at("body"));
         if (e.kind != "place" && e.kind != "object") continue;
@@ -635,11 +656,19 @@ bool goes_as_led(const outcome &x, int place, const std::vector<lead> &leads) {
     return false;
 }
 
+// Whether a reply says `text`, itself or inside a text it says.
+bool says_within(const outcome &x, int text, const world &w) {
+    return std::any_of(x.texts.begin(), x.texts.end(), [&](const said &s) {
+        const auto inside = w.within.find(s.text);
+        return s.text == text || (inside != w.within.end() && inside->second.count(text));
+    });
+}
+
 // Whether a reply to "read" reads the writing: says its text, or that it
 // is worn past reading; with no text known, any line of its own.
-bool reads(const outcome &x, reply_class c, const fit &f) {
-    if (f.text) return says(x, f.text) || says(x, TEXT_WORN);
-    if (f.worn) return says(x, TEXT_WORN);
+bool reads(const outcome &x, reply_class c, const fit &f, const world &w) {
+    if (f.text) return says_within(x, f.text, w) || says_within(x, TEXT_WORN, w);
+    if (f.worn) return says_within(x, TEXT_WORN, w);
     return c == THING_LINE || c == KIND_LINE;
 }
 
@@ -689,7 +718,7 @@ unsigned failures(const pair_result &p, const fit &f, const world &w) {
         if (way && ((going == UPWARD && up) || (going == DOWNWARD && down))) leads.push_back(l);
     }
     if (!leads.empty() && !goes_as_led(p.x, p.place, leads)) bits |= 1u << C_WAY;
-    if (p.verb == VERB_READ && (f.kind == WRITING || f.bears) && !reads(p.x, p.c, f)) bits |= 1u << C_WRITING;
+    if (p.verb == VERB_READ && (f.kind == WRITING || f.bears) && !reads(p.x, p.c, f, w)) bits |= 1u << C_WRITING;
     if (says_back_other(p, w)) bits |= 1u << C_WORD;
     return bits;
 }
