@@ -17,8 +17,10 @@ std::vector<said> after(std::vector<said> first_said, const std::vector<said> &r
 const std::function<void()> dark = [] { light(false); };
 
 TEST_F(Chains, InclineToFlueExits) {
+    // The incline climbs north: up it is north, down it south.
     std::map<int, int> incline = {{WORD_SOUTH, PLACE_WRITING_JUNCTION}, {WORD_NORTH, PLACE_GUARDED_PASSAGE},
-                                  {WORD_INCLINE, PLACE_GUARDED_PASSAGE}};
+                                  {WORD_INCLINE, PLACE_GUARDED_PASSAGE}, {WORD_UP, PLACE_GUARDED_PASSAGE},
+                                  {WORD_DOWN, PLACE_WRITING_JUNCTION}};
     EXPECT_EQ(exits(PLACE_INCLINE, nullptr, false), incline);
     incline[WORD_PASSAGE] = incline[WORD_TUNNEL] = incline[PLACE_CORRIDOR] = PLACE_GUARDED_PASSAGE;
     EXPECT_EQ(exits(PLACE_INCLINE, came_from(PLACE_WRITING_JUNCTION), true), incline);

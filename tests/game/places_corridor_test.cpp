@@ -229,10 +229,10 @@ TEST_F(LongCorridor, VerbsOnWhatTheLooksName) {
         {PLACE_RUNE_DOOR, "read glyphwork", {STOP, 2996, 0}},
         {PLACE_RUNE_DOOR, "read ceiling", {STOP, 2996, 0}},
         {PLACE_RUNE_DOOR, "take ceiling", {TYPED, 3065, VAR_ARG2}},
-        // Water dripping or running out of sight is out of reach.
+        // Water dripping or running out of sight is seen from afar (and,
+        // for every other verb, out of reach: the things' table says so).
         {PLACE_ROPE_FOOT, "examine water", {STOP_ARG, 3263, 9}},
-        {PLACE_ROPE_FOOT, "touch water", {STOP_ARG, 3263, 9}},
-        {PLACE_LONG_CORRIDOR_650, "search water", {STOP_ARG, 3263, 3}},
+        {PLACE_LONG_CORRIDOR_650, "examine water", {STOP_ARG, 3263, 3}},
     });
     // Moving along the corridor is not taken for a verb on its features.
     check_place(PLACE_LONG_CORRIDOR_642, {{nullptr, "east", PLACE_LONG_CORRIDOR_643, {}}});

@@ -15,20 +15,24 @@ void far_post_reached() { bitmod('s', PLACE_FAR_POST, PFLAG_VISITED); }
 void phase_6() { value[VAR_PHASE] = 6; }
 
 TEST_F(Eyrie, WaysOut) {
+    // The mist, or its bank, is walked into.
     const exit_map far_post = {{WORD_SOUTHWEST, PLACE_INNER_POST}, {WORD_NORTHEAST, PLACE_DRIFT},
                                {WORD_UP, PLACE_DRIFT}, {WORD_SOUTH, PLACE_DRIFT}, {WORD_WEST, PLACE_DRIFT},
-                               {WORD_NORTH, PLACE_DRIFT}};
+                               {WORD_NORTH, PLACE_DRIFT}, {WORD_MIST, PLACE_DRIFT}, {WORD_BANK, PLACE_DRIFT}};
     const exit_map inner_post = {{WORD_SOUTHWEST, PLACE_WATCHPOST}, {WORD_NORTHEAST, PLACE_FAR_POST},
                                  {WORD_HOLE, PLACE_FAR_POST}, {WORD_OPENING, PLACE_FAR_POST}};
+    const exit_map back_to_eyrie = {{WORD_NORTHEAST, PLACE_EYRIE}, {WORD_UP, PLACE_EYRIE}};
+    const exit_map on_to_inner_post = {{WORD_NORTHEAST, PLACE_INNER_POST}, {WORD_UP, PLACE_INNER_POST}};
     const exit_map grotto = {{WORD_MAGIC_TRAVEL_1, PLACE_DEPOSIT}, {WORD_MAGIC_TRAVEL_2, PLACE_DEPOSIT}};
     const exit_map ledge = {{WORD_UP, PLACE_GRATE}, {WORD_BACK, PLACE_GRATE}, {WORD_OUT, PLACE_GRATE},
                             {WORD_STAIRS, PLACE_GRATE}};
     check_sweeps({
         {PLACE_EYRIE, phase_6, {{WORD_SOUTHWEST, PLACE_WATCHPOST}}, {{WORD_SOUTHWEST, PLACE_WATCHPOST}}},
         // On from the watchpost only once the far post has been reached;
-        // before that the path turns back to the eyrie.
-        {PLACE_WATCHPOST, phase_6, {{WORD_NORTHEAST, PLACE_EYRIE}}, {{WORD_NORTHEAST, PLACE_EYRIE}}},
-        {PLACE_WATCHPOST, far_post_reached, {{WORD_NORTHEAST, PLACE_INNER_POST}}, {{WORD_NORTHEAST, PLACE_INNER_POST}}},
+        // before that the path turns back to the eyrie. The path climbs:
+        // up it is on.
+        {PLACE_WATCHPOST, phase_6, back_to_eyrie, back_to_eyrie},
+        {PLACE_WATCHPOST, far_post_reached, on_to_inner_post, on_to_inner_post},
         {PLACE_INNER_POST, phase_6, inner_post, inner_post},
         {PLACE_FAR_POST, phase_6, far_post, far_post},
         {PLACE_SUNKEN_GROTTO_671, nullptr, grotto, grotto},

@@ -108,7 +108,8 @@ TEST_F(RuneDoor, CorridorWaysOut) {
     for (int place = PLACE_LONG_CORRIDOR_642; place <= PLACE_LONG_CORRIDOR_650; place++) {
         exit_map want = {{WORD_EAST, place == PLACE_LONG_CORRIDOR_650 ? PLACE_PRECIPICE : place + 1},
                          {WORD_WEST, place - 1}, {WORD_JUMP, PLACE_GONE}};
-        if (place == PLACE_LONG_CORRIDOR_647) want[WORD_SOUTHWEST] = PLACE_HONEYCOMB_651;
+        // The low opening beside the honeycomb leads into it.
+        if (place == PLACE_LONG_CORRIDOR_647) want[WORD_SOUTHWEST] = want[WORD_MAZE] = PLACE_HONEYCOMB_651;
         EXPECT_EQ(exits(place, nullptr, false), want) << place;
         EXPECT_EQ(exits(place, nullptr, true), want) << place;
     }
