@@ -16,14 +16,6 @@ using namespace rows;
 
 namespace {
 
-// The features that the corridor's and the honeycomb's own rules turn away
-// with a bare refusal when they are not looked at: named with a verb, they
-// get the verb's reply instead, where the place's look names them.
-cond_fold feature_named() {
-    return cond(words() == 2).AND(!has(WORD_GO)).AND(!has(WORD_JUMP)).AND(anyof(PLACE_THRESHOLD, WORD_WALL, PLACE_DELL,
-                                                                                 WORD_BUTTRESSES, WORD_GLEAM, WORD_LIGHT, WORD_COLUMNS, -1));
-}
-
 // The numbers in which the cells differ: k[0] the cell's type for the maze
 // rules (which feature words they answer), k[1] the cells with the two
 // pre-rows, k[2] the dead-end cells whose look answers word 936 first, k[3]
@@ -194,8 +186,6 @@ constexpr row RUNE_DOOR[] = {
         ret(),
     end(),
     reply(all({WORD_TAKE, PLACE_CARVINGS}), 1849, arg_of(PLACE_CARVINGS)),
-    // The ceiling and the basin, named with another verb.
-    step({PLACE_CEILING, PLACE_WELL_HEAD, PLACE_BASIN}, named_thing),
     moving(),
         go({WORD_SOUTHEAST, WORD_OUT}, PLACE_DOOR_APPROACH),
         group(door_open),
@@ -550,7 +540,6 @@ constexpr row CORRIDOR_PLACE[] = {
             member_rows(),
         end(),
     end(),
-    when(feature_named, step(named_thing)),
     call_member(p21, CORRIDOR_TYPE),
 };
 

@@ -29,20 +29,6 @@ cond_fold heading_north() {
 
 cond_fold one_word() { return cond(words() == 1); }
 
-// A verb and a thing the place names, that the shared replies would only
-// refuse: the verb's own reply (non-zero when it answered). Listening has
-// no reply of that kind: it goes on as before, to what the place sounds
-// like.
-int as_scenery() {
-    if (cond(has(WORD_LISTEN))) return 0;
-    return scenery_reply();
-}
-
-// The roof of a cave named with a verb other than looking.
-cond_fold verb_on_the_roof() {
-    return cond(words() == 2).AND(anyof(PLACE_CEILING, PLACE_WELL_HEAD, -1)).AND(!has(WORD_LOOK));
-}
-
 // "In" with the hollow or the opening of a cave's mouth: the way in.
 cond_fold into_the_cave() { return cond(has(WORD_IN)).AND(anyof(WORD_HOLLOW, WORD_OPENING, -1)); }
 
@@ -549,7 +535,6 @@ constexpr row SAND_CAVE[] = {
         reply({WORD_OPENING}, 3265, arg_of(VAR_ARG2)),
         ret(),
     end(),
-    when(verb_on_the_roof, step(as_scenery)),
     moving(),
         go({WORD_SOUTHEAST, WORD_OUT, WORD_HOLLOW, WORD_EXITS}, PLACE_DUNES_604),
     end(),
@@ -574,7 +559,6 @@ constexpr row SIDE_CAVE[] = {
         reply({WORD_OPENING}, 3265, arg_of(VAR_ARG2)),
         ret(),
     end(),
-    when(verb_on_the_roof, step(as_scenery)),
     moving(),
         member_rows(),
     end(),

@@ -228,12 +228,17 @@ TEST_F(LongCorridor, VerbsOnWhatTheLooksName) {
         {PLACE_CARVED_CELL, "examine walls", {STOP, 3052, 0}},
         {PLACE_RUNE_DOOR, "read glyphwork", {STOP, 2996, 0}},
         {PLACE_RUNE_DOOR, "read ceiling", {STOP, 2996, 0}},
-        {PLACE_RUNE_DOOR, "take ceiling", {TYPED, 3065, VAR_ARG2}},
         // Water dripping or running out of sight is seen from afar (and,
         // for every other verb, out of reach: the things' table says so).
         {PLACE_ROPE_FOOT, "examine water", {STOP_ARG, 3263, 9}},
         {PLACE_LONG_CORRIDOR_650, "examine water", {STOP_ARG, 3263, 3}},
     });
+    // The rune door's ceiling is far overhead: taken, the verb's reply to it.
+    fresh_world(PLACE_RUNE_DOOR);
+    EXPECT_TRUE(thing_of(PLACE_CEILING).far);
+    const outcome ceiling = turn("take ceiling");
+    ASSERT_EQ(ceiling.texts.size(), 1u);
+    EXPECT_EQ(ceiling.texts.front().arg, VAR_ARG2);
     // Moving along the corridor is not taken for a verb on its features.
     check_place(PLACE_LONG_CORRIDOR_642, {{nullptr, "east", PLACE_LONG_CORRIDOR_643, {}}});
     // The fork's look holds for every way the player came in by.

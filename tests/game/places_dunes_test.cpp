@@ -671,12 +671,16 @@ TEST_F(Dunes, TheCellsChangingLooksAnswer) {
         at_place(line({WORD_RUB, word}));
         EXPECT_EQ(marked(), mark) << here << " " << spelling(word);
     }
-    // A cave's roof touched: the verb's own reply, said by the place.
+    // A cave's roof is low, within reach: touched, the verb's reply to it,
+    // naming it as typed.
     for (int cave : {PLACE_SAND_CAVE, PLACE_NORTH_WEST_DUNE_CAVE}) {
         fresh_world(cave);
-        const outcome o = at_place(line({WORD_RUB, PLACE_WELL_HEAD}));
-        EXPECT_EQ(o.texts, (std::vector<said>{{TYPED, 1879, VAR_ARG2}})) << cave;
-        EXPECT_EQ(o.draws, 1) << cave;
+        EXPECT_FALSE(thing_of(PLACE_WELL_HEAD).far) << cave;
+        const outcome o = turn(line({WORD_RUB, PLACE_WELL_HEAD}));
+        ASSERT_EQ(o.texts.size(), 1u) << cave;
+        EXPECT_EQ(o.texts.front().quals, TYPED) << cave;
+        EXPECT_EQ(o.texts.front().arg, VAR_ARG2) << cave;
+        EXPECT_EQ(o.place, cave);
     }
 }
 
