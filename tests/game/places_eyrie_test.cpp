@@ -166,4 +166,37 @@ TEST_F(Eyrie, LastLedge) {
     }
 }
 
+// Whole turns on what the looks name: the paths, the hole, the mist walked
+// into, the stair; the worn inscription by the rock that bears it, the
+// carvings round the watchfire by the floor.
+TEST_F(Eyrie, WhatTheLooksNameAnswersAsItIs) {
+    const struct {
+        int here;
+        void (*setup)();
+        const char *typed;
+        int then;
+        said first;
+    } cases[] = {
+        {PLACE_EYRIE, phase_6, "follow path", PLACE_WATCHPOST, {}},
+        {PLACE_EYRIE, phase_6, "read rock", PLACE_EYRIE, {STOP_ARG, 1933, WORD_INSCRIPTION}},
+        {PLACE_WATCHPOST, far_post_reached, "climb up", PLACE_INNER_POST, {}},
+        {PLACE_INNER_POST, phase_6, "enter hole", PLACE_FAR_POST, {}},
+        {PLACE_INNER_POST, phase_6, "read floor", PLACE_INNER_POST, {STOP, 3175, 0}},
+        {PLACE_INNER_POST, phase_6, "read carvings", PLACE_INNER_POST, {STOP_ARG, 3175, 0}},
+        {PLACE_FAR_POST, phase_6, "enter mist", PLACE_DRIFT, {}},
+        {PLACE_LAST_LEDGE, nullptr, "follow stair", PLACE_GRATE, {}},
+    };
+    for (const auto &c : cases) {
+        fresh_world(c.here);
+        if (c.setup) c.setup();
+        const outcome o = turn(c.typed);
+        EXPECT_EQ(o.place, c.then) << c.here << " \"" << c.typed << "\"";
+        if (c.first.text == 0) continue;
+        ASSERT_FALSE(o.texts.empty()) << c.here << " \"" << c.typed << "\"";
+        EXPECT_EQ(o.texts.front(), c.first) << c.here << " \"" << c.typed << "\"";
+    }
+    fresh_world(PLACE_SUNKEN_GROTTO_671);
+    EXPECT_TRUE(thing_of(WORD_HOLE).far);
+}
+
 }  // namespace
