@@ -235,9 +235,11 @@ constexpr row BEYOND_THE_DOOR[] = {
         reply({WORD_TUNNEL, WORD_PASSAGE, PLACE_CORRIDOR, PLACE_BEYOND_RUNE_DOOR}, 2903, arg(WORD_TUNNEL)),
         ret(),
     end(),
+    // Back through the door is the way out, while it is open.
+    let(all({WORD_IN, OBJ_RUNE_SLAB}), VAR_COMMAND_STATUS, 1),
     moving(),
-        group({WORD_SOUTHEAST, WORD_OUT}),
-            when(way_back_open, go({WORD_SOUTHEAST, WORD_OUT}, PLACE_RUNE_DOOR)),
+        group({WORD_SOUTHEAST, WORD_OUT, OBJ_RUNE_SLAB}),
+            when(way_back_open, go({WORD_SOUTHEAST, WORD_OUT, OBJ_RUNE_SLAB}, PLACE_RUNE_DOOR)),
             reply(2503, arg(WORD_NORTHWEST)),
         end(),
         go({WORD_NORTHWEST, WORD_UP, WORD_TUNNEL, WORD_PASSAGE, PLACE_BEYOND_RUNE_DOOR}, PLACE_GALLERY_FORK),

@@ -142,6 +142,10 @@ TEST_F(RuneDoor, TheDoorAndKelnSpeech) {
     check_place(PLACE_BEYOND_RUNE_DOOR, {
         {nullptr, line({WORD_OUT}), PLACE_BEYOND_RUNE_DOOR, {{STOP_ARG, 2503, 752}}, 1, 1},
         {way_back_open(true), keln(line({WORD_OUT})), PLACE_RUNE_DOOR, {}},
+        // Back through the door is the way out while it is open.
+        {way_back_open(true), keln("go through door"), PLACE_RUNE_DOOR, {}},
+        {way_back_open(true), keln("enter door"), PLACE_RUNE_DOOR, {}},
+        {nullptr, "go through door", PLACE_BEYOND_RUNE_DOOR, {{STOP_ARG, 2503, 752}}, 1, 1},
         {way_back_open(false), line({WORD_LOOK, OBJ_LETTERING}), PLACE_BEYOND_RUNE_DOOR, {{STOP, 1880, 0}}},
         {way_back_open(true), keln(line({WORD_LOOK, OBJ_LETTERING})), PLACE_BEYOND_RUNE_DOOR, {{STOP, 1880, 0}}},
         // Behind a shut door there is nothing to read.
