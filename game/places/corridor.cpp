@@ -650,6 +650,7 @@ constexpr things::row CORRIDOR_THINGS_ROWS[] = {
     // The rune door: the way back, the ceiling far overhead.
     at(PLACE_RUNE_DOOR).way({WORD_EXITS}, WORD_SOUTHEAST),
     at(PLACE_RUNE_DOOR).thing({WORD_RELIEFS}, KIND_BUILT),
+    at(PLACE_RUNE_DOOR).thing({WORD_GLYPHWORK}, KIND_WRITING).worn_away().out_of_reach(),
     at(PLACE_BEYOND_RUNE_DOOR).way({WORD_TUNNEL, WORD_PASSAGE, PLACE_CORRIDOR}, WORD_TUNNEL),
     // The galleries behind the door. The fork's three galleries part three
     // ways: the ways are named one by one. The marks on its walls are a
@@ -666,6 +667,7 @@ constexpr things::row CORRIDOR_THINGS_ROWS[] = {
     at(PLACE_CARVED_CELL).way({PLACE_CORRIDOR, WORD_TUNNEL, WORD_PASSAGE}, WORD_SOUTHEAST),
     at(PLACE_CARVED_CELL).thing({PLACE_PATH, PLACE_CROSSWAY}, KIND_BUILT),
     at(PLACE_CARVED_CELL).thing({WORD_NICHES}, KIND_OPENING),
+    at(PLACE_CARVED_CELL).thing({OBJ_GLYPHS}, KIND_BUILT),
     // The chute head: the chute down, the tunnel back.
     at(PLACE_CHUTE_HEAD).thing({OBJ_CHUTE, WORD_OPENING}, KIND_OPENING).leads(WORD_DOWN),
     at(PLACE_CHUTE_HEAD).way({WORD_TUNNEL, WORD_PASSAGE, PLACE_CORRIDOR}, WORD_TUNNEL),

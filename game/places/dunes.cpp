@@ -854,6 +854,8 @@ constexpr things::row DUNES_THINGS_ROWS[] = {
     // From the hill the dunes are far below: the look over them adds them.
     at(PLACE_UPPER_SLOPE, PLACE_SUMMIT).thing({WORD_DUNE}, KIND_LAND).added_by_description().out_of_reach(),
     at(PLACE_LOWER_SLOPE).thing({WORD_DUNE}, KIND_LAND).out_of_reach(),
+    // The summit's "highest point" is the summit itself.
+    at(PLACE_SUMMIT).thing({PLACE_LOOKOUT_POINT}, KIND_LAND),
 
     // The dune cells: the sand and the ways between the dunes, in every
     // cell but the sand cave; then each cell's own line.

@@ -378,6 +378,7 @@ constexpr things::row END_THINGS_ROWS[] = {
     at(PLACE_INNER_POST).way({PLACE_PATH}, WORD_SOUTHWEST),
         at(PLACE_INNER_POST).writing({PLACE_CARVINGS}, 3175),
     at(PLACE_INNER_POST).thing({PLACE_INNER_POST}, KIND_BUILT),
+    at(PLACE_INNER_POST).thing({WORD_WATCHFIRE}, KIND_DEBRIS),
     // The far post: the bank of mist one may walk into, the hole back.
     at(PLACE_FAR_POST).thing({WORD_MIST, WORD_BANK}, KIND_AIR),
     at(PLACE_FAR_POST).thing({WORD_HOLE}, KIND_OPENING).leads(WORD_SOUTHWEST),

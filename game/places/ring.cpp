@@ -1261,6 +1261,7 @@ constexpr things::row RING_THINGS_ROWS[] = {
     at(PLACE_HEAD_OF_FALLS).way({PLACE_PATH}, WORD_DOWN),
     at(PLACE_HEAD_OF_FALLS).thing({WORD_LEDGE}, KIND_STONE),
     at(PLACE_FOOT_OF_FALLS, PLACE_HEAD_OF_FALLS).thing({OBJ_GORGE}, KIND_LAND),
+    at(PLACE_HEAD_OF_FALLS).thing({WORD_PEBBLES}, KIND_GROUND),
 
     // The cliff top and the cliff path.
     at(PLACE_CLIFF_TOP).way({PLACE_PATH}, WORD_EAST),
@@ -1270,6 +1271,9 @@ constexpr things::row RING_THINGS_ROWS[] = {
     at(PLACE_CLIFF_PATH).way({PLACE_PATH}, WORD_WEST, WORD_EAST),
     at(PLACE_CLIFF_PATH).way({WORD_PASSAGE}, WORD_EAST),
     at(PLACE_CLIFF_PATH).thing({WORD_FOREST}, KIND_GROWTH).out_of_reach(),
+    // The top of the cliff (and of the door approach) is no topiary.
+    at(PLACE_CLIFF_TOP, PLACE_CLIFF_PATH).thing({WORD_TOPIARY}, KIND_LAND),
+    at(PLACE_DOOR_APPROACH).thing({WORD_TOPIARY}, KIND_LAND),
 
     // The bastion and the beacon chain.
     at(PLACE_BASTION).way({WORD_RAMP}, WORD_RAMP),
