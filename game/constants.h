@@ -285,6 +285,7 @@ constexpr int TEXT_CLOSED_WAY = 3207;                   // one closed way in a l
 constexpr int TEXT_WAY_LEADS_TWO_WAYS = 3483;           // a way that leads two ways: 0 names it, 1 joins the two
 constexpr int TEXT_WHICH_WAY = 3502;                    // ... and asks which
 constexpr int TEXT_WORN_PAST_READING = 3498;            // a writing too worn to read
+constexpr int TEXT_NOTHING_UNDER_OR_BEHIND = 3503;      // looking under (0) or behind (1) a thing of no kind
 constexpr int TEXT_LOOK_UNDER_WHAT = 3500;              // "under" or "behind" alone: variant 0 under, 1 behind
 
 // Object flags.

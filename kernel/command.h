@@ -35,6 +35,9 @@ bool printed_word(const char *word);
 // the vocabulary reads, typed in full, as refno w; a word right after "no"
 // does not count.
 int text_names(int r, int variant, int w);
+// The refno the vocabulary reads a word typed in full as (its first exact
+// entry), or -1: for the words a verb takes as typed ("smell stream").
+int typed_refno(const char *word);
 // Whether the look of the place here (its long description, or the line of
 // an object lying here, in the variants their states show) prints the word,
 // or a word the vocabulary reads, typed in full, as refno w.

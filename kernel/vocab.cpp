@@ -503,6 +503,16 @@ int printed_refno(const unsigned char *w) {
 
 }  // namespace
 
+int typed_refno(const char *word) {
+    ensure_built();
+    unsigned char w[PADDED] = {};
+    for (int k = 0; k < WORD_SIZE - 1 && word[k]; k++) {
+        const unsigned char c = (unsigned char)word[k];
+        w[k] = (unsigned char)(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    }
+    return w[0] ? printed_refno(w) : -1;
+}
+
 int text_names(int r, int variant, int w) {
     ensure_built();
     return scan_words(words_start(r), variant, 0, [w](const unsigned char *word, bool after_no) {

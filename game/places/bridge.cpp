@@ -600,4 +600,24 @@ int p55() { return run<LYNX_DEN>(); }
 
 // What differs at this region's places from the kinds of the words their
 // looks print: where a way leads, what a writing reads, what is out of reach.
-const std::span<const things::row> things::BRIDGE_THINGS{};
+namespace {
+
+using things::at;
+
+constexpr things::row BRIDGE_TABLE[] = {
+    // The passage back down from the near bridgehead, and the one that climbs
+    // to it; the corridor on from the far bridgehead and back west from the
+    // crossroads; the passage up to the ravine fork and the crawl east from
+    // it; the mouth of the den below the slope.
+    at(PLACE_NEAR_BRIDGEHEAD).way({WORD_PASSAGE}, WORD_SOUTHWEST),
+    at(PLACE_BRIDGE_APPROACH).way({WORD_PASSAGE}, WORD_NORTHEAST),
+    at(PLACE_FAR_BRIDGEHEAD).way({PLACE_CORRIDOR}, WORD_NORTHEAST),
+    at(PLACE_CROSSROADS).way({PLACE_CORRIDOR}, WORD_WEST),
+    at(PLACE_CROSSROADS).way({WORD_PASSAGE}, WORD_NORTHEAST),
+    at(PLACE_RAVINE_FORK).way({WORD_CRAWL}, WORD_EAST),
+    at(PLACE_SLOPE).thing({WORD_OPENING}, KIND_OPENING).leads(WORD_SOUTH),
+};
+
+}  // namespace
+
+const std::span<const things::row> things::BRIDGE_THINGS{BRIDGE_TABLE};

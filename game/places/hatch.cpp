@@ -403,4 +403,31 @@ int p629() { return run<NICHE>(); }
 
 // What differs at this region's places from the kinds of the words their
 // looks print: where a way leads, what a writing reads, what is out of reach.
-const std::span<const things::row> things::HATCH_THINGS{};
+namespace {
+
+using things::at;
+
+constexpr things::row HATCH_TABLE[] = {
+    // The crawl west from the foot of the hatch, and east from the carvings
+    // towards the daylight; the cleft that climbs west from the carvings and
+    // back east from the upper chamber.
+    at(PLACE_FOOT_OF_HATCH).way({WORD_CRAWL}, WORD_WEST),
+    at(PLACE_CARVINGS).way({WORD_CRAWL}, WORD_EAST),
+    at(PLACE_CARVINGS).way({PLACE_CLEFT}, WORD_WEST),
+    at(PLACE_UPPER_CHAMBER).way({PLACE_CLEFT}, WORD_EAST),
+    at(PLACE_UPPER_CHAMBER).way({WORD_PASSAGE}, WORD_WEST),
+    // The pit: the passage back east, the rough steps down its side.
+    at(PLACE_PIT).way({WORD_PASSAGE}, WORD_EAST),
+    at(PLACE_PIT).way({OBJ_STEPS}, WORD_DOWN),
+    // The stepwell: the passage south, the crack east, the staircase down.
+    at(PLACE_STEPWELL).way({WORD_PASSAGE}, WORD_SOUTH),
+    at(PLACE_STEPWELL).thing({WORD_CRACK}, KIND_OPENING).leads(WORD_EAST),
+    at(PLACE_STEPWELL).way({OBJ_STAIRCASE}, WORD_DOWN),
+    // The west lip: the low passage west, the gap that squeezes north.
+    at(PLACE_WEST_LIP_OF_RIFT).way({WORD_PASSAGE}, WORD_WEST),
+    at(PLACE_WEST_LIP_OF_RIFT).thing({WORD_DOORWAY}, KIND_OPENING).leads(WORD_NORTH),
+};
+
+}  // namespace
+
+const std::span<const things::row> things::HATCH_THINGS{HATCH_TABLE};

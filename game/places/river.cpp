@@ -19,12 +19,11 @@ constexpr row COMMON_LOOK = reply({WORD_FLOOR, WORD_WALL, PLACE_CEILING}, 3030, 
 constexpr row WATER_MARKS = mark({PLACE_FALLS_NOOK, WORD_STREAM, WORD_OUTCROP, WORD_CURRENT, WORD_RUSHES, WORD_SHORE,
                                   WORD_PEBBLES});
 
-// "Cross" or "follow" with a thing that is not the river, its water or its
-// bridge: that is no crossing.
-cond_fold crossing_something_else() {
-    return cond(has(WORD_CROSS)).AND(words() == 2).AND(!anyof(OBJ_BRIDGE, WORD_STREAM, OBJ_LIQUID_1, WORD_WATERS,
-                                                             WORD_LIGHT, WORD_NORTH, WORD_SOUTH, WORD_THROW, WORD_GO,
-                                                             -1));
+// The crossing word with a way of the bank that leads elsewhere: following
+// it is going along it; with anything else it is the crossing.
+cond_fold following_a_way_of_the_bank() {
+    return cond(has(WORD_CROSS)).AND(anyof(WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR, WORD_STAIRS, PLACE_FALLS_NOOK,
+                                          WORD_OUTCROP, PLACE_PATH, -1));
 }
 
 // Place 628: gate passage.
@@ -108,12 +107,9 @@ constexpr row NEAR_BANK[] = {
     call({WORD_JUMP}, p724, num(1)),
     when(has_word(WORD_BACK).AND(value_is(VAR_THERE, PLACE_FAR_BANK)), rewrite_shown(WORD_BACK, WORD_NORTH)),
     first(),
-        // Following the passage, or the path to the falls, is the way
-        // along it; following anything else is no crossing.
-        group(crossing_something_else),
-            let({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR, PLACE_FALLS_NOOK, WORD_OUTCROP, PLACE_PATH},
-                VAR_COMMAND_STATUS, 1),
-        end(),
+        // Following the passage, or the path to the falls, is the way along
+        // it; any other command with the crossing word crosses.
+        group(following_a_way_of_the_bank), let(VAR_COMMAND_STATUS, 1), end(),
         call({WORD_NORTH, WORD_CROSS, WORD_THROW}, p75),
     end(),
     moving(),
@@ -143,12 +139,9 @@ constexpr row FAR_BANK[] = {
     call({WORD_JUMP}, p724, num(1)),
     when(has_word(WORD_BACK).AND(value_is(VAR_THERE, PLACE_NEAR_BANK)), rewrite_shown(WORD_BACK, WORD_SOUTH)),
     first(),
-        // Following the stair or the passage is the way along it;
-        // following anything else is no crossing.
-        group(crossing_something_else),
-            let({WORD_STAIRS, WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR, PLACE_FALLS_NOOK, WORD_OUTCROP},
-                VAR_COMMAND_STATUS, 1),
-        end(),
+        // Following the stair or the passage is the way along it; any other
+        // command with the crossing word crosses.
+        group(following_a_way_of_the_bank), let(VAR_COMMAND_STATUS, 1), end(),
         call({WORD_SOUTH, WORD_CROSS, WORD_THROW}, p75),
     end(),
     moving(),
@@ -313,4 +306,27 @@ int p116() { return run<STREAM_HEAD>(); }
 
 // What differs at this region's places from the kinds of the words their
 // looks print: where a way leads, what a writing reads, what is out of reach.
-const std::span<const things::row> things::RIVER_THINGS{};
+namespace {
+
+using things::at;
+
+constexpr things::row RIVER_TABLE[] = {
+    // The tunnel from the gate down to the river: on east, back west.
+    at(PLACE_GATE_PASSAGE).way({WORD_TUNNEL, WORD_PASSAGE, PLACE_CORRIDOR}, WORD_EAST),
+    at(PLACE_RIVER_PASSAGE).way({WORD_TUNNEL, WORD_PASSAGE, PLACE_CORRIDOR}, WORD_WEST, WORD_EAST),
+    at(PLACE_PASSAGE_BEND).way({WORD_TUNNEL, WORD_PASSAGE, PLACE_CORRIDOR}, WORD_WEST, WORD_NORTHEAST),
+    // The banks: the passage back from the near bank, the stair up from the
+    // far one, and the bridge of light across.
+    at(PLACE_NEAR_BANK).way({WORD_TUNNEL, WORD_PASSAGE, PLACE_CORRIDOR}, WORD_SOUTHWEST),
+    at(PLACE_NEAR_BANK).way({PLACE_PATH}, WORD_EAST),
+    at(PLACE_NEAR_BANK).way({OBJ_BRIDGE}, WORD_NORTH),
+    at(PLACE_FAR_BANK).way({WORD_STAIRS, WORD_TUNNEL, WORD_PASSAGE, PLACE_CORRIDOR}, WORD_NORTH),
+    at(PLACE_FAR_BANK).way({OBJ_BRIDGE}, WORD_SOUTH),
+    at(PLACE_BANK_STAIR).way({WORD_STAIRS, WORD_RAMP, WORD_TUNNEL, WORD_PASSAGE, PLACE_CORRIDOR, PLACE_STAIRWAY},
+                             WORD_UP, WORD_DOWN),
+    at(PLACE_UPPER_CELL).way({WORD_STAIRS, WORD_TUNNEL, WORD_PASSAGE, PLACE_CORRIDOR}, WORD_SOUTH),
+};
+
+}  // namespace
+
+const std::span<const things::row> things::RIVER_THINGS{RIVER_TABLE};

@@ -274,8 +274,6 @@ constexpr row WOODSIDE[] = {
         step(country_of<PLACE_WOODSIDE>),
         ret(),
     end(),
-    // Following the road or the lane is going along it.
-    when(has_word(WORD_CROSS).AND(has_any_word({PLACE_ROAD, PLACE_START})), let(VAR_COMMAND_STATUS, 1)),
     moving(),
         first(),
             call({PLACE_ROAD, PLACE_START}, p329, ref(PLACE_ROAD), ref(WORD_WEST), ref(PLACE_START), ref(WORD_EAST)),
@@ -337,12 +335,6 @@ int magic_travel_from_the_cottage() {
     return 0;
 }
 
-// A command that goes: one word, or with the going word or "in", or one
-// that starts with its way.
-cond_fold going_out() {
-    return movement_guard().OR(has(WORD_IN)).OR(cond(arg1() == WORD_OUT).OR(arg1() == WORD_WEST).OR(arg1() == PLACE_START));
-}
-
 // Place 200: cottage.
 constexpr row COTTAGE[] = {
     call(p410, num(0)),
@@ -399,12 +391,10 @@ constexpr row COTTAGE[] = {
             reply(2215, arg_of(VAR_ARG2)),
         end(),
     end(),
-    // Out to the lane: only by going there, not by naming the lane with
-    // another verb.
-    group(going_out),
-        when(phase_8, reply({WORD_OUT, WORD_EAST, PLACE_START}, 2705)),
-        call({PLACE_START, WORD_OUT, WORD_WEST}, p868, ref(WORD_WEST), ref(PLACE_START)),
-    end(),
+    // Out to the lane: any command that names the lane, out or west goes
+    // there ("get out", "follow lane"); the cottage has no other way.
+    when(phase_8, reply({WORD_OUT, WORD_EAST, PLACE_START}, 2705)),
+    call({PLACE_START, WORD_OUT, WORD_WEST}, p868, ref(WORD_WEST), ref(PLACE_START)),
     reply(all({WORD_GO, PLACE_DEPOSIT}), 2620, arg_of(PLACE_DEPOSIT)),
     when([] { return cond(has(WORD_IN)).AND(cond(has(PLACE_DEPOSIT)).OR(words() == 1)); },
          reply(2620, arg_of(PLACE_DEPOSIT))),
@@ -1232,6 +1222,10 @@ constexpr member GRID_CELLS[] = {
 //   527: sheep fold; 530: lower wood; 531: alder wood; 532: willow bank; 533: bracken slope;
 //   534: southern wood; 535: stream meadow; 536: hazel wood; 537: southern heath.
 constexpr row GRID_CELL[] = {
+    // The sheep the fold and the sheep-bitten pasture call to mind are
+    // long gone.
+    when(here_is(PLACE_SHEEP_FOLD), reply({WORD_SHEEP}, 2533, arg(0))),
+    when(here_is(PLACE_HIGH_PASTURE), reply({WORD_SHEEP}, 2533, arg(1))),
     look(), step(country_of_member), end(),
     moving(),
         member_group(DOWN_EAST), when(heading_carried, heading({WORD_DOWN, PLACE_VALLEY}, WORD_EAST)), end(),
@@ -1274,6 +1268,8 @@ int forked_way() {
 // Places 525: orchard; 528: long meadow.
 constexpr row FORKED_CELL[] = {
     look(), step(country_of_member), end(),
+    // The orchard's apples, taken or eaten: there are none.
+    when(here_is(PLACE_ORCHARD).AND(has_any_word({WORD_TAKE, WORD_EAT})), reply({OBJ_TREE}, 2550)),
     moving(),
         member_rows(),
         step(forked_way),
@@ -1556,6 +1552,7 @@ cond_fold compass_move() {
 // edges are the mire's own: the replies it shares with the sunken way speak
 // of that way's banks.
 constexpr row MIRE[] = {
+    TAKE_GRASS,
     look(),
         reply({WORD_UP, WORD_SKY}, 2673, arg(2)),
         reply({WORD_DOWN, WORD_FLOOR}, 2673, arg(3)),
@@ -1749,4 +1746,65 @@ int p772() { return run<SHRINE>(); }
 
 // What differs at this region's places from the kinds of the words their
 // looks print: where a way leads, what a writing reads, what is out of reach.
-const std::span<const things::row> things::SURFACE_THINGS{};
+namespace {
+
+using things::at;
+
+// "Take" with a way is taking it, not going along it, where the game has
+// always answered so.
+cond_fold not_taking() { return cond(!has(WORD_TAKE)); }
+
+constexpr things::row SURFACE_TABLE[] = {
+    // The lane runs west to the woodside; the path leads off north-west.
+    at(PLACE_START).way({PLACE_START}, WORD_WEST),
+    at(PLACE_START).way({PLACE_PATH}, WORD_NORTHWEST),
+    // The woodside: the lane back east, the road west, the path north, the
+    // track into the thicket (as far as its own guard lets one go).
+    at(PLACE_WOODSIDE).way({PLACE_START}, WORD_EAST),
+    at(PLACE_WOODSIDE).way({PLACE_ROAD}, WORD_WEST),
+    at(PLACE_WOODSIDE).way({PLACE_PATH}, WORD_NORTH),
+    at(PLACE_WOODSIDE).way({WORD_TRACK}, WORD_TRACK).when(not_taking),
+    // The road: back east to the woodside and the lane, on south-west by the
+    // track to the gap in the thicket.
+    at(PLACE_ROAD).way({PLACE_ROAD}, WORD_EAST, WORD_SOUTHWEST),
+    at(PLACE_ROAD).way({PLACE_START}, WORD_EAST),
+    at(PLACE_ROAD).way({WORD_TRACK}, WORD_SOUTHWEST),
+    at(PLACE_ROAD).thing({WORD_DOORWAY}, KIND_OPENING).leads(WORD_SOUTHWEST),
+    // The footbridge and the paths at either end of it.
+    at(PLACE_FOOTBRIDGE).way({PLACE_PATH}, WORD_SOUTHEAST),
+    at(PLACE_FOOTBRIDGE).way({PLACE_FOOTBRIDGE}, WORD_WEST),
+    at(PLACE_FAR_END_OF_FOOTBRIDGE).way({PLACE_PATH}, WORD_NORTHWEST),
+    at(PLACE_FAR_END_OF_FOOTBRIDGE).way({PLACE_FOOTBRIDGE}, WORD_EAST),
+    at(PLACE_RIVER_BLUFF).way({PLACE_PATH, PLACE_FOOTBRIDGE}, WORD_SOUTHEAST),
+    // Up the valley to the lane; the streambed's gully down into the dell,
+    // and the dell's up to the streambed.
+    at(PLACE_VALLEY).way({PLACE_START}, WORD_NORTH),
+    at(PLACE_STREAMBED).way({PLACE_START}, PLACE_START),
+    at(PLACE_STREAMBED).way({WORD_GULLY}, WORD_SOUTH).when(not_taking),
+    at(PLACE_DELL).way({WORD_GULLY}, WORD_NORTH).when(not_taking),
+    // The lane and the path seen from the country round about.
+    at(PLACE_NORTHERN_HEATH).way({PLACE_PATH}, PLACE_PATH),
+    at(PLACE_WESTERN_WOOD).way({PLACE_PATH}, PLACE_PATH),
+    at(PLACE_WESTERN_WOOD).way({PLACE_ROAD}, WORD_SOUTH),
+    at(PLACE_WESTERN_WOOD).way({PLACE_START}, WORD_SOUTHEAST),
+    at(PLACE_OAK_COPSE).way({PLACE_START}, WORD_SOUTH),
+    at(PLACE_OAK_COPSE).way({PLACE_PATH}, WORD_WEST),
+    at(PLACE_HIGH_PASTURE).way({PLACE_PATH}, WORD_SOUTHWEST),
+    at(PLACE_FAR_FIELD).way({PLACE_PATH}, PLACE_PATH),
+    at(PLACE_PATH).way({PLACE_PATH}, WORD_SOUTHEAST, WORD_NORTHWEST),
+    at(PLACE_PATH).way({PLACE_START}, WORD_SOUTHEAST),
+    at(PLACE_PATH).way({PLACE_FOOTBRIDGE}, WORD_NORTHWEST),
+    at(PLACE_COPSE_EDGE).way({PLACE_START}, WORD_SOUTHWEST),
+    at(PLACE_BEECH_WOOD).way({PLACE_START}, WORD_NORTHWEST),
+    // The old track of the sunken way, up to the far field and down to the
+    // hollow way; the hollow way back from the grate, and the shrine's
+    // doorway.
+    at(PLACE_SUNKEN_WAY).way({WORD_TRACK}, WORD_NORTHWEST, WORD_SOUTHEAST),
+    at(PLACE_GRATE).way({PLACE_HOLLOW_WAY}, WORD_NORTHWEST),
+    at(PLACE_GRATE).thing({WORD_DOORWAY}, KIND_OPENING).leads(WORD_SOUTHWEST),
+    at(PLACE_SHRINE).thing({WORD_DOORWAY}, KIND_OPENING).leads(WORD_NORTHEAST),
+};
+
+}  // namespace
+
+const std::span<const things::row> things::SURFACE_THINGS{SURFACE_TABLE};

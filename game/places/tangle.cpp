@@ -146,4 +146,15 @@ int p590() { return run<FAR_END>(); }
 
 // What differs at this region's places from the kinds of the words their
 // looks print: where a way leads, what a writing reads, what is out of reach.
-const std::span<const things::row> things::TANGLE_THINGS{};
+namespace {
+
+using things::at;
+
+constexpr things::row TANGLE_TABLE[] = {
+    // The one passage back north from the far end of the tangle.
+    at(PLACE_FAR_END_OF_TANGLE).way({WORD_PASSAGE}, WORD_NORTH),
+};
+
+}  // namespace
+
+const std::span<const things::row> things::TANGLE_THINGS{TANGLE_TABLE};

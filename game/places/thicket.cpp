@@ -325,4 +325,19 @@ int p361() { return run_member<PATH_CORNER, PATH_CORNERS>(PLACE_THICKET_SPRING);
 
 // What differs at this region's places from the kinds of the words their
 // looks print: where a way leads, what a writing reads, what is out of reach.
-const std::span<const things::row> things::THICKET_THINGS{};
+namespace {
+
+using things::at;
+
+constexpr things::row THICKET_TABLE[] = {
+    // The road back north from the gap; the track on south from the heart
+    // of the thicket; the path north and north-east from the south-west
+    // thicket.
+    at(PLACE_THICKET_GAP).way({PLACE_ROAD}, WORD_NORTH),
+    at(PLACE_HEART_OF_THICKET).way({WORD_TRACK}, WORD_SOUTH),
+    at(PLACE_SOUTH_WEST_THICKET).way({PLACE_PATH}, WORD_NORTH, WORD_NORTHEAST),
+};
+
+}  // namespace
+
+const std::span<const things::row> things::THICKET_THINGS{THICKET_TABLE};

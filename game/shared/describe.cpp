@@ -43,7 +43,7 @@ int p188(arg_pair full) {
         value[VAR_WORK_VALUE] = value[here()];
         if (cond(value[VAR_WORK_VALUE] == 0)) {
             say(0, 1266, 0);
-            say(0, 1355, 0);
+            say(SAY_ARG, 1355, here() - PLACE_NORTHERN_HEATH);
         }
     } else if (cond(here() == PLACE_MIRE).AND(!bitest(PLACE_MIRE, PFLAG_MIRE_TOLD))) {
         bitmod('s', PLACE_MIRE, PFLAG_MIRE_TOLD);
@@ -107,7 +107,8 @@ int p796() {
 // things those lines print are there as much as the look's own.
 int described_names(int w) {
     const int h = here();
-    if (within(h, PLACE_NORTHERN_HEATH, PLACE_HOLLOW_WAY) && h != PLACE_PATH && value[h] == 0 && text_names(1355, -1, w))
+    if (within(h, PLACE_NORTHERN_HEATH, PLACE_HOLLOW_WAY) && h != PLACE_PATH && value[h] == 0 &&
+        text_names(1355, h - PLACE_NORTHERN_HEATH, w))
         return 1;
     if (within(h, PLACE_DUNES_594, PLACE_DUNES_617) && h != PLACE_SAND_CAVE) {
         if (text_names(3006, -1, w)) return 1;

@@ -467,11 +467,17 @@ constexpr row WORD_975[] = {
 };
 int word_975() { return run<WORD_975>(); }
 
+// What the place of the valley grid shows of the country round about.
+int country_round_line() {
+    say_stop_variant(1355, here() - PLACE_NORTHERN_HEATH);
+    return 0;
+}
+
 constexpr row SURFACE_GRID[] = {
     step(word_975),
     reply({WORD_FOOTPATH}, 2374),
     look(),
-        reply({WORD_FOREST, WORD_HERE}, 1355),
+        step({WORD_FOREST, WORD_HERE}, country_round_line),
         reply({OBJ_SPIRE}, 3303),
         reply({OBJ_TREE, OBJ_SNAG, WORD_TRUNK, WORD_BOUGH, WORD_BRANCH}, 2026),
         reply({WORD_LEAVES}, 2025),

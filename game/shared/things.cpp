@@ -2,6 +2,7 @@
 // (its default wherever it is named), and the lookup that reads a region's
 // table over it for the place here (game/things.h).
 #include <array>
+#include <vector>
 
 #include "game.h"
 
@@ -103,21 +104,28 @@ const std::span<const things::row> *const REGION_TABLES[] = {
     &things::DUNES_THINGS,    &things::CHAINS_THINGS,
 };
 
-// Whether row r holds for word w at the place here.
-bool holds(const things::row &r, int w) {
-    const int h = here();
-    if (h < r.first || h > r.last) return false;
-    bool named = false;
-    for (int i = 0; i < r.n; i++) named |= r.words[std::size_t(i)] == w;
-    if (!named) return false;
-    return !r.tested || r.test();
+// The rows of the regions' tables by place, made once: a place's rows in
+// table order.
+const std::vector<const things::row *> &rows_at(int place) {
+    static const std::vector<std::vector<const things::row *>> by_place = [] {
+        std::vector<std::vector<const things::row *>> v(std::size_t(LAST_PLACE + 1));
+        for (const std::span<const things::row> *t : REGION_TABLES)
+            for (const things::row &r : *t)
+                for (int p = r.first; p <= r.last; p++) v[std::size_t(p)].push_back(&r);
+        return v;
+    }();
+    static const std::vector<const things::row *> none;
+    return place >= FIRST_PLACE && place <= LAST_PLACE ? by_place[std::size_t(place)] : none;
 }
 
-// The first row of the tables for w here, or null.
+// The first row of the tables for w at the place here whose test holds,
+// or null.
 const things::row *row_for(int w) {
-    for (const std::span<const things::row> *t : REGION_TABLES)
-        for (const things::row &r : *t)
-            if (holds(r, w)) return &r;
+    for (const things::row *r : rows_at(here())) {
+        bool named = false;
+        for (int i = 0; i < r->n; i++) named |= r->words[std::size_t(i)] == w;
+        if (named && (!r->tested || r->test())) return r;
+    }
     return nullptr;
 }
 

@@ -81,6 +81,15 @@ int word_order() {
     return 0;
 }
 
+// "Tap" before a thing is knocking on it ("tap rock"), the word kept as
+// typed; the cottage's tap is a thing of its own, and so is its water.
+int tap_a_thing() {
+    if (cond(words() == 2).AND(arg1() == WORD_TAP).AND(arg2() != WORD_TAP).AND(arg2() != OBJ_LIQUID_1)
+            .AND(arg2() >= FIRST_OBJECT))
+        rewrite_silent(WORD_TAP, WORD_KNOCK);
+    return 0;
+}
+
 // "Under" or "behind" first ("under rock", or a command the orphan
 // completed) is looking under or behind the thing; alone, it asks what.
 int under_or_behind() {
@@ -97,12 +106,26 @@ int under_or_behind() {
     return 0;
 }
 
+// Smelling: the two places with a smell of their own; a thing the look
+// names, as what it is; else nothing new.
 int smell_word() {
     if (!cond(has(WORD_SMELL))) return 0;
-    if (cond(here() == PLACE_PLANT_HOLLOW).OR(here() == PLACE_CREEPER_HALL))
+    if (cond(here() == PLACE_PLANT_HOLLOW).OR(here() == PLACE_CREEPER_HALL)) {
         say_stop(2800);
-    else
-        say_stop(1377);
+        return 0;
+    }
+    // The smelling word takes its thing as typed: the thing is looked up.
+    if (cond(words() == 2).AND(arg1() == WORD_SMELL)) {
+        const int thing = typed_refno(arg2_word);
+        if (thing > 0 && named_here(thing)) {
+            const int typed = value[VAR_ARG2];
+            value[VAR_ARG2] = thing;
+            scenery_reply();
+            value[VAR_ARG2] = typed;
+            if (loop) return 0;
+        }
+    }
+    say_stop(1377);
     return 0;
 }
 
@@ -154,11 +177,12 @@ int inscription_word() {
 
 // A dune is heaped sand: with a verb, where the place names its sand, the
 // sand answers for it. It is no way to go, as the sand may be: named alone
-// or with a word of going it stays itself.
+// or with a word of going or climbing it stays itself ("climb dunes" climbs
+// where the place's rows say).
 // (Most commands name no dune: the look's things are read only for one.)
 int dune_word() {
     if (!cond(has(WORD_DUNE))) return 0;
-    if (cond(words() == 2).AND(!anyof(WORD_GO, WORD_IN, -1)).AND(named_here(WORD_SAND)))
+    if (cond(words() == 2).AND(!anyof(WORD_GO, WORD_IN, WORD_CLIMB, WORD_CROSS, WORD_JUMP, -1)).AND(named_here(WORD_SAND)))
         rewrite_silent(WORD_DUNE, WORD_SAND);
     return 0;
 }
@@ -787,14 +811,28 @@ int maze_word() {
     return 0;
 }
 
+// Looking under or behind a thing the look names, or an object near: what
+// is under or behind it, by its kind, before the place's look answers the
+// thing itself (its rows read "look under X" as "look X").
+int under_or_behind_a_thing() {
+    if (!cond(has(WORD_LOOK)).AND(words() == 2)) return 0;
+    if (little_word != WORD_UNDER && little_word != WORD_BEHIND) return 0;
+    if (!cond(named_here(arg2())).OR(near(arg2()))) return 0;
+    const thing_here t = thing_of(arg2());
+    if (kind_reply(verb_of_command(), t, true)) return 0;
+    set_variant(TEXT_NOTHING_UNDER_OR_BEHIND, little_word == WORD_UNDER ? 0 : 1);
+    say_stop_typed(TEXT_NOTHING_UNDER_OR_BEHIND, VAR_ARG2);
+    return 0;
+}
+
 // A command that no row of the place took: climbing up or down, or a verb
 // of going on a way the place names whose leads the things' table knows.
 int along_a_way() {
     if (!cond(words() == 2)) return 0;
     if (cond(arg1() == WORD_CLIMB).AND(anyof(WORD_UP, WORD_DOWN, -1))) return go_the_way(arg2());
-    if (!cond(named_here(arg2()))) return 0;
     const thing_here t = thing_of(arg2());
-    if (goes_along(verb_of_command(), t)) go_along(t);
+    if (!goes_along(verb_of_command(), t)) return 0;
+    if (cond(named_here(arg2()))) go_along(t);
     return 0;
 }
 
@@ -1041,7 +1079,7 @@ int fallback() {
 
 constexpr game_proc steps[] = {
     // Parser failures, meta words and rewrites.
-    bad_syntax, dump_word, word_order, under_or_behind, smell_word, save_or_restore_first, lock_word, chamber_word,
+    bad_syntax, dump_word, word_order, tap_a_thing, under_or_behind, smell_word, save_or_restore_first, lock_word, chamber_word,
     inscription_word, dune_word, pronoun, remember_object, toggle_light, here_word, go_alone, engraving_word,
     somewhere_word, abbreviations, go_leaves, again_with_object, news_word, read_in_dark, look_checks,
     oil_named, liquid_word, ale_named, marks_and_nectar, toy_word, lookout_first, heading_at_318,
@@ -1053,7 +1091,7 @@ constexpr game_proc steps[] = {
     // The place procedure, the word procedure and the last replies.
     per_command_variables, plant_words, token_word, pinion_word, finial_word, doorway_word,
     crevice_word, jar_and_firefly, go_west_count, reversed_directions, colour_words, maze_word,
-    place_procedure, stone_word, jump_with_word, reversed_directions, place_as_verb, end_game_calls,
+    under_or_behind_a_thing, place_procedure, stone_word, jump_with_word, reversed_directions, place_as_verb, end_game_calls,
     trapdoor_and_staff, carvings_named, statue_word, count_word, riches_word, smoke_and_scent,
     winder_and_nectar, murmur_word, spray_at_hazard, feather_in_vial, word_procedure, mirror_flags,
     drop_rest_of_line, object_not_here, fallback,

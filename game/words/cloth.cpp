@@ -36,7 +36,6 @@ int p139() {
         call_proc(WORD_FLY);
         if (loop) return 0;
     }
-    if (scenery_reply()) return 0;
     if (cond(alone())) say_stop(1506);
     return 0;
 }

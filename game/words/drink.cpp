@@ -49,7 +49,8 @@ int drink_from_named() {
         return 0;
     }
     if (!cond(thing == OBJ_VESSEL_SMALL).OR(thing == OBJ_VESSEL_MEDIUM).OR(thing == OBJ_FLASK).OR(thing == OBJ_VESSEL_LARGE)) {
-        say_stop(1315);
+        // A thing the look names is answered as what it is.
+        if (!scenery_reply()) say_stop(1315);
         return 0;
     }
     if (!cond(near(thing))) {
@@ -86,6 +87,12 @@ int drink_from_named() {
 // Word 790 ("drink"): drinking from a source the place has, or the liquid of a vessel.
 int p227() {
     if (cond(has(WORD_TAKE))) value[VAR_COMMAND_STATUS] = 1;
+    // Water the look names, in reach, where the place has water to drink:
+    // the place's water ("drink pool" at the pool).
+    if (cond(words() == 2).AND(here_has(PFLAG_LIQUID_SOURCE)).AND(named_here(arg2()))) {
+        const thing_here t = thing_of(arg2());
+        if (t.kind == KIND_WATER && !t.far) hold_ref(VAR_ARG2, OBJ_LIQUID_1);
+    }
     for (const source_word &w : source_words) {
         if (!cond(has(w.word))) continue;
         int at = 0;

@@ -165,15 +165,13 @@ int p162() {
         return 0;
     }
     default_to(0, here(), OFLAG_ADDRESSABLE);
-    // A creature at hand is followed (or not) in its own words; anything
-    // else the place names gets the verb's reply to a thing there.
-    if (cond(!bitest(arg2(), OFLAG_ADDRESSABLE)).OR(!near(arg2())) && scenery_reply()) return 0;
     if (cond(follow_alone())) {
         say_stop(2713);
         return 0;
     }
-    // A creature named that is not here cannot be followed either: the
-    // fallback answers as for anything else.
+    // A creature at hand is followed (or not) in its own words; anything
+    // else (a thing the place names, a creature not here) is the last
+    // replies' to answer, as for any other verb.
     if (cond(!bitest(arg2(), OFLAG_ADDRESSABLE)).OR(!near(arg2()))) {
         p39();
         return 0;

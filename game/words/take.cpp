@@ -316,6 +316,8 @@ int p927() {
             say_stop(1715);
         return 0;
     }
+    // A thing the look names is answered as what it is.
+    if (scenery_reply_plain()) return 0;
     say_stop(1759);
     return 0;
 }

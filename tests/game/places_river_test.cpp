@@ -345,28 +345,26 @@ using namespace game_test;
 
 class RiverWays : public PlacesTest {};
 
-// "Cross" and "follow" are one word: on a bank, with the river, its water,
-// its bridge or alone they cross it; with a way out they go along that
-// way; with anything else they cross nothing, and the word goes on to its
-// own reply.
-TEST_F(RiverWays, FollowingAWayIsNoCrossing) {
+// "Cross" and "follow" are one word: on a bank, any command with it crosses
+// the river ("cross bank", "cross ford", "follow back", "cross rock"), but
+// for a way out of the bank, which it follows.
+TEST_F(RiverWays, TheCrossingWordCrossesButAlongAWayOut) {
     check_place(PLACE_NEAR_BANK, {
         {nullptr, line({WORD_CROSS, WORD_STREAM}), PLACE_FAR_BANK, {{0, 2363, 0}}},
         {nullptr, line({WORD_CROSS, OBJ_BRIDGE}), PLACE_FAR_BANK, {{0, 2363, 0}}},
         {nullptr, line({WORD_GO, WORD_CROSS}), PLACE_FAR_BANK, {{0, 2363, 0}}},
+        {nullptr, line({WORD_CROSS, WORD_BANK}), PLACE_FAR_BANK, {{0, 2363, 0}}},
+        {nullptr, line({WORD_CROSS, WORD_FORD}), PLACE_FAR_BANK, {{0, 2363, 0}}},
+        {nullptr, line({WORD_CROSS, WORD_BACK}), PLACE_FAR_BANK, {{0, 2363, 0}}},
+        {nullptr, line({WORD_CROSS, WORD_ROCK}), PLACE_FAR_BANK, {{0, 2363, 0}}},
         {nullptr, line({WORD_CROSS, WORD_PASSAGE}), PLACE_PASSAGE_BEND, {}},
         {nullptr, line({WORD_CROSS, PLACE_PATH}), PLACE_FALLS_NOOK, {}},
-        {nullptr, line({WORD_CROSS, WORD_ROCK}), PLACE_NEAR_BANK, {}, 0},
     });
     check_place(PLACE_FAR_BANK, {
         {nullptr, line({WORD_CROSS, WORD_STREAM}), PLACE_NEAR_BANK, {{0, 2363, 0}}},
+        {nullptr, line({WORD_CROSS, WORD_BANK}), PLACE_NEAR_BANK, {{0, 2363, 0}}},
         {nullptr, line({WORD_CROSS, WORD_STAIRS}), PLACE_BANK_STAIR, {}},
-        {nullptr, line({WORD_CROSS, WORD_ROCK}), PLACE_FAR_BANK, {}, 0},
     });
-    // The thing named with no sense is the verb's own reply.
-    fresh_world(PLACE_NEAR_BANK);
-    EXPECT_EQ(turn(line({WORD_CROSS, WORD_ROCK})).texts, (std::vector<said>{{SAY_ARG | SAY_ARGVAR, 1997, VAR_ARG1},
-                                                                            {TYPED, 1998, VAR_ARG2}}));
 }
 
 }  // namespace

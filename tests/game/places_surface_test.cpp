@@ -181,7 +181,8 @@ TEST_F(Surface, WoodsideRows) {
         {nullptr, line({WORD_CROSS, WORD_FIELD}), PLACE_MIRE, {}},
         {nullptr, line({WORD_IN, WORD_FIELD}), PLACE_MIRE, {}},
         {nullptr, line({WORD_CROSS, WORD_TRACK}), PLACE_THICKET_GAP, {}},
-        {[] { set_ref(VAR_THERE, PLACE_START); }, line({WORD_CROSS, PLACE_ROAD}), PLACE_ROAD, {}},
+        // Following the road or the lane is left to where each way leads.
+        {[] { set_ref(VAR_THERE, PLACE_START); }, line({WORD_CROSS, PLACE_ROAD}), PLACE_WOODSIDE, {}, 0},
         // The hedge is seen, so taking it is refused, not denied.
         {nullptr, line({WORD_TAKE, WORD_HEDGE}), PLACE_WOODSIDE, {{STOP, 2760, 0}}},
         {nullptr, line({WORD_GO, WORD_HEDGE}), PLACE_WOODSIDE, {{TYPED, 2037, VAR_ARG2}}},
@@ -239,8 +240,12 @@ TEST_F(Surface, CottageRows) {
         {nullptr, line({WORD_TAKE, WORD_STONEWORK}), PLACE_DEPOSIT, {{STOP, 2021, 0}}},
         {nullptr, line({WORD_TAKE, PLACE_CEILING}), PLACE_DEPOSIT, {{TYPED, 3065, VAR_ARG2}}, 1, 1},
         {nullptr, line({WORD_EAT, WORD_GRASS}), PLACE_DEPOSIT, {{STOP_ARG, 3249, 8}}},
-        // The lane named with another verb is not the way out.
-        {nullptr, line({WORD_TAKE, PLACE_START}), PLACE_DEPOSIT, {}, 0},
+        // Any command naming the lane, out or west goes out to the lane:
+        // "take lane", "get out", "climb out", "follow lane", "enter lane".
+        {nullptr, line({WORD_TAKE, PLACE_START}), PLACE_START, {}},
+        {nullptr, line({WORD_TAKE, WORD_OUT}), PLACE_START, {}},
+        {nullptr, line({WORD_CLIMB, WORD_OUT}), PLACE_START, {}},
+        {nullptr, line({WORD_CROSS, PLACE_START}), PLACE_START, {}},
         {nullptr, line({WORD_IN, PLACE_START}), PLACE_START, {}},
         {nullptr, line({WORD_LOOK, WORD_SOURCE}), PLACE_DEPOSIT, {{STOP_ARG, 3384, 1}}},
         {nullptr, line({WORD_LOOK, WORD_STREAM}), PLACE_DEPOSIT, {{STOP, 2606, 0}}},
@@ -1287,6 +1292,72 @@ TEST_F(Surface, RoofsTakeTheVerbsOwnReply) {
         {nullptr, line({WORD_TAKE, PLACE_WELL_HEAD}), PLACE_SHRINE, {{TYPED, 3065, VAR_ARG2}}, 1, 1},
         {nullptr, line({WORD_LOOK, PLACE_WELL_HEAD}), PLACE_SHRINE, {{STOP_ARG, 2729, 2}}},
     });
+}
+
+
+// The ways the looks name, with the verbs of going: each leads where the
+// look says, through the place's own rows ("take" is left to taking where
+// the game has always answered it so).
+TEST_F(Surface, WaysTheLooksNameLeadWhereTheySay) {
+    struct way_case {
+        int place;
+        const char *command;
+        int to;
+    };
+    const way_case cases[] = {
+        // The woodside's lane runs back east, its road on west.
+        {PLACE_WOODSIDE, "follow lane", PLACE_START},
+        {PLACE_WOODSIDE, "enter road", PLACE_ROAD},
+        {PLACE_WOODSIDE, "follow road", PLACE_ROAD},
+        {PLACE_WOODSIDE, "follow path", PLACE_PATH},
+        {PLACE_START, "climb path", PLACE_PATH},
+        {PLACE_ROAD, "enter gap", PLACE_THICKET_GAP},
+        {PLACE_ROAD, "follow track", PLACE_THICKET_GAP},
+        {PLACE_FOOTBRIDGE, "follow path", PLACE_PATH},
+        {PLACE_FAR_END_OF_FOOTBRIDGE, "climb path", PLACE_RIVER_BLUFF},
+        {PLACE_RIVER_BLUFF, "follow path", PLACE_FAR_END_OF_FOOTBRIDGE},
+        {PLACE_VALLEY, "follow lane", PLACE_START},
+        {PLACE_STREAMBED, "climb gully", PLACE_DELL},
+        {PLACE_DELL, "climb gully", PLACE_STREAMBED},
+        {PLACE_OAK_COPSE, "follow lane", PLACE_START},
+        {PLACE_HIGH_PASTURE, "follow path", PLACE_PATH},
+        {PLACE_COPSE_EDGE, "follow lane", PLACE_START},
+        {PLACE_BEECH_WOOD, "enter lane", PLACE_START},
+        {PLACE_GRATE, "enter doorway", PLACE_SHRINE},
+        {PLACE_SHRINE, "enter doorway", PLACE_GRATE},
+        // Taking the track or the gully is no way along it.
+        {PLACE_WOODSIDE, "take track", PLACE_WOODSIDE},
+        {PLACE_DELL, "take gully", PLACE_DELL},
+    };
+    for (const way_case &c : cases) {
+        fresh_world(c.place);
+        EXPECT_EQ(turn(c.command).place, c.to) << c.place << " \"" << c.command << "\"";
+    }
+}
+
+// What the looks of the country call to mind: the sheep long gone from the
+// fold and the pasture, the apples long gone from the orchard, the grass of
+// the mire, the warden (the player), the ruts of the road.
+TEST_F(Surface, WhatTheLooksCallToMind) {
+    check_place(PLACE_SHEEP_FOLD, {
+        {nullptr, "examine sheep", PLACE_SHEEP_FOLD, {{STOP_ARG, 2533, 0}}},
+        {nullptr, "take sheep", PLACE_SHEEP_FOLD, {{STOP_ARG, 2533, 0}}},
+    });
+    check_place(PLACE_HIGH_PASTURE, {{nullptr, "count sheep", PLACE_HIGH_PASTURE, {{STOP_ARG, 2533, 1}}}});
+    check_place(PLACE_ORCHARD, {
+        {nullptr, "eat apple", PLACE_ORCHARD, {{STOP, 2550, 0}}},
+        {nullptr, "take apples", PLACE_ORCHARD, {{STOP, 2550, 0}}},
+    });
+    check_place(PLACE_MIRE, {{nullptr, "take grass", PLACE_MIRE, {{TYPED, 3065, VAR_ARG2}}, 1, 1}});
+    // The warden is the player; the ruts are the road's.
+    fresh_world(PLACE_START);
+    const auto warden = turn("examine warden").texts;
+    fresh_world(PLACE_START);
+    EXPECT_EQ(warden, turn("examine me").texts);
+    fresh_world(PLACE_ROAD);
+    const auto ruts = turn("examine ruts").texts;
+    fresh_world(PLACE_ROAD);
+    EXPECT_EQ(ruts, turn("examine road").texts);
 }
 
 }  // namespace

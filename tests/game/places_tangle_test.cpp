@@ -135,4 +135,23 @@ TEST_F(Tangle, PuttingThingsDownAtTheFarEnd) {
     EXPECT_EQ(wording(said_log.back()), "You put the packet down by the automaton. It takes no notice.\n");
 }
 
+
+// The ways the looks name, with the verbs of going: each leads where the
+// look says, through the place's own rows ("take" is left to taking where
+// the game has always answered it so).
+TEST_F(Tangle, WaysTheLooksNameLeadWhereTheySay) {
+    struct way_case {
+        int place;
+        const char *command;
+        int to;
+    };
+    const way_case cases[] = {
+        {PLACE_FAR_END_OF_TANGLE, "follow passage", PLACE_TANGLE_363},
+    };
+    for (const way_case &c : cases) {
+        fresh_world(c.place);
+        EXPECT_EQ(turn(c.command).place, c.to) << c.place << " \"" << c.command << "\"";
+    }
+}
+
 }  // namespace

@@ -98,6 +98,38 @@ TEST_F(Scenery, WhatTheLookNamesAnswersEveryVerb) {
     }
 }
 
+// What the rows give comes before any rule for the things a look names:
+// the gallery steps' way in is the colonnade (its first "in" row); the
+// daylight on the water is what a glint is in the open air, climbed or
+// followed; "out" is no thing to take; turning the lane one stands in is
+// no denial.
+TEST_F(Scenery, TheRowsAnswerFirst) {
+    const auto open_air = [] { bitmod('s', value[VAR_HERE], PFLAG_OPEN_AIR); };
+    const std::vector<scenery_case> cases = {
+        {PLACE_GALLERY_STEPS, nullptr, "enter steps", {}, PLACE_COLONNADE},
+        {PLACE_RING_WALK_547, open_air, "climb glint", {SAY_STOP, 3156, 0}},
+        {PLACE_RING_WALK_547, open_air, "follow glint", {SAY_STOP, 3156, 0}},
+        {PLACE_THICKET_SPRING, open_air, "climb glint", {SAY_STOP, 3156, 0}},
+    };
+    for (const scenery_case &c : cases) {
+        fresh_world(c.here);
+        if (c.setup) c.setup();
+        const outcome o = turn(c.command);
+        const std::string where = c.command + " at " + std::to_string(c.here);
+        EXPECT_EQ(o.place, c.then ? c.then : c.here) << where;
+        if (c.first.text) {
+            ASSERT_FALSE(o.texts.empty()) << where;
+            EXPECT_EQ(o.texts.front(), c.first) << where;
+        }
+    }
+    for (const std::string command : {"take out", "turn lane", "switch lane"}) {
+        fresh_world(PLACE_START);
+        const outcome o = turn(command);
+        ASSERT_FALSE(o.texts.empty()) << command;
+        for (int never : {3065, 1319}) EXPECT_NE(o.texts.front().text, never) << command;
+    }
+}
+
 // "Glow" names a place's light and never lights the lamp; "top" is the top
 // of whatever the look names there, or the topiary for short.
 TEST_F(Scenery, GlowAndTopNameThings) {

@@ -1,0 +1,595 @@
+// Every move a place's rows give is the move the turn makes.
+//
+// The game is played along the walkthrough (by the sweep's play.cpp,
+// compiled into this test, in a child process of its own), and out from its
+// states along the moves it finds, so that every place is met in a state
+// the game reaches. At the first state met at each place, every word of the
+// vocabulary is typed alone and after go, enter, climb, follow, cross, exit
+// and get ("get out" is "get" with "out"), and for each command the place
+// procedure is run alone, as the turn runs it: after the turn's start and
+// its read, and after what the turn's place step does before it calls the
+// procedure. That is where the rows say the command goes. Where they move
+// the player, the whole turn is played on the same command from the same
+// state, and it must move the player to the same place: no step of the turn
+// before the place procedure may answer the command, or turn it into
+// another that the rows send elsewhere.
+//
+// A verb with a word the rows do not test (the rows send the verb with that
+// word where they send it with a word no place tests) counts only when the
+// word is a thing the place names: "climb dunes" where the rows climb
+// whatever is named is the climb, while what the turn makes of "exit news"
+// is the news word's own business.
+//
+// The chamber word names no chamber in particular: beside a verb of moving
+// it stands aside, and the command is the verb alone ("exit chamber" is
+// "exit"). It is typed after and before each verb whose word alone moves
+// the player, and the turn must make the verb's move.
+//
+// Each failure names the place, the state it was met in ("W306, then sw":
+// the first 306 lines of the walkthrough, then those commands), the
+// command, where the rows go, and where the turn went or what it said.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+
+#include "harness.h"
+#include "prose_check.h"
+#include "sweep/play.cpp"
+
+namespace {
+
+using game_test::spelling;
+
+// How the state of a place was met: after `line` lines of the walkthrough,
+// then the commands of `path`.
+struct origin {
+    size_t line = 0;
+    std::vector<std::string> path;
+};
+std::string told(const origin &o) {
+    std::string s = "W" + std::to_string(o.line);
+    for (size_t i = 0; i < o.path.size(); i++) s += (i ? ", " : ", then ") + o.path[i];
+    return s;
+}
+
+// A move the rows give that the turn does not make.
+struct lost_move {
+    int place = 0;
+    origin from;
+    std::string command;
+    std::string in_keln;  // the command as typed, where the player speaks Keln
+    int rows_to = 0, turn_to = 0;
+    bool place_ran = false;  // the place procedure ran in the turn, on the command as dispatch left it
+    std::string reply;       // the first line the turn said (in plain words)
+};
+
+struct tour {
+    std::set<int> reached;
+    std::vector<int> unreached;  // places with a procedure that no state of the walk was met at
+    std::vector<lost_move> lost, chamber_lost;
+    std::vector<int> neutral_moves;  // places whose rows move on the word no place is to test
+    long rows_runs = 0, turns = 0;
+    double seconds = 0;
+};
+
+// The verbs of moving a word is typed after.
+const std::vector<std::string> VERBS = {"go", "enter", "climb", "follow", "cross", "exit", "get"};
+
+// Words that no place's rows test: a thing word (a colour, which only the
+// colour words' own step reads), and a word of no class that no vocabulary
+// entry spells. A verb with either shows what the rows make of the verb
+// whatever thing, or whatever other word, comes with it (a word move taken
+// by "enter" goes into a thing only when the row names that thing).
+const int NEUTRAL_WORD = WORD_GREY;
+const int UNSPELLED_WORD = LAST_WORD;
+
+// Where the turn answers before any place's rows, whatever they say: the
+// maze's name with a word of going, inside the maze and at its ends (one is
+// in it, or at its door already).
+bool answered_before_the_rows(int place, const std::string &command) {
+    const bool at_the_maze = (place >= PLACE_MAZE_CROSSING && place <= PLACE_TURNING_GALLERY_350) ||
+                             place == PLACE_INSCRIBED_ARCH || place == PLACE_STILL_POOL ||
+                             place == PLACE_OUTER_HALL || place == PLACE_INNER_HALL;
+    const std::string maze = spelling(WORD_MAZE);
+    return at_the_maze && (command == "go " + maze || command == "enter " + maze);
+}
+
+// A command as the player types it in the state here: while the player
+// speaks Keln, every letter one on.
+std::string as_typed(std::string command) {
+    if (value[KV_DWARVISH] == 0) return command;
+    for (char &c : command)
+        if (c >= 'a' && c <= 'z') c = c == 'z' ? 'a' : char(c + 1);
+    return command;
+}
+
+// The one line a turn's read is given; a second read leaves the turn.
+std::string asked_line;
+int lines_left = 0;
+int serve_asked_line(char *buf, int size) {
+    if (lines_left-- <= 0) throw sweep::no_more_lines{};
+    std::snprintf(buf, size_t(size), "%s", asked_line.c_str());
+    return 1;
+}
+
+// What the turn's place step does before it calls the place procedure: the
+// direction word cleared, "back" at the pinnacle, the heading stone's check
+// of a compass move under the open sky, the surface grid's shared replies,
+// the mat as the cloth; then the procedure.
+void place_step(int place) {
+    set('V', VAR_DIRECTION_WORD, 'c', 0, nullptr, nullptr);
+    if (place == PLACE_PINNACLE)
+        for (int slot : {VAR_ARG1, VAR_ARG2})
+            if (value[slot] == WORD_BACK) value[slot] = WORD_SOUTH;
+    if (cond(here_has(PFLAG_OPEN_AIR)).AND(!here_has(PFLAG_ROOFED)).AND(carried(OBJ_HEADING)).AND(!has(WORD_LOOK))) {
+        if (cond(is_compass_word(arg1())))
+            set('V', VAR_DIRECTION_WORD, 'v', VAR_ARG1, nullptr, nullptr);
+        else if (cond(words() == 2).AND(is_compass_word(arg2())))
+            set('V', VAR_DIRECTION_WORD, 'v', VAR_ARG2, nullptr, nullptr);
+        if (cond(value[VAR_DIRECTION_WORD] > 0)) {
+            p152(var(VAR_DIRECTION_WORD));
+            if (loop) return;
+        }
+    }
+    if (cond(place >= PLACE_NORTHERN_HEATH).AND(place <= PLACE_PATH)) {
+        p476();
+        if (loop) return;
+    }
+    if (cond(has(WORD_MAT))) {
+        if (cond(place == PLACE_GLINT_GROTTO)) {
+            const int drop = cond(anyof(WORD_DROP, WORD_THROW, -1)).AND(carried(OBJ_CLOTH));
+            const int take = cond(anyof(WORD_ROLL, WORD_UNROLL, WORD_TAKE, -1)).AND(lies_here(OBJ_CLOTH));
+            if (drop || take) rewrite_word(WORD_MAT, OBJ_CLOTH);
+        } else {
+            rewrite_word(WORD_MAT, OBJ_CLOTH);
+        }
+    }
+    procs[place]();
+}
+
+// The state `pre` (the top of a turn whose start has run) put back after a
+// read and a place procedure that left the player where he was: of what
+// they change, the state image, the journal's place, the seeds, the
+// reader's settings and the lines it keeps. The reference copy of the image
+// is left, as the read takes it from the image anew, the same each time;
+// the tree of recent words changes only with the place. The first time, or
+// after a move, all of it is put back.
+const sweep::snapshot *put_back_from = nullptr;
+void put_back_for_read(const sweep::snapshot &pre) {
+    if (put_back_from != &pre || value[VAR_HERE] != pre.image.value[VAR_HERE]) {
+        sweep::put_back(pre);
+        put_back_from = &pre;
+        return;
+    }
+    IMAGE = pre.image;
+    dptr = pre.journal_end;
+    edptr = pre.journal_cursor;
+    journal_changed_from = pre.journal_changed;
+    rseed = pre.seed;
+    mainseed = pre.main_seed;
+    loop = 0;
+    quitting = pre.quit;
+    value_all = pre.all;
+    location_all = pre.all_place;
+    type_all = pre.all_flag;
+    except_count = int(pre.excepted.size());
+    std::copy(pre.excepted.begin(), pre.excepted.end(), except_list);
+    query_flag = pre.asked_flag;
+    extra_dwarvish = pre.dwarvish;
+    upcase = pre.capital;
+    eol_count = pre.newlines;
+    lincnt = pre.lines;
+    zap_text();
+    orl_skip = pre.transcript_skip;
+    last_here = pre.tree_place;
+    fed_upto = pre.tree_fed;
+    sweep::put_cells(raw_comline, COMLINE_SIZE, pre.raw_line);
+    sweep::put_cells(old_comline, COMLINE_SIZE, pre.old_line);
+    command_preset(nullptr);
+}
+
+// The turn's read of `command` from `pre`: true when it was read as a
+// command.
+bool read_command(const sweep::snapshot &pre, const std::string &command) {
+    put_back_for_read(pre);
+    asked_line = as_typed(command);
+    lines_left = 1;
+    loop = 0;
+    try {
+        p6();
+    } catch (const sweep::no_more_lines &) {
+        return false;
+    }
+    return !loop && value[VAR_QUESTION] == Q_NONE;
+}
+
+// Where the rows send `command` from `pre`: the place the procedure leaves
+// the player at, or 0 when the read did not take the command. With
+// `second`, that refno stands for the command's second word.
+int rows_answer(const sweep::snapshot &pre, int place, const std::string &command, int second = 0) {
+    if (!read_command(pre, command)) return 0;
+    if (second) value[VAR_ARG2] = second;
+    try {
+        place_step(place);
+    } catch (const sweep::no_more_lines &) {
+        return 0;
+    } catch (const sweep::game_exit &) {
+        return 0;
+    }
+    return value[VAR_HERE];
+}
+
+// The place procedure, watched while the whole turn runs.
+game_proc watched_place = nullptr;
+bool watched_ran = false;
+int place_watch() {
+    watched_ran = true;
+    return watched_place();
+}
+
+// What the game says while the player speaks Keln (every letter one on)
+// as plain words.
+std::string from_keln(std::string text) {
+    for (char &c : text) {
+        if (c >= 'a' && c <= 'z')
+            c = c == 'a' ? 'z' : char(c - 1);
+        else if (c >= 'A' && c <= 'Z')
+            c = c == 'A' ? 'Z' : char(c - 1);
+    }
+    return text;
+}
+
+std::string first_line(std::string s) {
+    while (!s.empty() && (s.front() == '\n' || s.front() == ' ')) s.erase(0, 1);
+    const size_t nl = s.find('\n');
+    return nl == std::string::npos ? s : s.substr(0, nl);
+}
+
+class walk {
+public:
+    tour t;
+
+    void play() {
+        const auto t0 = std::chrono::steady_clock::now();
+        std::ifstream in(std::string(SOURCE_DIR) + "/tests/transcripts/walkthrough.cmd");
+        std::string seed, l;
+        std::getline(in, seed);
+        std::vector<std::string> lines;
+        while (std::getline(in, l))
+            if (l.rfind("REPLY:", 0) == 0) lines.push_back(l.substr(6));
+        // The one-word lines of the walkthrough: among them the ways that a
+        // word's own procedure takes (a jump, a magic word).
+        std::set<std::string> seen;
+        for (const std::string &line : lines)
+            if (!line.empty() && line.find_first_of(" ;,.") == std::string::npos && seen.insert(line).second)
+                one_word_lines_.push_back(line);
+        for (int word = FIRST_OBJECT; word <= LAST_WORD; word++)
+            if (!spelling(word).empty() && word != WORD_LIST_SEPARATOR && word != WORD_COMMAND_SEPARATOR &&
+                word != PLACE_LAKESIDE_CHAMBER)
+                words_.push_back(word);
+
+        // At the top of each turn of the walkthrough: the place here, if it
+        // is not met yet, and the places its moves lead to, breadth first;
+        // else the ways out of it, for the places that only this state opens.
+        sweep::play(seed, lines, [this](size_t n, const sweep::snapshot_ptr &s) {
+            queue_.clear();
+            queue_.push_back({sweep::place_of(*s), s, origin{n, {}}});
+            for (size_t q = 0; q < queue_.size(); q++) {
+                const pending next = queue_[q];
+                if (wanted(next.place))
+                    visit(next);
+                else if (q == 0)
+                    step_out(next);
+            }
+        });
+        for (int place = FIRST_PLACE; place < PLACE_HOLDING; place++)
+            if (has_procedure(place) && !t.reached.count(place)) t.unreached.push_back(place);
+        t.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    }
+
+private:
+    struct pending {
+        int place;
+        sweep::snapshot_ptr state;
+        origin from;
+    };
+    std::vector<pending> queue_;
+    std::vector<int> words_;
+    std::vector<std::string> one_word_lines_;
+    std::map<int, std::map<int, std::string>> ways_of_;  // place -> where a command went -> the command
+
+    bool has_procedure(int place) const { return sweep::game_table[place] != sweep::game_table[0]; }
+    bool wanted(int place) const {
+        return place >= FIRST_PLACE && place < PLACE_HOLDING && has_procedure(place) && !t.reached.count(place);
+    }
+
+    // Plays `command` through the whole turn from the state of `at`,
+    // watching the place procedure; a state at a place not met yet goes on
+    // the queue.
+    sweep::outcome turn(const pending &at, const std::string &command, bool &place_ran) {
+        const std::string typed = as_typed_in(*at.state, command);
+        game_proc &entry = procs[at.place];
+        watched_place = entry;
+        entry = place_watch;
+        watched_ran = false;
+        sweep::snapshot_ptr after;
+        const sweep::outcome o = sweep::run(*at.state, {typed}, "", &after);
+        entry = watched_place;
+        place_ran = watched_ran;
+        t.turns++;
+        const bool went = o.place != at.place && o.finished && !o.ended;
+        if (went && !ways_of_[at.place].count(o.place)) ways_of_[at.place][o.place] = command;
+        if (went && after && sweep::question_of(*after) == 0 && wanted(o.place)) {
+            origin from = at.from;
+            from.path.push_back(typed == command ? command : typed + " [" + command + "]");
+            queue_.push_back({o.place, after, from});
+        }
+        return o;
+    }
+    static std::string as_typed_in(const sweep::snapshot &s, const std::string &command) {
+        if (sweep::value_in(s, KV_DWARVISH) == 0) return command;
+        const int kept = value[KV_DWARVISH];
+        value[KV_DWARVISH] = 1;
+        std::string typed = as_typed(command);
+        value[KV_DWARVISH] = kept;
+        return typed;
+    }
+
+    void lose(std::vector<lost_move> &list, const pending &at, const std::string &command, int rows_to,
+              const sweep::outcome &o, bool place_ran) {
+        const bool keln = sweep::value_in(*at.state, KV_DWARVISH) != 0;
+        list.push_back({at.place, at.from, command, keln ? as_typed_in(*at.state, command) : std::string(), rows_to,
+                        o.place, place_ran, first_line(keln ? from_keln(o.reply) : o.reply)});
+    }
+
+    // A place met before, in a later state: its ways out (those that moved
+    // the player before, and the compass and vertical ways).
+    void step_out(const pending &at) {
+        if (sweep::question_of(*at.state) != 0) return;
+        std::set<std::string> ways;
+        for (const auto &[to, command] : ways_of_[at.place]) ways.insert(command);
+        for (int way : {WORD_NORTH, WORD_NORTHEAST, WORD_EAST, WORD_SOUTHEAST, WORD_SOUTH, WORD_SOUTHWEST, WORD_WEST,
+                        WORD_NORTHWEST, WORD_UP, WORD_DOWN, WORD_IN, WORD_OUT})
+            ways.insert(spelling(way));
+        for (const std::string &way : ways) {
+            bool place_ran = false;
+            turn(at, way, place_ran);
+        }
+    }
+
+    // Every command at the place: where the rows send it, then the whole
+    // turn where they move the player.
+    void visit(const pending &at) {
+        if (sweep::question_of(*at.state) != 0) return;
+        const int place = at.place;
+        const auto kept_source = line_source;
+        line_source = serve_asked_line;
+        struct leave {
+            int (*source)(char *, int);
+            ~leave() { line_source = source; }
+        } put_source_back{kept_source};
+
+        // The turn's start (the world's events, the arrival), once: every
+        // command is read from the state it leaves.
+        sweep::put_back(*at.state);
+        put_back_from = nullptr;
+        lines_left = 0;
+        loop = 0;
+        try {
+            p3();
+            if (!loop) p4();
+            if (!loop) p5();
+        } catch (const sweep::no_more_lines &) {
+            return;
+        }
+        if (loop || value[VAR_HERE] != place || value[VAR_QUESTION] != Q_NONE) return;
+        zap_text();
+        const sweep::snapshot_ptr pre = sweep::take();
+        put_back_from = nullptr;
+
+        auto rows = [&](const std::string &command, int second = 0) {
+            t.rows_runs++;
+            return rows_answer(*pre, place, command, second);
+        };
+        // The command's second word, as the turn reads it, is a thing the
+        // place names (its look prints it, or its rows mark it).
+        auto names_a_thing = [&](const std::string &command) {
+            return read_command(*pre, command) && named_here(arg2()) != 0;
+        };
+        struct move {
+            std::string command;
+            int to;
+        };
+        std::vector<move> moves;
+        std::set<int> movers;  // the words that move the player alone
+        for (int word : words_) {
+            const int to = rows(spelling(word));
+            if (to == 0 || to == place) continue;
+            if (word == NEUTRAL_WORD) t.neutral_moves.push_back(place);
+            movers.insert(word);
+            moves.push_back({spelling(word), to});
+        }
+        std::map<std::string, int> verb_alone;
+        for (const std::string &verb : VERBS) {
+            verb_alone[verb] = rows(verb);
+            const std::string with_neutral = verb + " " + spelling(NEUTRAL_WORD);
+            const int neutral_thing = rows(with_neutral), neutral_other = rows(with_neutral, UNSPELLED_WORD);
+            for (int word : words_) {
+                const std::string command = verb + " " + spelling(word);
+                const int to = rows(command);
+                if (to == 0 || to == place) continue;
+                const bool tested = movers.count(word) || (to != neutral_thing && to != neutral_other);
+                if (!tested && !names_a_thing(command)) continue;
+                moves.push_back({command, to});
+            }
+        }
+        line_source = kept_source;
+        t.reached.insert(place);
+
+        for (const move &m : moves) {
+            if (answered_before_the_rows(place, m.command)) continue;
+            bool place_ran = false;
+            const sweep::outcome o = turn(at, m.command, place_ran);
+            if (o.place != m.to) lose(t.lost, at, m.command, m.to, o, place_ran);
+        }
+        // The chamber word beside each verb that moves the player alone.
+        const std::string chamber = spelling(PLACE_LAKESIDE_CHAMBER);
+        for (const std::string &verb : VERBS) {
+            const int to = verb_alone[verb];
+            if (to == 0 || to == place) continue;
+            for (const std::string &command : {verb + " " + chamber, chamber + " " + verb}) {
+                bool place_ran = false;
+                const sweep::outcome o = turn(at, command, place_ran);
+                if (o.place != to) lose(t.chamber_lost, at, command, to, o, place_ran);
+            }
+        }
+        // The ways a word's own procedure takes, for the places beyond.
+        for (const std::string &line : one_word_lines_) {
+            bool place_ran = false;
+            turn(at, line, place_ran);
+        }
+    }
+};
+
+// The tour as lines of text: how the walk's process hands it to the test's.
+const char FIELD = '\t', STEP = '\x1f';
+std::string written(const tour &t) {
+    std::ostringstream out;
+    out << "counts" << FIELD << t.rows_runs << FIELD << t.turns << FIELD << t.seconds << "\n";
+    for (int place : t.reached) out << "reached" << FIELD << place << "\n";
+    for (int place : t.unreached) out << "unreached" << FIELD << place << "\n";
+    for (int place : t.neutral_moves) out << "neutral" << FIELD << place << "\n";
+    for (const auto *list : {&t.lost, &t.chamber_lost})
+        for (const lost_move &m : *list) {
+            std::string path;
+            for (const std::string &step : m.from.path) path += (path.empty() ? "" : std::string(1, STEP)) + step;
+            out << (list == &t.lost ? "lost" : "chamber") << FIELD << m.place << FIELD << m.from.line << FIELD
+                << m.rows_to << FIELD << m.turn_to << FIELD << m.place_ran << FIELD << m.command << FIELD << m.reply
+                << FIELD << path << FIELD << m.in_keln << "\n";
+        }
+    return out.str();
+}
+tour read_back(const std::string &text) {
+    tour t;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        std::vector<std::string> f;
+        std::istringstream fields(line);
+        for (std::string x; std::getline(fields, x, FIELD);) f.push_back(x);
+        if (f.empty()) continue;
+        if (f[0] == "counts" && f.size() == 4) {
+            t.rows_runs = std::stol(f[1]);
+            t.turns = std::stol(f[2]);
+            t.seconds = std::stod(f[3]);
+        } else if (f[0] == "reached" && f.size() == 2) {
+            t.reached.insert(std::stoi(f[1]));
+        } else if (f[0] == "unreached" && f.size() == 2) {
+            t.unreached.push_back(std::stoi(f[1]));
+        } else if (f[0] == "neutral" && f.size() == 2) {
+            t.neutral_moves.push_back(std::stoi(f[1]));
+        } else if ((f[0] == "lost" || f[0] == "chamber") && f.size() >= 8) {
+            lost_move m;
+            m.place = std::stoi(f[1]);
+            m.from.line = std::stoul(f[2]);
+            m.rows_to = std::stoi(f[3]);
+            m.turn_to = std::stoi(f[4]);
+            m.place_ran = f[5] == "1";
+            m.command = f[6];
+            m.reply = f[7];
+            std::istringstream steps(f.size() > 8 ? f[8] : "");
+            for (std::string step; std::getline(steps, step, STEP);) m.from.path.push_back(step);
+            if (f.size() > 9) m.in_keln = f[9];
+            (f[0] == "lost" ? t.lost : t.chamber_lost).push_back(m);
+        }
+    }
+    return t;
+}
+
+// The tour. The walk plays the whole program, which leaves settings of a
+// run that no test's session puts back: a forked child walks and writes
+// the tour to a pipe.
+tour the_tour() {
+    int fds[2];
+    if (pipe(fds) != 0) return tour{};
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const pid_t child = fork();
+    if (child == 0) {
+        close(fds[0]);
+        walk w;
+        w.play();
+        const std::string text = written(w.t);
+        for (size_t at = 0; at < text.size();) {
+            const ssize_t n = write(fds[1], text.data() + at, text.size() - at);
+            if (n <= 0) _exit(2);
+            at += size_t(n);
+        }
+        _exit(0);
+    }
+    close(fds[1]);
+    if (child < 0) {
+        close(fds[0]);
+        return tour{};
+    }
+    std::string text;
+    char buf[65536];
+    for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) text.append(buf, size_t(n));
+    close(fds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return tour{};
+    return read_back(text);
+}
+
+// The places' names, as the text source gives them.
+std::string named(int place) {
+    static const std::map<int, std::string> names = [] {
+        const std::string root = SOURCE_DIR;
+        return prose::read_source(prose::fab_files(root + "/game/text"),
+                                  prose::read_constants(root + "/game/constants.h"))
+            .place_names;
+    }();
+    auto it = names.find(place);
+    return std::to_string(place) + (it == names.end() ? "" : " " + it->second);
+}
+
+std::string listed(const std::vector<lost_move> &list) {
+    std::ostringstream out;
+    for (const lost_move &m : list) {
+        out << "  " << named(m.place) << " (" << told(m.from) << "): \"" << m.command << "\""
+            << (m.in_keln.empty() ? "" : " (in Keln \"" + m.in_keln + "\")") << ": the rows go to " << named(m.rows_to)
+            << "; ";
+        if (m.turn_to != m.place)
+            out << "the turn goes to " << named(m.turn_to);
+        else
+            out << "the turn stays"
+                << (m.place_ran ? " (the place procedure ran, on the command as the steps before it left it)" : "")
+                << ": \"" << m.reply << "\"";
+        out << "\n";
+    }
+    return out.str();
+}
+
+// One test, as the walk that finds the moves is the most of its cost.
+TEST(Moves, TheTurnMakesEveryMoveThePlaceRowsGive) {
+    const tour t = the_tour();
+    ASSERT_FALSE(t.reached.empty()) << "the walk did not finish";
+    std::cout << "Places met " << t.reached.size() << "; commands put to the rows " << t.rows_runs
+              << ", whole turns " << t.turns << "; " << t.seconds << " s\n";
+    // Every place is met but the sunken grotto, whose way in opens only
+    // with a state that nothing sets.
+    EXPECT_EQ(t.unreached, std::vector<int>{PLACE_SUNKEN_GROTTO_671}) << "the places no state of the walk met";
+    EXPECT_TRUE(t.neutral_moves.empty()) << "the rows of these places move on \"" << spelling(NEUTRAL_WORD)
+                                         << "\", the word no place is to test: "
+                                         << ::testing::PrintToString(t.neutral_moves);
+    EXPECT_TRUE(t.lost.empty()) << "Moves that the rows give and the turn loses (" << t.lost.size() << "):\n"
+                                << listed(t.lost);
+    EXPECT_TRUE(t.chamber_lost.empty()) << "A verb of moving with the chamber word, not making the verb's move ("
+                                        << t.chamber_lost.size() << "):\n"
+                                        << listed(t.chamber_lost);
+}
+
+}  // namespace
