@@ -55,8 +55,6 @@ constexpr row RING_547[] = {
         ret(),
     end(),
     when(wading_for_the_glint, reply(2867)),
-    // Climbing or following the glint is chasing a trick of the light.
-    when(has_any_word({WORD_CLIMB, WORD_CROSS}), reply({WORD_GLINT, OBJ_MIRROR}, 3156)),
     moving(),
         ring_on(0),
         ring_back(0),
@@ -84,8 +82,6 @@ constexpr row RING_548[] = {
         ret(),
     end(),
     when(wading_for_the_glint, reply(2867)),
-    // Climbing or following the glint is chasing a trick of the light.
-    when(has_any_word({WORD_CLIMB, WORD_CROSS}), reply({WORD_GLINT, OBJ_MIRROR}, 3156)),
     // Climbing the ramp is going up it to the bastion.
     let(all({WORD_CLIMB, WORD_RAMP}), VAR_COMMAND_STATUS, 1),
     moving(),

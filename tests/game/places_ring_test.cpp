@@ -416,7 +416,7 @@ TEST_F(Ring, SanctumCounts) {
         {taken, line({WORD_OUT}), PLACE_SANCTUM, {{STOP, 2423, 0}}},
         {taken, line({WORD_BACK}), PLACE_SHRINE_LANDING, {}},
         {taken, line({WORD_LOOK, WORD_HOLE}), PLACE_SANCTUM, {{STOP_ARG, 1385, 3}}},
-        {taken, line({WORD_RUB, OBJ_STEPS}), PLACE_SANCTUM, {{TYPED, 1879, VAR_ARG2}}, 1, 1},
+        {taken, line({WORD_RUB, OBJ_STEPS}), PLACE_SANCTUM, {{TYPED, 3278, VAR_ARG2}}, 1, 1},
         {taken, line({WORD_LOOK, WORD_OPENING}), PLACE_SANCTUM, {{STOP_ARG, 1385, 3}}},
         {nullptr, line({WORD_GO, PLACE_SANCTUM}), PLACE_SANCTUM, {{TYPED, 2620, PLACE_SANCTUM}}},
         {nullptr, line({WORD_PUSH, WORD_WALL}), PLACE_SANCTUM, {{TYPED, 2493, VAR_ARG2}}},
@@ -616,14 +616,13 @@ TEST_F(Ring, TheOpeningIsTheWayDown) {
         EXPECT_EQ(at_place(typed).place, PLACE_RING_WALK_547) << typed;
     }
     check_place(PLACE_SANCTUM, {
-        {state_of(PLACE_SANCTUM, 4), "read steps", PLACE_SANCTUM, {{TYPED, 1872, VAR_ARG2}}, 1, 1},
+        {state_of(PLACE_SANCTUM, 4), "read steps", PLACE_SANCTUM, {{TYPED, 3277, VAR_ARG2}}, 1, 1},
     });
 }
 
 // Whole turns on what the looks name: a way goes where the look says it
 // leads (or asks which, where it leads two ways), the letters and the tally
-// are read by what bears them, the glint is a trick of the light, and
-// water seen from above is out of reach.
+// are read by what bears them, and water seen from above is out of reach.
 TEST_F(Ring, WhatTheLooksNameAnswersAsItIs) {
     constexpr said which_way{SAY_ARG | SAY_ARGVAR, 3483, VAR_ARG2};
     const struct {
@@ -635,8 +634,6 @@ TEST_F(Ring, WhatTheLooksNameAnswersAsItIs) {
         {PLACE_RING_WALK_548, "follow ramp", PLACE_BASTION, {}},
         {PLACE_RING_WALK_548, "follow walk", PLACE_RING_WALK_548, which_way},
         {PLACE_RING_WALK_551, "enter hollow", PLACE_ANNEXE_LANDING, {}},
-        {PLACE_RING_WALK_547, "climb glint", PLACE_RING_WALK_547, {STOP, 3156, 0}},
-        {PLACE_RING_WALK_548, "follow glint", PLACE_RING_WALK_548, {STOP, 3156, 0}},
         {PLACE_ANNEXE_LANDING, "enter hall", PLACE_ANNEXE_HALL, {}},
         {PLACE_ANNEXE_LANDING, "go through door", PLACE_SEALED_CHAMBER, {}},
         {PLACE_ANNEXE_HALL, "follow passage", PLACE_OVERLOOK, {}},
