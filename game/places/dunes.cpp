@@ -770,8 +770,9 @@ constexpr row LOOKOUT_POINT[] = {
     when(has_word(WORD_CLIMB).AND(has_any_word({PLACE_UPPER_TERRACE, WORD_RAMP, WORD_DOWN})),
          let(VAR_COMMAND_STATUS, 1)),
     moving(),
-        when(object_carried(OBJ_HEADING).AND(has_word(WORD_DOWN)), heading(WORD_WEST)),
-        go({WORD_WEST, WORD_DOWN, PLACE_UPPER_TERRACE}, PLACE_MIDDLE_TERRACE),
+        // Down the ramp is down, and the lodestone tells it as west.
+        when(object_carried(OBJ_HEADING).AND(has_any_word({WORD_DOWN, WORD_RAMP})), heading(WORD_WEST)),
+        go({WORD_WEST, WORD_DOWN, PLACE_UPPER_TERRACE, WORD_RAMP}, PLACE_MIDDLE_TERRACE),
         go({WORD_NORTHWEST}, PLACE_UPPER_TERRACE),
         go({WORD_SOUTHWEST}, PLACE_LOWEST_TERRACE),
     end(),

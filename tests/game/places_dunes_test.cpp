@@ -410,9 +410,10 @@ TEST_F(Dunes, EdgeExits) {
             PLACE_GATE_PASSAGE}, {WORD_OPENING, PLACE_GATE_PASSAGE}, {WORD_CAVERN, PLACE_GATE_PASSAGE},
                            {OBJ_GATE, PLACE_GATE_PASSAGE}, {WORD_DOORWAY, PLACE_GATE_PASSAGE},
                            {WORD_TUNNEL, PLACE_GATE_PASSAGE}};
+    // The ramp of rock is the way down.
     const exit_map lookout = {{WORD_WEST, PLACE_MIDDLE_TERRACE}, {WORD_DOWN, PLACE_MIDDLE_TERRACE},
-        {PLACE_UPPER_TERRACE, PLACE_MIDDLE_TERRACE}, {WORD_NORTHWEST, PLACE_UPPER_TERRACE}, {WORD_SOUTHWEST,
-            PLACE_LOWEST_TERRACE}};
+        {PLACE_UPPER_TERRACE, PLACE_MIDDLE_TERRACE}, {WORD_RAMP, PLACE_MIDDLE_TERRACE},
+        {WORD_NORTHWEST, PLACE_UPPER_TERRACE}, {WORD_SOUTHWEST, PLACE_LOWEST_TERRACE}};
     auto terrace = [](std::initializer_list<std::pair<const int, int>> ways, int d) {
         exit_map m(ways);
         m[d] = m[WORD_UP] = m[WORD_CLIMB] = m[PLACE_UPPER_TERRACE] = PLACE_LOOKOUT_POINT;
@@ -702,6 +703,7 @@ TEST_F(Dunes, WhatTheLooksNameAnswersAsItIs) {
         {PLACE_SAND_CAVE, "enter opening", PLACE_DUNES_604, {}},
         {PLACE_MIDDLE_TERRACE, "climb steps", PLACE_LOOKOUT_POINT, {}},
         {PLACE_LOOKOUT_POINT, "follow ramp", PLACE_MIDDLE_TERRACE, {}},
+        {PLACE_LOOKOUT_POINT, "climb ramp", PLACE_MIDDLE_TERRACE, {}},
         {PLACE_EDGE_GATE, "enter doorway", PLACE_GATE_PASSAGE, {}},
         {PLACE_SUMMIT, "examine crevice", PLACE_SUMMIT, {TYPED, 1319, VAR_ARG2}},
         {PLACE_NORTH_RIM, "examine crevice", PLACE_NORTH_RIM, {TYPED, 1319, VAR_ARG2}},
