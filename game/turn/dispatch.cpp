@@ -75,9 +75,13 @@ int dump_word() {
     return 0;
 }
 
-// A verb typed second is put first.
+// A verb typed second is put first. The words of turning, tapping and
+// looking under or behind are verbs though their refnos lie among the
+// things': "turn passage" stays as typed.
 int word_order() {
-    if (cond(words() > 1).AND(is_verb(arg2())).AND(!is_verb(arg1()))) swap_words();
+    if (cond(words() > 1).AND(is_verb(arg2())).AND(!is_verb(arg1())).AND(!anyof(WORD_TOGGLE_LIGHT, WORD_TAP,
+                                                                                   WORD_UNDER, WORD_BEHIND, -1)))
+        swap_words();
     return 0;
 }
 
