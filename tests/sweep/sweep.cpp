@@ -41,7 +41,8 @@
 //                   ask which way when it leads two (text 3483);
 //   writing unread  "read" on a writing, or on what bears one, neither says
 //                   the writing's text nor that it is worn past reading
-//                   (text 3498);
+//                   (text 3498); where no text is known, it gives the
+//                   verb's stock line or fails otherwise;
 //   climb refused   "climb up" or "climb down" alone, where the look says
 //                   one can climb that way or a way leads up or down, goes
 //                   elsewhere than "up" or "down" does, or neither moves nor
@@ -665,11 +666,11 @@ bool says_within(const outcome &x, int text, const world &w) {
 }
 
 // Whether a reply to "read" reads the writing: says its text, or that it
-// is worn past reading; with no text known, any line of its own.
+// is worn past reading; with no text known (worn, or a writing the look or
+// the examine shows), the worn writing's text or any line of its own.
 bool reads(const outcome &x, reply_class c, const fit &f, const world &w) {
     if (f.text) return says_within(x, f.text, w) || says_within(x, TEXT_WORN, w);
-    if (f.worn) return says_within(x, TEXT_WORN, w);
-    return c == THING_LINE || c == KIND_LINE;
+    return says_within(x, TEXT_WORN, w) || c == THING_LINE || c == KIND_LINE;
 }
 
 // Whether a reply names the thing by a holder and prints another word for
