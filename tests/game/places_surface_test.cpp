@@ -1230,12 +1230,16 @@ TEST_F(Surface, LooksAnswerAsTheyDescribe) {
         {PLACE_FOOT_OF_DELL, "examine wood", {TYPED, 3265, VAR_ARG2}},
         {PLACE_FOOT_OF_DELL, "examine rock", {STOP, 2724, 0}},
     });
-    // The fields of the country line are named in the grid, whatever the
-    // verb.
-    for (int here : {PLACE_WESTERN_WOOD, PLACE_ALDER_WOOD, PLACE_ORCHARD, PLACE_FAR_FIELD, PLACE_SUNKEN_WAY}) {
+    // The fields are named in the grid where its looks or its closing words
+    // show them, whatever the verb; the woods whose closing words hide the
+    // country show none.
+    for (int here : {PLACE_NORTHERN_HEATH, PLACE_ORCHARD, PLACE_FAR_FIELD, PLACE_SUNKEN_WAY, PLACE_LOWER_WOOD}) {
         fresh_world(here);
-        at_place(line({WORD_TAKE, WORD_FIELD}));
-        EXPECT_TRUE(bitest(VAR_QUESTION, VFLAG_QUESTION_REPLIED)) << here;
+        EXPECT_TRUE(named_here(WORD_FIELD)) << here;
+    }
+    for (int here : {PLACE_WESTERN_WOOD, PLACE_ALDER_WOOD}) {
+        fresh_world(here);
+        EXPECT_FALSE(named_here(WORD_FIELD)) << here;
     }
 }
 
@@ -1325,7 +1329,8 @@ TEST_F(Surface, WaysTheLooksNameLeadWhereTheySay) {
         {PLACE_BEECH_WOOD, "enter lane", PLACE_START},
         {PLACE_GRATE, "enter doorway", PLACE_SHRINE},
         {PLACE_SHRINE, "enter doorway", PLACE_GRATE},
-        // Taking the track or the gully is no way along it.
+        // Taking the track or the gully is no way along it (the walkthrough
+        // takes them).
         {PLACE_WOODSIDE, "take track", PLACE_WOODSIDE},
         {PLACE_DELL, "take gully", PLACE_DELL},
     };
@@ -1337,7 +1342,7 @@ TEST_F(Surface, WaysTheLooksNameLeadWhereTheySay) {
 
 // What the looks of the country call to mind: the sheep long gone from the
 // fold and the pasture, the apples long gone from the orchard, the grass of
-// the mire, the warden (the player), the ruts of the road.
+// the mire, the warden long gone, the ruts of the road.
 TEST_F(Surface, WhatTheLooksCallToMind) {
     check_place(PLACE_SHEEP_FOLD, {
         {nullptr, "examine sheep", PLACE_SHEEP_FOLD, {{STOP_ARG, 2533, 0}}},
@@ -1349,11 +1354,16 @@ TEST_F(Surface, WhatTheLooksCallToMind) {
         {nullptr, "take apples", PLACE_ORCHARD, {{STOP, 2550, 0}}},
     });
     check_place(PLACE_MIRE, {{nullptr, "take grass", PLACE_MIRE, {{TYPED, 3065, VAR_ARG2}}, 1, 1}});
-    // The warden is the player; the ruts are the road's.
-    fresh_world(PLACE_START);
-    const auto warden = turn("examine warden").texts;
-    fresh_world(PLACE_START);
-    EXPECT_EQ(warden, turn("examine me").texts);
+    // The warden of the lane's and the cottage's looks is long gone, whatever
+    // the verb; elsewhere there is no warden.
+    check_place(PLACE_START, {
+        {nullptr, "examine warden", PLACE_START, {{STOP, 2474, 0}}},
+        {nullptr, "follow warden", PLACE_START, {{STOP, 2474, 0}}},
+    });
+    check_place(PLACE_DEPOSIT, {{nullptr, "take warden", PLACE_DEPOSIT, {{STOP, 2474, 0}}}});
+    fresh_world(PLACE_ROAD);
+    EXPECT_NE(turn("examine warden").texts, turn("examine me").texts);
+    // The ruts are the road's.
     fresh_world(PLACE_ROAD);
     const auto ruts = turn("examine ruts").texts;
     fresh_world(PLACE_ROAD);
