@@ -661,9 +661,9 @@ constexpr things::row BRIDGE_TABLE[] = {
     at(PLACE_CROSSROADS).way({WORD_PASSAGE}, WORD_NORTHEAST),
     at(PLACE_CROSSROADS).way({PLACE_SLOPE}, WORD_SOUTHEAST),
     at(PLACE_CROSSROADS).thing({OBJ_CHASM, WORD_BRINK}).out_of_reach(),
-    // The ravine fork: the fork itself; the passage back south to the
-    // crossroads, the crawl east, the ravine and its faint light north.
-    at(PLACE_RAVINE_FORK).thing({PLACE_CROSSROADS}, KIND_ROOM).when(fork_typed),
+    // The ravine fork: the passage back south to the crossroads (the word
+    // of the fork too), the crawl east, the ravine and its faint light
+    // north.
     at(PLACE_RAVINE_FORK).way({PLACE_CROSSROADS, WORD_PASSAGE}, WORD_SOUTH),
     at(PLACE_RAVINE_FORK).way({WORD_CRAWL}, WORD_EAST),
     at(PLACE_RAVINE_FORK).thing({OBJ_RAVINE}, KIND_OPENING).leads(WORD_NORTH),

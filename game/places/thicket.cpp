@@ -22,6 +22,8 @@ cond_fold grille_or_alone() { return cond(has(OBJ_GRILLE)).OR(one_word()); }
 constexpr row THICKET_GAP[] = {
     let(OBJ_GRILLE, 0),
     group({OBJ_GRILLE}), put_here(OBJ_GRILLE), end(),
+    // The signpost named and read or looked at: named as typed.
+    group(has_word(OBJ_SIGN).AND(word_count(2))), reply({WORD_LOOK, WORD_READ}, 1933, arg_of(VAR_ARG2)), end(),
     call(p185, ref(OBJ_SIGN)),
     call(p297, ref(1933), ref(OBJ_SIGN)),
     reply({WORD_AIR}, 2676, arg(WORD_AIR)),
@@ -340,7 +342,8 @@ constexpr things::row THICKET_TABLE[] = {
     at(PLACE_THICKET_GAP).way({PLACE_ROAD}, WORD_NORTH),
     at(PLACE_THICKET_GAP).way({WORD_TRACK}, WORD_SOUTH),
     at(PLACE_THICKET_GAP).thing({WORD_DOORWAY}, KIND_OPENING).leads(WORD_SOUTH),
-    at(PLACE_THICKET_GAP).thing({OBJ_SIGN, WORD_BOARD}, KIND_BUILT).worn_away(),
+    at(PLACE_THICKET_GAP).thing({OBJ_SIGN}, KIND_BUILT).reads(1933),
+    at(PLACE_THICKET_GAP).thing({WORD_BOARD}, KIND_BUILT).worn_away(),
     // The heart of the thicket: the track on south, the narrower ways
     // south-east and south-west, the gap back north past the grille.
     at(PLACE_HEART_OF_THICKET).way({WORD_TRACK}, WORD_SOUTH),

@@ -394,8 +394,10 @@ TEST_F(Surface, DellRows) {
 TEST_F(Surface, FootbridgeExits) {
     const std::map<int, int> south_end = {{PLACE_START, PLACE_START}, {PLACE_DEPOSIT, PLACE_START}, {WORD_LOOKOUT,
         PLACE_RIVER_BLUFF}, {WORD_WEST, PLACE_FAR_END_OF_FOOTBRIDGE}, {WORD_SOUTHEAST, PLACE_PATH}};
+    // The far end's path climbs up onto the bluff.
     const std::map<int, int> north_end = {{WORD_LOOKOUT, PLACE_RIVER_BLUFF}, {WORD_NORTHWEST, PLACE_RIVER_BLUFF},
-        {PLACE_DEPOSIT, PLACE_START}, {PLACE_START, PLACE_START}, {WORD_EAST, PLACE_FOOTBRIDGE}};
+        {WORD_UP, PLACE_RIVER_BLUFF}, {PLACE_DEPOSIT, PLACE_START}, {PLACE_START, PLACE_START},
+        {WORD_EAST, PLACE_FOOTBRIDGE}};
     for (bool go : {false, true}) {
         EXPECT_EQ(without(exits(PLACE_FOOTBRIDGE, nullptr, go), {PLACE_PATH, PLACE_FOOTBRIDGE}), south_end);
         EXPECT_EQ(without(exits(PLACE_FAR_END_OF_FOOTBRIDGE, nullptr, go), {PLACE_PATH, PLACE_FOOTBRIDGE}), north_end);

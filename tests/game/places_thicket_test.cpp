@@ -61,9 +61,11 @@ TEST_F(Thicket, GapRows) {
         {nullptr, line({WORD_PET, WORD_ENTRY}), PLACE_THICKET_GAP, {{TYPED, 3317, VAR_ARG1}}},
         {nullptr, line({WORD_TAKE, WORD_ENTRY}), PLACE_THICKET_GAP, {}, 0},
         {nullptr, line({WORD_AIR}), PLACE_THICKET_GAP, {{STOP_ARG, 2676, WORD_AIR}}, 1, 1},
-        // The signpost: read alone, or looked at.
+        // The signpost: read alone, or named and looked at or read, as
+        // typed.
         {nullptr, line({WORD_READ}), PLACE_THICKET_GAP, {{STOP_ARG, 1933, OBJ_SIGN}}},
-        {nullptr, line({WORD_LOOK, OBJ_SIGN}), PLACE_THICKET_GAP, {{STOP_ARG, 1933, OBJ_SIGN}}},
+        {nullptr, line({WORD_LOOK, OBJ_SIGN}), PLACE_THICKET_GAP, {{TYPED, 1933, VAR_ARG2}}},
+        {nullptr, line({WORD_READ, OBJ_SIGN}), PLACE_THICKET_GAP, {{TYPED, 1933, VAR_ARG2}}},
         // The grille will not open, and is never open to close.
         {nullptr, line({WORD_OPEN}), PLACE_THICKET_GAP, {{STOP, 1727, 0}}},
         {nullptr, line({WORD_OPEN, OBJ_GRILLE}), PLACE_THICKET_GAP, {{STOP, 1727, 0}}},
