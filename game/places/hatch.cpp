@@ -33,6 +33,9 @@ constexpr row FOOT_OF_THE_HATCH[] = {
     step(all({WORD_GO, OBJ_LOCKED_GATE}), go_means_out),
     when(has_word(WORD_CRAWL).AND(has_any_word({WORD_IN, WORD_OUT})), let(VAR_COMMAND_STATUS, 1)),
     let(all({WORD_OUT, OBJ_LOCKED_GATE}), VAR_COMMAND_STATUS, 1),
+    // The earth and grass are what the air smells of, blown down from the
+    // dell: looked at, that is all they are.
+    group({WORD_AIR, WORD_DIRT, WORD_GRASS}), reply({WORD_LOOK}, 2631), end(),
     look(),
         reply({WORD_CRAWL}, 2897),
         reply({PLACE_BOLTHOLE}, 2896, arg_of(PLACE_BOLTHOLE)),
@@ -65,6 +68,8 @@ constexpr row BOLTHOLE[] = {
     look(),
         reply({PLACE_BOLTHOLE}, 2896, arg_of(PLACE_BOLTHOLE)),
         reply({WORD_LIGHT}, 2898),
+        // The crack in the roof that lets the daylight down.
+        reply({WORD_CRACK, WORD_SURFACE}, 2898),
         reply({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, 2899, arg(0)),
         reply({PLACE_CARVINGS}, 3253, arg(0)),
         // The daylight comes down through the roof.
@@ -117,6 +122,8 @@ constexpr row CARVINGS[] = {
         // The walls are covered with the glyphs.
         reply({WORD_WALL}, 2112),
         reply({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, 2899, arg(0)),
+        // The crawl east, and the daylight along it.
+        reply({WORD_CRAWL, WORD_SURFACE, WORD_LIGHT}, 2632),
         reply({PLACE_CLEFT}, 2900, arg(0)),
         ret(),
     end(),

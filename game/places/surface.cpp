@@ -1600,7 +1600,8 @@ constexpr row GRATE[] = {
     end(),
     group({WORD_WINDOW}),
         reply({WORD_POLISH, WORD_RUB, WORD_DIRT}, 2735, arg(0)),
-        reply({WORD_BREAK}, 2464),
+        // Broken: a pane set fast in the stone, answered as what it is.
+        step({WORD_BREAK}, as_scenery),
         reply({WORD_OPEN, WORD_CLOSE}, 2736, arg(WORD_OPEN)),
         mark(),
         ret(),
@@ -1674,7 +1675,8 @@ constexpr row SHRINE[] = {
     end(),
     group({WORD_WINDOW}),
         reply({WORD_POLISH, WORD_RUB}, 2735),
-        reply({WORD_BREAK}, 2464),
+        // Broken: a pane set fast in the stone, answered as what it is.
+        step({WORD_BREAK}, as_scenery),
         reply({WORD_OPEN, WORD_CLOSE}, 2736, arg(WORD_OPEN)),
         mark(),
         ret(),
@@ -1878,6 +1880,7 @@ constexpr things::row SURFACE_TABLE[] = {
     at(PLACE_GRATE).thing({WORD_STAIRWELL}, KIND_OPENING).leads(WORD_DOWN),
     at(PLACE_GRATE).thing({WORD_DOORWAY}, KIND_OPENING).leads(WORD_SOUTHWEST),
     at(PLACE_GRATE).thing({OBJ_GLYPHS, WORD_VOTIVES}, KIND_BUILT),
+    at(PLACE_GRATE, PLACE_SHRINE).thing({WORD_WINDOW}, KIND_BUILT),
     // The shrine: the place one stands in, under a roof within reach; the
     // doorway back out; the cover out by the grating, seen from here.
     at(PLACE_SHRINE).thing({PLACE_SHRINE}, KIND_ROOM),
