@@ -370,6 +370,8 @@ constexpr row CROSSROADS[] = {
     look(),
         // The crossroads itself and the ways that meet at it.
         reply({PLACE_CROSSROADS, WORD_EXITS}, 3266),
+        // The low roof of rock.
+        reply({PLACE_CEILING, PLACE_WELL_HEAD}, 2667),
         reply({PLACE_CORRIDOR, OBJ_CHASM, WORD_BRINK, OBJ_RAVINE, PLACE_WINDOW_JUNCTION}, 3543, arg(6)),
         reply({PLACE_DEN_MOUTH, PLACE_SLOPE}, 3543, arg(7)),
         reply({WORD_PASSAGE, WORD_TUNNEL}, 2903, arg(WORD_PASSAGE)),
@@ -656,7 +658,7 @@ constexpr things::row BRIDGE_TABLE[] = {
     // north-east, the slope down south-east; the chasm, the bridgehead and
     // the ravine edge out of sight.
     at(PLACE_CROSSROADS).thing({PLACE_CROSSROADS}, KIND_ROOM),
-    at(PLACE_CROSSROADS).thing({PLACE_WELL_HEAD, PLACE_CEILING}, KIND_OVERHEAD).within_reach(),
+    at(PLACE_CROSSROADS).thing({PLACE_WELL_HEAD, PLACE_CEILING}, KIND_WALL).within_reach(),
     at(PLACE_CROSSROADS).way({PLACE_CORRIDOR}, WORD_WEST),
     at(PLACE_CROSSROADS).way({WORD_PASSAGE}, WORD_NORTHEAST),
     at(PLACE_CROSSROADS).way({PLACE_SLOPE}, WORD_SOUTHEAST),

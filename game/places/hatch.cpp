@@ -386,6 +386,8 @@ constexpr row NICHE[] = {
         ret(),
     end(),
     reply(all({WORD_LOOK, WORD_NICHES}), 1453),
+    // The niche read is the band of glyphs round its walls.
+    reply(all({WORD_READ, WORD_NICHES}), 2113, arg_of(PLACE_NICHE)),
     reply(all({WORD_LOOK, PLACE_STEPWELL}), 3253, arg(5)),
     ret({WORD_LOOK}),
     moving(),
@@ -431,7 +433,7 @@ constexpr things::row HATCH_TABLE[] = {
     // carvings, too far off to read; its roof, with the daylight's crack in
     // it, is within reach.
     at(PLACE_BOLTHOLE).way({WORD_CRAWL}, WORD_EAST, WORD_WEST),
-    at(PLACE_BOLTHOLE).thing({PLACE_WELL_HEAD, PLACE_CEILING}, KIND_OVERHEAD).within_reach(),
+    at(PLACE_BOLTHOLE).thing({PLACE_WELL_HEAD, PLACE_CEILING}, KIND_WALL).within_reach(),
     at(PLACE_BOLTHOLE).thing({WORD_SURFACE}, KIND_LIGHT),
     at(PLACE_BOLTHOLE).thing({PLACE_CARVINGS}, KIND_WRITING).out_of_reach(),
     // The carvings: the glyphs on every wall read their one clear line; the

@@ -1826,7 +1826,7 @@ constexpr things::row SURFACE_TABLE[] = {
     at(PLACE_RIVER_BLUFF).thing({WORD_HOLLOW}, KIND_LAND).out_of_reach(),
     at(PLACE_RIVER_BLUFF).thing({WORD_TERRACES}).out_of_reach(),
     // The cottage's low, smoky ceiling.
-    at(PLACE_DEPOSIT).thing({PLACE_CEILING, PLACE_WELL_HEAD}, KIND_OVERHEAD).within_reach(),
+    at(PLACE_DEPOSIT).thing({PLACE_CEILING, PLACE_WELL_HEAD}, KIND_BUILT).within_reach(),
     // Up the valley to the lane; the streambed's gully down into the dell,
     // and the dell's up to the streambed; the hatch's iron rim.
     at(PLACE_VALLEY).way({PLACE_START}, WORD_NORTH),
@@ -1884,7 +1884,7 @@ constexpr things::row SURFACE_TABLE[] = {
     // The shrine: the place one stands in, under a roof within reach; the
     // doorway back out; the cover out by the grating, seen from here.
     at(PLACE_SHRINE).thing({PLACE_SHRINE}, KIND_ROOM),
-    at(PLACE_SHRINE).thing({PLACE_WELL_HEAD, PLACE_CEILING}, KIND_OVERHEAD).within_reach(),
+    at(PLACE_SHRINE).thing({PLACE_WELL_HEAD, PLACE_CEILING}, KIND_BUILT).within_reach(),
     at(PLACE_SHRINE).thing({WORD_DOORWAY}, KIND_OPENING).leads(WORD_NORTHEAST),
     at(PLACE_SHRINE).thing({OBJ_COVER}).out_of_reach(),
 };

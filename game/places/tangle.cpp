@@ -159,8 +159,10 @@ constexpr things::row TANGLE_TABLE[] = {
     // The tangle is the place one stands in, its passages leading nowhere
     // that can be told apart.
     at(PLACE_TANGLE_362, PLACE_TANGLE_372).thing({PLACE_TANGLE_362}, KIND_ROOM),
-    // From the far end the one passage leads back north into the tangle.
-    at(PLACE_FAR_END_OF_TANGLE).way({WORD_PASSAGE, PLACE_TANGLE_362}, WORD_NORTH),
+    // From the far end the one passage leads back north into the tangle,
+    // which lies off along it.
+    at(PLACE_FAR_END_OF_TANGLE).way({WORD_PASSAGE}, WORD_NORTH),
+    at(PLACE_FAR_END_OF_TANGLE).thing({PLACE_TANGLE_362}, KIND_ROOM).out_of_reach(),
 };
 
 }  // namespace
