@@ -126,6 +126,8 @@ int country_of_member() { return country_round(this_member().place); }
 // refuse: the verb's own reply (non-zero when it answered); listening hears
 // what the place sounds like.
 int as_scenery() { return scenery_reply(); }
+// The same, for a reply that stood for a plain one (no draw).
+int as_scenery_plain() { return scenery_reply_plain(); }
 
 // A verb other than looking or going, on the woods; at the lane, on the
 // cottage too.
@@ -1444,7 +1446,7 @@ constexpr row BEECH_WOOD[] = {
     group({WORD_LOOK}), step({WORD_FOREST}, country_of<PLACE_BEECH_WOOD>), end(),
     group({PLACE_WELL_HEAD}),
         when(has_word(WORD_LOOK).OR(word_count(1)), reply(3250, arg(4))),
-        reply(2037, arg_of(VAR_ARG2)),
+        step(as_scenery_plain),
     end(),
     call(p80),
     look(), step(country_of<PLACE_BEECH_WOOD>), end(),
