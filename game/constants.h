@@ -417,6 +417,7 @@ constexpr int VFLAG_QUESTION_REPLIED_2 = 2;             // a reply list has hand
 constexpr int VFLAG_QUESTION_ARRIVED = 3;               // the player arrived at this place this turn
 constexpr int VFLAG_QUESTION_FRESH_LINE = 4;            // a new input line was read
 // VAR_UNDO_RESULT:
+constexpr int VFLAG_UNDO_RESULT_ON = 4;                 // the player has switched undo on
 constexpr int VFLAG_UNDO_RESULT_SHORT = 5;              // fewer commands undone or redone than asked
 constexpr int VFLAG_UNDO_RESULT_INVENTORY = 6;          // the carried objects changed
 constexpr int VFLAG_UNDO_RESULT_BAD_COUNT = 7;          // the count given was not a number

@@ -33,7 +33,8 @@
 // written, not cut short by a kill: the other copy resumes all the same,
 // but the player is told that the last turn is lost, and the damaged copy
 // is kept under a name of its own rather than written over. Only plain
-// files are read, never through a link, and none larger than READ_LIMIT.
+// files are read, never through a link, and none larger than the game
+// writes (COPY_READ_LIMIT, JOURNAL_READ_LIMIT).
 //
 // The log holds the journal and little more: a resume's journal is not
 // logged again, and once the log holds more than its journal by a slack of
@@ -41,16 +42,20 @@
 // new file renamed over it), so that it stays within a bound of the journal
 // undo can reach; the newest copy's journal is then that entry.
 //
-// After the saved game: "TRN3", the transcript's length n, the key (the
+// After the saved game: "TRN4", the transcript's length n, the key (the
 // game's checksum), the count of the autosave, the log's length and the
 // checksum of its last entry as this copy builds on them (length 2^32 - 1:
 // no journal is kept with this game), base, count and cursor of the
-// journal's part, n bytes of text, count bytes of journal that replace the
-// log's journal from offset base on, and a checksum of all that; then,
-// outside the checksum, the key and count again, the mark that the write
-// went through to its end (copies of earlier versions have none). The
-// earlier versions wrote "TRN2" (tag, length, key, count, text, checksum)
-// and "TRN1" (no count), their journal all in the log. A journal log:
+// journal's part, the length q of the changes not yet in the journal, the
+// command kept for the answer to a pending question (input_store's slot),
+// n bytes of text, count bytes of journal that replace the log's journal
+// from offset base on, q bytes of the changes not yet recorded (as journal
+// records: the game is kept while a question is pending, and the command
+// that asked it is recorded with its answer), and a checksum of all that;
+// then, outside the checksum, the key and count again, the mark that the
+// write went through to its end. The earlier versions wrote "TRN3" (no q
+// and no kept command), "TRN2" (tag, length, key, count, text, checksum,
+// no mark) and "TRN1" (no count), their journal all in the log. A journal log:
 // "FJL1", then entries of base, count, cursor and key, count journal bytes
 // that replace the journal from offset base on, and a checksum of the
 // entry. A journal file of saved games keeps the older form (length,
@@ -69,6 +74,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include "command.h"
+#include "input.h"
 #include "persist.h"
 #include "platform.h"
 #include "savefile.h"
@@ -78,11 +85,15 @@
 
 static const unsigned char TAG_1[4] = {'T', 'R', 'N', '1'};
 static const unsigned char TAG_2[4] = {'T', 'R', 'N', '2'};
-static const unsigned char TRAILER_TAG[4] = {'T', 'R', 'N', '3'};
+static const unsigned char TAG_3[4] = {'T', 'R', 'N', '3'};
+static const unsigned char TRAILER_TAG[4] = {'T', 'R', 'N', '4'};
 static const unsigned char LOG_MAGIC[4] = {'F', 'J', 'L', '1'};
 constexpr int HEAD_1 = 12;        // tag, length, key
 constexpr int HEAD_2 = 16;        // tag, length, key, count
-constexpr int TRAILER_HEAD = 36;  // tag, length, key, count, log length and sum, base, count, cursor
+constexpr int HEAD_3 = 36;  // tag, length, key, count, log length and sum, base, count, cursor
+// ... and the length of the changes not yet recorded, then the command kept
+// for the answer to a pending question (input_store's slot).
+constexpr int TRAILER_HEAD = HEAD_3 + 4 + INPUT_SLOT_BYTES;
 constexpr int ENTRY_HEAD = 16;    // base, count, cursor, key
 constexpr uint32_t NO_JOURNAL = 0xFFFFFFFF;
 // After a copy's trailer, outside its checksum, the key and count again: a
@@ -130,7 +141,12 @@ static struct {
 // The lowest offset of the journal changed since the log's last entry.
 static int tail_from = INT_MAX;
 
-void set_transcript(const char *said, size_t len) { turn_transcript.assign(said, len); }
+void set_transcript(const char *said, size_t len) {
+    // A turn says far less; a longer one keeps its beginning, cut between
+    // two characters.
+    if (len > TRANSCRIPT_LIMIT) len = whole_chars(said, TRANSCRIPT_LIMIT);
+    turn_transcript.assign(said, len);
+}
 
 const std::string &autosave_transcript() { return turn_transcript; }
 
@@ -211,11 +227,16 @@ struct journal_part {
     int base = 0, length = 0, cursor = 0;
 };
 
+// The changes not yet recorded in the journal, for the trailer.
+static std::vector<unsigned char> pending;
+
 // Puts after last.rec's game the trailer: the transcript, the key and count,
-// and the journal's part.
+// the journal's part, the changes not yet recorded and the command kept for
+// a pending question's answer.
 static void make_trailer(uint32_t key, const journal_part &j) {
-    const size_t n = turn_transcript.size(), m = size_t(j.length - j.base);
-    last.rec.resize(SAVE_BYTES + TRAILER_HEAD + n + m + 4 + WRITTEN_MARK);
+    const size_t n = turn_transcript.size(), m = size_t(j.length - j.base), q = pending.size();
+    const size_t body = TRAILER_HEAD + n + m + q;
+    last.rec.resize(SAVE_BYTES + body + 4 + WRITTEN_MARK);
     unsigned char *r = last.rec.data() + SAVE_BYTES;
     memcpy(r, TRAILER_TAG, 4);
     put32(r + 4, uint32_t(n));
@@ -226,10 +247,13 @@ static void make_trailer(uint32_t key, const journal_part &j) {
     put32(r + 24, uint32_t(j.base));
     put32(r + 28, uint32_t(m));
     put32(r + 32, uint32_t(j.cursor));
+    put32(r + 36, uint32_t(q));
+    input_slot_get(r + HEAD_3 + 4);
     memcpy(r + TRAILER_HEAD, turn_transcript.data(), n);
     if (m) memcpy(r + TRAILER_HEAD + n, diffs + j.base, m);
-    put32(r + TRAILER_HEAD + n + m, region_sum(0, r, int(TRAILER_HEAD + n + m)));
-    memcpy(r + TRAILER_HEAD + n + m + 4, r + 8, WRITTEN_MARK);
+    if (q) memcpy(r + TRAILER_HEAD + n + m, pending.data(), q);
+    put32(r + body, region_sum(0, r, int(body)));
+    memcpy(r + body + 4, r + 8, WRITTEN_MARK);
 }
 
 // What an autosave copy's file is as a start finds it: none there; whole
@@ -250,12 +274,32 @@ struct kept_turn {
     bool has_part;
     journal_part part;
     std::vector<unsigned char> bytes;  // the part's journal bytes
+    std::vector<unsigned char> pending;  // changes not yet recorded (journal records)
+    std::vector<unsigned char> slot;     // the command kept for a question's answer (none before TRN4)
     copy_kind kind;
     int problem;  // for COPY_ALIEN, what it is (as file_problem tells it)
 };
 
+// Whether a copy's file holds, after its trailer's head, the mark of a
+// write that went through: the key its game's head gives, then a count
+// (*count).
+static bool mark_after_trailer(FILE *f, off_t size, uint32_t *count) {
+    constexpr off_t FIRST = SAVE_BYTES + HEAD_3 + 4;  // where the shortest trailer's mark begins
+    unsigned char key[4];
+    if (size < FIRST + WRITTEN_MARK || fseek(f, HEADER_BYTES - 4, SEEK_SET) != 0 || fread(key, 1, 4, f) != 4)
+        return false;
+    std::vector<unsigned char> rest(size_t(size - FIRST));
+    if (fseek(f, FIRST, SEEK_SET) != 0 || fread(rest.data(), 1, rest.size(), f) != rest.size()) return false;
+    for (size_t at = 0; at + WRITTEN_MARK <= rest.size(); at++) {
+        if (memcmp(&rest[at], key, 4) != 0) continue;
+        *count = get32(&rest[at + 4]);
+        return true;
+    }
+    return false;
+}
+
 static kept_turn read_kept_turn(const char *path) {
-    kept_turn k = {false, 0, 0, {}, false, {}, {}, COPY_NONE, 0};
+    kept_turn k = {false, 0, 0, {}, false, {}, {}, {}, {}, COPY_NONE, 0};
     // Only a plain file is read: opening anything else could wait.
     int fd = open(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     struct stat st = {};
@@ -269,7 +313,7 @@ static kept_turn read_kept_turn(const char *path) {
     k.kind = COPY_ALIEN;
     const bool plain = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
     k.problem = plain ? EFBIG : S_ISDIR(st.st_mode) ? EISDIR : ENODEV;
-    FILE *f = plain && uint64_t(st.st_size) <= READ_LIMIT ? fdopen(fd, "rb") : nullptr;
+    FILE *f = plain && uint64_t(st.st_size) <= COPY_READ_LIMIT ? fdopen(fd, "rb") : nullptr;
     if (!f) {
         close(fd);
         return k;
@@ -279,15 +323,18 @@ static kept_turn read_kept_turn(const char *path) {
     if (fseek(f, SAVE_BYTES, SEEK_SET) == 0 && fread(head, 1, HEAD_1, f) == HEAD_1) {
         const int at = memcmp(head, TAG_1, 4) == 0         ? HEAD_1
                        : memcmp(head, TAG_2, 4) == 0       ? HEAD_2
+                       : memcmp(head, TAG_3, 4) == 0       ? HEAD_3
                        : memcmp(head, TRAILER_TAG, 4) == 0 ? TRAILER_HEAD
                                                            : 0;
         bool ok = at > 0 && fread(head + HEAD_1, 1, size_t(at - HEAD_1), f) == size_t(at - HEAD_1);
-        const uint32_t n = get32(head + 4), m = at == TRAILER_HEAD ? get32(head + 28) : 0;
+        const bool parted = at >= HEAD_3;
+        const uint32_t n = get32(head + 4), m = parted ? get32(head + 28) : 0;
+        const uint32_t q = at == TRAILER_HEAD ? get32(head + 36) : 0;
         // No longer than the file holds.
-        ok = ok && uint64_t(SAVE_BYTES) + uint64_t(at) + n + m + 4 <= uint64_t(st.st_size);
+        ok = ok && uint64_t(SAVE_BYTES) + uint64_t(at) + n + m + q + 4 <= uint64_t(st.st_size);
         if (ok) {
             std::vector<unsigned char> t(head, head + at);
-            t.resize(size_t(at) + n + m + 4);
+            t.resize(size_t(at) + n + m + q + 4);
             ok = fread(&t[size_t(at)], 1, t.size() - size_t(at), f) == t.size() - size_t(at);
             const int covered = int(t.size() - 4);
             unsigned char mark[WRITTEN_MARK];
@@ -297,17 +344,35 @@ static kept_turn read_kept_turn(const char *path) {
                 k.key = get32(head + 8);
                 k.count = at > HEAD_1 ? get32(head + 12) : 0;
                 k.text.assign(reinterpret_cast<const char *>(&t[size_t(at)]), n);
-                if (at == TRAILER_HEAD) {
+                if (parted) {
                     k.has_part = true;
                     k.part = {get32(head + 16), get32(head + 20), int(get32(head + 24)),
                               int(get32(head + 24) + m), int(get32(head + 32))};
                     k.bytes.assign(t.begin() + at + n, t.begin() + at + n + m);
                 }
-            } else if (ok && at == TRAILER_HEAD && fread(mark, 1, sizeof mark, f) == sizeof mark &&
+                if (at == TRAILER_HEAD) {
+                    k.slot.assign(head + HEAD_3 + 4, head + TRAILER_HEAD);
+                    k.pending.assign(t.begin() + at + n + m, t.begin() + at + n + m + q);
+                }
+            } else if (ok && parted && fread(mark, 1, sizeof mark, f) == sizeof mark &&
                        memcmp(mark, head + 8, sizeof mark) == 0) {
                 // The write went through to its mark: a byte changed since.
                 k.kind = COPY_CHANGED;
                 k.count = get32(head + 12);
+            }
+        }
+        // A copy not whole whose trailer's own head cannot be trusted (its
+        // tag, a length, the key or the count changed) may still have been
+        // written whole: its mark then stands after the trailer, with the
+        // key that its game's head gives. A write cut short never reached
+        // that mark, and the bytes after the cut are the older game's,
+        // with an older key: only such a copy is passed over in silence.
+        const bool earlier = at == HEAD_1 || at == HEAD_2;  // no mark in those forms
+        if (k.kind == COPY_CUT && !earlier) {
+            uint32_t count;
+            if (mark_after_trailer(f, st.st_size, &count)) {
+                k.kind = COPY_CHANGED;
+                k.count = count;
             }
         }
     }
@@ -466,7 +531,7 @@ static int adopt_log(const char *path, const char *game_path) {
         std::vector<unsigned char> log(LOG_MAGIC, LOG_MAGIC + sizeof LOG_MAGIC);
         std::vector<unsigned char> game, journal;
         int cursor;
-        if (slurp(game_path, game) && game.size() >= size_t(HEADER_BYTES)) {
+        if (slurp(game_path, game, COPY_READ_LIMIT) && game.size() >= size_t(HEADER_BYTES)) {
             uint32_t key = get32(&game[HEADER_BYTES - 4]);
             if (old_journal(f, key, journal, cursor)) {
                 jlog.last_sum = append_log_entry(log, journal.data(), 0, int(journal.size()), cursor, key);
@@ -635,6 +700,7 @@ int autosave() {
         if (look) still_there(copies[c].fd);
     }
     const uint32_t key = make_game(now);
+    pending_changes(pending);
     journal_part part;
     if (int err = log_journal(jname, names[0], key, look, part)) tell_journal_failure(err);
     make_trailer(key, part);
@@ -696,7 +762,12 @@ bool autosave_copy_first() {
 // copy whose transcript is keyed by it (an autosave of an earlier version
 // kept it alone, as plain text, in the .orl file); that copy is kept
 // whole while the other is written next.
+static std::vector<unsigned char> kept_pending;  // the changes not yet recorded, of the copy resumed
+
+const std::vector<unsigned char> &resumed_pending() { return kept_pending; }
+
 void resume_transcript(uint32_t key) {
+    kept_pending.clear();
     char names[2][96];
     sibling_name(names[0], "orv");
     sibling_name(names[1], "orl");
@@ -710,11 +781,16 @@ void resume_transcript(uint32_t key) {
     if (from >= 0) {
         turn_transcript = k[from].text;
         keep = from;
+        // A game kept while a question was pending: the answer may bring
+        // back the command that asked it, and the changes made since the
+        // last recorded command go with the next one.
+        if (k[from].slot.size() == size_t(INPUT_SLOT_BYTES)) input_slot_put(k[from].slot.data());
+        kept_pending = k[from].pending;
         return;
     }
     keep = 0;  // only the .orv is a game
     std::vector<unsigned char> plain;
-    if (!slurp(names[1], plain)) return;
+    if (!slurp(names[1], plain, COPY_READ_LIMIT)) return;
     const size_t stamp = STAMP_LINE - 1;
     const bool copy = plain.size() >= stamp && memcmp(plain.data(), VERSION_STAMP, stamp) == 0;
     if (!copy) turn_transcript.assign(plain.begin(), plain.end());
@@ -724,7 +800,7 @@ void resume_transcript(uint32_t key) {
 // are kept under, its own name and "-unread", then "-unread-2" and on up to
 // KEPT_SETS. Each is used once, never written over; once all are taken, an
 // unreadable autosave stays where it is and no autosave is written until
-// the player deletes a kept set.
+// the player removes the files of a kept set.
 constexpr int KEPT_SETS = 100;
 
 static void kept_stem(char (&stem)[80], const char *base, int k) {
@@ -790,12 +866,15 @@ static void tell_sets_full() {
     autosave_base(base);
     kept_stem(first, base, 1);
     kept_stem(last_set, base, KEPT_SETS);
-    char msg[512];
+    char dir[PATH_SIZE];
+    if (!getcwd(dir, sizeof dir)) snprintf(dir, sizeof dir, ".");
+    char msg[PATH_SIZE + 768];
     snprintf(msg, sizeof msg,
              "(The game keeps at most %d unreadable games, and all of their names, \"%s\" to \"%s\", are "
-             "taken: this one stays where it is, and your progress is not kept automatically until one of them "
-             "is deleted, with the command \"delete %s\" for example.)\n",
-             KEPT_SETS, first, last_set, last_set);
+             "taken: this one stays where it is, and your progress is not kept automatically until you remove "
+             "the files of one of them (such as \"%s.orv\", \"%s.orl\" and \"%s.orh\") from the game's "
+             "folder, %s. The game itself never deletes a kept game.)\n",
+             KEPT_SETS, first, last_set, last_set, last_set, last_set, dir);
     for (const char *p = msg; *p; p++) outbyte_raw((unsigned char)*p);
 }
 
@@ -880,7 +959,7 @@ void set_aside_newer_copy(const char *damaged, const char *resumed, int why) {
     // A copy cut short by a write that a kill broke off: going on from the
     // other is what the two are for.
     const kept_turn k = read_kept_turn(damaged);
-    if (k.kind == COPY_CUT || k.kind == COPY_NONE) return;
+    if (k.kind == COPY_CUT || k.kind == COPY_NONE || k.kind == COPY_EMPTY) return;
     const kept_turn r = read_kept_turn(resumed);
     const uint32_t lost = r.whole && k.count > r.count ? k.count - r.count : 1;
     static const char *const reasons[] = {"one of its files is cut short", "a byte of it has changed",
@@ -893,6 +972,30 @@ void set_aside_newer_copy(const char *damaged, const char *resumed, int why) {
     keep_damaged_copy(damaged, reason, lost);
 }
 
+// Keeps what stands at the name of the copy not resumed, which is no copy
+// the game wrote (a folder, a link, a pipe, a file too large or unreadable),
+// under a kept-set name, and tells the player: which turn it held, if any,
+// cannot be known, so the game goes on from the newest turn it can read.
+static void keep_stranger(const char *path, const char *reason) {
+    char stem[80], kept[96];
+    const size_t n = strlen(path);
+    const bool free_name = unread_stem(stem);
+    snprintf(kept, sizeof kept, "%s.%s", stem, n > 3 ? path + n - 3 : "orl");
+    if (!free_name || rename(path, kept) != 0) {
+        snprintf(kept, sizeof kept, "%s", path);
+        writes_held = true;  // it stays where it is: no autosave of this run writes over it
+    }
+    char msg[640];
+    snprintf(msg, sizeof msg,
+             "\n(Where the game keeps the second copy of your unfinished game, \"%s\", there is something it did not "
+             "write: %s. Your game goes on from the newest turn that could be read. What was there is kept in the "
+             "game's folder as \"%s\", which the game never writes over.)\n",
+             path, reason, kept);
+    for (const char *p = msg; *p; p++) outbyte_raw((unsigned char)*p);
+    if (!free_name) tell_sets_full();
+    outbyte_raw('\n');
+}
+
 void look_at_older_copy(const char *other, const char *resumed) {
     const kept_turn r = read_kept_turn(resumed);
     if (!r.has_part) return;  // an earlier version's autosave: its .orl is a transcript
@@ -900,12 +1003,13 @@ void look_at_older_copy(const char *other, const char *resumed) {
     switch (k.kind) {
     case COPY_NONE:
     case COPY_WHOLE:
-    case COPY_CUT: return;  // the older game, or a write broken off
+    case COPY_CUT:
+    case COPY_EMPTY: return;  // the older game, or a write broken off (before or after it began)
     case COPY_CHANGED:
         if (k.count <= r.count) return;  // the older game changed: nothing of the game is lost
         keep_damaged_copy(other, kind_reason(k), k.count - r.count);
         return;
-    default: keep_damaged_copy(other, kind_reason(k), 1);
+    default: keep_stranger(other, kind_reason(k));
     }
 }
 

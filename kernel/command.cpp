@@ -647,6 +647,27 @@ void input_store(char op, int32_t *variable) {
     std::memcpy(arg2_word, qargw2, WORD_SIZE);
 }
 
+static_assert(INPUT_SLOT_BYTES == 16 + 2 * WORD_SIZE);
+
+void input_slot_get(unsigned char *out) {
+    put32(out, uint32_t(qtext));
+    put32(out + 4, uint32_t(qstat));
+    put32(out + 8, uint32_t(qarg1));
+    put32(out + 12, uint32_t(qarg2));
+    std::memcpy(out + 16, qargw1, WORD_SIZE);
+    std::memcpy(out + 16 + WORD_SIZE, qargw2, WORD_SIZE);
+}
+
+void input_slot_put(const unsigned char *in) {
+    qtext = int32_t(get32(in));
+    qstat = int32_t(get32(in + 4));
+    qarg1 = int32_t(get32(in + 8));
+    qarg2 = int32_t(get32(in + 12));
+    std::memcpy(qargw1, in + 16, WORD_SIZE);
+    std::memcpy(qargw2, in + 16 + WORD_SIZE, WORD_SIZE);
+    qargw1[WORD_SIZE - 1] = qargw2[WORD_SIZE - 1] = 0;
+}
+
 int query(int prompt) {
     for (int tries = 0;; tries++) {
         if (prompt >= 0)

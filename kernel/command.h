@@ -23,6 +23,12 @@ void fake(int n, int refno);
 // Keeps ('S') the command's words with *variable, or brings them back ('R')
 // into the word slots and *variable.
 void input_store(char op, int32_t *variable);
+// input_store's slot as bytes, for the autosave to keep while a question is
+// pending (the answer may bring the command back): INPUT_SLOT_BYTES into
+// out, or back from in.
+constexpr int INPUT_SLOT_BYTES = 80;  // four numbers and the two words
+void input_slot_get(unsigned char *out);
+void input_slot_put(const unsigned char *in);
 // Asks a yes/no question with text `prompt` (none when negative) and reads
 // the answer at once: 1 yes or blank, 0 no.
 int query(int prompt);

@@ -1,8 +1,8 @@
 // Command input: the turn boundary. Before a line is read the turn's
-// autosave (with the turn's transcript) is written and its output flushed
-// (in the browser the output goes first, so the player never waits for the
-// disk; the autosave follows before the next command is read); the line
-// then comes from the command file being replayed, the browser, the console
+// autosave (with the turn's transcript) is written, and only then is its
+// output flushed, to the console or as the page's answer: whatever the
+// player has seen of a turn is kept, whenever the program is stopped. The
+// line then comes from the command file being replayed, the browser, the console
 // (readline or plain standard input) or the one command of the command line;
 // it is cleaned and recorded in the log as "\nREPLY: %s\n". Also the log's
 // closing trailer and the copy of a vocabulary word out of the database.
@@ -29,6 +29,7 @@ int query_flag = 0;        // set while query() reads a yes/no answer: no autosa
 int (*line_source)(char *buf, int size) = nullptr;  // a test's lines in place of the console
 
 char typed_line[COMLINE_SIZE];  // the last line read, as typed
+bool game_to_keep;              // a game resumed, or a command read: the autosave keeps the game
 
 namespace {
 
@@ -92,6 +93,7 @@ void empty_prompt() {
 // again; -1 when no resume waits for its first command.
 int resume_shown_to = -1;
 
+
 // The first turn boundary after a resume. The game has run its turn again
 // up to the command, and what it said on the way may be just what the
 // turn shown ends with (a warning it gives every turn): that repeat is
@@ -113,16 +115,12 @@ void drop_repeat_after_resume() {
 }
 
 // The turn's autosave with its transcript, the pending output from orl_skip
-// on: written now, or with `now` false the transcript kept for the
-// autosave written once the page has its answer.
-void autosave_with_transcript(bool now) {
+// on.
+void autosave_with_transcript() {
     text_setup();
     int len = int(std::strlen(text_buf));
     if (orl_skip > len || orl_skip < 0) orl_skip = 0;
-    if (now)
-        value[0] = autosave_turn(text_buf + orl_skip, size_t(len - orl_skip));
-    else
-        set_transcript(text_buf + orl_skip, size_t(len - orl_skip));
+    value[0] = autosave_turn(text_buf + orl_skip, size_t(len - orl_skip));
 }
 
 // Appends kernel mark-up to the pending output exactly as given.
@@ -299,6 +297,7 @@ void close_files() {
 void resume_shown() {
     text_setup();
     resume_shown_to = int(lptr - text_buf);
+    game_to_keep = true;
 }
 
 void get_input(char *buf, int size) {
@@ -306,15 +305,12 @@ void get_input(char *buf, int size) {
     // 1. The prompt.
     if (!prompt_line || !prompt_line[0]) rebuild_prompt();
     extra_dwarvish = 0;
-    // 2. Autosave and transcript at a turn boundary; in the browser, once
-    // the page has its answer (step 9).
+    // 2. Autosave and transcript at a turn boundary, before any of the
+    // turn's output is shown (in every display alike).
     if (resume_shown_to >= 0) drop_repeat_after_resume();
-    bool autosave_due = text_len > 3 && value[KV_QUESTION] == 0 && query_flag == 0;
-    if (autosave_due) {
-        const bool now = mode != MODE_BROWSER || com_file;
-        autosave_with_transcript(now);
-        if (now) autosave_due = false;
-    }
+    // A pending question is kept with the game: the next start asks it
+    // again, and nothing the turn did is lost or undone.
+    if (text_len > 3 && query_flag == 0 && game_to_keep) autosave_with_transcript();
     // 3. Flush.
     if (mode != MODE_BROWSER && mode != MODE_ONE_COMMAND && text_len > 0) {
         outbuf(0);
@@ -330,10 +326,17 @@ void get_input(char *buf, int size) {
         tree_free();
         fablet_exit(0);
     }
-    // 6. The one command of -y or --.
+    // 6. The one command of -y or --. Its output is shown with the turn it
+    // plays, but the words said so far (the turn a resume shows again) are
+    // read into the recent words now, as a console flush would read them;
+    // and the turn kept with the next autosave is the command's own.
     if (mode == MODE_ONE_COMMAND) {
+        word_feed();
+        text_setup();
+        orl_skip = int(lptr - text_buf);
         copy_typed(buf, size_t(size), extcom);
         mode = MODE_ONE_DONE;
+        game_to_keep = true;
         blank_controls(buf);
         blank_quotes(buf);
         log_printf("\nREPLY: %s\n", buf);
@@ -347,7 +350,6 @@ void get_input(char *buf, int size) {
         if (mode == MODE_BROWSER) {
             // 9. The browser.
             outbuf(0);
-            if (autosave_due) value[0] = autosave();
             browser_read(buf, size, browser_timeout);
         } else if (!quitting || end_pause) {
             // 10. The console.
@@ -382,4 +384,5 @@ void get_input(char *buf, int size) {
     log_printf("\nREPLY: %s\n", buf);
     // 15.
     empty_prompt();
+    if (!query_flag) game_to_keep = true;
 }

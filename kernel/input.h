@@ -35,6 +35,11 @@ void get_input(char *buf, int size);
 // boundary, what the game said again on its way there is dropped when it
 // only repeats the end of that turn.
 void resume_shown();
+// Whether the run has a game to keep: one resumed, or one in which a
+// command has been read (a start sets it false). Before that a new game has
+// only said how it opens, which the next start says again: kept, it would
+// be resumed as an unfinished game that then calls itself new.
+extern bool game_to_keep;
 // The last line read as it was typed, before its quotes became blanks.
 extern char typed_line[COMLINE_SIZE];
 void close_files();

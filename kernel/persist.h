@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "image.h"
 #include "services.h"
@@ -66,6 +67,10 @@ extern int edptr;
 // the journal (INT_MAX: none).
 extern int journal_changed_from;
 void save_changes();
+// The changes of the live image that no command has recorded yet (made
+// while a question is pending, by a command that is no step, ...), as
+// journal records against the reference; empty while the journal is off.
+void pending_changes(std::vector<unsigned char> &out);
 void journal_clear();  // both positions back to just after the head
 void undo();
 void redo();

@@ -160,6 +160,9 @@ static void strip_others(int dir_fd, bool spare_writable) {
         return;
     }
     while (dirent *e = readdir(d)) {
+        // Lock files are passed over, not tightened, when others could have
+        // opened them (hold_lock).
+        if (strncmp(e->d_name, LOCK_NAME, strlen(LOCK_NAME)) == 0) continue;
         if (fstatat(dir_fd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
         const bool spared = spare_writable && (st.st_mode & 022);
         if (S_ISREG(st.st_mode) && st.st_uid == me && (st.st_mode & 077) && !spared)
@@ -199,83 +202,63 @@ void make_private(const char *dir) {
     strip_others_at(real, true);
 }
 
-static bool same_file(const struct stat &a, const struct stat &b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
-
-// The lock file `was`, as it was found at `path`, replaced by a new file
-// made 0600 (never through a link): its open descriptor, or -1 when it was
-// not replaced.
-static int replace_lock_file(const char *path, const struct stat &was) {
-    struct stat now;
-    if (lstat(path, &now) != 0 || !same_file(now, was) || unlink(path) != 0) return -1;
-    return open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
-}
-
-// Two starts at once must not both look at a lax lock file, both replace
-// it and each lock a file of its own: the look, the replacement and the
-// lock are made one step by a lock on the directory itself, held across
-// them (every start takes it). No other account can open the player's
-// private directory to hold that lock; where one could (a directory
-// others may read), a start that cannot have it within two seconds goes
-// on without it.
-static int lock_steps(int dir_fd) {
-    if (dir_fd < 0) return -1;
-    for (int waited = 0; waited < 2000; waited += 10) {
-        if (flock(dir_fd, LOCK_EX | LOCK_NB) == 0) return dir_fd;
-        if (errno != EWOULDBLOCK && errno != EINTR) break;
-        sleep_ms(10);
-    }
-    close(dir_fd);
-    return -1;
-}
-
-// Opens and locks the lock file at path, replacing it first when `lax`
-// gives it as found: its descriptor; -2 when another process holds the
-// lock; -1 when it could not be taken.
-static int take_lock(const char *path, const struct stat *lax) {
+// Opens and locks the lock file at path: its descriptor; -2 when another
+// process holds the lock; -1 when it could not be taken.
+static int take_lock(const char *path) {
     // Opened for writing: only the player can, so no one else can take the
     // lock. Not through a link, and never waiting on a pipe put there.
-    int fd = lax ? replace_lock_file(path, *lax) : -1;
-    if (fd < 0) fd = open(path, O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    int fd = open(path, O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
     if (fd < 0) return -1;
     struct stat st;
     if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != geteuid()) {
         close(fd);
+        errno = EPERM;
         return -1;
     }
-    if (st.st_mode & 077) fchmod(fd, st.st_mode & 07700);
     if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
         int err = errno;
         close(fd);
+        errno = err;
         return err == EWOULDBLOCK ? -2 : -1;
     }
-    // The lock holds while the name still gives the file locked.
-    struct stat now;
-    if (lstat(path, &now) == 0 && same_file(now, st)) return fd;
-    close(fd);
-    return -1;
+    return fd;
+}
+
+// Whether what stands at a lock name (lstat's st) is a lock file that only
+// the player could ever have opened: a plain file of the player's, closed
+// to others. Anything else (a lock file an earlier version left open to
+// all, another account's file, a link, a folder, a pipe) may be held open,
+// and locked, by another account's process however it is changed now.
+static bool own_lock_file(const struct stat &st) {
+    return S_ISREG(st.st_mode) && st.st_uid == geteuid() && (st.st_mode & 077) == 0;
 }
 
 int hold_lock(const char *dir) {
     static int held = -1;
     if (held >= 0) close(held);
     held = -1;
-    char path[PATH_SIZE];
-    if (snprintf(path, sizeof path, "%s/%s", dir, LOCK_NAME) >= int(sizeof path)) return -1;
-    const int steps = lock_steps(open(dir, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    // A lock file that others could open (one an earlier version left open
-    // to all, or one not the player's) may be open in another account's
-    // process, which can hold its lock however its mode is tightened
-    // afterwards: it is replaced rather than tightened. Looked at before
-    // make_private tightens it.
-    struct stat was;
-    const bool lax = lstat(path, &was) == 0 && S_ISREG(was.st_mode) &&
-                     (was.st_uid != geteuid() || (was.st_mode & 077) != 0);
     make_private(dir);
-    int fd = -1;
-    for (int tries = 0; tries < 3 && fd == -1; tries++) fd = take_lock(path, lax && tries == 0 ? &was : nullptr);
-    if (steps >= 0) close(steps);  // lets go of the directory's lock
-    if (fd >= 0) held = fd;
-    return fd >= 0 ? 0 : fd == -2 ? 1 : -1;
+    // The lock is on the first of the lock names that is free or holds the
+    // player's own lock file. What stands at a name before it is passed
+    // over, never changed or removed: so every start finds the same name,
+    // and starts at once lock the same file.
+    constexpr int NAMES = 10;
+    for (int k = 1; k <= NAMES; k++) {
+        char path[PATH_SIZE];
+        const int n = k == 1 ? snprintf(path, sizeof path, "%s/%s", dir, LOCK_NAME)
+                             : snprintf(path, sizeof path, "%s/%s-%d", dir, LOCK_NAME, k);
+        if (n >= int(sizeof path)) return -1;
+        struct stat st;
+        if (lstat(path, &st) == 0 && !own_lock_file(st)) continue;
+        const int fd = take_lock(path);
+        if (fd >= 0) {
+            held = fd;
+            return 0;
+        }
+        return fd == -2 ? 1 : -1;
+    }
+    errno = EEXIST;
+    return -1;
 }
 
 int64_t now_seconds() { return int64_t(time(nullptr)); }

@@ -60,12 +60,12 @@ void make_private(const char *dir);
 // Makes the game directory `dir` private (make_private) and takes an
 // advisory lock on its lock file, made 0600 and opened for writing (never
 // through a link), held while the process lives: the system lets it go when
-// the process ends, however it ends, so no lock outlives its game. A lock
-// file found open to others or not the player's is replaced by a new one
-// first; starts at once take turns at this, under a short lock on the
-// directory itself, so that no two of them lock files of their own. A
-// second call lets go of the first lock. 0 held; 1 another process holds
-// it; -1 it could not be taken.
+// the process ends, however it ends, so no lock outlives its game. Whatever
+// else stands at the lock file's name (a lock file found open to others or
+// not the player's, a link, a pipe, a folder) is passed over, left as it
+// is, for the next of a few names (".lock-2" and on), the same for every
+// start. A second call lets go of the first lock. 0 held; 1 another process
+// holds it; -1 it could not be taken (errno tells why).
 int hold_lock(const char *dir);
 int64_t now_seconds();
 struct clock_fields {

@@ -41,6 +41,7 @@ void kernel_reset() {
     // The input: no line read, no command kept, no files.
     command_reset();
     query_flag = 0;
+    game_to_keep = true;  // a case plays a game under way (a start sets it false)
     log_file = nullptr;
     com_file = nullptr;
 }

@@ -54,19 +54,24 @@ int write_whole(const char *path, const unsigned char *bytes, size_t len, bool s
     if (fd < 0) return -1;
     FILE *f = fdopen(fd, "wb");
     if (!f) {
+        const int err = errno;
         close(fd);
         unlink(tmp);
+        errno = err;
         return -1;
     }
-    bool ok = fwrite(bytes, 1, len, f) == len;
-    ok = fflush(f) == 0 && ok;
-    if (sync) ok = fsync(fileno(f)) == 0 && ok;
-    ok = fclose(f) == 0 && ok;
-    if (ok && rename(tmp, path) == 0) {
+    // The first failure's error number is the one told.
+    int err = fwrite(bytes, 1, len, f) == len ? 0 : errno;
+    if (fflush(f) != 0 && !err) err = errno;
+    if (sync && fsync(fileno(f)) != 0 && !err) err = errno;
+    if (fclose(f) != 0 && !err) err = errno;
+    if (!err && rename(tmp, path) == 0) {
         if (sync) sync_dir_of(path);  // the rename itself reaches the disk
         return 0;
     }
+    if (!err) err = errno;
     unlink(tmp);
+    errno = err ? err : EIO;
     return -1;
 }
 
@@ -75,24 +80,56 @@ void sibling_name(char *out, size_t size, const char *ext) { file_beside(out, si
 // The journal file beside a saved game: its name with "orh" for "orv".
 static void journal_name(char (&out)[FILE_NAME_SIZE]) { sibling_name(out, "orh"); }
 
-// A name a player may give a saved game: a letter or digit, then letters,
-// digits and the marks "-", "_", "." and "+" (bytes above 127 count as
-// letters). Nothing else, so that a typed name never reaches another
-// directory, a hidden file or the autosave's own files.
-static bool plain_name(const char *name, size_t n) {
-    auto letter = [](unsigned char c) { return isalnum(c) || c >= 0x80; };
-    if (n == 0 || !letter((unsigned char)name[0])) return false;
-    for (size_t i = 1; i < n; i++) {
-        unsigned char c = (unsigned char)name[i];
-        if (!letter(c) && !strchr("-_.+", c)) return false;
+// The length of the letter (a character of another script, in UTF-8) at
+// s, of at most n bytes; 0 when it is none: bytes that are no UTF-8, a
+// control, or one of the characters that show nothing or turn the text
+// about (spaces, joiners, direction marks, selectors and the like), which
+// would make a name that looks like another.
+static size_t other_letter(const unsigned char *s, size_t n) {
+    const size_t len = s[0] >= 0xF0 && s[0] <= 0xF4 ? 4 : s[0] >= 0xE0 ? 3 : s[0] >= 0xC2 ? 2 : 0;
+    if (len == 0 || s[0] >= 0xF5 || len > n) return 0;
+    uint32_t c = s[0] & (0x7F >> len);
+    for (size_t i = 1; i < len; i++) {
+        if ((s[i] & 0xC0) != 0x80) return 0;
+        c = c << 6 | (s[i] & 0x3F);
     }
-    return true;
+    static const uint32_t min_of[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (c < min_of[len] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return 0;  // overlong or no character
+    static const uint32_t unseen[][2] = {
+        {0x80, 0xA0},     {0xAD, 0xAD},     {0x34F, 0x34F},   {0x61C, 0x61C},   {0x115F, 0x1160},
+        {0x17B4, 0x17B5}, {0x180B, 0x180F}, {0x2000, 0x200F}, {0x2028, 0x202F}, {0x205F, 0x206F},
+        {0x3000, 0x3000}, {0x3164, 0x3164}, {0xD800, 0xF8FF}, {0xFE00, 0xFE0F}, {0xFEFF, 0xFEFF},
+        {0xFFF0, 0xFFFF}, {0xE0000, 0x10FFFF}};
+    for (const auto &r : unseen)
+        if (c >= r[0] && c <= r[1]) return 0;
+    if ((c & 0xFFFE) == 0xFFFE) return 0;
+    return len;
+}
+
+// Whether a name is one a player may give a saved game: a letter or digit,
+// then letters, digits and the marks "-", "_", "." and "+" (letters of
+// other scripts included). Nothing else, so that a typed name never reaches
+// another directory, a hidden file or the autosave's own files, nor looks
+// like another name. 0 when it may; else why not: NAME_PATH, NAME_START,
+// NAME_CHARACTER.
+enum { NAME_PATH = 1, NAME_START, NAME_CHARACTER };
+static int name_fault(const char *name, size_t n) {
+    const auto *s = reinterpret_cast<const unsigned char *>(name);
+    if (n == 0) return NAME_START;
+    if (memchr(name, '/', n) || memchr(name, '\\', n)) return NAME_PATH;
+    for (size_t i = 0; i < n;) {
+        const size_t len = s[i] < 0x80 ? (isalnum(s[i]) || (i > 0 && strchr("-_.+", s[i])) ? 1 : 0)
+                                       : other_letter(s + i, n - i);
+        if (len == 0) return i == 0 && s[i] < 0x80 ? NAME_START : NAME_CHARACTER;
+        i += len;
+    }
+    return 0;
 }
 
 int make_name(const char *name, char *path, bool trusted) {
     const size_t n = name_bytes(name);
     path[0] = 0;
-    if (!trusted && !plain_name(name, n)) return 0;
+    if (!trusted && name_fault(name, n)) return 0;
     game_file_name(name, path);
     return 1;
 }
@@ -128,9 +165,9 @@ static int command_name(int code) {
     }
     typed_name = name;
     // The sets of files that an unreadable autosave is kept under are
-    // taken up by a restore, or deleted, by their own names.
+    // taken up by a restore by their own names (a delete of one is refused).
     if (make_name(name, save_name, code != SPECIAL_SAVE && kept_set_name(name))) return 0;
-    say(0, 3505, 0);
+    say(SAY_ARG, 3505, name_fault(name, name_bytes(name)) - 1);  // why, by the text's variant
     return -1;
 }
 
@@ -150,6 +187,8 @@ static bool words_after_name() {
     while (*p && isspace((unsigned char)*p)) p++;
     return *p && !strchr(";,", *p);
 }
+
+int kept_set_named() { return save_name[0] && kept_set_name(save_name) ? 1 : 0; }
 
 int save_name_refused() {
     more_words_typed = false;
@@ -199,10 +238,15 @@ int save_game(int code) {
     static unsigned char buf[SAVE_BYTES];
     uint32_t sum = build_game(buf, now_seconds());
     if (write_whole(save_name, buf, sizeof buf) != 0) {
-        if (errno == ENOSPC || errno == EDQUOT) {
-            for (const char *p = "\n(There is no room for the saved game: the disk is full.)\n"; *p; p++)
-                outbyte_raw((unsigned char)*p);
-        }
+        // Why, before the game says that it could not save.
+        const int err = errno;
+        char msg[PATH_SIZE + 160], dir[PATH_SIZE];
+        if (!getcwd(dir, sizeof dir)) snprintf(dir, sizeof dir, ".");
+        if (err == ENOSPC || err == EDQUOT)
+            snprintf(msg, sizeof msg, "\n(There is no room for the saved game: the disk is full.)\n");
+        else
+            snprintf(msg, sizeof msg, "\n(The saved game could not be written in %s: %s.)\n", dir, file_problem(err));
+        for (const char *p = msg; *p; p++) outbyte_raw((unsigned char)*p);
         return 1;
     }
     write_journal(sum);
@@ -221,6 +265,9 @@ int save_game(int code) {
 
 int delete_game() {
     if (command_name(SPECIAL_DELETE_SAVE) != 0) return 3;
+    // A kept set of an unreadable autosave's files is never deleted here:
+    // the game said it keeps them; the player may remove them by hand.
+    if (kept_set_name(save_name)) return 2;
     // A game saved by a newer version of this game is that version's to
     // take up: it is never deleted here, whatever answer led to the delete.
     if (FILE *f = read_game_file(save_name)) {
@@ -235,11 +282,6 @@ int delete_game() {
     char jname[FILE_NAME_SIZE];
     journal_name(jname);
     remove_file(jname);
-    if (kept_set_name(save_name)) {
-        // A kept set may hold its .orl alone.
-        sibling_name(jname, "orl");
-        if (unlink(jname) == 0) r = 0;
-    }
     return r;
 }
 
@@ -275,12 +317,13 @@ static bool field_playable(const state_image &s, int off) {
 }
 
 // Whether every state that undo and redo can reach through a journal from
-// the live image (one the game can be in), at each command boundary, is one
+// `at` (the state at its cursor, one the game can be in), at each command
+// boundary, is one
 // the game can be in: a journal that passes its checksum is still checked,
 // as the game is. From one boundary to the next only the values and
 // locations a command's records touch can change, so only those are looked
 // at again: the check costs what the journal holds, not an image a command.
-static bool journal_playable(const unsigned char *j, int len, int cursor) {
+static bool journal_playable(const unsigned char *j, int len, int cursor, const unsigned char *at_cursor) {
     static state_image s;
     unsigned char *b = image_bytes(s);
     auto record = [&](int at) { return j[at] << 8 | j[at + 1]; };
@@ -291,7 +334,7 @@ static bool journal_playable(const unsigned char *j, int len, int cursor) {
         touched.clear();
         return true;
     };
-    memcpy(b, image_bytes(IMAGE), IMAGE_SIZE);
+    memcpy(b, at_cursor, IMAGE_SIZE);
     for (int at = cursor - 8; at >= 0; at -= 4) {  // back to the head
         if (record(at) == 0) {
             if (!boundary()) return false;
@@ -301,7 +344,7 @@ static bool journal_playable(const unsigned char *j, int len, int cursor) {
         }
     }
     touched.clear();
-    memcpy(b, image_bytes(IMAGE), IMAGE_SIZE);
+    memcpy(b, at_cursor, IMAGE_SIZE);
     for (int at = cursor; at < len; at += 4) {  // on to the end of what can be done again
         if (record(at) == 0) {
             if (!boundary()) return false;
@@ -314,8 +357,8 @@ static bool journal_playable(const unsigned char *j, int len, int cursor) {
 }
 
 // The whole of a file, or false when it is missing, unreadable or larger
-// than any file of ours.
-bool slurp(const char *path, std::vector<unsigned char> &out) {
+// than `limit`.
+bool slurp(const char *path, std::vector<unsigned char> &out, size_t limit) {
     out.clear();
     FILE *f = read_game_file(path);
     if (!f) return false;
@@ -323,7 +366,7 @@ bool slurp(const char *path, std::vector<unsigned char> &out) {
     // without copying it over and over as it grows. A file larger than any
     // of ours is not read at all.
     struct stat st = {};
-    if (fstat(fileno(f), &st) == 0 && uint64_t(st.st_size) > READ_LIMIT) {
+    if (fstat(fileno(f), &st) == 0 && uint64_t(st.st_size) > limit) {
         fclose(f);
         errno = EFBIG;
         return false;
@@ -331,9 +374,8 @@ bool slurp(const char *path, std::vector<unsigned char> &out) {
     if (st.st_size > 0) out.reserve(size_t(st.st_size));
     unsigned char chunk[16384];
     size_t n;
-    while ((n = fread(chunk, 1, sizeof chunk, f)) > 0 && out.size() <= READ_LIMIT)
-        out.insert(out.end(), chunk, chunk + n);
-    const int err = ferror(f) ? EIO : out.size() > READ_LIMIT ? EFBIG : 0;
+    while ((n = fread(chunk, 1, sizeof chunk, f)) > 0 && out.size() <= limit) out.insert(out.end(), chunk, chunk + n);
+    const int err = ferror(f) ? EIO : out.size() > limit ? EFBIG : 0;
     fclose(f);
     errno = err;
     return err == 0;
@@ -356,20 +398,54 @@ bool old_journal(const std::vector<unsigned char> &f, uint32_t sum, std::vector<
 
 // Reads the journal beside a restored game, in either form. A journal that
 // fails its checksum or its checks, or a log without an entry for this
-// game, is dropped; the restore stands either way.
-static void read_journal(uint32_t sum, bool older) {
+// game, is dropped; the restore stands either way. `pending`: the changes
+// made since the journal's last command (a resumed autosave's), which the
+// state at its cursor is without.
+// A journal there that could not be taken up with its game is told: the
+// undo history is lost with it.
+static void tell_journal_dropped(const char *why) {
+    char msg[512];
+    snprintf(msg, sizeof msg,
+             "\n(The record of your moves for undo kept with this game could not be read: %s. The game is taken up "
+             "without it: undo does not reach back past this point.)\n",
+             why);
+    for (const char *p = msg; *p; p++) outbyte_raw((unsigned char)*p);
+}
+
+static void read_journal(uint32_t sum, bool older, const std::vector<unsigned char> &pending, bool autosave) {
     char jname[FILE_NAME_SIZE];
     journal_name(jname);
-    if (value[KV_UNDO_RESULT] < 0 || !path_exists(jname)) return;
+    if (value[KV_UNDO_RESULT] < 0 || !is_there(jname)) return;
+    if (older) {  // an older layout's journal is never read: the game's own starts afresh
+        journal_clear();
+        return;
+    }
     std::vector<unsigned char> f, j;
     int cursor = 0;
-    const bool found = !older && slurp(jname, f) &&
-                       (is_log(f) ? logged_journal(f, sum, j, cursor) : old_journal(f, sum, j, cursor));
+    if (!slurp(jname, f)) {
+        const int err = errno;
+        // The autosave's log of another kind or size is kept aside, and
+        // told, by the next autosave.
+        const bool set_aside = autosave && (err == ELOOP || err == EISDIR || err == ENODEV || err == EFBIG);
+        journal_clear();
+        if (!set_aside) tell_journal_dropped(file_problem(err));
+        return;
+    }
+    const bool found = is_log(f) ? logged_journal(f, sum, j, cursor) : old_journal(f, sum, j, cursor);
     if (found && j.empty()) return;  // saved while no journal was kept: as if there were no file
     journal_clear();
+    static state_image at_cursor;
+    memcpy(image_bytes(at_cursor), image_bytes(IMAGE), IMAGE_SIZE);
+    unsigned char *c = image_bytes(at_cursor);
+    for (size_t at = 0; at + 4 <= pending.size(); at += 4) {
+        const int off = pending[at] << 8 | pending[at + 1];
+        if (off < IMAGE_SIZE) c[off] = pending[at + 2];
+    }
     if (!found || !journal_ok(j.data(), int(j.size()), cursor) ||
-        !journal_playable(j.data(), int(j.size()), cursor))
+        !journal_playable(j.data(), int(j.size()), cursor, c)) {
+        tell_journal_dropped("it is damaged, or it is not this game's");
         return;
+    }
     const int len = int(j.size());
     const int cap = (len + JOURNAL_CHUNK - 1) / JOURNAL_CHUNK * JOURNAL_CHUNK;
     unsigned char *buf = static_cast<unsigned char *>(malloc(size_t(cap)));
@@ -381,7 +457,7 @@ static void read_journal(uint32_t sum, bool older) {
     dptr = len;
     edptr = cursor;
     journal_changed_from = 0;
-    memcpy(image_bytes(intim), image_bytes(IMAGE), IMAGE_SIZE);
+    memcpy(image_bytes(intim), c, IMAGE_SIZE);
 }
 
 // The restore proper, once the file is open: its result code (0 restored,
@@ -397,8 +473,13 @@ static int read_game(FILE *f, int code, int *why) {
     game_time = got.time;
     memcpy(image_bytes(IMAGE), image_bytes(staged), IMAGE_SIZE);
     if (code == SPECIAL_START_RESTORE) value[KV_QUESTION] = 2;
-    read_journal(got.sum, got.older);
+    // A resumed autosave first: its copy keeps the changes not yet in its
+    // journal, the transcript of its turn and the command a pending
+    // question may bring back.
+    static const std::vector<unsigned char> none;
     if (code == SPECIAL_AUTORESTORE) resume_transcript(got.sum);
+    read_journal(got.sum, got.older, code == SPECIAL_AUTORESTORE ? resumed_pending() : none,
+                 code == SPECIAL_AUTORESTORE);
     return 0;
 }
 

@@ -10,7 +10,17 @@
 
 #include "image.h"
 
-constexpr size_t READ_LIMIT = size_t(1) << 28;  // no file of ours is larger
+// The bounds of what the game writes. The undo journal keeps at most
+// JOURNAL_LIMIT bytes (the oldest commands go first); a journal file, the
+// autosave's log of it or the older form beside a saved game, is never
+// larger than JOURNAL_READ_LIMIT (the log holds one journal and at most
+// one more entry of it, and a slack); an autosave copy, a game with its
+// trailer, never larger than COPY_READ_LIMIT (the transcript kept is cut
+// at TRANSCRIPT_LIMIT). A file past its bound is no file of the game's.
+constexpr int JOURNAL_LIMIT = 4 << 20;
+constexpr size_t JOURNAL_READ_LIMIT = 2 * size_t(JOURNAL_LIMIT) + (size_t(128) << 10);
+constexpr size_t TRANSCRIPT_LIMIT = size_t(256) << 10;
+constexpr size_t COPY_READ_LIMIT = SAVE_BYTES + TRANSCRIPT_LIMIT + (size_t(256) << 10);
 
 // save.cpp
 // save_name := the file of the autosave (autoname's); with as_word the name
@@ -25,8 +35,8 @@ void sibling_name(char (&out)[N], const char *ext) {
     sibling_name(out, N, ext);
 }
 // The whole of a file; false when it is missing, unreadable or larger than
-// any file of ours.
-bool slurp(const char *path, std::vector<unsigned char> &out);
+// `limit` (errno EFBIG).
+bool slurp(const char *path, std::vector<unsigned char> &out, size_t limit = JOURNAL_READ_LIMIT);
 // A journal file in the form saved games keep, checked against the checksum
 // of its game: its journal and cursor, or false.
 bool old_journal(const std::vector<unsigned char> &f, uint32_t sum, std::vector<unsigned char> &journal,
@@ -46,6 +56,10 @@ bool autosave_copy_first();
 // After a resume: the transcript that goes with the game whose checksum is
 // key becomes autosave_transcript().
 void resume_transcript(uint32_t key);
+// ... and the changes that its game holds beyond its journal's last
+// command (journal records), which the state at the journal's cursor is
+// without.
+const std::vector<unsigned char> &resumed_pending();
 // When neither copy of the autosave can be read: its files are renamed to
 // a name of their own (never the autosave's), and the player is told why
 // (`why`, an unreadable reason) and under what name they are kept.

@@ -47,5 +47,9 @@ void redo();
 // Before the save word asks anything: when the command's second word
 // cannot name a saved game, says why (text 3505) and returns 1.
 int save_name_refused();
+// Whether the last save, restore or delete command named a kept set of an
+// unreadable autosave's files ("_zendry-unread" and the like): such a game
+// is never deleted or written over by the game.
+int kept_set_named();
 // Runs special operation `code`; most report their result in *variable.
 int special(int code, int32_t *variable);

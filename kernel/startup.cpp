@@ -2,6 +2,7 @@
 // that runs the game's REPEAT chain once per turn, and shut-down.
 #include "startup.h"
 
+#include <cerrno>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
@@ -123,15 +124,23 @@ void gothere() {
 // One game at a time in a game directory: a second program started on it
 // would resume the same autosave, and whichever wrote last would wipe out
 // the other's play. The lock is held until the program ends; a second start
-// says so and ends before it touches any file.
+// says so and ends before it touches any file. A lock that cannot be had
+// (a folder the game cannot write in) is told, and play goes on.
 static void claim_game_dir() {
-    if (hold_lock(".") != 1) return;  // held, or no lock to be had here: play on
+    const int held = hold_lock(".");
+    if (held == 0) return;
+    const int err = errno;
     char dir[PATH_SIZE];
     if (current_dir(dir, sizeof dir) != 0) snprintf(dir, sizeof dir, ".");
-    printf("The game is already running in %s (in another window or program): go back to it, or end it "
-           "before starting it again.\n",
-           dir);
-    fablet_exit(1);
+    if (held == 1) {
+        printf("The game is already running in %s (in another window or program): go back to it, or end it "
+               "before starting it again.\n",
+               dir);
+        fablet_exit(1);
+    }
+    printf("(The game can't make sure that it runs only once in %s: its lock can't be made there (%s). Don't "
+           "start it a second time there while it runs.)\n",
+           dir, err == EEXIST ? "every name for it is taken" : file_problem(err));
 }
 
 // The command file's first line gives the seed of the main sequence.
@@ -162,26 +171,42 @@ static void open_command_file() {
 // A log name set here comes from the command line (-l, -x or the bare
 // argument after the saved game) or from a LOG line that chose one; the
 // configuration's "N" never cancels a name the command line gave.
-// A log the game makes is the player's alone (0600), as every file of the
-// game is, wherever it is named. A log file that is there already and is
-// not the player's, or that others can read or write, is refused and the
-// player told: another account could have made it so, and read every
-// command from it (one open to others may already be open in another
-// account's process, so tightening its mode would not do).
+// The log is opened as the game's other files are: only a plain file,
+// never through a link (which another account could have pointed at a file
+// of the player's, or at a place of its own choosing), and never waiting on
+// a pipe. A log the game makes is the player's alone (0600), wherever it is
+// named; one that is there already and is not the player's, or that others
+// can read or write, is refused too: another account could have made it
+// so, and read every command from it (one open to others may already be
+// open in another account's process, so tightening its mode would not do).
+// Each refusal is told to the player, and the game plays without a log.
 static void open_log() {
     if (!log_path[0]) return;
     int fresh = conf[CONF_LOG] && strcmp(conf[CONF_LOG], "w") == 0;
-    const int fd = open(log_path, O_CREAT | O_CLOEXEC | (fresh ? O_WRONLY : O_RDWR | O_APPEND), 0600);
-    struct stat st;
-    if (fd >= 0 && fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
-        (st.st_uid != geteuid() || (st.st_mode & 077) != 0)) {
-        close(fd);
-        printf("(The log file %s is not kept: %s, and the log is the player's alone. Name another file, or "
-               "make this one yours alone.)\n",
-               log_path, st.st_uid != geteuid() ? "it belongs to another account" : "other accounts can open it");
+    const int how = fresh ? O_WRONLY : O_RDWR | O_APPEND;
+    const int fd = open(log_path, how | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
+    const int err = fd < 0 ? (errno == ENXIO ? ENODEV : errno) : 0;
+    struct stat st = {};
+    const char *why = nullptr;
+    if (fd < 0 && (err == ELOOP || err == EISDIR || err == ENODEV))
+        why = file_problem(err);
+    else if (fd >= 0 && fstat(fd, &st) == 0 && !S_ISREG(st.st_mode))
+        why = file_problem(S_ISDIR(st.st_mode) ? EISDIR : ENODEV);
+    else if (fd >= 0 && st.st_uid != geteuid())
+        why = "it belongs to another account";
+    else if (fd >= 0 && (st.st_mode & 077) != 0)
+        why = "other accounts can open it";
+    if (why) {
+        if (fd >= 0) close(fd);
+        printf("(The log file %s is not kept: %s, and the log is only ever a plain file of the player's alone. Name "
+               "another file, or make this one a plain file yours alone.)\n",
+               log_path, why);
         return;
     }
-    if (fd >= 0 && fresh) (void)!ftruncate(fd, 0);
+    if (fd >= 0) {
+        fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+        if (fresh) (void)!ftruncate(fd, 0);
+    }
     log_file = fd >= 0 ? fdopen(fd, fresh ? "wb" : "ab+") : nullptr;
     if (!log_file) {
         if (fd >= 0) close(fd);
@@ -215,6 +240,7 @@ static void replay_transcript() {
 
 int fablet_main(int argc, char **argv) {
     // 1. Buffers.
+    game_to_keep = false;
     text_setup();
     outbyte('\n');
     loop = 0;
@@ -258,13 +284,12 @@ int fablet_main(int argc, char **argv) {
     value[KV_HERE] = 195;
     value[KV_THERE] = 195;
     value[0] = 0;
-    // 18. INIT.
-    if (mode != MODE_ONE_COMMAND) {
-        do {
-            loop = 0;
-            procs[1]();
-        } while (loop > 1);
-    }
+    // 18. INIT, in every mode: a start that finds nothing to resume (a
+    // one-command start among them) plays a new game, set up as any other.
+    do {
+        loop = 0;
+        procs[1]();
+    } while (loop > 1);
     // 19. Resume the autosave.
     int named = dump_name && *dump_name;
     const ptrdiff_t before_resume = lptr - text_buf;

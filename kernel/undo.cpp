@@ -9,10 +9,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "image.h"
 #include "input.h"
 #include "persist.h"
+#include "savefile.h"
 #include "startup.h"
 #include "state.h"
 
@@ -28,10 +30,13 @@ constexpr int UNDO_SHORT = 5;
 constexpr int UNDO_INVENTORY = 6;
 constexpr int UNDO_BAD_COUNT = 7;
 
-// Bytes never recorded: every command rewrites the words and their count.
+// Bytes never recorded: every command rewrites the words and their count,
+// and the status word is the scratch value of every condition (a resume
+// leaves its result there, an autosave -1): a change to it alone is no
+// step that undo could take back.
 static bool excluded(int j) {
     int v = j / 4;
-    return j < 4 * NVALUES && (v == KV_ARG1 || v == KV_ARG2 || v == KV_COMMAND_STATUS);
+    return j < 4 * NVALUES && (v == 0 || v == KV_ARG1 || v == KV_ARG2 || v == KV_COMMAND_STATUS);
 }
 
 static void take_reference() { memcpy(image_bytes(intim), image_bytes(IMAGE), IMAGE_SIZE); }
@@ -40,6 +45,22 @@ void journal_clear() {
     if (!diffs) return;
     dptr = edptr = 4;
     if (journal_changed_from > 4) journal_changed_from = 4;
+}
+
+// Keeps the journal within its bound: the oldest commands go, down to
+// three quarters of it, so that this happens once in many commands (each
+// time the autosave writes its log of the journal afresh).
+static void drop_oldest() {
+    const int want = dptr - JOURNAL_LIMIT / 4 * 3;
+    int cut = 4;
+    while (cut - 4 < want && cut < edptr) {
+        while (diffs[cut] | diffs[cut + 1]) cut += 4;
+        cut += 4;  // past the command's terminator
+    }
+    memmove(diffs + 4, diffs + cut, size_t(dptr - cut));
+    dptr -= cut - 4;
+    edptr -= cut - 4;
+    journal_changed_from = 0;
 }
 
 void save_changes() {
@@ -101,11 +122,24 @@ void save_changes() {
         dptr += 4;
         edptr = dptr;
         if (journal_changed_from > start) journal_changed_from = start;
+        if (dptr > JOURNAL_LIMIT) drop_oldest();
     }
     for (int k = 0; k < nchanged; k++) {
         const int w = changed[k];
         memcpy(ref + w, live + w, size_t(IMAGE_SIZE - w < BLOCK ? IMAGE_SIZE - w : BLOCK));
     }
+}
+
+void pending_changes(std::vector<unsigned char> &out) {
+    out.clear();
+    if (!diffs || value[KV_UNDO_RESULT] < 0) return;
+    const unsigned char *live = image_bytes(IMAGE), *ref = image_bytes(intim);
+    each_changed_block(live, ref, [&](int w, int n) {
+        for (int j = w; j < w + n; j++) {
+            if (live[j] == ref[j] || excluded(j)) continue;
+            out.insert(out.end(), {(unsigned char)(j >> 8), (unsigned char)(j & 0xFF), ref[j], live[j]});
+        }
+    });
 }
 
 void inv_check() {

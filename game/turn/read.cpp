@@ -436,7 +436,7 @@ constexpr row ROUTES[] = {
             first(),
                 group(accept),
                     tell(3419),
-                    set_flag(VAR_UNDO_RESULT, 4),
+                    set_flag(VAR_UNDO_RESULT, VFLAG_UNDO_RESULT_ON),
                     step(command_back),
                     step(undo_again),
                 end(),

@@ -39,9 +39,9 @@ int p742() {
 
 // Word 726 ("restore"): restores a saved game by name (a bare word lists them first); a game saved
 // minutes ago asks before it is taken up, a missing one costs no turn, a damaged one may be
-// deleted.
+// deleted (a kept game never is).
 int p715() {
-    frame<2> f;  // locals: 0 what the restore found, 1 the minutes the game has been played
+    frame<3> f;  // locals: 0 what the restore found, 1 the minutes the game has been played, 2 undo was on
     if (cond(words() <= 1)) {
         p928();  // the listing; with exactly one saved game it goes on to restore it
         if (loop) return 0;
@@ -56,12 +56,19 @@ int p715() {
     value[VAR_COMMAND_STATUS] = 2;
     hold_ref(VAR_PROMPT_TEXT, 1266);
     input_store('S', &value[VAR_PROMPT_TEXT]);
+    if (cond(bitest(VAR_UNDO_RESULT, VFLAG_UNDO_RESULT_ON))) f.lvals[2] = 1;
     special(SPECIAL_RESTORE, &f.lvals[0]);
     if (cond(f.lvals[0] == 3)) {  // no name: the kernel has said so
         loop = 1;
         return 0;
     }
     if (cond(f.lvals[0] == 0)) {
+        // The undo switch is the player's, not the saved game's: switched
+        // on, it stays on in a game saved with it off.
+        if (cond(f.lvals[2] == 1)) {
+            bitmod('s', VAR_UNDO_RESULT, VFLAG_UNDO_RESULT_ON);
+            if (cond(value[VAR_UNDO_RESULT] < 0)) value[VAR_UNDO_RESULT] = 0;
+        }
         special(SPECIAL_PLAY_MINUTES, &f.lvals[1]);
         if (cond(f.lvals[1] >= 5)) {
             p716();
@@ -89,8 +96,14 @@ int p715() {
         return 0;
     }
     // A damaged file or one of another version: the game from before the
-    // attempt comes back, and the player may have the file deleted.
+    // attempt comes back, and the player may have the file deleted; a kept
+    // game (an unreadable autosave's) stays as it is, and is said to.
     special(SPECIAL_UNDO_RESTORE, &value[VAR_STATUS_WORD]);
+    if (cond(kept_set_named())) {
+        value[VAR_QUESTION] = Q_NONE;
+        say_stop_variant(1546, 1);
+        return 0;
+    }
     value[VAR_QUESTION] = Q_DELETE_BAD_SAVE;
     say_stop(1546);
     return 0;

@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr int UNDO_ON = 4;  // flag of VAR_UNDO_RESULT: the player has switched undo on
 
 // The layout words work only in the console; in the browser the page lays
 // out the text itself, and the word is refused naming it as typed. The
@@ -162,7 +161,7 @@ int p871() {
         hold_ref(VAR_ARG2, WORD_OFF);
     else if (cond(arg2() == PARSE_UNKNOWN).AND(typed("all")))
         hold_ref(VAR_ARG2, OBJ_ALL);
-    if (cond(has(WORD_ON)).AND(bitest(VAR_UNDO_RESULT, UNDO_ON))) {
+    if (cond(has(WORD_ON)).AND(bitest(VAR_UNDO_RESULT, VFLAG_UNDO_RESULT_ON))) {
         say_stop(3420);
         return 0;
     }
@@ -175,7 +174,7 @@ int p871() {
         hold_ref(VAR_ARG1, WORD_REDO);
         hold_ref(VAR_ARG2, OBJ_ALL);
     }
-    if (cond(!bitest(VAR_UNDO_RESULT, UNDO_ON))) {
+    if (cond(!bitest(VAR_UNDO_RESULT, VFLAG_UNDO_RESULT_ON))) {
         value[VAR_QUESTION] = Q_UNDO_ENABLE;
         say(0, 3413, 0);
         say(0, 3415, 0);
@@ -188,7 +187,7 @@ int p871() {
     set('L', 0, 'v', VAR_HERE, f);
     set('L', 1, 'e', VAR_TURNS, f);
     set('L', 2, 'e', VAR_UNDO_RESULT, f);
-    if (cond(bitest(VAR_UNDO_RESULT, UNDO_ON))) lbitmod('s', 2, UNDO_ON, f);
+    if (cond(bitest(VAR_UNDO_RESULT, VFLAG_UNDO_RESULT_ON))) lbitmod('s', 2, VFLAG_UNDO_RESULT_ON, f);
     set('L', OBJ_ALL, 'e', VAR_PENALTY_POINTS, f);
 
     if (cond(has(WORD_UNDO))) {
@@ -208,7 +207,7 @@ int p871() {
         set('V', VAR_PENALTY_POINTS, 'l', 3, f);
         set('V', VAR_TURNS, 'l', 1, f);
         set('V', VAR_UNDO_RESULT, 'l', 2, f);
-        if (cond(lbitest(2, UNDO_ON, f))) bitmod('s', VAR_UNDO_RESULT, UNDO_ON);
+        if (cond(lbitest(2, VFLAG_UNDO_RESULT_ON, f))) bitmod('s', VAR_UNDO_RESULT, VFLAG_UNDO_RESULT_ON);
         value[VAR_RESULT] = 0;
         if (cond(here() != f.lvals[0])) value[VAR_RESULT] += 1;
         if (cond(bitest(VAR_UNDO_RESULT, VFLAG_UNDO_RESULT_INVENTORY))) value[VAR_RESULT] += 2;

@@ -898,7 +898,7 @@ TEST_F(Beyond, LooksAnswerAsTheyDescribe) {
         {PLACE_INNER_HALL, "examine stone", {STOP, 3169, 0}},
         {PLACE_OUTER_HALL, "examine stone", {STOP, 3166, 0}},
         {PLACE_PRECIPICE, "examine water", {STOP, 2047, 0}},
-        {PLACE_PRECIPICE, "touch water", {TYPED, 1879, VAR_ARG2}},
+        {PLACE_PRECIPICE, "touch water", {TYPED, 3278, VAR_ARG2}},
         {PLACE_GLIMMER_APPROACH, "examine hall", {STOP_ARG, 2903, WORD_HALL}},
         {PLACE_WHISPER_CHAMBER, "examine opening", {STOP_ARG, 2903, WORD_OPENING}},
         {PLACE_FORK_CHAMBER, "examine passage", {STOP_ARG, 2902, WORD_PASSAGE}},

@@ -293,7 +293,7 @@ TEST_F(Chests, CrosswaysRows) {
     check_place(PLACE_CROSSWAYS, {
         {nullptr, line({WORD_LOOK, WORD_HOLE}), PLACE_CROSSWAYS, {{STOP, 3436, 0}}},
         {nullptr, line({WORD_IN, WORD_HOLE}), PLACE_CROSSWAYS, {{STOP, 3436, 0}}},
-        {nullptr, line({WORD_TAKE, WORD_HOLE}), PLACE_CROSSWAYS, {{TYPED, 3065, VAR_ARG2}}, 1, 1},
+        {nullptr, line({WORD_TAKE, WORD_HOLE}), PLACE_CROSSWAYS, {{TYPED, 3270, VAR_ARG2}}, 1, 1},
         {nullptr, line({WORD_HOLE}), PLACE_CROSSWAYS, {{STOP, 1403, 0}}, 1, 1},
         {nullptr, line({WORD_LOOK, OBJ_LIQUID_1}), PLACE_CROSSWAYS, {{STOP, 2605, 0}}},
         {nullptr, line({WORD_LOOK, WORD_OUTCROP}), PLACE_CROSSWAYS, {{TYPED, 2037, VAR_ARG2}}},
@@ -335,7 +335,7 @@ TEST_F(Chests, LooksAnswerAsTheyDescribe) {
     expect_replies({
         {PLACE_DRAIN_PASSAGE, "examine roof", {STOP_ARG, 3529, 5}},
         {PLACE_DRAIN_PASSAGE, "examine water", {STOP_ARG, 3529, 6}},
-        {PLACE_DRAIN_PASSAGE, "touch water", {TYPED, 1879, VAR_ARG2}},
+        {PLACE_DRAIN_PASSAGE, "touch water", {TYPED, 3278, VAR_ARG2}},
         {PLACE_RECESS, "examine walls", {STOP, 2285, 0}},
         {PLACE_TIMEKEEPERS_ROOM, "examine stone", {STOP_ARG, 3529, 3}},
         {PLACE_SMALL_BEND, "examine stone", {STOP_ARG, 3529, 0}},

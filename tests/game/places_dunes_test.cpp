@@ -671,11 +671,11 @@ TEST_F(Dunes, TheCellsChangingLooksAnswer) {
         at_place(line({WORD_RUB, word}));
         EXPECT_EQ(marked(), mark) << here << " " << spelling(word);
     }
-    // A cave's roof touched: the verb's own reply, said by the place.
+    // A cave's roof touched: the verb's reply to a roof, said by the place.
     for (int cave : {PLACE_SAND_CAVE, PLACE_NORTH_WEST_DUNE_CAVE}) {
         fresh_world(cave);
         const outcome o = at_place(line({WORD_RUB, PLACE_WELL_HEAD}));
-        EXPECT_EQ(o.texts, (std::vector<said>{{TYPED, 1879, VAR_ARG2}})) << cave;
+        EXPECT_EQ(o.texts, (std::vector<said>{{TYPED, 3278, VAR_ARG2}})) << cave;
         EXPECT_EQ(o.draws, 1) << cave;
     }
 }

@@ -384,7 +384,7 @@ TEST_F(Hatch, UpperChamberAndWestLipRead) {
 TEST_F(Hatch, VerbsOnWhatTheLooksName) {
     expect_replies({
         {PLACE_BOLTHOLE, "read carvings", {STOP_ARG, 3253, 9}},
-        {PLACE_BOLTHOLE, "take carvings", {TYPED, 3065, VAR_ARG2}},
+        {PLACE_BOLTHOLE, "take carvings", {TYPED, 3270, VAR_ARG2}},
         {PLACE_BOLTHOLE, "examine roof", {STOP, 2898, 0}},
         {PLACE_CLEFT, "read carvings", {STOP_ARG, 3253, 9}},
         {PLACE_CARVINGS, "read walls", {STOP, 2112, 0}},

@@ -225,8 +225,8 @@ TEST_F(Labyrinth, NamedFeaturesAnswerALook) {
 // The gateway is no thing to carry off, from above or from below.
 TEST_F(Labyrinth, TheGatewayIsNotTaken) {
     expect_replies({
-        {PLACE_GATEWAY, "take gateway", {TYPED, 3065, VAR_ARG2}},
-        {PLACE_UNDERCROFT, "take gateway", {TYPED, 3065, VAR_ARG2}},
+        {PLACE_GATEWAY, "take gateway", {TYPED, 3270, VAR_ARG2}},
+        {PLACE_UNDERCROFT, "take gateway", {TYPED, 3270, VAR_ARG2}},
     });
 }
 

@@ -527,14 +527,14 @@ TEST_F(Ladder, NamedThingsAnswerExamine) {
 TEST_F(Ladder, LooksAnswerAsTheyDescribe) {
     expect_replies({
         {PLACE_SLUICE, "examine walls", {STOP_ARG, 3514, 3}},
-        {PLACE_SLUICE, "touch basin", {TYPED, 1879, VAR_ARG2}},
+        {PLACE_SLUICE, "touch basin", {TYPED, 3278, VAR_ARG2}},
         {PLACE_SIDE_CELL, "examine walls", {STOP_ARG, 3514, 9}},
         {PLACE_STAIR_FOOT, "examine walls", {STOP_ARG, 3514, 10}},
         {PLACE_ANTECHAMBER, "examine roof", {STOP, 3117, 0}},
         {PLACE_ANTECHAMBER, "examine passage", {STOP_ARG, 2902, WORD_PASSAGE}},
         {PLACE_LADDER_HALL, "examine passages", {STOP_ARG, 2902, WORD_PASSAGE}},
         {PLACE_LADDER_TOP, "examine hall", {STOP_ARG, 2903, WORD_HALL}},
-        {PLACE_BRINK_OF_DROP, "take water", {TYPED, 3065, VAR_ARG2}},
+        {PLACE_BRINK_OF_DROP, "take water", {TYPED, 3270, VAR_ARG2}},
         {PLACE_BRINK_OF_DROP, "examine rock", {STOP, 3085, 0}},
     });
     for (int k = 9; k <= 10; k++) EXPECT_FALSE(wording({SAY_ARG, 3514, k}).empty()) << k;

@@ -532,7 +532,7 @@ TEST_F(Pools, WhirlingCave) {
 
 TEST_F(Pools, QuietPocketAndDeadEndCell) {
     check_place(PLACE_QUIET_POCKET, {
-        {nullptr, line({WORD_CLIMB, WORD_ROCK}), PLACE_QUIET_POCKET, {{TYPED, 1703, VAR_ARG2}}, 1, 1},
+        {nullptr, line({WORD_CLIMB, WORD_ROCK}), PLACE_QUIET_POCKET, {{TYPED, 3271, VAR_ARG2}}, 1, 1},
         {nullptr, line({WORD_READ}), PLACE_QUIET_POCKET, {{STOP, 1813, 0}}},
         {nullptr, line({WORD_LOOK, WORD_ROCKFALL}), PLACE_QUIET_POCKET, {{STOP, 1813, 0}}},
         {nullptr, line({WORD_READ, OBJ_MARKS}), PLACE_QUIET_POCKET, {{STOP, 1813, 0}}},

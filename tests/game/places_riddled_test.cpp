@@ -735,7 +735,7 @@ TEST_F(Riddled, VerbsOnWhatTheLooksName) {
         {PLACE_RIDDLED_CAVERN, "examine roof", {STOP_ARG, 2934, 0}},
         {PLACE_SCRAWLED_CORNER, "read walls", {STOP, 3122, 0}},
         {PLACE_SCRAWLED_CORNER, "examine roof", {STOP, 3123, 0}},
-        {PLACE_SCRAWLED_CORNER, "climb rubble", {TYPED, 1703, VAR_ARG2}},
+        {PLACE_SCRAWLED_CORNER, "climb rubble", {TYPED, 3271, VAR_ARG2}},
         {PLACE_GLINT_GROTTO, "examine vein", {STOP, 2093, 0}},
         {PLACE_GLINT_GROTTO, "examine rock", {STOP, 2093, 0}},
         {PLACE_FIVE_WAYS, "examine wall", {STOP, 2961, 0}},
@@ -768,7 +768,7 @@ TEST_F(Riddled, VerbsOnWhatTheLooksName) {
 TEST_F(Riddled, SpilledOnGround) {
     fresh_world(PLACE_IRON_DOOR);
     bitmod('s', PLACE_IRON_DOOR, PFLAG_EXTRA_REMARK);
-    EXPECT_EQ(turn("take ground").texts, (std::vector<said>{{TYPED, 3065, VAR_ARG2}}));
+    EXPECT_EQ(turn("take ground").texts, (std::vector<said>{{TYPED, 3270, VAR_ARG2}}));
 }
 
 }  // namespace

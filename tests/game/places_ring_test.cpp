@@ -415,7 +415,7 @@ TEST_F(Ring, SanctumCounts) {
         {taken, line({WORD_OUT}), PLACE_SANCTUM, {{STOP, 2423, 0}}},
         {taken, line({WORD_BACK}), PLACE_SHRINE_LANDING, {}},
         {taken, line({WORD_LOOK, WORD_HOLE}), PLACE_SANCTUM, {{STOP_ARG, 1385, 3}}},
-        {taken, line({WORD_TAKE, OBJ_STEPS}), PLACE_SANCTUM, {{TYPED, 3065, VAR_ARG2}}, 1, 1},
+        {taken, line({WORD_TAKE, OBJ_STEPS}), PLACE_SANCTUM, {{TYPED, 3270, VAR_ARG2}}, 1, 1},
         {taken, line({WORD_LOOK, WORD_OPENING}), PLACE_SANCTUM, {{STOP_ARG, 1385, 3}}},
         {nullptr, line({WORD_GO, PLACE_SANCTUM}), PLACE_SANCTUM, {{TYPED, 2620, PLACE_SANCTUM}}},
         {nullptr, line({WORD_PUSH, WORD_WALL}), PLACE_SANCTUM, {{TYPED, 2493, VAR_ARG2}}},
@@ -602,12 +602,12 @@ TEST_F(Ring, LooksAnswerAsTheyDescribe) {
         {PLACE_CLIFF_PATH, "examine passage", {STOP_ARG, 2902, WORD_PASSAGE}},
         {PLACE_CLIFF_TOP, "examine crack", {STOP_ARG, 2903, WORD_CRACK}},
         {PLACE_ANNEXE_LANDING, "examine hall", {STOP_ARG, 2903, WORD_HALL}},
-        {PLACE_LOW_LANDING, "take water", {TYPED, 3065, VAR_ARG2}},
-        {PLACE_RING_WALK_547, "touch water", {TYPED, 1879, VAR_ARG2}},
-        {PLACE_FOOT_OF_FALLS, "search water", {TYPED, 1996, VAR_ARG2}},
+        {PLACE_LOW_LANDING, "take water", {TYPED, 3270, VAR_ARG2}},
+        {PLACE_RING_WALK_547, "touch water", {TYPED, 3278, VAR_ARG2}},
+        {PLACE_FOOT_OF_FALLS, "search water", {TYPED, 3279, VAR_ARG2}},
     });
     check_place(PLACE_LOW_LANDING, {
-        {nullptr, "follow water", PLACE_LOW_LANDING, {{SAY_ARGVAR | SAY_ARG, 1997, VAR_ARG1}, {TYPED, 1998, VAR_ARG2}}, 1, 1},
+        {nullptr, "follow water", PLACE_LOW_LANDING, {{TYPED, 3285, VAR_ARG2}}, 1, 1},
     });
     EXPECT_FALSE(wording({SAY_ARG, 3541, 25}).empty());
 }
@@ -621,7 +621,7 @@ TEST_F(Ring, TheOpeningIsTheWayDown) {
         EXPECT_EQ(at_place(typed).place, PLACE_RING_WALK_547) << typed;
     }
     check_place(PLACE_SANCTUM, {
-        {state_of(PLACE_SANCTUM, 4), "read steps", PLACE_SANCTUM, {{TYPED, 1872, VAR_ARG2}}, 1, 1},
+        {state_of(PLACE_SANCTUM, 4), "read steps", PLACE_SANCTUM, {{TYPED, 3277, VAR_ARG2}}, 1, 1},
     });
 }
 

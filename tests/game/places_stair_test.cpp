@@ -248,7 +248,7 @@ TEST_F(Stair, HoardDoorRows) {
         {nullptr, line({WORD_CLOSE, OBJ_DOOR}), PLACE_HOARD_DOOR, {{TYPED, 2506, VAR_ARG2}}},
         {doors_open, line({WORD_CLOSE, OBJ_DOOR}), PLACE_HOARD_DOOR, {}, 0},
         {nullptr, line({WORD_UNLOCK, OBJ_HOARD_DOORS}), PLACE_HOARD_DOOR, {{STOP, 2508, 0}}},
-        {nullptr, line({WORD_TAKE, OBJ_HOARD_DOORS}), PLACE_HOARD_DOOR, {{TYPED, 3065, VAR_ARG2}}, 1, 1},
+        {nullptr, line({WORD_TAKE, OBJ_HOARD_DOORS}), PLACE_HOARD_DOOR, {{TYPED, 3270, VAR_ARG2}}, 1, 1},
         {nullptr, line({OBJ_HOARD_DOORS}), PLACE_HOARD_DOOR, {{STOP, 1403, 0}}, 1, 1},
         {knock_runs, line({WORD_KNOCK, OBJ_HOARD_DOORS}), PLACE_HOARD_DOOR, {}, 0},
         {nullptr, line({WORD_PUSH, OBJ_HOARD_DOORS}), PLACE_HOARD_DOOR, {}, 0},
@@ -573,8 +573,8 @@ TEST_F(Stair, NamedThingsAnswerExamine) {
 // walls.
 TEST_F(Stair, VerbsOnWhatTheLooksName) {
     expect_replies({
-        {PLACE_HOARD_LEDGE, "take smoke", {TYPED, 3065, VAR_ARG2}},
-        {PLACE_WELL_HEAD, "take roof", {TYPED, 3065, VAR_ARG2}},
+        {PLACE_HOARD_LEDGE, "take smoke", {TYPED, 3270, VAR_ARG2}},
+        {PLACE_WELL_HEAD, "take roof", {TYPED, 3270, VAR_ARG2}},
         {PLACE_WINDING_STAIR_468, "examine stone", {STOP, 3307, 0}},
     });
 }

@@ -177,7 +177,7 @@ TEST_F(Surface, WoodsideRows) {
         {nullptr, line({WORD_LOOK, WORD_HEDGE}), PLACE_WOODSIDE, {{STOP, 2708, 0}}},
         // The track and the meadow named with another verb: its own reply;
         // followed or entered, the way there.
-        {nullptr, line({WORD_TAKE, WORD_TRACK}), PLACE_WOODSIDE, {{TYPED, 3065, VAR_ARG2}}, 1, 1},
+        {nullptr, line({WORD_TAKE, WORD_TRACK}), PLACE_WOODSIDE, {{TYPED, 3270, VAR_ARG2}}, 1, 1},
         {nullptr, line({WORD_CROSS, WORD_FIELD}), PLACE_MIRE, {}},
         {nullptr, line({WORD_IN, WORD_FIELD}), PLACE_MIRE, {}},
         {nullptr, line({WORD_CROSS, WORD_TRACK}), PLACE_THICKET_GAP, {}},
@@ -238,7 +238,7 @@ TEST_F(Surface, CottageRows) {
         // sense for it; no grass indoors.
         {nullptr, line({WORD_LOOK, WORD_WALL}), PLACE_DEPOSIT, {{STOP_ARG, 3249, 7}}},
         {nullptr, line({WORD_TAKE, WORD_STONEWORK}), PLACE_DEPOSIT, {{STOP, 2021, 0}}},
-        {nullptr, line({WORD_TAKE, PLACE_CEILING}), PLACE_DEPOSIT, {{TYPED, 3065, VAR_ARG2}}, 1, 1},
+        {nullptr, line({WORD_TAKE, PLACE_CEILING}), PLACE_DEPOSIT, {{TYPED, 3270, VAR_ARG2}}, 1, 1},
         {nullptr, line({WORD_EAT, WORD_GRASS}), PLACE_DEPOSIT, {{STOP_ARG, 3249, 8}}},
         // Any command naming the lane, out or west goes out to the lane:
         // "take lane", "get out", "climb out", "follow lane", "enter lane".
@@ -367,7 +367,7 @@ TEST_F(Surface, DellRows) {
         {nullptr, line({WORD_TAKE, WORD_KEYHOLE}), PLACE_DELL, {}, 0},
         // The gully named with a verb that has no sense for it: the verb's
         // own reply; climbed, followed or entered, the way up it.
-        {nullptr, line({WORD_TAKE, WORD_GULLY}), PLACE_DELL, {{TYPED, 3065, VAR_ARG2}}, 1, 1},
+        {nullptr, line({WORD_TAKE, WORD_GULLY}), PLACE_DELL, {{TYPED, 3270, VAR_ARG2}}, 1, 1},
         {nullptr, line({WORD_CLIMB, WORD_GULLY}), PLACE_STREAMBED, {}},
         {nullptr, line({WORD_IN, WORD_GULLY}), PLACE_STREAMBED, {}},
         {nullptr, line({WORD_SEARCH, WORD_ROCK}), PLACE_DELL, {}, 0},
@@ -1197,8 +1197,8 @@ TEST_F(Surface, FeaturesTheDescriptionsName) {
 TEST_F(Surface, WoodsAndCottageTakeTheVerbsOwnReply) {
     for (int here : {PLACE_START, PLACE_COPSE_EDGE, PLACE_CAIRN_FIELD, PLACE_BEECH_WOOD}) {
         check_place(here, {
-            {nullptr, line({WORD_TAKE, WORD_FOREST}), here, {{TYPED, 3065, VAR_ARG2}}, 1, 1},
-            {nullptr, line({WORD_CLIMB, WORD_FOREST}), here, {{TYPED, 1703, VAR_ARG2}}, 1, 1},
+            {nullptr, line({WORD_TAKE, WORD_FOREST}), here, {{TYPED, 3270, VAR_ARG2}}, 1, 1},
+            {nullptr, line({WORD_CLIMB, WORD_FOREST}), here, {{TYPED, 3271, VAR_ARG2}}, 1, 1},
             {nullptr, line({WORD_IN, WORD_FOREST}), here, {{STOP, 2023, 0}}},
         });
         // Listening has no such reply ("listen the woods"): it goes on as
@@ -1207,7 +1207,7 @@ TEST_F(Surface, WoodsAndCottageTakeTheVerbsOwnReply) {
         for (const said &t : at_place(line({WORD_LISTEN, WORD_FOREST})).texts) EXPECT_NE(t.text, 1997) << here;
     }
     check_place(PLACE_START, {
-        {nullptr, line({WORD_TAKE, PLACE_DEPOSIT}), PLACE_START, {{TYPED, 3065, VAR_ARG2}}, 1, 1},
+        {nullptr, line({WORD_TAKE, PLACE_DEPOSIT}), PLACE_START, {{TYPED, 3270, VAR_ARG2}}, 1, 1},
         {nullptr, line({WORD_LOOK, PLACE_DEPOSIT}), PLACE_START, {{STOP, 2137, 0}}},
         {nullptr, line({WORD_IN, PLACE_DEPOSIT}), PLACE_DEPOSIT, {}},
         {nullptr, line({WORD_LOOK, WORD_FOREST}), PLACE_START, {{STOP, 2671, 0}}},
@@ -1250,7 +1250,7 @@ TEST_F(Surface, LooksAnswerAsTheyDescribe) {
 // mire can be climbed; its refusals speak only of what its look shows.
 TEST_F(Surface, TheMiresWater) {
     for (int here : {PLACE_NORTHERN_HEATH, PLACE_MIRE}) {
-        check_place(here, {{nullptr, line({WORD_TAKE, OBJ_LIQUID_1}), here, {{TYPED, 3065, VAR_ARG2}}, 1, 1}});
+        check_place(here, {{nullptr, line({WORD_TAKE, OBJ_LIQUID_1}), here, {{TYPED, 3270, VAR_ARG2}}, 1, 1}});
     }
     check_place(PLACE_MIRE, {
         {nullptr, line({WORD_CLIMB}), PLACE_MIRE, {{STOP_ARG, 3249, 9}}},
@@ -1295,7 +1295,7 @@ TEST_F(Surface, CrossingTheFootbridge) {
 // them: the verb's own reply, said by the place.
 TEST_F(Surface, RoofsTakeTheVerbsOwnReply) {
     check_place(PLACE_SHRINE, {
-        {nullptr, line({WORD_TAKE, PLACE_WELL_HEAD}), PLACE_SHRINE, {{TYPED, 3065, VAR_ARG2}}, 1, 1},
+        {nullptr, line({WORD_TAKE, PLACE_WELL_HEAD}), PLACE_SHRINE, {{TYPED, 3270, VAR_ARG2}}, 1, 1},
         {nullptr, line({WORD_LOOK, PLACE_WELL_HEAD}), PLACE_SHRINE, {{STOP_ARG, 2729, 2}}},
     });
 }

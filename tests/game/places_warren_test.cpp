@@ -149,7 +149,7 @@ TEST_F(Warren, TheChute) {
         // Into the crevice or the chute, down or climbing, is a move.
         {nullptr, line({WORD_DOWN, WORD_CREVICE}), PLACE_UPPER_CHAMBER, {}},
         {nullptr, line({WORD_CLIMB, OBJ_CHUTE}), PLACE_UPPER_CHAMBER, {}},
-        {nullptr, line({WORD_TAKE, WORD_CREVICE}), PLACE_WARREN_CHUTE, {{TYPED, 3065, VAR_ARG2}}, 1, 1},
+        {nullptr, line({WORD_TAKE, WORD_CREVICE}), PLACE_WARREN_CHUTE, {{TYPED, 3270, VAR_ARG2}}, 1, 1},
         {nullptr, line({WORD_IN, WORD_CREVICE}), PLACE_UPPER_CHAMBER, {}},
         {nullptr, line({WORD_TAKE, OBJ_CHUTE}), PLACE_WARREN_CHUTE, {}, 0},
     });

@@ -410,7 +410,7 @@ TEST_F(WaysAnswers, VerbsOnWhatTheLooksName) {
         {PLACE_OIL_SEEP, "examine air", {STOP_ARG, 3261, 9}},
         {PLACE_OIL_SEEP, "examine crack", {STOP, 3299, 0}},
         {PLACE_PLANT_HOLLOW, "examine roof", {STOP, 2847, 0}},
-        {PLACE_PLANT_HOLLOW, "climb roof", {TYPED, 1703, VAR_ARG2}},
+        {PLACE_PLANT_HOLLOW, "climb roof", {TYPED, 3271, VAR_ARG2}},
         {PLACE_PLANT_RIM, "look up", {STOP, 2847, 0}},
         {PLACE_PLANT_RIM, "examine passage", {STOP_ARG, 2902, WORD_PASSAGE}},
         {PLACE_NORTH_FORK, "examine hall", {STOP_ARG, 2903, WORD_HALL}},

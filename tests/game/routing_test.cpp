@@ -339,10 +339,10 @@ TEST_F(Reading, NamesAndHandOversGoToTheirWords) {
         value[VAR_COMMAND_STATUS] = second < 0 ? 1 : 2;
         input_store('S', &value[VAR_PROMPT_TEXT]);
         value[VAR_QUESTION] = Q_UNDO_ENABLE;
-        bitmod('c', VAR_UNDO_RESULT, 4);
+        bitmod('c', VAR_UNDO_RESULT, VFLAG_UNDO_RESULT_ON);
         const int calls = undo_probe.calls;
         EXPECT_EQ(answer("yes"), (std::vector<said>{{0, 3419, 0}}));
-        EXPECT_TRUE(bitest(VAR_UNDO_RESULT, 4));
+        EXPECT_TRUE(bitest(VAR_UNDO_RESULT, VFLAG_UNDO_RESULT_ON));
         EXPECT_EQ(value[VAR_ARG1], WORD_UNDO);
         EXPECT_EQ(undo_probe.calls, calls + (second < 0 ? 1 : 0));
         EXPECT_EQ(loop, second < 0 ? 0 : 1);

@@ -1,7 +1,8 @@
 // What the places' looks name answers as a thing there, over the real game:
 // typed commands through the whole dispatch at real places. A thing the
 // look prints (or the line of an object lying here, or a line the
-// description adds) gets the verb's own reply, named as typed, where the
+// description adds) gets the verb's reply to its kind (or the verb's own
+// reply for a thing of no known kind), named as typed, where the
 // game used to deny it or not follow; a thing it does not print is still
 // told as absent; and a plain refusal is replaced by a plain reply, a
 // random one by a random one.
@@ -34,14 +35,14 @@ TEST_F(Scenery, WhatTheLookNamesAnswersEveryVerb) {
     const std::vector<scenery_case> cases = {
         // "enter" heeds its noun: the lane's way in is the cottage's door, not
         // the sky or the pipe; the stream is followed down the valley.
-        {PLACE_START, nullptr, "enter sky", {TYPED_TEXT, 2249, VAR_ARG2}},
+        {PLACE_START, nullptr, "enter sky", {TYPED_TEXT, 3273, VAR_ARG2}},
         {PLACE_START, nullptr, "enter pipe", {SAY_STOP | SAY_ARG, 1510, 1}},
         {PLACE_START, nullptr, "enter stream", {}, PLACE_VALLEY},
         {PLACE_START, nullptr, "enter cottage", {}, PLACE_DEPOSIT},
         // The cottage: its room, its ceiling, its ways; "here" is no thing.
-        {PLACE_DEPOSIT, nullptr, "take room", {TYPED_TEXT, 3065, VAR_ARG2}},
+        {PLACE_DEPOSIT, nullptr, "take room", {TYPED_TEXT, 3270, VAR_ARG2}},
         {PLACE_DEPOSIT, nullptr, "take here", {SAY_STOP, 1493, 0}},
-        {PLACE_DEPOSIT, nullptr, "search ceiling", {TYPED_TEXT, 1996, VAR_ARG2}},
+        {PLACE_DEPOSIT, nullptr, "search ceiling", {TYPED_TEXT, 3279, VAR_ARG2}},
         {PLACE_DEPOSIT, nullptr, "examine ways", {SAY_STOP, 2055, 0}},
         {PLACE_DEPOSIT, nullptr, "turn tap", {SAY_STOP, 2078, 0}},
         // The light a place has, a word of lighting typed as a thing.
@@ -57,17 +58,17 @@ TEST_F(Scenery, WhatTheLookNamesAnswersEveryVerb) {
         {PLACE_DEPOSIT, nullptr, "examine reek", {SAY_STOP, 2007, 0}},
         // The lines the description adds: the fields of the valley grid, a
         // dune's thorny tufts.
-        {PLACE_NORTHERN_HEATH, nullptr, "touch fields", {TYPED_TEXT, 1879, VAR_ARG2}},
+        {PLACE_NORTHERN_HEATH, nullptr, "touch fields", {TYPED_TEXT, 3278, VAR_ARG2}},
         // The sky of the valley grid: open over the heath, through the
         // leaves of a wood.
         {PLACE_NORTHERN_HEATH, nullptr, "examine sky", {SAY_STOP | SAY_ARG, 2027, 0}},
         {PLACE_ALDER_WOOD, nullptr, "examine sky", {SAY_STOP | SAY_ARG, 2027, 2}},
-        {PLACE_DUNES_609, nullptr, "take tufts", {TYPED_TEXT, 3065, VAR_ARG2}},
+        {PLACE_DUNES_609, nullptr, "take tufts", {TYPED_TEXT, 3270, VAR_ARG2}},
         // Words of going printed as things: the ring walk, the head of the steps.
         {PLACE_RING_WALK_547, nullptr, "take walk", {TYPED_TEXT, 3065, VAR_ARG2}},
         {PLACE_WATCHERS_PASSAGE, nullptr, "take head", {TYPED_TEXT, 3065, VAR_ARG2}},
         // The face of a cliff at the edge of the sands: named, if sheer.
-        {PLACE_EDGE_OF_SANDS, nullptr, "climb face", {TYPED_TEXT, 2249, VAR_ARG2}},
+        {PLACE_EDGE_OF_SANDS, nullptr, "climb face", {TYPED_TEXT, 3271, VAR_ARG2}},
         // The hiss of the running sand is heard everywhere once the
         // hourglass has started.
         {PLACE_NORTH_FORK, [] { value[VAR_PHASE] = 5; }, "examine hiss", {SAY_STOP, 2367, 0}},

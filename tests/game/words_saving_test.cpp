@@ -123,27 +123,38 @@ TEST_F(Saving, ABareSaveAsksForTheName) {
 }
 
 // A name that no saved game may have is refused at once, before the save
-// word asks anything, with the reason (text 3505); the restore word says
-// the same. A name given in answer to the name question is refused with the
-// reason too, and the save fails.
+// word asks anything, with the reason (text 3505, its variant saying which
+// rule the name breaks); the restore word says the same. A name given in
+// answer to the name question is refused with the reason too, and the save
+// fails. Characters that show nothing or turn the text about, and bytes
+// that are no text, are no letters.
 TEST_F(Saving, NamesThatAreNoNamesAreRefusedAtOnceWithTheReason) {
-    for (const char *name : {"../evil", "sub/evil", "/etc/evil", ".hidden", "_zendry", "c:evil"}) {
+    const struct {
+        const char *name;
+        int why;  // 0 a path, 1 its first character, 2 another character
+    } rows[] = {{"../evil", 0},         {"sub/evil", 0},          {"/etc/evil", 0},  {".hidden", 1},
+                {"_zendry", 1},         {"-n", 1},                {"~", 1},          {"+x", 1},
+                {"c:evil", 2},          {"\xE2\x80\xAE" "evil", 2}, {"ab\xE2\x80\x8B" "c", 2}, {"ab\xFF" "c", 2},
+                {"ab\xC0\xAF" "c", 2}};
+    for (const auto &r : rows) {
+        const char *name = r.name;
         SCOPED_TRACE(name);
+        const std::vector<said> refused{{SAY_ARG, 3505, r.why}};
         fresh_world(PLACE_WHISPER_CHAMBER);
         outcome o = call(p742, std::string("save ") + name);
-        EXPECT_EQ(o.texts, (std::vector<said>{{0, 3505, 0}}));
+        EXPECT_EQ(o.texts, refused);
         EXPECT_EQ(o.loop, 1);
         EXPECT_EQ(value[VAR_QUESTION], 0);
         EXPECT_EQ(value[VAR_PENALTY_POINTS], 0);
         o = call(p715, std::string("restore ") + name);
-        EXPECT_EQ(o.texts, (std::vector<said>{{0, 3505, 0}}));
+        EXPECT_EQ(o.texts, refused);
         EXPECT_EQ(value[VAR_QUESTION], 0);
 
         call(p742, line({WORD_SAVE}));
         read("yes");
         ASSERT_EQ(value[VAR_QUESTION], Q_SAVE_NAME);
         o = read(name);
-        EXPECT_EQ(o.texts, (std::vector<said>{{0, 3505, 0}, {STOP, 1544, 0}}));
+        EXPECT_EQ(o.texts, (std::vector<said>{refused[0], {STOP, 1544, 0}}));
         EXPECT_EQ(value[VAR_QUESTION], 0);
         EXPECT_EQ(saved_games(), 0);
         EXPECT_FALSE(fs::exists("../evil.orv"));

@@ -108,7 +108,7 @@ TEST_F(Undo, TheSwitchIsAskedForUntilItIsOn) {
     EXPECT_EQ(value[VAR_QUESTION], Q_UNDO_ENABLE);
     o = read("no");
     EXPECT_EQ(o.texts, (std::vector<said>{{STOP, 2319, 0}}));
-    EXPECT_EQ(bitest(VAR_UNDO_RESULT, 4), 0);
+    EXPECT_EQ(bitest(VAR_UNDO_RESULT, VFLAG_UNDO_RESULT_ON), 0);
 
     o = call(p871, line({WORD_UNDO, WORD_OFF}));
     EXPECT_EQ(o.texts, (std::vector<said>{{STOP, 3421, 0}}));
@@ -117,7 +117,7 @@ TEST_F(Undo, TheSwitchIsAskedForUntilItIsOn) {
     call(p871, line({WORD_UNDO, WORD_ON}));
     o = read("yes");
     EXPECT_EQ(o.texts, (std::vector<said>{{0, 3419, 0}}));
-    EXPECT_EQ(bitest(VAR_UNDO_RESULT, 4), 1);
+    EXPECT_EQ(bitest(VAR_UNDO_RESULT, VFLAG_UNDO_RESULT_ON), 1);
     o = call(p871, line({WORD_UNDO, WORD_ON}));
     EXPECT_EQ(o.texts, (std::vector<said>{{STOP, 3420, 0}}));
     o = call(p871, line({WORD_UNDO, WORD_OFF}));
@@ -138,7 +138,7 @@ TEST_F(Undo, TakesBackMovesButNotTurnsChargesOrTheSwitch) {
     step();
     set_ref(VAR_HERE, PLACE_INSCRIBED_ARCH);
     bitmod('s', PLACE_INSCRIBED_ARCH, PFLAG_LIT);
-    bitmod('s', VAR_UNDO_RESULT, 4);  // switched on in the same move
+    bitmod('s', VAR_UNDO_RESULT, VFLAG_UNDO_RESULT_ON);  // switched on in the same move
     value[VAR_TURNS] = 50;
     value[VAR_PENALTY_POINTS] = 20;
     step();
@@ -152,7 +152,7 @@ TEST_F(Undo, TakesBackMovesButNotTurnsChargesOrTheSwitch) {
     EXPECT_EQ(o.place, PLACE_SIDE_NICHE);
     EXPECT_EQ(value[VAR_TURNS], 50);
     EXPECT_EQ(value[VAR_PENALTY_POINTS], 20);
-    EXPECT_EQ(bitest(VAR_UNDO_RESULT, 4), 1);
+    EXPECT_EQ(bitest(VAR_UNDO_RESULT, VFLAG_UNDO_RESULT_ON), 1);
     EXPECT_EQ(bitest(VAR_COMMAND_STATUS, VFLAG_COMMAND_STATUS_BRIEF_ALL), 0) << "described briefly just once";
     EXPECT_EQ(o.loop, 1);
 
@@ -208,7 +208,7 @@ TEST_F(Undo, TakesBackMovesButNotTurnsChargesOrTheSwitch) {
 }
 
 TEST_F(Undo, LightLostOrFoundInThePlace) {
-    bitmod('s', VAR_UNDO_RESULT, 4);
+    bitmod('s', VAR_UNDO_RESULT, VFLAG_UNDO_RESULT_ON);
     bitmod('c', PLACE_WHISPER_CHAMBER, PFLAG_LIT);
     carry(OBJ_LIGHT_SOURCE);
     value[OBJ_LIGHT_SOURCE] = 1;
@@ -225,7 +225,7 @@ TEST_F(Undo, LightLostOrFoundInThePlace) {
 }
 
 TEST_F(Undo, ADeathIsTakenBackWithTheMoveThatCausedIt) {
-    bitmod('s', VAR_UNDO_RESULT, 4);
+    bitmod('s', VAR_UNDO_RESULT, VFLAG_UNDO_RESULT_ON);
     carry(OBJ_INGOT);
     step();
     // A fatal move: the death question's changes go with the answer.
@@ -246,7 +246,7 @@ TEST_F(Undo, ADeathIsTakenBackWithTheMoveThatCausedIt) {
 }
 
 TEST_F(Undo, AcrossASaveAndARestore) {
-    bitmod('s', VAR_UNDO_RESULT, 4);
+    bitmod('s', VAR_UNDO_RESULT, VFLAG_UNDO_RESULT_ON);
     set_ref(VAR_HERE, PLACE_SIDE_NICHE);
     step();
     set_ref(VAR_HERE, PLACE_INSCRIBED_ARCH);

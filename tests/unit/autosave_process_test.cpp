@@ -228,10 +228,18 @@ TEST_F(AutosaveProcess, AStartIsNeverHeldUpByFilesOfTheWrongKindOrSize) {
         {"a pipe for the game", "_zendry.orv", [](const std::string &p) { mkfifo(p.c_str(), 0600); },
          "(Unreadable foreign: kept as \"_zendry-unread\".)", "lamp\n"},
         {"a pipe for its copy", "_zendry.orl", [](const std::string &p) { mkfifo(p.c_str(), 0600); },
-         "could not be read: it is not a plain file."},
+         "there is something it did not write: it is not a plain file."},
         {"a pipe for the journal", "_zendry.orh", [](const std::string &p) { mkfifo(p.c_str(), 0600); },
          "(The record of your moves for undo could not be read: it is not a plain file. It is kept in the "
          "game's folder as \"_zendry-unread.orh\""},
+        {"a journal of 255 MiB", "_zendry.orh",
+         [](const std::string &p) {
+             unlink(p.c_str());
+             int fd = open(p.c_str(), O_WRONLY | O_CREAT, 0600);
+             (void)!ftruncate(fd, off_t(255) << 20);
+             close(fd);
+         },
+         "could not be read: it is larger than any file the game writes."},
         {"a journal of 3 GiB", "_zendry.orh",
          [](const std::string &p) {
              unlink(p.c_str());
@@ -297,12 +305,11 @@ std::string ask_page(int port, const std::string &target, int ms) {
     return out;
 }
 
-// In the browser the page gets its answer first and the autosave is written
-// after it: here the autosave's copy is a named pipe, whose opening waits
-// for a reader, so the game is held in the autosave until the page has been
-// answered. (Writing to a pipe in place fails: the player is then told, in
-// the next answer.)
-TEST_F(AutosaveProcess, BrowserAnswerComesBeforeTheAutosave) {
+// In the browser, as in the console, the autosave is written before the
+// turn's answer is sent: here the autosave's first copy is a named pipe,
+// which is no file the game writes, and the player is told so in the answer
+// to the very turn that could not be kept.
+TEST_F(AutosaveProcess, BrowserAnswerTellsOfItsOwnAutosave) {
     const std::string work = dir + "/fablet/zendry/", url_file = dir + "/url";
     std::filesystem::create_directories(work);
     ASSERT_EQ(mkfifo((work + "_zendry.orv").c_str(), 0644), 0);  // the copy written first
@@ -326,13 +333,9 @@ TEST_F(AutosaveProcess, BrowserAnswerComesBeforeTheAutosave) {
     ask_page(port, page, 3000);
     ask_page(port, page + "?status=0xS", 3000);
 
-    const std::string first = ask_page(port, page + "?status=1xlamp", 2000);
+    const std::string first = ask_page(port, page + "?status=1xlamp", 3000);
     EXPECT_NE(first.find("Turn 1: "), std::string::npos) << first;
-    int fifo = open((work + "_zendry.orv").c_str(), O_RDONLY | O_NONBLOCK);  // lets the autosave go on
-    const std::string second = ask_page(port, page + "?status=2xhall", 3000);
-    EXPECT_NE(second.find("Turn 2: "), std::string::npos) << second;
-    EXPECT_NE(second.find("progress can't be kept"), std::string::npos) << second;
-    close(fifo);
+    EXPECT_NE(first.find("progress can't be kept"), std::string::npos) << first;
     ask_page(port, page + "?status=3xquit", 3000);
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);

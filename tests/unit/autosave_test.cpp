@@ -206,7 +206,7 @@ TEST_F(Autosave, FailureKeepsTheSavedGameAndIsToldOnce) {
     // under a name of its own; the next autosave writes the copy afresh.
     zap_text();
     expect_resumed(0, "after the failures");
-    EXPECT_NE(pending().find("could not be read: it is a folder."), std::string::npos) << pending();
+    EXPECT_NE(pending().find("there is something it did not write: it is a folder."), std::string::npos) << pending();
     ASSERT_EQ(rmdir("_zendry-unread.orl"), 0);
     EXPECT_EQ(play(), 0);
     expect_resumed(saved.size() - 1, "writable again");
@@ -313,6 +313,27 @@ TEST_F(Autosave, SaveOnAFullDiskSaysSo) {
     resume();  // lets go of the files there
     chdir(dir.c_str());
     umount2(small.c_str(), MNT_DETACH);
+}
+
+// A save that fails for another reason says it (root only: a folder
+// mounted read-only in a mount namespace of this test's own).
+TEST_F(Autosave, ASaveThatFailsSaysWhy) {
+    const std::string frozen = dir + "/frozen";
+    ASSERT_EQ(mkdir(frozen.c_str(), 0755), 0);
+    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        mount("tmpfs", frozen.c_str(), "tmpfs", MS_RDONLY, "size=64k") != 0)
+        GTEST_SKIP() << "no file system can be mounted here: " << strerror(errno);
+    ASSERT_EQ(chdir(frozen.c_str()), 0);
+    zap_text();
+    command("kept");
+    int32_t r = -9;
+    special(SPECIAL_SAVE, &r);
+    EXPECT_EQ(r, 1);
+    EXPECT_NE(pending().find("(The saved game could not be written in " + frozen + ": " + strerror(EROFS) + ".)"),
+              std::string::npos)
+        << pending();
+    chdir(dir.c_str());
+    umount2(frozen.c_str(), MNT_DETACH);
 }
 
 // Undo, a new command after it (the undone commands dropped), the journal

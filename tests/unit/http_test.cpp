@@ -29,7 +29,9 @@
 
 #include "config.h"
 #include "display.h"
+#include "input.h"
 #include "startup.h"
+#include "state.h"
 #include "text.h"
 
 namespace {
@@ -696,6 +698,61 @@ TEST_F(Http, PingsRenewTheDeadline) {
     EXPECT_EQ(o.status, 0);
     EXPECT_EQ(o.err, "N still here\n");
     EXPECT_GT(o.seconds, 3.0);  // longer than the time-out, thanks to the pings
+}
+
+// A turn's answer reaches the page only once its autosave is written: the
+// page never shows a turn that a kill would then lose. The page's end of
+// the connection is full, so that the game's answer waits in the send; by
+// then the autosave must be on the disk.
+TEST_F(Http, TheAutosaveIsWrittenBeforeThePageHasItsAnswer) {
+    scratch_dir work;
+    int sp[2];
+    ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, sp), 0);
+    const std::string filler(4096, 'x');
+    while (send(sp[0], filler.data(), filler.size(), MSG_DONTWAIT) > 0) {
+    }
+    std::atomic<bool> saved{false};
+    std::string answer;
+    std::thread page([&] {
+        for (int i = 0; i < 100 && !saved; i++) {
+            struct stat st;
+            saved = stat((work.path + "/_zendry.orv").c_str(), &st) == 0 && st.st_size > 0;
+            if (!saved) usleep(20000);
+        }
+        char buf[4096];
+        for (pollfd p = {sp[1], POLLIN, 0}; answer.find("cellar") == std::string::npos && poll(&p, 1, 3000) > 0;) {
+            const ssize_t n = read(sp[1], buf, sizeof buf);
+            if (n <= 0) break;
+            answer.append(buf, size_t(n));
+        }
+        close(connect_and_send("GET /?status=2xlook HTTP/1.0\r\n\r\n"));
+    });
+    outcome o = in_child([&] {
+        close(sp[1]);
+        if (chdir(work.path.c_str()) != 0) _exit(2);
+        kernel_reset();
+        snprintf(truname, sizeof truname, "_%s", GAME_NAME);
+        autoname = truname;
+        mode = MODE_BROWSER;
+        html_ok = 1;
+        http_offset = 143;
+        oblen = 4096;
+        obuf = static_cast<char *>(malloc(size_t(oblen)));
+        optr = obuf + http_offset;
+        wsock = sp[0];
+        browser_timeout = 10;
+        outstr("You are in a cellar.\n");
+        char buf[64];
+        get_input(buf, int(sizeof buf));
+        fprintf(stderr, "%s", buf);
+    });
+    page.join();
+    close(sp[0]);
+    close(sp[1]);
+    EXPECT_TRUE(saved) << "the answer was held up before the autosave was written";
+    EXPECT_NE(answer.find("You are in a cellar."), std::string::npos) << answer.size() << " bytes read";
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.err, "look\n");
 }
 
 TEST_F(Http, NoRequestInTimeEndsTheGame) {

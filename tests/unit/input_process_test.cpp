@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "command.h"
 #include "input.h"
 #include "persist.h"
 #include "startup.h"
@@ -43,7 +44,7 @@ std::string fresh_dir() {
 
 // ---------------------------------------------------------------- in-kernel
 
-const char *console_lines[4];
+const char *console_lines[6];
 int console_next;
 int from_list(char *buf, int size) {
     const char *l = console_lines[console_next];
@@ -141,27 +142,46 @@ TEST_F(Input, BrowserReplayFeedsTheWordTree) {
     mode = MODE_PLAIN;
 }
 
+// The autosave at a turn boundary: after a turn with output, once the run
+// has a game to keep (a command read, or a game resumed), and also while a
+// question is pending, with the command the answer may bring back.
 TEST_F(Input, AutosaveAndTranscriptOnlyAfterATurnWithOutput) {
     mode = MODE_PLAIN;
     console_lines[0] = "a";
     console_lines[1] = "b";
     console_lines[2] = "c";
-    console_lines[3] = nullptr;
+    console_lines[3] = "d";
+    console_lines[4] = nullptr;
+    game_to_keep = false;  // a new run: its opening is said again by the next start
+    outstr("Enough.");
+    get_input(buf, COMLINE_SIZE - 1);
+    EXPECT_NE(access("_fixture.orv", F_OK), 0);
     outstr("abc");  // three characters: no autosave
     get_input(buf, COMLINE_SIZE - 1);
     EXPECT_NE(access("_fixture.orv", F_OK), 0);
-    outstr("Enough.");
-    value[KV_QUESTION] = 2;  // nor while a question is pending
-    get_input(buf, COMLINE_SIZE - 1);
-    EXPECT_NE(access("_fixture.orv", F_OK), 0);
-    value[KV_QUESTION] = 0;
     value[KV_HERE] = value[KV_THERE] = FIRST_PLACE;  // where every game starts: a state a resume takes
-    outstr("Enough.");
+    value[KV_QUESTION] = 9;  // a question pending: kept with the game
+    value[KV_COMMAND_STATUS] = 2;
+    value[KV_ARG1] = 750;
+    value[KV_ARG2] = -2;
+    snprintf(arg2_word, WORD_SIZE, "camp");
+    int32_t prompt = 1432;
+    input_store('S', &prompt);
+    outstr("Shall I?");
     get_input(buf, COMLINE_SIZE - 1);
+    value[KV_QUESTION] = 0;
+    snprintf(arg2_word, WORD_SIZE, "other");
+    prompt = 0;
+    input_store('S', &prompt);
     int32_t v = 0;
     special(SPECIAL_AUTORESTORE, &v);
     EXPECT_EQ(v, SPECIAL_AUTORESTORE);
-    EXPECT_EQ(autosave_transcript(), "Enough.");
+    EXPECT_EQ(value[KV_QUESTION], 9);
+    EXPECT_EQ(autosave_transcript(), "Shall I?");
+    input_store('R', &prompt);
+    EXPECT_EQ(prompt, 1432);
+    EXPECT_EQ(value[KV_COMMAND_STATUS], 2);
+    EXPECT_STREQ(arg2_word, "camp");
 }
 
 TEST_F(Input, LineEndsInANewlineAndPromptIsRebuilt) {

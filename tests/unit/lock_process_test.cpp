@@ -8,6 +8,8 @@
 #include <csignal>
 #include <fcntl.h>
 #include <memory>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 
@@ -80,41 +82,101 @@ TEST_F(LockProcess, SecondGameOnOneHomeIsRefusedUntilTheFirstEnds) {
     EXPECT_FALSE(exists(work + "/_zendry.orv.tmp"));
 }
 
-// A lax lock file (open to others, as an earlier version left it) is
-// replaced at the start; starts that race to replace it still let one game
-// run, never two: four starts at once, round after round.
-TEST_F(LockProcess, StartsThatRaceToReplaceALaxLockLetOneGameRun) {
-    const std::string work = dir + "/fablet/zendry", lock = work + "/" + LOCK_NAME;
+// Starts `n` games at once on the home; each either refuses at once or
+// plays and waits for its first command. How many play (each is killed
+// after), and what the first that did neither said.
+int race(const std::string &dir, int n, std::string &stuck) {
+    std::vector<std::unique_ptr<Game>> games;
+    for (int k = 0; k < n; k++) {
+        unlink((dir + "/race" + std::to_string(k) + ".out").c_str());
+        games.push_back(std::make_unique<Game>(dir, dir + "/race" + std::to_string(k) + ".out", true));
+    }
+    int playing = 0;
+    for (int k = 0; k < n; k++) {
+        const std::string out = dir + "/race" + std::to_string(k) + ".out";
+        bool refused = false, plays = false;
+        for (int i = 0; i < 500 && !refused && !plays; i++) {
+            const std::string said = text_of(out);
+            refused = said.find("already running") != std::string::npos;
+            plays = said.find("? ") != std::string::npos;
+            if (!refused && !plays) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        if (!refused && !plays && stuck.empty()) stuck = text_of(out) + "<";
+        playing += plays;
+    }
+    for (auto &g : games) g->kill_hard();
+    return playing;
+}
+
+// Whatever stands at the lock's name that is not the player's own lock
+// file is passed over, left as it is, and the lock taken under the next
+// name, the same for every start, however many race: a lax lock file (open
+// to others, as an earlier version left it), a link (to a file of the
+// player's, which is left as it was, or to nothing), a folder, a pipe.
+// Four starts at once, round after round: one game runs, never two, never
+// none.
+TEST_F(LockProcess, StartsPastWhatStandsAtTheLocksNameLetOneGameRun) {
+    const std::string work = dir + "/fablet/zendry", lock = work + "/" + LOCK_NAME, mine = dir + "/mine";
     std::filesystem::create_directories(work);
     chmod((dir + "/fablet").c_str(), 0700);
     chmod(work.c_str(), 0700);
-    for (int round = 0; round < 40; round++) {
-        SCOPED_TRACE("round " + std::to_string(round));
-        unlink(lock.c_str());
-        write_file(lock, {});
-        chmod(lock.c_str(), 0644);
-        for (int k = 0; k < 4; k++) unlink((dir + "/race" + std::to_string(k) + ".out").c_str());
-        std::vector<std::unique_ptr<Game>> games;
-        for (int k = 0; k < 4; k++)
-            games.push_back(std::make_unique<Game>(dir, dir + "/race" + std::to_string(k) + ".out", true));
-        // Each either refuses at once or plays and waits for its first command.
-        int playing = 0;
-        for (int k = 0; k < 4; k++) {
-            const std::string out = dir + "/race" + std::to_string(k) + ".out";
-            bool refused = false, plays = false;
-            for (int i = 0; i < 500 && !refused && !plays; i++) {
-                const std::string said = text_of(out);
-                refused = said.find("already running") != std::string::npos;
-                plays = said.find("? ") != std::string::npos;
-                if (!refused && !plays) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            }
-            EXPECT_TRUE(refused || plays) << text_of(out);
-            playing += plays;
+    write_file(mine, {'x'});
+    const char *kinds[] = {"lax file", "link", "dangling link", "folder", "pipe"};
+    for (const char *kind : kinds) {
+        std::filesystem::remove_all(lock);
+        const std::string k = kind;
+        if (k == "lax file") {
+            write_file(lock, {});
+            chmod(lock.c_str(), 0644);
+        } else if (k == "link") {
+            ASSERT_EQ(symlink(mine.c_str(), lock.c_str()), 0);
+        } else if (k == "dangling link") {
+            ASSERT_EQ(symlink((dir + "/nowhere").c_str(), lock.c_str()), 0);
+        } else if (k == "folder") {
+            ASSERT_EQ(mkdir(lock.c_str(), 0700), 0);
+            write_file(lock + "/kept", {'x'});
+        } else {
+            ASSERT_EQ(mkfifo(lock.c_str(), 0600), 0);
         }
-        EXPECT_EQ(playing, 1);
-        for (auto &g : games) g->kill_hard();
+        struct stat was;
+        ASSERT_EQ(lstat(lock.c_str(), &was), 0);
+        for (int round = 0; round < 12; round++) {
+            SCOPED_TRACE(k + ", round " + std::to_string(round));
+            unlink((lock + "-2").c_str());
+            std::string stuck;
+            const int playing = race(dir, 4, stuck);
+            EXPECT_EQ(playing, 1) << stuck;
+            EXPECT_EQ(read_file(mine), std::vector<unsigned char>{'x'});
+            EXPECT_FALSE(exists(dir + "/nowhere"));
+            struct stat st;
+            ASSERT_EQ(lstat(lock.c_str(), &st), 0);
+            EXPECT_TRUE(st.st_ino == was.st_ino && st.st_mode == was.st_mode) << "left as it was";
+            ASSERT_EQ(lstat((lock + "-2").c_str(), &st), 0);
+            EXPECT_TRUE(S_ISREG(st.st_mode) && (st.st_mode & 077) == 0);
+            if (playing != 1) return;
+        }
+    }
+}
+
+// Another account that opened the game's folder while others could can
+// keep it open, and lock it, for as long as it likes: the start neither
+// waits for that lock nor lets two games run.
+TEST_F(LockProcess, ALockOnTheGamesFolderHoldsNoStartUp) {
+    const std::string work = dir + "/fablet/zendry";
+    std::filesystem::create_directories(work);
+    const int held = open(work.c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(flock(held, LOCK_EX | LOCK_NB), 0);
+    for (int round = 0; round < 10; round++) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const auto begun = std::chrono::steady_clock::now();
+        std::string stuck;
+        const int playing = race(dir, 2, stuck);
+        EXPECT_EQ(playing, 1) << stuck;
+        EXPECT_LT(std::chrono::steady_clock::now() - begun, std::chrono::milliseconds(1500));
         if (playing != 1) break;
     }
+    close(held);
 }
 
 }  // namespace

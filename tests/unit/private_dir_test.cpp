@@ -133,7 +133,8 @@ TEST_F(PrivateDir, StartClosesWhatEarlierVersionsLeftOpen) {
         {game + "/mine.orv", 0600},
         {game + "/mine.orh", 0600},
         {game + "/mine.orl", 0600},
-        {game + "/" + LOCK_NAME, 0600},
+        {game + "/" + LOCK_NAME, 0666},  // passed over as it was: the lock is the next name's
+        {game + "/" + LOCK_NAME + "-2", 0600},
         {other_dir, 0755},
         {other_dir + "/kept.txt", 0644},
         {outside, 0644},
@@ -206,6 +207,57 @@ TEST_F(PrivateDir, ALogFileOthersCanOpenIsRefused) {
     }
 }
 
+// The log is opened as the game's other files are: never through a link
+// (another account's link to a file of the player's, a dangling one that
+// would make the log where it chose, or one in the game's own folder) and
+// never into a pipe that another account could read, or that would hold
+// the game up with no reader. The player is told, and nothing is written.
+// (A LOG line of the configuration that names a pipe keeps no log.)
+TEST_F(PrivateDir, ALogThatIsNoPlainFileIsRefused) {
+    const std::string mine = home + "/mine.txt", shared = home + "/shared";
+    mkdir(shared.c_str(), 0777);
+    chmod(shared.c_str(), 01777);
+    make_file(mine, 0600);
+    const struct {
+        std::string log;    // where the log is named: by -l and by LOG WRITE
+        std::string made;   // what is put at that name beforehand
+        std::string shown;  // the name the refusal gives
+        const char *told;
+    } rows[] = {
+        {shared + "/pipe", "pipe", shared + "/pipe", "it is not a plain file"},
+        {shared + "/to-mine", "link", shared + "/to-mine", "it is a link"},
+        {shared + "/dangling", "dangling", shared + "/dangling", "it is a link"},
+        {user + "/zendry/zendry.log", "link", "zendry.log", "it is a link"},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.log);
+        mkdir(user.c_str(), 0700);
+        mkdir((user + "/zendry").c_str(), 0700);
+        unlink(r.log.c_str());
+        if (r.made == "pipe") {
+            ASSERT_EQ(mkfifo(r.log.c_str(), 0666), 0);
+            chmod(r.log.c_str(), 0666);
+        } else {
+            ASSERT_EQ(symlink(r.made == "link" ? mine.c_str() : (shared + "/chosen").c_str(), r.log.c_str()), 0);
+        }
+        std::ofstream(user + "/fablet.conf") << "LOG WRITE " << r.log << "\n";
+        chmod((user + "/fablet.conf").c_str(), 0600);
+        const bool own = r.shown == "zendry.log";
+        for (const std::string &how : {own ? "-l" : "-l " + r.log, std::string()}) {
+            std::string said;
+            ASSERT_EQ(start(home, &said, "", how), 0) << said;
+            const std::string refusal = "(The log file " + (how.empty() ? r.log : r.shown) + " is not kept: " + r.told;
+            if (!how.empty() || r.made != "pipe") {
+                EXPECT_NE(said.find(refusal), std::string::npos) << said;
+            }
+            std::ifstream in(mine);
+            EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), "x");
+            EXPECT_FALSE(std::ifstream(shared + "/chosen").good());
+        }
+        unlink(r.log.c_str());
+    }
+}
+
 // When the per-user directory cannot be made the game plays where it
 // started: that directory and its files are the player's business.
 TEST_F(PrivateDir, AStartOutsideTheGameDirectoryChangesNoModes) {
@@ -235,34 +287,39 @@ TEST_F(PrivateDir, TheLockIsTheLockFilesAndNeverALinks) {
     holder.release();
     EXPECT_EQ(hold_lock(game.c_str()), 0);  // free once the holder has gone
 
-    // A link where the lock file belongs: the lock cannot be had through it
-    // and the file it names is neither made nor changed.
+    // A link where the lock file belongs: the lock is never had through it,
+    // and the file it names is neither made nor changed; the link is left
+    // as it is, and the lock taken under the next name.
     const std::string target = home + "/target";
     const std::string elsewhere = home + "/elsewhere";
+    const std::string next = elsewhere + "/" + LOCK_NAME + "-2";
     mkdir(elsewhere.c_str(), 0755);
     make_file(target, 0644);
     ASSERT_EQ(symlink(target.c_str(), (elsewhere + "/" + LOCK_NAME).c_str()), 0);
-    EXPECT_EQ(hold_lock(elsewhere.c_str()), -1);
+    EXPECT_EQ(hold_lock(elsewhere.c_str()), 0);
     EXPECT_EQ(mode_of(target), 0644);
+    EXPECT_EQ(mode_of(next), 0600);
     unlink((elsewhere + "/" + LOCK_NAME).c_str());
+    unlink(next.c_str());
     ASSERT_EQ(symlink((home + "/absent").c_str(), (elsewhere + "/" + LOCK_NAME).c_str()), 0);
-    EXPECT_EQ(hold_lock(elsewhere.c_str()), -1);
+    EXPECT_EQ(hold_lock(elsewhere.c_str()), 0);
     EXPECT_EQ(mode_of(home + "/absent"), -1);
+    EXPECT_EQ(mode_of(next), 0600);
 }
 
 // A lock file that others could open (an earlier version left it open to
 // all, or it is not the player's) may be held open, and locked, by another
 // account's process, which tightening its mode would not stop: the start
-// puts a new lock file in its place and plays. One that was the player's
-// alone stays the same file.
-TEST_F(PrivateDir, ALockFileOthersCouldOpenIsReplaced) {
+// leaves it as it is, takes its lock under the next name and plays. One
+// that was the player's alone is the lock.
+TEST_F(PrivateDir, ALockFileOthersCouldOpenIsPassedOver) {
     mkdir(user.c_str(), 0700);
     mkdir(game.c_str(), 0700);
-    const std::string lock = game + "/" + LOCK_NAME;
+    const std::string lock = game + "/" + LOCK_NAME, next = lock + "-2";
     const bool root = geteuid() == 0;  // only root can give a file to another account
     const struct {
         int mode;
-        bool others, replaced;
+        bool others, passed;
     } rows[] = {{0644, false, true}, {0640, false, true}, {0606, false, true},
                 {0600, true, true},  {0600, false, false}};
     for (const auto &r : rows) {
@@ -271,6 +328,7 @@ TEST_F(PrivateDir, ALockFileOthersCouldOpenIsReplaced) {
         SCOPED_TRACE(what);
         if (r.others && !root) continue;
         unlink(lock.c_str());
+        unlink(next.c_str());
         make_file(lock, r.mode);
         if (r.others) {
             ASSERT_EQ(chown(lock.c_str(), 65534, 65534), 0);
@@ -283,15 +341,15 @@ TEST_F(PrivateDir, ALockFileOthersCouldOpenIsReplaced) {
         LockHolder holder(lock, O_RDONLY);
         ASSERT_TRUE(holder.locked);
         std::string said;
-        EXPECT_EQ(start(home, &said), r.replaced ? 0 : 1) << said;
-        EXPECT_EQ(said.find("already running") == std::string::npos, r.replaced) << said;
+        EXPECT_EQ(start(home, &said), r.passed ? 0 : 1) << said;
+        EXPECT_EQ(said.find("already running") == std::string::npos, r.passed) << said;
         holder.release();
 
         struct stat after;
         ASSERT_EQ(lstat(lock.c_str(), &after), 0);
-        EXPECT_EQ(after.st_ino != before.st_ino, r.replaced);
-        EXPECT_EQ(after.st_uid, geteuid());
-        EXPECT_EQ(int(after.st_mode & 07777), 0600);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(int(after.st_mode & 07777), r.mode);
+        EXPECT_EQ(mode_of(next), r.passed ? 0600 : -1);
     }
 }
 

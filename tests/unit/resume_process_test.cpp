@@ -23,9 +23,10 @@ struct NaggingGame : RunningGame {
 // The transcript an autosave copy keeps: the text after its trailer's head.
 std::string kept_transcript(const std::string &path) {
     const std::vector<unsigned char> f = read_file(path);
-    if (f.size() < size_t(SAVE_BYTES) + 36) return "";
+    if (f.size() < size_t(SAVE_BYTES) + 120) return "";
     const unsigned char *t = f.data() + SAVE_BYTES;
-    return std::string(reinterpret_cast<const char *>(t) + 36, get32(t + 4));
+    const size_t head = t[3] == '4' ? 120 : 36;  // the head with the kept command, or the earlier one
+    return std::string(reinterpret_cast<const char *>(t) + head, get32(t + 4));
 }
 
 // The transcript of the newer autosave copy.

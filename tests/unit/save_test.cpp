@@ -583,6 +583,61 @@ TEST_F(Save, OlderLayoutMapsClassByClass) {
 }
 
 // The undo journal is written beside the saved game and read back with it.
+// A journal beside a saved game that cannot be taken up with it (damaged,
+// cut, another game's, of the wrong kind) is told when the game is
+// restored: the restore stands, without its undo history.
+TEST_F(Save, AJournalThatCannotBeReadIsTold) {
+    const struct {
+        const char *what;
+        void (*spoil)();
+        const char *told;
+    } rows[] = {
+        {"a changed byte",
+         [] {
+             auto f = read_file("jour.orh");
+             f[10] ^= 0x40;
+             write_file("jour.orh", f);
+         },
+         "it is damaged, or it is not this game's"},
+        {"cut short",
+         [] {
+             auto f = read_file("jour.orh");
+             f.resize(f.size() / 2);
+             write_file("jour.orh", f);
+         },
+         "it is damaged, or it is not this game's"},
+        {"another game's", [] { write_file("jour.orh", read_file("other.orh")); }, "it is damaged, or it is not this game's"},
+        {"a folder", [] { unlink("jour.orh"), mkdir("jour.orh", 0700); }, "it is a folder"},
+        {"a link", [] { unlink("jour.orh"), (void)!symlink("other.orh", "jour.orh"); }, "it is a link"},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.what);
+        std::filesystem::remove_all("jour.orh");
+        for (const char *f : {"jour.orv", "other.orv", "other.orh"}) unlink(f);
+        forget_journal();
+        fill_image(1);
+        value[KV_ARG1] = 750;
+        value[KV_ARG2] = -1;
+        save_changes();
+        value[3000] += 1;
+        save_changes();
+        ASSERT_EQ(save_as("other"), 0);
+        value[3000] += 1;
+        save_changes();
+        ASSERT_EQ(save_as("jour"), 0);
+        r.spoil();
+        zap_text();
+        forget_journal();
+        ASSERT_EQ(restore_from("jour"), 0);
+        EXPECT_NE(pending().find("(The record of your moves for undo kept with this game could not be read: " +
+                                 std::string(r.told) + ". The game is taken up without it"),
+                  std::string::npos)
+            << pending();
+        EXPECT_LE(dptr, 4);
+    }
+    std::filesystem::remove_all("jour.orh");
+}
+
 TEST_F(Save, JournalSurvivesSaveAndRestore) {
     fill_image(1);
     value[KV_ARG1] = 750;

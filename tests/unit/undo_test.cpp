@@ -2,6 +2,7 @@
 // all, a bad count, redo after a new command, the inventory flag and a
 // journal that outgrows its first block.
 #include "persist_support.h"
+#include "savefile.h"
 
 using namespace persist_test;
 
@@ -98,6 +99,28 @@ TEST_F(Undo, CountsTable) {
         EXPECT_EQ(value[KV_QUESTION], 0);
         expect_state(r.state);
     }
+}
+
+// The journal keeps within the bound of what the game writes: past it the
+// oldest commands go (a quarter of it at once), and undo takes back the
+// newest ones exactly, as far as the journal reaches.
+TEST_F(Undo, TheJournalKeepsWithinItsBound) {
+    const auto big = [](int k) {
+        for (int v = 1300; v < 3300; v++) value[v] += k;  // 2000 values: some 8000 bytes
+    };
+    int commands = 0;
+    for (; commands < 1000 && dptr <= JOURNAL_LIMIT / 2 * 3; commands++) {
+        play(big, commands + 1);
+        ASSERT_LE(dptr, JOURNAL_LIMIT);
+    }
+    ASSERT_GT(commands * 8000, JOURNAL_LIMIT) << "the bound was reached";
+    EXPECT_EQ(step(undo, "all"), value[KV_UNDO_RESULT]);
+    const int kept = value[KV_UNDO_RESULT];
+    EXPECT_GT(kept, 0);
+    EXPECT_LT(kept, commands);
+    expect_state(size_t(commands - kept));
+    EXPECT_EQ(step(redo, "all"), kept);
+    expect_state(size_t(commands));
 }
 
 TEST_F(Undo, EmptyJournal) {

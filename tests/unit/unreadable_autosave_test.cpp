@@ -213,18 +213,21 @@ TEST_F(Unreadable, DamagedNewerCopyIsToldAndKeptWhenTheOlderResumes) {
     }
 }
 
-// A copy replaced by what is no copy of the game (emptied, a folder, a
-// link, a pipe, a socket) loses a turn as damage does: the other copy
-// resumes, the player is told, and what stood at the copy's name is kept
-// under a name of its own (a link as a link, never followed).
+// A copy replaced by what is no copy of the game (a folder, a link, a
+// pipe, a socket), the newer or the older: the other copy resumes, the
+// player is told what stood there without being told which turn it held
+// (that cannot be known), and it is kept under a name of its own (a link as
+// a link, never followed). An empty copy is what a write broken off before
+// it began leaves (a kill, a full disk): passed over in silence, no kept
+// name used, and written over by the next autosave.
 TEST_F(Unreadable, ACopyReplacedByWhatIsNoCopyIsToldAndKept) {
     const struct {
         const char *what;
         int (*make)(const char *);
-        const char *told;
+        const char *told;  // null: nothing said, nothing kept
         mode_t kind;
     } cases[] = {
-        {"an empty file", [](const char *p) { return creat(p, 0600) >= 0 ? 0 : -1; }, "its file is empty", S_IFREG},
+        {"an empty file", [](const char *p) { return creat(p, 0600) >= 0 ? 0 : -1; }, nullptr, S_IFREG},
         {"a folder", [](const char *p) { return mkdir(p, 0700); }, "it is a folder", S_IFDIR},
         {"a link", [](const char *p) { return symlink("_zendry.orv", p); }, "it is a link", S_IFLNK},
         {"a dangling link", [](const char *p) { return symlink("elsewhere", p); }, "it is a link", S_IFLNK},
@@ -239,33 +242,89 @@ TEST_F(Unreadable, ACopyReplacedByWhatIsNoCopyIsToldAndKept) {
          },
          "it is not a plain file", S_IFSOCK},
     };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.what);
-        ASSERT_NO_FATAL_FAILURE(afresh_two_turns());  // the .orl holds the second turn
-        const int32_t second_turn = value[1301];
-        ASSERT_EQ(unlink("_zendry.orl"), 0);
-        ASSERT_EQ(c.make("_zendry.orl"), 0);
-        ASSERT_EQ(resume(), SPECIAL_AUTORESTORE);
-        EXPECT_EQ(value[1301], second_turn - 7);
-        const std::string said = pending();
-        EXPECT_NE(said.find("(The last turn of your unfinished game could not be read: " + std::string(c.told) + "."),
-                  std::string::npos)
-            << said;
-        EXPECT_NE(said.find("\"_zendry-unread.orl\""), std::string::npos) << said;
-        struct stat st;
-        ASSERT_EQ(lstat("_zendry-unread.orl", &st), 0);
-        EXPECT_EQ(st.st_mode & S_IFMT, c.kind);
-        EXPECT_FALSE(exists("elsewhere"));
-        // The game goes on, its copies written afresh.
-        play_two_turns();
-        EXPECT_EQ(resume(), SPECIAL_AUTORESTORE);
-        EXPECT_EQ(pending(), "");
+    for (const bool newer : {true, false}) {
+        const std::string copy = newer ? "_zendry.orl" : "_zendry.orv", ext = newer ? "orl" : "orv";
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (newer ? " for the newer copy" : " for the older copy"));
+            ASSERT_NO_FATAL_FAILURE(afresh_two_turns());  // the .orl holds the second turn
+            const int32_t second_turn = value[1301];
+            ASSERT_EQ(unlink(copy.c_str()), 0);
+            ASSERT_EQ(c.make(copy.c_str()), 0);
+            ASSERT_EQ(resume(), SPECIAL_AUTORESTORE);
+            EXPECT_EQ(value[1301], newer ? second_turn - 7 : second_turn);
+            const std::string said = pending();
+            if (!c.told) {
+                EXPECT_EQ(said, "");
+                EXPECT_FALSE(exists("_zendry-unread." + ext));
+            } else {
+                EXPECT_NE(said.find("(Where the game keeps the second copy of your unfinished game, \"" + copy +
+                                    "\", there is something it did not write: " + c.told + "."),
+                          std::string::npos)
+                    << said;
+                EXPECT_NE(said.find("goes on from the newest turn that could be read"), std::string::npos) << said;
+                EXPECT_EQ(said.find("turn before"), std::string::npos) << said;
+                EXPECT_NE(said.find("\"_zendry-unread." + ext + "\""), std::string::npos) << said;
+                struct stat st;
+                ASSERT_EQ(lstat(("_zendry-unread." + ext).c_str(), &st), 0);
+                EXPECT_EQ(st.st_mode & S_IFMT, c.kind);
+            }
+            EXPECT_FALSE(exists("elsewhere"));
+            // The game goes on, its copies written afresh.
+            play_two_turns();
+            EXPECT_EQ(resume(), SPECIAL_AUTORESTORE);
+            EXPECT_EQ(pending(), "");
+        }
     }
 }
 
+// A bit flipped in any byte of the newer copy's trailer, its tag, lengths,
+// key and count among them, after the copy was written whole: the older
+// copy resumes and the player is told; only a copy that a write broken off
+// could have left is passed over in silence.
+TEST_F(Unreadable, AnyChangedByteOfTheNewerTrailerIsTold) {
+    ASSERT_NO_FATAL_FAILURE(afresh_two_turns());
+    const bytes whole = read_file("_zendry.orl");
+    ASSERT_GT(whole.size(), size_t(SAVE_BYTES));
+    const bytes older = read_file("_zendry.orv"), log = read_file("_zendry.orh");
+    for (size_t at = SAVE_BYTES; at < whole.size(); at++) {
+        SCOPED_TRACE("byte " + std::to_string(at - SAVE_BYTES) + " of the trailer");
+        for (const char *name : {"_zendry-unread.orl", "_zendry-unread.orv", "_zendry-unread.orh"}) unlink(name);
+        bytes f = whole;
+        f[at] ^= 0x10;
+        write_file("_zendry.orl", f);
+        write_file("_zendry.orv", older);
+        write_file("_zendry.orh", log);
+        ASSERT_EQ(resume(), SPECIAL_AUTORESTORE);
+        const std::string said = pending();
+        const bool mark = at + 8 >= whole.size();  // the mark itself: the trailer is whole all the same
+        if (mark) {
+            EXPECT_EQ(said, "");
+        } else {
+            EXPECT_NE(said.find("(The last turn of your unfinished game could not be read"), std::string::npos)
+                << said;
+        }
+    }
+}
+
+// The autosave's record of moves for undo that cannot be taken up with the
+// game resumed is told: the game goes on without its undo history.
+TEST_F(Unreadable, AJournalThatCannotBeReadIsTold) {
+    ASSERT_NO_FATAL_FAILURE(afresh_two_turns());
+    bytes log = read_file("_zendry.orh");
+    ASSERT_GE(log.size(), 4u);
+    log[0] ^= 0x20;  // no log any more, nor a journal of the older form
+    write_file("_zendry.orh", log);
+    ASSERT_EQ(resume(), SPECIAL_AUTORESTORE);
+    EXPECT_NE(pending().find("(The record of your moves for undo kept with this game could not be read: it is "
+                             "damaged, or it is not this game's."),
+              std::string::npos)
+        << pending();
+}
+
 // A kept set is taken up from inside the game by a restore of its name,
-// from the newer of its copies, whichever it kept; a delete of its name
-// removes it. Other names of the autosave's stay refused.
+// from the newer of its copies, whichever it kept; a delete of its name is
+// refused, the game never removes it. Other names of the autosave's stay
+// refused.
 TEST_F(Unreadable, AKeptGameIsTakenUpByItsName) {
     play_two_turns();
     const int32_t second_turn = value[1301];
@@ -316,9 +375,10 @@ TEST_F(Unreadable, AKeptGameIsTakenUpByItsName) {
     special(SPECIAL_SAVE, &r);
     EXPECT_EQ(r, 3);  // never saved over
 
+    // Never deleted by the game, whatever leads to a delete.
     command("_zendry-unread-2");
-    EXPECT_EQ(delete_game(), 0);
-    EXPECT_FALSE(exists("_zendry-unread-2.orl"));
+    EXPECT_EQ(delete_game(), 2);
+    EXPECT_TRUE(exists("_zendry-unread-2.orl"));
     EXPECT_TRUE(exists("_zendry-unread.orv"));
 }
 
@@ -338,7 +398,13 @@ TEST_F(Unreadable, KeptSetsAreNeverWrittenOverAndTheirBoundIsTold) {
     const std::string said = pending();
     EXPECT_NE(said.find("kept as \"_zendry\""), std::string::npos) << said;
     EXPECT_NE(said.find("at most 100 unreadable games"), std::string::npos) << said;
-    EXPECT_NE(said.find("\"delete _zendry-unread-100\""), std::string::npos) << said;
+    // The way to make room is one that works: no game command deletes a
+    // kept set, the player removes its files from the game's folder.
+    EXPECT_NE(said.find("until you remove the files of one of them (such as \"_zendry-unread-100.orv\""),
+              std::string::npos)
+        << said;
+    EXPECT_NE(said.find("from the game's folder, " + dir + "."), std::string::npos) << said;
+    EXPECT_EQ(said.find("\"delete"), std::string::npos) << said;
     for (int k = 1; k <= 100; k++) {
         const std::string stem = k == 1 ? "_zendry-unread" : "_zendry-unread-" + std::to_string(k);
         EXPECT_EQ(read_file(stem + (k % 2 ? ".orv" : ".orh")), bytes(1, (unsigned char)k)) << stem;
@@ -349,9 +415,8 @@ TEST_F(Unreadable, KeptSetsAreNeverWrittenOverAndTheirBoundIsTold) {
     EXPECT_EQ(autosave(), 1);
     EXPECT_EQ(read_file("_zendry.orv"), bytes(10, 'x'));
 
-    // One deleted, the next start keeps the unreadable autosave there.
-    command("_zendry-unread-7");
-    EXPECT_EQ(delete_game(), 0);
+    // One removed, the next start keeps the unreadable autosave there.
+    ASSERT_EQ(unlink("_zendry-unread-7.orv"), 0);
     EXPECT_NE(resume(), SPECIAL_AUTORESTORE);
     EXPECT_EQ(read_file("_zendry-unread-7.orv"), bytes(10, 'x'));
 }
