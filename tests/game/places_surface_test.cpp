@@ -1219,7 +1219,7 @@ TEST_F(Surface, WoodsAndCottageTakeTheVerbsOwnReply) {
     check_place(PLACE_BEECH_WOOD, {
         {nullptr, line({WORD_LOOK, WORD_FOREST}), PLACE_BEECH_WOOD, {{STOP, 3247, 23}}},
         {nullptr, line({WORD_LOOK, PLACE_WELL_HEAD}), PLACE_BEECH_WOOD, {{STOP_ARG, 3250, 4}}},
-        {nullptr, line({WORD_CLIMB, PLACE_WELL_HEAD}), PLACE_BEECH_WOOD, {{TYPED, 2037, VAR_ARG2}}},
+        {nullptr, line({WORD_CLIMB, PLACE_WELL_HEAD}), PLACE_BEECH_WOOD, {{TYPED, 3271, VAR_ARG2}}},
     });
 }
 
