@@ -748,13 +748,15 @@ int board_means_sign() {
 
 // The plant and the creeper named on the bluff are the creeper's tendrils
 // that show over the edge; the thorns are the thorn tree's branches, and the
-// hollow is what the cliff looks down on.
+// hollow looked at or climbed down to is what the cliff drops to (anything
+// else done to it, it is far below, out of reach).
 int bluff_words() {
+    const int over_the_cliff = cond(anyof(WORD_LOOK, WORD_CLIMB, -1));
     for (int slot : {VAR_ARG1, VAR_ARG2}) {
         if (value[slot] == OBJ_PLANT) value[slot] = OBJ_TENDRILS;
         if (value[slot] == OBJ_CREEPER) value[slot] = OBJ_TENDRILS;
         if (value[slot] == WORD_THORNS) value[slot] = WORD_BRANCH;
-        if (value[slot] == WORD_HOLLOW) value[slot] = WORD_CLIFF;
+        if (value[slot] == WORD_HOLLOW && over_the_cliff) value[slot] = WORD_CLIFF;
     }
     set('T', 2024, 'c', 1, nullptr, nullptr);
     return 0;
@@ -1863,10 +1865,8 @@ constexpr things::row SURFACE_TABLE[] = {
     // The copse edge, named from the places round it, and where one stands.
     at(PLACE_OAK_COPSE, PLACE_ORCHARD).thing({WORD_BRINK}, KIND_LAND),
     at(PLACE_COPSE_EDGE, PLACE_CAIRN_FIELD).thing({WORD_BRINK}, KIND_LAND),
-    // The sheep fold's tumbled walls; the bracken of the slope; the
-    // daylight between the yews.
+    // The sheep fold's tumbled walls; the daylight between the yews.
     at(PLACE_SHEEP_FOLD).thing({WORD_WALL, WORD_ROLL}, KIND_BUILT),
-    at(PLACE_BRACKEN_SLOPE).thing({WORD_GRASS}, KIND_GROWTH),
     at(PLACE_SOUTHERN_WOOD).thing({WORD_SURFACE}, KIND_LIGHT),
     // The old track of the sunken way, up to the far field and down to the
     // hollow way, between its banks of hawthorn; the hollow way back from

@@ -1373,3 +1373,116 @@ TEST_F(Surface, WhatTheLooksCallToMind) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace game_test;
+
+// The places of the surface, the thicket, the tangle, the river, the
+// crossing and the hatch region.
+std::vector<int> group_a_places() {
+    std::vector<int> v;
+    for (auto [a, b] : {std::pair{PLACE_START, PLACE_NICHE}, {PLACE_NEAR_BRIDGEHEAD, PLACE_RAVINE_EDGE},
+                        {PLACE_SIDE_CHAMBER, PLACE_FAR_END_OF_TANGLE}, {PLACE_ROAD, PLACE_THICKET_SPRING},
+                        {PLACE_FOOT_OF_DELL, PLACE_SHRINE}, {PLACE_GATE_PASSAGE, PLACE_STREAM_HEAD}})
+        for (int p = a; p <= b; p++) v.push_back(p);
+    return v;
+}
+
+// The lines a description adds at these places name nothing that the
+// things' table (or the look itself) does not: the closing words of a
+// place of the valley grid while its state is 0, the pit's steps while the
+// stepwell's way up is open, the darkened ground of a spill. What a line
+// prints that is no thing stands aside: the verbs' words ("roll away"),
+// the little words, the pronoun, "here", "all", and the grid's "on every
+// side", an object's word that says something else ("the hazels stand").
+TEST_F(Surface, TheLinesADescriptionAddsNameTheTablesThings) {
+    for (int p : group_a_places()) {
+        for (int spilled : {0, 1}) {
+            for (int state : {0, 1}) {
+                fresh_world(p);
+                if (spilled) bitmod('s', p, PFLAG_EXTRA_REMARK);
+                value[p] = state;
+                value[PLACE_STEPWELL] = state;
+                const bool grid = within(p, PLACE_NORTHERN_HEATH, PLACE_HOLLOW_WAY) && p != PLACE_PATH;
+                for (int w = FIRST_OBJECT; w <= LAST_WORD; w++) {
+                    if (is_verb(w) || w == WORD_EXITS || w == WORD_HERE || w == OBJ_PRONOUN || w == OBJ_ALL) continue;
+                    if (default_kind(w) == KIND_THING && w > LAST_OBJECT) continue;
+                    if (w <= LAST_OBJECT && w != OBJ_TREE && w != OBJ_STEPS) continue;  // "the hazels stand"
+                    if (grid && w == WORD_WALL) continue;
+                    const bool added = (grid && state == 0 && text_names(1355, p - PLACE_NORTHERN_HEATH, w)) ||
+                                       (p == PLACE_PIT && state == 0 && text_names(1696, -1, w)) ||
+                                       (spilled && text_names(1375, -1, w));
+                    if (added) {
+                        EXPECT_TRUE(table_names(w) || look_names(w)) << p << " " << spelling(w);
+                    } else {
+                        // And only while the line is said.
+                        EXPECT_FALSE(table_names(w)) << p << " " << spelling(w);
+                    }
+                }
+            }
+        }
+    }
+}
+
+// What the surface's looks show is answered as it is: the first text a
+// command says, and for a reply by kind the pair of phrasings it took (the
+// kind, or out of reach); or the place a way leads to.
+struct thing_case {
+    int place;
+    std::function<void()> setup;
+    const char *command;
+    said first;
+    int pair = -1;
+    int to = 0;
+};
+
+class SurfaceThings : public GameTest {
+protected:
+    void expect_things(const std::vector<thing_case> &cases) {
+        for (const thing_case &c : cases) {
+            fresh_world(c.place);
+            if (c.setup) c.setup();
+            const outcome o = turn(c.command);
+            const std::string where = std::string(c.command) + " at " + std::to_string(c.place);
+            EXPECT_EQ(o.place, c.to ? c.to : c.place) << where;
+            if (c.first.text == 0) continue;
+            ASSERT_FALSE(o.texts.empty()) << where;
+            EXPECT_EQ(o.texts.front(), c.first) << where;
+            if (c.pair >= 0) {
+                EXPECT_EQ(value[c.first.text] / 2, c.pair) << where;
+            }
+        }
+    }
+};
+
+constexpr said KIND_TAKE = {TYPED, 3270, VAR_ARG2}, KIND_TOUCH = {TYPED, 3278, VAR_ARG2},
+               KIND_BREAK = {TYPED, 3294, VAR_ARG2};
+constexpr int TAKE_GROWTH = 7, TAKE_LIGHT = 10, TAKE_FAR = 16, TOUCH_BUILT = 8, TOUCH_FAR = 14, BREAK_BUILT = 1;
+
+TEST_F(SurfaceThings, LooksAnsweredAsTheyShow) {
+    expect_things({
+        // Out of reach: the river below the footbridge and the bluff, the
+        // hollow below the cliff (looked at, it is the cliff's view), the
+        // beech wood's roof of leaves.
+        {PLACE_FOOTBRIDGE, nullptr, "touch river", KIND_TOUCH, TOUCH_FAR},
+        {PLACE_RIVER_BLUFF, nullptr, "touch hollow", KIND_TOUCH, TOUCH_FAR},
+        {PLACE_RIVER_BLUFF, nullptr, "examine hollow", {TYPED, 2741, OBJ_CREEPER}},
+        {PLACE_BEECH_WOOD, nullptr, "take roof", KIND_TAKE, TAKE_FAR},
+        // Within reach and of their own kind: the cottage's ceiling, the
+        // fold's walls, the woodside's edge of the trees, the daylight under
+        // the yews, the shrine's window.
+        {PLACE_DEPOSIT, nullptr, "touch ceiling", KIND_TOUCH, TOUCH_BUILT},
+        {PLACE_SHEEP_FOLD, nullptr, "touch walls", KIND_TOUCH, TOUCH_BUILT},
+        {PLACE_WOODSIDE, nullptr, "take edge", KIND_TAKE, TAKE_GROWTH},
+        {PLACE_SOUTHERN_WOOD, nullptr, "take daylight", KIND_TAKE, TAKE_LIGHT},
+        {PLACE_SHRINE, nullptr, "break window", KIND_BREAK, BREAK_BUILT},
+        // The lane lies east of the road, whichever way the player came.
+        {PLACE_ROAD, came_from(PLACE_WOODSIDE), "follow lane", {}, -1, PLACE_WOODSIDE},
+        {PLACE_ROAD, came_from(PLACE_THICKET_GAP), "follow lane", {}, -1, PLACE_WOODSIDE},
+        // The streambed's gully is dry.
+        {PLACE_STREAMBED, nullptr, "examine gully", {STOP, 3424, 0}},
+    });
+}
+
+}  // namespace
