@@ -192,7 +192,7 @@ constexpr row UPPER_CHAMBER[] = {
         reply({WORD_WALL, WORD_STONE, PLACE_FALLS_NOOK}, 2901),
         reply({WORD_FORMATIONS, WORD_STREAM}, 3457),
         // The roof, with the chute's mouth among its formations.
-        reply({PLACE_CEILING, PLACE_WELL_HEAD, WORD_UP, OBJ_CHUTE}, 3253, arg(7)),
+        reply({PLACE_CEILING, PLACE_WELL_HEAD, WORD_UP, OBJ_CHUTE, WORD_OPENING}, 3253, arg(7)),
         ret(),
     end(),
     // The formations hang fast from the roof.
@@ -228,6 +228,7 @@ constexpr row PIT[] = {
     end(),
     look(),
         reply({WORD_BRINK}, 3245),
+        reply({WORD_PASSAGE}, 2899, arg(2)),
         reply({WORD_WEST, WORD_CRACK}, 1509),
         reply({WORD_WALL}, 1583, arg(WORD_WEST)),
         reply({WORD_DOWN, PLACE_PIT}, 2478, arg(1)),
@@ -389,6 +390,7 @@ constexpr row NICHE[] = {
     // The niche read is the band of glyphs round its walls.
     reply(all({WORD_READ, WORD_NICHES}), 2113, arg_of(PLACE_NICHE)),
     reply(all({WORD_LOOK, PLACE_STEPWELL}), 3253, arg(5)),
+    reply(all({WORD_LOOK, WORD_PASSAGE}), 3253, arg(5)),
     ret({WORD_LOOK}),
     moving(),
         go({WORD_NORTH, WORD_OUT, WORD_HALL}, PLACE_STEPWELL),

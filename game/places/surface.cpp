@@ -1235,6 +1235,8 @@ constexpr row GRID_CELL[] = {
     // long gone.
     when(here_is(PLACE_SHEEP_FOLD), reply({WORD_SHEEP}, 2533, arg(0))),
     when(here_is(PLACE_HIGH_PASTURE), reply({WORD_SHEEP}, 2533, arg(1))),
+    // The little daylight between the yews of the southern wood.
+    when(here_is(PLACE_SOUTHERN_WOOD), reply(all({WORD_LOOK, WORD_SURFACE}), 2027, arg(2))),
     look(), step(country_of_member), end(),
     moving(),
         member_group(DOWN_EAST), when(heading_carried, heading({WORD_DOWN, PLACE_VALLEY}, WORD_EAST)), end(),
@@ -1413,8 +1415,9 @@ constexpr row CAIRN_FIELD[] = {
     call(p80),
     look(),
         reply({WORD_MARKER, WORD_BALCONY, WORD_STONE}, 3485),
-        // The field of cairns is the place itself.
-        reply({WORD_FIELD}, 1453),
+        // The field of cairns is the place itself; the fields and meadows
+        // round about are the country's.
+        when([] { return cond(typed("field")); }, reply({WORD_FIELD}, 1453)),
         step(country_of<PLACE_CAIRN_FIELD>),
         ret(),
     end(),
