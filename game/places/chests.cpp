@@ -42,14 +42,17 @@ constexpr row UNDER_THE_GRATE[] = {
         let({PLACE_LAKESIDE_CHAMBER}, VAR_COMMAND_STATUS, 1),
         ret(),
     end(),
-    // The grating is far overhead: climbing is the way up to it, and going
-    // to it is being under it already; anything else done to it from down
-    // here comes to looking up at it.
-    group(has_word(WORD_GRATING).AND(lacks_word(WORD_CLIMB))),
-        when(has_word(WORD_GO).OR(word_count(1)), reply(1425)),
+    // The grating is far overhead: climbing is the way up to it, and so is
+    // going through it; named alone, the player is under it already;
+    // anything else done to it from down here comes to looking up at it.
+    group(has_word(WORD_GRATING).AND(lacks_word(WORD_CLIMB)).AND(lacks_word(WORD_GO))),
+        when(word_count(1), reply(1425)),
         reply(3132),
     end(),
-    let({WORD_CLIMB}, VAR_COMMAND_STATUS, 1),
+    let_ref(all({WORD_GO, WORD_GRATING}), VAR_ARG1, WORD_CLIMB),
+    // Climbing is the way up, unless it is climbing down: nothing leads
+    // down from here.
+    when(has_word(WORD_CLIMB).AND(lacks_word(WORD_DOWN)), let(VAR_COMMAND_STATUS, 1)),
     moving(),
         go({WORD_NORTH, WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, PLACE_DRAIN_PASSAGE),
         forced_if({WORD_OUT, WORD_UP, WORD_CLIMB, PLACE_GRATE}, PLACE_GRATE, 1707),
@@ -132,9 +135,6 @@ constexpr row CHEST_ROOM[] = {
         reply({WORD_HALL}, 2903, arg(WORD_HALL)),
         ret(),
     end(),
-    let(all({WORD_CLIMB, OBJ_STAIRCASE}), VAR_COMMAND_STATUS, 1),
-    // Going in by the way it names is a move.
-    let(all({WORD_IN, WORD_CREVICE}), VAR_COMMAND_STATUS, 1),
     moving(),
         group({WORD_UP, WORD_OUT, OBJ_STAIRCASE, WORD_CREVICE}),
             // The imp, merry with ale, hands over the torch as you go.
@@ -236,10 +236,6 @@ constexpr row TIMEKEEPERS_ROOM[] = {
         end(),
         ret(),
     end(),
-    // Going in by the doorway (or arch) is a move.
-    when(has_word(WORD_IN).AND(has_any_word({WORD_DOORWAY, WORD_ARCH})), let(VAR_COMMAND_STATUS, 1)),
-    // Climbing the staircase is going down it.
-    let(all({WORD_CLIMB, OBJ_STAIRCASE}), VAR_COMMAND_STATUS, 1),
     moving(),
         go({WORD_DOWN, OBJ_STAIRCASE}, PLACE_LADDER_HALL),
         go({WORD_NORTH}, PLACE_CLOSET),
@@ -359,8 +355,6 @@ constexpr row CROSSWAYS[] = {
             when(object_carried(OBJ_WATERSKIN), reply(1743, arg_of(OBJ_WATERSKIN))),
         end(),
     end(),
-    // Climbing the steps is going down them.
-    let(all({WORD_CLIMB, OBJ_STEPS}), VAR_COMMAND_STATUS, 1),
     moving(),
         go({WORD_EAST}, PLACE_TIMEKEEPERS_ROOM),
         go({WORD_NORTHEAST}, PLACE_CLOSET),
@@ -388,4 +382,53 @@ int p662() { return run<CROSSWAYS>(); }
 
 // What differs at this region's places from the kinds of the words their
 // looks print: where a way leads, what a writing reads, what is out of reach.
-const std::span<const things::row> things::CHESTS_THINGS{};
+namespace {
+
+using things::at;
+
+constexpr things::row CHESTS_ROWS[] = {
+    // The drain passage: on down south, the hole up into the sluice, under
+    // a roof low enough to touch.
+    at(PLACE_DRAIN_PASSAGE).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_SOUTH),
+    at(PLACE_DRAIN_PASSAGE).thing({WORD_HOLE}).leads(WORD_UP),
+    at(PLACE_DRAIN_PASSAGE).thing({PLACE_CEILING, PLACE_WELL_HEAD}).within_reach(),
+    // Under the grate: the passage north, the rough climb up the wall (what
+    // is left of the stair) to the grating high above; the old stairwell is
+    // the place itself.
+    at(PLACE_UNDERSIDE_OF_GRATE).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_NORTH),
+    at(PLACE_UNDERSIDE_OF_GRATE).way({WORD_CLIMB, WORD_STAIRS, OBJ_STEPS}, WORD_UP),
+    at(PLACE_UNDERSIDE_OF_GRATE).thing({WORD_GRATING}).out_of_reach(),
+    at(PLACE_UNDERSIDE_OF_GRATE).thing({WORD_STAIRWELL, PLACE_LAKESIDE_CHAMBER}, KIND_ROOM),
+    // The chest room: the staircase up through the crevice.
+    at(PLACE_CHEST_ROOM).way({OBJ_STAIRCASE, OBJ_STEPS}, WORD_UP),
+    at(PLACE_CHEST_ROOM).thing({WORD_CREVICE}).leads(WORD_UP),
+    // The timekeeper's room: the staircase down, the doorway south, the
+    // other ways north and west.
+    at(PLACE_TIMEKEEPERS_ROOM).way({OBJ_STAIRCASE, OBJ_STEPS}, WORD_DOWN),
+    at(PLACE_TIMEKEEPERS_ROOM).thing({WORD_DOORWAY, WORD_ARCH}).leads(WORD_SOUTH),
+    at(PLACE_TIMEKEEPERS_ROOM).way({WORD_EXITS}, WORD_NORTH, WORD_WEST),
+    at(PLACE_TIMEKEEPERS_ROOM).thing({PLACE_LAKESIDE_CHAMBER}, KIND_ROOM),
+    // The closet: three passages meet (ways with no one lead: following
+    // them, the player is asked to say which); the closet is the place.
+    at(PLACE_CLOSET).thing({PLACE_CLOSET}, KIND_ROOM),
+    // The small bend: the passage on north into the recess, the closet back
+    // south.
+    at(PLACE_SMALL_BEND).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR, WORD_BEND}, WORD_NORTH, WORD_SOUTH),
+    at(PLACE_SMALL_BEND).thing({PLACE_RECESS}).leads(WORD_NORTH),
+    at(PLACE_SMALL_BEND).thing({PLACE_CLOSET}).leads(WORD_SOUTH),
+    // The recess: the letters round its walls read; the passage back south,
+    // the way out to the closet.
+    at(PLACE_RECESS).writing({WORD_LETTERS, OBJ_GLYPHS, OBJ_LETTERING, OBJ_CARVING, OBJ_SIGN}, 2285),
+    at(PLACE_RECESS).thing({WORD_WALL}).reads(3300, 0),
+    at(PLACE_RECESS).thing({PLACE_RECESS}, KIND_ROOM).reads(2285),
+    at(PLACE_RECESS).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_SOUTH),
+    at(PLACE_RECESS).way({WORD_EXITS}, WORD_OUT),
+    at(PLACE_RECESS).thing({PLACE_CLOSET}).leads(WORD_OUT),
+    // The crossways: the steps down to the north; the place itself.
+    at(PLACE_CROSSWAYS).way({OBJ_STEPS}, WORD_DOWN),
+    at(PLACE_CROSSWAYS).thing({PLACE_CROSSWAYS}, KIND_ROOM),
+};
+
+}  // namespace
+
+const std::span<const things::row> things::CHESTS_THINGS{CHESTS_ROWS};

@@ -36,8 +36,6 @@ constexpr row LADDER_HALL[] = {
     when(has_word(WORD_CLIMB).AND(has_any_word({WORD_UP, OBJ_LADDER})), let(VAR_COMMAND_STATUS, 1)),
     // Climbing the staircase, or its handholds, is going up it (climbing alone is the ladder).
     group(has_word(WORD_CLIMB).AND(has_any_word({OBJ_STAIRCASE, WORD_HANDHOLDS}))), let_ref(VAR_ARG1, WORD_UP), let(VAR_COMMAND_STATUS, 1), end(),
-    // Going in by the way it names is a move.
-    when(has_word(WORD_IN).AND(has_any_word({WORD_HOLE, WORD_CREVICE})), let(VAR_COMMAND_STATUS, 1)),
     moving(),
         go({WORD_CLIMB}, PLACE_LADDER_TOP),
         go({WORD_NORTH}, PLACE_FIVE_WAYS),
@@ -75,8 +73,6 @@ constexpr row LADDER_TOP[] = {
     // done to it does nothing.
     when(has_word(WORD_GO).OR(word_count(1)), reply({WORD_PEG}, 1425)),
     reply({WORD_PEG}, 2037, arg(WORD_PEG)),
-    // Climbing the ladder is going back down it.
-    let(all({WORD_CLIMB, OBJ_LADDER}), VAR_COMMAND_STATUS, 1),
     moving(),
         go({WORD_OUT, WORD_CLIMB, WORD_DOWN}, PLACE_LADDER_HALL),
     end(),
@@ -158,7 +154,8 @@ constexpr row SLUICE[] = {
     end(),
     when([] { return cond(!light()); }, reply(all({WORD_LOOK, OBJ_LEVER}), 2388)),
     look(),
-        reply({WORD_FLOODGATE}, 2535, arg(WORD_FLOODGATE)),
+        reply({WORD_FLOODGATE}, 3219),
+        reply({OBJ_OUTLET}, 3507),
         reply({PLACE_CEILING, WORD_UP}, 2019, arg(13)),
         reply({PLACE_BASIN, WORD_WALL}, 3514, arg(3)),
         reply({WORD_ROCK}, 2699),
@@ -190,6 +187,8 @@ constexpr row SLUICE[] = {
         when([] { return cond(anyof(WORD_DOWN, WORD_IN, WORD_HOLE, WORD_OPENING, -1)).AND(gate_open()); },
              forced(PLACE_DRAIN_PASSAGE)),
         reply({PLACE_SLUICE}, 1425),
+        // Climbing down the hole while the lid lies over it: the lid says why not.
+        reply({WORD_CLIMB}, 3506),
     end(),
     mark({PLACE_SLUICE, WORD_PASSAGE, WORD_FLOODGATE}),
     when(gate_open, mark({WORD_HOLE, WORD_OPENING})),
@@ -334,11 +333,6 @@ constexpr row STAIR_FOOT[] = {
         let({PLACE_STAIR_FOOT}, VAR_COMMAND_STATUS, 1),
         ret(),
     end(),
-    // Going in by the way it names is a move.
-    when(has_word(WORD_IN).AND(has_any_word({WORD_OPENING, WORD_HOLE})), let(VAR_COMMAND_STATUS, 1)),
-    // Climbing the steps is going by them.
-    let(all({WORD_CLIMB, OBJ_STEPS}), VAR_COMMAND_STATUS, 1),
-
     moving(),
         go({WORD_UP, OBJ_STEPS}, PLACE_STAIR_LANDING),
         go({WORD_IN, WORD_SOUTH, WORD_OPENING, WORD_HOLE}, PLACE_BRINK_OF_DROP, 1704),
@@ -520,4 +514,81 @@ int p395() { return run<STAIR_SHAFT>(); }
 
 // What differs at this region's places from the kinds of the words their
 // looks print: where a way leads, what a writing reads, what is out of reach.
-const std::span<const things::row> things::LADDER_THINGS{};
+namespace {
+
+using things::at;
+
+cond_fold water_not_at_hand() { return cond(!near(OBJ_LIQUID_1)); }
+
+constexpr things::row LADDER_ROWS[] = {
+    // The ladder hall: the staircase goes on, up through the crevice and
+    // down through the hole; the handholds and the ladder climb; the
+    // balcony is high on the wall; the passages go north and west.
+    at(PLACE_LADDER_HALL).way({OBJ_STAIRCASE, OBJ_STEPS}, WORD_UP, WORD_DOWN),
+    at(PLACE_LADDER_HALL).thing({WORD_CREVICE}).leads(WORD_UP),
+    at(PLACE_LADDER_HALL).thing({WORD_HOLE}).leads(WORD_DOWN),
+    at(PLACE_LADDER_HALL).way({WORD_HANDHOLDS}, WORD_UP),
+    at(PLACE_LADDER_HALL).way({OBJ_LADDER}, WORD_CLIMB),
+    at(PLACE_LADDER_HALL).thing({WORD_BALCONY, PLACE_LADDER_TOP}).leads(WORD_CLIMB).out_of_reach(),
+    at(PLACE_LADDER_HALL).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_NORTH, WORD_WEST),
+    // The ladder top: the ladder back down; the balcony, its top, is the
+    // place itself; the hall far below.
+    at(PLACE_LADDER_TOP).way({OBJ_LADDER}, WORD_DOWN),
+    at(PLACE_LADDER_TOP).thing({WORD_BALCONY, PLACE_LADDER_TOP, WORD_TOPIARY}, KIND_ROOM),
+    at(PLACE_LADDER_TOP).thing({WORD_HALL}).out_of_reach(),
+    // The side cell: the way out is back east to the hall.
+    at(PLACE_SIDE_CELL).thing({PLACE_LAKESIDE_CHAMBER}, KIND_ROOM),
+    at(PLACE_SIDE_CELL).thing({WORD_HALL}).leads(WORD_EAST),
+    // The antechamber: the opening north, the passage south into the
+    // labyrinth, the way east to the crossways; the crack high in the roof.
+    at(PLACE_ANTECHAMBER).thing({WORD_OPENING}).leads(WORD_NORTH),
+    at(PLACE_ANTECHAMBER).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_SOUTH),
+    at(PLACE_ANTECHAMBER).thing({PLACE_LABYRINTH_673}).leads(WORD_SOUTH),
+    at(PLACE_ANTECHAMBER).way({WORD_EXITS, PLACE_CROSSWAYS}, WORD_EAST),
+    at(PLACE_ANTECHAMBER).thing({WORD_CRACK}).out_of_reach(),
+    // The sluice: a basin one stands in; the passage south; the hole under
+    // the lid down, while the lever has opened it; the outlet low in the wall.
+    at(PLACE_SLUICE).thing({PLACE_SLUICE, PLACE_BASIN}, KIND_ROOM),
+    at(PLACE_SLUICE).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_SOUTH),
+    at(PLACE_SLUICE).thing({WORD_HOLE}).leads(WORD_DOWN),
+    at(PLACE_SLUICE).thing({OBJ_OUTLET}).added_by_description(),
+    // The little labyrinth: a maze one stands in; at the web the passage
+    // on is the one the web fills, south.
+    at(PLACE_LITTLE_LABYRINTH_454, PLACE_LITTLE_LABYRINTH_459).thing({PLACE_LABYRINTH_673}, KIND_ROOM),
+    at(PLACE_LITTLE_LABYRINTH_457).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_SOUTH),
+    // The stair foot: the steps up, the low opening south; the glyphs and
+    // the walls they are cut in, worn past reading.
+    at(PLACE_STAIR_FOOT).way({OBJ_STEPS}, WORD_UP),
+    at(PLACE_STAIR_FOOT).thing({WORD_OPENING, WORD_HOLE}).leads(WORD_SOUTH),
+    at(PLACE_STAIR_FOOT).thing({WORD_WALL}).reads(3300, 1),
+    at(PLACE_STAIR_FOOT).writing({OBJ_GLYPHS}, 1933),
+    at(PLACE_STAIR_FOOT).thing({PLACE_LAKESIDE_CHAMBER}, KIND_ROOM),
+    // The stair landing: the steps up to the crossways and down to the
+    // foot; the entrance north-west to the glint grotto.
+    at(PLACE_STAIR_LANDING).way({OBJ_STEPS}, WORD_UP, WORD_DOWN),
+    at(PLACE_STAIR_LANDING).way({PLACE_CROSSWAYS}, WORD_UP),
+    at(PLACE_STAIR_LANDING).thing({WORD_ENTRANCE}).leads(WORD_NORTHWEST),
+    at(PLACE_STAIR_LANDING).thing({WORD_LANDING}, KIND_ROOM),
+    // The brink: the shelf one stands on; the shaft and the water roaring
+    // far below it.
+    at(PLACE_BRINK_OF_DROP).thing({WORD_BRINK, WORD_SHELF}, KIND_ROOM),
+    at(PLACE_BRINK_OF_DROP).thing({WORD_STAIRWELL}).out_of_reach(),
+    at(PLACE_BRINK_OF_DROP).thing({OBJ_LIQUID_1}, KIND_WATER).out_of_reach().when(water_not_at_hand),
+    // The lower ledge: the steps up into the stair shaft; the brink across
+    // the drop out of reach.
+    at(PLACE_LOWER_LEDGE).way({OBJ_STEPS, OBJ_STAIRCASE}, WORD_UP),
+    at(PLACE_LOWER_LEDGE).thing({WORD_BRINK, PLACE_BRINK_OF_DROP}).out_of_reach(),
+    at(PLACE_LOWER_LEDGE).thing({WORD_LEDGE}, KIND_ROOM),
+    // The stair shaft: the stair climbs up to the stairhead and down to the
+    // ledge; the words scratched on the wall, and the shaft they are in.
+    at(PLACE_STAIR_SHAFT).way({OBJ_STEPS, OBJ_STAIRCASE, WORD_STAIRS}, WORD_UP, WORD_DOWN),
+    at(PLACE_STAIR_SHAFT).thing({PLACE_STAIRHEAD}).leads(WORD_UP),
+    at(PLACE_STAIR_SHAFT).way({WORD_LEDGE}, WORD_DOWN),
+    at(PLACE_STAIR_SHAFT).thing({WORD_STAIRWELL}, KIND_ROOM).reads(3178),
+    at(PLACE_STAIR_SHAFT).thing({WORD_WALL}).reads(3300, 2),
+    at(PLACE_STAIR_SHAFT).writing({WORD_GRAFFITI}, 3178),
+};
+
+}  // namespace
+
+const std::span<const things::row> things::LADDER_THINGS{LADDER_ROWS};

@@ -79,8 +79,6 @@ constexpr row STAIR_BOTTOM[] = {
         ret(),
     end(),
     when(climbs_the_steps_up, let(VAR_COMMAND_STATUS, 1)),
-    // Going in by the doorway (or arch) is a move.
-    when(has_word(WORD_IN).AND(has_any_word({WORD_DOORWAY, WORD_ARCH})), let(VAR_COMMAND_STATUS, 1)),
     moving(),
         go({WORD_NORTH, WORD_OUT, WORD_DOORWAY, WORD_ARCH}, PLACE_TIMEKEEPERS_ROOM),
         group({WORD_UP, WORD_CLIMB, OBJ_STEPS, WORD_LANDING, WORD_STAIRS}),
@@ -246,8 +244,9 @@ constexpr row HOARD_DOOR[] = {
             let(PLACE_HOARD_DOOR, 1),
             forced(PLACE_HOARD),
         end(),
-        go({WORD_UP, WORD_CLIMB}, PLACE_TIMED_STAIR),
+        // Down first: climbing down goes down the stair, not up it.
         go({WORD_DOWN}, PLACE_WINDING_STAIR_471),
+        go({WORD_UP, WORD_CLIMB}, PLACE_TIMED_STAIR),
         call({OBJ_STEPS}, p329, ref(PLACE_WINDING_STAIR_471), ref(WORD_DOWN), ref(PLACE_TIMED_STAIR), ref(WORD_UP)),
         reply({PLACE_STAIRWAY}, 1425),
     end(),
@@ -272,7 +271,7 @@ constexpr row HOARD[] = {
     // Up the stair to the gallery, or by the outcrop to the ledge, whatever
     // else the command says.
     group({WORD_UP, WORD_CLIMB}),
-        forced_if({WORD_OUTCROP}, PLACE_HOARD_LEDGE, 2459),
+        forced_if({WORD_OUTCROP, WORD_LEDGE}, PLACE_HOARD_LEDGE, 2459),
         when(has_word(OBJ_HANDLE).OR(word_count(1)).OR(has_word(WORD_STAIRS)), forced(PLACE_HOARD_GALLERY)),
     end(),
     group({WORD_OUTCROP}),
@@ -550,8 +549,6 @@ constexpr row GATEHOUSE[] = {
         ret(),
     end(),
     let(all({WORD_IN, OBJ_GATE}), VAR_COMMAND_STATUS, 1),
-    // Climbing the steps is going down them.
-    let(all({WORD_CLIMB, OBJ_STEPS}), VAR_COMMAND_STATUS, 1),
     moving(),
         step(ticking_above),
         group({WORD_EAST, WORD_IN}),
@@ -648,4 +645,61 @@ int p248() { return run<YARD>(); }
 
 // What differs at this region's places from the kinds of the words their
 // looks print: where a way leads, what a writing reads, what is out of reach.
-const std::span<const things::row> things::STAIR_THINGS{};
+namespace {
+
+using things::at;
+
+constexpr things::row STAIR_ROWS[] = {
+    // The rims: each runs on along the abyss, the west one's ways lead into
+    // the cave of the wind, the other's way east to the lake's shore; the
+    // abyss and the lake are far off.
+    at(PLACE_WEST_RIM_OF_ABYSS).way({PLACE_RIM}, WORD_EAST),
+    at(PLACE_WEST_RIM_OF_ABYSS).way({WORD_EXITS}, WORD_WEST),
+    at(PLACE_WEST_RIM_OF_ABYSS).thing({WORD_HOLLOW}).leads(WORD_WEST),
+    at(PLACE_RIM).way({PLACE_RIM}, WORD_WEST),
+    at(PLACE_RIM).way({WORD_EXITS}, WORD_EAST),
+    at(PLACE_RIM).thing({WORD_SHORE}).leads(WORD_EAST),
+    at(PLACE_RIM).thing({PLACE_FAR_SHORE}).out_of_reach(),
+    at(PLACE_RIM).thing({WORD_LEDGE}, KIND_ROOM),
+    at(PLACE_WEST_RIM_OF_ABYSS, PLACE_RIM).thing({WORD_GULLY, PLACE_DARK_NOOK}).out_of_reach(),
+    // The stair bottom: the stair up, the doorway north.
+    at(PLACE_STAIR_BOTTOM).way({OBJ_STEPS, WORD_STAIRS}, WORD_UP),
+    at(PLACE_STAIR_BOTTOM).thing({WORD_DOORWAY, WORD_ARCH}).leads(WORD_NORTH),
+    at(PLACE_STAIR_BOTTOM).thing({WORD_LIGHT}).out_of_reach(),
+    // The winding stair, the stairway and the hoard door: the stair leads up
+    // and down; the stairway is where one stands.
+    at(PLACE_WINDING_STAIR_468, PLACE_HOARD_DOOR).way({OBJ_STEPS, WORD_STAIRS}, WORD_UP, WORD_DOWN),
+    at(PLACE_STAIRWAY).thing({PLACE_STAIRWAY}, KIND_ROOM),
+    at(PLACE_WINDING_STAIR_469).thing({PLACE_FAR_SHORE}).out_of_reach(),
+    at(PLACE_WINDING_STAIR_471).thing({PLACE_FOOTBRIDGE, WORD_STREAM}).out_of_reach(),
+    // The hoard: the stair up to the gallery.
+    at(PLACE_HOARD).way({OBJ_STEPS, WORD_STAIRS, PLACE_WEST_END_OF_GALLERY}, WORD_UP),
+    // The hoard gallery: the stairs down, the rungs up to the trap, the
+    // gallery on west to the ledge; the hoard far below.
+    at(PLACE_HOARD_GALLERY).way({OBJ_STEPS, WORD_STAIRS}, WORD_DOWN),
+    at(PLACE_HOARD_GALLERY).way({WORD_RUNGS}, WORD_UP),
+    at(PLACE_HOARD_GALLERY).way({PLACE_WEST_END_OF_GALLERY, WORD_LEDGE}, WORD_WEST),
+    at(PLACE_HOARD_GALLERY).thing({PLACE_HOARD}).out_of_reach(),
+    // The hoard ledge: the gallery east, the scramble down.
+    at(PLACE_HOARD_LEDGE).way({PLACE_WEST_END_OF_GALLERY}, WORD_EAST),
+    at(PLACE_HOARD_LEDGE).way({WORD_CLIMB}, WORD_DOWN),
+    at(PLACE_HOARD_LEDGE).thing({WORD_LEDGE}, KIND_ROOM),
+    at(PLACE_HOARD_LEDGE).thing({PLACE_HOARD}).out_of_reach(),
+    // The well head: its flat roof underfoot; the ladder of roots down into
+    // the thicket is climbed; the thicket and the woods far below.
+    at(PLACE_WELL_HEAD).thing({PLACE_WELL_HEAD}, KIND_GROUND).within_reach(),
+    at(PLACE_WELL_HEAD).way({OBJ_LADDER, WORD_ROOTS}, WORD_CLIMB),
+    at(PLACE_WELL_HEAD).thing({PLACE_EAST_THICKET, WORD_FOREST}).out_of_reach(),
+    // The timed stair: the steps lead up and down.
+    at(PLACE_TIMED_STAIR).way({OBJ_STEPS, WORD_STAIRS}, WORD_UP, WORD_DOWN),
+    at(PLACE_TIMED_STAIR).thing({WORD_CLIFF, WORD_WATERS}).out_of_reach(),
+    // The gatehouse: the steps back down; the battlements far above.
+    at(PLACE_GATEHOUSE).way({OBJ_STEPS, WORD_STAIRS}, WORD_DOWN),
+    at(PLACE_GATEHOUSE).thing({WORD_BATTLEMENTS}).out_of_reach(),
+    // The yard: what is high in the walls is out of reach.
+    at(PLACE_YARD).thing({WORD_BATTLEMENTS, WORD_ARROWSLITS, WORD_WINDOW, OBJ_IDOL}).out_of_reach(),
+};
+
+}  // namespace
+
+const std::span<const things::row> things::STAIR_THINGS{STAIR_ROWS};

@@ -30,10 +30,8 @@ constexpr row TABLET_STEPS[] = {
         let({PLACE_LAKESIDE_CHAMBER}, VAR_COMMAND_STATUS, 1),
         ret(),
     end(),
-    // Going in by the way it names is a move.
+    // Going into the stepwell is a move.
     when(has_word(WORD_IN).AND(has_any_word({WORD_OPENING, PLACE_STEPWELL})), let(VAR_COMMAND_STATUS, 1)),
-    // Climbing the steps is going by them.
-    let(all({WORD_CLIMB, OBJ_STEPS}), VAR_COMMAND_STATUS, 1),
 
     moving(),
         go({WORD_DOWN, OBJ_STEPS}, PLACE_STEP_PASSAGE),
@@ -66,12 +64,13 @@ constexpr row SCREE_POCKET[] = {
 
 // Place 376: ceiling.
 constexpr row CEILING[] = {
-    // "Door" here is the vault door.
-    rewrite_shown(OBJ_DOOR, OBJ_VAULT_DOOR),
+    // "Door" here is the vault door (and is said back as "door").
+    rewrite(OBJ_DOOR, OBJ_VAULT_DOOR),
     look(),
         // The place's text names the landing, so the player may look at it.
         reply({PLACE_CEILING, WORD_UP, WORD_LANDING}, 2019, arg(8)),
-        reply({WORD_OUT, WORD_PASSAGE, WORD_TUNNEL}, 2903, arg(WORD_TUNNEL)),
+        // The way back up is the passage the look names.
+        reply({WORD_OUT, WORD_PASSAGE, WORD_TUNNEL}, 2903, arg(WORD_PASSAGE)),
         reply({WORD_HALL}, 2903, arg(WORD_HALL)),
         ret(),
     end(),
@@ -104,7 +103,7 @@ int leave_the_vault() {
 
 // Place 583: vault.
 constexpr row VAULT[] = {
-    rewrite_shown(OBJ_DOOR, OBJ_VAULT_DOOR),
+    rewrite(OBJ_DOOR, OBJ_VAULT_DOOR),
     // "Shut" alone is shutting the door.
     group(has_word(WORD_CLOSE).AND(word_count(1))),
         let(VAR_COMMAND_STATUS, 2),
@@ -217,11 +216,6 @@ constexpr row STEP_PASSAGE[] = {
         reply({WORD_TUNNEL, WORD_PASSAGE, PLACE_CORRIDOR}, 2903, arg(WORD_PASSAGE)),
         ret(),
     end(),
-    // Going in by the way it names is a move.
-    let(all({WORD_IN, WORD_DOORWAY}), VAR_COMMAND_STATUS, 1),
-    // Climbing the steps is going by them.
-    let(all({WORD_CLIMB, OBJ_STEPS}), VAR_COMMAND_STATUS, 1),
-
     moving(),
         go({WORD_UP, OBJ_STEPS, WORD_EAST, WORD_DOORWAY}, PLACE_TABLET_STEPS),
         go({WORD_SOUTH, WORD_PASSAGE, PLACE_CORRIDOR, WORD_OUT}, PLACE_THREE_WAYS),
@@ -263,4 +257,46 @@ int p797() { return run<STILL_CHAMBER>(); }
 
 // What differs at this region's places from the kinds of the words their
 // looks print: where a way leads, what a writing reads, what is out of reach.
-const std::span<const things::row> things::VAULT_THINGS{};
+namespace {
+
+using things::at;
+
+constexpr things::row VAULT_ROWS[] = {
+    // The tablet steps: the flight goes down, the opening west to the stepwell.
+    at(PLACE_TABLET_STEPS).way({OBJ_STEPS}, WORD_DOWN),
+    at(PLACE_TABLET_STEPS).thing({WORD_OPENING}).leads(WORD_WEST),
+    // The scree pocket: the passage back north to the hall.
+    at(PLACE_SCREE_POCKET).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_NORTH),
+    // The landing under the ceiling: the passage climbs back up; the
+    // landing is the place itself, its low ceiling in reach, and the
+    // letters round the rim of the vault door read as the door does.
+    at(PLACE_CEILING).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_UP),
+    at(PLACE_CEILING).thing({WORD_LANDING}, KIND_ROOM),
+    at(PLACE_CEILING).thing({PLACE_CEILING}).within_reach(),
+    at(PLACE_CEILING).thing({OBJ_VAULT_DOOR}, KIND_BUILT).reads(2999),
+    at(PLACE_CEILING).writing({WORD_LETTERS, OBJ_LETTERING}, 2999).added_by_description(),
+    at(PLACE_VAULT).thing({OBJ_VAULT_DOOR}, KIND_BUILT),
+    at(PLACE_VAULT).thing({PLACE_LAKESIDE_CHAMBER}, KIND_ROOM),
+    // The north passage and its bend: the passage leads two ways.
+    at(PLACE_NORTH_PASSAGE).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_NORTH, WORD_SOUTH),
+    at(PLACE_BEND).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR, WORD_BEND}, WORD_NORTHEAST, WORD_SOUTH),
+    // The marked end: the passage back south; the strokes on the wall.
+    at(PLACE_MARKED_END).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_SOUTH),
+    at(PLACE_MARKED_END).thing({WORD_WALL}).reads(2910),
+    at(PLACE_MARKED_END).writing({OBJ_GLYPHS}, 2910),
+    at(PLACE_MARKED_END).thing({WORD_ARROWSLITS}).within_reach(),
+    // The three ways: the passages ask which; the steps lie along the east one.
+    at(PLACE_THREE_WAYS).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_PASSAGE),
+    at(PLACE_THREE_WAYS).way({OBJ_STEPS}, WORD_EAST),
+    at(PLACE_THREE_WAYS).thing({PLACE_WELL_HEAD}).within_reach(),
+    // The step passage: the steps up through the doorway, the passage south.
+    at(PLACE_STEP_PASSAGE).way({OBJ_STEPS}, WORD_UP),
+    at(PLACE_STEP_PASSAGE).thing({WORD_DOORWAY}).leads(WORD_EAST),
+    at(PLACE_STEP_PASSAGE).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_SOUTH),
+    // The still chamber: the way out is south.
+    at(PLACE_STILL_CHAMBER).thing({PLACE_LAKESIDE_CHAMBER}, KIND_ROOM),
+};
+
+}  // namespace
+
+const std::span<const things::row> things::VAULT_THINGS{VAULT_ROWS};

@@ -92,8 +92,6 @@ constexpr row HALL_OF_WAYS[] = {
     end(),
     step(no_way_yet),
     when([] { return cond(has(OBJ_STEPS)).AND(cond(has(WORD_UP)).OR(has(WORD_CLIMB))); }, let(VAR_COMMAND_STATUS, 1)),
-    // Going in by the way it names is a move.
-    let(all({WORD_IN, WORD_ARCHWAY}), VAR_COMMAND_STATUS, 1),
 
     moving(),
         step({OBJ_STEPS, WORD_UP, WORD_EAST}, way_up),
@@ -172,7 +170,8 @@ constexpr row PLANT_RIM[] = {
             end(),
             group({OBJ_PLANT}),
                 first(),
-                    when(plant_small, reply(1319, arg_of(VAR_ARG2))),
+                    // The seedling far below is nothing to climb.
+                    when(plant_small, reply(3223)),
                     when(plant_half_grown, forced(PLACE_PLANT_HOLLOW, 2845)),
                     call(up_the_plant),
                 end(),
@@ -181,8 +180,6 @@ constexpr row PLANT_RIM[] = {
         reply({WORD_WALL}, 1437, arg(WORD_HOLE)),
     end(),
     let(all({WORD_DOWN, PLACE_PIT}), VAR_COMMAND_STATUS, 1),
-    // Going in by the way it names is a move.
-    when(has_word(WORD_IN).AND(has_any_word({PLACE_PIT, WORD_HOLLOW})), let(VAR_COMMAND_STATUS, 1)),
     moving(),
         go({WORD_EAST, WORD_CROSS}, PLACE_SEEP_RIM),
         go({WORD_WEST, PLACE_CROSSWAY}, PLACE_CROSSWAY),
@@ -235,7 +232,7 @@ constexpr row PLANT_HOLLOW[] = {
             end(),
         end(),
         // The rim is the way out, up the wall of the pit.
-        go({WORD_WALL, PLACE_PIT, WORD_OUT, PLACE_RIM}, PLACE_PLANT_RIM),
+        go({WORD_WALL, PLACE_PIT, WORD_OUT, PLACE_RIM, WORD_UP}, PLACE_PLANT_RIM),
         first(),
             group({OBJ_PLANT}),
                 first(),
@@ -317,8 +314,6 @@ constexpr row SEEP_RIM[] = {
         reply({PLACE_CROSSWAY, WORD_FLOOR, PLACE_RIM}, 3113),
         ret(),
     end(),
-    // Going in by the way it names is a move.
-    let(all({WORD_IN, PLACE_PIT}), VAR_COMMAND_STATUS, 1),
     moving(),
         go({WORD_EAST}, PLACE_TILTED_JUNCTION),
         go({WORD_WEST, WORD_CROSS, PLACE_PATH}, PLACE_PLANT_RIM),
@@ -343,8 +338,6 @@ constexpr row NORTH_FORK[] = {
         let({PLACE_CROSSROADS}, VAR_COMMAND_STATUS, 1),
         ret(),
     end(),
-    // Going in by the way it names is a move.
-    let(all({WORD_IN, WORD_HOLE}), VAR_COMMAND_STATUS, 1),
     moving(),
         go({WORD_SOUTH, WORD_OUT, WORD_HALL}, PLACE_HALL_OF_WAYS),
         go({WORD_NORTH, PLACE_DRUM_CHAMBER}, PLACE_DRUM_CHAMBER),
@@ -410,6 +403,8 @@ constexpr row WEST_PASSAGE[] = {
 // Place 222: drum chamber.
 constexpr row DRUM_CHAMBER[] = {
     clear_flag(PLACE_EAST_MIRROR_LEDGE, PFLAG_CREATURE_FREE),
+    // The hollow walls answer a knock.
+    when(has_any_word({WORD_KNOCK, WORD_TAP}).AND(has_any_word({WORD_ROCK, WORD_WALL, PLACE_DRUM_CHAMBER})), reply(3013)),
     look(),
         reply({WORD_HOLLOW}, 1453),
         reply({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, 2902, arg(WORD_PASSAGE)),
@@ -540,4 +535,69 @@ int p926() { return mirror_ledge<PLACE_WEST_MIRROR_LEDGE>(); }
 
 // What differs at this region's places from the kinds of the words their
 // looks print: where a way leads, what a writing reads, what is out of reach.
-const std::span<const things::row> things::WAYS_THINGS{};
+namespace {
+
+using things::at;
+
+constexpr things::row WAYS_ROWS[] = {
+    // The hall: the staircase up to the stepwell, the way down in the
+    // floor, the archway; the passages and openings on every side ask which.
+    at(PLACE_HALL_OF_WAYS).way({OBJ_STEPS, OBJ_STAIRCASE}, WORD_UP),
+    at(PLACE_HALL_OF_WAYS).way({WORD_EXITS}, WORD_DOWN),
+    at(PLACE_HALL_OF_WAYS).thing({WORD_ARCHWAY}).leads(WORD_ARCHWAY),
+    at(PLACE_HALL_OF_WAYS).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_PASSAGE),
+    at(PLACE_HALL_OF_WAYS).thing({WORD_OPENING}).leads(WORD_PASSAGE),
+    // The plant rim: the passage west, the rim on east, the rough way down
+    // into the hollow; the hole far overhead, and the seedling far below.
+    at(PLACE_PLANT_RIM).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_WEST),
+    at(PLACE_PLANT_RIM).way({PLACE_RIM}, WORD_EAST),
+    at(PLACE_PLANT_RIM).way({WORD_EXITS}, WORD_DOWN),
+    at(PLACE_PLANT_RIM).thing({PLACE_PIT, WORD_HOLLOW}).leads(WORD_DOWN),
+    at(PLACE_PLANT_RIM).thing({WORD_HOLE}).out_of_reach(),
+    at(PLACE_PLANT_RIM).thing({OBJ_PLANT, OBJ_FRONDS}).out_of_reach().when(plant_small),
+    // The seep rim: the path west along the rim, the passage east, the way
+    // down into the pit; the opening high in its far wall.
+    at(PLACE_SEEP_RIM).way({PLACE_PATH}, WORD_WEST),
+    at(PLACE_SEEP_RIM).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_EAST, WORD_WEST),
+    at(PLACE_SEEP_RIM).thing({WORD_LEDGE, PLACE_RIM}, KIND_ROOM),
+    at(PLACE_SEEP_RIM).way({WORD_EXITS}, WORD_DOWN),
+    at(PLACE_SEEP_RIM).thing({PLACE_PIT}).leads(WORD_DOWN),
+    at(PLACE_SEEP_RIM).thing({WORD_OPENING, WORD_HOLE}).out_of_reach(),
+    // The oil seep and the plant hollow: pits one stands in, the rim up.
+    at(PLACE_OIL_SEEP).thing({PLACE_PIT}, KIND_ROOM),
+    at(PLACE_OIL_SEEP).thing({PLACE_RIM}).leads(WORD_UP),
+    at(PLACE_PLANT_HOLLOW).thing({PLACE_PIT, WORD_HOLLOW}, KIND_ROOM),
+    at(PLACE_PLANT_HOLLOW).thing({PLACE_RIM}).leads(WORD_UP),
+    at(PLACE_PLANT_HOLLOW).thing({WORD_HOLE}).out_of_reach(),
+    // The north fork: the passage runs north and back south, its branch
+    // north; the hole down.
+    at(PLACE_NORTH_FORK).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_NORTH, WORD_SOUTH),
+    at(PLACE_NORTH_FORK).way({WORD_BRANCH}, WORD_NORTH),
+    at(PLACE_NORTH_FORK).thing({WORD_HOLE}).leads(WORD_DOWN),
+    at(PLACE_NORTH_FORK).thing({PLACE_CROSSROADS}, KIND_ROOM),
+    // The stairhead: the spiral staircase down, the passage back north.
+    at(PLACE_STAIRHEAD).way({OBJ_STEPS, OBJ_STAIRCASE, WORD_SPIRAL}, WORD_DOWN),
+    at(PLACE_STAIRHEAD).thing({WORD_STAIRWELL}).leads(WORD_DOWN),
+    at(PLACE_STAIRHEAD).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_NORTH),
+    // The west passage climbs west to the four ways.
+    at(PLACE_WEST_PASSAGE).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_WEST),
+    // The drum chamber: its passages lead south and west, the opening east
+    // to the slant, the ledge lies west; the chamber is a cave one stands in.
+    at(PLACE_DRUM_CHAMBER).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_SOUTH, WORD_WEST),
+    at(PLACE_DRUM_CHAMBER).thing({WORD_OPENING}).leads(WORD_EAST),
+    at(PLACE_DRUM_CHAMBER).way({PLACE_SLANT}, WORD_EAST),
+    at(PLACE_DRUM_CHAMBER).way({WORD_LEDGE}, WORD_WEST),
+    at(PLACE_DRUM_CHAMBER).thing({WORD_HOLLOW, PLACE_DRUM_CHAMBER}, KIND_ROOM),
+    // The slant runs up to the stepwell and down to the drum chamber.
+    at(PLACE_SLANT).way({PLACE_SLANT, PLACE_SLOPE}, WORD_UP, WORD_DOWN),
+    // The mirror ledges: each passage back the way it goes, the ledge one
+    // stands on, the pit far below the window.
+    at(PLACE_EAST_MIRROR_LEDGE).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_EAST),
+    at(PLACE_WEST_MIRROR_LEDGE).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_WEST),
+    at(PLACE_EAST_MIRROR_LEDGE, PLACE_WEST_MIRROR_LEDGE).thing({WORD_LEDGE}, KIND_ROOM),
+    at(PLACE_EAST_MIRROR_LEDGE, PLACE_WEST_MIRROR_LEDGE).thing({PLACE_PIT}).out_of_reach(),
+};
+
+}  // namespace
+
+const std::span<const things::row> things::WAYS_THINGS{WAYS_ROWS};

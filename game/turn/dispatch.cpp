@@ -75,9 +75,13 @@ int dump_word() {
     return 0;
 }
 
-// A verb typed second is put first.
+// A verb typed second is put first. The words of turning, tapping and
+// looking under or behind are verbs though their refnos lie among the
+// things': "turn passage" stays as typed.
 int word_order() {
-    if (cond(words() > 1).AND(is_verb(arg2())).AND(!is_verb(arg1()))) swap_words();
+    if (cond(words() > 1).AND(is_verb(arg2())).AND(!is_verb(arg1())).AND(!anyof(WORD_TOGGLE_LIGHT, WORD_TAP,
+                                                                                   WORD_UNDER, WORD_BEHIND, -1)))
+        swap_words();
     return 0;
 }
 
@@ -1007,12 +1011,20 @@ int murmur_word() {
 int spray_at_hazard() {
     if (!cond(here_has(PFLAG_HAZARD)).OR(here() == PLACE_BOTTOM_OF_FALL)) return 0;
     if (cond(has(WORD_SPRAY))) {
-        if (cond(has(WORD_TAKE)).AND(bitest(OBJ_CREEPER, OFLAG_SEEN)))
+        if (cond(has(WORD_TAKE)).AND(bitest(OBJ_CREEPER, OFLAG_SEEN))) {
             say_stop_variant(2034, 1);
-        else if (cond(has(WORD_LOOK)))
+        } else if (cond(has(WORD_LOOK))) {
             say_stop(3060);
-        else
+        } else {
+            // Any other verb is answered as the spray or the fumes are: the
+            // nectar's own description when no reply of their kind fits
+            // ("listen to fumes" hears no nectar).
+            if (cond(words() == 2).AND(arg2() == WORD_SPRAY)) {
+                kind_reply(verb_of_command(), thing_of(WORD_SPRAY), true);
+                if (loop) return 0;
+            }
             say(SAY_DETAIL | SAY_STOP, OBJ_LIQUID_4, 0);
+        }
         return 0;
     }
     if (cond(keyword(WORD_TAKE, OBJ_LIQUID_1, -1)).OR(has(WORD_FILL_VESSEL)))
@@ -1101,6 +1113,11 @@ constexpr game_proc steps[] = {
 
 bool goes_along(verb_group verb, const thing_here &t) {
     if (t.lead[0] == 0) return false;
+    // An opening is gone into, through or down (a chute followed); never
+    // taken or crossed. A way is walked by any verb of going ("take the
+    // path", "climb the stair").
+    if (t.kind == KIND_OPENING)
+        return arg1() == WORD_GO || verb == VERB_ENTER || verb == VERB_CLIMB || verb == VERB_FOLLOW;
     return arg1() == WORD_GO || verb == VERB_FOLLOW || verb == VERB_CROSS || verb == VERB_CLIMB ||
            verb == VERB_ENTER || verb == VERB_TAKE;
 }

@@ -41,6 +41,17 @@ int burning_fuse() {
 }  // namespace
 
 // Listening: the first row that holds answers.
+// Listening to water or a sound the look names (two words): its own reply,
+// where the place has none of its own to give.
+cond_fold water_or_sound_named() {
+    const thing_kind k = thing_of(arg2()).kind;
+    return cond(words() == 2).AND(k == KIND_WATER || k == KIND_SOUND).AND(named_here(arg2()));
+}
+int listen_to_the_thing() {
+    kind_reply(VERB_LISTEN, thing_of(arg2()), true);
+    return 0;
+}
+
 constexpr row LISTEN[] = {
     when(has_any_word({WORD_INTRO, WORD_ABOUT, WORD_WORDS}), step(listen_intro)),
     first(),
@@ -111,6 +122,9 @@ constexpr row LISTEN[] = {
         when(here_is(PLACE_MAZE_CROSSING), reply(3138)),
         when(here_is(PLACE_SUNKEN_GROTTO_671), reply(2892)),
         group(here_is(PLACE_SLUICE)), tell(3252), reply(1266), end(),
+        // Where the place has no sound of its own, water or a sound the look
+        // names is heard for itself.
+        when(water_or_sound_named, step(listen_to_the_thing)),
         when([] { return cond(here_has(PFLAG_OPEN_AIR)).AND(!here_has(PFLAG_ROOFED)); }, reply(1978)),
         otherwise(), reply(1969), end(),
     end(),

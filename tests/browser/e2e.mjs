@@ -202,7 +202,7 @@ try {
   await waitFor('the last reply after the reload', async () => (await commands.chunkCount()) >= 1);
   check(await commands.lastChunk() === before, `the reloaded page shows the last reply: ${JSON.stringify(await commands.lastChunk())}`);
   answer = await play('hall');
-  check(/Turn 14: long hall/.test(answer), `the game answers in the reloaded page: ${JSON.stringify(answer)}`);
+  check(/Turn 14: hall/.test(answer), `the game answers in the reloaded page: ${JSON.stringify(answer)}`);
   answer = await play('lamp');
   check(/Turn 15: lamp/.test(answer), 'and goes on');
   const echoed = await page.$$eval('#conreg span.query:not(#prompt)', (s) => s.map((e) => e.textContent.replace(/\s+/g, ' ').trim()));
@@ -272,7 +272,7 @@ try {
   const commands2 = await commandsOf(second);
   check(await commands2.lastChunk() === last, `the second window shows the last reply: ${JSON.stringify(await commands2.lastChunk())}`);
   answer = await commands2.play('hall');
-  check(/Turn \d+: long hall/.test(answer), `the game answers in the second window: ${JSON.stringify(answer)}`);
+  check(/Turn \d+: hall/.test(answer), `the game answers in the second window: ${JSON.stringify(answer)}`);
   await page.waitForSelector('h2', { timeout: 10000 });
   check(/goes on in another window/.test(await page.textContent('h2')), `the first window says where the game went: ${await page.textContent('h2')}`);
   check(await page.$('#comform') === null, 'the first window has no command box left');

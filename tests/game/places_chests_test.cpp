@@ -3,6 +3,7 @@
 // hourglass, the closet, the bend, the recess and the crossways. Their
 // exits and rows, through the real command reader and dispatch up to the
 // place procedure.
+#include "look_cases.h"
 #include "places.h"
 
 namespace {
@@ -11,7 +12,7 @@ using namespace game_test;
 
 using exit_map = std::map<int, int>;
 
-class Chests : public GameTest {
+class Chests : public LookTest {
 protected:
     void expect_exits(int here, const std::function<void()> &setup, const exit_map &alone, const exit_map &with_go) {
         EXPECT_EQ(exits(here, setup, false), alone) << "at " << here << ", one word";
@@ -28,7 +29,9 @@ TEST_F(Chests, ExitTables) {
                             {WORD_TUNNEL, PLACE_DRAIN_PASSAGE}, {PLACE_CORRIDOR, PLACE_DRAIN_PASSAGE},
                             {WORD_OUT, PLACE_GRATE}, {WORD_UP, PLACE_GRATE}, {WORD_CLIMB, PLACE_GRATE},
                             {PLACE_GRATE, PLACE_GRATE}};
-    expect_exits(PLACE_UNDERSIDE_OF_GRATE, nullptr, grate, grate);
+    exit_map grate_go = grate;
+    grate_go[WORD_GRATING] = PLACE_GRATE;  // going through the grating is climbing up to it
+    expect_exits(PLACE_UNDERSIDE_OF_GRATE, nullptr, grate, grate_go);
     // (The turn cycle reads "staircase" as the steps.)
     const exit_map chest_room = {{WORD_UP, PLACE_LADDER_HALL}, {WORD_OUT, PLACE_LADDER_HALL},
                                  {OBJ_STAIRCASE, PLACE_LADDER_HALL}, {OBJ_STEPS, PLACE_LADDER_HALL},
@@ -73,11 +76,12 @@ TEST_F(Chests, DrainPassageAndGrateRows) {
         {nullptr, line({WORD_LOOK, WORD_AIR}), PLACE_UNDERSIDE_OF_GRATE, {{STOP, 3132, 0}}},
         {nullptr, line({WORD_LOOK, WORD_WALL}), PLACE_UNDERSIDE_OF_GRATE, {{STOP, 3133, 0}}},
         {nullptr, line({WORD_LOOK, WORD_TUNNEL}), PLACE_UNDERSIDE_OF_GRATE, {{STOP_ARG, 2903, WORD_PASSAGE}}, 1, 1},
-        // The grating is far overhead: climbing is the way up to it, going
-        // to it is being under it, and anything else comes to a look.
+        // The grating is far overhead: climbing is the way up to it, and so
+        // is going through it; named alone, the player is under it; anything
+        // else comes to a look.
         {nullptr, line({WORD_OPEN, WORD_GRATING}), PLACE_UNDERSIDE_OF_GRATE, {{STOP, 3132, 0}}},
         {nullptr, line({WORD_TAKE, WORD_GRATING}), PLACE_UNDERSIDE_OF_GRATE, {{STOP, 3132, 0}}},
-        {nullptr, line({WORD_GO, WORD_GRATING}), PLACE_UNDERSIDE_OF_GRATE, {{STOP, 1425, 0}}},
+        {nullptr, line({WORD_GO, WORD_GRATING}), PLACE_GRATE, {{0, 1707, 0}}},
         {nullptr, line({WORD_GRATING}), PLACE_UNDERSIDE_OF_GRATE, {{STOP, 1425, 0}}},
         {nullptr, line({WORD_CLIMB, WORD_GRATING}), PLACE_GRATE, {{0, 1707, 0}}},
         {nullptr, line({WORD_CLIMB, WORD_WALL}), PLACE_GRATE, {{0, 1707, 0}}},
@@ -109,8 +113,6 @@ TEST_F(Chests, ChestRoomRows) {
         {nullptr, line({WORD_LOOK, WORD_DIRT}), PLACE_CHEST_ROOM, {{STOP, 2929, 0}}},
         {nullptr, line({WORD_LOOK, OBJ_STEPS}), PLACE_CHEST_ROOM, {{STOP_ARG, 2933, 1}}},
         {nullptr, line({WORD_LOOK, OBJ_WEB}), PLACE_CHEST_ROOM, {{TYPED, 2380, OBJ_WEB}}},
-        {nullptr, line({WORD_CLIMB, OBJ_STAIRCASE}), PLACE_LADDER_HALL, {}},
-        {nullptr, line({WORD_CLIMB, OBJ_STEPS}), PLACE_LADDER_HALL, {}},
     });
     // Looking into the open chest is looking at it; so is "pinion".
     for (int word : {WORD_IN, WORD_PINION}) {
@@ -345,6 +347,39 @@ TEST_F(Chests, LooksAnswerAsTheyDescribe) {
         {PLACE_CLOSET, "examine passages", {STOP_ARG, 2902, WORD_PASSAGE}},
     });
     for (int k = 3; k <= 6; k++) EXPECT_FALSE(wording({SAY_ARG, 3529, k}).empty()) << k;
+}
+
+// The ways the looks name go where the looks say, by any verb of going;
+// climbing down under the grate goes nowhere, not up through the grating;
+// the recess's letters read, named by what bears them.
+TEST_F(Chests, WaysAndWritingsOfTheLooks) {
+    const std::vector<look_case> cases = {
+        {PLACE_DRAIN_PASSAGE, nullptr, "follow passage", PLACE_UNDERSIDE_OF_GRATE, 0},
+        {PLACE_DRAIN_PASSAGE, nullptr, "climb down", PLACE_UNDERSIDE_OF_GRATE, 0},
+        {PLACE_DRAIN_PASSAGE, nullptr, "enter hole", PLACE_SLUICE, 2070},
+        {PLACE_UNDERSIDE_OF_GRATE, nullptr, "climb down", PLACE_UNDERSIDE_OF_GRATE, 1294},
+        {PLACE_UNDERSIDE_OF_GRATE, nullptr, "climb up", PLACE_GRATE, 1707},
+        {PLACE_UNDERSIDE_OF_GRATE, nullptr, "follow climb", PLACE_GRATE, 1707},
+        {PLACE_UNDERSIDE_OF_GRATE, nullptr, "follow passage", PLACE_DRAIN_PASSAGE, 0},
+        {PLACE_CHEST_ROOM, nullptr, "climb staircase", PLACE_LADDER_HALL, 0},
+        {PLACE_CHEST_ROOM, nullptr, "climb steps", PLACE_LADDER_HALL, 0},
+        {PLACE_CHEST_ROOM, nullptr, "enter crevice", PLACE_LADDER_HALL, 0},
+        {PLACE_TIMEKEEPERS_ROOM, nullptr, "climb staircase", PLACE_LADDER_HALL, 0},
+        {PLACE_TIMEKEEPERS_ROOM, nullptr, "go through doorway", PLACE_STAIR_BOTTOM, 0},
+        {PLACE_TIMEKEEPERS_ROOM, nullptr, "follow ways", PLACE_TIMEKEEPERS_ROOM, TEXT_WHICH_WAY},
+        // Three passages meet: which way is for the player to say.
+        {PLACE_CLOSET, nullptr, "follow passages", PLACE_CLOSET, 3285},
+        {PLACE_SMALL_BEND, nullptr, "follow passage", PLACE_SMALL_BEND, TEXT_WHICH_WAY},
+        {PLACE_UNDERSIDE_OF_GRATE, nullptr, "follow stair", PLACE_GRATE, 1707},
+        {PLACE_SMALL_BEND, nullptr, "go to closet", PLACE_CLOSET, 0},
+        {PLACE_RECESS, nullptr, "follow passage", PLACE_SMALL_BEND, 0},
+        {PLACE_RECESS, nullptr, "follow way", PLACE_CLOSET, 0},
+        {PLACE_RECESS, nullptr, "read letters", PLACE_RECESS, 2285},
+        {PLACE_RECESS, nullptr, "read recess", PLACE_RECESS, 2285},
+        {PLACE_CROSSWAYS, nullptr, "follow steps", PLACE_STAIR_LANDING, 0},
+        {PLACE_CROSSWAYS, nullptr, "climb steps", PLACE_STAIR_LANDING, 0},
+    };
+    expect_turns(cases);
 }
 
 }  // namespace

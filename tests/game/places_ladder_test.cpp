@@ -4,6 +4,7 @@
 // and the landing of what is let go, through the real command reader and
 // dispatch up to the place procedure.
 #include "draws.h"
+#include "look_cases.h"
 #include "places.h"
 
 namespace {
@@ -12,7 +13,7 @@ using namespace game_test;
 
 using exit_map = std::map<int, int>;
 
-class Ladder : public GameTest {
+class Ladder : public LookTest {
 protected:
     // Where each word leads from `here`, alone and after GO.
     void expect_exits(int here, const std::function<void()> &setup, const exit_map &alone, const exit_map &with_go) {
@@ -227,7 +228,11 @@ TEST_F(Ladder, SluiceRows) {
         {nullptr, line({WORD_LOOK, WORD_HOLE}), PLACE_SLUICE, {{TYPED, 2115, PLACE_SLUICE}}},
         {nullptr, line({WORD_LOOK, WORD_LID}), PLACE_SLUICE, {{TYPED, 2115, PLACE_SLUICE}}},
         {sluice_open, line({WORD_LOOK, WORD_HOLE}), PLACE_SLUICE, {{STOP_ARG, 3114, 893}}},
-        {nullptr, line({WORD_LOOK, WORD_FLOODGATE}), PLACE_SLUICE, {{STOP_ARG, 2535, WORD_FLOODGATE}}, 1, 1},
+        // The floodgate is described, one of two phrasings by a draw.
+        {nullptr, line({WORD_LOOK, WORD_FLOODGATE}), PLACE_SLUICE, {{STOP, 3219, 0}}, 1, 1},
+        // The outlet low in the wall, which the paid hint names (one of two
+        // phrasings, by the draw the denial it stands for made).
+        {nullptr, line({WORD_LOOK, OBJ_OUTLET}), PLACE_SLUICE, {{STOP, 3507, 0}}, 1, 1},
         {nullptr, line({WORD_LOOK, WORD_TUNNEL}), PLACE_SLUICE, {{STOP, 3162, 0}}},
         {nullptr, line({OBJ_LIQUID_1}), PLACE_SLUICE, {{STOP, 3172, 0}}},
         // Drinking and pouring are left to the word procedures.
@@ -538,6 +543,46 @@ TEST_F(Ladder, LooksAnswerAsTheyDescribe) {
         {PLACE_BRINK_OF_DROP, "examine rock", {STOP, 3085, 0}},
     });
     for (int k = 9; k <= 10; k++) EXPECT_FALSE(wording({SAY_ARG, 3514, k}).empty()) << k;
+}
+
+// The ways the looks name go where the looks say, by any verb of going,
+// through the places' own guards; the sluice's outlet and floodgate answer
+// as the paid hint and the look name them.
+TEST_F(Ladder, WaysOfTheLooks) {
+    const std::vector<look_case> cases = {
+        {PLACE_LADDER_HALL, nullptr, "follow staircase", PLACE_LADDER_HALL, TEXT_WHICH_WAY},
+        {PLACE_LADDER_HALL, nullptr, "enter crevice", PLACE_TIMEKEEPERS_ROOM, 0},
+        {PLACE_LADDER_HALL, nullptr, "go through hole", PLACE_CHEST_ROOM, 0},
+        {PLACE_LADDER_HALL, nullptr, "climb handholds", PLACE_TIMEKEEPERS_ROOM, 0},
+        {PLACE_LADDER_HALL, nullptr, "follow ladder", PLACE_LADDER_TOP, 0},
+        {PLACE_LADDER_HALL, nullptr, "follow passages", PLACE_LADDER_HALL, TEXT_WHICH_WAY},
+        {PLACE_LADDER_HALL, nullptr, "climb down", PLACE_CHEST_ROOM, 0},
+        {PLACE_LADDER_TOP, nullptr, "climb ladder", PLACE_LADDER_HALL, 0},
+        {PLACE_LADDER_TOP, nullptr, "climb down", PLACE_LADDER_HALL, 0},
+        {PLACE_SIDE_CELL, nullptr, "enter hall", PLACE_LADDER_HALL, 0},
+        {PLACE_ANTECHAMBER, nullptr, "go through opening", PLACE_SLUICE, 0},
+        {PLACE_ANTECHAMBER, nullptr, "follow passage", PLACE_LITTLE_LABYRINTH_454, 0},
+        {PLACE_ANTECHAMBER, nullptr, "follow way", PLACE_CROSSWAYS, 0},
+        {PLACE_SLUICE, nullptr, "follow passage", PLACE_ANTECHAMBER, 0},
+        {PLACE_SLUICE, sluice_open, "climb down", PLACE_DRAIN_PASSAGE, 0},
+        {PLACE_SLUICE, sluice_open, "go through hole", PLACE_DRAIN_PASSAGE, 0},
+        {PLACE_SLUICE, nullptr, "climb down", PLACE_SLUICE, 3506},
+        {PLACE_SLUICE, nullptr, "examine outlet", PLACE_SLUICE, 3507},
+        {PLACE_SLUICE, nullptr, "examine floodgate", PLACE_SLUICE, 3219},
+        {PLACE_LITTLE_LABYRINTH_457, web(0), "follow passage", PLACE_LITTLE_LABYRINTH_457, 1785},
+        {PLACE_STAIR_FOOT, nullptr, "follow steps", PLACE_STAIR_LANDING, 0},
+        {PLACE_STAIR_FOOT, nullptr, "enter opening", PLACE_BRINK_OF_DROP, 1704},
+        {PLACE_STAIR_LANDING, nullptr, "follow steps", PLACE_STAIR_LANDING, TEXT_WHICH_WAY},
+        {PLACE_STAIR_LANDING, nullptr, "climb steps", PLACE_CROSSWAYS, 0},
+        {PLACE_STAIR_LANDING, nullptr, "enter entrance", PLACE_GLINT_GROTTO, 0},
+        {PLACE_LOWER_LEDGE, nullptr, "follow steps", PLACE_STAIR_SHAFT, 0},
+        {PLACE_STAIR_SHAFT, nullptr, "follow stair", PLACE_STAIR_SHAFT, TEXT_WHICH_WAY},
+        {PLACE_STAIR_SHAFT, nullptr, "climb stair", PLACE_STAIRHEAD, 0},
+        {PLACE_STAIR_SHAFT, nullptr, "read shaft", PLACE_STAIR_SHAFT, 3178},
+        {PLACE_STAIR_SHAFT, nullptr, "follow ledge", PLACE_LOWER_LEDGE, 0},
+        {PLACE_STAIR_SHAFT, nullptr, "climb up", PLACE_STAIRHEAD, 0},
+    };
+    expect_turns(cases);
 }
 
 }  // namespace

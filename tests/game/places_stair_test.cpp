@@ -4,6 +4,7 @@
 // and the gate, the deaths, and where things let go of land, through the
 // real command reader and dispatch up to the place procedure.
 #include "draws.h"
+#include "look_cases.h"
 #include "places.h"
 
 namespace {
@@ -12,7 +13,7 @@ using namespace game_test;
 
 using exit_map = std::map<int, int>;
 
-class Stair : public GameTest {
+class Stair : public LookTest {
 protected:
     void expect_exits(int here, const std::function<void()> &setup, const exit_map &alone, const exit_map &with_go) {
         EXPECT_EQ(exits(here, setup, false), alone) << "at " << here << ", one word";
@@ -577,6 +578,49 @@ TEST_F(Stair, VerbsOnWhatTheLooksName) {
         {PLACE_WELL_HEAD, "take roof", {TYPED, 3270, VAR_ARG2}},
         {PLACE_WINDING_STAIR_468, "examine stone", {STOP, 3307, 0}},
     });
+}
+
+// The ways the looks name go where the looks say, by any verb of going,
+// through the doors and the hourglass; climbing down at the hoard door goes
+// down the stair, not up it.
+TEST_F(Stair, WaysOfTheLooks) {
+    const std::vector<look_case> cases = {
+        {PLACE_WEST_RIM_OF_ABYSS, nullptr, "follow rim", PLACE_RIM, 0},
+        {PLACE_WEST_RIM_OF_ABYSS, nullptr, "enter cave", PLACE_WHIRLING_CAVE, 0},
+        {PLACE_WEST_RIM_OF_ABYSS, nullptr, "follow ways", PLACE_WHIRLING_CAVE, 0},
+        {PLACE_RIM, nullptr, "follow way", PLACE_FAR_SHORE, 0},
+        {PLACE_RIM, nullptr, "follow rim", PLACE_WEST_RIM_OF_ABYSS, 0},
+        // Over the edge the player is asked first.
+        {PLACE_RIM, nullptr, "climb down", PLACE_RIM, 3225},
+        {PLACE_STAIR_BOTTOM, nullptr, "follow stair", PLACE_WINDING_STAIR_468, 0},
+        {PLACE_STAIR_BOTTOM, nullptr, "enter doorway", PLACE_TIMEKEEPERS_ROOM, 0},
+        {PLACE_STAIR_BOTTOM, [] { carry(OBJ_HEADING); }, "follow stair", PLACE_STAIR_BOTTOM, 2648},
+        {PLACE_WINDING_STAIR_469, nullptr, "follow stair", PLACE_WINDING_STAIR_469, TEXT_WHICH_WAY},
+        {PLACE_STAIRWAY, nullptr, "climb stair", PLACE_WINDING_STAIR_471, 0},
+        {PLACE_HOARD_DOOR, nullptr, "climb down", PLACE_WINDING_STAIR_471, 0},
+        {PLACE_HOARD_DOOR, nullptr, "climb up", PLACE_TIMED_STAIR, 0},
+        {PLACE_HOARD_DOOR, nullptr, "follow stair", PLACE_HOARD_DOOR, TEXT_WHICH_WAY},
+        {PLACE_HOARD_DOOR, doors_open, "enter doors", PLACE_HOARD, 0},
+        {PLACE_HOARD_DOOR, nullptr, "enter doors", PLACE_HOARD_DOOR, 2503},
+        {PLACE_HOARD, nullptr, "follow stair", PLACE_HOARD_GALLERY, 0},
+        {PLACE_HOARD, nullptr, "climb ledge", PLACE_HOARD_LEDGE, 2459},
+        {PLACE_HOARD_GALLERY, nullptr, "follow stairs", PLACE_HOARD, 0},
+        {PLACE_HOARD_GALLERY, nullptr, "follow gallery", PLACE_HOARD_LEDGE, 0},
+        {PLACE_HOARD_GALLERY, trap_open, "climb rungs", PLACE_WELL_HEAD, 2453},
+        {PLACE_HOARD_GALLERY, trap_open, "climb up", PLACE_WELL_HEAD, 2453},
+        {PLACE_HOARD_GALLERY, nullptr, "follow rungs", PLACE_HOARD_GALLERY, 1882},
+        {PLACE_HOARD_LEDGE, nullptr, "follow gallery", PLACE_HOARD_GALLERY, 0},
+        {PLACE_HOARD_LEDGE, nullptr, "follow scramble", PLACE_HOARD, 0},
+        {PLACE_HOARD_LEDGE, nullptr, "climb down", PLACE_HOARD, 0},
+        {PLACE_WELL_HEAD, nullptr, "follow ladder", PLACE_SOUTH_THICKET, 0},
+        {PLACE_TIMED_STAIR, sand_running, "follow steps", PLACE_TIMED_STAIR, TEXT_WHICH_WAY},
+        {PLACE_TIMED_STAIR, sand_running, "climb steps", PLACE_GATEHOUSE, 0},
+        {PLACE_TIMED_STAIR, nullptr, "climb down", PLACE_HOARD_DOOR, 0},
+        {PLACE_HOARD_LEDGE, nullptr, "climb up", PLACE_HOARD_LEDGE, 0},
+        {PLACE_GATEHOUSE, nullptr, "climb steps", PLACE_TIMED_STAIR, 0},
+        {PLACE_GATEHOUSE, nullptr, "follow steps", PLACE_TIMED_STAIR, 0},
+    };
+    expect_turns(cases);
 }
 
 }  // namespace

@@ -2,13 +2,14 @@
 // rows, the round vault door on both sides and the way back out of the
 // vault, through the real command reader and dispatch up to the place
 // procedure.
+#include "look_cases.h"
 #include "places.h"
 
 namespace {
 
 using namespace game_test;
 
-class Vault : public GameTest {};
+class Vault : public LookTest {};
 
 const std::function<void()> vault_open = state_of(OBJ_VAULT_DOOR, 1);
 std::function<void()> entered_from(int place) {
@@ -73,7 +74,8 @@ TEST_F(Vault, CeilingRows) {
         {nullptr, line({WORD_LOOK, WORD_UP}), PLACE_CEILING, {{STOP_ARG, 2019, 8}}},
         // The description names the landing, so it answers as the ceiling.
         {nullptr, line({WORD_LOOK, WORD_LANDING}), PLACE_CEILING, {{STOP_ARG, 2019, 8}}},
-        {nullptr, line({WORD_LOOK, WORD_TUNNEL}), PLACE_CEILING, {{STOP_ARG, 2903, WORD_TUNNEL}}, 1, 1},
+        // The way back up is named as the look names it, the passage.
+        {nullptr, line({WORD_LOOK, WORD_TUNNEL}), PLACE_CEILING, {{STOP_ARG, 2903, WORD_PASSAGE}}, 1, 1},
         {nullptr, line({WORD_IN}), PLACE_CEILING, {{STOP, 1638, 0}}},
         // The open door fills the landing.
         {vault_open, line({WORD_UP}), PLACE_CEILING, {{STOP, 1613, 0}}},
@@ -92,11 +94,11 @@ TEST_F(Vault, CeilingRows) {
     at_place(line({WORD_IN}));
     EXPECT_EQ(value[VAR_RETURN_PLACE], PLACE_CEILING);
     EXPECT_EQ(*bitword(VAR_RETURN_PLACE), ref_mark);
-    // "Door" here is the vault door, and replies show its word.
+    // "Door" here is the vault door, and replies say the word typed.
     fresh_world(PLACE_CEILING);
     at_place(line({WORD_TAKE, OBJ_DOOR}));
     EXPECT_EQ(value[VAR_ARG2], OBJ_VAULT_DOOR);
-    EXPECT_EQ(wording({TYPED, 1849, VAR_ARG2}), "There is nothing out of the ordinary about the vault.\n");
+    EXPECT_EQ(wording({TYPED, 1849, VAR_ARG2}), "There is nothing out of the ordinary about the door.\n");
 }
 
 TEST_F(Vault, VaultRows) {
@@ -197,6 +199,34 @@ TEST_F(Vault, NamedFeaturesAnswerALook) {
 TEST_F(Vault, TheHallSeenFromElsewhere) {
     for (int place : {PLACE_CEILING, PLACE_THREE_WAYS, PLACE_NORTH_PASSAGE, PLACE_SCREE_POCKET, PLACE_BEND})
         expect_replies({{place, "examine hall", {STOP_ARG, 2903, WORD_HALL}}});
+}
+
+// The ways the looks name go where the looks say, by any verb of going,
+// through the place's own guards; the writings they show read.
+TEST_F(Vault, WaysAndWritingsOfTheLooks) {
+    const std::vector<look_case> cases = {
+        {PLACE_TABLET_STEPS, nullptr, "follow steps", PLACE_STEP_PASSAGE, 0},
+        {PLACE_TABLET_STEPS, nullptr, "take flight", PLACE_STEP_PASSAGE, 0},
+        {PLACE_TABLET_STEPS, nullptr, "climb steps", PLACE_STEP_PASSAGE, 0},
+        {PLACE_TABLET_STEPS, nullptr, "go through opening", PLACE_STEPWELL, 0},
+        {PLACE_STEP_PASSAGE, nullptr, "follow passage", PLACE_THREE_WAYS, 0},
+        {PLACE_STEP_PASSAGE, nullptr, "climb steps", PLACE_TABLET_STEPS, 0},
+        {PLACE_STEP_PASSAGE, nullptr, "enter doorway", PLACE_TABLET_STEPS, 0},
+        {PLACE_THREE_WAYS, nullptr, "follow steps", PLACE_STEP_PASSAGE, 0},
+        {PLACE_THREE_WAYS, nullptr, "follow passages", PLACE_THREE_WAYS, 1297},
+        {PLACE_SCREE_POCKET, nullptr, "follow passage", PLACE_HALL_OF_WAYS, 0},
+        {PLACE_MARKED_END, nullptr, "follow passage", PLACE_BEND, 0},
+        {PLACE_NORTH_PASSAGE, nullptr, "follow passage", PLACE_NORTH_PASSAGE, TEXT_WHICH_WAY},
+        {PLACE_BEND, nullptr, "follow bend", PLACE_BEND, TEXT_WHICH_WAY},
+        {PLACE_CEILING, nullptr, "climb passage", PLACE_HALL_OF_WAYS, 0},
+        // The open door stands across the way back up.
+        {PLACE_CEILING, vault_open, "follow passage", PLACE_CEILING, 1613},
+        {PLACE_CEILING, nullptr, "read letters", PLACE_CEILING, 2999},
+        {PLACE_CEILING, nullptr, "read door", PLACE_CEILING, 2999},
+        {PLACE_MARKED_END, nullptr, "read wall", PLACE_MARKED_END, 2910},
+        {PLACE_MARKED_END, nullptr, "read strokes", PLACE_MARKED_END, 2910},
+    };
+    expect_turns(cases);
 }
 
 }  // namespace

@@ -2,13 +2,14 @@
 // included), the places at its edges with their feature words and the
 // two-word commands that count as moves, and where things thrown down the
 // chute land.
+#include "look_cases.h"
 #include "places.h"
 
 namespace {
 
 using namespace game_test;
 
-class Warren : public GameTest {};
+class Warren : public LookTest {};
 
 using exit_map = std::map<int, int>;
 
@@ -104,7 +105,10 @@ TEST_F(Warren, EdgePlacesWays) {
     };
     for (const auto &[place, want] : edges) {
         EXPECT_EQ(exits(place, nullptr, false), want) << place;
-        EXPECT_EQ(exits(place, nullptr, true), want) << place;
+        exit_map with_go = want;
+        // Going into the crevice or the chute is going down it.
+        if (place == PLACE_WARREN_CHUTE) with_go[WORD_CREVICE] = with_go[OBJ_CHUTE] = PLACE_UPPER_CHAMBER;
+        EXPECT_EQ(exits(place, nullptr, true), with_go) << place;
     }
 }
 
@@ -149,7 +153,7 @@ TEST_F(Warren, TheChute) {
         // Into the crevice or the chute, down or climbing, is a move.
         {nullptr, line({WORD_DOWN, WORD_CREVICE}), PLACE_UPPER_CHAMBER, {}},
         {nullptr, line({WORD_CLIMB, OBJ_CHUTE}), PLACE_UPPER_CHAMBER, {}},
-        {nullptr, line({WORD_TAKE, WORD_CREVICE}), PLACE_WARREN_CHUTE, {{TYPED, 3270, VAR_ARG2}}, 1, 1},
+        {nullptr, line({WORD_SEARCH, WORD_CREVICE}), PLACE_WARREN_CHUTE, {{TYPED, 3279, VAR_ARG2}}, 1, 1},
         {nullptr, line({WORD_IN, WORD_CREVICE}), PLACE_UPPER_CHAMBER, {}},
         {nullptr, line({WORD_TAKE, OBJ_CHUTE}), PLACE_WARREN_CHUTE, {}, 0},
     });
@@ -207,6 +211,31 @@ TEST_F(Warren, RoofsWallsAndWaysAsTheLooksTell) {
     fresh_world(PLACE_WARREN_240);
     EXPECT_TRUE(at_place("examine ways").texts.empty());
     EXPECT_EQ(value[VAR_COMMAND_STATUS], 1);
+}
+
+// The ways the looks name go where the looks say, by any verb of going;
+// a climb up or down in the burrows goes where up or down goes.
+TEST_F(Warren, WaysOfTheLooks) {
+    const std::vector<look_case> cases = {
+        {PLACE_MOUTH_OF_WARREN, nullptr, "follow passage", PLACE_MOUTH_OF_WARREN, TEXT_WHICH_WAY},
+        {PLACE_MOUTH_OF_WARREN, nullptr, "follow crawl", PLACE_SIDE_OF_WARREN, 0},
+        {PLACE_MOUTH_OF_WARREN, nullptr, "enter burrows", PLACE_WARREN_227, 0},
+        {PLACE_MOUTH_OF_WARREN, nullptr, "enter mouth", PLACE_WARREN_227, 0},
+        {PLACE_WARREN_227, nullptr, "climb up", PLACE_MOUTH_OF_WARREN, 0},
+        {PLACE_WARREN_229, nullptr, "climb down", PLACE_WARREN_248, 0},
+        {PLACE_WARREN_CHUTE, nullptr, "follow chute", PLACE_UPPER_CHAMBER, 0},
+        {PLACE_WARREN_CHUTE, nullptr, "go through crevice", PLACE_UPPER_CHAMBER, 0},
+        {PLACE_SIDE_OF_WARREN, nullptr, "climb crawl", PLACE_MOUTH_OF_WARREN, 0},
+        {PLACE_SIDE_OF_WARREN, nullptr, "enter hole", PLACE_FOUR_WAYS, 0},
+        {PLACE_SIDE_OF_WARREN, nullptr, "follow hall", PLACE_TANGLE_FORK, 0},
+        {PLACE_TANGLE_FORK, nullptr, "follow passage", PLACE_TANGLE_FORK, 1297},
+        {PLACE_TANGLE_FORK, nullptr, "enter tangle", PLACE_TANGLE_362, 0},
+        {PLACE_TANGLE_FORK, nullptr, "follow way", PLACE_TANGLE_362, 0},
+        {PLACE_TANGLE_FORK, nullptr, "follow hall", PLACE_SIDE_OF_WARREN, 0},
+        {PLACE_FOUR_WAYS, nullptr, "follow passages", PLACE_FOUR_WAYS, 2904},
+        {PLACE_BLIND_CRAWL, nullptr, "follow crawl", PLACE_FOUR_WAYS, 0},
+    };
+    expect_turns(cases);
 }
 
 }  // namespace

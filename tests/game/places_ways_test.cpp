@@ -4,6 +4,7 @@
 // the liquids of the hollow, the magic words of the drum chamber and the
 // deaths of the ledges, through the real command reader and dispatch up to
 // the place procedure.
+#include "look_cases.h"
 #include "place_sweeps.h"
 
 namespace {
@@ -180,7 +181,9 @@ TEST_F(Ways, PlantRimAndHollow) {
         {plant(1), line({WORD_CLIMB}), PLACE_PLANT_RIM, {{STOP_ARG, 1437, WORD_HOLE}}},
         {plant(1), line({WORD_GO, WORD_HOLE}), PLACE_PLANT_RIM, {{STOP_ARG, 1437, WORD_HOLE}}},
         {plant(2), line({WORD_CLIMB, WORD_HOLE}), PLACE_TOP_OF_PLANT, {{0, 1516, 0}}},
-        {plant(0), line({WORD_CLIMB, OBJ_PLANT}), PLACE_PLANT_RIM, {{TYPED, 1319, VAR_ARG2}}, 1, 1},
+        // The seedling far below is nothing to climb (one of two phrasings,
+        // by the draw the refusal it stands for made).
+        {plant(0), line({WORD_CLIMB, OBJ_PLANT}), PLACE_PLANT_RIM, {{STOP, 3223, 0}}, 1, 1},
         {plant(1), line({WORD_CLIMB, OBJ_PLANT}), PLACE_PLANT_HOLLOW, {{0, 2845, 0}}},
         {plant(2), line({WORD_CLIMB, OBJ_PLANT}), PLACE_TOP_OF_PLANT, {{0, 1516, 0}}},
         {plant(2), line({WORD_CLIMB, WORD_WALL}), PLACE_PLANT_RIM, {{STOP_ARG, 1437, WORD_HOLE}}},
@@ -359,7 +362,7 @@ namespace {
 
 using namespace game_test;
 
-class WaysAnswers : public GameTest {};
+class WaysAnswers : public LookTest {};
 
 // What a look names of the places round it, or of the place by another
 // name, is answered where it is named: a line of what can be made out
@@ -400,8 +403,8 @@ TEST_F(WaysAnswers, LizardRefusalTellsTheTrap) {
 // A verb on a thing the looks name gets a reply that fits it: the oil
 // seep's pit, oil, walls, air and crack, the roof with its hole over the
 // pits, the passages and the hall seen from elsewhere, the hall's archway.
-// Climbing the pit or the rim gets out of the pit; only a word of going
-// takes the staircase down.
+// Climbing the pit or the rim gets out of the pit; a word of going takes
+// the staircase down, reading it does not.
 TEST_F(WaysAnswers, VerbsOnWhatTheLooksName) {
     expect_replies({
         {PLACE_OIL_SEEP, "take pit", {TYPED, 2037, VAR_ARG2}},
@@ -424,14 +427,16 @@ TEST_F(WaysAnswers, VerbsOnWhatTheLooksName) {
     });
     check_place(PLACE_PLANT_HOLLOW, {{nullptr, "climb rim", PLACE_PLANT_RIM, {}}});
     check_place(PLACE_STAIRHEAD, {
-        {nullptr, "take steps", PLACE_STAIRHEAD, {}, 0},
         {nullptr, "read staircase", PLACE_STAIRHEAD, {}, 0},
         {nullptr, "follow staircase", PLACE_STAIR_SHAFT, {}},
     });
+    // Taking the staircase is going down it, as the things' table says.
+    fresh_world(PLACE_STAIRHEAD);
+    EXPECT_EQ(turn("take steps").place, PLACE_STAIR_SHAFT);
 }
 
 // "Enter" with the way in that a place names goes in by it, in every
-// region of these places.
+// region of these places (by the place's rows or by the things' table).
 TEST_F(WaysAnswers, EnteringByTheWayInNamed) {
     const struct {
         int place;
@@ -462,12 +467,13 @@ TEST_F(WaysAnswers, EnteringByTheWayInNamed) {
     };
     for (const auto &c : cases) {
         fresh_world(c.place);
-        EXPECT_EQ(at_place(c.typed).place, c.to) << c.place << " " << c.typed;
+        EXPECT_EQ(turn(c.typed).place, c.to) << c.place << " " << c.typed;
     }
 }
 
 // Climbing the steps, the stair, the ladder, the rungs or the ramp that a
-// place names goes by them, the way they lead from there.
+// place names goes by them, the way they lead from there (by the place's
+// rows or by the things' table).
 TEST_F(WaysAnswers, ClimbingTheWayNamed) {
     const struct {
         int place;
@@ -503,12 +509,59 @@ TEST_F(WaysAnswers, ClimbingTheWayNamed) {
     };
     for (const auto &c : cases) {
         fresh_world(c.place);
-        EXPECT_EQ(at_place(c.typed).place, c.to) << c.place << " " << c.typed;
+        EXPECT_EQ(turn(c.typed).place, c.to) << c.place << " " << c.typed;
     }
     // Up the rungs of the hoard gallery is up through the trap, while it is open.
     fresh_world(PLACE_HOARD_GALLERY);
     value[OBJ_TRAP] = 1;
     EXPECT_EQ(at_place("climb rungs").place, PLACE_WELL_HEAD);
+}
+
+// The ways the looks name go where the looks say, by any verb of going,
+// through the places' own guards; a climb the look invites goes that way;
+// the seedling far below is nothing to climb; the drum chamber's hollow
+// rock answers a knock.
+TEST_F(WaysAnswers, WaysOfTheLooks) {
+    const auto plant = [](int state) -> std::function<void()> { return [state] { value[OBJ_PLANT] = state; }; };
+    const std::function<void()> lizard_passed = [] {
+        set_location(OBJ_LIZARD, PLACE_HALL_OF_WAYS);
+        value[OBJ_LIZARD] = 1;
+        set_ref(VAR_HUB_ORIGIN, PLACE_STEPWELL);
+    };
+    const std::vector<look_case> cases = {
+        {PLACE_HALL_OF_WAYS, nullptr, "follow way", PLACE_CEILING, 0},
+        // The lizard guards the way as it guards the word "down".
+        {PLACE_HALL_OF_WAYS, lizard_passed, "follow way", PLACE_HALL_OF_WAYS, 1500},
+        {PLACE_HALL_OF_WAYS, nullptr, "climb staircase", PLACE_STEPWELL, 0},
+        {PLACE_HALL_OF_WAYS, nullptr, "follow passages", PLACE_HALL_OF_WAYS, 2904},
+        {PLACE_HALL_OF_WAYS, nullptr, "go through openings", PLACE_HALL_OF_WAYS, 2904},
+        {PLACE_PLANT_RIM, nullptr, "follow passage", PLACE_CROSSWAY, 0},
+        {PLACE_PLANT_RIM, nullptr, "follow rim", PLACE_SEEP_RIM, 0},
+        {PLACE_PLANT_RIM, nullptr, "take way", PLACE_PLANT_HOLLOW, 0},
+        {PLACE_PLANT_RIM, plant(0), "climb plant", PLACE_PLANT_RIM, 3223},
+        {PLACE_SEEP_RIM, nullptr, "follow path", PLACE_PLANT_RIM, 0},
+        {PLACE_SEEP_RIM, nullptr, "follow passage", PLACE_SEEP_RIM, TEXT_WHICH_WAY},
+        {PLACE_SEEP_RIM, nullptr, "go through opening", PLACE_SEEP_RIM, 2638},
+        {PLACE_OIL_SEEP, nullptr, "follow rim", PLACE_SEEP_RIM, 0},
+        {PLACE_PLANT_HOLLOW, nullptr, "climb up", PLACE_PLANT_RIM, 0},
+        {PLACE_NORTH_FORK, nullptr, "follow branch", PLACE_DRUM_CHAMBER, 0},
+        {PLACE_NORTH_FORK, nullptr, "follow passage", PLACE_NORTH_FORK, TEXT_WHICH_WAY},
+        {PLACE_STAIRHEAD, nullptr, "go through stairwell", PLACE_STAIR_SHAFT, 0},
+        {PLACE_STAIRHEAD, nullptr, "follow passage", PLACE_HALL_OF_WAYS, 0},
+        {PLACE_WEST_PASSAGE, nullptr, "climb up", PLACE_FOUR_WAYS, 0},
+        {PLACE_WEST_PASSAGE, nullptr, "follow passage", PLACE_FOUR_WAYS, 0},
+        {PLACE_DRUM_CHAMBER, nullptr, "enter opening", PLACE_SLANT, 0},
+        {PLACE_DRUM_CHAMBER, nullptr, "follow ledge", PLACE_EAST_MIRROR_LEDGE, 0},
+        {PLACE_DRUM_CHAMBER, nullptr, "follow passage", PLACE_DRUM_CHAMBER, TEXT_WHICH_WAY},
+        {PLACE_DRUM_CHAMBER, nullptr, "tap rock", PLACE_DRUM_CHAMBER, 3013},
+        {PLACE_DRUM_CHAMBER, nullptr, "knock on walls", PLACE_DRUM_CHAMBER, 3013},
+        {PLACE_SLANT, nullptr, "climb slant", PLACE_SLANT, TEXT_WHICH_WAY},
+        {PLACE_SLANT, nullptr, "climb down", PLACE_DRUM_CHAMBER, 0},
+        {PLACE_SLANT, nullptr, "climb up", PLACE_STEPWELL, 0},
+        {PLACE_EAST_MIRROR_LEDGE, nullptr, "follow passage", PLACE_DRUM_CHAMBER, 0},
+        {PLACE_WEST_MIRROR_LEDGE, nullptr, "follow passage", PLACE_WINDOW_JUNCTION, 0},
+    };
+    expect_turns(cases);
 }
 
 }  // namespace
