@@ -46,9 +46,10 @@ constexpr row FOOT_OF_THE_HATCH[] = {
         end(),
         ret(),
     end(),
-    // The roof overhead is the hatch, whatever is done to it.
-    rewrite_shown(PLACE_CEILING, OBJ_LOCKED_GATE),
-    rewrite_shown(PLACE_WELL_HEAD, OBJ_LOCKED_GATE),
+    // The roof overhead is the hatch, whatever is done to it (still named
+    // as typed).
+    rewrite(PLACE_CEILING, OBJ_LOCKED_GATE),
+    rewrite(PLACE_WELL_HEAD, OBJ_LOCKED_GATE),
     moving(),
         group({WORD_UP, WORD_OUT, WORD_SURFACE}),
             when(hatch_open, forced(PLACE_DELL)),

@@ -32,7 +32,7 @@ constexpr row GATE_PASSAGE[] = {
         // A tunnel: no sky overhead.
         reply({WORD_UP, PLACE_CEILING, PLACE_WELL_HEAD}, 2019, arg(7)),
         COMMON_LOOK,
-        reply({PLACE_CORRIDOR, WORD_PASSAGE, WORD_TUNNEL}, 2903, arg(WORD_PASSAGE)),
+        reply({PLACE_CORRIDOR, WORD_PASSAGE, WORD_TUNNEL}, 2903, arg_of(VAR_ARG2)),
         reply({PLACE_WEST_END_OF_GALLERY, WORD_WATERS, OBJ_GATE}, 3032),
         // The daylight at the gate, back to the west.
         reply({WORD_SURFACE}, 3265, arg_of(VAR_ARG2)),

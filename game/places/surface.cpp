@@ -869,7 +869,7 @@ constexpr row BLUFF[] = {
                 reply(2952, arg_of(OBJ_CREEPER)),
             end(),
         end(),
-        reply({WORD_TERRACES}, 2593, arg(WORD_TERRACES)),
+        reply({WORD_TERRACES}, 2593, arg_of(VAR_ARG2)),
         reply({PLACE_WEST_END_OF_GALLERY}, 2743, arg(0)),
         reply({WORD_LOOKOUT, WORD_SKYLINE, WORD_WATERS, WORD_WAVE}, 2744),
         reply({WORD_REFLECT}, 2689, arg(1)),

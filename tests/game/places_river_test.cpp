@@ -97,7 +97,7 @@ TEST_F(River, PassageRows) {
     for (int here = PLACE_GATE_PASSAGE; here <= PLACE_STREAM_HEAD; here++)
         check_place(here, {{nullptr, line({WORD_LOOK, WORD_WALL}), here, {{TYPED, 3030, VAR_ARG2}}}});
     check_place(PLACE_GATE_PASSAGE, {
-        {nullptr, line({WORD_LOOK, WORD_TUNNEL}), PLACE_GATE_PASSAGE, {{STOP_ARG, 2903, WORD_PASSAGE}}, 1, 1},
+        {nullptr, line({WORD_LOOK, WORD_TUNNEL}), PLACE_GATE_PASSAGE, {{TYPED, 2903, VAR_ARG2}}, 1, 1},
         {nullptr, line({WORD_LOOK, WORD_WATERS}), PLACE_GATE_PASSAGE, {{STOP, 3032, 0}}},
         {nullptr, line({PLACE_WEST_END_OF_GALLERY}), PLACE_EDGE_GATE, {{0, 2362, 0}}},
     });

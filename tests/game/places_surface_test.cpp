@@ -491,7 +491,7 @@ TEST_F(Surface, BluffRows) {
         {nullptr, line({WORD_LOOK, OBJ_TENDRILS}), PLACE_RIVER_BLUFF, {{TYPED, 1319, VAR_ARG2}}, 1, 1},
         {creeper(1), line({WORD_LOOK, OBJ_TENDRILS}), PLACE_RIVER_BLUFF, {{TYPED, 2952, OBJ_CREEPER}}},
         {creeper(2), line({WORD_LOOK, OBJ_TENDRILS}), PLACE_RIVER_BLUFF, {}, 0},
-        {nullptr, line({WORD_LOOK, WORD_TERRACES}), PLACE_RIVER_BLUFF, {{STOP_ARG, 2593, WORD_TERRACES}}},
+        {nullptr, line({WORD_LOOK, WORD_TERRACES}), PLACE_RIVER_BLUFF, {{TYPED, 2593, VAR_ARG2}}},
         {nullptr, line({WORD_LOOK, PLACE_WEST_END_OF_GALLERY}), PLACE_RIVER_BLUFF, {{STOP_ARG, 2743, 0}}},
         {nullptr, line({WORD_LOOK, WORD_SKYLINE}), PLACE_RIVER_BLUFF, {{STOP, 2744, 0}}},
         {nullptr, line({WORD_LOOK, WORD_REFLECT}), PLACE_RIVER_BLUFF, {{STOP_ARG, 2689, 1}}},
