@@ -1065,6 +1065,10 @@ constexpr row DELL_FOOT[] = {
         reply({WORD_FENCE}, 2725),
         reply({WORD_STILE}, 2726),
     end(),
+    // The stile is there to be climbed: over it is only the foot of the
+    // slant (two phrasings, one draw, as the reply it stands for).
+    when([] { return cond(anyof(WORD_FENCE, WORD_STILE, -1)).AND(cond(has(WORD_CLIMB)).OR(typed("cross"))); },
+         reply(2763)),
     group({WORD_FENCE, WORD_STILE, WORD_ROCK, PLACE_SLANT}), mark(), ret(), end(),
     moving(),
         group(heading_carried),
@@ -1413,6 +1417,8 @@ constexpr row CAIRN_FIELD[] = {
     when(verb_on_the_woods, step(as_scenery)),
     group({WORD_LOOK}), step({WORD_FOREST}, country_of<PLACE_CAIRN_FIELD>), end(),
     call(p80),
+    // The marker stone climbed: too tall and smooth.
+    when(has_word(WORD_CLIMB), reply({WORD_MARKER, WORD_BALCONY}, 2834)),
     look(),
         reply({WORD_MARKER, WORD_BALCONY, WORD_STONE}, 3485),
         // The field of cairns is the place itself; the fields and meadows

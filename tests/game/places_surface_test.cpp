@@ -1482,6 +1482,10 @@ TEST_F(SurfaceThings, LooksAnsweredAsTheyShow) {
         {PLACE_ROAD, came_from(PLACE_THICKET_GAP), "follow lane", {}, -1, PLACE_WOODSIDE},
         // The streambed's gully is dry.
         {PLACE_STREAMBED, nullptr, "examine gully", {STOP, 3424, 0}},
+        // The stile at the foot of the dell is climbed, to nowhere; the
+        // cairn field's marker stone is too tall to climb.
+        {PLACE_FOOT_OF_DELL, nullptr, "climb stile", {STOP, 2763, 0}},
+        {PLACE_CAIRN_FIELD, nullptr, "climb marker", {STOP, 2834, 0}},
     });
 }
 
