@@ -138,6 +138,10 @@ constexpr row FAR_BANK[] = {
     end(),
     call({WORD_JUMP}, p724, num(1)),
     when(has_word(WORD_BACK).AND(value_is(VAR_THERE, PLACE_NEAR_BANK)), rewrite_shown(WORD_BACK, WORD_SOUTH)),
+    // The way on east is through the water of the stream: going into it is
+    // going that way.
+    when(has_word(WORD_IN), rewrite(OBJ_LIQUID_1, WORD_STREAM)),
+    let(all({WORD_IN, WORD_STREAM}), VAR_COMMAND_STATUS, 1),
     first(),
         // Following the stair or the passage is the way along it; any other
         // command with the crossing word crosses.
@@ -241,6 +245,12 @@ constexpr row STREAMSIDE_PLACE[] = {
     end(),
     call({WORD_JUMP}, p724, num(0)),
     call({WORD_THROW}, p75),
+    // On the stream run the way on is through the water: going into the
+    // stream is going along it.
+    member_group(LEDGE),
+        when(has_word(WORD_IN), rewrite(OBJ_LIQUID_1, WORD_STREAM)),
+        let(all({WORD_IN, WORD_STREAM}), VAR_COMMAND_STATUS, 1),
+    end(),
     moving(),
         member_rows(),
     end(),

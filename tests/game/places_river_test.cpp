@@ -407,6 +407,10 @@ TEST_F(RiverThings, LooksAnsweredAsTheyShow) {
         // The gate back west; the bank underfoot.
         {PLACE_RIVER_PASSAGE, "follow gate", {}, -1, PLACE_GATE_PASSAGE},
         {PLACE_NEAR_BANK, "touch bank", KIND_TOUCH, TOUCH_GROUND},
+        // The way on from the far bank and the stream run is through the
+        // stream's water.
+        {PLACE_FAR_BANK, "enter stream", {}, -1, PLACE_STREAM_RUN},
+        {PLACE_STREAM_RUN, "enter water", {}, -1, PLACE_FAR_BANK},
         // The lettering cut in the rock at the stream head.
         {PLACE_STREAM_HEAD, "read rock", {STOP_ARG, 2624, 0}},
     });
