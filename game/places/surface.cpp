@@ -1500,6 +1500,9 @@ constexpr member SUNKEN_WAYS[] = {
 
 // Places 542: sunken way; 543: hollow way.
 constexpr row SUNKEN_WAY[] = {
+    // The hawthorn of the banks looked at, before the shared replies take
+    // it for a wood's canopy.
+    reply(all({WORD_LOOK, OBJ_TREE}), 2859),
     call(p474),
     // The old track underfoot, its banks, and the hollow way itself.
     group({WORD_LOOK}),

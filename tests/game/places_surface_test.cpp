@@ -1486,6 +1486,8 @@ TEST_F(SurfaceThings, LooksAnsweredAsTheyShow) {
         // cairn field's marker stone is too tall to climb.
         {PLACE_FOOT_OF_DELL, nullptr, "climb stile", {STOP, 2763, 0}},
         {PLACE_CAIRN_FIELD, nullptr, "climb marker", {STOP, 2834, 0}},
+        // The sunken way's hawthorn is its banks', no wood's canopy.
+        {PLACE_SUNKEN_WAY, nullptr, "examine hawthorn", {STOP, 2859, 0}},
     });
 }
 
