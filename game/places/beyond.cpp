@@ -101,6 +101,8 @@ constexpr row GLIMMER_APPROACH[] = {
         ret(),
     end(),
     forced_if(all({WORD_GO, WORD_ON}), PLACE_HALL_OF_GLIMMERS),
+    // Going into the hall the passage opens into is going in.
+    let(all({WORD_IN, WORD_HALL}), VAR_COMMAND_STATUS, 1),
     moving(),
         go({WORD_SOUTH, WORD_OUT, WORD_PASSAGE}, PLACE_THREE_WAY_CHAMBER),
         group({WORD_NORTH, WORD_NORTHEAST, WORD_NORTHWEST, WORD_IN}),
@@ -341,6 +343,9 @@ constexpr row CHANGING_ROOM[] = {
         reply({WORD_SAND}, 3539, arg_of(PLACE_CHANGING_ROOM)),
         ret(),
     end(),
+    // Following or climbing the way out east is going in by it.
+    when(has_any_word({WORD_OPENING, WORD_HOLE, WORD_DOORWAY, OBJ_DOOR}), rewrite(WORD_CROSS, WORD_IN)),
+    when(has_any_word({WORD_OPENING, WORD_HOLE, WORD_DOORWAY, OBJ_DOOR}), rewrite(WORD_CLIMB, WORD_IN)),
     // Climbing or crossing a thing the room shows does nothing; with nothing
     // named, there is nothing here to climb or cross.
     group({WORD_CROSS, WORD_CLIMB}),
@@ -584,6 +589,8 @@ constexpr row WHISPER_CHAMBER[] = {
             end(),
         end(),
     end(),
+    // The rock answers a knock as a drum does.
+    group({WORD_ROCK, PLACE_DRUM_CHAMBER}), reply({WORD_KNOCK, WORD_TAP}, 3520), end(),
     // Going in by the arch, the opening or the niche is a move.
     when(has_word(WORD_IN).AND(has_any_word({WORD_ARCH, WORD_OPENING, WORD_NICHES})), let(VAR_COMMAND_STATUS, 1)),
     moving(),
@@ -620,10 +627,15 @@ int forget_gallery_visits() {
     return 0;
 }
 
+// "Turning", the labyrinth's word for a passage, is the turning gallery
+// here and in the gallery.
+cond_fold turning_typed() { return cond(typed("turning")).OR(typed("turnings")); }
+
 // Place 332: inscribed arch.
 // The inscription over the arch is cut into a tablet set in the rock: read
 // or looked at it is the gallery's warning, taken it will not come away.
 constexpr row INSCRIBED_ARCH[] = {
+    when(turning_typed, rewrite(WORD_PASSAGE, PLACE_WEST_END_OF_GALLERY)),
     call(p185, ref(OBJ_TABLET)),
     group({OBJ_TABLET, WORD_INSCRIPTION, OBJ_CARVING, OBJ_GLYPHS, OBJ_SIGN, OBJ_LETTERING}),
         first(),
@@ -661,6 +673,7 @@ constexpr row INSCRIBED_ARCH[] = {
 // Every cell is alike: each compass word goes by the gallery's rule, which
 // reads the cell the player stands in.
 constexpr row GALLERY_CELL[] = {
+    when(turning_typed, rewrite(WORD_PASSAGE, PLACE_WEST_END_OF_GALLERY)),
     look(),
         let({WORD_MAZE}, VAR_COMMAND_STATUS, 1),
         reply({WORD_TUNNEL, WORD_PASSAGE, PLACE_CORRIDOR}, 2902, arg(WORD_TUNNEL)),
@@ -686,6 +699,7 @@ cond_fold way_back_named() {
 
 // Place 333: still pool.
 constexpr row STILL_POOL[] = {
+    when(turning_typed, rewrite(WORD_PASSAGE, PLACE_WEST_END_OF_GALLERY)),
     when(drinking_here, ret()),
     look(),
         reply({WORD_SPRING, WORD_POOL}, 2284),
@@ -705,6 +719,7 @@ constexpr row STILL_POOL[] = {
 
 // Place 334: maze crossing.
 constexpr row MAZE_CROSSING[] = {
+    when(turning_typed, rewrite(WORD_PASSAGE, PLACE_WEST_END_OF_GALLERY)),
     look(),
         reply({WORD_DOORWAY, WORD_CRANNY, WORD_ENTRANCE}, 3137),
         reply({WORD_TUNNEL, WORD_PASSAGE, PLACE_CORRIDOR}, 2903, arg(WORD_TUNNEL)),
@@ -716,7 +731,13 @@ constexpr row MAZE_CROSSING[] = {
         let({WORD_MAZE}, VAR_COMMAND_STATUS, 1),
         ret(),
     end(),
-    when(has_word(WORD_IN).AND(has_any_word({WORD_DOORWAY, WORD_ENTRANCE, WORD_CRANNY})), let(VAR_COMMAND_STATUS, 1)),
+    // Going into the doorway, the entrance, or the hall or the nook they
+    // open into, is a move: through the doorway to the hall, through the
+    // entrance to the nook.
+    when(has_word(WORD_IN).AND(has_any_word({WORD_DOORWAY, WORD_ENTRANCE, WORD_CRANNY, WORD_HALL, WORD_NOOK})),
+         let(VAR_COMMAND_STATUS, 1)),
+    when(has_word(WORD_IN), rewrite(WORD_HALL, WORD_DOORWAY)),
+    when(has_word(WORD_IN), rewrite(WORD_NOOK, WORD_ENTRANCE)),
     moving(),
         go({WORD_WEST, WORD_ENTRANCE}, PLACE_SCRIBES_NOOK),
         go({WORD_IN, WORD_EAST, WORD_DOORWAY, WORD_CRANNY}, PLACE_OUTER_HALL),
@@ -882,6 +903,8 @@ constexpr row VIAL_NICHE[] = {
 // The hound waits in the quiet passage until the player turns back; then it
 // comes along.
 constexpr row QUIET_PASSAGE[] = {
+    // "Read" alone reads the graffiti.
+    call(p185, ref(WORD_GRAFFITI)),
     // Reading the wall or its graffiti is reading what is cut into it.
     group({WORD_READ}), reply({WORD_WALL}, 3300, arg(3)), reply({WORD_GRAFFITI}, 2955), end(),
     look(),
@@ -1017,4 +1040,120 @@ int p680() { return run<PRECIPICE>(); }
 
 // What differs at this region's places from the kinds of the words their
 // looks print: where a way leads, what a writing reads, what is out of reach.
-const std::span<const things::row> things::BEYOND_THINGS{};
+namespace {
+
+using things::at;
+
+// Taking a way in is no way of going in by it.
+cond_fold not_taking() { return cond(!has(WORD_TAKE)); }
+
+cond_fold vault_shut() { return cond(value[OBJ_VAULT_DOOR] != 1); }
+
+constexpr things::row BEYOND_TABLE[] = {
+    // The span ledge and the three-way chamber.
+    at(PLACE_SPAN_LEDGE).way({WORD_CATWALK}, WORD_NORTH),
+    at(PLACE_SPAN_LEDGE).way({WORD_EXITS}, WORD_SOUTH),
+    at(PLACE_SPAN_LEDGE).thing({WORD_ROCK}, KIND_WALL),
+    at(PLACE_THREE_WAY_CHAMBER).way({WORD_LEDGE}, WORD_SOUTH),
+    at(PLACE_THREE_WAY_CHAMBER).thing({WORD_KEYSTONE, WORD_SLOT}).out_of_reach(),
+    at(PLACE_THREE_WAY_CHAMBER).thing({WORD_ROCK}, KIND_WALL),
+    // The ring round the hall of glimmers.
+    at(PLACE_GLIMMER_APPROACH).way({WORD_PASSAGE, WORD_EXITS}, WORD_SOUTH),
+    at(PLACE_LOWER_LANDING).thing({WORD_OPENING}).leads(WORD_DOWN).when(not_taking),
+    at(PLACE_LOWER_LANDING).way({WORD_PASSAGE}, WORD_DOWN),
+    at(PLACE_LOWER_LANDING).thing({WORD_HALL}).out_of_reach(),
+    at(PLACE_TAPESTRY_ROOM).thing({WORD_DOORWAY}).leads(WORD_NORTHWEST).when(not_taking),
+    at(PLACE_TAPESTRY_ROOM).thing({PLACE_FISSURE}).leads(WORD_DOWN).when(not_taking),
+    at(PLACE_TAPESTRY_ROOM).way({WORD_EXITS}, WORD_SOUTH),
+    at(PLACE_TAPESTRY_ROOM).thing({WORD_OVERHANG}).within_reach(),
+    at(PLACE_TAPESTRY_ROOM).thing({WORD_SURFACE}, KIND_LIGHT),
+    at(PLACE_CHUTE_MOUTH).thing({OBJ_CHUTE, WORD_OPENING}).leads(WORD_DOWN).when(not_taking),
+    at(PLACE_CHUTE_MOUTH).thing({WORD_OVERHANG}).within_reach(),
+    at(PLACE_CHUTE_MOUTH).thing({WORD_HERE}).leads(WORD_NORTH).when(not_taking),
+    at(PLACE_FISSURE).thing({PLACE_FISSURE}).leads(WORD_UP).when(not_taking),
+    at(PLACE_FISSURE).way({WORD_HANDHOLDS}, WORD_UP),
+    at(PLACE_FISSURE).thing({WORD_HERE}).leads(WORD_UP).out_of_reach().when(not_taking),
+    at(PLACE_FISSURE).thing({WORD_CRACK}).leads(WORD_SOUTH).when(not_taking),
+    at(PLACE_BASIN).way({WORD_CRAWL}, WORD_WEST),
+    at(PLACE_BASIN).thing({WORD_CRACK, PLACE_FISSURE}).leads(WORD_NORTH).when(not_taking),
+    at(PLACE_BASIN).thing({WORD_STAIRWELL}).leads(WORD_WEST).out_of_reach().when(not_taking),
+    at(PLACE_BASIN).thing({WORD_STAIRWELL}).out_of_reach(),
+    at(PLACE_SHAFT_FOOT).way({WORD_CRAWL}, WORD_NORTH),
+    at(PLACE_SHAFT_FOOT).way({WORD_PASSAGE}, WORD_SOUTH),
+    at(PLACE_SHAFT_FOOT).thing({WORD_LANDING, WORD_OPENING}).leads(WORD_UP).out_of_reach().when(not_taking),
+    at(PLACE_SHAFT_FOOT).thing({WORD_LANDING, WORD_OPENING}).out_of_reach(),
+    at(PLACE_SHAFT_FOOT).thing({WORD_STAIRWELL}, KIND_ROOM),
+    // The changing room: the way back east; what its windows and carvings
+    // show is far off.
+    at(PLACE_CHANGING_ROOM).thing({WORD_OPENING, WORD_DOORWAY}).leads(WORD_EAST).when(not_taking),
+    at(PLACE_CHANGING_ROOM).thing({OBJ_DOOR}, KIND_OPENING).leads(WORD_EAST).when(not_taking),
+    at(PLACE_CHANGING_ROOM).thing({WORD_SAND, PLACE_SUMMIT, WORD_CORNICE}).out_of_reach(),
+    at(PLACE_CHANGING_ROOM).thing({WORD_WAVE}, KIND_LAND).out_of_reach(),
+    at(PLACE_CHANGING_ROOM).thing({WORD_DRAPES}, KIND_BUILT),
+    // The narrow way and the watcher's passage: their passage leads on away
+    // from where the player came.
+    at(PLACE_NARROW_WAY).way({WORD_PASSAGE, WORD_EXITS}, WORD_PASSAGE),
+    at(PLACE_NARROW_WAY).thing({WORD_ROCK}, KIND_WALL),
+    at(PLACE_WATCHERS_PASSAGE).way({WORD_PASSAGE, PLACE_CORRIDOR}, WORD_PASSAGE),
+    at(PLACE_WATCHERS_PASSAGE).way({WORD_EXITS}, WORD_NORTH, WORD_SOUTH),
+    at(PLACE_WATCHERS_PASSAGE).way({OBJ_STEPS}, WORD_NORTH),
+    // The steps down to the whisper chamber.
+    at(PLACE_HEAD_OF_STEPS).way({OBJ_STEPS}, WORD_DOWN),
+    at(PLACE_HEAD_OF_STEPS).way({WORD_PASSAGE}, WORD_NORTH, WORD_SOUTH),
+    at(PLACE_HEAD_OF_STEPS).way({WORD_LANDING}, WORD_NORTH),
+    at(PLACE_HEAD_OF_STEPS).thing({OBJ_DOOR}).out_of_reach(),
+    at(PLACE_EAST_VAULT_LANDING).way({OBJ_STEPS}, WORD_SOUTH),
+    at(PLACE_EAST_VAULT_LANDING).way({WORD_EXITS}, WORD_SOUTH).when(vault_shut),
+    at(PLACE_EAST_VAULT_LANDING).way({WORD_EXITS}, WORD_IN).when(vault_open),
+    at(PLACE_UPPER_STEPS).way({OBJ_STEPS}, WORD_UP, WORD_DOWN),
+    at(PLACE_UPPER_STEPS).thing({WORD_DEPTHS}, KIND_OPENING).out_of_reach(),
+    at(PLACE_UPPER_STEPS).thing({WORD_ROCK}, KIND_WALL),
+    at(PLACE_MIDDLE_STEPS).way({OBJ_STEPS, PLACE_STAIRWAY}, WORD_UP, WORD_DOWN),
+    at(PLACE_MIDDLE_STEPS).way({WORD_TUNNEL}, WORD_NORTH),
+    at(PLACE_FOOT_OF_STEPS).way({OBJ_STEPS, PLACE_STAIRWAY}, WORD_UP),
+    // The whisper chamber, the side niche and the inscribed arch.
+    at(PLACE_WHISPER_CHAMBER).way({WORD_TUNNEL}, WORD_SOUTH, WORD_WEST),
+    at(PLACE_WHISPER_CHAMBER).way({OBJ_STEPS}, WORD_SOUTH),
+    at(PLACE_WHISPER_CHAMBER).thing({WORD_OPENING}).leads(WORD_EAST).when(not_taking),
+    at(PLACE_SIDE_NICHE).way({WORD_EXITS}, WORD_WEST),
+    at(PLACE_INSCRIBED_ARCH).thing({WORD_ARCH}, KIND_OPENING).leads(WORD_SOUTH).when(not_taking),
+    at(PLACE_INSCRIBED_ARCH).way({PLACE_WEST_END_OF_GALLERY}, WORD_SOUTH),
+    at(PLACE_INSCRIBED_ARCH).way({WORD_PASSAGE, WORD_EXITS}, WORD_EAST),
+    at(PLACE_INSCRIBED_ARCH).writing({OBJ_TABLET, WORD_LABEL, WORD_INSCRIPTION, OBJ_CARVING, OBJ_GLYPHS, OBJ_SIGN,
+                                     OBJ_LETTERING},
+                                    2283),
+    at(PLACE_INSCRIBED_ARCH).thing({WORD_ROCK, WORD_STONE}).reads(2283),
+    // The turning gallery and its ends.
+    at(PLACE_TURNING_GALLERY_335, PLACE_TURNING_GALLERY_350).thing({WORD_STONE}, KIND_WALL),
+    at(PLACE_STILL_POOL).way({PLACE_WEST_END_OF_GALLERY, WORD_EXITS}, WORD_OUT),
+    at(PLACE_MAZE_CROSSING).thing({WORD_DOORWAY, WORD_CRANNY}).leads(WORD_EAST).when(not_taking),
+    at(PLACE_MAZE_CROSSING).thing({WORD_ENTRANCE}).leads(WORD_WEST).when(not_taking),
+    at(PLACE_MAZE_CROSSING).way({WORD_TUNNEL, PLACE_WEST_END_OF_GALLERY}, WORD_NORTH),
+    at(PLACE_MAZE_CROSSING).thing({PLACE_CRAWL_CROSSING}, KIND_ROOM),
+    at(PLACE_SCRIBES_NOOK).writing({WORD_LETTERS, OBJ_GLYPHS, OBJ_LETTERING, OBJ_SIGN, WORD_LABEL, OBJ_CARVING}, 2971),
+    at(PLACE_SCRIBES_NOOK).thing({WORD_WALL, WORD_NOOK, PLACE_RECESS, WORD_HERE}).reads(2971),
+    at(PLACE_SCRIBES_NOOK).thing({WORD_DOORWAY}).leads(WORD_EAST).when(not_taking),
+    at(PLACE_SCRIBES_NOOK).thing({WORD_LEDGE}, KIND_STONE),
+    // The outer and inner halls.
+    at(PLACE_OUTER_HALL).thing({WORD_DOORWAY}).leads(WORD_WEST).when(not_taking),
+    at(PLACE_OUTER_HALL).way({PLACE_CRAWL_CROSSING}, WORD_WEST),
+    at(PLACE_INNER_HALL).way({WORD_EXITS}, WORD_WEST),
+    at(PLACE_INNER_HALL).thing({WORD_ENAMEL}, KIND_BUILT),
+    // The side passage, the fork chamber and its two ends.
+    at(PLACE_SIDE_PASSAGE).way({WORD_PASSAGE, WORD_EXITS}, WORD_NORTHWEST, WORD_NORTH),
+    at(PLACE_SIDE_PASSAGE).thing({WORD_ROCK}, KIND_WALL),
+    at(PLACE_FORK_CHAMBER).way({WORD_PASSAGE}, WORD_NORTHWEST, WORD_SOUTH),
+    at(PLACE_FORK_CHAMBER).way({WORD_EXITS}, WORD_NORTHEAST, WORD_NORTHWEST),
+    at(PLACE_FORK_CHAMBER).thing({WORD_SILVER}, KIND_FORMATION),
+    at(PLACE_VIAL_NICHE).way({WORD_EXITS}, WORD_SOUTH),
+    at(PLACE_QUIET_PASSAGE).writing({WORD_GRAFFITI}, 2955),
+    at(PLACE_QUIET_PASSAGE).thing({WORD_WALL}).reads(2955),
+    at(PLACE_QUIET_PASSAGE).way({WORD_PASSAGE, WORD_EXITS}, WORD_EAST),
+    // The precipice: all round, the drop and what lies across it.
+    at(PLACE_PRECIPICE).thing({WORD_SAND}, KIND_OPENING).out_of_reach(),
+    at(PLACE_PRECIPICE).thing({OBJ_GLIMMER, OBJ_LIQUID_1}).out_of_reach(),
+};
+
+}  // namespace
+
+const std::span<const things::row> things::BEYOND_THINGS{BEYOND_TABLE};

@@ -16,14 +16,6 @@ using namespace rows;
 
 namespace {
 
-// The features that the corridor's and the honeycomb's own rules turn away
-// with a bare refusal when they are not looked at: named with a verb, they
-// get the verb's reply instead, where the place's look names them.
-cond_fold feature_named() {
-    return cond(words() == 2).AND(!has(WORD_GO)).AND(!has(WORD_JUMP)).AND(anyof(PLACE_THRESHOLD, WORD_WALL, PLACE_DELL,
-                                                                                 WORD_BUTTRESSES, WORD_GLEAM, WORD_LIGHT, WORD_COLUMNS, -1));
-}
-
 // The numbers in which the cells differ: k[0] the cell's type for the maze
 // rules (which feature words they answer), k[1] the cells with the two
 // pre-rows, k[2] the dead-end cells whose look answers word 936 first, k[3]
@@ -144,7 +136,7 @@ constexpr row HONEYCOMB_CELL[] = {
         reply({WORD_COLUMNS}, 3036),
         reply({WORD_MAZE, WORD_OPENING}, 3264),
         // The stone of the cells is the pale dressed stone of their walls.
-        reply({WORD_STONE}, 3038),
+        reply({WORD_STONE, WORD_WALL}, 3038),
         call_member(p22, TYPE),
         ret(),
     end(),
@@ -178,7 +170,7 @@ cond_fold plain_speech() { return cond(value[VAR_DWARVISH] == 0); }
 constexpr row RUNE_DOOR[] = {
     // "Read" alone reads the door.
     call(p185, ref(OBJ_DOOR)),
-    when(has_word(WORD_READ), reply({OBJ_DOOR, OBJ_LETTERING, OBJ_GLYPHS, OBJ_SIGN, WORD_LABEL, OBJ_CARVING}, 1880)),
+    when(has_word(WORD_READ), reply({OBJ_DOOR, OBJ_RUNE_SLAB, OBJ_LETTERING, OBJ_GLYPHS, OBJ_SIGN, WORD_LABEL, OBJ_CARVING}, 1880)),
     rewrite(OBJ_DOOR, OBJ_RUNE_SLAB),
     let(OBJ_RUNE_SLAB, 0),
     // The glyphwork round the door and up into the ceiling is too high and
@@ -194,8 +186,6 @@ constexpr row RUNE_DOOR[] = {
         ret(),
     end(),
     reply(all({WORD_TAKE, PLACE_CARVINGS}), 1849, arg_of(PLACE_CARVINGS)),
-    // The ceiling and the basin, named with another verb.
-    step({PLACE_CEILING, PLACE_WELL_HEAD, PLACE_BASIN}, named_thing),
     moving(),
         go({WORD_SOUTHEAST, WORD_OUT}, PLACE_DOOR_APPROACH),
         group(door_open),
@@ -245,9 +235,11 @@ constexpr row BEYOND_THE_DOOR[] = {
         reply({WORD_TUNNEL, WORD_PASSAGE, PLACE_CORRIDOR, PLACE_BEYOND_RUNE_DOOR}, 2903, arg(WORD_TUNNEL)),
         ret(),
     end(),
+    // Back through the door is the way out, while it is open.
+    let(all({WORD_IN, OBJ_RUNE_SLAB}), VAR_COMMAND_STATUS, 1),
     moving(),
-        group({WORD_SOUTHEAST, WORD_OUT}),
-            when(way_back_open, go({WORD_SOUTHEAST, WORD_OUT}, PLACE_RUNE_DOOR)),
+        group({WORD_SOUTHEAST, WORD_OUT, OBJ_RUNE_SLAB}),
+            when(way_back_open, go({WORD_SOUTHEAST, WORD_OUT, OBJ_RUNE_SLAB}, PLACE_RUNE_DOOR)),
             reply(2503, arg(WORD_NORTHWEST)),
         end(),
         go({WORD_NORTHWEST, WORD_UP, WORD_TUNNEL, WORD_PASSAGE, PLACE_BEYOND_RUNE_DOOR}, PLACE_GALLERY_FORK),
@@ -332,9 +324,18 @@ constexpr member GALLERIES[] = {
     }},
 };
 
+// The pick marks on the fork's walls, read: no writing among them.
+int reading_the_marks() {
+    if (!cond(this_member().place == PLACE_GALLERY_FORK).AND(has(WORD_READ)).AND(anyof(OBJ_MARKS, WORD_WALL, -1)))
+        return 0;
+    say_stop(3552);
+    return 1;
+}
+
 // Places 577: gallery fork; 578: dead gallery; 579: gallery split; 580: upper bend;
 //   581: carved cell.
 constexpr row GALLERY[] = {
+    step(reading_the_marks),
     // The carved figure and the crossing of carved paths on the cell's wall.
     member_group(CARVED),
                 group({PLACE_CROSSWAY, OBJ_IDOL, PLACE_PATH}),
@@ -435,8 +436,6 @@ constexpr row ROPE_TOP_ROWS[] = {
 
 // Place 640: rope foot.
 constexpr row ROPE_FOOT[] = {
-    // The water dripping somewhere high up the shaft.
-    when(water_out_of_reach, reply(3263, arg(9))),
     look(),
         when(object_not_near(OBJ_LIQUID_1), reply({OBJ_LIQUID_1}, 3263, arg(9))),
         reply({WORD_TUNNEL, WORD_PASSAGE, PLACE_CORRIDOR}, 2903, arg(WORD_TUNNEL)),
@@ -511,7 +510,7 @@ constexpr member CORRIDOR[] = {
     {PLACE_LONG_CORRIDOR_644, {1}, {}},
     {PLACE_LONG_CORRIDOR_645, {2, 1}, {}},
     {PLACE_LONG_CORRIDOR_646, {2, 1}, {}},
-    {PLACE_LONG_CORRIDOR_647, {1, 0, 0, 1}, {go({WORD_SOUTHWEST}, PLACE_HONEYCOMB_651)}},
+    {PLACE_LONG_CORRIDOR_647, {1, 0, 0, 1}, {go({WORD_SOUTHWEST, WORD_MAZE}, PLACE_HONEYCOMB_651)}},
     {PLACE_LONG_CORRIDOR_648, {1}, {}},
 };
 
@@ -537,11 +536,12 @@ constexpr row CORRIDOR_PLACE[] = {
         ret(),
     end(),
     member_group(SIDE_WAY),
+        // Into the honeycomb is the way into it.
+        let(all({WORD_IN, WORD_MAZE}), VAR_COMMAND_STATUS, 1),
         moving(),
             member_rows(),
         end(),
     end(),
-    when(feature_named, step(named_thing)),
     call_member(p21, CORRIDOR_TYPE),
 };
 
@@ -561,7 +561,6 @@ constexpr row CORRIDOR_EAST[] = {
 // The corridor's end, open to the drop over the ravine: east along the cliff
 // to the precipice.
 constexpr row CORRIDOR_END[] = {
-    when(water_out_of_reach, reply(3263, arg(3))),
     look(),
         reply({WORD_DOWN}, 2478, arg(1)),
         reply({WORD_BRINK}, 3245),
@@ -643,4 +642,61 @@ int p18() { return run<CORRIDOR_END>(); }
 
 // What differs at this region's places from the kinds of the words their
 // looks print: where a way leads, what a writing reads, what is out of reach.
-const std::span<const things::row> things::CORRIDOR_THINGS{};
+namespace {
+
+using things::at;
+
+constexpr things::row CORRIDOR_THINGS_ROWS[] = {
+    // The rune door: the way back, the ceiling far overhead.
+    at(PLACE_RUNE_DOOR).way({WORD_EXITS}, WORD_SOUTHEAST),
+    at(PLACE_RUNE_DOOR).thing({WORD_RELIEFS}, KIND_BUILT),
+    at(PLACE_RUNE_DOOR).thing({WORD_GLYPHWORK}, KIND_WRITING).worn_away().out_of_reach(),
+    at(PLACE_BEYOND_RUNE_DOOR).way({WORD_TUNNEL, WORD_PASSAGE, PLACE_CORRIDOR}, WORD_TUNNEL),
+    // The galleries behind the door. The fork's three galleries part three
+    // ways: the ways are named one by one. The marks on its walls are a
+    // pick's, not a hand's.
+    at(PLACE_GALLERY_FORK).writing({OBJ_MARKS}, 3552),
+    at(PLACE_DEAD_GALLERY).way({PLACE_WEST_END_OF_GALLERY, WORD_TUNNEL, WORD_PASSAGE, PLACE_CORRIDOR}, WORD_SOUTHWEST),
+        at(PLACE_DEAD_GALLERY).thing({WORD_INCLINE}, KIND_GROUND),
+    at(PLACE_GALLERY_SPLIT).way({PLACE_WEST_END_OF_GALLERY}, WORD_EAST, WORD_SOUTHWEST),
+    at(PLACE_GALLERY_SPLIT).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_NORTH),
+    at(PLACE_GALLERY_SPLIT).thing({WORD_STAIRWELL}, KIND_OPENING).leads(WORD_NORTH),
+    at(PLACE_GALLERY_SPLIT).thing({OBJ_RIFT}, KIND_ROOM),
+    at(PLACE_UPPER_BEND).way({PLACE_CORRIDOR}, WORD_NORTH),
+    at(PLACE_UPPER_BEND).way({PLACE_WEST_END_OF_GALLERY}, WORD_SOUTHWEST, WORD_NORTHEAST),
+    at(PLACE_CARVED_CELL).way({PLACE_CORRIDOR, WORD_TUNNEL, WORD_PASSAGE}, WORD_SOUTHEAST),
+    at(PLACE_CARVED_CELL).thing({PLACE_PATH, PLACE_CROSSWAY}, KIND_BUILT),
+    at(PLACE_CARVED_CELL).thing({WORD_NICHES}, KIND_OPENING),
+    at(PLACE_CARVED_CELL).thing({OBJ_GLYPHS}, KIND_BUILT),
+    // The chute head: the chute down, the tunnel back.
+    at(PLACE_CHUTE_HEAD).thing({OBJ_CHUTE, WORD_OPENING}, KIND_OPENING).leads(WORD_DOWN),
+    at(PLACE_CHUTE_HEAD).way({WORD_TUNNEL, WORD_PASSAGE, PLACE_CORRIDOR}, WORD_TUNNEL),
+    // The rope: the shaft it hangs in, the passages.
+    at(PLACE_ROPE_TOP).thing({WORD_STAIRWELL}, KIND_OPENING).leads(WORD_DOWN),
+    at(PLACE_ROPE_TOP).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_PASSAGE),
+    at(PLACE_ROPE_FOOT).thing({WORD_STAIRWELL}, KIND_OPENING).leads(WORD_UP),
+    at(PLACE_ROPE_FOOT).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_PASSAGE),
+    at(PLACE_ROPE_FOOT).thing({OBJ_LIQUID_1}, KIND_WATER).out_of_reach(),
+    // The threshold: the rough passage back west, the corridor on east.
+    at(PLACE_THRESHOLD).way({WORD_PASSAGE, WORD_TUNNEL}, WORD_PASSAGE),
+    at(PLACE_THRESHOLD).way({PLACE_CORRIDOR}, WORD_EAST),
+    at(PLACE_THRESHOLD).thing({PLACE_THRESHOLD}, KIND_GROUND),
+    // The long corridor, and the depths below the gaps in its floor.
+    at(PLACE_LONG_CORRIDOR_642).way({PLACE_CORRIDOR}, WORD_EAST),
+        at(PLACE_LONG_CORRIDOR_643, PLACE_LONG_CORRIDOR_649).way({PLACE_CORRIDOR}, WORD_EAST, WORD_WEST),
+    at(PLACE_LONG_CORRIDOR_642, PLACE_LONG_CORRIDOR_649).thing({WORD_GLEAM, OBJ_GLIMMER, WORD_DEPTHS}, KIND_LIGHT).out_of_reach(),
+    at(PLACE_LONG_CORRIDOR_645, PLACE_LONG_CORRIDOR_646).thing({WORD_OPENING}, KIND_BUILT),
+    at(PLACE_LONG_CORRIDOR_647).thing({WORD_OPENING}, KIND_OPENING).leads(WORD_SOUTHWEST),
+    at(PLACE_LONG_CORRIDOR_647).thing({WORD_MAZE}, KIND_ROOM),
+    at(PLACE_LONG_CORRIDOR_650).way({PLACE_CORRIDOR}, WORD_WEST),
+    at(PLACE_LONG_CORRIDOR_650).way({WORD_LEDGE}, WORD_EAST),
+    at(PLACE_LONG_CORRIDOR_650).thing({OBJ_GLIMMER, WORD_OVERHANG, OBJ_RAVINE}).out_of_reach(),
+    at(PLACE_LONG_CORRIDOR_650).thing({OBJ_LIQUID_1}, KIND_WATER).out_of_reach(),
+    // The honeycomb's cells: the openings lead every way, and the maze is
+    // the place itself.
+    at(PLACE_HONEYCOMB_651, PLACE_LEDGER_CELL).thing({WORD_WALL}, KIND_WALL),
+    };
+
+}  // namespace
+
+const std::span<const things::row> things::CORRIDOR_THINGS{CORRIDOR_THINGS_ROWS};

@@ -29,20 +29,6 @@ cond_fold heading_north() {
 
 cond_fold one_word() { return cond(words() == 1); }
 
-// A verb and a thing the place names, that the shared replies would only
-// refuse: the verb's own reply (non-zero when it answered). Listening has
-// no reply of that kind: it goes on as before, to what the place sounds
-// like.
-int as_scenery() {
-    if (cond(has(WORD_LISTEN))) return 0;
-    return scenery_reply();
-}
-
-// The roof of a cave named with a verb other than looking.
-cond_fold verb_on_the_roof() {
-    return cond(words() == 2).AND(anyof(PLACE_CEILING, PLACE_WELL_HEAD, -1)).AND(!has(WORD_LOOK));
-}
-
 // "In" with the hollow or the opening of a cave's mouth: the way in.
 cond_fold into_the_cave() { return cond(has(WORD_IN)).AND(anyof(WORD_HOLLOW, WORD_OPENING, -1)); }
 
@@ -67,6 +53,15 @@ int spin_heading_upper() {
     value[OBJ_HEADING] = irand(7) + 1;
     if (cond(value[OBJ_HEADING] == 3)) value[OBJ_HEADING] = 8;
     return 0;
+}
+
+// Word 960 is read as the summit at the rim, on the hill, in the western
+// dune cells and at the lookout (the dispatch's rewrite); typed as a
+// crevice it names nothing there, and is no summit.
+int no_crevice_here() {
+    if (!cond(has(PLACE_SUMMIT)).AND(cond(typed("crevice")).OR(typed("crevices")))) return 0;
+    say_stop_typed(1319, arg1() == PLACE_SUMMIT ? VAR_ARG1 : VAR_ARG2);
+    return 1;
 }
 
 // --- The rim (587..590) ---------------------------------------------------
@@ -99,6 +94,7 @@ constexpr member RIMS[] = {
 
 // Places 587: north rim; 588: east rim; 590: west rim.
 constexpr row RIM[] = {
+    step(no_crevice_here),
     look(),
         member_group(TRAIL_LOOK_0),
             reply({WORD_TRAIL}, 2977),
@@ -131,6 +127,7 @@ constexpr row RIM[] = {
 // may refuse, and a way south-west that the sand shifts between two cells.
 constexpr row SOUTH_RIM[] = {
     look(),
+        step(no_crevice_here),
         group({WORD_TRAIL}),
             tell(3274),
             reply(1266),
@@ -160,6 +157,8 @@ constexpr row SOUTH_RIM[] = {
         when([] { return cond(irand(100) < 50); }, go({WORD_SOUTHWEST}, PLACE_DUNES_615)),
         go({WORD_SOUTHWEST}, PLACE_DUNES_617),
     end(),
+    // After the movement block, whose draw every movement command makes.
+    step(no_crevice_here),
     mark({WORD_TRAIL}),
 };
 
@@ -167,6 +166,7 @@ constexpr row SOUTH_RIM[] = {
 
 // Place 591: lower slope.
 constexpr row LOWER_SLOPE[] = {
+    step(no_crevice_here),
     look(),
         reply({WORD_NAVE}, 3022),
         reply({PLACE_PINNACLE, WORD_TRAIL}, 3016),
@@ -217,6 +217,7 @@ constexpr row LOWER_SLOPE[] = {
 
 // Place 592: upper slope.
 constexpr row UPPER_SLOPE[] = {
+    step(no_crevice_here),
     look(),
         reply({WORD_NAVE}, 3022, arg(0)),
         reply({PLACE_PINNACLE, WORD_TRAIL}, 3015),
@@ -284,6 +285,7 @@ int drop_the_one_carried() {
 
 // Place 593: summit.
 constexpr row SUMMIT[] = {
+    step(no_crevice_here),
     // The marks are the cairn's.
     group({OBJ_MARKS}),
         rewrite(OBJ_MARKS, OBJ_CAIRN),
@@ -451,6 +453,7 @@ constexpr member DUNE_CELLS[] = {
 // most cells share one reply to the sand, the dunes and their ridges and
 // drifts; the few with a look of their own answer it.
 constexpr row DUNE_CELL[] = {
+    step(no_crevice_here),
     // The bleached branch of one cell, buried deep.
     group(here_is(PLACE_DUNES_606).AND(has_word(WORD_BRANCH))),
         reply({WORD_LOOK, WORD_TAKE, WORD_PULL}, 3268),
@@ -532,7 +535,6 @@ constexpr row SAND_CAVE[] = {
         reply({WORD_OPENING}, 3265, arg_of(VAR_ARG2)),
         ret(),
     end(),
-    when(verb_on_the_roof, step(as_scenery)),
     moving(),
         go({WORD_SOUTHEAST, WORD_OUT, WORD_HOLLOW, WORD_EXITS}, PLACE_DUNES_604),
     end(),
@@ -557,7 +559,6 @@ constexpr row SIDE_CAVE[] = {
         reply({WORD_OPENING}, 3265, arg_of(VAR_ARG2)),
         ret(),
     end(),
-    when(verb_on_the_roof, step(as_scenery)),
     moving(),
         member_rows(),
     end(),
@@ -752,6 +753,7 @@ int no_such_thing_here() {
 
 // Place 627: lookout point.
 constexpr row LOOKOUT_POINT[] = {
+    step(no_crevice_here),
     set_flag(PLACE_SUMMIT, PFLAG_VISITED),
     look(),
         reply({WORD_SAND}, 3289, arg(16)),
@@ -768,8 +770,9 @@ constexpr row LOOKOUT_POINT[] = {
     when(has_word(WORD_CLIMB).AND(has_any_word({PLACE_UPPER_TERRACE, WORD_RAMP, WORD_DOWN})),
          let(VAR_COMMAND_STATUS, 1)),
     moving(),
-        when(object_carried(OBJ_HEADING).AND(has_word(WORD_DOWN)), heading(WORD_WEST)),
-        go({WORD_WEST, WORD_DOWN, PLACE_UPPER_TERRACE}, PLACE_MIDDLE_TERRACE),
+        // Down the ramp is down, and the lodestone tells it as west.
+        when(object_carried(OBJ_HEADING).AND(has_any_word({WORD_DOWN, WORD_RAMP})), heading(WORD_WEST)),
+        go({WORD_WEST, WORD_DOWN, PLACE_UPPER_TERRACE, WORD_RAMP}, PLACE_MIDDLE_TERRACE),
         go({WORD_NORTHWEST}, PLACE_UPPER_TERRACE),
         go({WORD_SOUTHWEST}, PLACE_LOWEST_TERRACE),
     end(),
@@ -830,4 +833,82 @@ int p44() { return run<LOOKOUT_POINT>(); }
 
 // What differs at this region's places from the kinds of the words their
 // looks print: where a way leads, what a writing reads, what is out of reach.
-const std::span<const things::row> things::DUNES_THINGS{};
+// The dunes' own lines (the sand and its ways, and each cell's feature) are
+// added to their looks by the description (p796): the things they name are
+// marked so.
+namespace {
+
+using things::at;
+
+constexpr things::row DUNES_THINGS_ROWS[] = {
+    // The rim runs round the hill both ways from each rim place; the trail
+    // climbs from the south rim, and on the hill it goes on the way the
+    // player was going.
+    at(PLACE_NORTH_RIM).thing({PLACE_RIM}, KIND_WAY).leads(WORD_SOUTHEAST, WORD_SOUTHWEST),
+    at(PLACE_EAST_RIM).thing({PLACE_RIM}, KIND_WAY).leads(WORD_NORTHWEST, WORD_SOUTHWEST),
+    at(PLACE_SOUTH_RIM).thing({PLACE_RIM}, KIND_WAY).leads(WORD_NORTHEAST, WORD_NORTHWEST),
+    at(PLACE_WEST_RIM).thing({PLACE_RIM}, KIND_WAY).leads(WORD_NORTHEAST, WORD_SOUTHEAST),
+    at(PLACE_SOUTH_RIM, PLACE_SUMMIT).way({WORD_TRAIL}, WORD_TRAIL),
+    at(PLACE_SOUTH_RIM, PLACE_LOWER_SLOPE).thing({WORD_CLIFF}, KIND_LAND),
+    at(PLACE_LOWER_SLOPE).thing({PLACE_RIM}, KIND_WAY).leads(WORD_DOWN),
+    at(PLACE_LOWER_SLOPE, PLACE_UPPER_SLOPE).thing({PLACE_SUMMIT}, KIND_LAND).out_of_reach(),
+    // From the hill the dunes are far below: the look over them adds them.
+    at(PLACE_UPPER_SLOPE, PLACE_SUMMIT).thing({WORD_DUNE}, KIND_LAND).added_by_description().out_of_reach(),
+    at(PLACE_LOWER_SLOPE).thing({WORD_DUNE}, KIND_LAND).out_of_reach(),
+    // The summit's "highest point" is the summit itself.
+    at(PLACE_SUMMIT).thing({PLACE_LOOKOUT_POINT}, KIND_LAND),
+
+    // The dune cells: the sand and the ways between the dunes, in every
+    // cell but the sand cave; then each cell's own line.
+    at(PLACE_DUNES_594, PLACE_DUNES_604).thing({WORD_SAND, WORD_EXITS, WORD_WIND, WORD_DUNE}).added_by_description(),
+    at(PLACE_DUNES_606, PLACE_DUNES_617).thing({WORD_SAND, WORD_EXITS, WORD_WIND, WORD_DUNE}).added_by_description(),
+    // The dry hollow scoured to hard ground, beside the sand cave and the
+    // north-west cave; the low cave in the side of a dune at the other.
+    at(PLACE_DUNES_604).thing({WORD_HOLLOW}, KIND_OPENING).leads(WORD_HOLLOW).added_by_description(),
+    at(PLACE_DUNES_604).thing({WORD_FLOOR}, KIND_GROUND).added_by_description(),
+    at(PLACE_DUNES_613).thing({WORD_HOLLOW}, KIND_OPENING).leads(WORD_HOLLOW).added_by_description(),
+    at(PLACE_DUNES_613).thing({WORD_FLOOR}, KIND_GROUND).added_by_description(),
+    at(PLACE_DUNES_612).thing({WORD_HOLLOW}, KIND_OPENING).leads(WORD_HOLLOW).added_by_description(),
+    at(PLACE_DUNES_612).thing({WORD_WALL}, KIND_LAND).added_by_description(),
+    at(PLACE_DUNES_606).thing({WORD_BRANCH}, KIND_GROWTH).added_by_description(),
+    at(PLACE_DUNES_608).thing({WORD_STONES, OBJ_GLYPHS}, KIND_STONE).added_by_description(),
+    at(PLACE_DUNES_609).thing({WORD_THORNS}, KIND_GROWTH).added_by_description(),
+    at(PLACE_DUNES_614).thing({WORD_FLOOR, WORD_MEND}, KIND_GROUND).added_by_description(),
+    at(PLACE_DUNES_615).thing({WORD_TRACK}, KIND_GROUND).added_by_description(),
+
+    // The caves: the way out, the low roof.
+    at(PLACE_SAND_CAVE).thing({WORD_OPENING}, KIND_OPENING).leads(WORD_SOUTHEAST),
+    at(PLACE_SAND_CAVE).thing({PLACE_WELL_HEAD, PLACE_CEILING}, KIND_OVERHEAD).within_reach(),
+    at(PLACE_NORTH_WEST_DUNE_CAVE).thing({WORD_OPENING}, KIND_OPENING).leads(WORD_SOUTHEAST),
+    at(PLACE_SOUTH_WEST_DUNE_CAVE).thing({WORD_OPENING}, KIND_OPENING).leads(WORD_NORTHEAST),
+    at(PLACE_NORTH_WEST_DUNE_CAVE, PLACE_SOUTH_WEST_DUNE_CAVE).thing({PLACE_WELL_HEAD, PLACE_CEILING}, KIND_OVERHEAD).within_reach(),
+
+    // The edge: the gate and what lies across the gully, out of reach.
+    at(PLACE_EDGE_OF_SANDS).thing({OBJ_GATE}, KIND_BUILT).out_of_reach(),
+    at(PLACE_EDGE_OF_SANDS).thing({WORD_OPENING, WORD_HOLE, WORD_CAVERN}, KIND_OPENING).out_of_reach(),
+    at(PLACE_EDGE_OF_SANDS).thing({WORD_CLIFF}, KIND_WALL).out_of_reach(),
+    at(PLACE_ABYSS_EDGE).thing({WORD_GULLY}, KIND_OPENING).out_of_reach(),
+    at(PLACE_ABYSS_EDGE).thing({PLACE_FALLS_NOOK}, KIND_WATER).out_of_reach(),
+    at(PLACE_ABYSS_EDGE).thing({WORD_SHELF}, KIND_GROUND),
+    // The terraces: their broad steps climb to the lookout point.
+    at(PLACE_UPPER_TERRACE, PLACE_LOWEST_TERRACE).way({OBJ_STEPS}, WORD_UP),
+            at(PLACE_MIDDLE_TERRACE).thing({WORD_TERRACES}, KIND_LAND),
+        at(PLACE_UPPER_TERRACE, PLACE_LOWEST_TERRACE).thing({PLACE_UPPER_TERRACE}, KIND_GROUND),
+    at(PLACE_DUNE_EDGE_625).way({WORD_EXITS}, WORD_DOWN),
+    at(PLACE_DUNE_EDGE_625).thing({WORD_GULLY}, KIND_OPENING).out_of_reach(),
+    // The edge gate: the doorway and the tunnel in, the slope down.
+    at(PLACE_EDGE_GATE).thing({WORD_DOORWAY}, KIND_OPENING).leads(WORD_DOORWAY),
+    at(PLACE_EDGE_GATE).way({WORD_TUNNEL}, WORD_TUNNEL),
+    at(PLACE_EDGE_GATE).thing({OBJ_GATE}, KIND_BUILT),
+        at(PLACE_EDGE_GATE).thing({WORD_GULLY}, KIND_OPENING).out_of_reach(),
+    // The lookout point: the ramp down to the terraces, all the sands
+    // below.
+    at(PLACE_LOOKOUT_POINT).way({WORD_RAMP}, WORD_DOWN),
+        at(PLACE_LOOKOUT_POINT).thing({WORD_TERRACES}, KIND_LAND),
+    at(PLACE_LOOKOUT_POINT).thing({WORD_DUNE, WORD_SAND}, KIND_LAND).out_of_reach(),
+    at(PLACE_LOOKOUT_POINT).thing({WORD_SKYLINE}, KIND_SKY),
+};
+
+}  // namespace
+
+const std::span<const things::row> things::DUNES_THINGS{DUNES_THINGS_ROWS};

@@ -191,8 +191,8 @@ constexpr row UNDERCROFT[] = {
         reply({PLACE_UNDERCROFT, WORD_RAMP}, 3080),
         ret(),
     end(),
-    // "Climb up" the ramp is a move (refused).
-    when(has_word(WORD_CLIMB).AND(has_any_word({PLACE_UNDERCROFT, WORD_UP})), let(VAR_COMMAND_STATUS, 1)),
+    // "Climb up" the ramp, or climbing the ramp, is a move (refused).
+    when(has_word(WORD_CLIMB).AND(has_any_word({PLACE_UNDERCROFT, WORD_UP, WORD_RAMP})), let(VAR_COMMAND_STATUS, 1)),
     moving(),
         go({WORD_SOUTH}, PLACE_LABYRINTH_394),
         go({WORD_NORTHWEST}, PLACE_LABYRINTH_397),
@@ -279,4 +279,39 @@ int p780() { return run<UNDERCROFT>(); }
 
 // What differs at this region's places from the kinds of the words their
 // looks print: where a way leads, what a writing reads, what is out of reach.
-const std::span<const things::row> things::LABYRINTH_THINGS{};
+namespace {
+
+using things::at;
+
+// Taking the labyrinth is no way of going into it.
+cond_fold not_taking() { return cond(!has(WORD_TAKE)); }
+
+constexpr things::row LABYRINTH_TABLE[] = {
+    // The gateway: the ramp slides down to the undercroft; the way in from
+    // the north-west.
+    at(PLACE_GATEWAY).way({WORD_RAMP}, WORD_DOWN),
+    at(PLACE_GATEWAY).way({WORD_EXITS}, WORD_NORTHWEST),
+    // The undercroft: its two passages into the labyrinth; the gateway is
+    // at the top of the ramp, out of reach; the passages are walled with
+    // dressed stone.
+    at(PLACE_UNDERCROFT).way({WORD_PASSAGE}, WORD_SOUTH, WORD_NORTHWEST),
+    at(PLACE_UNDERCROFT).thing({PLACE_LABYRINTH_673}).leads(WORD_SOUTH, WORD_NORTHWEST).when(not_taking),
+    at(PLACE_UNDERCROFT).thing({PLACE_GATEWAY}).out_of_reach(),
+    at(PLACE_UNDERCROFT).thing({WORD_STONE}, KIND_WALL),
+    // The cells: a passage (or a turning) is followed on, as the onward
+    // words go, to the end not come from; at a fork the player is asked
+    // which way. Their stone is their walls.
+    at(PLACE_LABYRINTH_391, PLACE_LABYRINTH_425).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_PASSAGE),
+    at(PLACE_LABYRINTH_391, PLACE_LABYRINTH_425).thing({WORD_STONE}, KIND_WALL),
+    // The heart: the writing on the far wall, read by whatever names it or
+    // the chamber; its low ceiling is in reach; the one way out is east.
+    at(PLACE_HEART_OF_LABYRINTH).writing({WORD_LABEL, OBJ_GLYPHS, OBJ_LETTERING, OBJ_SIGN, OBJ_CARVING}, 2143),
+    at(PLACE_HEART_OF_LABYRINTH).thing({WORD_WALL, WORD_HERE}).reads(2143),
+    at(PLACE_HEART_OF_LABYRINTH).thing({PLACE_CEILING}).within_reach(),
+    at(PLACE_HEART_OF_LABYRINTH).thing({WORD_STONE}, KIND_WALL),
+    at(PLACE_HEART_OF_LABYRINTH).way({WORD_EXITS, WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_EAST),
+};
+
+}  // namespace
+
+const std::span<const things::row> things::LABYRINTH_THINGS{LABYRINTH_TABLE};

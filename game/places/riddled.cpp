@@ -44,7 +44,8 @@ constexpr row PIT_TOP[] = {
         when(object_not_near(OBJ_LIQUID_1), reply({OBJ_LIQUID_1}, 3509, arg_of(VAR_ARG2))),
         ret(),
     end(),
-    when(has_word(WORD_CLIMB).AND(has_any_word({PLACE_PIT, WORD_DOWN})), let(VAR_COMMAND_STATUS, 1)),
+    // Climbing the pit's rough sides is climbing down into it.
+    when(has_word(WORD_CLIMB).AND(has_any_word({PLACE_PIT, WORD_DOWN, WORD_ROCK, WORD_WALL})), let(VAR_COMMAND_STATUS, 1)),
     moving(),
         go({WORD_WEST, WORD_CRAWL}, PLACE_HOLE_JUNCTION),
         go({WORD_DOWN, WORD_CLIMB, PLACE_PIT}, PLACE_STREAM_SINK),
@@ -56,6 +57,8 @@ constexpr row PIT_TOP[] = {
 // Place 259: stream sink.
 constexpr row STREAM_SINK[] = {
     reply({PLACE_STREAMBED, WORD_SINKHOLE}, 2601),
+    // The one way down is the sinkhole: climbing down is not climbing out.
+    reply(all({WORD_CLIMB, WORD_DOWN}), 2601),
     ret(all({WORD_CONSUME_LIQUID, WORD_STREAM})),
     look(),
         reply({WORD_STREAM}, 2165, arg(WORD_STREAM)),
@@ -194,6 +197,9 @@ constexpr row TILTED_JUNCTION[] = {
         ret(),
     end(),
     let(all({WORD_CLIMB, WORD_HOLE}), VAR_COMMAND_STATUS, 1),
+    // Going into the grotto is going east.
+    let(all({WORD_IN, PLACE_GLINT_GROTTO}), VAR_COMMAND_STATUS, 1),
+    when(has_word(WORD_IN), rewrite(PLACE_GLINT_GROTTO, WORD_EAST)),
     moving(),
         step({WORD_HOLE}, tilted_hole),
         reply({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR, WORD_OUT}, 2904, arg(WORD_PASSAGE)),
@@ -405,6 +411,9 @@ constexpr row ARCH_JUNCTION[] = {
         reply({PLACE_GLINT_GROTTO}, 3511, arg(1)),
         ret(),
     end(),
+    // Going into the grotto the arch opens into is going through the arch.
+    let(all({WORD_IN, PLACE_GLINT_GROTTO}), VAR_COMMAND_STATUS, 1),
+    when(has_word(WORD_IN), rewrite(PLACE_GLINT_GROTTO, WORD_ARCH)),
     moving(),
         go({WORD_EAST}, PLACE_NARROW_PASSAGE),
         go({WORD_WEST}, PLACE_SCRAWLED_CORNER),
@@ -426,6 +435,8 @@ constexpr row SCRAWLED_CORNER[] = {
         mark(),
         ret(),
     end(),
+    // Reading the corner is reading what covers its walls.
+    group({PLACE_SCRAWLED_CORNER, WORD_HERE}), reply({WORD_READ}, 3122), end(),
     look(),
         // The rubble is the roof come down.
         reply({WORD_ROCKFALL, PLACE_CEILING, PLACE_WELL_HEAD}, 3123),
@@ -719,7 +730,8 @@ constexpr row SQUEEZE[] = {
 
 // Place 287: far end of the squeeze.
 constexpr row FAR_END_OF_THE_SQUEEZE[] = {
-    // The word cut into the wall, read.
+    // The word cut into the wall, read; "read" alone reads it.
+    call(p185, ref(WORD_WALL)),
     reply(all({WORD_READ, WORD_WALL}), 3511, arg(17)),
     look(),
         let({PLACE_LAKESIDE_CHAMBER}, VAR_COMMAND_STATUS, 1),
@@ -732,6 +744,9 @@ constexpr row FAR_END_OF_THE_SQUEEZE[] = {
         reply({WORD_NOOK}, 3511, arg(9)),
         ret(),
     end(),
+    // Going into the nook the opening leads to is going in.
+    let(all({WORD_IN, WORD_NOOK}), VAR_COMMAND_STATUS, 1),
+    when(has_word(WORD_IN), rewrite(WORD_NOOK, PLACE_DARK_NOOK)),
     moving(),
         go({WORD_NORTHEAST, PLACE_DARK_NOOK, WORD_IN}, PLACE_DARK_NOOK),
         // The squeeze word carries the player off to the drum chamber; the
@@ -1296,4 +1311,191 @@ int p882() { return run<EXCHANGE_GROTTO>(); }
 
 // What differs at this region's places from the kinds of the words their
 // looks print: where a way leads, what a writing reads, what is out of reach.
-const std::span<const things::row> things::RIDDLED_THINGS{};
+namespace {
+
+using things::at;
+
+// Taking a way in is no way of going in by it.
+cond_fold not_taking() { return cond(!has(WORD_TAKE)); }
+cond_fold not_here_cavern() { return cond(here() != PLACE_RIDDLED_CAVERN); }
+
+cond_fold door_not_near() { return cond(!near(OBJ_DOOR)); }
+
+// The word "junction" names the junction one stands at, unless the look
+// points to another.
+constexpr things::row RIDDLED_TABLE[] = {
+    // The riddled cavern, close by the places round it, is reached the way
+    // their looks tell (out of sight from there).
+    at(PLACE_HOLE_JUNCTION).thing({WORD_CAVERN}).leads(PLACE_RIDDLED_CAVERN).out_of_reach().when(not_taking),
+    at(PLACE_HOLE_PASSAGE).thing({WORD_CAVERN}).leads(PLACE_RIDDLED_CAVERN).out_of_reach().when(not_taking),
+    at(PLACE_UNDERCUT).thing({WORD_CAVERN}).leads(WORD_WEST).out_of_reach().when(not_taking),
+    at(PLACE_CROSSWAY).thing({WORD_CAVERN}).leads(WORD_NORTH).out_of_reach().when(not_taking),
+    at(PLACE_SLIDE_JUNCTION).thing({WORD_CAVERN}).leads(WORD_DOWN).out_of_reach().when(not_taking),
+    at(PLACE_WINDOW_JUNCTION).thing({WORD_CAVERN}).leads(WORD_SOUTHEAST).out_of_reach().when(not_taking),
+    at(PLACE_CRAWL_CROSSING).thing({WORD_CAVERN}).leads(PLACE_RIDDLED_CAVERN).out_of_reach().when(not_taking),
+    at(PLACE_HOLE_JUNCTION, PLACE_CRAWL_CROSSING).thing({WORD_CAVERN}).out_of_reach().when(not_here_cavern),
+    // Around the riddled cavern.
+    at(PLACE_HOLE_JUNCTION).way({WORD_CRAWL}, WORD_EAST),
+    at(PLACE_HOLE_JUNCTION).way({WORD_PASSAGE}, WORD_WEST),
+    at(PLACE_HOLE_JUNCTION).thing({WORD_HOLE}).leads(WORD_UP).when(not_taking),
+    at(PLACE_HOLE_JUNCTION).thing({PLACE_WINDOW_JUNCTION}, KIND_ROOM),
+    at(PLACE_PIT_TOP).way({WORD_CRAWL}, WORD_WEST),
+    at(PLACE_PIT_TOP).thing({PLACE_PIT}).leads(WORD_DOWN).when(not_taking),
+    at(PLACE_PIT_TOP).thing({OBJ_LIQUID_1}).out_of_reach(),
+    at(PLACE_STREAM_SINK).thing({PLACE_PIT}, KIND_ROOM),
+    at(PLACE_STREAM_SINK).way({WORD_EXITS}, WORD_UP),
+    at(PLACE_HOLE_PASSAGE).way({WORD_PASSAGE}, WORD_EAST),
+    at(PLACE_HOLE_PASSAGE).thing({WORD_HOLE}).leads(WORD_DOWN).when(not_taking),
+    at(PLACE_UNDERCUT).way({WORD_EXITS}, WORD_UP),
+    at(PLACE_UNDERCUT).way({WORD_CRAWL}, WORD_EAST),
+    at(PLACE_UNDERCUT).way({PLACE_NARROWS}, WORD_NORTH).out_of_reach(),
+    at(PLACE_UNDERCUT).thing({PLACE_WINDOW_JUNCTION}, KIND_ROOM),
+    at(PLACE_RIDDLED_CAVERN).way({WORD_PASSAGE}, WORD_EAST, WORD_WEST),
+    at(PLACE_RIDDLED_CAVERN).way({WORD_EXITS}, PLACE_CROSSWAY),
+    at(PLACE_RIDDLED_CAVERN).way({PLACE_CROSSWAY}, PLACE_CROSSWAY).out_of_reach(),
+    at(PLACE_RIDDLED_CAVERN).thing({WORD_HOLE}).leads(WORD_HOLE).when(not_taking),
+    at(PLACE_TILTED_JUNCTION).thing({PLACE_CLEFT}).leads(PLACE_CLEFT).when(not_taking),
+    at(PLACE_TILTED_JUNCTION).thing({PLACE_WINDOW_JUNCTION}, KIND_ROOM),
+    at(PLACE_TILTED_JUNCTION).thing({PLACE_GLINT_GROTTO}).out_of_reach(),
+    at(PLACE_CROSSWAY).way({WORD_PASSAGE}, WORD_NORTH, WORD_SOUTH),
+    at(PLACE_CROSSWAY).way({WORD_CLIMB}, WORD_UP),
+    at(PLACE_CROSSWAY).thing({PLACE_CROSSWAY}, KIND_ROOM),
+    at(PLACE_CROSSWAY).thing({PLACE_RIM}).leads(WORD_SOUTH).out_of_reach().when(not_taking),
+    at(PLACE_CROSSWAY).thing({PLACE_RIM}).out_of_reach(),
+    at(PLACE_UPPER_JUNCTION).way({WORD_CLIMB}, WORD_DOWN),
+    at(PLACE_UPPER_JUNCTION).way({WORD_PASSAGE}, WORD_NORTH, WORD_SOUTH),
+    at(PLACE_UPPER_JUNCTION).thing({PLACE_CLEFT}).leads(PLACE_CLEFT).when(not_taking),
+    at(PLACE_UPPER_JUNCTION).thing({WORD_STAIRWELL}).leads(WORD_NORTH).out_of_reach().when(not_taking),
+    at(PLACE_UPPER_JUNCTION).thing({WORD_STAIRWELL}).out_of_reach(),
+    at(PLACE_UPPER_JUNCTION).thing({PLACE_FAR_SHORE}).leads(PLACE_FAR_SHORE).out_of_reach().when(not_taking),
+    at(PLACE_UPPER_JUNCTION).thing({PLACE_FAR_SHORE, PLACE_CROSSWAY}).out_of_reach(),
+    at(PLACE_UPPER_JUNCTION).thing({PLACE_WINDOW_JUNCTION}, KIND_ROOM),
+    at(PLACE_SLIDE_JUNCTION).way({WORD_PASSAGE}, WORD_DOWN, WORD_NORTH),
+    at(PLACE_SLIDE_JUNCTION).way({WORD_EXITS}, WORD_NORTH, WORD_SOUTH),
+    at(PLACE_SLIDE_JUNCTION).way({PLACE_SLIDE}, WORD_SOUTH).out_of_reach(),
+    at(PLACE_SLIDE_JUNCTION).thing({PLACE_CLEFT}).leads(PLACE_CLEFT).when(not_taking),
+    at(PLACE_SLIDE_JUNCTION).thing({PLACE_WINDOW_JUNCTION}, KIND_ROOM),
+    at(PLACE_WINDOW_JUNCTION).way({WORD_PASSAGE}, WORD_NORTH),
+    at(PLACE_WINDOW_JUNCTION).thing({WORD_WINDOW}).leads(WORD_NORTH).out_of_reach().when(not_taking),
+    at(PLACE_WINDOW_JUNCTION).thing({WORD_WINDOW}).out_of_reach(),
+    at(PLACE_WINDOW_JUNCTION).thing({PLACE_WINDOW_JUNCTION}, KIND_ROOM),
+    at(PLACE_CRAWL_CROSSING).thing({OBJ_BRIDGE}).leads(WORD_SOUTHWEST).out_of_reach().when(not_taking),
+    at(PLACE_CRAWL_CROSSING).thing({OBJ_BRIDGE}).out_of_reach(),
+    at(PLACE_CRAWL_CROSSING).way({PLACE_WINDOW_JUNCTION}, WORD_SOUTHEAST).out_of_reach(),
+    at(PLACE_CRAWL_CROSSING).thing({PLACE_CRAWL_CROSSING}, KIND_ROOM),
+    at(PLACE_END_OF_CROSSING).way({WORD_PASSAGE, PLACE_CRAWL_CROSSING, WORD_EXITS}, WORD_SOUTH),
+    at(PLACE_END_OF_CROSSING).thing({PLACE_CEILING, PLACE_WELL_HEAD}).within_reach(),
+    // The sentinel approach and the cleft to the arch junction.
+    at(PLACE_SENTINEL_APPROACH).way({WORD_PASSAGE}, WORD_EAST),
+    at(PLACE_SENTINEL_APPROACH).thing({WORD_HALL}).leads(WORD_EAST).out_of_reach().when(not_taking),
+    at(PLACE_SENTINEL_APPROACH).thing({WORD_HALL}).out_of_reach(),
+    at(PLACE_SENTINEL_APPROACH).way({WORD_EXITS}, WORD_WEST, WORD_DOWN),
+    at(PLACE_SENTINEL_APPROACH).thing({PLACE_CLEFT}).leads(PLACE_CLEFT).when(not_taking),
+    at(PLACE_NARROW_PASSAGE).way({WORD_PASSAGE}, WORD_NORTH, WORD_SOUTH),
+    at(PLACE_NARROW_PASSAGE).thing({PLACE_CLEFT}).leads(PLACE_CLEFT).when(not_taking),
+    at(PLACE_BLIND_POCKET).thing({PLACE_CLEFT}).leads(WORD_NORTH).when(not_taking),
+    at(PLACE_BLIND_POCKET).way({WORD_EXITS}, WORD_NORTH),
+    at(PLACE_ARCH_JUNCTION).thing({WORD_ARCH}, KIND_OPENING).leads(WORD_SOUTH).when(not_taking),
+    at(PLACE_ARCH_JUNCTION).way({WORD_CRAWL}, WORD_NORTH),
+    at(PLACE_ARCH_JUNCTION).way({WORD_PASSAGE}, WORD_EAST, WORD_WEST),
+    at(PLACE_ARCH_JUNCTION).thing({PLACE_CLEFT}).leads(PLACE_CLEFT).when(not_taking),
+    at(PLACE_ARCH_JUNCTION).thing({PLACE_WINDOW_JUNCTION}, KIND_ROOM),
+    at(PLACE_SCRAWLED_CORNER).thing({WORD_LABEL}, KIND_WRITING),
+    at(PLACE_SCRAWLED_CORNER).way({WORD_EXITS}, WORD_SOUTH),
+    // The top of the plant, the slide and the writing junction.
+    at(PLACE_TOP_OF_PLANT).thing({WORD_HOLE}).leads(WORD_DOWN).when(not_taking),
+    at(PLACE_TOP_OF_PLANT).thing({WORD_HOLLOW}).leads(WORD_DOWN).out_of_reach().when(not_taking),
+    at(PLACE_TOP_OF_PLANT).thing({WORD_HOLLOW}).out_of_reach(),
+    at(PLACE_TOP_OF_PLANT).way({PLACE_CORRIDOR}, WORD_WEST),
+    at(PLACE_SLIDE).way({PLACE_SLIDE}, WORD_DOWN),
+    at(PLACE_SLIDE).way({PLACE_SLOPE}, WORD_DOWN),
+    at(PLACE_SLIDE).way({WORD_PASSAGE}, WORD_NORTH),
+    at(PLACE_SLIDE).thing({PLACE_BURROW}).leads(WORD_NORTH).out_of_reach().when(not_taking),
+    at(PLACE_SLIDE).thing({PLACE_BURROW}).out_of_reach(),
+    at(PLACE_SLIDE).thing({PLACE_CRAWL_CROSSING}).leads(WORD_DOWN).out_of_reach().when(not_taking),
+    at(PLACE_SLIDE).thing({PLACE_CRAWL_CROSSING}).out_of_reach(),
+    at(PLACE_WRITING_JUNCTION).writing({WORD_LABEL, OBJ_LETTERING, OBJ_GLYPHS, OBJ_SIGN, OBJ_CARVING}, 2916),
+    at(PLACE_WRITING_JUNCTION).thing({WORD_WALL}).reads(2916),
+    at(PLACE_WRITING_JUNCTION).thing({PLACE_WINDOW_JUNCTION, WORD_HERE}, KIND_ROOM).reads(2916),
+    at(PLACE_WRITING_JUNCTION).way({PLACE_CORRIDOR}, WORD_SOUTH),
+    at(PLACE_WRITING_JUNCTION).way({WORD_PASSAGE}, WORD_EAST, WORD_NORTH),
+    at(PLACE_WRITING_JUNCTION).thing({OBJ_DOOR}).out_of_reach(),
+    // The iron door and the burrow.
+    at(PLACE_IRON_DOOR).thing({WORD_DOORWAY}).leads(WORD_NORTH).when(not_taking),
+    at(PLACE_IRON_DOOR).way({WORD_PASSAGE, WORD_EXITS}, WORD_SOUTH),
+    at(PLACE_IRON_DOOR).way({PLACE_WINDOW_JUNCTION}, WORD_SOUTH).out_of_reach(),
+    at(PLACE_IRON_DOOR).thing({WORD_FITTING}, KIND_BUILT),
+    at(PLACE_BURROW).thing({PLACE_BURROW}, KIND_ROOM),
+    at(PLACE_BURROW).way({WORD_PASSAGE}, WORD_WEST),
+    at(PLACE_BURROW).way({PLACE_SLIDE}, WORD_WEST).out_of_reach(),
+    at(PLACE_BURROW).thing({OBJ_DOOR}).out_of_reach().when(door_not_near),
+    // The glint grotto and the slimy junction.
+    at(PLACE_GLINT_GROTTO).way({WORD_CRAWL}, WORD_EAST),
+    at(PLACE_GLINT_GROTTO).way({WORD_STAIRS}, WORD_SOUTHEAST),
+    at(PLACE_GLINT_GROTTO).way({PLACE_WINDOW_JUNCTION}, WORD_WEST).out_of_reach(),
+    at(PLACE_SLIMY_JUNCTION).way({WORD_PASSAGE}, WORD_NORTH),
+    at(PLACE_SLIMY_JUNCTION).way({WORD_LEDGE}, WORD_NORTH).out_of_reach(),
+    at(PLACE_SLIMY_JUNCTION).way({WORD_CRAWL}, WORD_WEST),
+    at(PLACE_SLIMY_JUNCTION).way({WORD_EXITS}, WORD_SOUTHEAST),
+    at(PLACE_SLIMY_JUNCTION).thing({PLACE_WINDOW_JUNCTION}, KIND_ROOM),
+    // The squeeze, the dark nook and the rift ledge.
+    at(PLACE_SQUEEZE).way({PLACE_SQUEEZE, WORD_PASSAGE}, WORD_EAST),
+    at(PLACE_SQUEEZE).way({PLACE_PATH}, WORD_NORTHWEST),
+    at(PLACE_SQUEEZE).way({WORD_LEDGE}, WORD_NORTHWEST).out_of_reach(),
+    at(PLACE_FAR_END_OF_SQUEEZE).thing({WORD_LABEL}, KIND_WRITING).reads(3511, 17),
+    at(PLACE_FAR_END_OF_SQUEEZE).thing({WORD_WALL}).reads(3511, 17),
+    at(PLACE_FAR_END_OF_SQUEEZE).way({PLACE_SQUEEZE}, WORD_WEST),
+    at(PLACE_FAR_END_OF_SQUEEZE).thing({WORD_OPENING}).leads(WORD_NORTHEAST).when(not_taking),
+    at(PLACE_DARK_NOOK).thing({OBJ_SCRATCHES, WORD_WALL, WORD_NOOK, WORD_HERE}).reads(1494),
+    at(PLACE_DARK_NOOK).way({WORD_EXITS}, WORD_SOUTH),
+    at(PLACE_DARK_NOOK).way({PLACE_SQUEEZE}, WORD_SOUTH).out_of_reach(),
+    at(PLACE_DARK_NOOK).thing({WORD_LIGHT}).out_of_reach(),
+    at(PLACE_RIFT_LEDGE).way({PLACE_PATH, WORD_LEDGE}, WORD_WEST, WORD_SOUTH),
+    at(PLACE_RIFT_LEDGE).way({PLACE_SQUEEZE}, WORD_WEST).out_of_reach(),
+    at(PLACE_RIFT_LEDGE).way({PLACE_WINDOW_JUNCTION}, WORD_SOUTH).out_of_reach(),
+    at(PLACE_RIFT_LEDGE).thing({WORD_FLOOR}).out_of_reach(),
+    // The walkway, the narrows, the steep passage and the sump.
+    at(PLACE_WALKWAY).way({PLACE_WALKWAY, WORD_LEDGE}, WORD_EAST, WORD_SOUTHEAST),
+    at(PLACE_WALKWAY).way({PLACE_NARROWS}, WORD_SOUTHEAST).out_of_reach(),
+    at(PLACE_WALKWAY).thing({WORD_BRINK}).out_of_reach(),
+    at(PLACE_WALKWAY).thing({WORD_SAND}, KIND_OPENING).out_of_reach(),
+    at(PLACE_NARROWS).thing({PLACE_NARROWS}, KIND_ROOM),
+    at(PLACE_NARROWS).way({PLACE_WALKWAY}, WORD_WEST).out_of_reach(),
+    at(PLACE_NARROWS).way({PLACE_UNDERCUT}, WORD_SOUTH).out_of_reach(),
+    at(PLACE_STEEP_PASSAGE).way({WORD_PASSAGE}, WORD_UP, WORD_DOWN),
+    at(PLACE_STEEP_PASSAGE).way({PLACE_NARROWS}, WORD_UP).out_of_reach(),
+    at(PLACE_STEEP_PASSAGE).thing({WORD_HOLLOW}).leads(WORD_DOWN).when(not_taking),
+    at(PLACE_SUMP).way({WORD_PASSAGE, WORD_EXITS}, WORD_UP),
+    at(PLACE_SUMP).thing({WORD_HOLLOW}, KIND_ROOM),
+    at(PLACE_SUMP).thing({PLACE_CEILING, PLACE_WELL_HEAD}).within_reach(),
+    // The five ways and the clinging chamber.
+    at(PLACE_FIVE_WAYS).way({WORD_CLIMB}, WORD_UP),
+    // The shaft bottom, the slide top and the lake.
+    at(PLACE_SHAFT_BOTTOM).way({WORD_PASSAGE}, WORD_SOUTH, WORD_NORTH),
+    at(PLACE_SHAFT_BOTTOM).thing({PLACE_CLEFT}).leads(PLACE_CLEFT).when(not_taking),
+    at(PLACE_SHAFT_BOTTOM).thing({WORD_WINDOW}).out_of_reach(),
+    at(PLACE_SHAFT_BOTTOM).thing({WORD_STAIRWELL}, KIND_ROOM),
+    at(PLACE_SHAFT_BOTTOM).thing({OBJ_LIQUID_1}).out_of_reach(),
+    at(PLACE_SLIDE_TOP).way({PLACE_SLIDE}, WORD_DOWN),
+    at(PLACE_SLIDE_TOP).thing({OBJ_CHUTE}).leads(WORD_DOWN).when(not_taking),
+    at(PLACE_SLIDE_TOP).way({WORD_PASSAGE}, WORD_NORTH),
+    at(PLACE_FAR_SHORE).way({WORD_PASSAGE}, WORD_SOUTH),
+    at(PLACE_FAR_SHORE).way({WORD_EXITS}, WORD_WEST),
+    at(PLACE_FAR_SHORE).thing({WORD_GULLY}).out_of_reach(),
+    at(PLACE_NEAR_SHORE).way({WORD_PASSAGE}, WORD_NORTH),
+    at(PLACE_LAKESIDE_CHAMBER).way({WORD_PASSAGE}, WORD_SOUTH),
+    at(PLACE_LAKESIDE_CHAMBER).thing({WORD_OPENING}).leads(WORD_SOUTH).when(not_taking),
+    at(PLACE_LAKESIDE_CHAMBER).thing({PLACE_TABLET_ALCOVE}, KIND_OPENING).leads(WORD_NORTHEAST).out_of_reach().when(not_taking),
+    at(PLACE_LAKESIDE_CHAMBER).thing({PLACE_TABLET_ALCOVE}, KIND_OPENING).out_of_reach(),
+    at(PLACE_LAKESIDE_CHAMBER).thing({PLACE_FAR_SHORE}).out_of_reach(),
+    at(PLACE_TABLET_ALCOVE).way({WORD_EXITS}, WORD_WEST),
+    // The exchange grotto: the way out through the arch; the altar's
+    // letters.
+    at(PLACE_EXCHANGE_GROTTO).thing({WORD_ARCH}, KIND_OPENING).leads(WORD_NORTH).when(not_taking),
+    at(PLACE_EXCHANGE_GROTTO).way({WORD_EXITS}, WORD_NORTH),
+    at(PLACE_EXCHANGE_GROTTO).thing({OBJ_ALTAR}).reads(2114),
+};
+
+}  // namespace
+
+const std::span<const things::row> things::RIDDLED_THINGS{RIDDLED_TABLE};

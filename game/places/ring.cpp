@@ -33,15 +33,6 @@ consteval row ring_onward_reversed(int k) {
                 ref(compass(k)));
 }
 
-// Water the place shows, named with a verb that has no sense for it: the
-// verb's own reply. Where no water is at hand, taking it too; where the
-// stream runs, taking it is drawing it, which the liquid words answer.
-constexpr row WATER_OUT_OF_REACH =
-    when(object_not_near(OBJ_LIQUID_1).AND(has_any_word({WORD_TAKE, WORD_OPEN, WORD_READ, WORD_RUB, WORD_SEARCH, WORD_CROSS})),
-         step({OBJ_LIQUID_1}, scenery_reply));
-constexpr row WATER_RUNNING =
-    when(has_any_word({WORD_OPEN, WORD_READ, WORD_RUB, WORD_SEARCH, WORD_CROSS}), step({OBJ_LIQUID_1}, scenery_reply));
-
 cond_fold wading_for_the_glint() { return cond(keyword(WORD_IN, WORD_WAIT, -1)).AND(anyof(WORD_GLINT, OBJ_MIRROR,
                                                        -1)); }
 
@@ -64,7 +55,6 @@ constexpr row RING_547[] = {
         ret(),
     end(),
     when(wading_for_the_glint, reply(2867)),
-    WATER_OUT_OF_REACH,
     moving(),
         ring_on(0),
         ring_back(0),
@@ -92,7 +82,6 @@ constexpr row RING_548[] = {
         ret(),
     end(),
     when(wading_for_the_glint, reply(2867)),
-    WATER_OUT_OF_REACH,
     // Climbing the ramp is going up it to the bastion.
     let(all({WORD_CLIMB, WORD_RAMP}), VAR_COMMAND_STATUS, 1),
     moving(),
@@ -265,10 +254,12 @@ constexpr row ANNEXE_LANDING[] = {
         reply({WORD_HALL}, 2903, arg(WORD_HALL)),
         ret(),
     end(),
+    // Into the hall, or through the door, is the way there.
+    when(has_word(WORD_IN).AND(has_any_word({WORD_HALL, OBJ_DOOR})), let(VAR_COMMAND_STATUS, 1)),
     moving(),
         go({WORD_WEST, WORD_DOWN}, PLACE_RING_WALK_551),
-        go({WORD_SOUTHEAST}, PLACE_SEALED_CHAMBER),
-        go({WORD_EAST, WORD_UP, WORD_RAMP, WORD_TERRACES}, PLACE_ANNEXE_HALL),
+        go({WORD_SOUTHEAST, OBJ_DOOR}, PLACE_SEALED_CHAMBER),
+        go({WORD_EAST, WORD_UP, WORD_RAMP, WORD_TERRACES, WORD_HALL}, PLACE_ANNEXE_HALL),
         reply({PLACE_WEST_END_OF_GALLERY}, 2160, arg(0)),
         reply({WORD_HOLLOW}, 1425),
     end(),
@@ -320,9 +311,11 @@ constexpr row SEALED_CHAMBER[] = {
         reply({OBJ_TREE}, 2877),
         let({WORD_UP, WORD_DOWN, WORD_TERRACES}, VAR_COMMAND_STATUS, 1),
     end(),
+    // Through the door is the only way out.
+    let(all({WORD_IN, OBJ_DOOR}), VAR_COMMAND_STATUS, 1),
     moving(),
         reply({WORD_CLIMB, WORD_TERRACES, WORD_RAMP, WORD_UP}, 2856),
-        group({WORD_NORTHWEST, WORD_DOWN, WORD_BACK}),
+        group({WORD_NORTHWEST, WORD_DOWN, WORD_BACK, OBJ_DOOR}),
             first(),
                 group(value_is(PLACE_SEALED_CHAMBER, 0)),
                     let(PLACE_SEALED_CHAMBER, 1),
@@ -412,6 +405,10 @@ constexpr row OVERLOOK[] = {
 // 3229 remembers which way it was last crossed: 1 towards the far end, 0
 // back.
 cond_fold snag_across() { return cond(value[OBJ_SNAG] == 1); }
+int along_the_causeway() {
+    go_the_way(WORD_CAUSEWAY);
+    return 1;
+}
 
 // Place 559: near end of the snag.
 constexpr row SNAG_NEAR_END[] = {
@@ -436,6 +433,8 @@ constexpr row SNAG_NEAR_END[] = {
     end(),
     when(has_word(WORD_CLIMB).AND(has_any_word({WORD_DOWN, PLACE_FOOTBRIDGE})), reply(1764)),
     when(snag_across, rewrite_shown(OBJ_BRIDGE, OBJ_SNAG)),
+    // Following the causeway is taking it, not crossing the gap.
+    step(all({WORD_CROSS, WORD_CAUSEWAY}), along_the_causeway),
     when(has_any_word({WORD_SOUTH, WORD_CROSS}).AND(value_is(OBJ_SNAG, 0)).OR(has_word(WORD_JUMP)), reply(2434)),
     group({WORD_CLIMB}),
         when(word_count(1).OR(has_any_word({WORD_UP, WORD_TERRACES, WORD_RAMP})), reply(2836)),
@@ -536,6 +535,12 @@ constexpr row SHRINE_LANDING[] = {
             reply(1885, arg_of(OBJ_LETTERING)),
         end(),
     end(),
+    // The letters read by what bears them: the rock over the doorway.
+    group(has_word(WORD_READ).AND(has_any_word({WORD_ROCK, PLACE_SHRINE, WORD_DOORWAY}))),
+        let_variant(2643, 2),
+        set_flag(VAR_GAME_FLAGS_3, 5),
+        reply(2483),
+    end(),
     look(),
         reply({OBJ_GORGE, WORD_STREAM, WORD_DOWN}, 2775),
         reply({PLACE_SANCTUM}, 1382),
@@ -558,8 +563,10 @@ constexpr row SHRINE_LANDING[] = {
         reply({PLACE_SANCTUM, WORD_WALL, PLACE_WELL_HEAD}, 2984),
     end(),
     land(PLACE_GONE, 2570),
+    // Into the shrine, or its sanctum, is the way in.
+    when(has_word(WORD_IN).AND(has_any_word({PLACE_SHRINE, PLACE_SANCTUM})), let(VAR_COMMAND_STATUS, 1)),
     moving(),
-        go({WORD_IN, WORD_WEST, PLACE_SANCTUM}, PLACE_SANCTUM),
+        go({WORD_IN, WORD_WEST, PLACE_SANCTUM, PLACE_SHRINE}, PLACE_SANCTUM),
         group({WORD_NORTH}),
             let_variant(3229, 1),
             forced(PLACE_FAR_END_OF_SNAG),
@@ -583,7 +590,6 @@ constexpr row LOW_LANDING[] = {
         reply({OBJ_LIQUID_1}, 2595),
         ret(),
     end(),
-    WATER_OUT_OF_REACH,
     moving(),
         reply({WORD_WATERS, PLACE_WEST_END_OF_GALLERY, WORD_CLIFF}, 2638),
         go({WORD_NORTHWEST, WORD_DOWN}, PLACE_RING_WALK_553),
@@ -609,7 +615,6 @@ constexpr row CROSS_PASSAGE[] = {
         reply({WORD_FOREST}, 3297),
         ret(),
     end(),
-    WATER_OUT_OF_REACH,
     group({WORD_CANOPY}),
         reply({WORD_CLIMB}, 2669, arg(1)),
         reply(2431, arg(WORD_CANOPY)),
@@ -651,9 +656,11 @@ constexpr row COUNTING_ROOM[] = {
         reply({WORD_CANOPY}, 2670, arg_of(VAR_ARG2)),
         reply({WORD_LEAVES}, 2025),
         reply({WORD_RAMP}, 2895),
-        reply({WORD_WALL}, 3541, arg(19)),
+        reply({WORD_WALL, WORD_LABEL, OBJ_GLYPHS}, 3541, arg(19)),
         ret(),
     end(),
+    // The walls bear the tally, whatever its marks are called.
+    when(has_word(WORD_READ), reply({WORD_WALL, WORD_LABEL, OBJ_GLYPHS}, 3551)),
     group({WORD_CANOPY}),
         reply({WORD_CLIMB}, 2669, arg(0)),
         reply(1445, arg(WORD_CANOPY)),
@@ -800,7 +807,6 @@ constexpr row FALLS_FOOT[] = {
         reply({PLACE_FALLS_NOOK}, 3541, arg(3)),
         ret(),
     end(),
-    WATER_RUNNING,
     reply(all({WORD_IN, WORD_STREAM}), 2710),
     when(has_word(WORD_CLIMB).AND(has_any_word({WORD_UP, WORD_WEST, WORD_ROCK, WORD_CLIFF})), let(VAR_COMMAND_STATUS, 1)),
     moving(),
@@ -831,7 +837,6 @@ constexpr row FALLS_MIDDLE[] = {
         reply({PLACE_PATH}, 3541, arg(7)),
         ret(),
     end(),
-    WATER_RUNNING,
     reply(all({WORD_IN, WORD_STREAM}), 2710),
     moving(),
         call({WORD_STREAM, WORD_STONE}, p329, ref(PLACE_FOOT_OF_FALLS), ref(WORD_NORTHEAST), ref(PLACE_HEAD_OF_FALLS),
@@ -862,7 +867,6 @@ constexpr row FALLS_HEAD[] = {
         reply({PLACE_PATH}, 3541, arg(9)),
         ret(),
     end(),
-    WATER_RUNNING,
     when(has_any_word({WORD_CLIMB, WORD_UP}).AND(has_any_word({WORD_UP, WORD_CRACK, WORD_CLIFF})), let(VAR_COMMAND_STATUS, 1)),
     reply(all({WORD_IN, WORD_STREAM}), 2710),
     moving(),
@@ -1137,4 +1141,154 @@ int p84() { return run<DOOR_APPROACH>(); }
 
 // What differs at this region's places from the kinds of the words their
 // looks print: where a way leads, what a writing reads, what is out of reach.
-const std::span<const things::row> things::RING_THINGS{};
+namespace {
+
+using things::at;
+
+constexpr things::row RING_THINGS_ROWS[] = {
+    // The ring walk (the gallery it is) runs on and back at every turn, by
+    // the compass words that turn with it.
+    at(PLACE_RING_WALK_547).way({WORD_GO, PLACE_WEST_END_OF_GALLERY}, WORD_SOUTH, WORD_NORTH),
+    at(PLACE_RING_WALK_548).way({WORD_GO, PLACE_WEST_END_OF_GALLERY}, WORD_SOUTHWEST, WORD_NORTHEAST),
+    at(PLACE_RING_WALK_549).way({WORD_GO, PLACE_WEST_END_OF_GALLERY}, WORD_WEST, WORD_EAST),
+    at(PLACE_RING_WALK_550).way({WORD_GO, PLACE_WEST_END_OF_GALLERY}, WORD_NORTHWEST, WORD_SOUTHEAST),
+    at(PLACE_RING_WALK_551).way({WORD_GO, PLACE_WEST_END_OF_GALLERY}, WORD_NORTH, WORD_SOUTH),
+    at(PLACE_RING_WALK_552).way({WORD_GO, PLACE_WEST_END_OF_GALLERY}, WORD_NORTHEAST, WORD_SOUTHWEST),
+    at(PLACE_RING_WALK_553).way({WORD_GO, PLACE_WEST_END_OF_GALLERY}, WORD_EAST, WORD_WEST),
+    at(PLACE_RING_WALK_554).way({WORD_GO, PLACE_WEST_END_OF_GALLERY}, WORD_SOUTHEAST, WORD_NORTHWEST),
+    // The ramps up the terraces.
+    at(PLACE_RING_WALK_548).way({WORD_RAMP}, WORD_RAMP),
+    at(PLACE_RING_WALK_549).way({WORD_RAMP}, WORD_RAMP),
+    at(PLACE_RING_WALK_551).way({WORD_RAMP}, WORD_RAMP),
+    at(PLACE_RING_WALK_553).way({WORD_RAMP}, WORD_RAMP),
+    // The hollow the ramp at 551 climbs to.
+    at(PLACE_RING_WALK_551).thing({WORD_HOLLOW}, KIND_OPENING).leads(WORD_HOLLOW).out_of_reach(),
+    // The pool below the walk, its water out of reach but where the walk
+    // slants down to the stream; the glint on its bottom, the islet in it.
+    at(PLACE_RING_WALK_547, PLACE_RING_WALK_553).thing({WORD_POOL, OBJ_LIQUID_1, WORD_SURFACE}, KIND_WATER).out_of_reach(),
+    at(PLACE_RING_WALK_547, PLACE_RING_WALK_548).thing({WORD_GLINT, OBJ_MIRROR}, KIND_LIGHT).out_of_reach(),
+    at(PLACE_RING_WALK_547).thing({WORD_ISLET}).out_of_reach(),
+    at(PLACE_RING_WALK_547).thing({OBJ_BOWL}, KIND_LAND),
+    at(PLACE_RING_WALK_547, PLACE_RING_WALK_554).thing({WORD_TERRACES}, KIND_WALL),
+    at(PLACE_RING_WALK_548).thing({PLACE_BASTION}).out_of_reach(),
+
+    // The annexe landing: the ramp up into the hall, the walk below.
+    at(PLACE_ANNEXE_LANDING).way({WORD_RAMP}, WORD_RAMP),
+    at(PLACE_ANNEXE_LANDING).way({WORD_GO}, WORD_WEST),
+    at(PLACE_ANNEXE_LANDING).thing({WORD_HALL}, KIND_ROOM),
+    at(PLACE_ANNEXE_LANDING).thing({WORD_HOLLOW}, KIND_LAND),
+    at(PLACE_ANNEXE_LANDING).thing({WORD_TERRACES}, KIND_WALL),
+    at(PLACE_ANNEXE_LANDING).thing({WORD_POOL, OBJ_LIQUID_1}, KIND_WATER).out_of_reach(),
+    at(PLACE_ANNEXE_LANDING).thing({WORD_LANDING}, KIND_GROUND),
+
+    // The sealed chamber: a frieze carved in the walls.
+    at(PLACE_SEALED_CHAMBER).thing({OBJ_TREE, WORD_LEAVES, WORD_FRIEZE}, KIND_BUILT),
+    at(PLACE_SEALED_CHAMBER).thing({WORD_NOOK}, KIND_OPENING),
+
+    // The annexe hall.
+    at(PLACE_ANNEXE_HALL).way({WORD_RAMP}, WORD_RAMP),
+    at(PLACE_ANNEXE_HALL).way({OBJ_STEPS}, OBJ_STEPS),
+    at(PLACE_ANNEXE_HALL).way({WORD_PASSAGE}, WORD_SOUTH),
+    at(PLACE_ANNEXE_HALL).thing({WORD_HALL}, KIND_ROOM),
+    at(PLACE_ANNEXE_HALL).thing({WORD_TERRACES}, KIND_WALL),
+    at(PLACE_ANNEXE_HALL).thing({OBJ_SNAG, OBJ_TREE}, KIND_GROWTH).out_of_reach(),
+
+    // The overlook: the ramp back up, the path down; all it overlooks is
+    // far below or far off.
+    at(PLACE_OVERLOOK).way({WORD_RAMP}, WORD_RAMP),
+    at(PLACE_OVERLOOK).way({PLACE_PATH}, WORD_DOWN),
+    at(PLACE_OVERLOOK).thing({WORD_GO, PLACE_WEST_END_OF_GALLERY}, KIND_WAY).out_of_reach(),
+    at(PLACE_OVERLOOK).thing({WORD_POOL, OBJ_LIQUID_1, WORD_STREAM, WORD_WATERS}, KIND_WATER).out_of_reach(),
+    at(PLACE_OVERLOOK).thing({OBJ_BOWL}, KIND_LAND).out_of_reach(),
+    at(PLACE_OVERLOOK).thing({WORD_TERRACES}, KIND_WALL),
+    at(PLACE_OVERLOOK).thing({WORD_LOOKOUT}, KIND_GROUND),
+
+    // The snag: the causeway east; the gap, crossed on the tree.
+    at(PLACE_NEAR_END_OF_SNAG).way({WORD_CAUSEWAY}, WORD_CAUSEWAY),
+    at(PLACE_NEAR_END_OF_SNAG).thing({WORD_DOORWAY}, KIND_OPENING).leads(WORD_SOUTH),
+    at(PLACE_NEAR_END_OF_SNAG, PLACE_FAR_END_OF_SNAG).thing({WORD_SHELF}, KIND_GROUND),
+    at(PLACE_NEAR_END_OF_SNAG).thing({WORD_WALL}, KIND_WALL).out_of_reach(),
+    at(PLACE_FAR_END_OF_SNAG).way({WORD_CAUSEWAY}, WORD_CAUSEWAY),
+    at(PLACE_FAR_END_OF_SNAG).thing({WORD_DOORWAY}, KIND_OPENING).leads(WORD_NORTH),
+    at(PLACE_FAR_END_OF_SNAG).thing({PLACE_SHRINE}).out_of_reach(),
+
+    // The shrine landing: the doorway into the sanctum, the letters over it
+    // (read by the place's rows), the shelf back to the snag.
+    at(PLACE_SHRINE_LANDING).thing({WORD_DOORWAY}, KIND_OPENING).leads(WORD_IN),
+    at(PLACE_SHRINE_LANDING).way({WORD_SHELF}, WORD_NORTH),
+    at(PLACE_SHRINE_LANDING).thing({WORD_LANDING}, KIND_GROUND),
+    at(PLACE_SHRINE_LANDING).thing({OBJ_SNAG}, KIND_GROWTH).out_of_reach(),
+    at(PLACE_SHRINE_LANDING).thing({OBJ_GORGE}).out_of_reach(),
+
+    // The low landing: the ramp down to the walk, the way up into the cliff.
+    at(PLACE_LOW_LANDING).way({WORD_RAMP}, WORD_DOWN),
+    at(PLACE_LOW_LANDING).way({WORD_GO}, WORD_DOWN),
+    at(PLACE_LOW_LANDING).way({WORD_EXITS}, WORD_UP),
+    at(PLACE_LOW_LANDING).thing({WORD_LANDING}, KIND_GROUND),
+    at(PLACE_LOW_LANDING).thing({WORD_TERRACES}, KIND_WALL),
+    at(PLACE_LOW_LANDING).thing({WORD_POOL, OBJ_LIQUID_1}, KIND_WATER).out_of_reach(),
+
+    // The cross passage: the causeway both ways, the ramp down to the
+    // landing, the round room.
+    at(PLACE_CROSS_PASSAGE).way({WORD_CAUSEWAY}, WORD_SOUTH, WORD_NORTHWEST),
+    at(PLACE_CROSS_PASSAGE).way({WORD_RAMP}, WORD_DOWN),
+    at(PLACE_CROSS_PASSAGE).way({WORD_LANDING}, WORD_DOWN),
+        at(PLACE_CROSS_PASSAGE).thing({WORD_PASSAGE}, KIND_ROOM),
+    at(PLACE_CROSS_PASSAGE).thing({OBJ_SNAG}, KIND_GROWTH).out_of_reach(),
+    at(PLACE_CROSS_PASSAGE).thing({WORD_POOL, OBJ_LIQUID_1}, KIND_WATER).out_of_reach(),
+
+    // The counting room: the causeway east, the ways out; the tally.
+    at(PLACE_COUNTING_ROOM).way({WORD_CAUSEWAY}, WORD_EAST),
+    at(PLACE_COUNTING_ROOM).writing({OBJ_GLYPHS, WORD_LABEL}, 3551),
+
+    // The sanctum: the doorway out; the opening and its steps once they
+    // are there.
+    at(PLACE_SANCTUM).thing({WORD_DOORWAY}, KIND_OPENING).leads(WORD_EAST),
+    at(PLACE_SANCTUM).thing({WORD_OPENING, WORD_HOLE}, KIND_OPENING).leads(WORD_DOWN),
+    at(PLACE_SANCTUM).way({OBJ_STEPS}, WORD_DOWN),
+    at(PLACE_SANCTUM).thing({WORD_WINDOW}, KIND_OPENING).out_of_reach(),
+
+    // The falls: the path beside them, the walk below, the crack up the
+    // cliff at the head.
+    at(PLACE_FOOT_OF_FALLS).way({PLACE_PATH}, WORD_UP),
+    at(PLACE_FOOT_OF_FALLS).way({WORD_GO}, WORD_NORTH),
+        at(PLACE_MIDDLE_OF_FALLS).way({PLACE_PATH}, WORD_UP, WORD_DOWN),
+    at(PLACE_HEAD_OF_FALLS).thing({WORD_CRACK}, KIND_OPENING).leads(WORD_UP),
+    at(PLACE_HEAD_OF_FALLS).way({PLACE_PATH}, WORD_DOWN),
+    at(PLACE_HEAD_OF_FALLS).thing({WORD_LEDGE}, KIND_STONE),
+    at(PLACE_FOOT_OF_FALLS, PLACE_HEAD_OF_FALLS).thing({OBJ_GORGE}, KIND_LAND),
+    at(PLACE_HEAD_OF_FALLS).thing({WORD_PEBBLES}, KIND_GROUND),
+
+    // The cliff top and the cliff path.
+    at(PLACE_CLIFF_TOP).way({PLACE_PATH}, WORD_EAST),
+    at(PLACE_CLIFF_TOP).thing({WORD_CRACK}, KIND_OPENING).leads(WORD_DOWN),
+    at(PLACE_CLIFF_TOP).thing({PLACE_BASTION, WORD_POOL, OBJ_LIQUID_1}).out_of_reach(),
+    at(PLACE_CLIFF_TOP).thing({PLACE_FALLS_NOOK}, KIND_WATER).out_of_reach(),
+    at(PLACE_CLIFF_PATH).way({PLACE_PATH}, WORD_WEST, WORD_EAST),
+    at(PLACE_CLIFF_PATH).way({WORD_PASSAGE}, WORD_EAST),
+    at(PLACE_CLIFF_PATH).thing({WORD_FOREST}, KIND_GROWTH).out_of_reach(),
+    // The top of the cliff (and of the door approach) is no topiary.
+    at(PLACE_CLIFF_TOP, PLACE_CLIFF_PATH).thing({WORD_TOPIARY}, KIND_LAND),
+    at(PLACE_DOOR_APPROACH).thing({WORD_TOPIARY}, KIND_LAND),
+
+    // The bastion and the beacon chain.
+    at(PLACE_BASTION).way({WORD_RAMP}, WORD_RAMP),
+    at(PLACE_BASTION).way({WORD_GO, PLACE_WEST_END_OF_GALLERY}, WORD_RAMP),
+    at(PLACE_BASTION).way({WORD_RUNGS}, WORD_RUNGS),
+    at(PLACE_BASTION).thing({WORD_POOL}, KIND_WATER).out_of_reach(),
+    at(PLACE_BASTION).thing({PLACE_BASTION, WORD_SHELF}, KIND_BUILT),
+    at(PLACE_BASTION).thing({WORD_TERRACES}, KIND_WALL),
+    at(PLACE_BEACON_WAY).way({PLACE_PATH, WORD_EXITS}, WORD_NORTH),
+    at(PLACE_BEACON_WAY).way({WORD_RUNGS}, WORD_RUNGS),
+    at(PLACE_BEACON_WAY).thing({WORD_SPRAY}, KIND_WATER).out_of_reach(),
+    at(PLACE_BEACON_WAY).thing({PLACE_BASTION}).out_of_reach(),
+    at(PLACE_DESCENT).way({WORD_RUNGS, PLACE_DESCENT}, WORD_RUNGS),
+    at(PLACE_DESCENT).way({WORD_LEDGE}, WORD_NORTHEAST),
+    at(PLACE_DESCENT).thing({OBJ_LIQUID_1}, KIND_WATER).out_of_reach(),
+    at(PLACE_DOOR_APPROACH).way({WORD_LEDGE}, WORD_SOUTHWEST),
+    at(PLACE_DOOR_APPROACH).way({WORD_PASSAGE}, WORD_NORTHEAST),
+};
+
+}  // namespace
+
+const std::span<const things::row> things::RING_THINGS{RING_THINGS_ROWS};

@@ -77,6 +77,10 @@ const verb_kinds REPLIES[] = {
     {VERB_WEAR, 3459, {{KIND_WAY, KIND_OPENING, KIND_WALL, KIND_GROUND, KIND_LAND, KIND_STONE, KIND_BUILT,
        KIND_FORMATION, KIND_ROOM, KIND_WRITING, KIND_DEBRIS},
       {KIND_WATER}, {KIND_AIR, KIND_LIGHT, KIND_SOUND}, {KIND_GROWTH}, {FAR}}},
+    // Going to, along or through a thing that leads nowhere the table knows.
+    {VERB_GO, 3565, {{KIND_WAY}, {KIND_OPENING}, {KIND_WATER}, {KIND_WALL, KIND_STONE, KIND_FORMATION, KIND_BUILT},
+      {KIND_GROUND, KIND_LAND, KIND_ROOM}, {KIND_GROWTH}, {KIND_AIR, KIND_LIGHT, KIND_SOUND},
+      {KIND_THING, KIND_CREATURE, KIND_DEBRIS, KIND_WRITING}, {FAR}}},
 };
 
 
@@ -129,6 +133,7 @@ verb_group verb_of_command() {
     case WORD_WAVE: return VERB_WAVE;
     case WORD_THROW: return VERB_THROW;
     case WORD_HOLD: return typed("wear") ? VERB_WEAR : VERB_TAKE;
+    case WORD_GO: return VERB_GO;
     default: return VERB_NONE;
     }
 }

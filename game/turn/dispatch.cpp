@@ -1115,11 +1115,12 @@ bool goes_along(verb_group verb, const thing_here &t) {
     if (t.lead[0] == 0) return false;
     // An opening is gone into, through or down (a chute followed); never
     // taken or crossed. A way is walked by any verb of going ("take the
-    // path", "climb the stair").
+    // path", "climb the stair"); any other thing that leads somewhere (a
+    // room the look opens onto) is gone to, but not taken.
     if (t.kind == KIND_OPENING)
         return arg1() == WORD_GO || verb == VERB_ENTER || verb == VERB_CLIMB || verb == VERB_FOLLOW;
     return arg1() == WORD_GO || verb == VERB_FOLLOW || verb == VERB_CROSS || verb == VERB_CLIMB ||
-           verb == VERB_ENTER || verb == VERB_TAKE;
+           verb == VERB_ENTER || (verb == VERB_TAKE && t.kind == KIND_WAY);
 }
 
 void go_along(const thing_here &t) {

@@ -33,6 +33,9 @@ int p391() {
         p39();
         if (loop) return 0;
     }
+    // A thing the look names is answered as what it is ("go through the
+    // wall", "go to the sky").
+    if (scenery_reply_plain()) return 0;
     say_stop(2007);
     return 0;
 }

@@ -202,6 +202,11 @@ int honeycomb_looks() {
         say(SAY_STOP, 3264, 0);
         if (loop) return 0;
     }
+    // The walls of every cell, and their stone.
+    if (cond(anyof(WORD_STONE, WORD_WALL, -1))) {
+        say(SAY_STOP, 3038, 0);
+        if (loop) return 0;
+    }
     return 0;
 }
 
@@ -312,7 +317,7 @@ int ledger_cell() {
             say(SAY_STOP | SAY_ARG, 3263, 5);
             if (loop) return 0;
         }
-        if (cond(anyof(WORD_SHELF, -1))) {
+        if (cond(anyof(WORD_SHELF, WORD_STONE, -1))) {
             say(SAY_STOP | SAY_ARG, 3263, 6);
             if (loop) return 0;
         }
@@ -380,7 +385,7 @@ TEST_F(FormDifferential, HoneycombCellsAlikeInBothForms) {
     d.words = MOVES;
         for (int w : {WORD_TILES, WORD_COLUMNS, WORD_TAKE, WORD_WALL, OBJ_LEDGER, WORD_OPEN, WORD_READ, WORD_ACCEPT,
                       WORD_DECLINE, WORD_PUSH, WORD_PULL, WORD_LABEL, PLACE_THRESHOLD, WORD_OPENING, WORD_MAZE,
-                      WORD_SHELF})
+                      WORD_SHELF, WORD_STONE})
             d.words.push_back(w);
     d.objects = {OBJ_LEDGER};
     d.values = {{VAR_EXCHANGE_STATE, 3}};

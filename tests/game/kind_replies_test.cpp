@@ -117,8 +117,10 @@ TEST_F(KindReplies, TheKindsMostThingsAreHaveRepliesOfTheirOwn) {
           VERB_DRINK, VERB_WAVE, VERB_THROW, VERB_WEAR})
         for (thing_kind k : {KIND_WAY, KIND_OPENING, KIND_WALL, KIND_STONE, KIND_GROUND, KIND_LAND, KIND_ROOM})
             EXPECT_TRUE(answers(verb, k, false)) << "verb " << verb << " kind " << k;
-    // A thing of no known kind keeps the verb's own stock reply.
-    for (int v = 0; v < VERB_COUNT; v++) EXPECT_FALSE(answers(verb_group(v), KIND_THING, false)) << "verb " << v;
+    // A thing of no known kind keeps the verb's own stock reply; but going
+    // to it, whose own reply would deny it is there, has one for it.
+    for (int v = 0; v < VERB_COUNT; v++)
+        EXPECT_EQ(answers(verb_group(v), KIND_THING, false), v == VERB_GO) << "verb " << v;
 }
 
 // The verbs' texts with the thing typed as one and as many: every phrasing

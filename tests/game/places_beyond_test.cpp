@@ -938,4 +938,100 @@ TEST_F(Beyond, ReadingTheWritingOnTheWalls) {
         EXPECT_NE(wording({SAY_ARG, 3302, place_of[i]}).find(writing[i].substr(0, 20)), std::string::npos) << i;
 }
 
+// The ways the looks name go where the looks say, by any verb of going,
+// through the place's own moves and guards; a way that leads two ways asks
+// which. The rooms the looks open onto are entered.
+TEST_F(Beyond, WaysTheLooksNameLeadWhereTheySay) {
+    struct way_case {
+        int place;
+        std::function<void()> setup;
+        const char *typed;
+        int to, first_text;
+    };
+    const auto vault_open = [] { value[OBJ_VAULT_DOOR] = 1; };
+    const std::vector<way_case> cases = {
+        {PLACE_SPAN_LEDGE, nullptr, "follow catwalk", PLACE_THREE_WAY_CHAMBER, 0},
+        {PLACE_THREE_WAY_CHAMBER, nullptr, "follow ledge", PLACE_SPAN_LEDGE, 0},
+        {PLACE_GLIMMER_APPROACH, nullptr, "enter hall", PLACE_HALL_OF_GLIMMERS, 0},
+        {PLACE_GLIMMER_APPROACH, nullptr, "follow passage", PLACE_THREE_WAY_CHAMBER, 0},
+        {PLACE_LOWER_LANDING, nullptr, "enter opening", PLACE_SHAFT_FOOT, 0},
+        {PLACE_TAPESTRY_ROOM, nullptr, "enter fissure", PLACE_FISSURE, 0},
+        {PLACE_CHUTE_MOUTH, nullptr, "enter chute", PLACE_GLIMMER_APPROACH, 1589},
+        {PLACE_FISSURE, nullptr, "climb holds", PLACE_TAPESTRY_ROOM, 0},
+        {PLACE_CHUTE_MOUTH, nullptr, "enter room", PLACE_TAPESTRY_ROOM, 0},
+        {PLACE_BASIN, nullptr, "follow crawl", PLACE_SHAFT_FOOT, 0},
+        {PLACE_NARROW_WAY, came_from(PLACE_THREE_WAY_CHAMBER), "follow passage", PLACE_WATCHERS_PASSAGE, 0},
+        {PLACE_HEAD_OF_STEPS, nullptr, "follow steps", PLACE_UPPER_STEPS, 0},
+        {PLACE_UPPER_STEPS, nullptr, "follow steps", PLACE_UPPER_STEPS, 3483},
+        {PLACE_MIDDLE_STEPS, nullptr, "follow tunnel", PLACE_WHISPER_CHAMBER, 0},
+        {PLACE_EAST_VAULT_LANDING, nullptr, "follow way", PLACE_HEAD_OF_STEPS, 0},
+        {PLACE_EAST_VAULT_LANDING, vault_open, "follow way", PLACE_VAULT, 0},
+        {PLACE_WHISPER_CHAMBER, nullptr, "enter opening", PLACE_SIDE_NICHE, 0},
+        {PLACE_INSCRIBED_ARCH, nullptr, "enter arch", PLACE_TURNING_GALLERY_335, 0},
+        // "Turning" is a passage of the labyrinth, but here the gallery.
+        {PLACE_INSCRIBED_ARCH, nullptr, "enter turning", PLACE_TURNING_GALLERY_335, 0},
+        {PLACE_MAZE_CROSSING, nullptr, "follow turning", PLACE_TURNING_GALLERY_347, 0},
+        {PLACE_MAZE_CROSSING, nullptr, "enter hall", PLACE_OUTER_HALL, 0},
+        {PLACE_MAZE_CROSSING, nullptr, "enter nook", PLACE_SCRIBES_NOOK, 0},
+        {PLACE_SIDE_PASSAGE, nullptr, "follow passage", PLACE_SIDE_PASSAGE, 3483},
+        {PLACE_QUIET_PASSAGE, nullptr, "follow passage", PLACE_FORK_CHAMBER, 0},
+        // The changing room's opening east is followed or climbed through;
+        // a thing it only shows is not.
+        {PLACE_CHANGING_ROOM, nullptr, "follow opening", PLACE_TAPESTRY_ROOM, 0},
+        {PLACE_CHANGING_ROOM, nullptr, "climb opening", PLACE_TAPESTRY_ROOM, 0},
+        {PLACE_CHANGING_ROOM, [] { value[PLACE_CHANGING_ROOM] = 2; }, "climb window", PLACE_CHANGING_ROOM, 2037},
+    };
+    for (const way_case &c : cases) {
+        fresh_world(c.place);
+        if (c.setup) c.setup();
+        const outcome o = turn(c.typed);
+        EXPECT_EQ(o.place, c.to) << c.place << " \"" << c.typed << "\"";
+        const int first = o.texts.empty() ? 0 : o.texts[0].text;
+        if (c.first_text) {
+            EXPECT_EQ(first, c.first_text) << c.place << " \"" << c.typed << "\"";
+        }
+    }
+}
+
+// The whisper chamber's rock answers a knock with the drum's boom; the hall
+// of glimmers names its glimmers with a word the player can type; what is
+// far off is out of reach and a low overhang is not.
+TEST_F(Beyond, WhatTheLooksNameAnswers) {
+    for (const char *typed : {"tap rock", "knock on rock", "knock drum"}) {
+        fresh_world(PLACE_WHISPER_CHAMBER);
+        EXPECT_EQ(turn(typed).texts, (std::vector<said>{{STOP, 3520, 0}})) << typed;
+    }
+    fresh_world(PLACE_HALL_OF_GLIMMERS);
+    parse("examine glimmers");
+    EXPECT_EQ(value[VAR_ARG2], OBJ_GLIMMER);
+    const std::vector<std::tuple<int, int, bool>> reach = {
+        {PLACE_THREE_WAY_CHAMBER, WORD_KEYSTONE, true}, {PLACE_TAPESTRY_ROOM, WORD_OVERHANG, false},
+        {PLACE_CHANGING_ROOM, PLACE_SUMMIT, true},      {PLACE_UPPER_STEPS, WORD_DEPTHS, true},
+        {PLACE_PRECIPICE, WORD_SAND, true},             {PLACE_HEAD_OF_STEPS, OBJ_DOOR, true},
+    };
+    for (const auto &[place, word, far] : reach) {
+        fresh_world(place);
+        EXPECT_EQ(thing_of(word).far, far) << place << " " << spelling(word);
+    }
+    // The writing on the walls reads by what bears it.
+    const std::vector<std::tuple<int, const char *, int>> writing = {
+        {PLACE_QUIET_PASSAGE, "read graffiti", 2955}, {PLACE_QUIET_PASSAGE, "read", 2955},
+        {PLACE_SCRIBES_NOOK, "read rows", 2971},
+        {PLACE_INSCRIBED_ARCH, "read rock", 2283},    {PLACE_INSCRIBED_ARCH, "read writing", 2283},
+    };
+    for (const auto &[place, typed, text] : writing) {
+        fresh_world(place);
+        const outcome o = turn(typed);
+        ASSERT_FALSE(o.texts.empty()) << place << " " << typed;
+        EXPECT_EQ(o.texts.back().text, text) << place << " " << typed;
+    }
+    // A wall read is looked over before it is read: never a promise of
+    // writing that the text then takes back.
+    for (int last = 0; last < 2; last++)  // both of its phrasings: never the last one again
+        for (int k = 0; k < 6; k++) {
+            value[3300] = last;
+            EXPECT_EQ(wording({SAY_ARG, 3300, k}).find("to read"), std::string::npos) << k;
+        }
+}
+
 }  // namespace

@@ -17,8 +17,10 @@ std::vector<said> after(std::vector<said> first_said, const std::vector<said> &r
 const std::function<void()> dark = [] { light(false); };
 
 TEST_F(Chains, InclineToFlueExits) {
+    // The incline climbs north: up it is north, down it south.
     std::map<int, int> incline = {{WORD_SOUTH, PLACE_WRITING_JUNCTION}, {WORD_NORTH, PLACE_GUARDED_PASSAGE},
-                                  {WORD_INCLINE, PLACE_GUARDED_PASSAGE}};
+                                  {WORD_INCLINE, PLACE_GUARDED_PASSAGE}, {WORD_UP, PLACE_GUARDED_PASSAGE},
+                                  {WORD_DOWN, PLACE_WRITING_JUNCTION}};
     EXPECT_EQ(exits(PLACE_INCLINE, nullptr, false), incline);
     incline[WORD_PASSAGE] = incline[WORD_TUNNEL] = incline[PLACE_CORRIDOR] = PLACE_GUARDED_PASSAGE;
     EXPECT_EQ(exits(PLACE_INCLINE, came_from(PLACE_WRITING_JUNCTION), true), incline);
@@ -237,6 +239,40 @@ TEST_F(Chains, RoofsFloorsAndLightAsTheLooksTell) {
         {PLACE_CRAWL, "examine roof", {STOP_ARG, 2019, 0}},
         {PLACE_GLOW_END, "examine wall", {STOP, 3441, 0}},
     });
+}
+
+// Whole turns on what the looks name: up and down the incline, the ways
+// that lead on, the scrawl read by the wall that bears it.
+TEST_F(Chains, WhatTheLooksNameAnswersAsItIs) {
+    const struct {
+        int here;
+        const char *typed;
+        int then;
+        said first;
+    } cases[] = {
+        {PLACE_INCLINE, "climb up", PLACE_GUARDED_PASSAGE, {}},
+        {PLACE_INCLINE, "climb down", PLACE_WRITING_JUNCTION, {}},
+        {PLACE_INCLINE, "follow passage", PLACE_INCLINE, {SAY_ARG | SAY_ARGVAR, 3483, VAR_ARG2}},
+        {PLACE_FLUE, "read wall", PLACE_FLUE, {STOP, 3192, 0}},
+        {PLACE_PIT_FORK, "follow rim", PLACE_LABYRINTH_APPROACH, {}},
+        {PLACE_PIT_FORK, "enter crawl", PLACE_MOUTH_OF_CRAWL, {}},
+        {PLACE_LABYRINTH_APPROACH, "enter gateway", PLACE_GATEWAY, {}},
+        {PLACE_MOUTH_OF_CRAWL, "enter crack", PLACE_CRAWL, {}},
+        {PLACE_GLOW_END, "follow crawl", PLACE_INNER_CRAWL, {}},
+    };
+    for (const auto &c : cases) {
+        fresh_world(c.here);
+        const outcome o = turn(c.typed);
+        EXPECT_EQ(o.place, c.then) << c.here << " \"" << c.typed << "\"";
+        if (c.first.text == 0) continue;
+        ASSERT_FALSE(o.texts.empty()) << c.here << " \"" << c.typed << "\"";
+        EXPECT_EQ(o.texts.front(), c.first) << c.here << " \"" << c.typed << "\"";
+    }
+    // The crawl's roof brushes the back; the flue's chute is high in its roof.
+    fresh_world(PLACE_CRAWL);
+    EXPECT_FALSE(thing_of(PLACE_WELL_HEAD).far);
+    fresh_world(PLACE_FLUE);
+    EXPECT_TRUE(thing_of(OBJ_CHUTE).far);
 }
 
 }  // namespace

@@ -228,17 +228,60 @@ TEST_F(LongCorridor, VerbsOnWhatTheLooksName) {
         {PLACE_CARVED_CELL, "examine walls", {STOP, 3052, 0}},
         {PLACE_RUNE_DOOR, "read glyphwork", {STOP, 2996, 0}},
         {PLACE_RUNE_DOOR, "read ceiling", {STOP, 2996, 0}},
-        {PLACE_RUNE_DOOR, "take ceiling", {TYPED, 3270, VAR_ARG2}},
-        // Water dripping or running out of sight is out of reach.
+        // Water dripping or running out of sight is seen from afar (and,
+        // for every other verb, out of reach: the things' table says so).
         {PLACE_ROPE_FOOT, "examine water", {STOP_ARG, 3263, 9}},
-        {PLACE_ROPE_FOOT, "touch water", {STOP_ARG, 3263, 9}},
-        {PLACE_LONG_CORRIDOR_650, "search water", {STOP_ARG, 3263, 3}},
+        {PLACE_LONG_CORRIDOR_650, "examine water", {STOP_ARG, 3263, 3}},
     });
+    // The rune door's ceiling is far overhead: taken, the verb's reply to it.
+    fresh_world(PLACE_RUNE_DOOR);
+    EXPECT_TRUE(thing_of(PLACE_CEILING).far);
+    const outcome ceiling = turn("take ceiling");
+    ASSERT_EQ(ceiling.texts.size(), 1u);
+    EXPECT_EQ(ceiling.texts.front().arg, VAR_ARG2);
     // Moving along the corridor is not taken for a verb on its features.
     check_place(PLACE_LONG_CORRIDOR_642, {{nullptr, "east", PLACE_LONG_CORRIDOR_643, {}}});
     // The fork's look holds for every way the player came in by.
     const std::string fork = wording({SAY_DETAIL, PLACE_GALLERY_FORK, 0});
     EXPECT_EQ(fork.find("the way you came"), std::string::npos);
+}
+
+// Whole turns on what the looks name behind the rune door, along the
+// corridor and in the honeycomb: the ways they say lead on go there, the
+// slab and the pick marks are read, the cells' walls are their own.
+TEST_F(LongCorridor, WhatTheLooksNameAnswersAsItIs) {
+    const struct {
+        int here;
+        const char *typed;
+        int then;
+        said first;
+    } cases[] = {
+        {PLACE_RUNE_DOOR, "read slab", PLACE_RUNE_DOOR, {STOP, 1880, 0}},
+        {PLACE_GALLERY_FORK, "read marks", PLACE_GALLERY_FORK, {STOP, 3552, 0}},
+        {PLACE_GALLERY_SPLIT, "follow passage", PLACE_ROPE_TOP, {}},
+        {PLACE_UPPER_BEND, "follow corridor", PLACE_CARVED_CELL, {}},
+        {PLACE_CHUTE_HEAD, "enter chute", PLACE_SEALED_CHAMBER, {}},
+        {PLACE_ROPE_FOOT, "enter shaft", PLACE_ROPE_TOP, {}},
+        {PLACE_THRESHOLD, "follow corridor", PLACE_THRESHOLD, {STOP, 2554, 0}},
+        {PLACE_LONG_CORRIDOR_644, "follow corridor", PLACE_LONG_CORRIDOR_644, {SAY_ARG | SAY_ARGVAR, 3483, VAR_ARG2}},
+        {PLACE_LONG_CORRIDOR_647, "enter honeycomb", PLACE_HONEYCOMB_651, {}},
+        {PLACE_LONG_CORRIDOR_650, "follow ledge", PLACE_PRECIPICE, {}},
+        {PLACE_HONEYCOMB_653, "examine walls", PLACE_HONEYCOMB_653, {STOP, 3038, 0}},
+    };
+    for (const auto &c : cases) {
+        fresh_world(c.here);
+        const outcome o = turn(c.typed);
+        EXPECT_EQ(o.place, c.then) << c.here << " \"" << c.typed << "\"";
+        if (c.first.text == 0) continue;
+        ASSERT_FALSE(o.texts.empty()) << c.here << " \"" << c.typed << "\"";
+        EXPECT_EQ(o.texts.front(), c.first) << c.here << " \"" << c.typed << "\"";
+    }
+    // The water heard but not seen is out of reach.
+    for (int place : {PLACE_ROPE_FOOT, PLACE_LONG_CORRIDOR_650}) {
+        fresh_world(place);
+        EXPECT_TRUE(thing_of(OBJ_LIQUID_1).far) << place;
+    }
+    EXPECT_FALSE(wording({STOP, 3552, 0}).empty());
 }
 
 }  // namespace

@@ -410,9 +410,10 @@ TEST_F(Dunes, EdgeExits) {
             PLACE_GATE_PASSAGE}, {WORD_OPENING, PLACE_GATE_PASSAGE}, {WORD_CAVERN, PLACE_GATE_PASSAGE},
                            {OBJ_GATE, PLACE_GATE_PASSAGE}, {WORD_DOORWAY, PLACE_GATE_PASSAGE},
                            {WORD_TUNNEL, PLACE_GATE_PASSAGE}};
+    // The ramp of rock is the way down.
     const exit_map lookout = {{WORD_WEST, PLACE_MIDDLE_TERRACE}, {WORD_DOWN, PLACE_MIDDLE_TERRACE},
-        {PLACE_UPPER_TERRACE, PLACE_MIDDLE_TERRACE}, {WORD_NORTHWEST, PLACE_UPPER_TERRACE}, {WORD_SOUTHWEST,
-            PLACE_LOWEST_TERRACE}};
+        {PLACE_UPPER_TERRACE, PLACE_MIDDLE_TERRACE}, {WORD_RAMP, PLACE_MIDDLE_TERRACE},
+        {WORD_NORTHWEST, PLACE_UPPER_TERRACE}, {WORD_SOUTHWEST, PLACE_LOWEST_TERRACE}};
     auto terrace = [](std::initializer_list<std::pair<const int, int>> ways, int d) {
         exit_map m(ways);
         m[d] = m[WORD_UP] = m[WORD_CLIMB] = m[PLACE_UPPER_TERRACE] = PLACE_LOOKOUT_POINT;
@@ -671,12 +672,70 @@ TEST_F(Dunes, TheCellsChangingLooksAnswer) {
         at_place(line({WORD_RUB, word}));
         EXPECT_EQ(marked(), mark) << here << " " << spelling(word);
     }
-    // A cave's roof touched: the verb's reply to a roof, said by the place.
+    // A cave's roof is low, within reach: touched, the verb's reply to it,
+    // naming it as typed.
     for (int cave : {PLACE_SAND_CAVE, PLACE_NORTH_WEST_DUNE_CAVE}) {
         fresh_world(cave);
-        const outcome o = at_place(line({WORD_RUB, PLACE_WELL_HEAD}));
-        EXPECT_EQ(o.texts, (std::vector<said>{{TYPED, 3278, VAR_ARG2}})) << cave;
-        EXPECT_EQ(o.draws, 1) << cave;
+        EXPECT_FALSE(thing_of(PLACE_WELL_HEAD).far) << cave;
+        const outcome o = turn(line({WORD_RUB, PLACE_WELL_HEAD}));
+        ASSERT_EQ(o.texts.size(), 1u) << cave;
+        EXPECT_EQ(o.texts.front().quals, TYPED) << cave;
+        EXPECT_EQ(o.texts.front().arg, VAR_ARG2) << cave;
+        EXPECT_EQ(o.place, cave);
+    }
+}
+
+// Whole turns on what the looks name: the rim and the trail lead on, a
+// cave's hollow and a gate's doorway lead in, the terraces' steps climb to
+// the lookout; a crevice, which the sands read as the summit, is nowhere.
+TEST_F(Dunes, WhatTheLooksNameAnswersAsItIs) {
+    const struct {
+        int here;
+        const char *typed;
+        int then;
+        said first;
+    } cases[] = {
+        {PLACE_SOUTH_RIM, "follow trail", PLACE_LOWER_SLOPE, {}},
+        {PLACE_SOUTH_RIM, "climb up", PLACE_LOWER_SLOPE, {}},
+        {PLACE_NORTH_RIM, "follow rim", PLACE_NORTH_RIM, {SAY_ARG | SAY_ARGVAR, 3483, VAR_ARG2}},
+        {PLACE_SUMMIT, "climb down", PLACE_UPPER_SLOPE, {}},
+        {PLACE_DUNES_612, "enter cave", PLACE_SOUTH_WEST_DUNE_CAVE, {}},
+        {PLACE_SAND_CAVE, "enter opening", PLACE_DUNES_604, {}},
+        {PLACE_MIDDLE_TERRACE, "climb steps", PLACE_LOOKOUT_POINT, {}},
+        {PLACE_LOOKOUT_POINT, "follow ramp", PLACE_MIDDLE_TERRACE, {}},
+        {PLACE_LOOKOUT_POINT, "climb ramp", PLACE_MIDDLE_TERRACE, {}},
+        {PLACE_EDGE_GATE, "enter doorway", PLACE_GATE_PASSAGE, {}},
+        {PLACE_SUMMIT, "examine crevice", PLACE_SUMMIT, {TYPED, 1319, VAR_ARG2}},
+        {PLACE_NORTH_RIM, "examine crevice", PLACE_NORTH_RIM, {TYPED, 1319, VAR_ARG2}},
+        {PLACE_SUMMIT, "examine summit", PLACE_SUMMIT, {STOP, 3012, 0}},
+    };
+    for (const auto &c : cases) {
+        fresh_world(c.here);
+        const outcome o = turn(c.typed);
+        EXPECT_EQ(o.place, c.then) << c.here << " \"" << c.typed << "\"";
+        if (c.first.text == 0) continue;
+        ASSERT_FALSE(o.texts.empty()) << c.here << " \"" << c.typed << "\"";
+        EXPECT_EQ(o.texts.front(), c.first) << c.here << " \"" << c.typed << "\"";
+    }
+}
+
+// The lines the description adds to the dunes' looks (the sand and its
+// ways, each cell's feature, the view from the hill) name things that are
+// there, at those places only.
+TEST_F(Dunes, TheDescriptionsLinesNameThings) {
+    const std::tuple<int, int, bool> named[] = {
+        {PLACE_DUNES_606, WORD_BRANCH, true},  {PLACE_DUNES_607, WORD_BRANCH, false},
+        {PLACE_DUNES_608, WORD_STONES, true},  {PLACE_DUNES_609, WORD_THORNS, true},
+        {PLACE_DUNES_614, WORD_FLOOR, true},   {PLACE_DUNES_615, WORD_TRACK, true},
+        {PLACE_DUNES_612, WORD_HOLLOW, true},  {PLACE_DUNES_613, WORD_HOLLOW, true},
+        {PLACE_DUNES_604, WORD_HOLLOW, true},  {PLACE_DUNES_600, WORD_HOLLOW, false},
+        {PLACE_DUNES_594, WORD_SAND, true},    {PLACE_DUNES_617, WORD_EXITS, true},
+        {PLACE_SAND_CAVE, WORD_EXITS, false},  {PLACE_SUMMIT, WORD_DUNE, true},
+        {PLACE_LOWER_SLOPE, WORD_DUNE, false},
+    };
+    for (auto [here, word, is_named] : named) {
+        fresh_world(here);
+        EXPECT_EQ(table_names(word) != 0, is_named) << here << " " << spelling(word);
     }
 }
 

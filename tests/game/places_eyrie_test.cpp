@@ -15,20 +15,24 @@ void far_post_reached() { bitmod('s', PLACE_FAR_POST, PFLAG_VISITED); }
 void phase_6() { value[VAR_PHASE] = 6; }
 
 TEST_F(Eyrie, WaysOut) {
+    // The mist, or its bank, is walked into.
     const exit_map far_post = {{WORD_SOUTHWEST, PLACE_INNER_POST}, {WORD_NORTHEAST, PLACE_DRIFT},
                                {WORD_UP, PLACE_DRIFT}, {WORD_SOUTH, PLACE_DRIFT}, {WORD_WEST, PLACE_DRIFT},
-                               {WORD_NORTH, PLACE_DRIFT}};
+                               {WORD_NORTH, PLACE_DRIFT}, {WORD_MIST, PLACE_DRIFT}, {WORD_BANK, PLACE_DRIFT}};
     const exit_map inner_post = {{WORD_SOUTHWEST, PLACE_WATCHPOST}, {WORD_NORTHEAST, PLACE_FAR_POST},
                                  {WORD_HOLE, PLACE_FAR_POST}, {WORD_OPENING, PLACE_FAR_POST}};
+    const exit_map back_to_eyrie = {{WORD_NORTHEAST, PLACE_EYRIE}, {WORD_UP, PLACE_EYRIE}};
+    const exit_map on_to_inner_post = {{WORD_NORTHEAST, PLACE_INNER_POST}, {WORD_UP, PLACE_INNER_POST}};
     const exit_map grotto = {{WORD_MAGIC_TRAVEL_1, PLACE_DEPOSIT}, {WORD_MAGIC_TRAVEL_2, PLACE_DEPOSIT}};
     const exit_map ledge = {{WORD_UP, PLACE_GRATE}, {WORD_BACK, PLACE_GRATE}, {WORD_OUT, PLACE_GRATE},
                             {WORD_STAIRS, PLACE_GRATE}};
     check_sweeps({
         {PLACE_EYRIE, phase_6, {{WORD_SOUTHWEST, PLACE_WATCHPOST}}, {{WORD_SOUTHWEST, PLACE_WATCHPOST}}},
         // On from the watchpost only once the far post has been reached;
-        // before that the path turns back to the eyrie.
-        {PLACE_WATCHPOST, phase_6, {{WORD_NORTHEAST, PLACE_EYRIE}}, {{WORD_NORTHEAST, PLACE_EYRIE}}},
-        {PLACE_WATCHPOST, far_post_reached, {{WORD_NORTHEAST, PLACE_INNER_POST}}, {{WORD_NORTHEAST, PLACE_INNER_POST}}},
+        // before that the path turns back to the eyrie. The path climbs:
+        // up it is on.
+        {PLACE_WATCHPOST, phase_6, back_to_eyrie, back_to_eyrie},
+        {PLACE_WATCHPOST, far_post_reached, on_to_inner_post, on_to_inner_post},
         {PLACE_INNER_POST, phase_6, inner_post, inner_post},
         {PLACE_FAR_POST, phase_6, far_post, far_post},
         {PLACE_SUNKEN_GROTTO_671, nullptr, grotto, grotto},
@@ -160,6 +164,39 @@ TEST_F(Eyrie, LastLedge) {
         ASSERT_FALSE(o.texts.empty()) << typed;
         EXPECT_EQ(o.texts.back(), (said{STOP, 1863, 0})) << typed;
     }
+}
+
+// Whole turns on what the looks name: the paths, the hole, the mist walked
+// into, the stair; the worn inscription by the rock that bears it, the
+// carvings round the watchfire by the floor.
+TEST_F(Eyrie, WhatTheLooksNameAnswersAsItIs) {
+    const struct {
+        int here;
+        void (*setup)();
+        const char *typed;
+        int then;
+        said first;
+    } cases[] = {
+        {PLACE_EYRIE, phase_6, "follow path", PLACE_WATCHPOST, {}},
+        {PLACE_EYRIE, phase_6, "read rock", PLACE_EYRIE, {STOP_ARG, 1933, WORD_INSCRIPTION}},
+        {PLACE_WATCHPOST, far_post_reached, "climb up", PLACE_INNER_POST, {}},
+        {PLACE_INNER_POST, phase_6, "enter hole", PLACE_FAR_POST, {}},
+        {PLACE_INNER_POST, phase_6, "read floor", PLACE_INNER_POST, {STOP, 3175, 0}},
+        {PLACE_INNER_POST, phase_6, "read carvings", PLACE_INNER_POST, {STOP_ARG, 3175, 0}},
+        {PLACE_FAR_POST, phase_6, "enter mist", PLACE_DRIFT, {}},
+        {PLACE_LAST_LEDGE, nullptr, "follow stair", PLACE_GRATE, {}},
+    };
+    for (const auto &c : cases) {
+        fresh_world(c.here);
+        if (c.setup) c.setup();
+        const outcome o = turn(c.typed);
+        EXPECT_EQ(o.place, c.then) << c.here << " \"" << c.typed << "\"";
+        if (c.first.text == 0) continue;
+        ASSERT_FALSE(o.texts.empty()) << c.here << " \"" << c.typed << "\"";
+        EXPECT_EQ(o.texts.front(), c.first) << c.here << " \"" << c.typed << "\"";
+    }
+    fresh_world(PLACE_SUNKEN_GROTTO_671);
+    EXPECT_TRUE(thing_of(WORD_HOLE).far);
 }
 
 }  // namespace

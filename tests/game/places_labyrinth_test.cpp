@@ -164,13 +164,14 @@ TEST_F(Labyrinth, GatewayAndUndercroft) {
         {nullptr, line({WORD_GO, WORD_EAST}), PLACE_UNDERCROFT, {{0, 1589, 0}}},
         {nullptr, line({WORD_NORTHWEST}), PLACE_LABYRINTH_APPROACH, {}},
     });
-    // The ramp cannot be climbed back; "climb up" counts as a move.
+    // The ramp cannot be climbed back; "climb up", or climbing the ramp,
+    // counts as a move.
     check_place(PLACE_UNDERCROFT, {
         {nullptr, line({WORD_GO, WORD_NORTH}), PLACE_UNDERCROFT, {{STOP, 1590, 0}}},
         {nullptr, line({WORD_OUT}), PLACE_UNDERCROFT, {{STOP, 1590, 0}}},
         {nullptr, line({WORD_CLIMB, WORD_UP}), PLACE_UNDERCROFT, {{STOP, 1590, 0}}},
         {nullptr, line({WORD_CLIMB, PLACE_UNDERCROFT}), PLACE_UNDERCROFT, {{STOP, 1590, 0}}},
-        {nullptr, line({WORD_CLIMB, WORD_RAMP}), PLACE_UNDERCROFT, {}, 0},
+        {nullptr, line({WORD_CLIMB, WORD_RAMP}), PLACE_UNDERCROFT, {{STOP, 1590, 0}}},
     });
     // A thing thrown from the gateway slides down to the undercroft.
     fresh_world(PLACE_GATEWAY);
@@ -228,6 +229,47 @@ TEST_F(Labyrinth, TheGatewayIsNotTaken) {
         {PLACE_GATEWAY, "take gateway", {TYPED, 3270, VAR_ARG2}},
         {PLACE_UNDERCROFT, "take gateway", {TYPED, 3270, VAR_ARG2}},
     });
+}
+
+// The labyrinth's passages and turnings are followed as the onward words
+// go: on through a cell with two ways, a question at a fork; from the
+// undercroft the passages, and the labyrinth they lead into, go two ways;
+// the gateway's ramp slides down and cannot be climbed back; the heart's
+// writing reads by the wall, the chamber and the heart, under a ceiling low
+// enough to touch.
+TEST_F(Labyrinth, WaysAndWritingTheLooksName) {
+    struct way_case {
+        int place;
+        std::function<void()> setup;
+        const char *typed;
+        int to, first_text;
+    };
+    const std::vector<way_case> cases = {
+        {PLACE_LABYRINTH_391, came_from(PLACE_LABYRINTH_393), "follow passage", PLACE_LABYRINTH_392, 0},
+        {PLACE_LABYRINTH_391, came_from(PLACE_LABYRINTH_392), "follow turnings", PLACE_LABYRINTH_393, 0},
+        {PLACE_LABYRINTH_393, nullptr, "follow passage", PLACE_LABYRINTH_393, 1297},
+        {PLACE_LABYRINTH_392, nullptr, "enter turning", PLACE_LABYRINTH_391, 0},
+        {PLACE_UNDERCROFT, nullptr, "follow passages", PLACE_UNDERCROFT, 3483},
+        {PLACE_UNDERCROFT, nullptr, "enter labyrinth", PLACE_UNDERCROFT, 3483},
+        {PLACE_GATEWAY, nullptr, "follow ramp", PLACE_UNDERCROFT, 1589},
+        {PLACE_HEART_OF_LABYRINTH, nullptr, "read heart", PLACE_HEART_OF_LABYRINTH, 2143},
+        {PLACE_HEART_OF_LABYRINTH, nullptr, "read writing", PLACE_HEART_OF_LABYRINTH, 2143},
+        {PLACE_HEART_OF_LABYRINTH, nullptr, "follow way", PLACE_LABYRINTH_425, 0},
+    };
+    for (const way_case &c : cases) {
+        fresh_world(c.place);
+        if (c.setup) c.setup();
+        const outcome o = turn(c.typed);
+        EXPECT_EQ(o.place, c.to) << c.place << " \"" << c.typed << "\"";
+        const int first = o.texts.empty() ? 0 : o.texts[0].text;
+        if (c.first_text) {
+            EXPECT_EQ(first, c.first_text) << c.place << " \"" << c.typed << "\"";
+        }
+    }
+    fresh_world(PLACE_HEART_OF_LABYRINTH);
+    EXPECT_FALSE(thing_of(PLACE_CEILING).far);
+    fresh_world(PLACE_UNDERCROFT);
+    EXPECT_TRUE(thing_of(PLACE_GATEWAY).far);
 }
 
 }  // namespace

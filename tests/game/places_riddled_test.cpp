@@ -771,4 +771,102 @@ TEST_F(Riddled, SpilledOnGround) {
     EXPECT_EQ(turn("take ground").texts, (std::vector<said>{{TYPED, 3270, VAR_ARG2}}));
 }
 
+// The ways the looks name go where the looks say, by any verb of going,
+// through the place's own moves; a way that leads two ways asks which. What
+// a look says one could climb is climbed that way, and the rooms the looks
+// open onto are entered.
+TEST_F(Riddled, WaysTheLooksNameLeadWhereTheySay) {
+    struct way_case {
+        int place;
+        std::function<void()> setup;
+        const char *typed;
+        int to, first_text;
+    };
+    const auto door_open = [] { value[OBJ_DOOR] = 1; };
+    const std::vector<way_case> cases = {
+        {PLACE_HOLE_JUNCTION, nullptr, "follow crawl", PLACE_PIT_TOP, 0},
+        {PLACE_HOLE_JUNCTION, nullptr, "enter hole", PLACE_NORTH_FORK, 0},
+        {PLACE_PIT_TOP, nullptr, "climb rock", PLACE_STREAM_SINK, 0},
+        {PLACE_PIT_TOP, nullptr, "climb sides", PLACE_STREAM_SINK, 0},
+        {PLACE_HOLE_PASSAGE, nullptr, "climb down", PLACE_UNDERCUT, 0},
+        {PLACE_UNDERCUT, nullptr, "follow way", PLACE_HOLE_PASSAGE, 0},
+        {PLACE_RIDDLED_CAVERN, nullptr, "follow way", PLACE_CROSSWAY, 0},
+        {PLACE_RIDDLED_CAVERN, nullptr, "follow passages", PLACE_RIDDLED_CAVERN, 3483},
+        {PLACE_CROSSWAY, nullptr, "climb climb", PLACE_UPPER_JUNCTION, 0},
+        {PLACE_UPPER_JUNCTION, nullptr, "climb climb", PLACE_CROSSWAY, 0},
+        {PLACE_FIVE_WAYS, nullptr, "climb climb", PLACE_UNDERCUT, 0},
+        {PLACE_TILTED_JUNCTION, nullptr, "enter grotto", PLACE_GLINT_GROTTO, 0},
+        {PLACE_ARCH_JUNCTION, nullptr, "enter grotto", PLACE_EXCHANGE_GROTTO, 0},
+        {PLACE_ARCH_JUNCTION, nullptr, "enter arch", PLACE_EXCHANGE_GROTTO, 0},
+        {PLACE_BLIND_POCKET, nullptr, "follow cleft", PLACE_NARROW_PASSAGE, 0},
+        {PLACE_SLIDE, nullptr, "follow slide", PLACE_CRAWL_CROSSING, 1589},
+        {PLACE_IRON_DOOR, door_open, "enter doorway", PLACE_BURROW, 0},
+        // The doorway leads only where the door lets the player through.
+        {PLACE_IRON_DOOR, nullptr, "enter doorway", PLACE_IRON_DOOR, 1404},
+        {PLACE_FAR_END_OF_SQUEEZE, nullptr, "enter nook", PLACE_DARK_NOOK, 0},
+        {PLACE_STEEP_PASSAGE, nullptr, "follow passage", PLACE_STEEP_PASSAGE, 3483},
+        {PLACE_SUMP, nullptr, "follow passage", PLACE_STEEP_PASSAGE, 0},
+        {PLACE_LAKESIDE_CHAMBER, nullptr, "enter alcove", PLACE_TABLET_ALCOVE, 0},
+        {PLACE_EXCHANGE_GROTTO, nullptr, "enter arch", PLACE_ARCH_JUNCTION, 0},
+        // The places the looks point to are reached the way they tell.
+        {PLACE_HOLE_JUNCTION, nullptr, "enter cavern", PLACE_RIDDLED_CAVERN, 0},
+        {PLACE_CROSSWAY, nullptr, "go cavern", PLACE_RIDDLED_CAVERN, 0},
+        {PLACE_SENTINEL_APPROACH, nullptr, "enter hall", PLACE_HALL_OF_WAYS, 0},
+        // The stream sink's only way out is up: climbing down finds the
+        // sinkhole too narrow, and does not climb out.
+        {PLACE_STREAM_SINK, nullptr, "climb down", PLACE_STREAM_SINK, 2601},
+        {PLACE_STREAM_SINK, nullptr, "climb up", PLACE_PIT_TOP, 0},
+    };
+    for (const way_case &c : cases) {
+        fresh_world(c.place);
+        if (c.setup) c.setup();
+        const outcome o = turn(c.typed);
+        EXPECT_EQ(o.place, c.to) << c.place << " \"" << c.typed << "\"";
+        const int first = o.texts.empty() ? 0 : o.texts[0].text;
+        if (c.first_text) {
+            EXPECT_EQ(first, c.first_text) << c.place << " \"" << c.typed << "\"";
+        }
+    }
+}
+
+// The writing the looks show reads by any name of it or of what bears it:
+// the word at the far end of the squeeze, the one clear line of the writing
+// junction, the scrawls of the scrawled corner, the letters of the altar.
+TEST_F(Riddled, WritingReadsByWhatBearsIt) {
+    const std::vector<std::tuple<int, const char *, int>> cases = {
+        {PLACE_FAR_END_OF_SQUEEZE, "read word", 3511},   {PLACE_FAR_END_OF_SQUEEZE, "read writing", 3511},
+        {PLACE_FAR_END_OF_SQUEEZE, "read", 3511},        {PLACE_FAR_END_OF_SQUEEZE, "read chamber", 3511},
+        {PLACE_WRITING_JUNCTION, "read junction", 2916}, {PLACE_WRITING_JUNCTION, "read line", 2916},
+        {PLACE_SCRAWLED_CORNER, "read corner", 3122},    {PLACE_SCRAWLED_CORNER, "read names", 3122},
+        {PLACE_EXCHANGE_GROTTO, "read altar", 2114},     {PLACE_DARK_NOOK, "read scratches", 1494},
+    };
+    for (const auto &[place, typed, text] : cases) {
+        fresh_world(place);
+        const outcome o = turn(typed);
+        ASSERT_FALSE(o.texts.empty()) << place << " \"" << typed << "\"";
+        EXPECT_EQ(o.texts.back().text, text) << place << " \"" << typed << "\"";
+    }
+    // The far end of the squeeze names its word, the one its wall reads.
+    fresh_world(PLACE_FAR_END_OF_SQUEEZE);
+    EXPECT_TRUE(look_names(WORD_LABEL));
+    EXPECT_NE(wording({SAY_ARG, 3511, 17}).find("one word"), std::string::npos);
+}
+
+// What the looks put out of sight or out of reach, and what is low enough
+// to touch.
+TEST_F(Riddled, WhatIsInReach) {
+    const std::vector<std::tuple<int, int, bool>> cases = {
+        {PLACE_PIT_TOP, OBJ_LIQUID_1, true},       {PLACE_SHAFT_BOTTOM, WORD_WINDOW, true},
+        {PLACE_RIFT_LEDGE, WORD_FLOOR, true},      {PLACE_WALKWAY, WORD_SAND, true},
+        {PLACE_FAR_SHORE, WORD_GULLY, true},       {PLACE_TOP_OF_PLANT, WORD_HOLLOW, true},
+        {PLACE_CRAWL_CROSSING, OBJ_BRIDGE, true},  {PLACE_UPPER_JUNCTION, PLACE_FAR_SHORE, true},
+        {PLACE_SUMP, PLACE_WELL_HEAD, false},      {PLACE_END_OF_CROSSING, PLACE_CEILING, false},
+        {PLACE_HOLE_JUNCTION, PLACE_WELL_HEAD, true},
+    };
+    for (const auto &[place, word, far] : cases) {
+        fresh_world(place);
+        EXPECT_EQ(thing_of(word).far, far) << place << " " << spelling(word);
+    }
+}
+
 }  // namespace

@@ -89,9 +89,10 @@ TEST_F(Ring, RingExits) {
 
 TEST_F(Ring, AnnexeExits) {
     auto snag = [](int s) { return state_of(OBJ_SNAG, s); };
+    // The door is the way into the chamber, and the hall is up the ramp.
     const exit_map landing = both(both(each({WORD_WEST, WORD_DOWN}, PLACE_RING_WALK_551),
-                                       {{WORD_SOUTHEAST, PLACE_SEALED_CHAMBER}}),
-                                       each({WORD_EAST, WORD_UP, WORD_RAMP, WORD_TERRACES}, PLACE_ANNEXE_HALL));
+                                       each({WORD_SOUTHEAST, OBJ_DOOR}, PLACE_SEALED_CHAMBER)),
+                                       each({WORD_EAST, WORD_UP, WORD_RAMP, WORD_TERRACES, WORD_HALL}, PLACE_ANNEXE_HALL));
     const exit_map hall = both(both(each({WORD_WEST, WORD_DOWN, WORD_RAMP}, PLACE_ANNEXE_LANDING),
                                     each({WORD_NORTHEAST, WORD_UP, WORD_TERRACES, OBJ_STEPS, OBJ_STAIRCASE},
                                          PLACE_COUNTING_ROOM)),
@@ -101,7 +102,7 @@ TEST_F(Ring, AnnexeExits) {
     const exit_map near_end = each({WORD_EAST, WORD_CAUSEWAY}, PLACE_CROSS_PASSAGE);
     const exit_map far_end = both(each({WORD_NORTH, WORD_CLIMB, WORD_CROSS}, PLACE_NEAR_END_OF_SNAG),
                                   each({WORD_EAST, WORD_CAUSEWAY, PLACE_SANCTUM}, PLACE_SHRINE_LANDING));
-    const exit_map shrine = with(each({WORD_IN, WORD_WEST, PLACE_SANCTUM}, PLACE_SANCTUM),
+    const exit_map shrine = with(each({WORD_IN, WORD_WEST, PLACE_SANCTUM, PLACE_SHRINE}, PLACE_SANCTUM),
                                  {{WORD_NORTH, PLACE_FAR_END_OF_SNAG}});
     const exit_map low = both(each({WORD_NORTHWEST, WORD_DOWN}, PLACE_RING_WALK_553),
                               each({WORD_SOUTHEAST, WORD_UP}, PLACE_CROSS_PASSAGE));
@@ -114,8 +115,8 @@ TEST_F(Ring, AnnexeExits) {
         // The chamber holds the player back once.
         {PLACE_SEALED_CHAMBER, nullptr, {}, {}},
         {PLACE_SEALED_CHAMBER, state_of(PLACE_SEALED_CHAMBER, 1),
-         each({WORD_NORTHWEST, WORD_DOWN, WORD_BACK}, PLACE_ANNEXE_LANDING),
-         each({WORD_NORTHWEST, WORD_DOWN, WORD_BACK}, PLACE_ANNEXE_LANDING)},
+         each({WORD_NORTHWEST, WORD_DOWN, WORD_BACK, OBJ_DOOR}, PLACE_ANNEXE_LANDING),
+         each({WORD_NORTHWEST, WORD_DOWN, WORD_BACK, OBJ_DOOR}, PLACE_ANNEXE_LANDING)},
         {PLACE_ANNEXE_HALL, nullptr, hall, hall},
         // A bare jump is the end; a jump after GO finds no way.
         {PLACE_OVERLOOK, nullptr, with(overlook, {{WORD_JUMP, PLACE_GONE}}), overlook},
@@ -415,7 +416,7 @@ TEST_F(Ring, SanctumCounts) {
         {taken, line({WORD_OUT}), PLACE_SANCTUM, {{STOP, 2423, 0}}},
         {taken, line({WORD_BACK}), PLACE_SHRINE_LANDING, {}},
         {taken, line({WORD_LOOK, WORD_HOLE}), PLACE_SANCTUM, {{STOP_ARG, 1385, 3}}},
-        {taken, line({WORD_TAKE, OBJ_STEPS}), PLACE_SANCTUM, {{TYPED, 3270, VAR_ARG2}}, 1, 1},
+        {taken, line({WORD_RUB, OBJ_STEPS}), PLACE_SANCTUM, {{TYPED, 3278, VAR_ARG2}}, 1, 1},
         {taken, line({WORD_LOOK, WORD_OPENING}), PLACE_SANCTUM, {{STOP_ARG, 1385, 3}}},
         {nullptr, line({WORD_GO, PLACE_SANCTUM}), PLACE_SANCTUM, {{TYPED, 2620, PLACE_SANCTUM}}},
         {nullptr, line({WORD_PUSH, WORD_WALL}), PLACE_SANCTUM, {{TYPED, 2493, VAR_ARG2}}},
@@ -589,8 +590,7 @@ TEST_F(Ring, FeaturesTheDescriptionsName) {
 // The sanctum's shrine is the doorway come in by, and the snag lies north
 // of the shrine landing; the beacon way's rock is wet with spray, the
 // surface of the pool hides the glint, the trees of the cross passage are
-// seen from below and from the cliff path. Water that is only seen answers
-// any verb with no sense for it, and where none is at hand, taking it too.
+// seen from below and from the cliff path.
 TEST_F(Ring, LooksAnswerAsTheyDescribe) {
     expect_replies({
         {PLACE_SANCTUM, "examine shrine", {STOP_ARG, 3541, 23}},
@@ -602,20 +602,15 @@ TEST_F(Ring, LooksAnswerAsTheyDescribe) {
         {PLACE_CLIFF_PATH, "examine passage", {STOP_ARG, 2902, WORD_PASSAGE}},
         {PLACE_CLIFF_TOP, "examine crack", {STOP_ARG, 2903, WORD_CRACK}},
         {PLACE_ANNEXE_LANDING, "examine hall", {STOP_ARG, 2903, WORD_HALL}},
-        {PLACE_LOW_LANDING, "take water", {TYPED, 3270, VAR_ARG2}},
-        {PLACE_RING_WALK_547, "touch water", {TYPED, 3278, VAR_ARG2}},
-        {PLACE_FOOT_OF_FALLS, "search water", {TYPED, 3279, VAR_ARG2}},
-    });
-    check_place(PLACE_LOW_LANDING, {
-        {nullptr, "follow water", PLACE_LOW_LANDING, {{TYPED, 3285, VAR_ARG2}}, 1, 1},
     });
     EXPECT_FALSE(wording({SAY_ARG, 3541, 25}).empty());
 }
 
 // Once the opening has appeared, going in, climbing down or going down its
-// steps is the way down; anything else done to them gets the verb's reply.
+// steps (taking them, following them) is the way down; anything else done
+// to them gets the verb's reply.
 TEST_F(Ring, TheOpeningIsTheWayDown) {
-    for (const char *typed : {"enter opening", "climb down", "go steps", "down"}) {
+    for (const char *typed : {"enter opening", "climb down", "go steps", "down", "take steps", "follow steps"}) {
         fresh_world(PLACE_SANCTUM);
         value[PLACE_SANCTUM] = 4;
         EXPECT_EQ(at_place(typed).place, PLACE_RING_WALK_547) << typed;
@@ -623,6 +618,57 @@ TEST_F(Ring, TheOpeningIsTheWayDown) {
     check_place(PLACE_SANCTUM, {
         {state_of(PLACE_SANCTUM, 4), "read steps", PLACE_SANCTUM, {{TYPED, 3277, VAR_ARG2}}, 1, 1},
     });
+}
+
+// Whole turns on what the looks name: a way goes where the look says it
+// leads (or asks which, where it leads two ways), the letters and the tally
+// are read by what bears them, and water seen from above is out of reach.
+TEST_F(Ring, WhatTheLooksNameAnswersAsItIs) {
+    constexpr said which_way{SAY_ARG | SAY_ARGVAR, 3483, VAR_ARG2};
+    const struct {
+        int here;
+        const char *typed;
+        int then;   // where the turn leaves the player
+        said first; // the first thing said (0: not checked)
+    } cases[] = {
+        {PLACE_RING_WALK_548, "follow ramp", PLACE_BASTION, {}},
+        {PLACE_RING_WALK_548, "follow walk", PLACE_RING_WALK_548, which_way},
+        {PLACE_RING_WALK_551, "enter hollow", PLACE_ANNEXE_LANDING, {}},
+        {PLACE_ANNEXE_LANDING, "enter hall", PLACE_ANNEXE_HALL, {}},
+        {PLACE_ANNEXE_LANDING, "go through door", PLACE_SEALED_CHAMBER, {}},
+        {PLACE_ANNEXE_HALL, "follow passage", PLACE_OVERLOOK, {}},
+        {PLACE_OVERLOOK, "follow path", PLACE_RING_WALK_549, {}},
+        {PLACE_NEAR_END_OF_SNAG, "follow causeway", PLACE_CROSS_PASSAGE, {}},
+        {PLACE_SHRINE_LANDING, "enter shrine", PLACE_SANCTUM, {}},
+        {PLACE_SHRINE_LANDING, "enter doorway", PLACE_SANCTUM, {}},
+        {PLACE_SHRINE_LANDING, "follow shelf", PLACE_FAR_END_OF_SNAG, {}},
+        {PLACE_SHRINE_LANDING, "read rock", PLACE_SHRINE_LANDING, {STOP, 2483, 0}},
+        {PLACE_CROSS_PASSAGE, "follow causeway", PLACE_CROSS_PASSAGE, which_way},
+        {PLACE_COUNTING_ROOM, "read tally", PLACE_COUNTING_ROOM, {STOP, 3551, 0}},
+        {PLACE_COUNTING_ROOM, "read walls", PLACE_COUNTING_ROOM, {STOP, 3551, 0}},
+        {PLACE_FOOT_OF_FALLS, "follow path", PLACE_MIDDLE_OF_FALLS, {}},
+        {PLACE_HEAD_OF_FALLS, "enter crack", PLACE_CLIFF_TOP, {}},
+        {PLACE_CLIFF_PATH, "follow passage", PLACE_CROSS_PASSAGE, {}},
+        {PLACE_DESCENT, "follow ledge", PLACE_DOOR_APPROACH, {}},
+        {PLACE_LOW_LANDING, "follow water", PLACE_LOW_LANDING, {}},
+    };
+    for (const auto &c : cases) {
+        fresh_world(c.here);
+        const outcome o = turn(c.typed);
+        EXPECT_EQ(o.place, c.then) << c.here << " \"" << c.typed << "\"";
+        if (c.first.text == 0) continue;
+        ASSERT_FALSE(o.texts.empty()) << c.here << " \"" << c.typed << "\"";
+        EXPECT_EQ(o.texts.front(), c.first) << c.here << " \"" << c.typed << "\"";
+    }
+    // The pool is below the walk, but where the walk slants down to the
+    // stream; the stream is at hand at the foot of the falls.
+    for (const auto &[place, far] : std::initializer_list<std::pair<int, bool>>{
+             {PLACE_RING_WALK_547, true}, {PLACE_RING_WALK_553, true}, {PLACE_LOW_LANDING, true},
+             {PLACE_RING_WALK_554, false}, {PLACE_FOOT_OF_FALLS, false}}) {
+        fresh_world(place);
+        EXPECT_EQ(thing_of(OBJ_LIQUID_1).far, far) << place;
+    }
+    EXPECT_FALSE(wording({STOP, 3551, 0}).empty());
 }
 
 }  // namespace
