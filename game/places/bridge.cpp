@@ -612,13 +612,7 @@ namespace {
 
 using things::at;
 
-// A liquid spilled here has darkened the ground (the line the description
-// adds for it).
-cond_fold spilled_here() { return cond(here_has(PFLAG_EXTRA_REMARK)); }
-
 constexpr things::row BRIDGE_TABLE[] = {
-    at(PLACE_NEAR_BRIDGEHEAD, PLACE_RAVINE_EDGE).thing({WORD_FLOOR}).added_by_description().when(spilled_here),
-    at(PLACE_SIDE_CHAMBER, PLACE_LYNX_DEN).thing({WORD_FLOOR}).added_by_description().when(spilled_here),
     // The bridgeheads: the carving on the near one's rock reads the Orrin
     // verse, the far one's is worn smooth; the booth's sign says TOLL; the
     // toll bridge leads across, the brink is underfoot and the chasm's

@@ -419,12 +419,7 @@ namespace {
 
 using things::at;
 
-// A liquid spilled here has darkened the ground (the line the description
-// adds for it).
-cond_fold spilled_here() { return cond(here_has(PFLAG_EXTRA_REMARK)); }
-
 constexpr things::row HATCH_TABLE[] = {
-    at(PLACE_FOOT_OF_HATCH, PLACE_NICHE).thing({WORD_FLOOR}).added_by_description().when(spilled_here),
     // The foot of the hatch: the hatch is the roof, just above your head;
     // the earth and grass are what the air smells of; the damp rock is the
     // chamber's walls; the crawl runs west.

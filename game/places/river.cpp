@@ -320,12 +320,7 @@ namespace {
 
 using things::at;
 
-// A liquid spilled here has darkened the ground (the line the description
-// adds for it).
-cond_fold spilled_here() { return cond(here_has(PFLAG_EXTRA_REMARK)); }
-
 constexpr things::row RIVER_TABLE[] = {
-    at(PLACE_GATE_PASSAGE, PLACE_STREAM_HEAD).thing({WORD_FLOOR}).added_by_description().when(spilled_here),
     // The tunnel from the gate down to the river: on east, back west to the
     // gate and its daylight; the river is heard ahead, out of sight.
     at(PLACE_GATE_PASSAGE).way({WORD_TUNNEL, WORD_PASSAGE, PLACE_CORRIDOR}, WORD_EAST),

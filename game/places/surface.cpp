@@ -1763,19 +1763,11 @@ using things::at;
 // along it, where the game has always answered so.
 cond_fold not_taking() { return cond(!has(WORD_TAKE)); }
 
-// A liquid spilled here has darkened the ground (the line the description
-// adds for it).
-cond_fold spilled_here() { return cond(here_has(PFLAG_EXTRA_REMARK)); }
-
 // The closing words of the country round about, which the description of
 // a place of the valley grid adds while the place's state is 0.
 cond_fold country_line_shown() { return cond(value[here()] == 0); }
 
 constexpr things::row SURFACE_TABLE[] = {
-    at(PLACE_START, PLACE_DELL).thing({WORD_FLOOR}).added_by_description().when(spilled_here),
-    at(PLACE_ROAD).thing({WORD_FLOOR}).added_by_description().when(spilled_here),
-    at(PLACE_FOOT_OF_DELL, PLACE_SHRINE).thing({WORD_FLOOR}).added_by_description().when(spilled_here),
-
     // The things the closing words of the valley grid's places name (the
     // fields and woods of the open country; the trees, the roof of leaves
     // or the banks that hide it).

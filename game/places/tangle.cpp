@@ -150,12 +150,7 @@ namespace {
 
 using things::at;
 
-// A liquid spilled here has darkened the ground (the line the description
-// adds for it).
-cond_fold spilled_here() { return cond(here_has(PFLAG_EXTRA_REMARK)); }
-
 constexpr things::row TANGLE_TABLE[] = {
-    at(PLACE_TANGLE_362, PLACE_FAR_END_OF_TANGLE).thing({WORD_FLOOR}).added_by_description().when(spilled_here),
     // The tangle is the place one stands in, its passages leading nowhere
     // that can be told apart.
     at(PLACE_TANGLE_362, PLACE_TANGLE_372).thing({PLACE_TANGLE_362}, KIND_ROOM),

@@ -331,12 +331,7 @@ namespace {
 
 using things::at;
 
-// A liquid spilled here has darkened the ground (the line the description
-// adds for it).
-cond_fold spilled_here() { return cond(here_has(PFLAG_EXTRA_REMARK)); }
-
 constexpr things::row THICKET_TABLE[] = {
-    at(PLACE_THICKET_GAP, PLACE_THICKET_SPRING).thing({WORD_FLOOR}).added_by_description().when(spilled_here),
     // The gap: the road back north; the track south through the gap in the
     // stems, past the grille; the signpost's board weathered blank.
     at(PLACE_THICKET_GAP).way({PLACE_ROAD}, WORD_NORTH),
