@@ -305,6 +305,8 @@ bool joins_a_thing() {
         int type = 0, r3 = -1, word = 0;
         find_word(&type, &r3, &word, 3, 0);
         joined_thing = r3;
+        arg3_word[WORD_SIZE - 1] = 0;
+        if (value[KV_DWARVISH]) shift_dwarvish(arg3_word, WORD_SIZE, -1);
         tindex++;
     } else {
         int type = 0, r3 = -1, word = 0;
