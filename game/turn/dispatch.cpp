@@ -25,7 +25,10 @@ int stop() {
 void tell_typed(int t, int slot) { say(SAY_ARG | SAY_ARGVAR, t, slot); }
 
 // A silent rewrite of word w to x keeps the typed word (rewrite_word
-// shows x's own word).
+// shows x's own word). A thing's word that stands for another thing here
+// (the sconce for the beacon, the doorway for the door) is rewritten so:
+// the replies say back the word the player typed. Only the pronoun and the
+// words that become verbs show their new word.
 void rewrite_silent(int w, int x) {
     if (value[VAR_ARG1] == w) value[VAR_ARG1] = x;
     if (value[VAR_ARG2] == w) value[VAR_ARG2] = x;
@@ -267,19 +270,19 @@ int engraving_word() {
         if (reading)
             say_stop(3447);
         else
-            rewrite_word(WORD_ENGRAVING, OBJ_SWORD);
+            rewrite_silent(WORD_ENGRAVING, OBJ_SWORD);
     } else if (cond(near(OBJ_WINDER))) {
         if (reading) {
             bitmod('s', OBJ_WINDER, OFLAG_WINDER_READ);
             say_stop(1728);
         } else {
-            rewrite_word(WORD_ENGRAVING, OBJ_WINDER);
+            rewrite_silent(WORD_ENGRAVING, OBJ_WINDER);
         }
     } else if (cond(near(OBJ_SCEPTRE))) {
         if (reading)
             say_stop_variant(2033, WORD_ENGRAVING);
         else
-            rewrite_word(WORD_ENGRAVING, OBJ_SCEPTRE);
+            rewrite_silent(WORD_ENGRAVING, OBJ_SCEPTRE);
     } else if (cond(arg1() == WORD_ENGRAVING).AND(arg2() != WORD_ENGRAVING)) {
         say_stop_variant(1902, WORD_ENGRAVING);
     } else {
@@ -367,26 +370,26 @@ int oil_named() {
 int liquid_word() {
     if (!cond(has(WORD_LIQUID))) return 0;
     if (cond(within(here(), PLACE_PLUNGE_POOL, PLACE_FUME_DEAD_END))) {
-        rewrite_word(WORD_LIQUID, WORD_SPRAY);
+        rewrite_silent(WORD_LIQUID, WORD_SPRAY);
     } else if (cond(here_has(PFLAG_LIQUID_SOURCE))
                    .OR(within(here(), PLACE_RING_WALK_547, PLACE_RING_WALK_554))
                    .OR(within(here(), PLACE_WEST_END_OF_GALLERY, PLACE_EAST_END_OF_GALLERY))
                    .OR(here() == PLACE_BEACON_WAY)
                    .OR(here() == PLACE_DESCENT)) {
-        rewrite_word(WORD_LIQUID, OBJ_LIQUID_1);
+        rewrite_silent(WORD_LIQUID, OBJ_LIQUID_1);
     } else if (cond(here() == PLACE_OIL_SEEP)) {
-        rewrite_word(WORD_LIQUID, OBJ_LIQUID_2);
+        rewrite_silent(WORD_LIQUID, OBJ_LIQUID_2);
     } else if (cond(near(OBJ_FLASK))) {
-        rewrite_word(WORD_LIQUID, OBJ_FLASK);
+        rewrite_silent(WORD_LIQUID, OBJ_FLASK);
     } else {
         p321(num(0));
         if (loop) return 0;
         if (cond(value[VAR_VESSEL] != 0))
-            rewrite_word(WORD_LIQUID, OBJ_LIQUID_1);
+            rewrite_silent(WORD_LIQUID, OBJ_LIQUID_1);
         else if (cond(near_in(OBJ_VESSEL_LARGE, 5)))
-            rewrite_word(WORD_LIQUID, OBJ_LIQUID_3);
+            rewrite_silent(WORD_LIQUID, OBJ_LIQUID_3);
         else if (cond(near_in(OBJ_VESSEL_MEDIUM, 4)).OR(near_in(OBJ_VESSEL_SMALL, 4)))
-            rewrite_word(WORD_LIQUID, OBJ_LIQUID_2);
+            rewrite_silent(WORD_LIQUID, OBJ_LIQUID_2);
     }
     return 0;
 }
@@ -464,9 +467,9 @@ int gleam_word() {
 int sunstone_to_gleam() {
     if (!cond(has(OBJ_SUNSTONE))) return 0;
     if (cond(within(here(), PLACE_HONEYCOMB_651, PLACE_HONEYCOMB_663)).OR(here() == PLACE_HONEYCOMB_666))
-        rewrite_word(OBJ_SUNSTONE, WORD_GLEAM);
+        rewrite_silent(OBJ_SUNSTONE, WORD_GLEAM);
     else if (cond(within(here(), PLACE_LONG_CORRIDOR_643, PLACE_LONG_CORRIDOR_648)).AND(!carried(OBJ_SUNSTONE)))
-        rewrite_word(OBJ_SUNSTONE, WORD_GLEAM);
+        rewrite_silent(OBJ_SUNSTONE, WORD_GLEAM);
     return 0;
 }
 
@@ -485,7 +488,7 @@ int moss_word() {
     if (cond(within(here(), PLACE_HEART_OF_THICKET, PLACE_THICKET_SPRING)))
         rewrite_silent(WORD_GREENERY, WORD_VINES);
     else if (cond(near(OBJ_BAUBLE)))
-        rewrite_word(WORD_GREENERY, OBJ_BAUBLE);
+        rewrite_silent(WORD_GREENERY, OBJ_BAUBLE);
     else
         say_stop_variant(1319, WORD_VINES);
     return 0;
@@ -502,19 +505,19 @@ int bundle_to_pod() {
     if (cond(anyof(WORD_OPEN, WORD_POUR, WORD_EMPTY, -1)))
         say_stop(2806);
     else if (!cond(has(OBJ_PLANT)).OR(has(OBJ_CREEPER)).OR(here() == PLACE_CREEPER_HALL))
-        rewrite_word(OBJ_BUNDLE, OBJ_POD);
+        rewrite_silent(OBJ_BUNDLE, OBJ_POD);
     return 0;
 }
 
 int bracket_to_beacon() {
-    if (cond(has(OBJ_BRACKET)).AND(near(OBJ_BEACON))) rewrite_word(OBJ_BRACKET, OBJ_BEACON);
+    if (cond(has(OBJ_BRACKET)).AND(near(OBJ_BEACON))) rewrite_silent(OBJ_BRACKET, OBJ_BEACON);
     return 0;
 }
 
 int tapestry_to_cloth() {
     if (cond(has(PLACE_TAPESTRY_ROOM)).AND(here() != PLACE_CHANGING_ROOM).AND(here() != PLACE_TAPESTRY_ROOM).AND(here() != PLACE_CHUTE_MOUTH).AND(near_in(OBJ_CLOTH,
                  0)))
-        rewrite_word(PLACE_TAPESTRY_ROOM, OBJ_CLOTH);
+        rewrite_silent(PLACE_TAPESTRY_ROOM, OBJ_CLOTH);
     return 0;
 }
 
@@ -552,7 +555,7 @@ int rod_in_phase_6() {
 }
 
 int letters_and_axe() {
-    if (cond(has(WORD_LETTERS)).AND(near(OBJ_FRUIT))) rewrite_word(WORD_LETTERS, OBJ_FRUIT);
+    if (cond(has(WORD_LETTERS)).AND(near(OBJ_FRUIT))) rewrite_silent(WORD_LETTERS, OBJ_FRUIT);
     if (cond(words() == 2).AND(arg1() == OBJ_AXE).AND(carried(OBJ_AXE))) rewrite_word(OBJ_AXE, WORD_CUT);
     return 0;
 }
@@ -748,9 +751,9 @@ int plant_words() {
 int token_word() {
     if (!cond(has(OBJ_TOKEN))) return 0;
     if (cond(near(OBJ_PACKET)))
-        rewrite_word(OBJ_TOKEN, OBJ_PACKET);
+        rewrite_silent(OBJ_TOKEN, OBJ_PACKET);
     else if (cond(near(OBJ_WRAPPER)))
-        rewrite_word(OBJ_TOKEN, OBJ_WRAPPER);
+        rewrite_silent(OBJ_TOKEN, OBJ_WRAPPER);
     return 0;
 }
 
@@ -766,12 +769,12 @@ int finial_word() {
     if (cond(value[1384] <= 2)) say(0, 1384, 0);
     if (cond(value[1384] == 1))
         return stop();
-    rewrite_word(WORD_FINIAL, OBJ_SCEPTRE);
+    rewrite_silent(WORD_FINIAL, OBJ_SCEPTRE);
     return 0;
 }
 
 int doorway_word() {
-    if (cond(near(OBJ_DOOR)).OR(near(OBJ_RUNE_SLAB)).OR(near(OBJ_HOARD_DOORS)).OR(near(OBJ_GATE)).AND(has(WORD_DOORWAY))) rewrite_word(WORD_DOORWAY,
+    if (cond(near(OBJ_DOOR)).OR(near(OBJ_RUNE_SLAB)).OR(near(OBJ_HOARD_DOORS)).OR(near(OBJ_GATE)).AND(has(WORD_DOORWAY))) rewrite_silent(WORD_DOORWAY,
         OBJ_DOOR);
     return 0;
 }
@@ -911,9 +914,9 @@ int place_procedure() {
         if (cond(here() == PLACE_GLINT_GROTTO)) {
             int drop = cond(anyof(WORD_DROP, WORD_THROW, -1)).AND(carried(OBJ_CLOTH));
             int take = cond(anyof(WORD_ROLL, WORD_UNROLL, WORD_TAKE, -1)).AND(lies_here(OBJ_CLOTH));
-            if (drop || take) rewrite_word(WORD_MAT, OBJ_CLOTH);
+            if (drop || take) rewrite_silent(WORD_MAT, OBJ_CLOTH);
         } else {
-            rewrite_word(WORD_MAT, OBJ_CLOTH);
+            rewrite_silent(WORD_MAT, OBJ_CLOTH);
         }
     }
     call_proc(here());
@@ -928,16 +931,16 @@ int stone_word() {
         int held = carried(OBJ_HEADING) + carried(OBJ_SUNSTONE);
         if (held == 1) {
             if (cond(has(WORD_TAKE)))
-                rewrite_word(WORD_STONE, cond(lies_here(OBJ_HEADING)) ? OBJ_HEADING : OBJ_SUNSTONE);
+                rewrite_silent(WORD_STONE, cond(lies_here(OBJ_HEADING)) ? OBJ_HEADING : OBJ_SUNSTONE);
             else if (cond(anyof(WORD_DROP, WORD_THROW, -1)))
-                rewrite_word(WORD_STONE, cond(carried(OBJ_HEADING)) ? OBJ_HEADING : OBJ_SUNSTONE);
+                rewrite_silent(WORD_STONE, cond(carried(OBJ_HEADING)) ? OBJ_HEADING : OBJ_SUNSTONE);
         } else {
             say_stop(2818);
         }
     } else if (cond(near(OBJ_HEADING))) {
-        rewrite_word(WORD_STONE, OBJ_HEADING);
+        rewrite_silent(WORD_STONE, OBJ_HEADING);
     } else if (cond(near(OBJ_SUNSTONE))) {
-        rewrite_word(WORD_STONE, OBJ_SUNSTONE);
+        rewrite_silent(WORD_STONE, OBJ_SUNSTONE);
     }
     return 0;
 }

@@ -256,8 +256,9 @@ const rewrite_case rewrite_cases[] = {
     {"lokc hatch", nullptr, WORD_CLOSE, OBJ_LOCKED_GATE, "lock", nullptr},
     // The inscription is the sign, silently.
     {"read inscription", nullptr, 798, 129, "read", "inscription"},
-    // The engraving is the sword while the sword is near.
-    {"take engraving", [] { set_location(OBJ_SWORD, PLACE_DEPOSIT); }, WORD_TAKE, 125, "take", "sword"},
+    // The engraving is the sword while the sword is near (said back as typed,
+    // as every thing's word that stands for another here is).
+    {"take engraving", [] { set_location(OBJ_SWORD, PLACE_DEPOSIT); }, WORD_TAKE, 125, "take", "engraving"},
     // Abbreviations: silver means the ingot before the figurine.
     {"take silver",
      [] {
@@ -267,14 +268,14 @@ const rewrite_case rewrite_cases[] = {
      WORD_TAKE, 47, "take", "ingot"},
     {"take silver", [] { carry(OBJ_FIGURINE); }, WORD_TAKE, 96, "take", "figurine"},
     // The bracket's word means the beacon while the beacon is near.
-    {"take bracket", [] { set_location(OBJ_BEACON, PLACE_DEPOSIT); }, WORD_TAKE, 45, "take", "beacon"},
+    {"take bracket", [] { set_location(OBJ_BEACON, PLACE_DEPOSIT); }, WORD_TAKE, 45, "take", "bracket"},
     // The sunstone's word means the gleam in the honeycomb.
-    {"take sunstone", [] { set_ref(VAR_HERE, PLACE_HONEYCOMB_655); }, WORD_TAKE, 978, "take", "gleam"},
+    {"take sunstone", [] { set_ref(VAR_HERE, PLACE_HONEYCOMB_655); }, WORD_TAKE, 978, "take", "sunstone"},
     // The staircase away from the stepwell is the steps.
     {"climb staircase", nullptr, 848, 7, "climb", "staircase"},
     // The liquid word names the liquid about: the fumes of the fume passages,
     // a source's water, the oil at the seep, the ale in the cask.
-    {"take liquid", [] { set_ref(VAR_HERE, PLACE_FUME_PASSAGE); }, WORD_TAKE, 956, "take", "spray"},
+    {"take liquid", [] { set_ref(VAR_HERE, PLACE_FUME_PASSAGE); }, WORD_TAKE, 956, "take", "liquid"},
     {"take liquid", [] { bitmod('s', PLACE_DEPOSIT, PFLAG_LIQUID_SOURCE); }, WORD_TAKE, OBJ_LIQUID_1, "take", nullptr},
     {"take liquid", [] { set_ref(VAR_HERE, PLACE_OIL_SEEP); }, WORD_TAKE, OBJ_LIQUID_2, "take", nullptr},
     {"take liquid",
@@ -534,7 +535,7 @@ TEST_F(Dispatch, StoneWordWithBothStonesNear) {
     EXPECT_EQ(word_seen.arg2, OBJ_HEADING);
     turn("take stone");
     EXPECT_EQ(word_seen.arg2, 100);
-    EXPECT_EQ(word_seen.word2, "sunstone");
+    EXPECT_EQ(word_seen.word2, "stone");  // said back as typed
 }
 
 // ---------------------------------------------------------------------------
