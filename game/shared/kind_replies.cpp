@@ -93,7 +93,10 @@ struct reply_cell {
 using grid = std::array<std::array<reply_cell, KIND_COUNT + 1>, VERB_COUNT>;
 const grid &cells() {
     static const grid g = [] {
-        grid c{};
+        // Every cell starts empty (no pair), each one filled explicitly:
+        // an empty cell must never read as the text's first pair.
+        grid c;
+        for (auto &row : c) row.fill(reply_cell{});
         for (const verb_kinds &v : REPLIES) {
             int pair = 0;
             for (const auto &kinds : v.pairs) {
