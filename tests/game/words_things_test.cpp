@@ -125,8 +125,14 @@ TEST_F(Things, WavingTheClothAndWhatCannotBeWaved) {
               {{TYPED, 2825, VAR_ARG2}}},
              {lies({OBJ_MIRROR}), line({WORD_WAVE}), PLACE_THREE_WAY_CHAMBER, {{0, 2141, 0}, {STOP, 1266, 0}}},
              {nullptr, line({WORD_WAVE, WORD_SKY}), PLACE_THREE_WAY_CHAMBER, {}, 0},
-             {lies({OBJ_LIGHT_SOURCE}), line({WORD_WAVE, OBJ_LIGHT_SOURCE}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1315,
-                 0}}, 1, 1},
+             // What no one could lift: where the look names it, the verb's
+             // reply to it (its kind's, or the stock line); elsewhere, the
+             // refusal. One draw either way.
+             {lies({OBJ_LIGHT_SOURCE}), line({WORD_WAVE, OBJ_LIGHT_SOURCE}), PLACE_THREE_WAY_CHAMBER,
+                 {{SAY_ARG | SAY_ARGVAR, 1997, VAR_ARG1}, {TYPED, 1998, VAR_ARG2}}, 1, 1},
+             {with({lies({OBJ_LIZARD}), flag(OBJ_LIZARD, OFLAG_ADDRESSABLE)}), line({WORD_WAVE, OBJ_LIZARD}),
+                 PLACE_THREE_WAY_CHAMBER, {{TYPED, 3408, VAR_ARG2}}, 1, 1},
+             {nullptr, line({WORD_WAVE, OBJ_LIGHT_SOURCE}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1315, 0}}, 1, 1},
              {with({lies({OBJ_LIGHT_SOURCE}), flag(OBJ_LIGHT_SOURCE, OFLAG_PORTABLE)}), line({WORD_WAVE,
                  OBJ_LIGHT_SOURCE}), PLACE_THREE_WAY_CHAMBER, {{TYPED, 1318, VAR_ARG2}}},
              {holds({OBJ_LIGHT_SOURCE}), line({WORD_WAVE, OBJ_LIGHT_SOURCE}), PLACE_THREE_WAY_CHAMBER, {{0, 1329, 0}}},
@@ -134,6 +140,11 @@ TEST_F(Things, WavingTheClothAndWhatCannotBeWaved) {
                  {{TYPED, 2140, VAR_ARG2}}},
          });
     EXPECT_TRUE(bitest(OBJ_MIRROR, OFLAG_MIRROR_WAVED_AT));  // the mirror remembers every use of the third chunk
+    // The lizard waved at is answered as a creature (the text's last pair).
+    fresh_world(PLACE_THREE_WAY_CHAMBER);
+    with({lies({OBJ_LIZARD}), flag(OBJ_LIZARD, OFLAG_ADDRESSABLE)})();
+    call(p906, line({WORD_WAVE, OBJ_LIZARD}));
+    EXPECT_EQ(value[3408] / 2, 3);
     // A blade in the light is aimed like an attack: the shared aiming.
     fresh_world(PLACE_THREE_WAY_CHAMBER);
     holds({OBJ_SWORD})();
