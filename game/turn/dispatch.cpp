@@ -118,6 +118,13 @@ int smell_word() {
         say_stop(2800);
         return 0;
     }
+    // The foot of the hatch smells of the earth and grass of the dell above
+    // (one draw, as the reply it stands for drew).
+    if (cond(here() == PLACE_FOOT_OF_HATCH)) {
+        irand(2);
+        say_stop(2631);
+        return 0;
+    }
     // The smelling word takes its thing as typed: the thing is looked up.
     if (cond(words() == 2).AND(arg1() == WORD_SMELL)) {
         const int thing = typed_refno(arg2_word);
