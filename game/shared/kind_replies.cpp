@@ -53,23 +53,25 @@ const verb_kinds REPLIES[] = {
     {VERB_TURN, 3287, {{KIND_WAY, KIND_GROUND, KIND_LAND, KIND_ROOM}, {KIND_WALL, KIND_STONE, KIND_FORMATION},
       {KIND_BUILT}, {KIND_WATER}, {KIND_GROWTH}, {KIND_OPENING, KIND_AIR, KIND_LIGHT, KIND_SOUND}, {FAR}}},
     {VERB_PUSH, 3291, {{KIND_WALL, KIND_STONE, KIND_FORMATION}, {KIND_WAY, KIND_GROUND, KIND_LAND}, {KIND_BUILT},
-      {KIND_GROWTH}, {KIND_WATER}, {KIND_OPENING, KIND_AIR, KIND_LIGHT, KIND_SOUND}, {KIND_ROOM}, {FAR}}},
+      {KIND_GROWTH}, {KIND_WATER}, {KIND_OPENING, KIND_AIR, KIND_LIGHT, KIND_SOUND}, {KIND_ROOM}, {FAR},
+      {KIND_CREATURE}}},
     {VERB_PULL, 3292, {{KIND_WALL, KIND_STONE, KIND_FORMATION}, {KIND_WAY, KIND_GROUND, KIND_LAND}, {KIND_BUILT},
-      {KIND_GROWTH}, {KIND_WATER}, {KIND_OPENING, KIND_AIR, KIND_LIGHT, KIND_SOUND}, {KIND_ROOM}, {FAR}}},
+      {KIND_GROWTH}, {KIND_WATER}, {KIND_OPENING, KIND_AIR, KIND_LIGHT, KIND_SOUND}, {KIND_ROOM}, {FAR},
+      {KIND_CREATURE}}},
     {VERB_KNOCK, 3293, {{KIND_WALL, KIND_STONE, KIND_FORMATION}, {KIND_BUILT}, {KIND_WAY, KIND_GROUND, KIND_LAND},
       {KIND_WATER}, {KIND_GROWTH}, {KIND_OPENING, KIND_AIR, KIND_LIGHT, KIND_SOUND}, {KIND_ROOM}, {FAR}}},
     {VERB_BREAK, 3294, {{KIND_WALL, KIND_STONE, KIND_FORMATION}, {KIND_BUILT}, {KIND_WAY, KIND_GROUND, KIND_LAND},
       {KIND_GROWTH}, {KIND_WATER}, {KIND_OPENING, KIND_AIR, KIND_LIGHT, KIND_SOUND}, {KIND_ROOM}, {FAR}}},
     {VERB_EAT, 3296, {{KIND_WAY, KIND_GROUND, KIND_LAND, KIND_WALL, KIND_STONE, KIND_FORMATION, KIND_ROOM},
       {KIND_GROWTH}, {KIND_WATER}, {KIND_BUILT}, {KIND_OPENING, KIND_AIR, KIND_LIGHT, KIND_SOUND},
-      {KIND_DEBRIS}, {FAR}}},
+      {KIND_DEBRIS}, {FAR}, {KIND_CREATURE}}},
     {VERB_DRINK, 3407, {{KIND_WATER}, {KIND_AIR, KIND_LIGHT, KIND_SOUND},
       {KIND_WAY, KIND_OPENING, KIND_WALL, KIND_GROUND, KIND_LAND, KIND_STONE, KIND_GROWTH, KIND_BUILT,
        KIND_FORMATION, KIND_ROOM, KIND_WRITING, KIND_DEBRIS},
-      {FAR}}},
+      {FAR}, {KIND_CREATURE}}},
     {VERB_WAVE, 3408, {{KIND_WAY, KIND_OPENING, KIND_WALL, KIND_GROUND, KIND_LAND, KIND_STONE, KIND_GROWTH,
        KIND_BUILT, KIND_FORMATION, KIND_ROOM, KIND_WRITING},
-      {KIND_WATER, KIND_AIR, KIND_LIGHT, KIND_SOUND}, {FAR}}},
+      {KIND_WATER, KIND_AIR, KIND_LIGHT, KIND_SOUND}, {FAR}, {KIND_CREATURE}}},
     {VERB_THROW, 3414, {{KIND_STONE},
       {KIND_WAY, KIND_OPENING, KIND_WALL, KIND_GROUND, KIND_LAND, KIND_GROWTH, KIND_BUILT, KIND_FORMATION,
        KIND_ROOM, KIND_WRITING},
@@ -93,7 +95,10 @@ struct reply_cell {
 using grid = std::array<std::array<reply_cell, KIND_COUNT + 1>, VERB_COUNT>;
 const grid &cells() {
     static const grid g = [] {
-        grid c{};
+        // Every cell starts empty (no pair), each one filled explicitly:
+        // an empty cell must never read as the text's first pair.
+        grid c;
+        for (auto &row : c) row.fill(reply_cell{});
         for (const verb_kinds &v : REPLIES) {
             int pair = 0;
             for (const auto &kinds : v.pairs) {
@@ -104,6 +109,13 @@ const grid &cells() {
         return c;
     }();
     return g;
+}
+
+// The creatures among the game's objects: those that can be spoken to, but
+// the ferry, the taper and the two stone boxes, which are things.
+bool is_creature(int w) {
+    if (w < FIRST_OBJECT || w > LAST_OBJECT || !bitest(w, OFLAG_ADDRESSABLE)) return false;
+    return w != OBJ_FERRY && w != OBJ_TAPER && w != OBJ_COFFER && w != OBJ_CASKET;
 }
 
 }  // namespace
@@ -142,7 +154,10 @@ int kind_reply(verb_group verb, const thing_here &t, bool plain) {
     if (verb == VERB_NONE) return 0;
     const auto &row = cells()[std::size_t(verb)];
     reply_cell c = t.far ? row[FAR] : reply_cell{};
-    if (c.pair < 0) c = row[std::size_t(t.kind)];
+    // The command's thing: a creature among the game's objects has no kind
+    // of its own in the things' table.
+    const thing_kind kind = t.kind == KIND_THING && is_creature(arg2()) ? KIND_CREATURE : t.kind;
+    if (c.pair < 0) c = row[std::size_t(kind)];
     if (c.pair < 0) return 0;
     // Two phrasings of the reply: a draw picks one where the reply stands
     // for one that drew, the first where it stands for a plain one.

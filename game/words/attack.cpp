@@ -230,7 +230,12 @@ int p72() {
                 return 0;
             }
             if (cond(has(OBJ_SNAG))) {
-                say_stop(cond(value[OBJ_SNAG] == 0) ? 1762 : 2464);
+                // Sound, it is too sound to break; burning, the look names
+                // it and the reply names it as typed.
+                if (cond(value[OBJ_SNAG] == 0))
+                    say_stop(1762);
+                else if (!scenery_reply())
+                    say_stop(2464);
                 return 0;
             }
         }

@@ -211,7 +211,8 @@ int work_from_side(const side &s) {
         return 0;
     }
     if (cond(bitest(arg2(), OFLAG_ADDRESSABLE)).AND(pull || !anyof(OBJ_CASKET, OBJ_COFFER, -1))) {
-        say_stop(1403);
+        // A creature the look names is answered as a creature.
+        if (!scenery_reply()) say_stop(1403);
         return 0;
     }
     if (pull && cond(anyof(OBJ_PLANT, OBJ_CREEPER, -1))) {

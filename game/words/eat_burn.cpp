@@ -93,7 +93,13 @@ int p259() {
         say_stop(1472);
         return 0;
     }
-    if (cond(bitest(arg2(), OFLAG_ADDRESSABLE)).OR(anyof(OBJ_PLANT, OBJ_CREEPER, -1))) say_stop(1360);
+    // The plant, the creeper, the creatures (and the places whose flag of
+    // the same number is set): nothing happens, unless the look names the
+    // thing meant, which is answered as what it is: a growing thing, a
+    // creature, the place.
+    if (cond(bitest(arg2(), OFLAG_ADDRESSABLE)).OR(anyof(OBJ_PLANT, OBJ_CREEPER, -1))) {
+        if (!scenery_reply_plain()) say_stop(1360);
+    }
     return 0;
 }
 

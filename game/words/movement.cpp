@@ -4,6 +4,31 @@
 // that does not exist here, and the one move no place lists, going back.
 #include "game.h"
 
+namespace {
+
+// Going to a place the look names, that no way of the things' table leads
+// to by that name (text 3567, the place as typed): the place here has been
+// come to already; another is reached by saying which way to go, one of
+// two phrasings drawn as the refusal it stands for drew; a place named as
+// what is out of reach (the roof) is answered as such. 0: the look does not
+// name it.
+int place_named(bool is_here) {
+    if (!named_here(arg2())) return 0;
+    if (is_here) {
+        set_variant(3567, 2);
+        say_stop_typed(3567, VAR_ARG2);
+        return 1;
+    }
+    if (thing_of(arg2()).far) return scenery_reply();
+    // One of the two phrasings, drawn.
+    set_variant(3567, 0);
+    if (irand(2) == 1) set_variant(3567, 1);
+    say_stop_typed(3567, VAR_ARG2);
+    return 1;
+}
+
+}  // namespace
+
 // GO: alone it asks where to; with a way it hands on to that way's word;
 // with a place or one of the creatures it answers for, a word of its own.
 int p391() {
@@ -19,10 +44,12 @@ int p391() {
         return 0;
     }
     if (cond(bitest(arg2(), FLAG_IS_PLACE))) {
-        if (cond(here() == arg2()))
-            say_stop(1347);
-        else
+        // The place named as the look names it: the place here, or another.
+        if (cond(here() == arg2())) {
+            if (!place_named(true)) say_stop(1347);
+        } else if (!place_named(false)) {
             say_stop(1424);
+        }
         return 0;
     }
     if (cond(anyof(OBJ_PHANTOM, OBJ_ATTACKER, OBJ_GRIFFIN, OBJ_MIRROR, OBJ_LYNX, OBJ_WANDERER, -1))) {

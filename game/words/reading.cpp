@@ -27,6 +27,16 @@ int read_the_cloth() {
     return 0;
 }
 
+// The sword's runes, named by what bears them where the look names the
+// sword: too faint to read, as reading the engraving says. The reply this
+// stands for drew, and the draw is kept.
+int read_the_sword() {
+    if (!cond(named_here(OBJ_SWORD))) return 0;
+    irand(2);
+    say_stop(3447);
+    return 1;
+}
+
 constexpr row READ[] = {
     call_word({OBJ_FRUIT}, WORD_LOOK),
     call({OBJ_CLOTH}, p703),
@@ -52,6 +62,7 @@ constexpr row READ[] = {
         end(),
         when(has_word(OBJ_LETTERING).AND(object_not_near(OBJ_LETTERING)), step(read_the_cloth)),
         when(here_is(PLACE_DARK_NOOK), reply({OBJ_SCRATCHES}, 1494)),
+        when(object_near(OBJ_SWORD), step({OBJ_SWORD}, read_the_sword)),
         group([] { return cond(bitest(arg2(), FLAG_IS_OBJECT)).AND(near(arg2())); }),
             first(),
                 reply({OBJ_PLAQUE}, 1490),

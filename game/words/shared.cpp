@@ -67,12 +67,27 @@ int p222() {
     return 0;
 }
 
-// One abbreviation.
+// Whether word w stands for more than one object of the abbreviations.
+static bool shared_abbreviation(int w) {
+    int n = 0;
+    for (const abbreviation &a : abbreviations) n += a.word == w;
+    return n > 1;
+}
+
+// One abbreviation: the word means the object near. A word that may mean
+// one of several objects ("silver") is said back as the object it was taken
+// for; any other stays as typed, so that a reply naming the thing says what
+// the player wrote ("coil", not the fuse's own name; "hinges").
 int p550(arg_pair obj, arg_pair word) {
     frame<2> f{obj, word};
     int o = f.lvals[0], w = f.lvals[1];
     if (!cond(anyof(w, -1)).AND(isnear(o, -1, 0))) return 0;
-    rewrite_word(w, o);
+    if (shared_abbreviation(w)) {
+        rewrite_word(w, o);
+        return 0;
+    }
+    if (value[VAR_ARG1] == w) value[VAR_ARG1] = o;
+    if (value[VAR_ARG2] == w) value[VAR_ARG2] = o;
     return 0;
 }
 

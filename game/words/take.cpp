@@ -306,7 +306,9 @@ int p927() {
         return 0;
     }
     if (cond(arg2() == here())) {
-        say_stop(1425);
+        // The place itself, named as the look names it: what holding or
+        // wearing it would come to.
+        if (!scenery_reply_plain()) say_stop(1425);
         return 0;
     }
     if (cond(bitest(arg2(), FLAG_IS_OBJECT)).AND(near(arg2()))) {

@@ -36,9 +36,13 @@ void throw_vessel(int vessel) {
 }
 
 // A liquid thrown: the vessel holding it, chosen by `pick` (which refuses
-// when there is none), is emptied.
+// when there is none), is emptied. With no vessel of it to hand, a liquid
+// that the look names (the stream's water, the oil of a seep) is thrown as
+// what it is, instead of being said not to be there.
 int pour_out(int liquid, int (*pick)(arg_pair)) {
     if (!cond(has(liquid))) return 0;
+    pick(num(0));
+    if (cond(value[VAR_VESSEL] == 0) && scenery_reply_plain()) return 0;
     pick(num(1));
     if (loop) return 0;
     p218();

@@ -184,7 +184,9 @@ int p909() {
     if (cond(words() == 2).AND(!has(OBJ_MIRROR))) {
         if (cond(!bitest(arg2(), FLAG_IS_OBJECT))) return 0;
         if (cond(!bitest(arg2(), OFLAG_PORTABLE))) {
-            say_stop(1315);
+            // A thing the look names that no one could lift (a door, a
+            // tree, the prowler) is answered as what it is.
+            if (!scenery_reply()) say_stop(1315);
             return 0;
         }
         if (cond(!carried(arg2()))) {

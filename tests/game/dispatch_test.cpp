@@ -664,13 +664,19 @@ TEST_F(Describe, FollowerKillsOnTheSeventhCall) {
 // ---------------------------------------------------------------------------
 // Shared procedures.
 
-TEST_F(Dispatch, AbbreviationChangesOnlyTheTypedWordForItsOwnObject) {
+// A word for an object near means the object, and is said back as typed:
+// another word for the fuse stays "coil", the door's hinges stay "hinges".
+TEST_F(Dispatch, AbbreviationMeansTheObjectNearAndKeepsTheWordTyped) {
     set_location(OBJ_FUSE, PLACE_DEPOSIT);
-    parse("take fuse");
-    strcpy(arg2_word, "fus");
+    parse("take coil");
     p222();
     EXPECT_EQ(value[VAR_ARG2], OBJ_FUSE);
-    EXPECT_STREQ(arg2_word, "fuse");
+    EXPECT_STREQ(arg2_word, "coil");
+    set_location(OBJ_DOOR, PLACE_DEPOSIT);
+    parse("push hinges");
+    p222();
+    EXPECT_EQ(value[VAR_ARG2], OBJ_DOOR);
+    EXPECT_STREQ(arg2_word, "hinges");
 }
 
 TEST_F(Dispatch, SavedGameListing) {

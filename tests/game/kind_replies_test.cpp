@@ -30,6 +30,7 @@ int kind_of(int t) { return text_info[(t - FIRST_TEXT) * 2]; }
 struct reply {
     int text = 0, variant = -1;
     long draws = 0;
+    bool answered = false;  // kind_reply said it answered
 };
 
 reply reply_to(verb_group verb, thing_kind kind, bool far, bool plain) {
@@ -40,6 +41,7 @@ reply reply_to(verb_group verb, thing_kind kind, bool far, bool plain) {
     t.far = far;
     reply r;
     if (kind_reply(verb, t, plain)) {
+        r.answered = true;
         r.text = said_log.empty() ? -1 : said_log.back().text;
         r.variant = r.text > 0 ? value[r.text] : -1;
     }
@@ -64,6 +66,9 @@ TEST_F(KindReplies, EachTextHoldsThePairsOfItsTable) {
                 fresh_world(PLACE_DEPOSIT);
                 const reply plain = reply_to(verb, thing_kind(k), far, true);
                 EXPECT_EQ(plain.draws, 0) << what;
+                // A kind the table gives no pair is not answered at all:
+                // never an empty reply that ends the turn.
+                EXPECT_EQ(plain.answered, plain.text > 0) << what;
                 if (plain.text == 0) {
                     EXPECT_EQ(reply_to(verb, thing_kind(k), far, false).text, 0) << what;
                     continue;

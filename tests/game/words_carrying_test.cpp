@@ -341,7 +341,10 @@ TEST_F(Carrying, WordsThatHandOverToTakingOrAnswerForIt) {
     check(p927, PLACE_BOLTHOLE,
           {
               {"alone", nullptr, line({WORD_HOLD}), {{STOP, 1715, 0}}},
-              {"this place", nullptr, "hold bolthole", {{STOP, 1425, 0}}},
+              // The place itself, as the look names it: what holding it
+              // comes to, plainly.
+              {"this place", nullptr, "hold bolthole", {{TYPED, 3270, VAR_ARG2}}},
+              {"wearing this place", nullptr, "wear bolthole", {{TYPED, 3459, VAR_ARG2}}},
               {"carried", [] { holding(OBJ_LIGHT_SOURCE); }, line({WORD_HOLD, OBJ_LIGHT_SOURCE}), {{TYPED, 1314,
                   VAR_ARG2}}, 1, 1},
               {"lying here", [] { lying(OBJ_LIGHT_SOURCE); }, line({WORD_HOLD, OBJ_LIGHT_SOURCE}), {{STOP, 1715, 0}}},

@@ -173,10 +173,21 @@ TEST_F(Eating, Eating) {
          {{STOP, 1361, 0}}, 1, nullptr},
         {"nectar, none", PLACE_FOOT_OF_HATCH, {WORD_EAT, OBJ_LIQUID_4}, nullptr, {{TYPED, 1319, VAR_ARG2}}, 1, nullptr},
         {"nothing", PLACE_FOOT_OF_HATCH, {WORD_EAT}, nullptr, {{STOP, 1472, 0}}, 1, nullptr},
+        // A creature, the plant or the creeper: answered as what it is
+        // where the look names it (a plain reply, as the refusal is);
+        // elsewhere nothing happens.
         {"the lizard", PLACE_FOOT_OF_HATCH, {WORD_EAT, OBJ_LIZARD},
          [] { here_(OBJ_LIZARD); flag(OBJ_LIZARD, OFLAG_ADDRESSABLE); },
-         {{STOP, 1360, 0}}, 1, nullptr},
+         {{TYPED, 3296, VAR_ARG2}}, 1, [] { EXPECT_EQ(value[3296], 14); }},  // a creature's, first phrasing
+        {"the lizard, not here", PLACE_FOOT_OF_HATCH, {WORD_EAT, OBJ_LIZARD},
+         [] { flag(OBJ_LIZARD, OFLAG_ADDRESSABLE); }, {{STOP, 1360, 0}}, 1, nullptr},
+        {"the plant here", PLACE_PLANT_HOLLOW, {WORD_EAT, OBJ_PLANT}, [] { here_(OBJ_PLANT); },
+         {{TYPED, 3296, VAR_ARG2}}, 1, [] { EXPECT_EQ(value[3296], 2); }},  // a growing thing's
         {"the plant", PLACE_FOOT_OF_HATCH, {WORD_EAT, OBJ_PLANT}, nullptr, {{STOP, 1360, 0}}, 1, nullptr},
+        // A place whose flag of the creatures' number is set is answered as
+        // the place where the look names it, never "nothing happens".
+        {"the place here, its flag set", PLACE_DEPOSIT, {WORD_EAT, PLACE_DEPOSIT},
+         [] { bitmod('s', PLACE_DEPOSIT, PFLAG_HINT_AVAILABLE); }, {{TYPED, 3296, VAR_ARG2}}, 1, nullptr},
         {"the lamp", PLACE_FOOT_OF_HATCH, {WORD_EAT, OBJ_LIGHT_SOURCE}, [] { carry(OBJ_LIGHT_SOURCE); },
          {{STOP, 1369, 0}}, 1, nullptr},
         {"the lamp, not here, named where it is a feature", PLACE_FOOT_OF_HATCH, {WORD_EAT, OBJ_LIGHT_SOURCE},

@@ -28,8 +28,13 @@ TEST_F(Moving, GoAnswersByWhatItNames) {
     table(p391, PLACE_DEPOSIT,
           {
               {nullptr, line({WORD_GO}), PLACE_DEPOSIT, {{TYPED, 1378, VAR_ARG1}}, 1, 1},
-              {nullptr, line({WORD_GO, PLACE_DEPOSIT}), PLACE_DEPOSIT, {{STOP, 1347, 0}}},
-              {[] { set_ref(VAR_HERE, PLACE_START); }, line({WORD_GO, PLACE_DEPOSIT}), PLACE_START, {{STOP, 1424, 0}},
+              // A place the look names, by name: come to already, or to be
+              // reached by saying which way (drawn as the refusal was); one
+              // the look does not name is refused.
+              {nullptr, line({WORD_GO, PLACE_DEPOSIT}), PLACE_DEPOSIT, {{TYPED, 3567, VAR_ARG2}}},
+              {[] { set_ref(VAR_HERE, PLACE_START); }, line({WORD_GO, PLACE_DEPOSIT}), PLACE_START,
+               {{TYPED, 3567, VAR_ARG2}}, 1, 1},
+              {[] { set_ref(VAR_HERE, PLACE_START); }, line({WORD_GO, PLACE_STREAMBED}), PLACE_START, {{STOP, 1424, 0}},
                1, 1},
               {prowler_here, line({WORD_GO, OBJ_ATTACKER}), PLACE_DEPOSIT, {{TYPED, 2079, VAR_ARG2}}},
               {[] { carry(OBJ_MIRROR); }, line({WORD_GO, OBJ_MIRROR}), PLACE_DEPOSIT, {{TYPED, 2079, VAR_ARG2}}},

@@ -478,8 +478,10 @@ TEST_F(PullPush, OtherThings) {
          {{TYPED, 2494, VAR_ARG2}}, 1, nullptr},
         {"the sword in the stone", PLACE_QUIET_POCKET, {WORD_PULL, OBJ_SWORD}, portable(OBJ_SWORD), {{STOP, 1579, 0}},
          1, nullptr},
-        {"the lizard", PLACE_FOOT_OF_HATCH, {WORD_PULL, OBJ_LIZARD}, creature(OBJ_LIZARD), {{STOP, 1403, 0}}, 1,
-         nullptr},
+        {"the lizard", PLACE_FOOT_OF_HATCH, {WORD_PULL, OBJ_LIZARD}, creature(OBJ_LIZARD), {{TYPED, 3292, VAR_ARG2}},
+         1, [] { EXPECT_EQ(value[3292] / 2, 8); }},  // a creature's reply
+        {"the ferry, which can be spoken to", PLACE_FOOT_OF_HATCH, {WORD_PULL, OBJ_FERRY}, creature(OBJ_FERRY),
+         {{SAY_ARG | SAY_ARGVAR, 1997, VAR_ARG1}, {TYPED, 1998, VAR_ARG2}}, 1, nullptr},
         {"the creeper", PLACE_CREEPER_HALL, {WORD_PULL, OBJ_CREEPER}, [] { here_(OBJ_CREEPER); },
          {{TYPED, 1408, VAR_ARG2}}, 1, nullptr},
         {"the plant", PLACE_PLANT_HOLLOW, {WORD_PULL, OBJ_PLANT}, [] { here_(OBJ_PLANT); }, {{TYPED, 1408, VAR_ARG2}},
@@ -495,8 +497,8 @@ TEST_F(PullPush, OtherThings) {
     run_cases(p692, {
         {"the lamp", PLACE_FOOT_OF_HATCH, {WORD_PUSH, OBJ_LIGHT_SOURCE}, portable(OBJ_LIGHT_SOURCE),
          {{TYPED, 2493, VAR_ARG2}}, 1, nullptr},
-        {"the lizard", PLACE_FOOT_OF_HATCH, {WORD_PUSH, OBJ_LIZARD}, creature(OBJ_LIZARD), {{STOP, 1403, 0}}, 1,
-         nullptr},
+        {"the lizard", PLACE_FOOT_OF_HATCH, {WORD_PUSH, OBJ_LIZARD}, creature(OBJ_LIZARD), {{TYPED, 3291, VAR_ARG2}},
+         1, [] { EXPECT_EQ(value[3291] / 2, 8); }},
         {"the coffer", PLACE_FOOT_OF_HATCH, {WORD_PUSH, OBJ_COFFER}, creature(OBJ_COFFER), {{TYPED, 2493, VAR_ARG2}}, 1,
          nullptr},
         {"the creeper", PLACE_CREEPER_HALL, {WORD_PUSH, OBJ_CREEPER}, [] { here_(OBJ_CREEPER); },

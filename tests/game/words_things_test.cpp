@@ -125,8 +125,14 @@ TEST_F(Things, WavingTheClothAndWhatCannotBeWaved) {
               {{TYPED, 2825, VAR_ARG2}}},
              {lies({OBJ_MIRROR}), line({WORD_WAVE}), PLACE_THREE_WAY_CHAMBER, {{0, 2141, 0}, {STOP, 1266, 0}}},
              {nullptr, line({WORD_WAVE, WORD_SKY}), PLACE_THREE_WAY_CHAMBER, {}, 0},
-             {lies({OBJ_LIGHT_SOURCE}), line({WORD_WAVE, OBJ_LIGHT_SOURCE}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1315,
-                 0}}, 1, 1},
+             // What no one could lift: where the look names it, the verb's
+             // reply to it (its kind's, or the stock line); elsewhere, the
+             // refusal. One draw either way.
+             {lies({OBJ_LIGHT_SOURCE}), line({WORD_WAVE, OBJ_LIGHT_SOURCE}), PLACE_THREE_WAY_CHAMBER,
+                 {{SAY_ARG | SAY_ARGVAR, 1997, VAR_ARG1}, {TYPED, 1998, VAR_ARG2}}, 1, 1},
+             {with({lies({OBJ_LIZARD}), flag(OBJ_LIZARD, OFLAG_ADDRESSABLE)}), line({WORD_WAVE, OBJ_LIZARD}),
+                 PLACE_THREE_WAY_CHAMBER, {{TYPED, 3408, VAR_ARG2}}, 1, 1},
+             {nullptr, line({WORD_WAVE, OBJ_LIGHT_SOURCE}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1315, 0}}, 1, 1},
              {with({lies({OBJ_LIGHT_SOURCE}), flag(OBJ_LIGHT_SOURCE, OFLAG_PORTABLE)}), line({WORD_WAVE,
                  OBJ_LIGHT_SOURCE}), PLACE_THREE_WAY_CHAMBER, {{TYPED, 1318, VAR_ARG2}}},
              {holds({OBJ_LIGHT_SOURCE}), line({WORD_WAVE, OBJ_LIGHT_SOURCE}), PLACE_THREE_WAY_CHAMBER, {{0, 1329, 0}}},
@@ -134,6 +140,11 @@ TEST_F(Things, WavingTheClothAndWhatCannotBeWaved) {
                  {{TYPED, 2140, VAR_ARG2}}},
          });
     EXPECT_TRUE(bitest(OBJ_MIRROR, OFLAG_MIRROR_WAVED_AT));  // the mirror remembers every use of the third chunk
+    // The lizard waved at is answered as a creature (the text's last pair).
+    fresh_world(PLACE_THREE_WAY_CHAMBER);
+    with({lies({OBJ_LIZARD}), flag(OBJ_LIZARD, OFLAG_ADDRESSABLE)})();
+    call(p906, line({WORD_WAVE, OBJ_LIZARD}));
+    EXPECT_EQ(value[3408] / 2, 3);
     // A blade in the light is aimed like an attack: the shared aiming.
     fresh_world(PLACE_THREE_WAY_CHAMBER);
     holds({OBJ_SWORD})();
@@ -695,6 +706,72 @@ TEST_F(Things, ShortWords) {
         variants.insert(o.texts[0].arg);
     }
     EXPECT_EQ(variants, (std::set<int>{0, 1, 2}));
+}
+
+// --- Things the look names -----------------------------------------------
+
+// Whole turns at real places: where the look names the thing a word
+// procedure would refuse, the reply is the thing's own, draws as the
+// refusal it stands for did, and names the thing as typed.
+TEST_F(Things, TheLookNamesItAndTheWordAnswersItAsWhatItIs) {
+    struct thing_case {
+        int here;
+        std::function<void()> setup;
+        const char *command;
+        int text;     // the reply (said with the typed word)
+        int variant;  // its variant, -1: any
+        long draws;
+        const char *says;  // in the reply's wording
+    };
+    const std::vector<thing_case> cases = {
+        // Water the look names, thrown with no vessel of it to hand: water's
+        // own reply, plain as the denial it stands for.
+        {PLACE_STREAMBED, nullptr, "throw water", 3414, 4, 0, "water"},
+        // A place whose flag of the creatures' number is set, eaten.
+        {PLACE_DEPOSIT, [] { bitmod('s', PLACE_DEPOSIT, PFLAG_HINT_AVAILABLE); }, "eat cottage", 3296, -1, 0,
+         "cottage"},
+        // A creature the look names, pushed and eaten.
+        {PLACE_DEPOSIT, [] { location[OBJ_LIZARD] = PLACE_DEPOSIT; bitmod('s', OBJ_LIZARD, OFLAG_ADDRESSABLE); },
+         "push lizard", 3291, -1, 1, "lizard"},
+        {PLACE_DEPOSIT, [] { location[OBJ_LIZARD] = PLACE_DEPOSIT; bitmod('s', OBJ_LIZARD, OFLAG_ADDRESSABLE); },
+         "eat lizard", 3296, 14, 0, "lizard"},
+        // A place named by name: another, then the place here.
+        {PLACE_VALLEY, nullptr, "go streambed", 3567, -1, 1, "streambed"},
+        {PLACE_VALLEY, nullptr, "go valley", 3567, 2, 0, "valley"},
+        // Another word for an object near is said back as typed.
+        {PLACE_DEPOSIT, [] { location[OBJ_FUSE] = PLACE_DEPOSIT; bitmod('s', OBJ_FUSE, OFLAG_PORTABLE); },
+         "wave coil", 1318, -1, 0, "coil"},
+        {PLACE_DEPOSIT, [] { location[OBJ_BRAND] = PLACE_DEPOSIT; bitmod('s', OBJ_BRAND, OFLAG_PORTABLE); },
+         "throw firebrand", 1318, -1, 0, "firebrand"},
+    };
+    for (const thing_case &c : cases) {
+        fresh_world(c.here);
+        if (c.setup) c.setup();
+        const outcome o = turn(c.command);
+        const std::string where = std::string(c.command) + " at " + std::to_string(c.here);
+        ASSERT_EQ(o.texts.size(), 1u) << where;
+        EXPECT_EQ(o.texts[0], (said{TYPED, c.text, VAR_ARG2})) << where;
+        if (c.variant >= 0) {
+            EXPECT_EQ(value[c.text], c.variant) << where;
+        }
+        EXPECT_EQ(o.draws, c.draws) << where;
+        EXPECT_NE(wording(o.texts[0]).find(c.says), std::string::npos) << where << ": " << wording(o.texts[0]);
+        EXPECT_EQ(o.loop, 1) << where;
+    }
+    // With water in hand, throwing water still empties the vessel.
+    fresh_world(PLACE_STREAMBED);
+    carry(OBJ_VESSEL_MEDIUM);
+    value[OBJ_VESSEL_MEDIUM] = VESSEL_WATER;
+    turn("throw water");
+    EXPECT_EQ(value[OBJ_VESSEL_MEDIUM], VESSEL_EMPTY);
+    // The sword's runes, read by naming the sword where it is set: too
+    // faint to read, as reading the engraving says; the draw of the reply
+    // it stands for is kept.
+    fresh_world(PLACE_QUIET_POCKET);
+    location[OBJ_SWORD] = PLACE_QUIET_POCKET;
+    const outcome o = turn("read sword");
+    EXPECT_EQ(o.texts, (texts{{STOP, 3447, 0}}));
+    EXPECT_EQ(o.draws, 1);
 }
 
 }  // namespace
