@@ -111,13 +111,6 @@ const grid &cells() {
     return g;
 }
 
-// The creatures among the game's objects: those that can be spoken to, but
-// the ferry, the taper and the two stone boxes, which are things.
-bool is_creature(int w) {
-    if (w < FIRST_OBJECT || w > LAST_OBJECT || !bitest(w, OFLAG_ADDRESSABLE)) return false;
-    return w != OBJ_FERRY && w != OBJ_TAPER && w != OBJ_COFFER && w != OBJ_CASKET;
-}
-
 }  // namespace
 
 verb_group verb_of_command() {
@@ -154,10 +147,7 @@ int kind_reply(verb_group verb, const thing_here &t, bool plain) {
     if (verb == VERB_NONE) return 0;
     const auto &row = cells()[std::size_t(verb)];
     reply_cell c = t.far ? row[FAR] : reply_cell{};
-    // The command's thing: a creature among the game's objects has no kind
-    // of its own in the things' table.
-    const thing_kind kind = t.kind == KIND_THING && is_creature(arg2()) ? KIND_CREATURE : t.kind;
-    if (c.pair < 0) c = row[std::size_t(kind)];
+    if (c.pair < 0) c = row[std::size_t(t.kind)];
     if (c.pair < 0) return 0;
     // Two phrasings of the reply: a draw picks one where the reply stands
     // for one that drew, the first where it stands for a plain one.

@@ -141,9 +141,19 @@ const things::row *row_for(int w) {
 
 }  // namespace
 
+namespace {
+// The creatures among the game's objects: those that can be spoken to, but
+// the ferry, the taper and the two stone boxes, which are things.
+bool is_creature(int w) {
+    if (w < FIRST_OBJECT || w > LAST_OBJECT || !bitest(w, OFLAG_ADDRESSABLE)) return false;
+    return w != OBJ_FERRY && w != OBJ_TAPER && w != OBJ_COFFER && w != OBJ_CASKET;
+}
+}  // namespace
+
 thing_kind default_kind(int w) {
     if (w < 0 || w > LAST_WORD) return KIND_THING;
-    return kinds_by_refno()[std::size_t(w)];
+    const thing_kind k = kinds_by_refno()[std::size_t(w)];
+    return k == KIND_THING && is_creature(w) ? KIND_CREATURE : k;
 }
 
 thing_here thing_of(int w) {
