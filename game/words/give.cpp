@@ -86,8 +86,9 @@ int feed_lizard() {
 // What the creature here does with the offer.
 constexpr row LISTENER_REPLIES[] = {
     first(),
-        when([] { return cond(listener_is({OBJ_KEEPER, OBJ_ATTACKER, OBJ_BRUTE, OBJ_FOLLOWER})); },
-             reply(2340, arg(1))),
+        // The keeper takes his toll only tossed to him: he says so.
+        when([] { return cond(listener_is({OBJ_KEEPER})); }, reply(2340, arg(2))),
+        when([] { return cond(listener_is({OBJ_ATTACKER, OBJ_BRUTE, OBJ_FOLLOWER})); }, reply(2340, arg(1))),
         when([] { return cond(listener_is({OBJ_WRAITH, OBJ_LYNX, OBJ_SPIDER, OBJ_EEL})); }, reply(2340, arg(0))),
         when([] { return cond(listener_is({OBJ_LIZARD})); }, step(feed_lizard)),
         group([] { return cond(listener_is({OBJ_SENTINEL, OBJ_COFFER, OBJ_CASKET, OBJ_FIREFLY, OBJ_SPIRIT, OBJ_FERRY,

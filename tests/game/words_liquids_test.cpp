@@ -337,7 +337,7 @@ TEST_F(Giving, ToWhoeverIsHere) {
          [] { vessel(OBJ_VESSEL_LARGE, 3); listener(OBJ_SENTINEL); }, {{TYPED, 1513, OBJ_LIQUID_3}}, 1,
          nullptr},
         {"two here: the keeper answers", PLACE_FOOT_OF_HATCH, {WORD_GIVE, WORD_CONSUME_LIQUID},
-         [] { vessel(OBJ_VESSEL_MEDIUM, 3); listener(OBJ_SENTINEL); listener(OBJ_KEEPER); }, {{STOP_ARG, 2340, 1}}, 1,
+         [] { vessel(OBJ_VESSEL_MEDIUM, 3); listener(OBJ_SENTINEL); listener(OBJ_KEEPER); }, {{STOP_ARG, 2340, 2}}, 1,
          [] { EXPECT_EQ(value[VAR_WORK_VALUE], OBJ_KEEPER); }},
         {"the wraith", PLACE_FOOT_OF_HATCH, {WORD_GIVE, OBJ_LIGHT_SOURCE},
          [] { carry(OBJ_LIGHT_SOURCE); listener(OBJ_WRAITH); }, {{STOP_ARG, 2340, 0}}, 1,
