@@ -9,9 +9,10 @@
 # another interpreter in the same rounds, printed after the section).
 # `make refno N=632` tells everything about one refno of the game.
 # `make sweep` runs the world sweep in full (tests/sweep/sweep.cpp): the
-# counts, the report in build/sweep/report.txt, and a reproducer for every
-# failing pair in build/sweep/reproducers/ (tests/sweep/reproduce.sh plays
-# one through the program).
+# counts, the report in build/sweep/report.txt, the replies by class and the
+# failures by criterion for each verb in build/sweep/figures.txt, and a
+# reproducer for every failing pair in build/sweep/reproducers/
+# (tests/sweep/reproduce.sh plays one through the program).
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 600
 FUZZ_JOBS ?= 3
@@ -65,8 +66,8 @@ sweep: deps
 	cmake -S . -B build -DZENDRY_TESTS=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	cmake --build build -j$(JOBS) --target world_sweep zendry
 	rm -rf build/sweep && mkdir -p build/sweep
-	./build/tests/world_sweep --report build/sweep/report.txt --reproducers build/sweep/reproducers \
-	  --program build/zendry --verify 20
+	./build/tests/world_sweep --report build/sweep/report.txt --figures build/sweep/figures.txt \
+	  --reproducers build/sweep/reproducers --program build/zendry --verify 20
 
 coverage: deps
 	cmake -S . -B build -DZENDRY_TESTS=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

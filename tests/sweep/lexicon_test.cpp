@@ -1,9 +1,12 @@
-// The things a text names, as the world sweep takes them from a look.
+// The things a text names, and what a look's words say a thing is (a way
+// and where it leads, writing, a climb invited), as the world sweep takes
+// them from a look.
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 #include "sweep/lexicon.h"
+#include "sweep/looks.h"
 
 namespace {
 
@@ -74,6 +77,54 @@ TEST(SweepLexicon, WordsInNeitherListAreTold) {
     std::set<std::string> unlisted;
     things_named("The cottage door stands ajar, creaking.", words, 0, &unlisted);
     EXPECT_EQ(unlisted, (std::set<std::string>{"ajar", "creaking"}));
+}
+
+// The ways a sentence gives a way or an opening: its clause's compass ways
+// before it, and every way after it up to the next way or opening that
+// begins a clause of its own.
+TEST(SweepLooks, TheWaysASentenceGivesAWay) {
+    struct ways_case {
+        const char *noun, *sentence;
+        std::vector<std::string> ways;
+    };
+    const std::vector<ways_case> cases = {
+        {"passage", "A hall runs west, a passage goes south, a crack opens to the east, and a wide staircase leads "
+                    "down to the north.", {"s"}},
+        {"staircase", "A hall runs west, a passage goes south, a crack opens to the east, and a wide staircase leads "
+                      "down to the north.", {"d", "n"}},
+        {"doorway", "To the east a doorway opens at the foot of a flight of steps.", {"e"}},
+        // Another way inside its own clause does not end it.
+        {"path", "A path runs along the ledge, west towards the squeeze and south towards the junction.", {"w", "s"}},
+        // "Up" before it tells of something else.
+        {"crack", "Dark oil wells up from a crack in the floor.", {}},
+        {"lane", "Behind you a path leads away south-east, and the lane lies beyond it.", {}},
+    };
+    for (const ways_case &c : cases) EXPECT_EQ(sweep::ways_given(c.noun, c.sentence), c.ways) << c.sentence;
+    EXPECT_EQ(sweep::named_kind("passages"), sweep::NAMED_WAY);
+    EXPECT_EQ(sweep::named_kind("carvings"), sweep::NAMED_WRITING);
+    EXPECT_EQ(sweep::named_kind("crevice"), sweep::NAMED_OPENING);
+    EXPECT_EQ(sweep::named_kind("boulder"), sweep::NAMED_THING);
+}
+
+TEST(SweepLooks, WritingAnExamineShows) {
+    EXPECT_TRUE(sweep::shows_writing("Worn letters run round its walls."));
+    EXPECT_TRUE(sweep::shows_writing("The floor stones are scratched with carvings of goats."));
+    EXPECT_FALSE(sweep::shows_writing("The walls are bare, with no writing on them."));
+    EXPECT_FALSE(sweep::shows_writing("The slab is smooth, without any letters."));
+}
+
+TEST(SweepLooks, TheClimbsALookInvites) {
+    const sweep::invitation ledge = sweep::climbs_invited(
+        "You are on a high ledge. From the ledge you can climb down to the hall, or up to a path along the cliff.");
+    EXPECT_TRUE(ledge.up && ledge.down);
+    EXPECT_EQ(ledge.down_sentence, "From the ledge you can climb down to the hall, or up to a path along the cliff.");
+    const sweep::invitation stair = sweep::climbs_invited("A spiral staircase winds down from here into the dark.");
+    EXPECT_TRUE(stair.down && !stair.up);
+    // Not where the look says it cannot be climbed, nor water going down.
+    EXPECT_FALSE(sweep::climbs_invited("The rock plunges so sharply that nothing could climb it, and whatever goes "
+                                       "down from here does not come back up.")
+                     .down);
+    EXPECT_FALSE(sweep::climbs_invited("Water runs down the wall beside you.").down);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 
 #include "input.h"
 #include "persist.h"
+#include "say.h"
 #include "startup.h"
 #include "state.h"
 #include "text.h"
@@ -56,7 +57,11 @@ outcome result;
 
 std::vector<said> said_log;
 std::vector<int> table_calls;  // the entries of the procedure table running, innermost last
-void record_say(int q, int r, int a) { said_log.push_back({q, r, a, table_calls.empty() ? 0 : table_calls.back()}); }
+void record_say(int q, int r, int a) {
+    const bool word_slot = a == KV_ARG1 || a == KV_ARG2 || a == KV_ARG3;
+    const int held = (q & SAY_ARGVAR) && a >= 0 && a <= LAST_TEXT && !word_slot ? value[a] : a;
+    said_log.push_back({q, r, a, table_calls.empty() ? 0 : table_calls.back(), held});
+}
 
 // The procedure table as the game filled it, and a stand-in for each entry
 // that tells record_say whose procedure is running.
@@ -387,6 +392,11 @@ reading read_in(const snapshot &s, const std::string &word, const std::function<
     put_back(s);
     if (setup) setup();
     return read_word(word);
+}
+
+void in_state(const snapshot &s, const std::function<void()> &look) {
+    put_back(s);
+    look();
 }
 
 int play(const std::string &seed_line, const std::vector<std::string> &commands,

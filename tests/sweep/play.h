@@ -24,9 +24,12 @@ namespace sweep {
 
 // One call of say: qualifiers, refno, argument, and the entry of the
 // procedure table whose procedure said it (the innermost one running: a
-// place, a word or an object; 0 when the turn cycle said it itself).
+// place, a word or an object; 0 when the turn cycle said it itself);
+// `held` is what a holder of the text prints: the argument, or with a
+// variable argument the entity it held then (a word slot stays itself: the
+// holder prints the command's word as read).
 struct said {
-    int quals = 0, text = 0, arg = 0, by = 0;
+    int quals = 0, text = 0, arg = 0, by = 0, held = 0;
 };
 
 // How the command reader reads a word where the player stands: the refno
@@ -83,6 +86,10 @@ outcome run(const snapshot &from, const std::vector<std::string> &commands, cons
 // How the reader would read `word` as a second word in state `s`, with
 // `setup` applied to the state first (the state is put back after).
 reading read_in(const snapshot &s, const std::string &word, const std::function<void()> &setup = {});
+
+// Calls `look` in state `s` (the state is put back after): to ask the
+// game's own procedures what they hold there.
+void in_state(const snapshot &s, const std::function<void()> &look);
 
 // A digest of what a snapshot holds that a later turn reads (the state
 // image, the seeds, the pending output, the recent-words tree): two states

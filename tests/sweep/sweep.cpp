@@ -1,71 +1,107 @@
-// world_sweep: does the world answer what it names? The real game is played
-// in this process along the winning walkthrough (play.h). In every state it
-// passes through, and in every place reached by walking out from those
-// states (each way word tried from each place, breadth first, into places
-// not reached yet), the sweep looks, takes the things the look names
-// (lexicon.h), and types each verb of VERBS on each thing once per place,
-// as a player would ("examine stream", "listen to stream", "look under
-// stream"): each (place, thing, verb) is a pair. Each reply is classed by
-// the refnos of the texts said and by how the reader read the thing's
-// word, never by wording:
+// world_sweep: does the world answer what it names, and does the answer fit
+// the thing? The real game is played in this process along the winning
+// walkthrough (play.h). In every state it passes through, and in every
+// place reached by walking out from those states (each way word tried from
+// each place, breadth first, into places not reached yet), the sweep looks,
+// takes the things the look names (lexicon.h), and types each verb of VERBS
+// on each thing once per place, as a player would ("examine stream",
+// "listen to stream", "climb down steps"): each (place, thing, verb) is a
+// pair. Where the look says one can climb up or down, it also types
+// "climb up" or "climb down" alone there.
 //
-//   answered  a reply of its own (a description, a fitting scenery line,
-//             or for a verb that travels a move alone: "enter cottage");
-//   stock     a generic reply that neither denies the thing nor tells of it
-//             ("You see nothing special about the walls."): it passes, and
-//             is counted apart so that it can be read;
+// Each reply is classed by the refnos of the texts said and by how the
+// reader read the thing's word, never by wording:
+//
+//   stock     the verb's stock line: a generic reply that any thing gets
+//             ("You can't take the {word}.", "Touching the {word} tells you
+//             nothing new.", what the place sounds like);
+//   kind      a reply written for the kind of thing (a way, water, a wall:
+//             the texts of KIND_TEXTS);
+//   thing     any other answering text: written for the thing;
+//   move      the player moved and nothing was said (a verb that travels:
+//             "enter cottage");
 //   denied    the game's denials ("I see no field here.", "Nothing comes of
 //             that.");
-//   refused   a command of a known verb and a named thing that nothing
-//             answers ("I'm not sure what you mean.", "I don't see how to do
-//             that."), or whose other words the reader cannot make out ("I
-//             can't make sense of that.", "There is nothing I can do with
-//             \"under\"."), or a move alone for a verb that does not
-//             travel ("take lane" walks to the lane);
-//   misread   the reader took the word for another one (a prefix, or the
-//             typo corrector: "mouth" as south);
-//   unknown   the reader does not know the word ("Check the spelling?", "I
-//             can't do anything with the word", or "only scenery" for a
-//             word it merely saw printed).
+//   not understood  the parser's failures: the reader could not make out
+//             the command ("That doesn't mean much to me.", "I can't make
+//             sense of that.", "I can't see how to \"catch\"."), took the
+//             thing's word for another one (a prefix, or the typo
+//             corrector: "mouth" as south), or does not know it;
+//   unanswered  a known verb and a named thing that nothing answers ("I
+//             don't see how to do that.", "I'm afraid I can't help you
+//             there."), or a move for a verb that does not travel.
 //
-// Denied, refused, misread and unknown fail. The same is asked of the
-// vocabulary alone: every thing word of the looks met and of the place and
-// object descriptions must be read as itself, not taken for another word.
+// A pair fails on each of these that it meets (its criteria):
 //
-// It prints the counts by verb and by region (the places-*.fab file of each
-// place), the failing pairs grouped by verb, the text that answered and the
-// procedure that said it (a place's, a word's, or the turn cycle's own last
-// replies), the failing nouns by count, and every failing pair with a
-// reproducer: a command file for the real program that plays the
-// walkthrough up to the state, walks the way out, looks, and types the
-// failing command (reproduce.sh plays one; --verify plays a sample and
-// checks that the program prints what the sweep met). With --known it
-// fails only on failures that the committed lists (known-failures.txt,
-// known-misreadings.txt) do not hold, and tells which listed ones pass now;
-// --write-known writes the lists afresh. It always fails on a word a look
-// or a description prints that neither things.txt nor not-things.txt
-// lists, so that a new description cannot slip past it (--words tells
-// where each such word stands; --things tells, by place, the things the
-// looks name and the nouns they pass over, with the sentence of each).
+//   not understood, denied, unanswered   its reply is of that class;
+//   way refused     a verb of going along a way (follow, climb, enter,
+//                   cross, take, go along, go through) on a way that leads
+//                   somewhere from here (an opening too, for enter and go
+//                   through) does not go where the way leads, and does not
+//                   ask which way when it leads two (text 3483);
+//   writing unread  "read" on a writing, or on what bears one, neither says
+//                   the writing's text nor that it is worn past reading
+//                   (text 3498); where no text is known, it gives the
+//                   verb's stock line or fails otherwise;
+//   climb refused   "climb up" or "climb down" alone, where the look says
+//                   one can climb that way or a way leads up or down, goes
+//                   elsewhere than "up" or "down" does, or neither moves nor
+//                   answers with a line of its own;
+//   word said back  a reply that names the thing by a holder ({word},
+//                   {name}) does not print the word typed, in the same
+//                   number ("take passages": "You can't take the passage.").
 //
-//   world_sweep [--known] [--report FILE] [--reproducers DIR] [--all]
-//               [--program ZENDRY --verify N] [--write-known] [--words]
-//               [--things] [--misreadings] [--walkthrough FILE]
+// What a thing is the sweep asks the things' table where the look was made
+// (thing_of: a way or an opening and its leads, a writing and its text or
+// that it is worn), and the look where the table is silent: a way word
+// (path, passage, stair ...) whose clause in the look names a way on from
+// here that moves the player, a writing word (letters, carving ...), a
+// thing whose examine shows writing, and the climbs the look invites ("you
+// could climb down", "a ramp leads up"; also a way the table leads up or
+// down). Each lead is typed alone from the same state to learn where it
+// goes, or what it says when a guard holds it shut.
+//
+// It prints the counts by region and by verb, the classes of the replies
+// that pass by verb and the share of the stock line, the failing pairs by
+// criterion and verb with examples, the largest groups of failures by text
+// and by place, the failing pairs grouped by verb, the text that answered
+// and the procedure that said it (a place's, a word's, or the turn cycle's
+// own last replies), and every failing pair with a reproducer: a command
+// file for the real program that plays the walkthrough up to the state,
+// walks the way out, looks, and types the failing command (reproduce.sh
+// plays one; --verify plays a sample and checks that the program prints
+// what the sweep met). With --known it fails only on failures that the
+// committed lists do not hold (one per criterion, known-*.txt, and
+// known-misreadings.txt), and tells which listed ones pass now without
+// failing on them: the lists shrink as the world is mended, on branches that
+// each rewrite them (--write-known). It always fails on a word a look or a
+// description prints that neither things.txt nor not-things.txt lists, so
+// that a new description cannot slip past it (--words tells where each such
+// word stands; --things tells, by place, the things the looks name and the
+// nouns they pass over, with the sentence of each, and the climbs the look
+// invites).
+//
+//   world_sweep [--known] [--report FILE] [--figures FILE] [--reproducers DIR]
+//               [--all] [--program ZENDRY --verify N] [--write-known]
+//               [--words] [--things] [--misreadings] [--walkthrough FILE]
 //
 // --reproducers writes one for every failing pair, or with --known for
 // each one not listed; --all lists and groups every pair in the report,
-// not only the failing ones; --misreadings lists the misread words alone.
-// The report goes to its file, or to the standard output (with --known,
-// only its summary does). It also tells the nouns that
-// not-things-by-place.txt lists for a place whose looks met no longer
-// print them.
+// not only the failing ones; --misreadings lists the misread words alone;
+// --figures writes the counts by verb and class and the failures by
+// criterion, with ten examples each. The report goes to its file, or to the
+// standard output (with --known, only its summary does). It also tells the
+// nouns that not-things-by-place.txt lists for a place whose looks met no
+// longer print them.
 #include <algorithm>
 #include <chrono>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -73,8 +109,12 @@
 
 #include "game/prose_check.h"
 #include "lexicon.h"
+#include "looks.h"
 #include "play.h"
+#include "say.h"
 #include "state.h"
+#include "constants.h"
+#include "things.h"
 
 namespace {
 
@@ -100,34 +140,49 @@ const std::set<int> DENIALS = {
     2013,  // "You see no such thing here." (a thing never met)
 };
 
-// The refusals: a known verb and a thing the reader knows, and nothing
-// answers the command; or the reader could not make out the command's
-// other words, so the thing was never reached.
-const std::set<int> REFUSALS = {
-    1493,  // "I'm not sure what you mean." (the last of the last replies)
-    1403,  // "I don't see how to do that." / "That makes no sense here." ...
-    2702,  // "What do you want to {word}?"
-    1349,  // "I don't know how to "{word}"."
-    2464,  // "You can't do that." ...
-    1315,  // "That can't be done." / "You can't do that with it." ...
-    3320,  // "That is not something you can do here."
+// The parser's failures: the reader could not make out the command, or
+// took the verb without its thing or the thing without a verb, or could
+// not make out another word of it, so the thing was never reached.
+const std::set<int> NOT_UNDERSTOOD = {
+    1493,  // "I don't follow you." / "That doesn't mean much to me." ... (the last of the last replies)
+    1451,  // "I can't make sense of that. Commands are one or two words ..."
+    1349,  // "I don't know how to "{word}"." / "I can't see how to "{word}"." ... (the verb unknown)
     3201,  // "I don't know how to {word} like that." (the thing's word taken for a verb)
+    2702,  // "What do you want to {word}?"
     2608,  // "Which thing do you mean?"
     1507,  // "What do you want to do with the {word}?"
     2713,  // "What do you want to follow?"
+    1902,  // "Say what you want to do: "{word}" on its own is not enough."
+    1378,  // "Where do you want to {word}?" (go without its way: the thing not taken)
+    1351,  // "There is nothing I can do with "{word}"." ... (another word of the command)
+    2536,  // "I'm not sure what you mean by "{word}". Check the spelling?" (the same)
+    1934,  // "More than one word I know begins with "{word}"." (the same)
+    1663,  // "You needn't do anything with "{word}": it is only part of what I described." (the same)
+    1350,  // "You say "{word}", but nothing happens." (the verb taken for a word said aloud)
+    3361,  // "There is nothing here to kindle." (the thing's word "light" taken for the verb)
+    1919,  // "There is nothing here to wind." (the thing's word "wind" taken for the verb)
+};
+
+// Commands understood, a known verb and a named thing, that nothing
+// answers: a refusal that names neither, or the thing taken for a place to
+// go to.
+const std::set<int> UNANSWERED = {
+    1403,  // "I don't see how to do that." / "That doesn't work." ...
+    2464,  // "You can't do that." ...
+    1315,  // "That can't be done." / "You can't do that with it." ...
+    3320,  // "That is not something you can do here."
+    1759,  // "I'm afraid I can't help you there."
+    1360,  // "Nothing happens."
     1298,  // "There is nothing here to look into." (or 1265: "in" taken as a way)
     1265,  // "You can't get in or out that way here. Say which way you want to go ..."
     1424,  // "I don't know how to get there from here." (the thing taken for a place to go to)
     1425,  // "You are there already." (the same)
-    1451,  // "I can't make sense of that. Commands are one or two words ..."
-    1351,  // "There is nothing I can do with "{word}"." (another word of the command)
-    2536,  // "I'm not sure what you mean by "{word}". Check the spelling?" (the same)
-    1934,  // "More than one word I know begins with "{word}"." (the same)
-    1663,  // "You needn't do anything with "{word}": it is only part of what I described." (the same)
+    2668,  // "You are here already." (the same)
+    1347,  // "You are already there." (the same)
 };
 
-// Generic replies that neither deny the thing nor tell of it: they pass,
-// and are counted apart so that they can be read. The listening and the
+// The stock lines: generic replies that neither deny the thing nor tell of
+// it, the same for any thing a verb is typed on. The listening and the
 // smelling words never read the thing named: all they say is stock.
 const std::set<int> STOCK = {
     2033,  // "You see nothing special about the {name}."
@@ -164,10 +219,59 @@ const std::set<int> STOCK = {
     1377,  // "You smell nothing you had not noticed already." ...
     2800,  // "There is a green, growing smell here, like a garden after rain."
     1969,  // "You listen, but hear nothing you had not heard already."
-    // What the listening word hears where the player stands.
+    // The stock lines of the verbs beyond the first fourteen.
+    2493,  // "You push against the {word}, to no effect."
+    2492,  // "You pull at the {word}, to no effect."
+    2494,  // "Pulling the {word} about does no good."
+    3315,  // "That would only hurt you." (break, attack, kick)
+    1369,  // "That would not be a good idea." (eat)
+    1365,  // "There is no water within your reach here." (drink)
+    1559,  // "You find nothing here worth drinking."
+    3337,  // "The {name} is not something you could carry." ... (throw, as drop)
+    1318,  // "You aren't carrying the {name}." (throw, wave)
+    1715,  // "You can only hold what you are carrying." (wear, as hold)
+    1869,  // "There is nothing to be gained by that."
+    1294,  // "You can't go {word} from here." (climb up or down, as up or down, where no way goes so)
+    // What the listening word hears where the player stands (LISTENING).
     1418, 1447, 1448, 1970, 1971, 1972, 1973, 1974, 1975, 1976, 1977, 1978, 1979, 1980, 1981, 2110, 2111,
     2136, 2548, 2549, 2551, 2552, 2553, 2627, 2892, 2926, 3138, 3193, 3202, 3252,
 };
+
+// What the listening word hears where the player stands, whatever was
+// named: a thing it names is the one that sounds, not the one typed.
+const std::set<int> LISTENING = {1418, 1447, 1448, 1970, 1971, 1972, 1973, 1974, 1975, 1976, 1977, 1978, 1979, 1980,
+                                 1981, 2110, 2111, 2136, 2548, 2549, 2551, 2552, 2553, 2627, 2892, 2926, 3138, 3193,
+                                 3202, 3252};
+
+// The replies by kind: one text a verb group, its variants by kind.
+const std::set<int> KIND_TEXTS = {
+    3270,  // take
+    3271,  // climb
+    3273,  // enter
+    3275,  // open
+    3277,  // read
+    3278,  // touch
+    3279,  // search
+    3280,  // listen
+    3281,  // smell
+    3282,  // look under
+    3284,  // look behind
+    3285,  // follow
+    3286,  // cross
+    3287,  // turn
+    3291,  // push, move
+    3292,  // pull
+    3293,  // knock, tap
+    3294,  // break, attack, kick
+    3296,  // eat
+    3407,  // drink
+    3408,  // wave
+    3414,  // throw
+    3459,  // wear
+    3483,  // a way that leads two ways: it names both and asks which
+    3498,  // a writing worn past reading
+};
+const int TEXT_TWO_WAYS = 3483, TEXT_WORN = 3498;
 
 // Texts said around a reply that do not answer: the typo report and the
 // hint for a new player.
@@ -175,23 +279,72 @@ const std::set<int> ASIDES = {2557, 1856};
 
 // The verbs typed on each thing, as a player types them: the command is
 // the verb's words and the thing's. A verb that travels may answer by
-// moving the player alone (the next turn tells the place).
+// moving the player alone (the next turn tells the place). A verb of going
+// along a way goes where a way leads; one of going through, where a way or
+// an opening leads; climbing up or down a way, where it leads up or down.
+// The longer phrasings ("climb up X", "go along X") are read as the verb
+// and the thing, with the little word for the way it goes.
+enum way_verb { NOT_GOING, ALONG, THROUGH, UPWARD, DOWNWARD };
 struct verb_phrase {
     std::string words;
     bool travels;
+    way_verb going = NOT_GOING;
 };
 const std::vector<verb_phrase> VERBS = {
-    {"examine", false}, {"take", false},   {"climb", true},      {"enter", true},       {"open", false},
-    {"read", false},    {"touch", false},  {"smell", false},     {"listen to", false},  {"search", false},
-    {"look in", false}, {"look under", false}, {"follow", true}, {"cross", true},
+    {"examine", false},
+    {"take", false, ALONG},
+    {"climb", true, ALONG},
+    {"enter", true, THROUGH},
+    {"open", false},
+    {"read", false},
+    {"touch", false},
+    {"smell", false},
+    {"listen to", false},
+    {"search", false},
+    {"look in", false},
+    {"look under", false},
+    {"follow", true, ALONG},
+    {"cross", true, ALONG},
+    {"turn", false},
+    {"push", false},
+    {"pull", false},
+    {"move", false},
+    {"tap", false},
+    {"knock", false},
+    {"break", false},
+    {"eat", false},
+    {"drink", false},
+    {"wave", false},
+    {"throw", false},
+    {"catch", false},
+    {"wear", false},
+    {"look behind", false},
+    {"go through", true, THROUGH},
+    {"climb up", true, UPWARD},
+    {"climb down", true, DOWNWARD},
+    {"go along", true, ALONG},
 };
-std::string command_of(size_t v, const std::string &noun) { return VERBS[v].words + " " + noun; }
+const size_t VERB_EXAMINE = 0, VERB_READ = 5, VERB_LOOK_UNDER = 11, VERB_LOOK_BEHIND = 27, VERB_CLIMB_UP = 29,
+             VERB_CLIMB_DOWN = 30;
+std::string command_of(size_t v, const std::string &noun) {
+    return noun.empty() ? VERBS[v].words : VERBS[v].words + " " + noun;
+}
 
-const int TEXT_THERE_ALREADY = 1425;
+// "You are there already" and the like: the thing taken for a place to go
+// to, the one the player stands in.
+const std::set<int> THERE_ALREADY = {1425, 2668, 1347};
 
-enum kind { ANSWERED, STOCK_REPLY, DENIED, REFUSED, MISREAD, UNKNOWN, NKINDS };
-const char *const KIND_NAMES[NKINDS] = {"answered", "stock", "denied", "refused", "misread", "unknown"};
-bool fails(kind k) { return k == DENIED || k == REFUSED || k == MISREAD || k == UNKNOWN; }
+enum reply_class { STOCK_LINE, KIND_LINE, THING_LINE, MOVE, DENIED, NOT_READ, UNANSWERED_LINE, NCLASSES };
+const char *const CLASS_NAMES[NCLASSES] = {"stock", "kind", "thing", "move", "denied", "not understood", "unanswered"};
+
+// The criteria a pair fails on, a bit each, and the file of the known
+// failures of each.
+enum criterion { C_NOT_UNDERSTOOD, C_DENIED, C_UNANSWERED, C_WAY, C_WRITING, C_CLIMB, C_WORD, NCRITERIA };
+const char *const CRITERION_NAMES[NCRITERIA] = {"not understood", "denied",         "unanswered",    "way refused",
+                                                "writing unread", "climb refused", "word said back"};
+const char *const CRITERION_FILES[NCRITERIA] = {"known-not-understood.txt", "known-denials.txt", "known-unanswered.txt",
+                                                "known-ways.txt",           "known-writing.txt", "known-climbs.txt",
+                                                "known-words.txt"};
 
 // The said entry of a reply that answers (the first that is no aside), or
 // null; its text, or 0.
@@ -204,24 +357,30 @@ int answer_text(const outcome &x) {
     const said *s = answering(x);
     return s ? s->text : 0;
 }
+bool says(const outcome &x, int text) {
+    return std::any_of(x.texts.begin(), x.texts.end(), [text](const said &s) { return s.text == text; });
+}
 
-// A reply to verb `v` typed at `place`.
-kind classify(const outcome &x, size_t v, int place) {
-    if (x.word.refno >= 0 && !x.word.exact) return MISREAD;
-    if (x.word.refno < -1) return UNKNOWN;
+// A reply typed at `place`, by a verb that travels or not; `noun`: the
+// command named a thing, whose reading counts.
+reply_class classify(const outcome &x, int place, bool travels, bool noun) {
+    if (noun && x.word.refno >= 0 && !x.word.exact) return NOT_READ;  // misread
+    if (noun && x.word.refno < -1) return NOT_READ;                     // unknown
     for (const said &s : x.texts) {
         if (ASIDES.count(s.text)) continue;
         if (DENIALS.count(s.text)) return DENIED;
         // "You are there already": a verb that travels, to the place the
         // player stands in ("enter chamber" in the chamber).
-        if (s.text == TEXT_THERE_ALREADY && VERBS[v].travels) return STOCK_REPLY;
-        if (REFUSALS.count(s.text)) return REFUSED;
-        if (STOCK.count(s.text)) return STOCK_REPLY;
-        return ANSWERED;
+        if (THERE_ALREADY.count(s.text) && travels) return STOCK_LINE;
+        if (NOT_UNDERSTOOD.count(s.text)) return NOT_READ;
+        if (UNANSWERED.count(s.text)) return UNANSWERED_LINE;
+        if (STOCK.count(s.text)) return STOCK_LINE;
+        if (KIND_TEXTS.count(s.text)) return KIND_LINE;
+        return THING_LINE;
     }
     // Silence: a move, which answers a verb that travels and takes any
     // other for a way to go; else nothing.
-    return x.place != place && VERBS[v].travels ? ANSWERED : REFUSED;
+    return x.place != place && travels ? MOVE : UNANSWERED_LINE;
 }
 
 // ---- The world's source --------------------------------------------------------
@@ -252,12 +411,53 @@ struct world {
     std::map<int, place_info> places;        // the described places
     std::vector<description> descriptions;   // place and object descriptions, every variant
     std::map<int, std::string> names;        // the name of each place and object, the shown text of each word
+    std::set<int> holders;                   // the texts that print a name or a word ({word}, {name})
+    std::map<int, std::set<int>> within;     // the texts each text says inside itself ({say:N}), at any depth
 };
+
+// The texts each text says inside itself, at any depth: a reply said
+// through another text ("You look the wall over closely." and the writing)
+// says them too.
+std::map<int, std::set<int>> texts_within(const prose::source &src) {
+    static const std::regex nested(R"(\{say:(\d+)\})");
+    std::map<int, std::set<int>> within;
+    for (const auto &[refno, body] : src.text_bodies)
+        for (std::sregex_iterator m(body.begin(), body.end(), nested), end; m != end; ++m)
+            within[refno].insert(std::stoi((*m)[1]));
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (auto &[refno, inside] : within)
+            for (const int t : std::set<int>(inside))
+                if (within.count(t))
+                    for (const int deeper : within.at(t)) grew |= inside.insert(deeper).second;
+    }
+    return within;
+}
+
+// The texts that print a name or a word: a holder in their body, or in a
+// text they say inside themselves.
+std::set<int> texts_with_holders(const prose::source &src) {
+    std::set<int> out;
+    static const std::regex nested(R"(\{say:(\d+)\})");
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const auto &[refno, body] : src.text_bodies) {
+            if (out.count(refno)) continue;
+            bool holds = body.find("{word}") != std::string::npos || body.find("{name}") != std::string::npos;
+            for (std::sregex_iterator m(body.begin(), body.end(), nested), end; !holds && m != end; ++m)
+                holds = out.count(std::stoi((*m)[1])) > 0;
+            if (holds) grew = out.insert(refno).second;
+        }
+    }
+    return out;
+}
 
 world read_world(const std::string &root) {
     world w;
     const auto constants = prose::read_constants(root + "/game/constants.h");
     const prose::source src = prose::read_source(prose::fab_files(root + "/game/text"), constants);
+    w.holders = texts_with_holders(src);
+    w.within = texts_within(src);
     for (const prose::entry &e : src.entries) {
         if (e.kind == "word" && e.fields.count("body")) w.names[e.refno] = shown_name(e.fields.at("body"));
         if (e.kind != "place" && e.kind != "object") continue;
@@ -304,15 +504,25 @@ struct origin {
 
 struct pair_result {
     int place = 0;
-    std::string noun;
-    size_t verb = 0;  // of VERBS
+    std::string noun;  // empty for a climb typed alone
+    size_t verb = 0;   // of VERBS
     origin from;
     std::vector<std::string> look, command;  // the lines typed to look, then to type the verb
-    kind k = ANSWERED;
+    reply_class c = THING_LINE;
+    unsigned fails = 0;    // the criteria it fails on, a bit each
     outcome x;
     bool keln = false;     // typed and answered in Keln letters
     std::string naming;    // the sentence of the look that names the thing
 };
+bool fails_on(const pair_result &p, criterion c) { return (p.fails >> c) & 1u; }
+
+// The criteria a pair fails on, as words: "way refused, word said back".
+std::string criteria_of(const pair_result &p) {
+    std::string out;
+    for (int c = 0; c < NCRITERIA; c++)
+        if (fails_on(p, criterion(c))) out += (out.empty() ? "" : ", ") + std::string(CRITERION_NAMES[c]);
+    return out;
+}
 
 // The sentence of `text` in which `word` first stands as a word.
 std::string sentence_naming(const std::string &text, const std::string &word) {
@@ -374,6 +584,146 @@ outcome run_past_question(const snapshot &from, const std::string &command, cons
     return run(from, typed, w, after, opening);
 }
 
+// ---- What a thing is -------------------------------------------------------------
+
+// Where a way leads by one way word: the word as typed, and what it does
+// typed alone from here: the place it goes to, or (when it goes nowhere,
+// say through a shut door) the text that answers it.
+struct lead {
+    std::string way;
+    int place = 0, text = 0;
+};
+
+// What a thing is, as far as the sweep judges its replies: a way (or an
+// opening) and where it leads from here, or a writing (or what bears one),
+// with its text or that it is worn past reading.
+enum fit_kind { OTHER_THING, WAY, OPENING, WRITING };
+struct fit {
+    fit_kind kind = OTHER_THING;
+    std::vector<lead> leads;
+    bool table_leads = false;  // the leads are the things' table's (else the look's)
+    int text = 0;              // the writing's text, when known
+    bool worn = false;         // worn past reading
+    bool bears = false;        // a thing of another kind that bears writing
+};
+
+// What the look says of the thing `noun`, named in `sentence`: a way or an
+// opening and the ways on that the sentence gives it (each a lead to try),
+// or a writing (looks.h).
+fit fit_from_look(const std::string &noun, const std::string &sentence) {
+    fit f;
+    switch (named_kind(noun)) {
+    case NAMED_WAY: f.kind = WAY; break;
+    case NAMED_OPENING: f.kind = OPENING; break;
+    case NAMED_WRITING: f.kind = WRITING; break;
+    case NAMED_THING: break;
+    }
+    if (f.kind == WAY || f.kind == OPENING)
+        for (const std::string &way : ways_given(noun, sentence)) f.leads.push_back({way});
+    return f;
+}
+
+// What the things' table says of the thing (thing_of, where the look was
+// made) over what the look says: its kind, where the thing is a way or an
+// opening, a writing or of a kind of its own; its leads, which hold even
+// where a guard keeps them shut for now; a writing's text, or that it is
+// worn. Where the table gives no leads, those the look names stand.
+fit with_table(fit f, const thing_here &t, const world &w) {
+    if (t.kind == KIND_WAY) f.kind = WAY;
+    else if (t.kind == KIND_OPENING) f.kind = OPENING;
+    else if (t.kind == KIND_WRITING) f.kind = WRITING;
+    else if (t.kind != KIND_THING) f.kind = OTHER_THING;
+    if (t.lead[0]) {
+        f.leads.clear();
+        f.table_leads = true;
+        for (int l : t.lead)
+            if (l) f.leads.push_back({w.names.count(l) ? w.names.at(l) : std::to_string(l)});
+    }
+    f.text = t.text;
+    f.worn = t.worn;
+    if ((t.text || t.worn) && f.kind != WRITING) f.bears = true;
+    return f;
+}
+
+// Whether a reply goes where the thing leads: to the place a lead goes to,
+// or says what a lead that goes nowhere says, or (for a way that leads two
+// ways) asks which.
+bool goes_as_led(const outcome &x, int place, const std::vector<lead> &leads) {
+    if (leads.size() > 1 && says(x, TEXT_TWO_WAYS)) return true;
+    for (const lead &l : leads) {
+        if (l.place && x.place == l.place) return true;
+        if (!l.place && x.place == place && l.text && answer_text(x) == l.text) return true;
+    }
+    return false;
+}
+
+// Whether a reply says `text`, itself or inside a text it says.
+bool says_within(const outcome &x, int text, const world &w) {
+    return std::any_of(x.texts.begin(), x.texts.end(), [&](const said &s) {
+        const auto inside = w.within.find(s.text);
+        return s.text == text || (inside != w.within.end() && inside->second.count(text));
+    });
+}
+
+// Whether a reply to "read" reads the writing: says its text, or that it
+// is worn past reading; with no text known (worn, or a writing the look or
+// the examine shows), the worn writing's text or any line of its own.
+bool reads(const outcome &x, reply_class c, const fit &f, const world &w) {
+    if (f.text) return says_within(x, f.text, w) || says_within(x, TEXT_WORN, w);
+    return says_within(x, TEXT_WORN, w) || c == THING_LINE || c == KIND_LINE;
+}
+
+// Whether a reply names the thing by a holder and prints another word for
+// it than the one typed, or the same in another number. A holder names the
+// thing when it prints the command's word, or what the reader took the
+// word for, or an entity in a stock line (which is about the thing typed:
+// "You can't carry the vault off." for "take door").
+bool says_back_other(const pair_result &p, const world &w) {
+    if (p.noun.empty() || p.c == NOT_READ) return false;  // the thing was never reached
+    bool names = false;
+    const said *answer = answering(p.x);
+    for (const said &s : p.x.texts) {
+        if (ASIDES.count(s.text) || !w.holders.count(s.text)) continue;
+        if ((s.quals & SAY_NUMBER) || !(s.quals & (SAY_ARG | SAY_ARGVAR))) continue;
+        // A compass or vertical way a stock line names is the way the verb
+        // went ("You can't go up from here."), not the thing.
+        const bool entity = s.held >= FIRST_OBJECT && s.held <= LAST_WORD &&
+                            !(s.held >= WORD_NORTH && s.held <= WORD_DOWN);
+        const bool stock = &s == answer && STOCK.count(s.text) && !LISTENING.count(s.text);
+        if (s.held == KV_ARG2 || (entity && (s.held == p.x.word.refno || stock))) names = true;
+    }
+    if (!names) return false;
+    std::string reply = p.keln ? from_keln(p.x.reply) : p.x.reply;
+    for (char &c : reply) c = char(std::tolower(static_cast<unsigned char>(c)));
+    for (size_t at = reply.find(p.noun); at != std::string::npos; at = reply.find(p.noun, at + 1)) {
+        const size_t end = at + p.noun.size();
+        const bool before = at > 0 && std::isalpha(static_cast<unsigned char>(reply[at - 1]));
+        const bool after = end < reply.size() && std::isalpha(static_cast<unsigned char>(reply[end]));
+        if (!before && !after) return false;
+    }
+    return true;
+}
+
+// The criteria a pair fails on, given what the thing is.
+unsigned failures(const pair_result &p, const fit &f, const world &w) {
+    unsigned bits = 0;
+    if (p.c == NOT_READ) bits |= 1u << C_NOT_UNDERSTOOD;
+    if (p.c == DENIED) bits |= 1u << C_DENIED;
+    if (p.c == UNANSWERED_LINE) bits |= 1u << C_UNANSWERED;
+    const way_verb going = VERBS[p.verb].going;
+    const bool way = f.kind == WAY || f.kind == OPENING;
+    std::vector<lead> leads;  // where the verb must go
+    if ((going == ALONG && f.kind == WAY) || (going == THROUGH && way)) leads = f.leads;
+    for (const lead &l : f.leads) {
+        const bool up = l.way == "u" || l.way == "up", down = l.way == "d" || l.way == "down";
+        if (way && ((going == UPWARD && up) || (going == DOWNWARD && down))) leads.push_back(l);
+    }
+    if (!leads.empty() && !goes_as_led(p.x, p.place, leads)) bits |= 1u << C_WAY;
+    if (p.verb == VERB_READ && (f.kind == WRITING || f.bears) && !reads(p.x, p.c, f, w)) bits |= 1u << C_WRITING;
+    if (says_back_other(p, w)) bits |= 1u << C_WORD;
+    return bits;
+}
+
 struct sweep_result {
     size_t states = 0;
     std::vector<std::string> ways;
@@ -385,6 +735,8 @@ struct sweep_result {
     // By place, each thing its looks named and each noun they passed over
     // as no thing there, with the sentence that printed it first.
     std::map<int, std::map<std::string, std::string>> named, passed_over;
+    std::map<int, std::map<std::string, fit>> fits;  // by place, what each thing named is (as first met)
+    std::map<int, invitation> invited;               // by place, the climbs its look invites
     std::vector<size_t> unfaithful;      // lines after which runs from snapshots and the game disagree
     snapshot_ptr first;                  // the state after the first line
     double seconds = 0;
@@ -446,15 +798,43 @@ std::vector<std::string> ways_to_try(const walkthrough &wt, const replayed &rp) 
 sweep_result run_sweep(const walkthrough &wt, const world &w, const lexicon &lx) {
     const auto t0 = std::chrono::steady_clock::now();
     sweep_result r;
-    // place -> thing -> the verbs typed on it there, a bit each (VERBS has fewer than 32)
-    std::map<int, std::map<std::string, uint32_t>> tried;
+    // place -> thing -> the verbs typed on it there, a bit each (VERBS has
+    // no more than 64); place -> the climbs typed alone there, a bit each
+    std::map<int, std::map<std::string, uint64_t>> tried;
+    std::map<int, unsigned> climbed;
     replayed rp;
     const long runs_before = runs_made();
 
+    // Where each lead goes from the state `s`, typed alone: those that go
+    // nowhere are dropped unless `keep` (a way the table says leads there,
+    // which a guard may hold shut).
+    auto follow_leads = [&](const snapshot &s, std::vector<lead> &leads, bool keep) {
+        std::vector<lead> kept;
+        for (lead l : leads) {
+            const outcome m = run(s, {as_typed(s, l.way)});
+            if (m.asked || !m.finished) continue;
+            if (m.place != place_of(s)) l.place = m.place;
+            else l.text = answer_text(m);
+            if (l.place || keep) kept.push_back(l);
+        }
+        leads = kept;
+    };
+
+    // Types `command` from the looked state `s` as pair `p` (verb and noun
+    // set): false when a question took it or the game did not read it.
+    auto try_pair = [&](const snapshot &s, pair_result &p, bool travels) {
+        p.x = run_past_question(s, command_of(p.verb, p.noun), p.noun, nullptr, p.command);
+        if (p.x.asked || !p.x.typed) return false;
+        p.c = classify(p.x, p.place, travels, !p.noun.empty());
+        p.keln = value_in(s, KV_DWARVISH) != 0;
+        return true;
+    };
+
     // Looks where the state stands and types each verb on each thing the
-    // look names that it has not been typed on in that place yet. True when
-    // the look and every command were made (no question took the command,
-    // the game went on): the place is done with.
+    // look names that it has not been typed on in that place yet, and each
+    // climb the look invites. True when the look and every command were
+    // made (no question took the command, the game went on): the place is
+    // done with.
     auto look_and_try = [&](const snapshot &s, const origin &o) {
         const int place = place_of(s);
         snapshot_ptr looked;
@@ -470,26 +850,87 @@ sweep_result run_sweep(const walkthrough &wt, const world &w, const lexicon &lx)
         for (const std::string &noun : things_named(seen, lx, place, &unlisted, &passed)) {
             r.look_things.insert(noun);
             if (!named.count(noun)) named[noun] = sentence_naming(seen, noun);
-            uint32_t &typed_on = tried[place][noun];
+            uint64_t &typed_on = tried[place][noun];
+            if (typed_on == (uint64_t(1) << VERBS.size()) - 1) continue;
+            if (!r.fits[place].count(noun)) {
+                fit made = fit_from_look(noun, sentence_naming(seen, noun));
+                const reading rd = read_in(*looked, noun);
+                if (rd.refno >= 0 && rd.exact) {
+                    thing_here t;
+                    in_state(*looked, [&] { t = thing_of(rd.refno); });
+                    made = with_table(made, t, w);
+                }
+                follow_leads(*looked, made.leads, made.table_leads);
+                r.fits[place].emplace(noun, made);
+            }
+            fit &f = r.fits[place].at(noun);
             for (size_t verb = 0; verb < VERBS.size(); verb++) {
-                if (typed_on & (1u << verb)) continue;
+                if (typed_on & (uint64_t(1) << verb)) continue;
                 pair_result p;
                 p.place = place;
                 p.noun = noun;
                 p.verb = verb;
                 p.from = o;
                 p.look = look_typed;
-                p.x = run_past_question(*looked, command_of(verb, noun), noun, nullptr, p.command);
-                if (p.x.asked || !p.x.typed) {
+                if (!try_pair(*looked, p, VERBS[verb].travels)) {
                     complete = false;
                     continue;
                 }
-                typed_on |= 1u << verb;
-                p.k = classify(p.x, verb, place);
-                p.keln = value_in(*looked, KV_DWARVISH) != 0;
+                typed_on |= uint64_t(1) << verb;
+                // A silent move where the thing leads, or to the place the
+                // thing names, answers any verb ("take path" going along
+                // it; any command naming the lane at the cottage goes out
+                // to the lane).
+                const bool along = std::any_of(f.leads.begin(), f.leads.end(),
+                                               [&](const lead &l) { return l.place && l.place == p.x.place; });
+                const auto to = w.places.find(p.x.place);
+                const bool named_place = to != w.places.end() && !sentence_naming(to->second.name, noun).empty();
+                if (p.c == UNANSWERED_LINE && p.x.texts.empty() && p.x.place != place && (along || named_place))
+                    p.c = MOVE;
+                // Writing that examining the thing shows is read by "read"
+                // (examine comes first of the verbs).
+                if (verb == VERB_EXAMINE && f.kind != WRITING && (p.c == THING_LINE || p.c == KIND_LINE) &&
+                    shows_writing(as_read(*looked, p.x.reply)))
+                    f.bears = true;
                 p.naming = named[noun];
+                p.fails = failures(p, f, w);
                 r.pairs.push_back(std::move(p));
             }
+        }
+        // "climb up" and "climb down" alone, where the look invites them
+        // (or the table has a thing here lead up or down): they go where
+        // "up" and "down" go, or answer with a line of their own.
+        invitation in = climbs_invited(seen);
+        for (const auto &[noun, f] : r.fits[place])
+            for (const lead &l : f.leads) {
+                if (!f.table_leads) continue;
+                if (l.way == "up" && !in.up) in.up = true, in.up_sentence = "the table: the " + noun + " leads up";
+                if (l.way == "down" && !in.down)
+                    in.down = true, in.down_sentence = "the table: the " + noun + " leads down";
+            }
+        if (in.up || in.down) r.invited.emplace(place, in);
+        for (const size_t verb : {VERB_CLIMB_UP, VERB_CLIMB_DOWN}) {
+            const bool up = verb == VERB_CLIMB_UP;
+            const unsigned bit = up ? 1u : 2u;
+            if (!(up ? in.up : in.down) || (climbed[place] & bit)) continue;
+            pair_result p;
+            p.place = place;
+            p.verb = verb;
+            p.from = o;
+            p.look = look_typed;
+            if (!try_pair(*looked, p, true)) {
+                complete = false;
+                continue;
+            }
+            climbed[place] |= bit;
+            p.naming = up ? in.up_sentence : in.down_sentence;
+            std::vector<lead> way = {{up ? "u" : "d"}};
+            follow_leads(*looked, way, true);
+            p.fails = failures(p, fit{}, w);
+            const bool moved = p.x.place != place;
+            const int there = way.empty() ? p.x.place : way.front().place;
+            if (moved ? p.x.place != there : p.c != THING_LINE && p.c != KIND_LINE) p.fails |= 1u << C_CLIMB;
+            r.pairs.push_back(std::move(p));
         }
         for (const std::string &noun : passed)
             if (!r.passed_over[place].count(noun)) r.passed_over[place][noun] = sentence_naming(seen, noun);
@@ -610,7 +1051,7 @@ std::string reply_line(const pair_result &p) {
     return p.keln ? first_line(from_keln(p.x.reply)) + " (in Keln letters)" : first_line(p.x.reply);
 }
 
-// "254-listen-to-stream.cmd"
+// "254-listen-to-stream.cmd", "254-climb-up.cmd"
 std::string file_name(const pair_result &p) {
     std::string command = command_of(p.verb, p.noun);
     std::replace(command.begin(), command.end(), ' ', '-');
@@ -623,7 +1064,7 @@ void write_reproducer(const std::string &path, const walkthrough &wt, const pair
     std::ofstream out(path);
     out << wt.seed << "\n";
     out << "# Place " << p.place << " (" << w.places.at(p.place).name << "): \"" << command_of(p.verb, p.noun)
-        << "\" is " << KIND_NAMES[p.k] << ": " << reply_line(p) << "\n";
+        << "\" fails (" << criteria_of(p) << "): " << reply_line(p) << "\n";
     out << "# The walkthrough's first " << p.from.line << " lines, the way there, a look, the command.\n";
     out << "# Play it with tests/sweep/reproduce.sh <zendry> <this file>.\n";
     for (size_t i = 0; i < p.from.line; i++) out << "REPLY:" << wt.lines[i] << "\n";
@@ -658,17 +1099,19 @@ bool reproduces(const std::string &script, const std::string &program, const std
 
 // ---- Known failures ---------------------------------------------------------------------
 
-// A pair as the list of known failures holds it: "PLACE NOUN VERB".
+// A pair as a list of known failures holds it: "PLACE NOUN VERB", with "-"
+// for the noun of a climb typed alone.
 std::string key(int place, const std::string &noun, const std::string &verb) {
-    return std::to_string(place) + " " + noun + " " + verb;
+    return std::to_string(place) + " " + (noun.empty() ? "-" : noun) + " " + verb;
 }
 std::string key(const pair_result &p) { return key(p.place, p.noun, VERBS[p.verb].words); }
 
-// The failing pairs: lines "PLACE NOUN: VERB, VERB ..." (the verbs that fail
-// on that thing there), with "#" comments.
+// The pairs of one list: lines "PLACE NOUN: VERB, VERB ..." (the verbs that
+// fail on that thing there), with "#" comments.
 std::set<std::string> read_known_pairs(const std::string &path) {
     std::set<std::string> known;
     std::ifstream in(path);
+    if (!in) throw std::runtime_error("cannot read " + path);
     std::string l;
     while (std::getline(in, l)) {
         const size_t hash = l.find('#');
@@ -686,89 +1129,138 @@ std::set<std::string> read_known_pairs(const std::string &path) {
             verb = trimmed(verb);
             if (std::none_of(VERBS.begin(), VERBS.end(), [&](const verb_phrase &v) { return v.words == verb; }))
                 throw std::runtime_error(path + ": \"" + verb + "\" is none of the sweep's verbs");
-            known.insert(key(place, noun, verb));
+            known.insert(key(place, noun == "-" ? "" : noun, verb));
         }
     }
     return known;
 }
 
+using known_lists = std::vector<std::set<std::string>>;  // by criterion
+
 // ---- The report ----------------------------------------------------------------------------
 
+// The counts of a set of pairs: every reply by class; the replies that
+// pass by class; the failing pairs, in all and by criterion.
 struct tally {
     std::set<int> places;
-    int pairs = 0;
-    int by_kind[NKINDS] = {};
-    void add(kind k) {
+    int pairs = 0, failing = 0;
+    int by_class[NCLASSES] = {};
+    int passing[NCLASSES] = {};
+    int by_criterion[NCRITERIA] = {};
+    void add(const pair_result &p) {
         pairs++;
-        by_kind[k]++;
+        by_class[p.c]++;
+        if (p.fails) failing++;
+        else passing[p.c]++;
+        for (int c = 0; c < NCRITERIA; c++)
+            if (fails_on(p, criterion(c))) by_criterion[c]++;
     }
 };
 
-void print_row(std::ostream &out, const std::string &name, const std::string &places, const tally &t) {
-    char line[256];
-    std::snprintf(line, sizeof line, "%-11s %s %6d %9d %6d %7d %8d %8d %8d\n", name.c_str(), places.c_str(), t.pairs,
-                  t.by_kind[ANSWERED], t.by_kind[STOCK_REPLY], t.by_kind[DENIED], t.by_kind[REFUSED],
-                  t.by_kind[MISREAD], t.by_kind[UNKNOWN]);
-    out << line;
+std::string cell(const char *format, ...) __attribute__((format(printf, 1, 2)));
+std::string cell(const char *format, ...) {
+    char buf[512];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(buf, sizeof buf, format, args);
+    va_end(args);
+    return buf;
 }
 
-// The counts by region (all verbs together), by verb, and the failing
-// pairs by region and verb.
-void print_counts(std::ostream &out, const sweep_result &r, const world &w) {
-    tally all;
+std::string percent(int part, int whole) { return whole ? cell("%5.1f%%", 100.0 * part / whole) : "     -"; }
+
+// The replies by class, every reply, by verb.
+void print_classes(std::ostream &out, const std::vector<tally> &verbs, const tally &all) {
+    out << cell("%-11s %6s", "verb", "pairs");
+    for (int c = 0; c < NCLASSES; c++) out << cell(" %8.8s", CLASS_NAMES[c]);
+    out << "\n";
+    auto row = [&](const std::string &name, const tally &t) {
+        out << cell("%-11s %6d", name.c_str(), t.pairs);
+        for (int c = 0; c < NCLASSES; c++) out << cell(" %8d", t.by_class[c]);
+        out << "\n";
+    };
+    for (size_t v = 0; v < VERBS.size(); v++) row(VERBS[v].words, verbs[v]);
+    row("all", all);
+}
+
+// The replies that pass by class, the failing pairs, and the share of the
+// stock line among all the replies, by verb.
+void print_passing(std::ostream &out, const std::vector<tally> &verbs, const tally &all) {
+    out << cell("%-11s %6s %6s %6s %6s %6s %8s %11s\n", "verb", "pairs", "stock", "kind", "thing", "move", "failing",
+                "stock share");
+    auto row = [&](const std::string &name, const tally &t) {
+        out << cell("%-11s %6d %6d %6d %6d %6d %8d %11s\n", name.c_str(), t.pairs, t.passing[STOCK_LINE],
+                    t.passing[KIND_LINE], t.passing[THING_LINE], t.passing[MOVE], t.failing,
+                    percent(t.by_class[STOCK_LINE], t.pairs).c_str());
+    };
+    for (size_t v = 0; v < VERBS.size(); v++) row(VERBS[v].words, verbs[v]);
+    row("all", all);
+}
+
+// The failing pairs by criterion, by verb (a pair may fail on several).
+void print_criteria(std::ostream &out, const std::vector<tally> &verbs, const tally &all, const tally &climbs) {
+    out << cell("%-11s %7s", "verb", "failing");
+    for (int c = 0; c < NCRITERIA; c++) out << cell(" %9.9s", CRITERION_NAMES[c]);
+    out << "\n";
+    auto row = [&](const std::string &name, const tally &t) {
+        out << cell("%-11s %7d", name.c_str(), t.failing);
+        for (int c = 0; c < NCRITERIA; c++) out << cell(" %9d", t.by_criterion[c]);
+        out << "\n";
+    };
+    for (size_t v = 0; v < VERBS.size(); v++) row(VERBS[v].words, verbs[v]);
+    row("all pairs", all);
+    row("climbs", climbs);
+}
+
+// The pairs on things, by verb, and the climbs typed alone.
+struct tallies {
+    tally all, climbs;
+    std::vector<tally> verbs = std::vector<tally>(VERBS.size());
     std::map<std::string, tally> regions;
-    std::vector<tally> verbs(VERBS.size());
-    std::map<std::string, std::vector<int>> failing;  // region -> failing pairs by verb
-    std::map<std::string, int> described;
-    for (const auto &[place, info] : w.places) described[info.region]++;
+};
+
+tallies count(const sweep_result &r, const world &w) {
+    tallies t;
     for (const auto &[place, o] : r.reached) {
-        all.places.insert(place);
-        regions[w.places.at(place).region].places.insert(place);
+        t.all.places.insert(place);
+        t.regions[w.places.at(place).region].places.insert(place);
     }
     for (const pair_result &p : r.pairs) {
-        const std::string &region = w.places.at(p.place).region;
-        regions[region].add(p.k);
-        verbs[p.verb].add(p.k);
-        all.add(p.k);
-        std::vector<int> &f = failing[region];
-        f.resize(VERBS.size() + 1);
-        if (fails(p.k)) f[p.verb]++, f[VERBS.size()]++;
-    }
-    char head[256], cell[64];
-    std::snprintf(head, sizeof head, "%-11s %7s %7s %6s %9s %6s %7s %8s %8s %8s\n", "region", "places", "reached",
-                  "pairs", "answered", "stock", "denied", "refused", "misread", "unknown");
-    out << head;
-    for (const auto &[region, count] : described) {
-        std::snprintf(cell, sizeof cell, "%7d %7zu", count, regions[region].places.size());
-        print_row(out, region, cell, regions[region]);
-    }
-    std::snprintf(cell, sizeof cell, "%7zu %7zu", w.places.size(), all.places.size());
-    print_row(out, "all", cell, all);
-
-    out << "\n";
-    std::snprintf(head, sizeof head, "%-11s %6s %9s %6s %7s %8s %8s %8s\n", "verb", "pairs", "answered", "stock",
-                  "denied", "refused", "misread", "unknown");
-    out << head;
-    for (size_t v = 0; v < VERBS.size(); v++) print_row(out, VERBS[v].words, "", verbs[v]);
-    print_row(out, "all", "", all);
-
-    out << "\nFailing pairs by region and verb:\n" << std::string(11, ' ');
-    for (const verb_phrase &v : VERBS) {
-        std::snprintf(cell, sizeof cell, " %6.6s", v.words.c_str());
-        out << cell;
-    }
-    out << "    all\n";
-    for (const auto &[region, count] : described) {
-        std::vector<int> f = failing[region];
-        f.resize(VERBS.size() + 1);
-        std::snprintf(cell, sizeof cell, "%-11s", region.c_str());
-        out << cell;
-        for (int n : f) {
-            std::snprintf(cell, sizeof cell, " %6d", n);
-            out << cell;
+        if (p.noun.empty()) {
+            t.climbs.add(p);
+            continue;
         }
-        out << "\n";
+        t.regions[w.places.at(p.place).region].add(p);
+        t.verbs[p.verb].add(p);
+        t.all.add(p);
     }
+    return t;
+}
+
+void print_counts(std::ostream &out, const sweep_result &r, const world &w, const tallies &t) {
+    std::map<std::string, int> described;
+    for (const auto &[place, info] : w.places) described[info.region]++;
+    out << cell("%-11s %7s %7s %6s %7s", "region", "places", "reached", "pairs", "failing");
+    for (int c = 0; c < NCLASSES; c++) out << cell(" %8.8s", CLASS_NAMES[c]);
+    out << "\n";
+    auto row = [&](const std::string &name, int places, const tally &tl) {
+        out << cell("%-11s %7d %7zu %6d %7d", name.c_str(), places, tl.places.size(), tl.pairs, tl.failing);
+        for (int c = 0; c < NCLASSES; c++) out << cell(" %8d", tl.by_class[c]);
+        out << "\n";
+    };
+    for (const auto &[region, n] : described) row(region, n, t.regions.count(region) ? t.regions.at(region) : tally{});
+    row("all", int(w.places.size()), t.all);
+
+    out << "\nEvery reply by class, by verb:\n";
+    print_classes(out, t.verbs, t.all);
+    out << "\nThe replies that pass by class, the failing pairs, and the share of the stock line among all replies, "
+           "by verb:\n";
+    print_passing(out, t.verbs, t.all);
+    out << "\nThe failing pairs by criterion (a pair may fail on several), by verb; then the climbs typed alone where "
+           "the look invites them ("
+        << t.climbs.pairs << "):\n";
+    print_criteria(out, t.verbs, t.all, t.climbs);
+    (void)r;
 }
 
 // Who said a text: the procedure of a place, a word or an object, or the
@@ -779,6 +1271,67 @@ std::string said_by(int by, const world &w) {
     return std::string(kind) + " " + std::to_string(by) + (w.names.count(by) ? " (" + w.names.at(by) + ")" : "");
 }
 
+std::string example_line(const pair_result &p, const world &w) {
+    return cell("%4d %-24.24s %-24s %-14s %4d %s", p.place, w.places.at(p.place).name.c_str(),
+                command_of(p.verb, p.noun).c_str(), CLASS_NAMES[p.c], answer_text(p.x), reply_line(p).substr(0, 100).c_str());
+}
+
+// For each criterion, its failing pairs and `n` of them spread over the
+// list (so over places and verbs).
+void print_examples(std::ostream &out, const std::vector<const pair_result *> &failing, const world &w, size_t n) {
+    for (int c = 0; c < NCRITERIA; c++) {
+        std::vector<const pair_result *> these;
+        for (const pair_result *p : failing)
+            if (fails_on(*p, criterion(c))) these.push_back(p);
+        out << "\n" << CRITERION_NAMES[c] << ": " << these.size() << " pairs"
+            << (these.empty() ? "" : "; place, command, class, text, the reply's first line:") << "\n";
+        const size_t step = std::max<size_t>(1, these.size() / n);
+        for (size_t i = 0, shown = 0; i < these.size() && shown < n; i += step, shown++)
+            out << "  " << example_line(*these[i], w) << "\n";
+    }
+}
+
+// The largest groups of failing pairs: by the text that answered (with the
+// procedure that said it), and by place.
+void print_top_groups(std::ostream &out, const std::vector<const pair_result *> &failing, const world &w, size_t n) {
+    struct group {
+        int count = 0;
+        std::set<size_t> verbs;
+        std::set<int> places;
+        const pair_result *example = nullptr;
+    };
+    std::map<std::pair<int, int>, group> by_text;
+    std::map<int, group> by_place;
+    for (const pair_result *p : failing) {
+        const said *s = answering(p->x);
+        for (group *g : {&by_text[{s ? s->text : 0, s ? s->by : -1}], &by_place[p->place]}) {
+            if (g->count++ == 0) g->example = p;
+            g->verbs.insert(p->verb);
+            g->places.insert(p->place);
+        }
+    }
+    auto largest = [n](auto &groups) {
+        std::vector<std::pair<typename std::decay_t<decltype(groups)>::key_type, const group *>> order;
+        for (const auto &[k, g] : groups) order.push_back({k, &g});
+        std::stable_sort(order.begin(), order.end(),
+                         [](const auto &a, const auto &b) { return a.second->count > b.second->count; });
+        if (order.size() > n) order.resize(n);
+        return order;
+    };
+    out << "\nThe largest groups of failing pairs by the text that answered: count, text, said by, verbs, places; "
+           "one pair\n";
+    for (const auto &[k, g] : largest(by_text))
+        out << cell("%6d %4d %-30.30s %3zu %4zu  e.g. %d \"%s\": %s\n", g->count, k.first,
+                    k.second < 0 ? "(a move, or nothing said)" : said_by(k.second, w).c_str(), g->verbs.size(),
+                    g->places.size(), g->example->place, command_of(g->example->verb, g->example->noun).c_str(),
+                    reply_line(*g->example).substr(0, 80).c_str());
+    out << "\nThe places with the most failing pairs: count, place, verbs; one pair\n";
+    for (const auto &[place, g] : largest(by_place))
+        out << cell("%6d %4d %-26.26s %3zu  e.g. \"%s\": %s\n", g->count, place, w.places.at(place).name.c_str(),
+                    g->verbs.size(), command_of(g->example->verb, g->example->noun).c_str(),
+                    reply_line(*g->example).substr(0, 80).c_str());
+}
+
 // Pairs grouped by verb, class, the text that answered and who said it,
 // the largest groups first, each with one pair.
 void print_groups(std::ostream &out, const std::vector<const pair_result *> &pairs, const world &w,
@@ -787,31 +1340,30 @@ void print_groups(std::ostream &out, const std::vector<const pair_result *> &pai
         int count = 0;
         const pair_result *example = nullptr;
     };
-    std::map<std::tuple<size_t, int, int, kind>, group> groups;
+    std::map<std::tuple<size_t, int, int, reply_class, unsigned>, group> groups;
     for (const pair_result *p : pairs) {
         const said *s = answering(p->x);
-        group &g = groups[{p->verb, s ? s->text : 0, s ? s->by : -1, p->k}];
+        group &g = groups[{p->verb, s ? s->text : 0, s ? s->by : -1, p->c, p->fails}];
         if (g.count++ == 0) g.example = p;
     }
-    std::vector<std::pair<const std::tuple<size_t, int, int, kind> *, const group *>> order;
+    std::vector<std::pair<const std::tuple<size_t, int, int, reply_class, unsigned> *, const group *>> order;
     for (const auto &[k, g] : groups) order.push_back({&k, &g});
     std::stable_sort(order.begin(), order.end(),
                      [](const auto &a, const auto &b) { return a.second->count > b.second->count; });
     out << "\n" << which << " by verb, the text that answered and who said it (" << groups.size()
-        << " groups): count, verb, class, text, said by; one pair: place, command, the reply's first line\n";
+        << " groups): count, verb, class, text, said by, criteria; one pair: place, command, the reply's first "
+           "line\n";
     for (const auto &[k, g] : order) {
-        const auto &[verb, text, by, kd] = *k;
-        char line[512];
-        std::snprintf(line, sizeof line, "%6d %-10s %-8s %4d %-34s  e.g. %d \"%s\": %s\n", g->count,
-                      VERBS[verb].words.c_str(), KIND_NAMES[kd], text, by < 0 ? "-" : said_by(by, w).c_str(),
-                      g->example->place, command_of(g->example->verb, g->example->noun).c_str(),
-                      reply_line(*g->example).substr(0, 90).c_str());
-        out << line;
+        const auto &[verb, text, by, c, fails] = *k;
+        out << cell("%6d %-10s %-8.8s %4d %-30.30s %-24s  e.g. %d \"%s\": %s\n", g->count, VERBS[verb].words.c_str(),
+                    CLASS_NAMES[c], text, by < 0 ? "-" : said_by(by, w).c_str(), criteria_of(*g->example).c_str(),
+                    g->example->place, command_of(g->example->verb, g->example->noun).c_str(),
+                    reply_line(*g->example).substr(0, 90).c_str());
     }
 }
 
 struct options {
-    std::string walkthrough, known, known_words, report, reproducers, program;
+    std::string walkthrough, known_dir, known_words, report, figures, reproducers, program;
     bool check_known = false, write_known = false, list_words = false, list_things = false, misread_only = false,
          list_all = false;
     int verify = 0;
@@ -854,16 +1406,49 @@ void check_words(findings &f, const lexicon &lx) {
     }
 }
 
-// The report: the counts, the failure groups, the failing nouns, the
-// failing pairs (or every pair) with their reproducers, the misread words.
-std::string report(findings &f, const options &o, const std::set<std::string> &known) {
+// What the sweep judged things to be: the ways whose look says where they
+// lead, the writings.
+std::string fit_summary(const sweep_result &r) {
+    int ways = 0, led = 0, by_table = 0, two = 0, openings = 0, writings = 0;
+    for (const auto &[place, fits] : r.fits)
+        for (const auto &[noun, f] : fits) {
+            if (f.kind == WAY) ways++;
+            if (f.kind == OPENING) openings++;
+            if ((f.kind == WAY || f.kind == OPENING) && !f.leads.empty()) led++;
+            if ((f.kind == WAY || f.kind == OPENING) && f.table_leads) by_table++;
+            if ((f.kind == WAY || f.kind == OPENING) && f.leads.size() > 1) two++;
+            if (f.kind == WRITING || f.bears) writings++;
+        }
+    return cell("Things judged by what they are: %d ways and %d openings, %d of them leading on from here (%d by "
+                "the things' table, %d two ways or more), %d writings; %zu places whose look invites a climb.\n",
+                ways, openings, led, by_table, two, writings, r.invited.size());
+}
+
+// How many replies to "look under" and "look behind" are the examine's
+// reply to the same thing, word for word, of how many.
+std::string under_and_behind(const sweep_result &r) {
+    std::map<std::pair<int, std::string>, const std::string *> examined;
+    for (const pair_result &p : r.pairs)
+        if (p.verb == VERB_EXAMINE) examined[{p.place, p.noun}] = &p.x.reply;
+    int same[2] = {}, all[2] = {};
+    for (const pair_result &p : r.pairs) {
+        if (p.verb != VERB_LOOK_UNDER && p.verb != VERB_LOOK_BEHIND) continue;
+        const int i = p.verb == VERB_LOOK_BEHIND;
+        const auto e = examined.find({p.place, p.noun});
+        all[i]++;
+        if (e != examined.end() && *e->second == p.x.reply) same[i]++;
+    }
+    return cell("\"look under\" answers as \"examine\" does in %d pairs of %d, \"look behind\" in %d of %d.\n", same[0],
+                all[0], same[1], all[1]);
+}
+
+// The head of the report: what was swept, and how long it took.
+std::string heading(const findings &f) {
     const sweep_result &r = f.r;
     std::ostringstream out;
     out << "World sweep: " << r.states << " states of the walkthrough, " << r.ways.size() << " ways tried from each, "
         << VERBS.size() << " verbs typed on each thing a look names, " << r.runs << " commands run in "
-        << std::fixed;
-    out.precision(1);
-    out << r.seconds << " s.\n";
+        << cell("%.1f", r.seconds) << " s.\n";
     out << "Places described " << f.w.places.size() << ", reached " << r.reached.size() << ".";
     std::vector<int> missed;
     for (const auto &[place, info] : f.w.places)
@@ -872,7 +1457,17 @@ std::string report(findings &f, const options &o, const std::set<std::string> &k
         out << " Not reached:";
         for (int p : missed) out << " " << p << " (" << f.w.places.at(p).name << ")";
     }
-    out << "\n";
+    out << "\n" << fit_summary(r) << under_and_behind(r);
+    return out.str();
+}
+
+// The report: the counts, the failures by criterion and the largest
+// groups, the failure groups by verb, the failing nouns, the failing pairs
+// (or every pair) with their reproducers, the misread words.
+std::string report(findings &f, const options &o, const known_lists &known) {
+    const sweep_result &r = f.r;
+    std::ostringstream out;
+    out << heading(f);
     if (!r.partly.empty()) {
         out << "Places where a verb was never typed on a thing named (a question or the end of the game came "
                "first):";
@@ -887,7 +1482,12 @@ std::string report(findings &f, const options &o, const std::set<std::string> &k
     out << "The reader takes the verbs' words as:";
     for (const auto &[word, as] : f.verb_readings) out << " \"" << word << "\" " << as << ";";
     out << "\n\n";
-    print_counts(out, r, f.w);
+    const tallies t = count(r, f.w);
+    print_counts(out, r, f.w, t);
+    print_top_groups(out, f.failing, f.w, 20);
+    out << "\nFailing pairs by criterion, with examples:\n";
+    print_examples(out, f.failing, f.w, 10);
+
     std::vector<const pair_result *> grouped = f.failing;
     if (o.list_all) {
         grouped.clear();
@@ -896,21 +1496,18 @@ std::string report(findings &f, const options &o, const std::set<std::string> &k
     print_groups(out, grouped, f.w, o.list_all ? "Every pair" : "Failing pairs");
 
     std::map<std::string, int> by_noun;
-    for (const pair_result *p : f.failing) by_noun[p->noun]++;
+    for (const pair_result *p : f.failing)
+        if (!p->noun.empty()) by_noun[p->noun]++;
     std::vector<std::pair<int, std::string>> nouns;
-    for (const auto &[noun, count] : by_noun) nouns.push_back({-count, noun});
+    for (const auto &[noun, n] : by_noun) nouns.push_back({-n, noun});
     std::sort(nouns.begin(), nouns.end());
     out << "\nFailing nouns, the most frequent first:";
     for (size_t i = 0; i < nouns.size(); i++)
         out << (i % 8 == 0 ? "\n " : "") << " " << nouns[i].second << " " << -nouns[i].first;
 
-    std::vector<const pair_result *> listed = f.failing;
-    if (o.list_all) {
-        listed.clear();
-        for (const pair_result &p : r.pairs) listed.push_back(&p);
-    }
+    const std::vector<const pair_result *> &listed = grouped;
     out << "\n\n" << (o.list_all ? "Every pair" : "Failing pairs")
-        << ": place, name, the command, class, the text that answers, the reply's first line";
+        << ": place, name, the command, class, the text that answers, the reply's first line, the criteria";
     if (!o.reproducers.empty()) out << ", reproducer";
     out << "; under the first pair of a thing, the sentence of the look that names it";
     out << "\n";
@@ -919,12 +1516,12 @@ std::string report(findings &f, const options &o, const std::set<std::string> &k
         const bool new_thing = !last || last->place != p->place || last->noun != p->noun;
         if (new_thing) out << "          named in: " << p->naming << "\n";
         last = p;
-        char line[512];
-        std::snprintf(line, sizeof line, "%4d %-26s %-22s %-8s %4d %s", p->place,
-                      f.w.places.at(p->place).name.c_str(), command_of(p->verb, p->noun).c_str(), KIND_NAMES[p->k],
-                      answer_text(p->x), reply_line(*p).c_str());
-        out << line;
-        if (fails(p->k) && !o.reproducers.empty() && !known.count(key(*p))) {
+        out << example_line(*p, f.w);
+        if (p->fails) out << "  [" << criteria_of(*p) << "]";
+        bool unknown = false;
+        for (int c = 0; c < NCRITERIA; c++)
+            if (fails_on(*p, criterion(c)) && !known[size_t(c)].count(key(*p))) unknown = true;
+        if (unknown && !o.reproducers.empty()) {
             const std::string path = o.reproducers + "/" + file_name(*p);
             write_reproducer(path, f.wt, *p, f.w);
             f.reproducer_of[p] = path;
@@ -946,33 +1543,61 @@ std::string report(findings &f, const options &o, const std::set<std::string> &k
     return out.str();
 }
 
+// The figures alone: by verb, every reply by class, the replies that pass
+// by class and the share of the stock line; the failures by criterion,
+// with ten examples each.
+std::string figures(const findings &f) {
+    std::ostringstream out;
+    out << heading(f) << "\n";
+    const tallies t = count(f.r, f.w);
+    out << "Every reply by class, by verb:\n";
+    print_classes(out, t.verbs, t.all);
+    out << "\nThe replies that pass by class, the failing pairs, and the share of the stock line among all replies, "
+           "by verb:\n";
+    print_passing(out, t.verbs, t.all);
+    out << "\nThe failing pairs by criterion (a pair may fail on several), by verb; then the climbs typed alone where "
+           "the look invites them ("
+        << t.climbs.pairs << "):\n";
+    print_criteria(out, t.verbs, t.all, t.climbs);
+    out << "\nFailing pairs by criterion, with ten examples each:\n";
+    print_examples(out, f.failing, f.w, 10);
+    print_top_groups(out, f.failing, f.w, 20);
+    out << "\nIn all: " << f.r.pairs.size() << " pairs (" << t.all.pairs << " on things, " << t.climbs.pairs
+        << " climbs alone), " << f.failing.size() << " failing.\n";
+    return out.str();
+}
+
 // The failures held against the lists of known ones: 1 when one is not
-// listed. Listed ones that pass now are told.
-int compare_with_known(findings &f, const options &o, const std::set<std::string> &known) {
+// listed. Listed ones that pass now are told, and do not fail the sweep.
+int compare_with_known(findings &f, const options &o, const known_lists &known) {
     int status = 0;
-    std::vector<const pair_result *> fresh;
-    for (const pair_result *p : f.failing)
-        if (!known.count(key(*p))) fresh.push_back(p);
-    if (!fresh.empty()) {
-        std::printf("\nFailing pairs not in %s:\n", o.known.c_str());
-        for (const pair_result *p : fresh)
-            std::printf("  %d %s: %s  # %s %d: %s%s%s\n", p->place, p->noun.c_str(), VERBS[p->verb].words.c_str(),
-                        KIND_NAMES[p->k], answer_text(p->x), reply_line(*p).c_str(),
-                        f.reproducer_of.count(p) ? "  " : "", f.reproducer_of.count(p) ? f.reproducer_of[p].c_str() : "");
-        status = 1;
-    }
-    std::set<std::string> failing_keys, met_keys;
-    for (const pair_result &p : f.r.pairs) met_keys.insert(key(p));
-    for (const pair_result *p : f.failing) failing_keys.insert(key(*p));
-    std::vector<std::string> passing;
-    for (const std::string &k : known)
-        if (!failing_keys.count(k)) passing.push_back(k + (met_keys.count(k) ? "" : " (no longer met)"));
-    if (!passing.empty()) {
-        std::printf("\nListed in %s, and no longer failing (shorten the list): %zu pairs", o.known.c_str(),
-                    passing.size());
-        const size_t shown = std::min<size_t>(passing.size(), 40);
-        std::printf("%s\n", shown < passing.size() ? ", the first 40 (world_sweep --write-known writes the list):" : ":");
-        for (size_t i = 0; i < shown; i++) std::printf("  %s\n", passing[i].c_str());
+    for (int c = 0; c < NCRITERIA; c++) {
+        const std::string file = o.known_dir + "/" + CRITERION_FILES[c];
+        std::vector<const pair_result *> fresh;
+        std::set<std::string> failing_keys;
+        for (const pair_result *p : f.failing) {
+            if (!fails_on(*p, criterion(c))) continue;
+            failing_keys.insert(key(*p));
+            if (!known[size_t(c)].count(key(*p))) fresh.push_back(p);
+        }
+        if (!fresh.empty()) {
+            std::printf("\n%s: failing pairs not in %s (%zu):\n", CRITERION_NAMES[c], file.c_str(), fresh.size());
+            for (const pair_result *p : fresh)
+                std::printf("  %d %s: %s  # %s %d: %s%s%s\n", p->place, p->noun.empty() ? "-" : p->noun.c_str(),
+                            VERBS[p->verb].words.c_str(), CLASS_NAMES[p->c], answer_text(p->x),
+                            reply_line(*p).c_str(), f.reproducer_of.count(p) ? "  " : "",
+                            f.reproducer_of.count(p) ? f.reproducer_of[p].c_str() : "");
+            status = 1;
+        }
+        std::vector<std::string> passing;
+        for (const std::string &k : known[size_t(c)])
+            if (!failing_keys.count(k)) passing.push_back(k);
+        if (!passing.empty()) {
+            std::printf("\n%s: listed in %s and no longer failing (world_sweep --write-known shortens the list): "
+                        "%zu pairs%s\n",
+                        CRITERION_NAMES[c], file.c_str(), passing.size(), passing.size() > 20 ? ", the first 20:" : ":");
+            for (size_t i = 0; i < passing.size() && i < 20; i++) std::printf("  %s\n", passing[i].c_str());
+        }
     }
     const std::set<std::string> known_words = read_list(o.known_words);  // the misread words, a word a line
     std::set<std::string> misread_now;
@@ -992,17 +1617,23 @@ int compare_with_known(findings &f, const options &o, const std::set<std::string
 }
 
 void write_known_lists(const findings &f, const options &o) {
-    std::ofstream out(o.known);
-    out << "# Pairs of a place, a thing its look names and a verb typed on it that fail\n"
-           "# the world sweep today (tests/sweep/sweep.cpp), as \"PLACE THING: VERB, VERB\":\n"
-           "# the sweep fails on any other. Mend a pair, then take it off the list (the\n"
-           "# sweep tells which listed pairs pass; --write-known writes the list afresh).\n";
-    std::map<std::pair<int, std::string>, std::vector<const pair_result *>> by_thing;
-    for (const pair_result *p : f.failing) by_thing[{p->place, p->noun}].push_back(p);
-    for (const auto &[thing, pairs] : by_thing) {
-        out << thing.first << " " << thing.second << ":";
-        for (size_t i = 0; i < pairs.size(); i++) out << (i ? ", " : " ") << VERBS[pairs[i]->verb].words;
-        out << "\n";
+    for (int c = 0; c < NCRITERIA; c++) {
+        std::ofstream out(o.known_dir + "/" + CRITERION_FILES[c]);
+        out << "# Pairs of a place, a thing its look names and a verb typed on it that fail\n"
+               "# the world sweep (tests/sweep/sweep.cpp) today as \""
+            << CRITERION_NAMES[c]
+            << "\", as\n"
+               "# \"PLACE THING: VERB, VERB\" (\"-\" for a climb typed alone): the sweep fails on\n"
+               "# any other. Mend a pair, then take it off the list (the sweep tells which\n"
+               "# listed pairs pass; --write-known writes the lists afresh).\n";
+        std::map<std::pair<int, std::string>, std::vector<const pair_result *>> by_thing;
+        for (const pair_result *p : f.failing)
+            if (fails_on(*p, criterion(c))) by_thing[{p->place, p->noun.empty() ? "-" : p->noun}].push_back(p);
+        for (const auto &[thing, pairs] : by_thing) {
+            out << thing.first << " " << thing.second << ":";
+            for (size_t i = 0; i < pairs.size(); i++) out << (i ? ", " : " ") << VERBS[pairs[i]->verb].words;
+            out << "\n";
+        }
     }
     std::ofstream words(o.known_words);
     words << "# Thing words the game prints that the reader takes for another word today\n"
@@ -1036,18 +1667,37 @@ int verify_sample(findings &f, const options &o, const std::string &root) {
 }
 
 // By place, the things its looks name and the nouns they pass over, each
-// with the sentence that printed it.
+// with the sentence that printed it, what the sweep takes each thing for
+// (a way and the ways it leads, an opening, a writing), and the climbs
+// the look invites.
 void list_things(const findings &f) {
+    static const char *const FIT_NAMES[] = {"", " (way", " (opening", " (writing"};
     for (const auto &[place, info] : f.w.places) {
         const auto named = f.r.named.find(place);
         const auto passed = f.r.passed_over.find(place);
         if (named == f.r.named.end() && passed == f.r.passed_over.end()) continue;
         std::printf("%d %s\n", place, info.name.c_str());
         if (named != f.r.named.end())
-            for (const auto &[noun, sentence] : named->second) std::printf("  thing %s\t%s\n", noun.c_str(), sentence.c_str());
+            for (const auto &[noun, sentence] : named->second) {
+                std::string what;
+                const auto fits = f.r.fits.find(place);
+                if (fits != f.r.fits.end() && fits->second.count(noun)) {
+                    const fit &ft = fits->second.at(noun);
+                    what = FIT_NAMES[ft.kind];
+                    for (size_t i = 0; i < ft.leads.size(); i++)
+                        what += (i ? ", " : ": leads ") + ft.leads[i].way + " to " + std::to_string(ft.leads[i].place);
+                    if (!what.empty()) what += ")";
+                }
+                std::printf("  thing %s%s\t%s\n", noun.c_str(), what.c_str(), sentence.c_str());
+            }
         if (passed != f.r.passed_over.end())
             for (const auto &[noun, sentence] : passed->second)
                 std::printf("  not here %s\t%s\n", noun.c_str(), sentence.c_str());
+        const auto in = f.r.invited.find(place);
+        if (in != f.r.invited.end()) {
+            if (in->second.up) std::printf("  climb up\t%s\n", in->second.up_sentence.c_str());
+            if (in->second.down) std::printf("  climb down\t%s\n", in->second.down_sentence.c_str());
+        }
     }
 }
 
@@ -1057,7 +1707,7 @@ int main(int argc, char **argv) {
     const std::string root = SOURCE_DIR;
     options o;
     o.walkthrough = root + "/tests/transcripts/walkthrough.cmd";
-    o.known = root + "/tests/sweep/known-failures.txt";
+    o.known_dir = root + "/tests/sweep";
     o.known_words = root + "/tests/sweep/known-misreadings.txt";
     for (int i = 1; i < argc; i++) {
         const std::string a = argv[i];
@@ -1069,15 +1719,16 @@ int main(int argc, char **argv) {
         else if (a == "--misreadings") o.misread_only = true;
         else if (a == "--all") o.list_all = true;
         else if (a == "--report" && has_value) o.report = argv[++i];
+        else if (a == "--figures" && has_value) o.figures = argv[++i];
         else if (a == "--reproducers" && has_value) o.reproducers = argv[++i];
         else if (a == "--program" && has_value) o.program = argv[++i];
         else if (a == "--verify" && has_value) o.verify = std::atoi(argv[++i]);
         else if (a == "--walkthrough" && has_value) o.walkthrough = argv[++i];
         else {
             std::fprintf(stderr,
-                         "usage: world_sweep [--known] [--report FILE] [--reproducers DIR] [--all]\n"
-                         "                   [--program ZENDRY --verify N] [--write-known] [--words]\n"
-                         "                   [--things] [--misreadings] [--walkthrough FILE]\n");
+                         "usage: world_sweep [--known] [--report FILE] [--figures FILE] [--reproducers DIR]\n"
+                         "                   [--all] [--program ZENDRY --verify N] [--write-known]\n"
+                         "                   [--words] [--things] [--misreadings] [--walkthrough FILE]\n");
             return 2;
         }
     }
@@ -1089,12 +1740,14 @@ int main(int argc, char **argv) {
             std::fprintf(stderr, "not-things-by-place.txt: %d is no described place\n", place);
             return 2;
         }
-    const std::set<std::string> known = o.check_known ? read_known_pairs(o.known) : std::set<std::string>();
+    known_lists known(NCRITERIA);
+    if (o.check_known)
+        for (int c = 0; c < NCRITERIA; c++) known[size_t(c)] = read_known_pairs(o.known_dir + "/" + CRITERION_FILES[c]);
     const walkthrough wt = read_walkthrough(o.walkthrough);
     const sweep_result r = run_sweep(wt, w, lx);
     findings f{w, wt, r, {}, {}, {}, {}, {}, {}, {}};
     for (const pair_result &p : r.pairs)
-        if (fails(p.k)) f.failing.push_back(&p);
+        if (p.fails) f.failing.push_back(&p);
     check_words(f, lx);
 
     if (o.misread_only) {
@@ -1123,8 +1776,9 @@ int main(int argc, char **argv) {
     const std::string text = report(f, o, known);
     if (!o.report.empty()) std::ofstream(o.report) << text;
     const bool whole = o.report.empty() && !o.check_known;
-    const size_t summary = std::min(text.find("\nFailing pairs by verb"), text.find("\nEvery pair by verb"));
-    std::fwrite(text.data(), 1, whole ? text.size() : summary, stdout);
+    if (!o.figures.empty()) std::ofstream(o.figures) << figures(f);
+    const size_t summary = text.find("\nThe largest groups of failing pairs");
+    std::fwrite(text.data(), 1, whole ? text.size() : std::min(summary, text.size()), stdout);
     if (!o.report.empty()) std::printf("\nThe full report: %s\n", o.report.c_str());
 
     int status = r.unfaithful.empty() ? 0 : 1;
