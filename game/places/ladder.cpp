@@ -532,10 +532,10 @@ constexpr things::row LADDER_ROWS[] = {
     at(PLACE_LADDER_HALL).thing({WORD_BALCONY, PLACE_LADDER_TOP}).leads(WORD_CLIMB).out_of_reach(),
     at(PLACE_LADDER_HALL).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_NORTH, WORD_WEST),
     // The ladder top: the ladder back down; the balcony, its top, is the
-    // place itself; the hall far below.
+    // place itself; the hall far below, down the ladder.
     at(PLACE_LADDER_TOP).way({OBJ_LADDER}, WORD_DOWN),
     at(PLACE_LADDER_TOP).thing({WORD_BALCONY, PLACE_LADDER_TOP, WORD_TOPIARY}, KIND_ROOM),
-    at(PLACE_LADDER_TOP).thing({WORD_HALL}).out_of_reach(),
+    at(PLACE_LADDER_TOP).thing({WORD_HALL}).out_of_reach().leads(WORD_DOWN),
     // The side cell: the way out is back east to the hall.
     at(PLACE_SIDE_CELL).thing({PLACE_LAKESIDE_CHAMBER}, KIND_ROOM),
     at(PLACE_SIDE_CELL).thing({WORD_HALL}).leads(WORD_EAST),
