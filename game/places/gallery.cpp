@@ -614,7 +614,12 @@ namespace {
 
 using things::at;
 
+// The hourglass has started: the bell that tolled once as it did, and the
+// hiss it began, are far above.
+cond_fold hourglass_started() { return cond(value[VAR_PHASE] == 5); }
+
 constexpr things::row GALLERY_ROWS[] = {
+    at(PLACE_GULF_EDGE).thing({WORD_MURMUR}, KIND_SOUND).out_of_reach().added_by_description().when(hourglass_started),
     // The gulf's edges: the walkway back west, the span of light across,
     // the passage north from the far edge; the carving on the rock is a
     // picture, read as it shows; the gulf itself is out of reach.

@@ -520,7 +520,12 @@ using things::at;
 
 cond_fold water_not_at_hand() { return cond(!near(OBJ_LIQUID_1)); }
 
+// The hourglass has started: the bell that tolled once as it did, and the
+// hiss it began, are far above.
+cond_fold hourglass_started() { return cond(value[VAR_PHASE] == 5); }
+
 constexpr things::row LADDER_ROWS[] = {
+    at(PLACE_ANTECHAMBER).thing({WORD_MURMUR}, KIND_SOUND).out_of_reach().added_by_description().when(hourglass_started),
     // The ladder hall: the staircase goes on, up through the crevice and
     // down through the hole; the handholds and the ladder climb; the
     // balcony is high on the wall; the passages go north and west.

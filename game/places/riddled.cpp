@@ -443,7 +443,9 @@ constexpr row SCRAWLED_CORNER[] = {
         let({PLACE_SCRAWLED_CORNER}, VAR_COMMAND_STATUS, 1),
         ret(),
     end(),
-    group({WORD_CLIMB}),
+    // Climbing a thing here does nothing; climbing up or down is going that
+    // way.
+    group(has_word(WORD_CLIMB).AND(lacks_word(WORD_UP)).AND(lacks_word(WORD_DOWN))),
         step(named_thing),
         reply(2464),
     end(),
@@ -1494,6 +1496,8 @@ constexpr things::row RIDDLED_TABLE[] = {
     at(PLACE_LAKESIDE_CHAMBER).thing({PLACE_TABLET_ALCOVE}, KIND_OPENING).out_of_reach(),
     at(PLACE_LAKESIDE_CHAMBER).thing({PLACE_FAR_SHORE}).out_of_reach(),
     at(PLACE_TABLET_ALCOVE).way({WORD_EXITS}, WORD_WEST),
+    // "Lakeside" (the shore's word) is the lakeside chamber the way out leads to.
+    at(PLACE_TABLET_ALCOVE).thing({WORD_SHORE}).leads(WORD_WEST).when(not_taking),
     // The exchange grotto: the way out through the arch; the altar's
     // letters.
     at(PLACE_EXCHANGE_GROTTO).thing({WORD_ARCH}, KIND_OPENING).leads(WORD_NORTH).when(not_taking),

@@ -127,7 +127,7 @@ constexpr row VAULT[] = {
             end(),
         end(),
     end(),
-    reply(all({WORD_LOOK, WORD_SHELF}), 2033, arg(WORD_SHELF)),
+    reply(all({WORD_LOOK, WORD_SHELF}), 2033, arg_of(VAR_ARG2)),
     ret({WORD_LOOK}),
     moving(),
         step(leave_the_vault),

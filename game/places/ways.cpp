@@ -241,8 +241,9 @@ constexpr row PLANT_HOLLOW[] = {
                     call(up_the_plant),
                 end(),
             end(),
-            // Any other thing the hollow shows is no way up.
-            otherwise(),
+            // Any other thing the hollow shows is no way up; climbing down
+            // is going down, from the floor of the pit.
+            group(lacks_word(WORD_DOWN)),
                 step(scenery_reply),
                 reply(1403),
             end(),
@@ -539,7 +540,13 @@ namespace {
 
 using things::at;
 
+// The hourglass has started: the bell that tolled once as it did, and the
+// hiss it began, are far above.
+cond_fold hourglass_started() { return cond(value[VAR_PHASE] == 5); }
+
 constexpr things::row WAYS_ROWS[] = {
+    at(PLACE_NORTH_FORK).thing({WORD_MURMUR}, KIND_SOUND).out_of_reach().added_by_description().when(hourglass_started),
+    at(PLACE_EAST_MIRROR_LEDGE).thing({WORD_MURMUR}, KIND_SOUND).out_of_reach().added_by_description().when(hourglass_started),
     // The hall: the staircase up to the stepwell, the way down in the
     // floor, the archway; the passages and openings on every side ask which.
     at(PLACE_HALL_OF_WAYS).way({OBJ_STEPS, OBJ_STAIRCASE}, WORD_UP),
