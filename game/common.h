@@ -93,7 +93,6 @@ void remind_how_to_begin();
 // a random text, or with _plain one that draws nothing, where it stands for
 // a plain reply.
 int named_here(int w);
-int described_names(int w);  // a line the description adds to the look names w
 int scenery_reply();
 int scenery_reply_plain();
 int thing_reply(bool plain = false);  // the same for a thing that is there, named or not

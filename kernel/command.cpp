@@ -73,6 +73,7 @@ char long_word[COMLINE_SIZE];     // a first or second word of over 16 letters, 
 char orig1[WORD_SIZE];            // the first word exactly as typed
 char orig2[WORD_SIZE];            // the second word exactly as typed
 int little_word = 0;              // the little word that joined the verb to its thing, or 0
+int joined_thing = 0;             // the thing a way to go stood for ("steps" in "climb down steps"), or 0
 char *say_buf = say_store;        // the literal rest of a say command
 int *except_list = except_store;  // the objects an ALL command excepts
 int except_count = 0;             // how many there are
@@ -287,7 +288,8 @@ bool except_words() {
 // door", "jump off cliff", "look under rock", "climb down steps"): read as
 // the verb and the thing, the little word kept apart in `little_word`. A
 // way to go after a verb of going says where ("climb down steps" is "climb
-// down"), and so does "across" after jumping; "turn on lamp" is "on lamp".
+// down", the steps kept apart in `joined_thing` and the third word's
+// buffer), and so does "across" after jumping; "turn on lamp" is "on lamp".
 // True when the command was so read.
 bool joins_a_thing() {
     if (!word_left() || separator[tindex] != ' ') return false;
@@ -299,6 +301,10 @@ bool joins_a_thing() {
           little == KW_BEHIND))
         return false;
     if ((way && (verb == KW_GO || verb == KW_CLIMB)) || (little == KW_ACROSS && verb == KW_JUMP)) {
+        // The thing stands aside, kept in the third word's buffer.
+        int type = 0, r3 = -1, word = 0;
+        find_word(&type, &r3, &word, 3, 0);
+        joined_thing = r3;
         tindex++;
     } else {
         int type = 0, r3 = -1, word = 0;
@@ -330,6 +336,7 @@ step word_loop(bool comma_pending) {
         orig1[0] = 0;
         orig[0] = 0;
         little_word = 0;
+        joined_thing = 0;
         int type = 0, refno = -1, word = 0;
         find_word(&type, &refno, &word, separator[tindex] == ',' ? 2 : 1, 1);
         copy_word(orig1, tp[tindex]);
@@ -623,6 +630,8 @@ void fake(int n, int refno) {
         }
     copy_word(buf, "*GLITCH*");
 }
+
+void third_word_as_second() { std::memcpy(arg2_word, arg3_word, WORD_SIZE); }
 
 void input_store(char op, int32_t *variable) {
     if (op == 'S') {

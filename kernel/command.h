@@ -20,6 +20,9 @@ void get_command(int prompt);
 void default_to(int mode, int place, int flag);
 // The typed word of slot n (1 or 2) becomes the shown word of `refno`.
 void fake(int n, int refno);
+// The third word's typed text becomes the second word's (a thing that a
+// way to go stood beside, taken up as the command's thing).
+void third_word_as_second();
 // Keeps ('S') the command's words with *variable, or brings them back ('R')
 // into the word slots and *variable.
 void input_store(char op, int32_t *variable);
@@ -68,6 +71,8 @@ extern char orig1[];        // the first word exactly as typed
 extern char orig2[];        // the second word exactly as typed
 extern int little_word;     // the little word that joined the verb to its thing ("under" in "look under
                             // rock", "on" in "knock on door"), or 0
+extern int joined_thing;    // the thing a way to go stood beside ("steps" in "climb down steps", its typed
+                            // word in arg3_word), or 0
 extern char *say_buf;       // the literal rest of a say command
 extern int *except_list;    // the objects an ALL command excepts
 extern int except_count;    // how many there are

@@ -14,6 +14,10 @@ namespace {
 
 cond_fold one_word() { return cond(words() == 1); }
 
+// "Fork" is a word of the crossroads, but by the ravine it is the ravine
+// fork: the place itself there, and where the way back leads from the edge.
+cond_fold fork_typed() { return cond(typed("fork")); }
+
 // --- The toll bridge (303, 304) ---------------------------------------------
 
 // Object 22 is the chasm; its state is 0 while the toll bridge stands, 1 or
@@ -366,6 +370,8 @@ constexpr row CROSSROADS[] = {
     look(),
         // The crossroads itself and the ways that meet at it.
         reply({PLACE_CROSSROADS, WORD_EXITS}, 3266),
+        // The low roof of rock.
+        reply({PLACE_CEILING, PLACE_WELL_HEAD}, 2667),
         reply({PLACE_CORRIDOR, OBJ_CHASM, WORD_BRINK, OBJ_RAVINE, PLACE_WINDOW_JUNCTION}, 3543, arg(6)),
         reply({PLACE_DEN_MOUTH, PLACE_SLOPE}, 3543, arg(7)),
         reply({WORD_PASSAGE, WORD_TUNNEL}, 2903, arg(WORD_PASSAGE)),
@@ -389,6 +395,7 @@ constexpr row CROSSROADS[] = {
 constexpr row RAVINE_FORK[] = {
     look(),
         reply({PLACE_WINDOW_JUNCTION}, 3543, arg(8)),
+        when(fork_typed, reply({PLACE_CROSSROADS}, 3543, arg(8))),
         reply({WORD_BRINK, OBJ_RAVINE}, 3543, arg(9)),
         reply({PLACE_CROSSROADS}, 3543, arg(10)),
         let({PLACE_WINDOW_JUNCTION}, VAR_COMMAND_STATUS, 1),
@@ -441,6 +448,7 @@ constexpr row RAVINE_EDGE[] = {
          let(VAR_COMMAND_STATUS, 1)),
     moving(),
         go({WORD_SOUTH, WORD_OUT, WORD_PASSAGE}, PLACE_RAVINE_FORK),
+        when(fork_typed, go({PLACE_CROSSROADS}, PLACE_RAVINE_FORK)),
         go({PLACE_CROSSROADS}, PLACE_CROSSROADS),
         group({WORD_JUMP}),
             forced_on(PLACE_GONE),
@@ -605,18 +613,84 @@ namespace {
 using things::at;
 
 constexpr things::row BRIDGE_TABLE[] = {
-    // The passage back down from the near bridgehead, and the one that climbs
-    // to it; the corridor on from the far bridgehead and back west from the
-    // crossroads; the passage up to the ravine fork and the crawl east from
-    // it; the mouth of the den below the slope.
+    // The bridgeheads: the carving on the near one's rock reads the Orrin
+    // verse, the far one's is worn smooth; the booth's sign says TOLL; the
+    // toll bridge leads across, the brink is underfoot and the chasm's
+    // bottom far below.
+    at(PLACE_NEAR_BRIDGEHEAD).thing({OBJ_CARVING, WORD_INSCRIPTION, OBJ_LETTERING, OBJ_GLYPHS, WORD_LABEL}, KIND_WRITING).reads(1870),
+    at(PLACE_NEAR_BRIDGEHEAD).thing({WORD_ROCK}, KIND_WALL).reads(1870),
+    at(PLACE_FAR_BRIDGEHEAD).thing({OBJ_CARVING, WORD_INSCRIPTION, OBJ_LETTERING, OBJ_GLYPHS, WORD_LABEL}, KIND_WRITING).worn_away(),
+    at(PLACE_FAR_BRIDGEHEAD).thing({WORD_ROCK}, KIND_WALL).worn_away(),
+    at(PLACE_NEAR_BRIDGEHEAD, PLACE_FAR_BRIDGEHEAD).thing({OBJ_BOOTH}, KIND_BUILT).reads(2623),
+    at(PLACE_NEAR_BRIDGEHEAD).way({OBJ_BRIDGE, PLACE_CRAWL_CROSSING}, WORD_NORTHEAST),
+    at(PLACE_FAR_BRIDGEHEAD).way({OBJ_BRIDGE, PLACE_CRAWL_CROSSING}, WORD_SOUTHWEST),
+    at(PLACE_NEAR_BRIDGEHEAD, PLACE_FAR_BRIDGEHEAD).thing({WORD_BRINK}, KIND_GROUND),
+    at(PLACE_NEAR_BRIDGEHEAD).thing({WORD_FLOOR}, KIND_GROUND).out_of_reach(),
+    // The passage back down from the near bridgehead; the corridor on from
+    // the far one, towards the crossroads and the den beyond, out of sight.
     at(PLACE_NEAR_BRIDGEHEAD).way({WORD_PASSAGE}, WORD_SOUTHWEST),
-    at(PLACE_BRIDGE_APPROACH).way({WORD_PASSAGE}, WORD_NORTHEAST),
     at(PLACE_FAR_BRIDGEHEAD).way({PLACE_CORRIDOR}, WORD_NORTHEAST),
+    at(PLACE_FAR_BRIDGEHEAD, PLACE_CROSSROADS).thing({PLACE_DEN_MOUTH}).out_of_reach(),
+    // The approach climbs north-east to the chasm's brink, where the bridge
+    // is out of sight as yet, and returns south-west to the crawl crossing.
+    at(PLACE_BRIDGE_APPROACH).way({WORD_PASSAGE}, WORD_NORTHEAST, WORD_SOUTHWEST),
+    at(PLACE_BRIDGE_APPROACH).way({OBJ_BRIDGE}, WORD_NORTHEAST).out_of_reach(),
+    at(PLACE_BRIDGE_APPROACH).thing({WORD_BRINK, OBJ_CHASM}).out_of_reach(),
+    at(PLACE_BRIDGE_APPROACH).way({PLACE_CRAWL_CROSSING}, WORD_SOUTHWEST),
+    // The sentinel way: the cleft runs on past the guard's place; the way
+    // out leads to the upper junction or to the sentinel approach.
+    at(PLACE_WEST_END_OF_SENTINEL_WAY).way({PLACE_CLEFT}, WORD_EAST),
+    at(PLACE_WEST_END_OF_SENTINEL_WAY).way({WORD_EXITS, PLACE_WINDOW_JUNCTION}, WORD_NORTH),
+    at(PLACE_EAST_END_OF_SENTINEL_WAY).way({PLACE_CLEFT}, WORD_NORTH),
+    at(PLACE_EAST_END_OF_SENTINEL_WAY).way({WORD_EXITS, WORD_PASSAGE}, WORD_EAST),
+    // The corridor runs from the far bridgehead to the crossroads, through
+    // the rock; the bridgehead and the ravine edge are out of sight.
+    at(PLACE_CORRIDOR).way({PLACE_CORRIDOR}, WORD_WEST, WORD_EAST),
+    at(PLACE_CORRIDOR).way({PLACE_CROSSROADS}, WORD_EAST),
+    at(PLACE_CORRIDOR).thing({WORD_BRINK}, KIND_LAND).out_of_reach(),
+    // The crossroads under its low roof: the corridor west, the passage
+    // north-east, the slope down south-east; the chasm, the bridgehead and
+    // the ravine edge out of sight.
+    at(PLACE_CROSSROADS).thing({PLACE_CROSSROADS}, KIND_ROOM),
+    at(PLACE_CROSSROADS).thing({PLACE_WELL_HEAD, PLACE_CEILING}, KIND_WALL).within_reach(),
     at(PLACE_CROSSROADS).way({PLACE_CORRIDOR}, WORD_WEST),
     at(PLACE_CROSSROADS).way({WORD_PASSAGE}, WORD_NORTHEAST),
+    at(PLACE_CROSSROADS).way({PLACE_SLOPE}, WORD_SOUTHEAST),
+    at(PLACE_CROSSROADS).thing({OBJ_CHASM, WORD_BRINK}).out_of_reach(),
+    // The ravine fork: the passage back south to the crossroads (the word
+    // of the fork too), the crawl east, the ravine and its faint light
+    // north.
+    at(PLACE_RAVINE_FORK).way({PLACE_CROSSROADS, WORD_PASSAGE}, WORD_SOUTH),
     at(PLACE_RAVINE_FORK).way({WORD_CRAWL}, WORD_EAST),
-    at(PLACE_SLOPE).thing({WORD_OPENING}, KIND_OPENING).leads(WORD_SOUTH),
+    at(PLACE_RAVINE_FORK).thing({OBJ_RAVINE}, KIND_OPENING).leads(WORD_NORTH),
+    at(PLACE_RAVINE_FORK).thing({WORD_BRINK, WORD_LIGHT}).out_of_reach(),
+    // The ravine edge: the brink underfoot; the crack and its light far
+    // overhead, the spray hanging over the gorge, the ledge across the gap;
+    // the fork back south.
+    at(PLACE_RAVINE_EDGE).thing({WORD_BRINK}, KIND_GROUND),
+    at(PLACE_RAVINE_EDGE).thing({WORD_CRACK}, KIND_OPENING).out_of_reach(),
+    at(PLACE_RAVINE_EDGE).thing({WORD_LIGHT, WORD_SPRAY, WORD_MIST}).out_of_reach(),
+    at(PLACE_RAVINE_EDGE).way({WORD_LEDGE}, WORD_NORTH).out_of_reach(),
+    at(PLACE_RAVINE_EDGE).thing({WORD_DOORWAY}, KIND_OPENING).out_of_reach(),
+    at(PLACE_RAVINE_EDGE).way({PLACE_CROSSROADS, WORD_EXITS}, WORD_SOUTH),
+    // The side chamber: the crawl back west.
+    at(PLACE_SIDE_CHAMBER).way({WORD_CRAWL}, WORD_WEST),
+    // The slope climbs north to the crossroads and drops south to the mouth
+    // of the den.
+    at(PLACE_SLOPE).way({PLACE_SLOPE}, WORD_NORTH, WORD_SOUTH),
+    at(PLACE_SLOPE).way({PLACE_CROSSROADS}, WORD_NORTH),
+    at(PLACE_SLOPE).thing({WORD_OPENING, PLACE_DEN_MOUTH}, KIND_OPENING).leads(WORD_SOUTH),
+    // The den's mouth: the inscription cut in the rock over the entrance
+    // reads the Orrin verse; the entrance east into the den, the slope back
+    // up west.
+    at(PLACE_DEN_MOUTH).thing({OBJ_CARVING, WORD_INSCRIPTION, OBJ_LETTERING, OBJ_GLYPHS, WORD_LABEL}, KIND_WRITING).reads(1870),
+    at(PLACE_DEN_MOUTH).thing({WORD_ROCK}, KIND_WALL).reads(1870),
+    at(PLACE_DEN_MOUTH).thing({WORD_ENTRANCE, WORD_OPENING, PLACE_DEN_MOUTH}, KIND_OPENING).leads(WORD_EAST),
+    at(PLACE_DEN_MOUTH).way({PLACE_SLOPE}, WORD_WEST),
+    // The den: its mouth, the way out west.
+    at(PLACE_LYNX_DEN).thing({WORD_OPENING}, KIND_OPENING).leads(WORD_WEST),
 };
+
 
 }  // namespace
 

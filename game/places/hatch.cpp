@@ -33,6 +33,9 @@ constexpr row FOOT_OF_THE_HATCH[] = {
     step(all({WORD_GO, OBJ_LOCKED_GATE}), go_means_out),
     when(has_word(WORD_CRAWL).AND(has_any_word({WORD_IN, WORD_OUT})), let(VAR_COMMAND_STATUS, 1)),
     let(all({WORD_OUT, OBJ_LOCKED_GATE}), VAR_COMMAND_STATUS, 1),
+    // The earth and grass are what the air smells of, blown down from the
+    // dell: looked at, that is all they are.
+    group({WORD_AIR, WORD_DIRT, WORD_GRASS}), reply({WORD_LOOK}, 2631), end(),
     look(),
         reply({WORD_CRAWL}, 2897),
         reply({PLACE_BOLTHOLE}, 2896, arg_of(PLACE_BOLTHOLE)),
@@ -43,9 +46,10 @@ constexpr row FOOT_OF_THE_HATCH[] = {
         end(),
         ret(),
     end(),
-    // The roof overhead is the hatch, whatever is done to it.
-    rewrite_shown(PLACE_CEILING, OBJ_LOCKED_GATE),
-    rewrite_shown(PLACE_WELL_HEAD, OBJ_LOCKED_GATE),
+    // The roof overhead is the hatch, whatever is done to it (still named
+    // as typed).
+    rewrite(PLACE_CEILING, OBJ_LOCKED_GATE),
+    rewrite(PLACE_WELL_HEAD, OBJ_LOCKED_GATE),
     moving(),
         group({WORD_UP, WORD_OUT, WORD_SURFACE}),
             when(hatch_open, forced(PLACE_DELL)),
@@ -65,6 +69,8 @@ constexpr row BOLTHOLE[] = {
     look(),
         reply({PLACE_BOLTHOLE}, 2896, arg_of(PLACE_BOLTHOLE)),
         reply({WORD_LIGHT}, 2898),
+        // The crack in the roof that lets the daylight down.
+        reply({WORD_CRACK, WORD_SURFACE}, 2898),
         reply({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, 2899, arg(0)),
         reply({PLACE_CARVINGS}, 3253, arg(0)),
         // The daylight comes down through the roof.
@@ -117,6 +123,8 @@ constexpr row CARVINGS[] = {
         // The walls are covered with the glyphs.
         reply({WORD_WALL}, 2112),
         reply({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, 2899, arg(0)),
+        // The crawl east, and the daylight along it.
+        reply({WORD_CRAWL, WORD_SURFACE, WORD_LIGHT}, 2632),
         reply({PLACE_CLEFT}, 2900, arg(0)),
         ret(),
     end(),
@@ -185,7 +193,7 @@ constexpr row UPPER_CHAMBER[] = {
         reply({WORD_WALL, WORD_STONE, PLACE_FALLS_NOOK}, 2901),
         reply({WORD_FORMATIONS, WORD_STREAM}, 3457),
         // The roof, with the chute's mouth among its formations.
-        reply({PLACE_CEILING, PLACE_WELL_HEAD, WORD_UP, OBJ_CHUTE}, 3253, arg(7)),
+        reply({PLACE_CEILING, PLACE_WELL_HEAD, WORD_UP, OBJ_CHUTE, WORD_OPENING}, 3253, arg(7)),
         ret(),
     end(),
     // The formations hang fast from the roof.
@@ -221,6 +229,7 @@ constexpr row PIT[] = {
     end(),
     look(),
         reply({WORD_BRINK}, 3245),
+        reply({WORD_PASSAGE}, 2899, arg(2)),
         reply({WORD_WEST, WORD_CRACK}, 1509),
         reply({WORD_WALL}, 1583, arg(WORD_WEST)),
         reply({WORD_DOWN, PLACE_PIT}, 2478, arg(1)),
@@ -379,7 +388,10 @@ constexpr row NICHE[] = {
         ret(),
     end(),
     reply(all({WORD_LOOK, WORD_NICHES}), 1453),
+    // The niche read is the band of glyphs round its walls.
+    reply(all({WORD_READ, WORD_NICHES}), 2113, arg_of(PLACE_NICHE)),
     reply(all({WORD_LOOK, PLACE_STEPWELL}), 3253, arg(5)),
+    reply(all({WORD_LOOK, WORD_PASSAGE}), 3253, arg(5)),
     ret({WORD_LOOK}),
     moving(),
         go({WORD_NORTH, WORD_OUT, WORD_HALL}, PLACE_STEPWELL),
@@ -408,24 +420,72 @@ namespace {
 using things::at;
 
 constexpr things::row HATCH_TABLE[] = {
-    // The crawl west from the foot of the hatch, and east from the carvings
-    // towards the daylight; the cleft that climbs west from the carvings and
-    // back east from the upper chamber.
+    // The foot of the hatch: the hatch is the roof, just above your head;
+    // the earth and grass are what the air smells of; the damp rock is the
+    // chamber's walls; the crawl runs west.
+    at(PLACE_FOOT_OF_HATCH).thing({OBJ_LOCKED_GATE, PLACE_WELL_HEAD, PLACE_CEILING}, KIND_BUILT).within_reach(),
+    at(PLACE_FOOT_OF_HATCH).thing({WORD_DIRT, WORD_GRASS}, KIND_AIR),
+    at(PLACE_FOOT_OF_HATCH).thing({WORD_ROCK}, KIND_WALL),
     at(PLACE_FOOT_OF_HATCH).way({WORD_CRAWL}, WORD_WEST),
+    // The bolthole is a low crawl, east to the light and west to the
+    // carvings, too far off to read; its roof, with the daylight's crack in
+    // it, is within reach.
+    at(PLACE_BOLTHOLE).way({WORD_CRAWL}, WORD_EAST, WORD_WEST),
+    at(PLACE_BOLTHOLE).thing({PLACE_WELL_HEAD, PLACE_CEILING}, KIND_WALL).within_reach(),
+    at(PLACE_BOLTHOLE).thing({WORD_SURFACE}, KIND_LIGHT),
+    at(PLACE_BOLTHOLE).thing({PLACE_CARVINGS}, KIND_WRITING).out_of_reach(),
+    // The carvings: the glyphs on every wall read their one clear line; the
+    // crawl east towards the daylight, the cleft that climbs away west.
+    at(PLACE_CARVINGS).thing({PLACE_CARVINGS, OBJ_GLYPHS, OBJ_CARVING, OBJ_LETTERING, OBJ_SIGN, WORD_LABEL},
+                             KIND_WRITING).reads(2112),
+    at(PLACE_CARVINGS).thing({WORD_WALL}, KIND_WALL).reads(2112),
+    at(PLACE_CARVINGS).thing({WORD_SURFACE}, KIND_LIGHT).out_of_reach(),
     at(PLACE_CARVINGS).way({WORD_CRAWL}, WORD_EAST),
     at(PLACE_CARVINGS).way({PLACE_CLEFT}, WORD_WEST),
+    // The cleft climbs west to the upper chamber and drops east to the
+    // carvings (too far off to read), between walls of cold rock.
+    at(PLACE_CLEFT).way({PLACE_CLEFT}, WORD_WEST, WORD_EAST),
+    at(PLACE_CLEFT).thing({WORD_ROCK, WORD_STONE}, KIND_WALL),
+    at(PLACE_CLEFT).thing({PLACE_CARVINGS}, KIND_WRITING).out_of_reach(),
+    // The upper chamber: the cleft back east, the passage west; the chute
+    // and the formations high in the roof.
     at(PLACE_UPPER_CHAMBER).way({PLACE_CLEFT}, WORD_EAST),
     at(PLACE_UPPER_CHAMBER).way({WORD_PASSAGE}, WORD_WEST),
-    // The pit: the passage back east, the rough steps down its side.
+    at(PLACE_UPPER_CHAMBER).thing({OBJ_CHUTE, WORD_OPENING}, KIND_OPENING).out_of_reach(),
+    at(PLACE_UPPER_CHAMBER).thing({WORD_FORMATIONS}, KIND_FORMATION).out_of_reach(),
+    // The pit: the passage back east; the rough steps down its side, which
+    // the description tells of while the way up from the stepwell is open;
+    // the brink underfoot, the rock the crack splits.
     at(PLACE_PIT).way({WORD_PASSAGE}, WORD_EAST),
+    at(PLACE_PIT).way({OBJ_STEPS}, WORD_DOWN).added_by_description().when(way_up_open),
     at(PLACE_PIT).way({OBJ_STEPS}, WORD_DOWN),
-    // The stepwell: the passage south, the crack east, the staircase down.
+    at(PLACE_PIT).thing({WORD_WALL}, KIND_WALL).added_by_description().when(way_up_open),
+    at(PLACE_PIT).thing({WORD_BRINK}, KIND_GROUND),
+    at(PLACE_PIT).thing({WORD_ROCK}, KIND_WALL),
+    // The stepwell: the shaft itself; its steps up to the pit far above; the
+    // hall west, the passage south, the crack east, the staircase down.
+    at(PLACE_STEPWELL).thing({WORD_STAIRWELL}, KIND_ROOM),
+    at(PLACE_STEPWELL).way({OBJ_STEPS}, WORD_UP),
+    at(PLACE_STEPWELL).thing({PLACE_PIT}, KIND_OPENING).out_of_reach(),
+    at(PLACE_STEPWELL).way({WORD_HALL}, WORD_WEST),
     at(PLACE_STEPWELL).way({WORD_PASSAGE}, WORD_SOUTH),
     at(PLACE_STEPWELL).thing({WORD_CRACK}, KIND_OPENING).leads(WORD_EAST),
     at(PLACE_STEPWELL).way({OBJ_STAIRCASE}, WORD_DOWN),
-    // The west lip: the low passage west, the gap that squeezes north.
+    // The lips of the rift: the water far below the east lip; the hall back
+    // east to the stepwell, which from the west lip lies across the rift;
+    // the west lip's low passage west and the gap that squeezes north.
+    at(PLACE_EAST_LIP_OF_RIFT).thing({OBJ_LIQUID_1}, KIND_WATER).out_of_reach(),
+    at(PLACE_EAST_LIP_OF_RIFT).way({WORD_HALL}, WORD_EAST),
+    at(PLACE_WEST_LIP_OF_RIFT).thing({PLACE_STEPWELL}, KIND_ROOM).out_of_reach(),
     at(PLACE_WEST_LIP_OF_RIFT).way({WORD_PASSAGE}, WORD_WEST),
     at(PLACE_WEST_LIP_OF_RIFT).thing({WORD_DOORWAY}, KIND_OPENING).leads(WORD_NORTH),
+    at(PLACE_EAST_LIP_OF_RIFT, PLACE_WEST_LIP_OF_RIFT).thing({WORD_ROCK}, KIND_WALL),
+    // The niche: the band of glyphs round its walls, broken and worn, reads
+    // its fragment (the text's holder names the niche).
+    at(PLACE_NICHE).thing({OBJ_GLYPHS, OBJ_CARVING, OBJ_LETTERING, OBJ_SIGN, WORD_LABEL}, KIND_WRITING)
+        .reads(2113, PLACE_NICHE),
+    at(PLACE_NICHE).thing({WORD_WALL}, KIND_WALL).reads(2113, PLACE_NICHE),
+    at(PLACE_NICHE).way({WORD_PASSAGE}, WORD_NORTH),
 };
 
 }  // namespace

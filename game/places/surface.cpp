@@ -126,6 +126,8 @@ int country_of_member() { return country_round(this_member().place); }
 // refuse: the verb's own reply (non-zero when it answered); listening hears
 // what the place sounds like.
 int as_scenery() { return scenery_reply(); }
+// The same, for a reply that stood for a plain one (no draw).
+int as_scenery_plain() { return scenery_reply_plain(); }
 
 // A verb other than looking or going, on the woods; at the lane, on the
 // cottage too.
@@ -141,6 +143,10 @@ cond_fold verb_on_the_water() {
     return cond(words() == 2).AND(has(OBJ_LIQUID_1)).AND(!has(WORD_LOOK));
 }
 
+// The warden the lane's and the cottage's looks name, with any verb: the
+// last warden is long gone ("warden" is a word of the notice he wrote).
+cond_fold warden_named() { return cond(has(OBJ_NOTICE)).AND(typed("warden")); }
+
 // Taking the grass: named, it cannot be taken.
 constexpr row TAKE_GRASS = reply(all({WORD_TAKE, WORD_GRASS}), 3065, arg_of(VAR_ARG2));
 
@@ -149,6 +155,7 @@ constexpr row TAKE_GRASS = reply(all({WORD_TAKE, WORD_GRASS}), 3065, arg_of(VAR_
 // Place 195: lane.
 constexpr row LANE[] = {
     when(value_at_most(VAR_PHASE, 2), let(VAR_PHASE, 3)),
+    when(warden_named, reply(2474)),
     // The woods and the cottage named with a verb that has no sense for
     // them: the verb's own reply.
     when(verb_on_the_woods_or_cottage, step(as_scenery)),
@@ -338,6 +345,7 @@ int magic_travel_from_the_cottage() {
 // Place 200: cottage.
 constexpr row COTTAGE[] = {
     call(p410, num(0)),
+    when(warden_named, reply(2474)),
     when(lacks_word(WORD_GO), reply({OBJ_DOOR, WORD_DOORWAY}, 1932, arg(WORD_OUT))),
     group({WORD_TAP}),
         call_word({WORD_CONSUME_LIQUID}, WORD_CONSUME_LIQUID),
@@ -632,7 +640,8 @@ constexpr member FOOTBRIDGE_ENDS[] = {
         go({WORD_LOOKOUT}, PLACE_RIVER_BLUFF),
         go({PLACE_DEPOSIT, PLACE_START}, PLACE_START),
         go({WORD_EAST}, PLACE_FOOTBRIDGE),
-        go({WORD_NORTHWEST}, PLACE_RIVER_BLUFF),
+        // The path climbs north-west up onto the bluff.
+        go({WORD_NORTHWEST, WORD_UP}, PLACE_RIVER_BLUFF),
         reply({WORD_PLANKS}, 2727),
     }},
 };
@@ -703,7 +712,7 @@ constexpr row FOOTBRIDGE[] = {
         end(),
         member_group(FOOTBRIDGE_FAR_END),
             group(heading_carried),
-                direction({WORD_LOOKOUT}, WORD_NORTHWEST),
+                direction({WORD_LOOKOUT, WORD_UP}, WORD_NORTHWEST),
                 group({PLACE_DEPOSIT, PLACE_START}),
                     group([] { return heading_is(5); }),
                         tell(2294, arg(WORD_SOUTHEAST)),
@@ -739,13 +748,15 @@ int board_means_sign() {
 
 // The plant and the creeper named on the bluff are the creeper's tendrils
 // that show over the edge; the thorns are the thorn tree's branches, and the
-// hollow is what the cliff looks down on.
+// hollow looked at or climbed down to is what the cliff drops to (anything
+// else done to it, it is far below, out of reach).
 int bluff_words() {
+    const int over_the_cliff = cond(anyof(WORD_LOOK, WORD_CLIMB, -1));
     for (int slot : {VAR_ARG1, VAR_ARG2}) {
         if (value[slot] == OBJ_PLANT) value[slot] = OBJ_TENDRILS;
         if (value[slot] == OBJ_CREEPER) value[slot] = OBJ_TENDRILS;
         if (value[slot] == WORD_THORNS) value[slot] = WORD_BRANCH;
-        if (value[slot] == WORD_HOLLOW) value[slot] = WORD_CLIFF;
+        if (value[slot] == WORD_HOLLOW && over_the_cliff) value[slot] = WORD_CLIFF;
     }
     set('T', 2024, 'c', 1, nullptr, nullptr);
     return 0;
@@ -858,7 +869,7 @@ constexpr row BLUFF[] = {
                 reply(2952, arg_of(OBJ_CREEPER)),
             end(),
         end(),
-        reply({WORD_TERRACES}, 2593, arg(WORD_TERRACES)),
+        reply({WORD_TERRACES}, 2593, arg_of(VAR_ARG2)),
         reply({PLACE_WEST_END_OF_GALLERY}, 2743, arg(0)),
         reply({WORD_LOOKOUT, WORD_SKYLINE, WORD_WATERS, WORD_WAVE}, 2744),
         reply({WORD_REFLECT}, 2689, arg(1)),
@@ -996,8 +1007,12 @@ constexpr row ROAD[] = {
     // Following the road, the lane or the track is going along it.
     when(has_word(WORD_CROSS).AND(has_any_word({PLACE_ROAD, PLACE_START, WORD_TRACK})), let(VAR_COMMAND_STATUS, 1)),
     moving(),
-        call({PLACE_ROAD, PLACE_START}, p329, ref(PLACE_THICKET_GAP), ref(WORD_SOUTHWEST), ref(PLACE_WOODSIDE),
-             ref(WORD_EAST)),
+        // The road runs on to the end not come from; the lane lies east,
+        // beyond the woodside, whichever way the player came (but in the
+        // turned world, where it is one more end of the road).
+        call({PLACE_ROAD}, p329, ref(PLACE_THICKET_GAP), ref(WORD_SOUTHWEST), ref(PLACE_WOODSIDE), ref(WORD_EAST)),
+        when(phase_8, call({PLACE_START}, p329, ref(PLACE_THICKET_GAP), ref(WORD_SOUTHWEST), ref(PLACE_WOODSIDE),
+                           ref(WORD_EAST))),
         group(heading_carried),
             direction({WORD_UP, PLACE_WOODSIDE, PLACE_DEPOSIT, PLACE_START}, WORD_EAST),
             direction({WORD_TRACK, OBJ_GRILLE}, WORD_SOUTHWEST),
@@ -1008,7 +1023,7 @@ constexpr row ROAD[] = {
             go({WORD_TRACK, OBJ_GRILLE}, PLACE_WESTERN_WOOD, 2162),
         end(),
         go({PLACE_DEPOSIT}, PLACE_START),
-        go({WORD_EAST, WORD_UP, PLACE_WOODSIDE}, PLACE_WOODSIDE),
+        go({WORD_EAST, WORD_UP, PLACE_WOODSIDE, PLACE_START}, PLACE_WOODSIDE),
         go({WORD_NORTH, WORD_NORTHEAST}, PLACE_WESTERN_WOOD),
         go({WORD_NORTHWEST, WORD_WEST}, PLACE_MIRE),
         go({WORD_SOUTHWEST, WORD_TRACK, OBJ_GRILLE}, PLACE_THICKET_GAP),
@@ -1050,6 +1065,10 @@ constexpr row DELL_FOOT[] = {
         reply({WORD_FENCE}, 2725),
         reply({WORD_STILE}, 2726),
     end(),
+    // The stile is there to be climbed: over it is only the foot of the
+    // slant (two phrasings, one draw, as the reply it stands for).
+    when([] { return cond(anyof(WORD_FENCE, WORD_STILE, -1)).AND(cond(has(WORD_CLIMB)).OR(typed("cross"))); },
+         reply(2763)),
     group({WORD_FENCE, WORD_STILE, WORD_ROCK, PLACE_SLANT}), mark(), ret(), end(),
     moving(),
         group(heading_carried),
@@ -1090,8 +1109,6 @@ constexpr row NORTHERN_HEATH[] = {
         go({WORD_SOUTH, WORD_SOUTHWEST, PLACE_PATH, PLACE_FOOTBRIDGE}, PLACE_PATH),
     end(),
     mark({PLACE_PATH, PLACE_FOOTBRIDGE}),
-    // The fields the country round about shows (text 1355).
-    mark({WORD_FIELD}),
 };
 
 // Place 520: western wood.
@@ -1116,8 +1133,6 @@ constexpr row WESTERN_WOOD[] = {
         go({WORD_SOUTHWEST, WORD_WEST, WORD_NORTHWEST}, PLACE_MIRE),
     end(),
     mark({PLACE_PATH, PLACE_FOOTBRIDGE}),
-    // The fields the country round about shows (text 1355).
-    mark({WORD_FIELD}),
 };
 
 // Place 521: oak copse.
@@ -1145,8 +1160,6 @@ constexpr row OAK_COPSE[] = {
         go({WORD_NORTHWEST}, PLACE_NORTHERN_HEATH),
     end(),
     mark({PLACE_START}),
-    // The fields the country round about shows (text 1355).
-    mark({WORD_FIELD}),
 };
 
 // The cells with nothing but their ways out: the high pasture and the
@@ -1226,14 +1239,14 @@ constexpr row GRID_CELL[] = {
     // long gone.
     when(here_is(PLACE_SHEEP_FOLD), reply({WORD_SHEEP}, 2533, arg(0))),
     when(here_is(PLACE_HIGH_PASTURE), reply({WORD_SHEEP}, 2533, arg(1))),
+    // The little daylight between the yews of the southern wood.
+    when(here_is(PLACE_SOUTHERN_WOOD), reply(all({WORD_LOOK, WORD_SURFACE}), 2027, arg(2))),
     look(), step(country_of_member), end(),
     moving(),
         member_group(DOWN_EAST), when(heading_carried, heading({WORD_DOWN, PLACE_VALLEY}, WORD_EAST)), end(),
         member_group(DOWN_WEST), when(heading_carried, heading({WORD_DOWN, PLACE_VALLEY}, WORD_WEST)), end(),
         member_rows(),
     end(),
-    // The fields the country round about shows (text 1355).
-    mark({WORD_FIELD}),
 };
 
 // Places 525: orchard; 528: long meadow.
@@ -1274,8 +1287,6 @@ constexpr row FORKED_CELL[] = {
         member_rows(),
         step(forked_way),
     end(),
-    // The fields the country round about shows (text 1355).
-    mark({WORD_FIELD}),
 };
 
 // The far field (529): the way south-east into the sunken way is open once
@@ -1301,8 +1312,6 @@ constexpr row FAR_FIELD[] = {
             reply(1319, arg_of(PLACE_PATH)),
         end(),
     end(),
-    // The fields the country round about shows (text 1355).
-    mark({WORD_FIELD}),
 };
 
 // Place 538: path.
@@ -1374,8 +1383,6 @@ constexpr row COPSE_EDGE[] = {
             forced(PLACE_START),
         end(),
     end(),
-    // The fields the country round about shows (text 1355).
-    mark({WORD_FIELD}),
 };
 
 // The cairn field (540), where scraps of meat are left on the stones: "take"
@@ -1410,10 +1417,13 @@ constexpr row CAIRN_FIELD[] = {
     when(verb_on_the_woods, step(as_scenery)),
     group({WORD_LOOK}), step({WORD_FOREST}, country_of<PLACE_CAIRN_FIELD>), end(),
     call(p80),
+    // The marker stone climbed: too tall and smooth.
+    when(has_word(WORD_CLIMB), reply({WORD_MARKER, WORD_BALCONY}, 2834)),
     look(),
         reply({WORD_MARKER, WORD_BALCONY, WORD_STONE}, 3485),
-        // The field of cairns is the place itself.
-        reply({WORD_FIELD}, 1453),
+        // The field of cairns is the place itself; the fields and meadows
+        // round about are the country's.
+        when([] { return cond(typed("field")); }, reply({WORD_FIELD}, 1453)),
         step(country_of<PLACE_CAIRN_FIELD>),
         ret(),
     end(),
@@ -1436,8 +1446,6 @@ constexpr row CAIRN_FIELD[] = {
             forced(PLACE_BEECH_WOOD),
         end(),
     end(),
-    // The fields the country round about shows (text 1355).
-    mark({WORD_FIELD}),
 };
 
 // Place 541: beech wood.
@@ -1449,7 +1457,7 @@ constexpr row BEECH_WOOD[] = {
     group({WORD_LOOK}), step({WORD_FOREST}, country_of<PLACE_BEECH_WOOD>), end(),
     group({PLACE_WELL_HEAD}),
         when(has_word(WORD_LOOK).OR(word_count(1)), reply(3250, arg(4))),
-        reply(2037, arg_of(VAR_ARG2)),
+        step(as_scenery_plain),
     end(),
     call(p80),
     look(), step(country_of<PLACE_BEECH_WOOD>), end(),
@@ -1472,8 +1480,6 @@ constexpr row BEECH_WOOD[] = {
             forced(PLACE_START),
         end(),
     end(),
-    // The fields the country round about shows (text 1355).
-    mark({WORD_FIELD}),
 };
 
 // --- The sunken way, the mire, the grate and the shrine (542..546) ---------
@@ -1494,6 +1500,9 @@ constexpr member SUNKEN_WAYS[] = {
 
 // Places 542: sunken way; 543: hollow way.
 constexpr row SUNKEN_WAY[] = {
+    // The hawthorn of the banks looked at, before the shared replies take
+    // it for a wood's canopy.
+    reply(all({WORD_LOOK, OBJ_TREE}), 2859),
     call(p474),
     // The old track underfoot, its banks, and the hollow way itself.
     group({WORD_LOOK}),
@@ -1504,8 +1513,6 @@ constexpr row SUNKEN_WAY[] = {
     moving(),
         member_rows(),
     end(),
-    // The fields the country round about shows (text 1355).
-    mark({WORD_FIELD}),
 };
 
 // The mire (544) holds whoever wanders into it. Each compass move: now and
@@ -1609,7 +1616,8 @@ constexpr row GRATE[] = {
     end(),
     group({WORD_WINDOW}),
         reply({WORD_POLISH, WORD_RUB, WORD_DIRT}, 2735, arg(0)),
-        reply({WORD_BREAK}, 2464),
+        // Broken: a pane set fast in the stone, answered as what it is.
+        step({WORD_BREAK}, as_scenery),
         reply({WORD_OPEN, WORD_CLOSE}, 2736, arg(WORD_OPEN)),
         mark(),
         ret(),
@@ -1683,7 +1691,8 @@ constexpr row SHRINE[] = {
     end(),
     group({WORD_WINDOW}),
         reply({WORD_POLISH, WORD_RUB}, 2735),
-        reply({WORD_BREAK}, 2464),
+        // Broken: a pane set fast in the stone, answered as what it is.
+        step({WORD_BREAK}, as_scenery),
         reply({WORD_OPEN, WORD_CLOSE}, 2736, arg(WORD_OPEN)),
         mark(),
         ret(),
@@ -1750,38 +1759,96 @@ namespace {
 
 using things::at;
 
-// "Take" with a way is taking it, not going along it, where the game has
-// always answered so.
+// "Take" with the woodside's track or the gully is taking it, not going
+// along it, where the game has always answered so.
 cond_fold not_taking() { return cond(!has(WORD_TAKE)); }
 
+// The closing words of the country round about, which the description of
+// a place of the valley grid adds while the place's state is 0.
+cond_fold country_line_shown() { return cond(value[here()] == 0); }
+
 constexpr things::row SURFACE_TABLE[] = {
+    // The things the closing words of the valley grid's places name (the
+    // fields and woods of the open country; the trees, the roof of leaves
+    // or the banks that hide it).
+    at(PLACE_NORTHERN_HEATH).thing({WORD_FIELD, WORD_FOREST}).added_by_description().when(country_line_shown),
+    at(PLACE_WESTERN_WOOD).thing({WORD_TRUNK, WORD_FOREST}).added_by_description().when(country_line_shown),
+    at(PLACE_OAK_COPSE).thing({OBJ_TREE, WORD_FIELD, WORD_FOREST}).added_by_description().when(country_line_shown),
+    at(PLACE_HIGH_PASTURE, PLACE_UPPER_MEADOW)
+        .thing({WORD_FIELD, WORD_FOREST}).added_by_description().when(country_line_shown),
+    at(PLACE_HILLTOP_WOOD)
+        .thing({WORD_TRUNK, WORD_FIELD, WORD_FOREST}).added_by_description().when(country_line_shown),
+    at(PLACE_ORCHARD).thing({OBJ_TREE, WORD_FIELD, WORD_FOREST}).added_by_description().when(country_line_shown),
+    at(PLACE_EASTERN_HEIGHTS, PLACE_FAR_FIELD)
+        .thing({WORD_FIELD, WORD_FOREST}).added_by_description().when(country_line_shown),
+    at(PLACE_LOWER_WOOD).thing({OBJ_TREE, WORD_TRUNK}).added_by_description().when(country_line_shown),
+    at(PLACE_ALDER_WOOD).thing({OBJ_TREE}).added_by_description().when(country_line_shown),
+    at(PLACE_WILLOW_BANK, PLACE_BRACKEN_SLOPE)
+        .thing({WORD_FIELD, WORD_FOREST}).added_by_description().when(country_line_shown),
+    at(PLACE_SOUTHERN_WOOD).thing({OBJ_TREE}).added_by_description().when(country_line_shown),
+    at(PLACE_STREAM_MEADOW).thing({WORD_FIELD, WORD_FOREST}).added_by_description().when(country_line_shown),
+    at(PLACE_HAZEL_WOOD).thing({OBJ_TREE}).added_by_description().when(country_line_shown),
+    at(PLACE_SOUTHERN_HEATH).thing({WORD_FIELD, WORD_FOREST}).added_by_description().when(country_line_shown),
+    at(PLACE_COPSE_EDGE, PLACE_CAIRN_FIELD)
+        .thing({WORD_FIELD, WORD_FOREST}).added_by_description().when(country_line_shown),
+    at(PLACE_BEECH_WOOD).thing({WORD_TRUNK}).added_by_description().when(country_line_shown),
+    at(PLACE_BEECH_WOOD)
+        .thing({PLACE_WELL_HEAD, WORD_LEAVES}, KIND_GROWTH).out_of_reach().added_by_description().when(country_line_shown),
+    at(PLACE_SUNKEN_WAY, PLACE_HOLLOW_WAY)
+        .thing({WORD_BANK}, KIND_GROWTH).added_by_description().when(country_line_shown),
+
     // The lane runs west to the woodside; the path leads off north-west.
     at(PLACE_START).way({PLACE_START}, WORD_WEST),
     at(PLACE_START).way({PLACE_PATH}, WORD_NORTHWEST),
-    // The woodside: the lane back east, the road west, the path north, the
-    // track into the thicket (as far as its own guard lets one go).
+    // The woodside: the lane back east to the cottage, out of reach from
+    // here; the road west, the path north, the track into the thicket (as
+    // far as its own guard lets one go); the edge of the trees.
     at(PLACE_WOODSIDE).way({PLACE_START}, WORD_EAST),
     at(PLACE_WOODSIDE).way({PLACE_ROAD}, WORD_WEST),
     at(PLACE_WOODSIDE).way({PLACE_PATH}, WORD_NORTH),
     at(PLACE_WOODSIDE).way({WORD_TRACK}, WORD_TRACK).when(not_taking),
+    at(PLACE_WOODSIDE).thing({PLACE_DEPOSIT}, KIND_BUILT).out_of_reach(),
+    at(PLACE_WOODSIDE).thing({WORD_BRINK}, KIND_GROWTH),
     // The road: back east to the woodside and the lane, on south-west by the
-    // track to the gap in the thicket.
+    // track to the gap in the thicket, which lies off to the west.
     at(PLACE_ROAD).way({PLACE_ROAD}, WORD_EAST, WORD_SOUTHWEST),
     at(PLACE_ROAD).way({PLACE_START}, WORD_EAST),
     at(PLACE_ROAD).way({WORD_TRACK}, WORD_SOUTHWEST),
     at(PLACE_ROAD).thing({WORD_DOORWAY}, KIND_OPENING).leads(WORD_SOUTHWEST),
-    // The footbridge and the paths at either end of it.
+    at(PLACE_ROAD).thing({PLACE_EAST_THICKET}).out_of_reach(),
+    // The footbridge and the paths at either end of it, high over the river;
+    // from the near end, the bluff across it and the lane beyond the path;
+    // from the far end, the rushes at the river's edge far below.
     at(PLACE_FOOTBRIDGE).way({PLACE_PATH}, WORD_SOUTHEAST),
     at(PLACE_FOOTBRIDGE).way({PLACE_FOOTBRIDGE}, WORD_WEST),
+    at(PLACE_FOOTBRIDGE).thing({WORD_BLUFF}).out_of_reach(),
+    at(PLACE_FOOTBRIDGE).way({PLACE_START}, PLACE_START).out_of_reach(),
     at(PLACE_FAR_END_OF_FOOTBRIDGE).way({PLACE_PATH}, WORD_NORTHWEST),
     at(PLACE_FAR_END_OF_FOOTBRIDGE).way({PLACE_FOOTBRIDGE}, WORD_EAST),
+    at(PLACE_FAR_END_OF_FOOTBRIDGE).thing({WORD_RUSHES}).out_of_reach(),
+    at(PLACE_FAR_END_OF_FOOTBRIDGE).thing({WORD_BRINK}, KIND_LAND).out_of_reach(),
+    at(PLACE_FOOTBRIDGE, PLACE_RIVER_BLUFF).thing({WORD_STREAM}, KIND_WATER).out_of_reach(),
+    // The river bluff: the path and the footbridge back south-east; the
+    // green hollow below the cliff and the hills beyond it, far off.
     at(PLACE_RIVER_BLUFF).way({PLACE_PATH, PLACE_FOOTBRIDGE}, WORD_SOUTHEAST),
+    at(PLACE_RIVER_BLUFF).thing({WORD_HOLLOW}, KIND_LAND).out_of_reach(),
+    at(PLACE_RIVER_BLUFF).thing({WORD_TERRACES}).out_of_reach(),
+    // The cottage's low, smoky ceiling.
+    at(PLACE_DEPOSIT).thing({PLACE_CEILING, PLACE_WELL_HEAD}, KIND_BUILT).within_reach(),
     // Up the valley to the lane; the streambed's gully down into the dell,
-    // and the dell's up to the streambed.
+    // and the dell's up to the streambed; the hatch's iron rim.
     at(PLACE_VALLEY).way({PLACE_START}, WORD_NORTH),
     at(PLACE_STREAMBED).way({PLACE_START}, PLACE_START),
     at(PLACE_STREAMBED).way({WORD_GULLY}, WORD_SOUTH).when(not_taking),
     at(PLACE_DELL).way({WORD_GULLY}, WORD_NORTH).when(not_taking),
+    at(PLACE_DELL).thing({PLACE_RIM}, KIND_BUILT),
+    // The streambed named from the places around it is country to walk to.
+    at(PLACE_VALLEY).thing({PLACE_STREAMBED}, KIND_LAND),
+    at(PLACE_DELL).thing({PLACE_STREAMBED}, KIND_LAND),
+    at(PLACE_ALDER_WOOD, PLACE_HAZEL_WOOD).thing({PLACE_STREAMBED}, KIND_LAND),
+    at(PLACE_BEECH_WOOD).thing({PLACE_STREAMBED}, KIND_LAND),
+    // The foot of the dell: the slant is a face of smooth grey rock.
+    at(PLACE_FOOT_OF_DELL).thing({PLACE_SLANT, WORD_ROCK}, KIND_WALL),
     // The lane and the path seen from the country round about.
     at(PLACE_NORTHERN_HEATH).way({PLACE_PATH}, PLACE_PATH),
     at(PLACE_WESTERN_WOOD).way({PLACE_PATH}, PLACE_PATH),
@@ -1794,15 +1861,38 @@ constexpr things::row SURFACE_TABLE[] = {
     at(PLACE_PATH).way({PLACE_PATH}, WORD_SOUTHEAST, WORD_NORTHWEST),
     at(PLACE_PATH).way({PLACE_START}, WORD_SOUTHEAST),
     at(PLACE_PATH).way({PLACE_FOOTBRIDGE}, WORD_NORTHWEST),
+    at(PLACE_PATH).thing({WORD_BLUFF}).out_of_reach(),
     at(PLACE_COPSE_EDGE).way({PLACE_START}, WORD_SOUTHWEST),
     at(PLACE_BEECH_WOOD).way({PLACE_START}, WORD_NORTHWEST),
+    // The black water of the mire at the northern heath, out of reach.
+    at(PLACE_NORTHERN_HEATH).thing({OBJ_LIQUID_1}, KIND_WATER).out_of_reach(),
+    // The copse edge, named from the places round it, and where one stands.
+    at(PLACE_OAK_COPSE, PLACE_ORCHARD).thing({WORD_BRINK}, KIND_LAND),
+    at(PLACE_COPSE_EDGE, PLACE_CAIRN_FIELD).thing({WORD_BRINK}, KIND_LAND),
+    // The sheep fold's tumbled walls; the daylight between the yews.
+    at(PLACE_SHEEP_FOLD).thing({WORD_WALL, WORD_ROLL}, KIND_BUILT),
+    at(PLACE_SOUTHERN_WOOD).thing({WORD_SURFACE}, KIND_LIGHT),
     // The old track of the sunken way, up to the far field and down to the
-    // hollow way; the hollow way back from the grate, and the shrine's
-    // doorway.
-    at(PLACE_SUNKEN_WAY).way({WORD_TRACK}, WORD_NORTHWEST, WORD_SOUTHEAST),
-    at(PLACE_GRATE).way({PLACE_HOLLOW_WAY}, WORD_NORTHWEST),
+    // hollow way, between its banks of hawthorn; the hollow way back from
+    // the grate, and the shrine's doorway.
+    at(PLACE_SUNKEN_WAY).way({WORD_TRACK, WORD_EXITS}, WORD_NORTHWEST, WORD_SOUTHEAST),
+    at(PLACE_HOLLOW_WAY).way({WORD_EXITS}, WORD_NORTHWEST, WORD_SOUTHEAST),
+    at(PLACE_SUNKEN_WAY, PLACE_HOLLOW_WAY).thing({WORD_BANK}, KIND_GROWTH),
+    // The mire: the woods stand back round its edges.
+    at(PLACE_MIRE).thing({WORD_FOREST, WORD_BRINK}).out_of_reach(),
+    // The grate: the hollow way back north-west, the stairwell under the
+    // grating, the shrine's doorway; the row of worn votives.
+    at(PLACE_GRATE).way({PLACE_HOLLOW_WAY, WORD_HOLLOW}, WORD_NORTHWEST),
+    at(PLACE_GRATE).thing({WORD_STAIRWELL}, KIND_OPENING).leads(WORD_DOWN),
     at(PLACE_GRATE).thing({WORD_DOORWAY}, KIND_OPENING).leads(WORD_SOUTHWEST),
+    at(PLACE_GRATE).thing({OBJ_GLYPHS, WORD_VOTIVES}, KIND_BUILT),
+    at(PLACE_GRATE, PLACE_SHRINE).thing({WORD_WINDOW}, KIND_BUILT),
+    // The shrine: the place one stands in, under a roof within reach; the
+    // doorway back out; the cover out by the grating, seen from here.
+    at(PLACE_SHRINE).thing({PLACE_SHRINE}, KIND_ROOM),
+    at(PLACE_SHRINE).thing({PLACE_WELL_HEAD, PLACE_CEILING}, KIND_BUILT).within_reach(),
     at(PLACE_SHRINE).thing({WORD_DOORWAY}, KIND_OPENING).leads(WORD_NORTHEAST),
+    at(PLACE_SHRINE).thing({OBJ_COVER}).out_of_reach(),
 };
 
 }  // namespace

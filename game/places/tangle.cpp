@@ -151,8 +151,13 @@ namespace {
 using things::at;
 
 constexpr things::row TANGLE_TABLE[] = {
-    // The one passage back north from the far end of the tangle.
+    // The tangle is the place one stands in, its passages leading nowhere
+    // that can be told apart.
+    at(PLACE_TANGLE_362, PLACE_TANGLE_372).thing({PLACE_TANGLE_362}, KIND_ROOM),
+    // From the far end the one passage leads back north into the tangle,
+    // which lies off along it.
     at(PLACE_FAR_END_OF_TANGLE).way({WORD_PASSAGE}, WORD_NORTH),
+    at(PLACE_FAR_END_OF_TANGLE).thing({PLACE_TANGLE_362}, KIND_ROOM).out_of_reach(),
 };
 
 }  // namespace

@@ -22,6 +22,8 @@ cond_fold grille_or_alone() { return cond(has(OBJ_GRILLE)).OR(one_word()); }
 constexpr row THICKET_GAP[] = {
     let(OBJ_GRILLE, 0),
     group({OBJ_GRILLE}), put_here(OBJ_GRILLE), end(),
+    // The signpost named and read or looked at: named as typed.
+    group(has_word(OBJ_SIGN).AND(word_count(2))), reply({WORD_LOOK, WORD_READ}, 1933, arg_of(VAR_ARG2)), end(),
     call(p185, ref(OBJ_SIGN)),
     call(p297, ref(1933), ref(OBJ_SIGN)),
     reply({WORD_AIR}, 2676, arg(WORD_AIR)),
@@ -330,12 +332,35 @@ namespace {
 using things::at;
 
 constexpr things::row THICKET_TABLE[] = {
-    // The road back north from the gap; the track on south from the heart
-    // of the thicket; the path north and north-east from the south-west
-    // thicket.
+    // The gap: the road back north; the track south through the gap in the
+    // stems, past the grille; the signpost's board weathered blank.
     at(PLACE_THICKET_GAP).way({PLACE_ROAD}, WORD_NORTH),
+    at(PLACE_THICKET_GAP).way({WORD_TRACK}, WORD_SOUTH),
+    at(PLACE_THICKET_GAP).thing({WORD_DOORWAY}, KIND_OPENING).leads(WORD_SOUTH),
+    at(PLACE_THICKET_GAP).thing({OBJ_SIGN}, KIND_BUILT).reads(1933),
+    at(PLACE_THICKET_GAP).thing({WORD_BOARD}, KIND_BUILT).worn_away(),
+    // The heart of the thicket: the track on south, the narrower ways
+    // south-east and south-west, the gap back north past the grille.
     at(PLACE_HEART_OF_THICKET).way({WORD_TRACK}, WORD_SOUTH),
+    at(PLACE_HEART_OF_THICKET).way({WORD_EXITS}, WORD_SOUTHEAST, WORD_SOUTHWEST),
+    at(PLACE_HEART_OF_THICKET).thing({WORD_DOORWAY}, KIND_OPENING).leads(WORD_NORTH),
+    // The west thicket's one path south; the south-west thicket's path north
+    // and north-east.
+    at(PLACE_WEST_THICKET).way({PLACE_PATH}, WORD_SOUTH),
     at(PLACE_SOUTH_WEST_THICKET).way({PLACE_PATH}, WORD_NORTH, WORD_NORTHEAST),
+    // The south thicket: the tablet's lettering among the roots (read too
+    // for the stems that bear it); the track ends at the wall of stems, and
+    // the roots climb it towards the light of the well head, far above; the
+    // way back north.
+    at(PLACE_SOUTH_THICKET).thing({OBJ_TABLET, OBJ_LETTERING, OBJ_CARVING, OBJ_GLYPHS, OBJ_SIGN}, KIND_WRITING)
+        .reads(2454),
+    at(PLACE_SOUTH_THICKET).thing({PLACE_EAST_THICKET}, KIND_GROWTH).reads(2454),
+    at(PLACE_SOUTH_THICKET).thing({WORD_WALL}, KIND_GROWTH),
+    at(PLACE_SOUTH_THICKET).thing({WORD_TRACK, WORD_ROOTS}, KIND_WAY).leads(WORD_UP),
+    at(PLACE_SOUTH_THICKET).thing({WORD_LIGHT}).out_of_reach(),
+    at(PLACE_SOUTH_THICKET).way({WORD_EXITS}, WORD_NORTH),
+    // The spring's ways north-west and north.
+    at(PLACE_THICKET_SPRING).way({WORD_EXITS}, WORD_NORTHWEST, WORD_NORTH),
 };
 
 }  // namespace

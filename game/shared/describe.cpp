@@ -101,32 +101,6 @@ int p796() {
     return 0;
 }
 
-// Whether a line that the description adds to the look of the place here
-// (p188 and p796: the view over the valley grid, the dunes' sand and their
-// features, the hill's view, the pit's steps, a spill) names thing w: the
-// things those lines print are there as much as the look's own.
-int described_names(int w) {
-    const int h = here();
-    if (within(h, PLACE_NORTHERN_HEATH, PLACE_HOLLOW_WAY) && h != PLACE_PATH && value[h] == 0 &&
-        text_names(1355, h - PLACE_NORTHERN_HEATH, w))
-        return 1;
-    if (within(h, PLACE_DUNES_594, PLACE_DUNES_617) && h != PLACE_SAND_CAVE) {
-        if (text_names(3006, -1, w)) return 1;
-        if ((h == PLACE_DUNES_604 || h == PLACE_DUNES_613) && text_names(3381, 0, w)) return 1;
-        if (h == PLACE_DUNES_612 && text_names(3381, 1, w)) return 1;
-        if (within(h, PLACE_DUNES_606, PLACE_DUNES_617)) {
-            const int t = h == PLACE_DUNES_606 || h == PLACE_DUNES_607 || h == PLACE_DUNES_608 ||
-                                  h == PLACE_DUNES_612 || h == PLACE_DUNES_613
-                              ? 3210
-                              : 3211;
-            if (text_names(t, h - PLACE_DUNES_594, w)) return 1;
-        }
-    }
-    if ((h == PLACE_UPPER_SLOPE || h == PLACE_SUMMIT) && text_names(2303, -1, w)) return 1;
-    if (h == PLACE_PIT && value[PLACE_STEPWELL] == 0 && text_names(1696, -1, w)) return 1;
-    return bitest(h, PFLAG_EXTRA_REMARK) && text_names(1375, -1, w);
-}
-
 // Counts (and names) the closed ways of a place.
 int p534(arg_pair last) {
     frame<1> f{last};

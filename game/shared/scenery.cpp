@@ -96,8 +96,7 @@ int named_here(int w) {
         return 0;
     if (w == WORD_HERE) return !typed("here");
     if (w == WORD_EXITS) return 1;  // every look tells its ways, whatever it calls them
-    if (bitest(VAR_QUESTION, VFLAG_QUESTION_REPLIED) || look_names(w) || table_names(w)) return 1;
-    return described_names(w);
+    return bitest(VAR_QUESTION, VFLAG_QUESTION_REPLIED) || look_names(w) || table_names(w);
 }
 
 int scenery_reply() { return scenery(false, named_here(arg2())); }

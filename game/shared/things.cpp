@@ -95,14 +95,23 @@ const std::array<thing_kind, LAST_WORD + 1> &kinds_by_refno() {
 // Sky and roofs are out of reach unless a place says otherwise.
 bool far_by_kind(thing_kind k) { return k == KIND_SKY || k == KIND_OVERHEAD; }
 
-// The regions' tables, by address (each is defined in its place file).
+// What any place's look may name: the ground where a liquid was spilled
+// (the line the description adds, text 1375).
+cond_fold spilled_here() { return cond(here_has(PFLAG_EXTRA_REMARK)); }
+constexpr things::row EVERYWHERE[] = {
+    things::at(PLACE_START, PLACE_HOLDING).thing({WORD_FLOOR}).added_by_description().when(spilled_here),
+};
+const std::span<const things::row> EVERYWHERE_THINGS{EVERYWHERE};
+
+// The regions' tables, by address (each is defined in its place file),
+// and what is everywhere last.
 const std::span<const things::row> *const REGION_TABLES[] = {
     &things::SURFACE_THINGS,  &things::THICKET_THINGS,   &things::TANGLE_THINGS,   &things::RIVER_THINGS,
     &things::BRIDGE_THINGS,   &things::HATCH_THINGS,     &things::VAULT_THINGS,    &things::WAYS_THINGS,
     &things::WARREN_THINGS,   &things::STAIR_THINGS,     &things::LADDER_THINGS,   &things::GALLERY_THINGS,
     &things::POOLS_THINGS,    &things::CHESTS_THINGS,    &things::BEYOND_THINGS,   &things::RIDDLED_THINGS,
     &things::LABYRINTH_THINGS, &things::CORRIDOR_THINGS, &things::END_THINGS,      &things::RING_THINGS,
-    &things::DUNES_THINGS,    &things::CHAINS_THINGS,
+    &things::DUNES_THINGS,    &things::CHAINS_THINGS,    &EVERYWHERE_THINGS,
 };
 
 // The rows of the regions' tables by place, made once: a place's rows in

@@ -118,6 +118,13 @@ int smell_word() {
         say_stop(2800);
         return 0;
     }
+    // The foot of the hatch smells of the earth and grass of the dell above
+    // (one draw, as the reply it stands for drew).
+    if (cond(here() == PLACE_FOOT_OF_HATCH)) {
+        irand(2);
+        say_stop(2631);
+        return 0;
+    }
     // The smelling word takes its thing as typed: the thing is looked up.
     if (cond(words() == 2).AND(arg1() == WORD_SMELL)) {
         const int thing = typed_refno(arg2_word);
@@ -829,10 +836,50 @@ int under_or_behind_a_thing() {
     return 0;
 }
 
+int place_procedure();
+
+// "Climb down the steps", "go up the path": the way the thing leads that
+// way, when the things' table knows it; else the way itself, through the
+// place's rows; where the place has no such way, a thing the look names is
+// answered as what it is ("climb up the wall"), anything else as the way
+// alone would be.
+int up_or_down_a_thing() {
+    const int way = arg2(), thing = joined_thing;
+    const thing_here t = thing_of(thing);
+    const bool named = named_here(thing);
+    if (named && t.lead[0] != 0 && (t.lead[0] == way || t.lead[1] == way)) return go_the_way(way);
+    hold_ref(VAR_ARG1, way);
+    fake(1, way);
+    value[VAR_ARG2] = PARSE_NONE;
+    value[VAR_COMMAND_STATUS] = 1;
+    reversed_directions();
+    place_procedure();
+    if (loop) return 0;
+    reversed_directions();
+    if (named) {
+        // The thing as the second word, as typed.
+        hold_ref(VAR_ARG1, WORD_CLIMB);
+        fake(1, WORD_CLIMB);
+        hold_ref(VAR_ARG2, thing);
+        third_word_as_second();
+        value[VAR_COMMAND_STATUS] = 2;
+        if (kind_reply(VERB_CLIMB, t, true)) return 0;
+        hold_ref(VAR_ARG1, way);
+        fake(1, way);
+        value[VAR_ARG2] = PARSE_NONE;
+        value[VAR_COMMAND_STATUS] = 1;
+    }
+    call_proc(way);
+    if (loop) return 0;
+    loop = 1;
+    return 0;
+}
+
 // A command that no row of the place took: climbing up or down, or a verb
 // of going on a way the place names whose leads the things' table knows.
 int along_a_way() {
     if (!cond(words() == 2)) return 0;
+    if (joined_thing > 0 && is_direction_word(arg2())) return up_or_down_a_thing();
     if (cond(arg1() == WORD_CLIMB).AND(anyof(WORD_UP, WORD_DOWN, -1))) return go_the_way(arg2());
     const thing_here t = thing_of(arg2());
     if (!goes_along(verb_of_command(), t)) return 0;

@@ -175,9 +175,10 @@ TEST_F(KindReplies, EveryPhrasingReadsWithOneThingOrMany) {
     }
 }
 
-// Through the whole turn at real places: a stream, a cliff and the sky at
-// the river bluff are three different refusals to take them; the cottage's
-// room and floor, the lane's sky each answer by their kind.
+// Through the whole turn at real places: the wind, a cliff and the river far
+// below the river bluff are three different refusals to take them; the
+// stream in the valley, the cottage's room and floor, the lane's sky each
+// answer by their kind.
 TEST_F(KindReplies, TheWorldAnswersByKind) {
     struct kind_case {
         int here;
@@ -185,9 +186,10 @@ TEST_F(KindReplies, TheWorldAnswersByKind) {
         int text, pair;
     };
     const std::vector<kind_case> cases = {
-        {PLACE_RIVER_BLUFF, "take river", 3270, 2},  // water
+        {PLACE_VALLEY, "take stream", 3270, 2},      // water
+        {PLACE_RIVER_BLUFF, "take wind", 3270, 9},   // the air
         {PLACE_RIVER_BLUFF, "take cliff", 3270, 3},  // a wall of rock
-        {PLACE_RIVER_BLUFF, "take sky", 3270, 16},   // out of reach
+        {PLACE_RIVER_BLUFF, "take river", 3270, 16}, // out of reach, far below
         {PLACE_DEPOSIT, "take floor", 3270, 4},      // the ground
         {PLACE_DEPOSIT, "take room", 3270, 11},      // the place itself
         {PLACE_START, "touch sky", 3278, 14},        // out of reach

@@ -525,4 +525,59 @@ TEST_F(Bridge, WaysTheLooksNameLeadWhereTheySay) {
     }
 }
 
+// What a look shows is answered as it is: the first text a command says,
+// and for a reply by kind the pair of phrasings it took (the kind, or out
+// of reach); or the place a way leads to.
+struct thing_case {
+    int place;
+    const char *command;
+    said first;
+    int pair = -1;
+    int to = 0;
+    std::function<void()> setup = nullptr;
+};
+
+class BridgeThings : public Bridge {
+protected:
+    void expect_things(const std::vector<thing_case> &cases) {
+        for (const thing_case &c : cases) {
+            fresh_world(c.place);
+            if (c.setup) c.setup();
+            const outcome o = turn(c.command);
+            const std::string where = std::string(c.command) + " at " + std::to_string(c.place);
+            EXPECT_EQ(o.place, c.to ? c.to : c.place) << where;
+            if (c.first.text == 0) continue;
+            ASSERT_FALSE(o.texts.empty()) << where;
+            EXPECT_EQ(o.texts.front(), c.first) << where;
+            if (c.pair >= 0) {
+                EXPECT_EQ(value[c.first.text] / 2, c.pair) << where;
+            }
+        }
+    }
+};
+
+constexpr said KIND_TOUCH = {TYPED, 3278, VAR_ARG2};
+constexpr int TOUCH_WALL = 3, TOUCH_FAR = 14;
+
+TEST_F(BridgeThings, LooksAnsweredAsTheyShow) {
+    expect_things({
+        // The carved rock of the near bridgehead and of the den's mouth read
+        // the Orrin verse; the far bridgehead's is worn smooth; the booth's
+        // sign reads TOLL.
+        {PLACE_NEAR_BRIDGEHEAD, "read rock", {STOP_ARG, 1870, 0}},
+        {PLACE_FAR_BRIDGEHEAD, "read rock", {TYPED, TEXT_WORN_PAST_READING, VAR_ARG2}},
+        {PLACE_NEAR_BRIDGEHEAD, "read booth", {STOP_ARG, 2623, 0}, -1, 0,
+         [] { apport(OBJ_BOOTH, PLACE_NEAR_BRIDGEHEAD); }},
+        {PLACE_DEN_MOUTH, "read rock", {STOP_ARG, 1870, 0}},
+        // The crossroads' low roof, in reach.
+        {PLACE_CROSSROADS, "examine roof", {STOP, 2667, 0}},
+        {PLACE_CROSSROADS, "touch roof", KIND_TOUCH, TOUCH_WALL},
+        // By the ravine "fork" is the ravine fork.
+        {PLACE_RAVINE_FORK, "examine fork", {STOP_ARG, 3543, 8}},
+        {PLACE_RAVINE_EDGE, "go fork", {}, -1, PLACE_RAVINE_FORK},
+        // The crack and its light far overhead at the ravine edge.
+        {PLACE_RAVINE_EDGE, "touch crack", KIND_TOUCH, TOUCH_FAR},
+    });
+}
+
 }  // namespace

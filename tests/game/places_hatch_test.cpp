@@ -427,4 +427,62 @@ TEST_F(Hatch, WaysTheLooksNameLeadWhereTheySay) {
     }
 }
 
+// What a look shows is answered as it is: the first text a command says,
+// and for a reply by kind the pair of phrasings it took (the kind, or out
+// of reach); or the place a way leads to.
+struct thing_case {
+    int place;
+    const char *command;
+    said first;
+    int pair = -1;
+    int to = 0;
+};
+
+class HatchThings : public Hatch {
+protected:
+    void expect_things(const std::vector<thing_case> &cases) {
+        for (const thing_case &c : cases) {
+            fresh_world(c.place);
+            const outcome o = turn(c.command);
+            const std::string where = std::string(c.command) + " at " + std::to_string(c.place);
+            EXPECT_EQ(o.place, c.to ? c.to : c.place) << where;
+            if (c.first.text == 0) continue;
+            ASSERT_FALSE(o.texts.empty()) << where;
+            EXPECT_EQ(o.texts.front(), c.first) << where;
+            if (c.pair >= 0) {
+                EXPECT_EQ(value[c.first.text] / 2, c.pair) << where;
+            }
+        }
+    }
+};
+
+constexpr said KIND_TAKE = {TYPED, 3270, VAR_ARG2}, KIND_TOUCH = {TYPED, 3278, VAR_ARG2};
+constexpr int TAKE_FAR = 16, TOUCH_WALL = 3, TOUCH_GROUND = 4, TOUCH_FAR = 14;
+
+TEST_F(HatchThings, LooksAnsweredAsTheyShow) {
+    expect_things({
+        // The hatch's foot: the earth and grass are only a smell on the air.
+        {PLACE_FOOT_OF_HATCH, "examine grass", {STOP, 2631, 0}},
+        // The bolthole's low roof is in reach, the carvings a chamber off;
+        // its crack lets the daylight down.
+        {PLACE_BOLTHOLE, "touch roof", KIND_TOUCH, TOUCH_WALL},
+        {PLACE_BOLTHOLE, "take carvings", KIND_TAKE, TAKE_FAR},
+        {PLACE_BOLTHOLE, "examine crack", {STOP, 2898, 0}},
+        {PLACE_BOLTHOLE, "follow crawl", {ARG | SAY_ARGVAR, TEXT_WAY_LEADS_TWO_WAYS, VAR_ARG2}},
+        // The carvings: the walls read, the daylight far off east along the
+        // crawl.
+        {PLACE_CARVINGS, "read walls", {STOP, 2112, 0}},
+        {PLACE_CARVINGS, "touch daylight", KIND_TOUCH, TOUCH_FAR},
+        {PLACE_CARVINGS, "examine crawl", {STOP, 2632, 0}},
+        // The formations high in the roof; the brink underfoot; the pit high
+        // above the stepwell, whose hall leads west.
+        {PLACE_UPPER_CHAMBER, "touch formations", KIND_TOUCH, TOUCH_FAR},
+        {PLACE_PIT, "touch brink", KIND_TOUCH, TOUCH_GROUND},
+        {PLACE_STEPWELL, "touch pit", KIND_TOUCH, TOUCH_FAR},
+        {PLACE_STEPWELL, "follow hall", {}, -1, PLACE_EAST_LIP_OF_RIFT},
+        // The niche read is its band of glyphs.
+        {PLACE_NICHE, "read niche", {TYPED, 2113, PLACE_NICHE}},
+    });
+}
+
 }  // namespace

@@ -97,7 +97,7 @@ TEST_F(River, PassageRows) {
     for (int here = PLACE_GATE_PASSAGE; here <= PLACE_STREAM_HEAD; here++)
         check_place(here, {{nullptr, line({WORD_LOOK, WORD_WALL}), here, {{TYPED, 3030, VAR_ARG2}}}});
     check_place(PLACE_GATE_PASSAGE, {
-        {nullptr, line({WORD_LOOK, WORD_TUNNEL}), PLACE_GATE_PASSAGE, {{STOP_ARG, 2903, WORD_PASSAGE}}, 1, 1},
+        {nullptr, line({WORD_LOOK, WORD_TUNNEL}), PLACE_GATE_PASSAGE, {{TYPED, 2903, VAR_ARG2}}, 1, 1},
         {nullptr, line({WORD_LOOK, WORD_WATERS}), PLACE_GATE_PASSAGE, {{STOP, 3032, 0}}},
         {nullptr, line({PLACE_WEST_END_OF_GALLERY}), PLACE_EDGE_GATE, {{0, 2362, 0}}},
     });
@@ -364,6 +364,55 @@ TEST_F(RiverWays, TheCrossingWordCrossesButAlongAWayOut) {
         {nullptr, line({WORD_CROSS, WORD_STREAM}), PLACE_NEAR_BANK, {{0, 2363, 0}}},
         {nullptr, line({WORD_CROSS, WORD_BANK}), PLACE_NEAR_BANK, {{0, 2363, 0}}},
         {nullptr, line({WORD_CROSS, WORD_STAIRS}), PLACE_BANK_STAIR, {}},
+    });
+}
+
+// What a look shows is answered as it is: the first text a command says,
+// and for a reply by kind the pair of phrasings it took (the kind, or out
+// of reach); or the place a way leads to.
+struct thing_case {
+    int place;
+    const char *command;
+    said first;
+    int pair = -1;
+    int to = 0;
+};
+
+class RiverThings : public River {
+protected:
+    void expect_things(const std::vector<thing_case> &cases) {
+        for (const thing_case &c : cases) {
+            fresh_world(c.place);
+            const outcome o = turn(c.command);
+            const std::string where = std::string(c.command) + " at " + std::to_string(c.place);
+            EXPECT_EQ(o.place, c.to ? c.to : c.place) << where;
+            if (c.first.text == 0) continue;
+            ASSERT_FALSE(o.texts.empty()) << where;
+            EXPECT_EQ(o.texts.front(), c.first) << where;
+            if (c.pair >= 0) {
+                EXPECT_EQ(value[c.first.text] / 2, c.pair) << where;
+            }
+        }
+    }
+};
+
+constexpr said KIND_TOUCH = {TYPED, 3278, VAR_ARG2};
+constexpr int TOUCH_GROUND = 4, TOUCH_FAR = 14;
+
+TEST_F(RiverThings, LooksAnsweredAsTheyShow) {
+    expect_things({
+        // The river heard ahead of the passages, far below the stair.
+        {PLACE_PASSAGE_BEND, "touch river", KIND_TOUCH, TOUCH_FAR},
+        {PLACE_BANK_STAIR, "touch river", KIND_TOUCH, TOUCH_FAR},
+        // The gate back west; the bank underfoot.
+        {PLACE_RIVER_PASSAGE, "follow gate", {}, -1, PLACE_GATE_PASSAGE},
+        {PLACE_NEAR_BANK, "touch bank", KIND_TOUCH, TOUCH_GROUND},
+        // The way on from the far bank and the stream run is through the
+        // stream's water.
+        {PLACE_FAR_BANK, "enter stream", {}, -1, PLACE_STREAM_RUN},
+        {PLACE_STREAM_RUN, "enter water", {}, -1, PLACE_FAR_BANK},
+        // The lettering cut in the rock at the stream head.
+        {PLACE_STREAM_HEAD, "read rock", {STOP_ARG, 2624, 0}},
     });
 }
 

@@ -394,8 +394,10 @@ TEST_F(Surface, DellRows) {
 TEST_F(Surface, FootbridgeExits) {
     const std::map<int, int> south_end = {{PLACE_START, PLACE_START}, {PLACE_DEPOSIT, PLACE_START}, {WORD_LOOKOUT,
         PLACE_RIVER_BLUFF}, {WORD_WEST, PLACE_FAR_END_OF_FOOTBRIDGE}, {WORD_SOUTHEAST, PLACE_PATH}};
+    // The far end's path climbs up onto the bluff.
     const std::map<int, int> north_end = {{WORD_LOOKOUT, PLACE_RIVER_BLUFF}, {WORD_NORTHWEST, PLACE_RIVER_BLUFF},
-        {PLACE_DEPOSIT, PLACE_START}, {PLACE_START, PLACE_START}, {WORD_EAST, PLACE_FOOTBRIDGE}};
+        {WORD_UP, PLACE_RIVER_BLUFF}, {PLACE_DEPOSIT, PLACE_START}, {PLACE_START, PLACE_START},
+        {WORD_EAST, PLACE_FOOTBRIDGE}};
     for (bool go : {false, true}) {
         EXPECT_EQ(without(exits(PLACE_FOOTBRIDGE, nullptr, go), {PLACE_PATH, PLACE_FOOTBRIDGE}), south_end);
         EXPECT_EQ(without(exits(PLACE_FAR_END_OF_FOOTBRIDGE, nullptr, go), {PLACE_PATH, PLACE_FOOTBRIDGE}), north_end);
@@ -489,7 +491,7 @@ TEST_F(Surface, BluffRows) {
         {nullptr, line({WORD_LOOK, OBJ_TENDRILS}), PLACE_RIVER_BLUFF, {{TYPED, 1319, VAR_ARG2}}, 1, 1},
         {creeper(1), line({WORD_LOOK, OBJ_TENDRILS}), PLACE_RIVER_BLUFF, {{TYPED, 2952, OBJ_CREEPER}}},
         {creeper(2), line({WORD_LOOK, OBJ_TENDRILS}), PLACE_RIVER_BLUFF, {}, 0},
-        {nullptr, line({WORD_LOOK, WORD_TERRACES}), PLACE_RIVER_BLUFF, {{STOP_ARG, 2593, WORD_TERRACES}}},
+        {nullptr, line({WORD_LOOK, WORD_TERRACES}), PLACE_RIVER_BLUFF, {{TYPED, 2593, VAR_ARG2}}},
         {nullptr, line({WORD_LOOK, PLACE_WEST_END_OF_GALLERY}), PLACE_RIVER_BLUFF, {{STOP_ARG, 2743, 0}}},
         {nullptr, line({WORD_LOOK, WORD_SKYLINE}), PLACE_RIVER_BLUFF, {{STOP, 2744, 0}}},
         {nullptr, line({WORD_LOOK, WORD_REFLECT}), PLACE_RIVER_BLUFF, {{STOP_ARG, 2689, 1}}},
@@ -1217,7 +1219,7 @@ TEST_F(Surface, WoodsAndCottageTakeTheVerbsOwnReply) {
     check_place(PLACE_BEECH_WOOD, {
         {nullptr, line({WORD_LOOK, WORD_FOREST}), PLACE_BEECH_WOOD, {{STOP, 3247, 23}}},
         {nullptr, line({WORD_LOOK, PLACE_WELL_HEAD}), PLACE_BEECH_WOOD, {{STOP_ARG, 3250, 4}}},
-        {nullptr, line({WORD_CLIMB, PLACE_WELL_HEAD}), PLACE_BEECH_WOOD, {{TYPED, 2037, VAR_ARG2}}},
+        {nullptr, line({WORD_CLIMB, PLACE_WELL_HEAD}), PLACE_BEECH_WOOD, {{TYPED, 3271, VAR_ARG2}}},
     });
 }
 
@@ -1230,12 +1232,16 @@ TEST_F(Surface, LooksAnswerAsTheyDescribe) {
         {PLACE_FOOT_OF_DELL, "examine wood", {TYPED, 3265, VAR_ARG2}},
         {PLACE_FOOT_OF_DELL, "examine rock", {STOP, 2724, 0}},
     });
-    // The fields of the country line are named in the grid, whatever the
-    // verb.
-    for (int here : {PLACE_WESTERN_WOOD, PLACE_ALDER_WOOD, PLACE_ORCHARD, PLACE_FAR_FIELD, PLACE_SUNKEN_WAY}) {
+    // The fields are named in the grid where its looks or its closing words
+    // show them, whatever the verb; the woods whose closing words hide the
+    // country show none.
+    for (int here : {PLACE_NORTHERN_HEATH, PLACE_ORCHARD, PLACE_FAR_FIELD, PLACE_SUNKEN_WAY, PLACE_LOWER_WOOD}) {
         fresh_world(here);
-        at_place(line({WORD_TAKE, WORD_FIELD}));
-        EXPECT_TRUE(bitest(VAR_QUESTION, VFLAG_QUESTION_REPLIED)) << here;
+        EXPECT_TRUE(named_here(WORD_FIELD)) << here;
+    }
+    for (int here : {PLACE_WESTERN_WOOD, PLACE_ALDER_WOOD}) {
+        fresh_world(here);
+        EXPECT_FALSE(named_here(WORD_FIELD)) << here;
     }
 }
 
@@ -1325,7 +1331,8 @@ TEST_F(Surface, WaysTheLooksNameLeadWhereTheySay) {
         {PLACE_BEECH_WOOD, "enter lane", PLACE_START},
         {PLACE_GRATE, "enter doorway", PLACE_SHRINE},
         {PLACE_SHRINE, "enter doorway", PLACE_GRATE},
-        // Taking the track or the gully is no way along it.
+        // Taking the track or the gully is no way along it (the walkthrough
+        // takes them).
         {PLACE_WOODSIDE, "take track", PLACE_WOODSIDE},
         {PLACE_DELL, "take gully", PLACE_DELL},
     };
@@ -1337,7 +1344,7 @@ TEST_F(Surface, WaysTheLooksNameLeadWhereTheySay) {
 
 // What the looks of the country call to mind: the sheep long gone from the
 // fold and the pasture, the apples long gone from the orchard, the grass of
-// the mire, the warden (the player), the ruts of the road.
+// the mire, the warden long gone, the ruts of the road.
 TEST_F(Surface, WhatTheLooksCallToMind) {
     check_place(PLACE_SHEEP_FOLD, {
         {nullptr, "examine sheep", PLACE_SHEEP_FOLD, {{STOP_ARG, 2533, 0}}},
@@ -1349,15 +1356,139 @@ TEST_F(Surface, WhatTheLooksCallToMind) {
         {nullptr, "take apples", PLACE_ORCHARD, {{STOP, 2550, 0}}},
     });
     check_place(PLACE_MIRE, {{nullptr, "take grass", PLACE_MIRE, {{TYPED, 3065, VAR_ARG2}}, 1, 1}});
-    // The warden is the player; the ruts are the road's.
-    fresh_world(PLACE_START);
-    const auto warden = turn("examine warden").texts;
-    fresh_world(PLACE_START);
-    EXPECT_EQ(warden, turn("examine me").texts);
+    // The warden of the lane's and the cottage's looks is long gone, whatever
+    // the verb; elsewhere there is no warden.
+    check_place(PLACE_START, {
+        {nullptr, "examine warden", PLACE_START, {{STOP, 2474, 0}}},
+        {nullptr, "follow warden", PLACE_START, {{STOP, 2474, 0}}},
+    });
+    check_place(PLACE_DEPOSIT, {{nullptr, "take warden", PLACE_DEPOSIT, {{STOP, 2474, 0}}}});
+    fresh_world(PLACE_ROAD);
+    EXPECT_NE(turn("examine warden").texts, turn("examine me").texts);
+    // The ruts are the road's.
     fresh_world(PLACE_ROAD);
     const auto ruts = turn("examine ruts").texts;
     fresh_world(PLACE_ROAD);
     EXPECT_EQ(ruts, turn("examine road").texts);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace game_test;
+
+// The places of the surface, the thicket, the tangle, the river, the
+// crossing and the hatch region.
+std::vector<int> group_a_places() {
+    std::vector<int> v;
+    for (auto [a, b] : {std::pair{PLACE_START, PLACE_NICHE}, {PLACE_NEAR_BRIDGEHEAD, PLACE_RAVINE_EDGE},
+                        {PLACE_SIDE_CHAMBER, PLACE_FAR_END_OF_TANGLE}, {PLACE_ROAD, PLACE_THICKET_SPRING},
+                        {PLACE_FOOT_OF_DELL, PLACE_SHRINE}, {PLACE_GATE_PASSAGE, PLACE_STREAM_HEAD}})
+        for (int p = a; p <= b; p++) v.push_back(p);
+    return v;
+}
+
+// The lines a description adds at these places name nothing that the
+// things' table (or the look itself) does not: the closing words of a
+// place of the valley grid while its state is 0, the pit's steps while the
+// stepwell's way up is open, the darkened ground of a spill. What a line
+// prints that is no thing stands aside: the verbs' words ("roll away"),
+// the little words, the pronoun, "here", "all", and the grid's "on every
+// side", an object's word that says something else ("the hazels stand").
+TEST_F(Surface, TheLinesADescriptionAddsNameTheTablesThings) {
+    for (int p : group_a_places()) {
+        for (int spilled : {0, 1}) {
+            for (int state : {0, 1}) {
+                fresh_world(p);
+                if (spilled) bitmod('s', p, PFLAG_EXTRA_REMARK);
+                value[p] = state;
+                value[PLACE_STEPWELL] = state;
+                const bool grid = within(p, PLACE_NORTHERN_HEATH, PLACE_HOLLOW_WAY) && p != PLACE_PATH;
+                for (int w = FIRST_OBJECT; w <= LAST_WORD; w++) {
+                    if (is_verb(w) || w == WORD_EXITS || w == WORD_HERE || w == OBJ_PRONOUN || w == OBJ_ALL) continue;
+                    if (default_kind(w) == KIND_THING && w > LAST_OBJECT) continue;
+                    if (w <= LAST_OBJECT && w != OBJ_TREE && w != OBJ_STEPS) continue;  // "the hazels stand"
+                    if (grid && w == WORD_WALL) continue;
+                    const bool added = (grid && state == 0 && text_names(1355, p - PLACE_NORTHERN_HEATH, w)) ||
+                                       (p == PLACE_PIT && state == 0 && text_names(1696, -1, w)) ||
+                                       (spilled && text_names(1375, -1, w));
+                    if (added) {
+                        EXPECT_TRUE(table_names(w) || look_names(w)) << p << " " << spelling(w);
+                    } else {
+                        // And only while the line is said.
+                        EXPECT_FALSE(table_names(w)) << p << " " << spelling(w);
+                    }
+                }
+            }
+        }
+    }
+}
+
+// What the surface's looks show is answered as it is: the first text a
+// command says, and for a reply by kind the pair of phrasings it took (the
+// kind, or out of reach); or the place a way leads to.
+struct thing_case {
+    int place;
+    std::function<void()> setup;
+    const char *command;
+    said first;
+    int pair = -1;
+    int to = 0;
+};
+
+class SurfaceThings : public GameTest {
+protected:
+    void expect_things(const std::vector<thing_case> &cases) {
+        for (const thing_case &c : cases) {
+            fresh_world(c.place);
+            if (c.setup) c.setup();
+            const outcome o = turn(c.command);
+            const std::string where = std::string(c.command) + " at " + std::to_string(c.place);
+            EXPECT_EQ(o.place, c.to ? c.to : c.place) << where;
+            if (c.first.text == 0) continue;
+            ASSERT_FALSE(o.texts.empty()) << where;
+            EXPECT_EQ(o.texts.front(), c.first) << where;
+            if (c.pair >= 0) {
+                EXPECT_EQ(value[c.first.text] / 2, c.pair) << where;
+            }
+        }
+    }
+};
+
+constexpr said KIND_TAKE = {TYPED, 3270, VAR_ARG2}, KIND_TOUCH = {TYPED, 3278, VAR_ARG2},
+               KIND_BREAK = {TYPED, 3294, VAR_ARG2};
+constexpr int TAKE_GROWTH = 7, TAKE_LIGHT = 10, TAKE_FAR = 16, TOUCH_BUILT = 8, TOUCH_FAR = 14, BREAK_BUILT = 1;
+
+TEST_F(SurfaceThings, LooksAnsweredAsTheyShow) {
+    expect_things({
+        // Out of reach: the river below the footbridge and the bluff, the
+        // hollow below the cliff (looked at, it is the cliff's view), the
+        // beech wood's roof of leaves.
+        {PLACE_FOOTBRIDGE, nullptr, "touch river", KIND_TOUCH, TOUCH_FAR},
+        {PLACE_RIVER_BLUFF, nullptr, "touch hollow", KIND_TOUCH, TOUCH_FAR},
+        {PLACE_RIVER_BLUFF, nullptr, "examine hollow", {TYPED, 2741, OBJ_CREEPER}},
+        {PLACE_BEECH_WOOD, nullptr, "take roof", KIND_TAKE, TAKE_FAR},
+        // Within reach and of their own kind: the cottage's ceiling, the
+        // fold's walls, the woodside's edge of the trees, the daylight under
+        // the yews, the shrine's window.
+        {PLACE_DEPOSIT, nullptr, "touch ceiling", KIND_TOUCH, TOUCH_BUILT},
+        {PLACE_SHEEP_FOLD, nullptr, "touch walls", KIND_TOUCH, TOUCH_BUILT},
+        {PLACE_WOODSIDE, nullptr, "take edge", KIND_TAKE, TAKE_GROWTH},
+        {PLACE_SOUTHERN_WOOD, nullptr, "take daylight", KIND_TAKE, TAKE_LIGHT},
+        {PLACE_SHRINE, nullptr, "break window", KIND_BREAK, BREAK_BUILT},
+        // The lane lies east of the road, whichever way the player came.
+        {PLACE_ROAD, came_from(PLACE_WOODSIDE), "follow lane", {}, -1, PLACE_WOODSIDE},
+        {PLACE_ROAD, came_from(PLACE_THICKET_GAP), "follow lane", {}, -1, PLACE_WOODSIDE},
+        // The streambed's gully is dry.
+        {PLACE_STREAMBED, nullptr, "examine gully", {STOP, 3424, 0}},
+        // The stile at the foot of the dell is climbed, to nowhere; the
+        // cairn field's marker stone is too tall to climb.
+        {PLACE_FOOT_OF_DELL, nullptr, "climb stile", {STOP, 2763, 0}},
+        {PLACE_CAIRN_FIELD, nullptr, "climb marker", {STOP, 2834, 0}},
+        // The sunken way's hawthorn is its banks', no wood's canopy.
+        {PLACE_SUNKEN_WAY, nullptr, "examine hawthorn", {STOP, 2859, 0}},
+    });
 }
 
 }  // namespace

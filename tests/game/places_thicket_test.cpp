@@ -61,9 +61,11 @@ TEST_F(Thicket, GapRows) {
         {nullptr, line({WORD_PET, WORD_ENTRY}), PLACE_THICKET_GAP, {{TYPED, 3317, VAR_ARG1}}},
         {nullptr, line({WORD_TAKE, WORD_ENTRY}), PLACE_THICKET_GAP, {}, 0},
         {nullptr, line({WORD_AIR}), PLACE_THICKET_GAP, {{STOP_ARG, 2676, WORD_AIR}}, 1, 1},
-        // The signpost: read alone, or looked at.
+        // The signpost: read alone, or named and looked at or read, as
+        // typed.
         {nullptr, line({WORD_READ}), PLACE_THICKET_GAP, {{STOP_ARG, 1933, OBJ_SIGN}}},
-        {nullptr, line({WORD_LOOK, OBJ_SIGN}), PLACE_THICKET_GAP, {{STOP_ARG, 1933, OBJ_SIGN}}},
+        {nullptr, line({WORD_LOOK, OBJ_SIGN}), PLACE_THICKET_GAP, {{TYPED, 1933, VAR_ARG2}}},
+        {nullptr, line({WORD_READ, OBJ_SIGN}), PLACE_THICKET_GAP, {{TYPED, 1933, VAR_ARG2}}},
         // The grille will not open, and is never open to close.
         {nullptr, line({WORD_OPEN}), PLACE_THICKET_GAP, {{STOP, 1727, 0}}},
         {nullptr, line({WORD_OPEN, OBJ_GRILLE}), PLACE_THICKET_GAP, {{STOP, 1727, 0}}},
@@ -324,6 +326,46 @@ TEST_F(Thicket, WaysTheLooksNameLeadWhereTheySay) {
         fresh_world(c.place);
         EXPECT_EQ(turn(c.command).place, c.to) << c.place << " \"" << c.command << "\"";
     }
+}
+
+// What a look shows is answered as it is: the first text a command says,
+// and for a reply by kind the pair of phrasings it took (the kind, or out
+// of reach); or the place a way leads to.
+struct thing_case {
+    int place;
+    const char *command;
+    said first;
+    int pair = -1;
+    int to = 0;
+};
+
+class ThicketThings : public Thicket {
+protected:
+    void expect_things(const std::vector<thing_case> &cases) {
+        for (const thing_case &c : cases) {
+            fresh_world(c.place);
+            const outcome o = turn(c.command);
+            const std::string where = std::string(c.command) + " at " + std::to_string(c.place);
+            EXPECT_EQ(o.place, c.to ? c.to : c.place) << where;
+            if (c.first.text == 0) continue;
+            ASSERT_FALSE(o.texts.empty()) << where;
+            EXPECT_EQ(o.texts.front(), c.first) << where;
+            if (c.pair >= 0) {
+                EXPECT_EQ(value[c.first.text] / 2, c.pair) << where;
+            }
+        }
+    }
+};
+
+TEST_F(ThicketThings, LooksAnsweredAsTheyShow) {
+    expect_things({
+        // The signpost's board weathered blank; the tablet among the roots
+        // read by what bears it.
+        {PLACE_THICKET_GAP, "read board", {TYPED, TEXT_WORN_PAST_READING, VAR_ARG2}},
+        {PLACE_SOUTH_THICKET, "read stems", {STOP_ARG, 2454, 0}},
+        // The heart's narrower ways part two ways.
+        {PLACE_HEART_OF_THICKET, "follow ways", {ARG | SAY_ARGVAR, TEXT_WAY_LEADS_TWO_WAYS, VAR_ARG2}},
+    });
 }
 
 }  // namespace

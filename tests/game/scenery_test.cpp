@@ -58,7 +58,7 @@ TEST_F(Scenery, WhatTheLookNamesAnswersEveryVerb) {
         {PLACE_DEPOSIT, nullptr, "examine reek", {SAY_STOP, 2007, 0}},
         // The lines the description adds: the fields of the valley grid, a
         // dune's thorny tufts.
-        {PLACE_ALDER_WOOD, nullptr, "touch fields", {TYPED_TEXT, 3278, VAR_ARG2}},
+        {PLACE_NORTHERN_HEATH, nullptr, "touch fields", {TYPED_TEXT, 3278, VAR_ARG2}},
         // The sky of the valley grid: open over the heath, through the
         // leaves of a wood.
         {PLACE_NORTHERN_HEATH, nullptr, "examine sky", {SAY_STOP | SAY_ARG, 2027, 0}},
