@@ -327,6 +327,33 @@ bool joins_a_thing() {
     return true;
 }
 
+// A verb and a thing named in two words, the whole command, as the look of
+// the place here prints them ("climb thorn tree", "examine iron door"):
+// the verb and the last word, which names the thing. True when the command
+// was so read.
+bool names_a_thing_in_two_words() {
+    if (!word_left() || separator[tindex] != ' ') return false;
+    if (tp[tindex + 1] && separator[tindex + 1] == ' ') return false;  // more words still
+    const int first = value[KV_ARG2];
+    if (first < 0 || (first > LAST_PLACE && first < KW_FIRST_THING)) return false;
+    if (!place_prints_pair(orig2, tp[tindex])) return false;
+    char second[WORD_SIZE];
+    std::memcpy(second, arg2_word, WORD_SIZE);
+    int type = 0, r3 = -1, word = 0;
+    find_word(&type, &r3, &word, 2, 0);
+    if (r3 < 0 || (r3 > LAST_PLACE && r3 < KW_FIRST_THING)) {
+        // Not a thing after all: the command stays as it was read.
+        std::memcpy(arg2_word, second, WORD_SIZE);
+        return false;
+    }
+    copy_word(orig2, tp[tindex]);
+    tindex++;
+    value[KV_ARG2] = r3;
+    arg2_word[WORD_SIZE - 1] = 0;
+    if (value[KV_DWARVISH]) shift_dwarvish(arg2_word, WORD_SIZE, -1);
+    return true;
+}
+
 // One pass of the word loop over the current line. Returns done when a
 // command is ready, next_line when the line is used up (or dropped).
 step word_loop(bool comma_pending) {
@@ -470,7 +497,7 @@ step word_loop(bool comma_pending) {
         // 11. Words left over inside this command. A verb, a little word
         // and one word more read as the two-word command they mean.
         count = value[KV_COMMAND_STATUS];
-        if (count == 2 && joins_a_thing()) return step::done;
+        if (count == 2 && (joins_a_thing() || names_a_thing_in_two_words())) return step::done;
         if (word_left() && separator[tindex] != ';') {
             char s = separator[tindex];
             bool third_word = s == ' ' || (s == ',' && tp[tindex + 1] && separator[tindex + 1] == ' ');

@@ -51,6 +51,9 @@ int typed_refno(const char *word);
 // an object lying here, in the variants their states show) prints the word,
 // or a word the vocabulary reads, typed in full, as refno w.
 bool place_prints(const char *word);
+// Whether the look of the place here prints the two words one after the
+// other ("thorn tree"), as typed in full.
+bool place_prints_pair(const char *first, const char *second);
 int look_names(int w);
 
 // The reader's state, which the kernel's other parts read (defined in

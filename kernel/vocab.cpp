@@ -556,6 +556,31 @@ bool place_prints(const char *word) {
     return false;
 }
 
+bool place_prints_pair(const char *first, const char *second) {
+    unsigned char a[PADDED] = {}, b[PADDED] = {};
+    for (int k = 0; k < WORD_SIZE - 1 && first[k]; k++)
+        a[k] = (unsigned char)(first[k] >= 'A' && first[k] <= 'Z' ? first[k] - 'A' + 'a' : first[k]);
+    for (int k = 0; k < WORD_SIZE - 1 && second[k]; k++)
+        b[k] = (unsigned char)(second[k] >= 'A' && second[k] <= 'Z' ? second[k] - 'A' + 'a' : second[k]);
+    if (!a[0] || !b[0]) return false;
+    // The words of one text in turn: the pair is found when the second
+    // follows the first.
+    bool after_first = false;
+    auto pair = [&](const unsigned char *printed, bool) {
+        const char *w = reinterpret_cast<const char *>(printed);
+        if (after_first && std::strcmp(w, reinterpret_cast<const char *>(b)) == 0) return true;
+        after_first = std::strcmp(w, reinterpret_cast<const char *>(a)) == 0;
+        return false;
+    };
+    const int here = value[KV_HERE];
+    if (here >= FIRST_PLACE && here <= LAST_PLACE && scan_words(long_desc[here], value[here], 0, pair)) return true;
+    for (int o = FIRST_OBJECT; o <= LAST_OBJECT; o++) {
+        after_first = false;
+        if (ishere(o, -1, 0) && scan_words(long_desc[o], value[o], 0, pair)) return true;
+    }
+    return false;
+}
+
 void vocab_forget() {
     vt.ready = false;
     printed_ready = false;

@@ -1,6 +1,7 @@
 // The reader over the game's own vocabulary: a verb, a little word and a
 // thing read as the two-word command they mean, the little word kept apart;
-// the little words that join nothing are dropped; a thing is said back as
+// the little words that join nothing are dropped; a thing named in two
+// words as the look prints them is its last word; a thing is said back as
 // the player typed it.
 #include "harness.h"
 
@@ -57,6 +58,20 @@ TEST_F(LittleWords, AVerbALittleWordAndAThingAreTheVerbAndTheThing) {
         }
         EXPECT_EQ(little_word, r.little) << r.typed;
     }
+}
+
+// A thing named in two words as the look prints them is the last word.
+TEST_F(LittleWords, AThingInTwoWordsAsTheLookPrintsThem) {
+    fresh_world(PLACE_RIVER_BLUFF);
+    parse("climb thorn tree");
+    EXPECT_EQ(value[VAR_ARG1], WORD_CLIMB);
+    EXPECT_EQ(value[VAR_ARG2], OBJ_TREE);
+    EXPECT_EQ(words(), 2);
+    EXPECT_STREQ(arg2_word, "tree");
+    // Two words the look does not print together are no command.
+    fresh_world(PLACE_RIVER_BLUFF);
+    parse("climb tree thorn");
+    EXPECT_EQ(words(), PARSE_BAD_SYNTAX);
 }
 
 TEST_F(LittleWords, ACompassWordStillEndsItsCommand) {
