@@ -352,7 +352,8 @@ constexpr row CHANGING_ROOM[] = {
         when(names_a_thing_here, reply(2037, arg_of(VAR_ARG2))),
     end(),
     reply({WORD_CROSS}, 2622, arg(2)),
-    reply({WORD_CLIMB}, 3492),
+    // Climbing up or down is going that way.
+    when(lacks_word(WORD_UP).AND(lacks_word(WORD_DOWN)), reply({WORD_CLIMB}, 3492)),
     group({WORD_THROW}),
         first(),
             when([] { return cond(has(OBJ_HEADING)).AND(heading_holds_back()); }, reply(2300)),
@@ -493,7 +494,8 @@ cond_fold vault_open() { return cond(value[OBJ_VAULT_DOOR] == 1); }
 
 // Place 377: east vault landing.
 constexpr row EAST_VAULT_LANDING[] = {
-    rewrite_shown(OBJ_DOOR, OBJ_VAULT_DOOR),
+    // "Door" here is the vault door (and is said back as "door").
+    rewrite(OBJ_DOOR, OBJ_VAULT_DOOR),
     group({WORD_LANDING, WORD_SHELF}), reply({WORD_LOOK}, 3245), end(),
     group({WORD_GO, OBJ_STEPS}), reply({WORD_LOOK}, 3537, arg(8)), end(),
     let(all({WORD_IN, OBJ_VAULT_DOOR}), VAR_COMMAND_STATUS, 1),
@@ -1059,8 +1061,10 @@ constexpr things::row BEYOND_TABLE[] = {
     at(PLACE_THREE_WAY_CHAMBER).thing({WORD_ROCK}, KIND_WALL),
     // The ring round the hall of glimmers.
     at(PLACE_GLIMMER_APPROACH).way({WORD_PASSAGE, WORD_EXITS}, WORD_SOUTH),
+    at(PLACE_GLIMMER_APPROACH).thing({WORD_HALL}).leads(WORD_IN).when(not_taking),
     at(PLACE_LOWER_LANDING).thing({WORD_OPENING}).leads(WORD_DOWN).when(not_taking),
     at(PLACE_LOWER_LANDING).way({WORD_PASSAGE}, WORD_DOWN),
+    at(PLACE_LOWER_LANDING).thing({WORD_HALL}).out_of_reach().leads(WORD_NORTH).when(not_taking),
     at(PLACE_LOWER_LANDING).thing({WORD_HALL}).out_of_reach(),
     at(PLACE_TAPESTRY_ROOM).thing({WORD_DOORWAY}).leads(WORD_NORTHWEST).when(not_taking),
     at(PLACE_TAPESTRY_ROOM).thing({PLACE_FISSURE}).leads(WORD_DOWN).when(not_taking),
@@ -1105,6 +1109,11 @@ constexpr things::row BEYOND_TABLE[] = {
     at(PLACE_EAST_VAULT_LANDING).way({OBJ_STEPS}, WORD_SOUTH),
     at(PLACE_EAST_VAULT_LANDING).way({WORD_EXITS}, WORD_SOUTH).when(vault_shut),
     at(PLACE_EAST_VAULT_LANDING).way({WORD_EXITS}, WORD_IN).when(vault_open),
+    // The vault door, whose Orrin letters round the rim read from this side
+    // as from the other; the vault lies in through it.
+    at(PLACE_EAST_VAULT_LANDING).thing({OBJ_VAULT_DOOR}, KIND_BUILT).reads(2999).leads(WORD_IN),
+    at(PLACE_EAST_VAULT_LANDING).writing({WORD_LETTERS, OBJ_LETTERING}, 2999).added_by_description(),
+    at(PLACE_EAST_VAULT_LANDING).thing({WORD_LANDING}, KIND_ROOM),
     at(PLACE_UPPER_STEPS).way({OBJ_STEPS}, WORD_UP, WORD_DOWN),
     at(PLACE_UPPER_STEPS).thing({WORD_DEPTHS}, KIND_OPENING).out_of_reach(),
     at(PLACE_UPPER_STEPS).thing({WORD_ROCK}, KIND_WALL),
@@ -1115,7 +1124,9 @@ constexpr things::row BEYOND_TABLE[] = {
     at(PLACE_WHISPER_CHAMBER).way({WORD_TUNNEL}, WORD_SOUTH, WORD_WEST),
     at(PLACE_WHISPER_CHAMBER).way({OBJ_STEPS}, WORD_SOUTH),
     at(PLACE_WHISPER_CHAMBER).thing({WORD_OPENING}).leads(WORD_EAST).when(not_taking),
+    at(PLACE_WHISPER_CHAMBER).thing({PLACE_WHISPER_CHAMBER}, KIND_ROOM),
     at(PLACE_SIDE_NICHE).way({WORD_EXITS}, WORD_WEST),
+    at(PLACE_SIDE_NICHE).thing({PLACE_WHISPER_CHAMBER}).leads(WORD_WEST).when(not_taking),
     at(PLACE_INSCRIBED_ARCH).thing({WORD_ARCH}, KIND_OPENING).leads(WORD_SOUTH).when(not_taking),
     at(PLACE_INSCRIBED_ARCH).way({PLACE_WEST_END_OF_GALLERY}, WORD_SOUTH),
     at(PLACE_INSCRIBED_ARCH).way({WORD_PASSAGE, WORD_EXITS}, WORD_EAST),
@@ -1127,7 +1138,8 @@ constexpr things::row BEYOND_TABLE[] = {
     at(PLACE_TURNING_GALLERY_335, PLACE_TURNING_GALLERY_350).thing({WORD_STONE}, KIND_WALL),
     at(PLACE_STILL_POOL).way({PLACE_WEST_END_OF_GALLERY, WORD_EXITS}, WORD_OUT),
     at(PLACE_MAZE_CROSSING).thing({WORD_DOORWAY, WORD_CRANNY}).leads(WORD_EAST).when(not_taking),
-    at(PLACE_MAZE_CROSSING).thing({WORD_ENTRANCE}).leads(WORD_WEST).when(not_taking),
+    at(PLACE_MAZE_CROSSING).thing({WORD_ENTRANCE, WORD_NOOK}).leads(WORD_WEST).when(not_taking),
+    at(PLACE_MAZE_CROSSING).thing({WORD_HALL}).leads(WORD_EAST).when(not_taking),
     at(PLACE_MAZE_CROSSING).way({WORD_TUNNEL, PLACE_WEST_END_OF_GALLERY}, WORD_NORTH),
     at(PLACE_MAZE_CROSSING).thing({PLACE_CRAWL_CROSSING}, KIND_ROOM),
     at(PLACE_SCRIBES_NOOK).writing({WORD_LETTERS, OBJ_GLYPHS, OBJ_LETTERING, OBJ_SIGN, WORD_LABEL, OBJ_CARVING}, 2971),
@@ -1146,9 +1158,11 @@ constexpr things::row BEYOND_TABLE[] = {
     at(PLACE_FORK_CHAMBER).way({WORD_EXITS}, WORD_NORTHEAST, WORD_NORTHWEST),
     at(PLACE_FORK_CHAMBER).thing({WORD_SILVER}, KIND_FORMATION),
     at(PLACE_VIAL_NICHE).way({WORD_EXITS}, WORD_SOUTH),
+    at(PLACE_VIAL_NICHE).thing({PLACE_CROSSROADS}).leads(WORD_SOUTH),
     at(PLACE_QUIET_PASSAGE).writing({WORD_GRAFFITI}, 2955),
     at(PLACE_QUIET_PASSAGE).thing({WORD_WALL}).reads(2955),
     at(PLACE_QUIET_PASSAGE).way({WORD_PASSAGE, WORD_EXITS}, WORD_EAST),
+    at(PLACE_QUIET_PASSAGE).thing({PLACE_CROSSROADS}).leads(WORD_EAST),
     // The precipice: all round, the drop and what lies across it.
     at(PLACE_PRECIPICE).thing({WORD_SAND}, KIND_OPENING).out_of_reach(),
     at(PLACE_PRECIPICE).thing({OBJ_GLIMMER, OBJ_LIQUID_1}).out_of_reach(),

@@ -309,23 +309,27 @@ constexpr things::row CHAINS_THINGS_ROWS[] = {
     at(PLACE_PIT_FORK).thing({PLACE_RIM}, KIND_WAY).leads(WORD_WEST),
     at(PLACE_PIT_FORK).way({WORD_CRAWL}, WORD_EAST),
     at(PLACE_PIT_FORK).thing({WORD_OPENING}, KIND_OPENING).leads(WORD_EAST),
+    // From the rim the fork lies back north, and the labyrinth the passage
+    // goes on towards, south-east, beyond its gateway.
+    at(PLACE_LABYRINTH_APPROACH).thing({PLACE_CROSSROADS}, KIND_GROUND).leads(WORD_NORTH),
+    at(PLACE_LABYRINTH_APPROACH).thing({PLACE_LABYRINTH_673}, KIND_ROOM).out_of_reach().leads(WORD_SOUTHEAST),
     at(PLACE_PIT_FORK, PLACE_LABYRINTH_APPROACH).thing({WORD_LEDGE, PLACE_CROSSROADS}, KIND_GROUND),
     at(PLACE_PIT_FORK).thing({WORD_FLOOR}, KIND_GROUND).out_of_reach(),
     at(PLACE_LABYRINTH_APPROACH).thing({PLACE_RIM}, KIND_WAY).leads(WORD_NORTH),
         at(PLACE_LABYRINTH_APPROACH).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_PASSAGE),
     at(PLACE_LABYRINTH_APPROACH).thing({PLACE_GATEWAY}, KIND_OPENING).leads(WORD_SOUTHEAST),
     at(PLACE_LABYRINTH_APPROACH).thing({PLACE_UNDERCROFT}, KIND_ROOM).out_of_reach(),
-    at(PLACE_LABYRINTH_APPROACH).thing({PLACE_LABYRINTH_673}, KIND_ROOM).out_of_reach(),
     at(PLACE_MOUTH_OF_CRAWL).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_PASSAGE),
+    at(PLACE_MOUTH_OF_CRAWL).thing({PLACE_CROSSROADS}, KIND_GROUND).leads(WORD_PASSAGE),
     at(PLACE_MOUTH_OF_CRAWL).way({WORD_CRAWL}, WORD_IN),
     at(PLACE_MOUTH_OF_CRAWL).thing({WORD_CRACK}, KIND_OPENING).leads(WORD_CRACK),
     at(PLACE_MOUTH_OF_CRAWL).thing({WORD_OPENING}, KIND_OPENING).leads(WORD_IN),
         at(PLACE_MOUTH_OF_CRAWL).thing({WORD_SURFACE}, KIND_LIGHT).out_of_reach(),
-    // The crawl: the crack it is, out to the pit and on to the fume crawl,
-    // its roof on your back.
+    // The crawl: the crack it is, out to the pit (south-west) and on to the
+    // fume crawl, its roof on your back.
     at(PLACE_CRAWL).thing({WORD_CRACK}, KIND_WAY).leads(WORD_SOUTHWEST, WORD_SOUTHEAST),
     at(PLACE_CRAWL).thing({PLACE_WELL_HEAD}, KIND_OVERHEAD).within_reach(),
-    at(PLACE_CRAWL).thing({PLACE_PIT}).out_of_reach(),
+    at(PLACE_CRAWL).thing({PLACE_PIT}).out_of_reach().leads(WORD_SOUTHWEST),
     at(PLACE_FUME_CRAWL).thing({WORD_CRACK}, KIND_OPENING).leads(WORD_CRACK),
     at(PLACE_FUME_CRAWL).way({WORD_CRAWL, WORD_PASSAGE}, WORD_SOUTH),
     at(PLACE_INNER_CRAWL).way({WORD_CRAWL}, WORD_SOUTH, WORD_NORTH),

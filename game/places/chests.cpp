@@ -399,9 +399,9 @@ constexpr things::row CHESTS_ROWS[] = {
     at(PLACE_UNDERSIDE_OF_GRATE).way({WORD_CLIMB, WORD_STAIRS, OBJ_STEPS}, WORD_UP),
     at(PLACE_UNDERSIDE_OF_GRATE).thing({WORD_GRATING}).out_of_reach(),
     at(PLACE_UNDERSIDE_OF_GRATE).thing({WORD_STAIRWELL, PLACE_LAKESIDE_CHAMBER}, KIND_ROOM),
-    // The chest room: the staircase up through the crevice.
+    // The chest room: the staircase up through the crevice to the hall.
     at(PLACE_CHEST_ROOM).way({OBJ_STAIRCASE, OBJ_STEPS}, WORD_UP),
-    at(PLACE_CHEST_ROOM).thing({WORD_CREVICE}).leads(WORD_UP),
+    at(PLACE_CHEST_ROOM).thing({WORD_CREVICE, WORD_HALL}).leads(WORD_UP),
     // The timekeeper's room: the staircase down, the doorway south, the
     // other ways north and west.
     at(PLACE_TIMEKEEPERS_ROOM).way({OBJ_STAIRCASE, OBJ_STEPS}, WORD_DOWN),

@@ -851,7 +851,7 @@ constexpr things::row DUNES_THINGS_ROWS[] = {
     at(PLACE_SOUTH_RIM, PLACE_SUMMIT).way({WORD_TRAIL}, WORD_TRAIL),
     at(PLACE_SOUTH_RIM, PLACE_LOWER_SLOPE).thing({WORD_CLIFF}, KIND_LAND),
     at(PLACE_LOWER_SLOPE).thing({PLACE_RIM}, KIND_WAY).leads(WORD_DOWN),
-    at(PLACE_LOWER_SLOPE, PLACE_UPPER_SLOPE).thing({PLACE_SUMMIT}, KIND_LAND).out_of_reach(),
+    at(PLACE_LOWER_SLOPE, PLACE_UPPER_SLOPE).thing({PLACE_SUMMIT}, KIND_LAND).out_of_reach().leads(WORD_UP),
     // From the hill the dunes are far below: the look over them adds them.
     at(PLACE_UPPER_SLOPE, PLACE_SUMMIT).thing({WORD_DUNE}, KIND_LAND).added_by_description().out_of_reach(),
     at(PLACE_LOWER_SLOPE).thing({WORD_DUNE}, KIND_LAND).out_of_reach(),
@@ -892,13 +892,18 @@ constexpr things::row DUNES_THINGS_ROWS[] = {
     at(PLACE_ABYSS_EDGE).thing({WORD_SHELF}, KIND_GROUND),
     // The terraces: their broad steps climb to the lookout point.
     at(PLACE_UPPER_TERRACE, PLACE_LOWEST_TERRACE).way({OBJ_STEPS}, WORD_UP),
+    at(PLACE_UPPER_TERRACE, PLACE_LOWEST_TERRACE).thing({PLACE_LOOKOUT_POINT}).leads(WORD_UP),
             at(PLACE_MIDDLE_TERRACE).thing({WORD_TERRACES}, KIND_LAND),
         at(PLACE_UPPER_TERRACE, PLACE_LOWEST_TERRACE).thing({PLACE_UPPER_TERRACE}, KIND_GROUND),
     at(PLACE_DUNE_EDGE_625).way({WORD_EXITS}, WORD_DOWN),
+    // The terrace beside the first two dune edges.
+    at(PLACE_DUNE_EDGE_623).thing({PLACE_UPPER_TERRACE}).leads(WORD_SOUTH),
+    at(PLACE_DUNE_EDGE_624).thing({PLACE_UPPER_TERRACE}).leads(WORD_NORTH),
     at(PLACE_DUNE_EDGE_625).thing({WORD_GULLY}, KIND_OPENING).out_of_reach(),
     // The edge gate: the doorway and the tunnel in, the slope down.
     at(PLACE_EDGE_GATE).thing({WORD_DOORWAY}, KIND_OPENING).leads(WORD_DOORWAY),
     at(PLACE_EDGE_GATE).way({WORD_TUNNEL}, WORD_TUNNEL),
+    at(PLACE_EDGE_GATE).thing({PLACE_SLOPE}).leads(WORD_NORTH),
     at(PLACE_EDGE_GATE).thing({OBJ_GATE}, KIND_BUILT),
         at(PLACE_EDGE_GATE).thing({WORD_GULLY}, KIND_OPENING).out_of_reach(),
     // The lookout point: the ramp down to the terraces, all the sands

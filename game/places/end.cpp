@@ -376,6 +376,7 @@ constexpr things::row END_THINGS_ROWS[] = {
     // carvings round the watchfire are pictures, read as they are seen.
     at(PLACE_INNER_POST).thing({WORD_HOLE}, KIND_OPENING).leads(WORD_HOLE),
     at(PLACE_INNER_POST).way({PLACE_PATH}, WORD_SOUTHWEST),
+    at(PLACE_INNER_POST).thing({PLACE_WATCHPOST}).leads(WORD_SOUTHWEST),
         at(PLACE_INNER_POST).writing({PLACE_CARVINGS}, 3175),
     at(PLACE_INNER_POST).thing({PLACE_INNER_POST}, KIND_BUILT),
     at(PLACE_INNER_POST).thing({WORD_WATCHFIRE}, KIND_DEBRIS),
@@ -391,7 +392,7 @@ constexpr things::row END_THINGS_ROWS[] = {
     // The last ledge: the stair back up; the cloud far below.
     at(PLACE_LAST_LEDGE).way({WORD_STAIRS}, WORD_UP),
     at(PLACE_LAST_LEDGE).thing({WORD_LEDGE, WORD_SHELF}, KIND_GROUND),
-    at(PLACE_LAST_LEDGE).thing({PLACE_GRATE}).out_of_reach(),
+    at(PLACE_LAST_LEDGE).thing({PLACE_GRATE}).out_of_reach().leads(WORD_UP),
 };
 
 }  // namespace

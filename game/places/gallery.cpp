@@ -614,7 +614,12 @@ namespace {
 
 using things::at;
 
+// The hourglass has started: the bell that tolled once as it did, and the
+// hiss it began, are far above.
+cond_fold hourglass_started() { return cond(value[VAR_PHASE] == 5); }
+
 constexpr things::row GALLERY_ROWS[] = {
+    at(PLACE_GULF_EDGE).thing({WORD_MURMUR}, KIND_SOUND).out_of_reach().added_by_description().when(hourglass_started),
     // The gulf's edges: the walkway back west, the span of light across,
     // the passage north from the far edge; the carving on the rock is a
     // picture, read as it shows; the gulf itself is out of reach.
@@ -627,17 +632,19 @@ constexpr things::row GALLERY_ROWS[] = {
     at(PLACE_GULF_EDGE, PLACE_FAR_GULF_EDGE).thing({WORD_LEDGE}, KIND_ROOM),
     at(PLACE_GULF_EDGE, PLACE_FAR_GULF_EDGE).thing({WORD_SAND}).out_of_reach(),
     // The gulf fork: the colonnade north, the cove east, the way back south
-    // to the gulf's edge; its passages ask which.
+    // to the gulf's edge (and the gulf); its passages ask which.
     at(PLACE_GULF_FORK).way({PLACE_COLONNADE}, WORD_NORTH),
     at(PLACE_GULF_FORK).thing({PLACE_COVE}).leads(WORD_EAST),
     at(PLACE_GULF_FORK).way({WORD_EXITS}, WORD_SOUTH),
-    at(PLACE_GULF_FORK).thing({WORD_BRINK}).leads(WORD_SOUTH),
+    at(PLACE_GULF_FORK).thing({WORD_BRINK, WORD_SAND}).leads(WORD_SOUTH),
     at(PLACE_GULF_FORK).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_PASSAGE),
     at(PLACE_GULF_FORK).thing({PLACE_CROSSROADS}, KIND_ROOM),
-    // The cove: the small hall on south, the fork back west.
+    // The cove: the small hall on south, the fork back west; from the back
+    // of the cove its front lies north.
     at(PLACE_COVE).thing({WORD_HALL}).leads(WORD_SOUTH),
     at(PLACE_COVE).thing({PLACE_CROSSROADS}).leads(WORD_WEST),
-    at(PLACE_COVE, PLACE_BACK_OF_COVE).thing({PLACE_COVE}, KIND_ROOM),
+    at(PLACE_COVE).thing({PLACE_COVE}, KIND_ROOM),
+    at(PLACE_BACK_OF_COVE).thing({PLACE_COVE}, KIND_ROOM).leads(WORD_NORTH),
     // The colonnade: one stands in it, and it runs north-west to the fork
     // and south-west to the steps; the rows are rows of pillars.
     at(PLACE_COLONNADE).thing({PLACE_COLONNADE}, KIND_ROOM),

@@ -520,7 +520,12 @@ using things::at;
 
 cond_fold water_not_at_hand() { return cond(!near(OBJ_LIQUID_1)); }
 
+// The hourglass has started: the bell that tolled once as it did, and the
+// hiss it began, are far above.
+cond_fold hourglass_started() { return cond(value[VAR_PHASE] == 5); }
+
 constexpr things::row LADDER_ROWS[] = {
+    at(PLACE_ANTECHAMBER).thing({WORD_MURMUR}, KIND_SOUND).out_of_reach().added_by_description().when(hourglass_started),
     // The ladder hall: the staircase goes on, up through the crevice and
     // down through the hole; the handholds and the ladder climb; the
     // balcony is high on the wall; the passages go north and west.
@@ -532,10 +537,10 @@ constexpr things::row LADDER_ROWS[] = {
     at(PLACE_LADDER_HALL).thing({WORD_BALCONY, PLACE_LADDER_TOP}).leads(WORD_CLIMB).out_of_reach(),
     at(PLACE_LADDER_HALL).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_NORTH, WORD_WEST),
     // The ladder top: the ladder back down; the balcony, its top, is the
-    // place itself; the hall far below.
+    // place itself; the hall far below, down the ladder.
     at(PLACE_LADDER_TOP).way({OBJ_LADDER}, WORD_DOWN),
     at(PLACE_LADDER_TOP).thing({WORD_BALCONY, PLACE_LADDER_TOP, WORD_TOPIARY}, KIND_ROOM),
-    at(PLACE_LADDER_TOP).thing({WORD_HALL}).out_of_reach(),
+    at(PLACE_LADDER_TOP).thing({WORD_HALL}).out_of_reach().leads(WORD_DOWN),
     // The side cell: the way out is back east to the hall.
     at(PLACE_SIDE_CELL).thing({PLACE_LAKESIDE_CHAMBER}, KIND_ROOM),
     at(PLACE_SIDE_CELL).thing({WORD_HALL}).leads(WORD_EAST),

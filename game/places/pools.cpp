@@ -684,9 +684,11 @@ constexpr things::row POOLS_ROWS[] = {
     at(PLACE_BOTTOM_OF_FALL).thing({WORD_STAIRWELL}).out_of_reach(),
     // Below the fall the spray is golden fumes, breathed rather than drunk.
     at(PLACE_VENTS, PLACE_FUME_DEAD_END).thing({WORD_SPRAY}, KIND_AIR),
-    // The vents: the passage north to the fall and south into the fumes.
+    // The vents: the passage north to the fall (and the fall) and south
+    // into the fumes.
     at(PLACE_VENTS).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_NORTH, WORD_SOUTH),
     at(PLACE_VENTS).thing({PLACE_VENTS}, KIND_ROOM),
+    at(PLACE_VENTS).thing({PLACE_BOTTOM_OF_FALL}).leads(WORD_NORTH),
     // The fume crossing and the fume passages: their passages lead many
     // ways (no one lead: following them, the player is asked which); the
     // shaft lies south-west of the crossing; the pocket's way out is north

@@ -443,7 +443,9 @@ constexpr row SCRAWLED_CORNER[] = {
         let({PLACE_SCRAWLED_CORNER}, VAR_COMMAND_STATUS, 1),
         ret(),
     end(),
-    group({WORD_CLIMB}),
+    // Climbing a thing here does nothing; climbing up or down is going that
+    // way.
+    group(has_word(WORD_CLIMB).AND(lacks_word(WORD_UP)).AND(lacks_word(WORD_DOWN))),
         step(named_thing),
         reply(2464),
     end(),
@@ -1320,6 +1322,7 @@ cond_fold not_taking() { return cond(!has(WORD_TAKE)); }
 cond_fold not_here_cavern() { return cond(here() != PLACE_RIDDLED_CAVERN); }
 
 cond_fold door_not_near() { return cond(!near(OBJ_DOOR)); }
+cond_fold door_not_near_nor_taken() { return door_not_near().AND(!has(WORD_TAKE)); }
 
 // The word "junction" names the junction one stands at, unless the look
 // points to another.
@@ -1396,6 +1399,7 @@ constexpr things::row RIDDLED_TABLE[] = {
     at(PLACE_BLIND_POCKET).thing({PLACE_CLEFT}).leads(WORD_NORTH).when(not_taking),
     at(PLACE_BLIND_POCKET).way({WORD_EXITS}, WORD_NORTH),
     at(PLACE_ARCH_JUNCTION).thing({WORD_ARCH}, KIND_OPENING).leads(WORD_SOUTH).when(not_taking),
+    at(PLACE_ARCH_JUNCTION).thing({PLACE_GLINT_GROTTO}).leads(WORD_SOUTH).when(not_taking),
     at(PLACE_ARCH_JUNCTION).way({WORD_CRAWL}, WORD_NORTH),
     at(PLACE_ARCH_JUNCTION).way({WORD_PASSAGE}, WORD_EAST, WORD_WEST),
     at(PLACE_ARCH_JUNCTION).thing({PLACE_CLEFT}).leads(PLACE_CLEFT).when(not_taking),
@@ -1419,6 +1423,7 @@ constexpr things::row RIDDLED_TABLE[] = {
     at(PLACE_WRITING_JUNCTION).thing({PLACE_WINDOW_JUNCTION, WORD_HERE}, KIND_ROOM).reads(2916),
     at(PLACE_WRITING_JUNCTION).way({PLACE_CORRIDOR}, WORD_SOUTH),
     at(PLACE_WRITING_JUNCTION).way({WORD_PASSAGE}, WORD_EAST, WORD_NORTH),
+    at(PLACE_WRITING_JUNCTION).thing({OBJ_DOOR}).out_of_reach().leads(WORD_NORTH).when(not_taking),
     at(PLACE_WRITING_JUNCTION).thing({OBJ_DOOR}).out_of_reach(),
     // The iron door and the burrow.
     at(PLACE_IRON_DOOR).thing({WORD_DOORWAY}).leads(WORD_NORTH).when(not_taking),
@@ -1428,6 +1433,7 @@ constexpr things::row RIDDLED_TABLE[] = {
     at(PLACE_BURROW).thing({PLACE_BURROW}, KIND_ROOM),
     at(PLACE_BURROW).way({WORD_PASSAGE}, WORD_WEST),
     at(PLACE_BURROW).way({PLACE_SLIDE}, WORD_WEST).out_of_reach(),
+    at(PLACE_BURROW).thing({OBJ_DOOR}).out_of_reach().leads(WORD_SOUTH).when(door_not_near_nor_taken),
     at(PLACE_BURROW).thing({OBJ_DOOR}).out_of_reach().when(door_not_near),
     // The glint grotto and the slimy junction.
     at(PLACE_GLINT_GROTTO).way({WORD_CRAWL}, WORD_EAST),
@@ -1445,7 +1451,7 @@ constexpr things::row RIDDLED_TABLE[] = {
     at(PLACE_FAR_END_OF_SQUEEZE).thing({WORD_LABEL}, KIND_WRITING).reads(3511, 17),
     at(PLACE_FAR_END_OF_SQUEEZE).thing({WORD_WALL}).reads(3511, 17),
     at(PLACE_FAR_END_OF_SQUEEZE).way({PLACE_SQUEEZE}, WORD_WEST),
-    at(PLACE_FAR_END_OF_SQUEEZE).thing({WORD_OPENING}).leads(WORD_NORTHEAST).when(not_taking),
+    at(PLACE_FAR_END_OF_SQUEEZE).thing({WORD_OPENING, WORD_NOOK}).leads(WORD_NORTHEAST).when(not_taking),
     at(PLACE_DARK_NOOK).thing({OBJ_SCRATCHES, WORD_WALL, WORD_NOOK, WORD_HERE}).reads(1494),
     at(PLACE_DARK_NOOK).way({WORD_EXITS}, WORD_SOUTH),
     at(PLACE_DARK_NOOK).way({PLACE_SQUEEZE}, WORD_SOUTH).out_of_reach(),
@@ -1484,11 +1490,14 @@ constexpr things::row RIDDLED_TABLE[] = {
     at(PLACE_FAR_SHORE).thing({WORD_GULLY}).out_of_reach(),
     at(PLACE_NEAR_SHORE).way({WORD_PASSAGE}, WORD_NORTH),
     at(PLACE_LAKESIDE_CHAMBER).way({WORD_PASSAGE}, WORD_SOUTH),
+    at(PLACE_LAKESIDE_CHAMBER).thing({WORD_SHORE}).leads(WORD_SOUTH).when(not_taking),
     at(PLACE_LAKESIDE_CHAMBER).thing({WORD_OPENING}).leads(WORD_SOUTH).when(not_taking),
     at(PLACE_LAKESIDE_CHAMBER).thing({PLACE_TABLET_ALCOVE}, KIND_OPENING).leads(WORD_NORTHEAST).out_of_reach().when(not_taking),
     at(PLACE_LAKESIDE_CHAMBER).thing({PLACE_TABLET_ALCOVE}, KIND_OPENING).out_of_reach(),
     at(PLACE_LAKESIDE_CHAMBER).thing({PLACE_FAR_SHORE}).out_of_reach(),
     at(PLACE_TABLET_ALCOVE).way({WORD_EXITS}, WORD_WEST),
+    // "Lakeside" (the shore's word) is the lakeside chamber the way out leads to.
+    at(PLACE_TABLET_ALCOVE).thing({WORD_SHORE}).leads(WORD_WEST).when(not_taking),
     // The exchange grotto: the way out through the arch; the altar's
     // letters.
     at(PLACE_EXCHANGE_GROTTO).thing({WORD_ARCH}, KIND_OPENING).leads(WORD_NORTH).when(not_taking),

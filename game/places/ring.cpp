@@ -1210,7 +1210,7 @@ constexpr things::row RING_THINGS_ROWS[] = {
     at(PLACE_NEAR_END_OF_SNAG).thing({WORD_WALL}, KIND_WALL).out_of_reach(),
     at(PLACE_FAR_END_OF_SNAG).way({WORD_CAUSEWAY}, WORD_CAUSEWAY),
     at(PLACE_FAR_END_OF_SNAG).thing({WORD_DOORWAY}, KIND_OPENING).leads(WORD_NORTH),
-    at(PLACE_FAR_END_OF_SNAG).thing({PLACE_SHRINE}).out_of_reach(),
+    at(PLACE_FAR_END_OF_SNAG).thing({PLACE_SHRINE}).out_of_reach().leads(WORD_CAUSEWAY),
 
     // The shrine landing: the doorway into the sanctum, the letters over it
     // (read by the place's rows), the shelf back to the snag.
@@ -1244,6 +1244,7 @@ constexpr things::row RING_THINGS_ROWS[] = {
     // The sanctum: the doorway out; the opening and its steps once they
     // are there.
     at(PLACE_SANCTUM).thing({WORD_DOORWAY}, KIND_OPENING).leads(WORD_EAST),
+    at(PLACE_SANCTUM).thing({PLACE_SHRINE}).leads(WORD_EAST),
     at(PLACE_SANCTUM).thing({WORD_OPENING, WORD_HOLE}, KIND_OPENING).leads(WORD_DOWN),
     at(PLACE_SANCTUM).way({OBJ_STEPS}, WORD_DOWN),
     at(PLACE_SANCTUM).thing({WORD_WINDOW}, KIND_OPENING).out_of_reach(),
@@ -1263,7 +1264,7 @@ constexpr things::row RING_THINGS_ROWS[] = {
     at(PLACE_CLIFF_TOP).way({PLACE_PATH}, WORD_EAST),
     at(PLACE_CLIFF_TOP).thing({WORD_CRACK}, KIND_OPENING).leads(WORD_DOWN),
     at(PLACE_CLIFF_TOP).thing({PLACE_BASTION, WORD_POOL, OBJ_LIQUID_1}).out_of_reach(),
-    at(PLACE_CLIFF_TOP).thing({PLACE_FALLS_NOOK}, KIND_WATER).out_of_reach(),
+    at(PLACE_CLIFF_TOP).thing({PLACE_FALLS_NOOK}, KIND_WATER).out_of_reach().leads(WORD_DOWN),
     at(PLACE_CLIFF_PATH).way({PLACE_PATH}, WORD_WEST, WORD_EAST),
     at(PLACE_CLIFF_PATH).way({WORD_PASSAGE}, WORD_EAST),
     at(PLACE_CLIFF_PATH).thing({WORD_FOREST}, KIND_GROWTH).out_of_reach(),

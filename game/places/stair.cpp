@@ -254,6 +254,11 @@ constexpr row HOARD_DOOR[] = {
     land(PLACE_STAIRWAY, 1669),
 };
 
+// Up, climbing, or the ledge alone: the way up to the gallery or the ledge.
+cond_fold up_from_the_hoard() {
+    return cond(has(WORD_UP)).OR(has(WORD_CLIMB)).OR(cond(words() == 1).AND(has(WORD_LEDGE)));
+}
+
 // Place 473: hoard.
 constexpr row HOARD[] = {
     rewrite(OBJ_DOOR, OBJ_HOARD_DOORS),
@@ -270,7 +275,7 @@ constexpr row HOARD[] = {
     end(),
     // Up the stair to the gallery, or by the outcrop to the ledge, whatever
     // else the command says.
-    group({WORD_UP, WORD_CLIMB}),
+    group(up_from_the_hoard),
         forced_if({WORD_OUTCROP, WORD_LEDGE}, PLACE_HOARD_LEDGE, 2459),
         when(has_word(OBJ_HANDLE).OR(word_count(1)).OR(has_word(WORD_STAIRS)), forced(PLACE_HOARD_GALLERY)),
     end(),
@@ -672,31 +677,37 @@ constexpr things::row STAIR_ROWS[] = {
     at(PLACE_STAIRWAY).thing({PLACE_STAIRWAY}, KIND_ROOM),
     at(PLACE_WINDING_STAIR_469).thing({PLACE_FAR_SHORE}).out_of_reach(),
     at(PLACE_WINDING_STAIR_471).thing({PLACE_FOOTBRIDGE, WORD_STREAM}).out_of_reach(),
-    // The hoard: the stair up to the gallery.
+    // The hoard: the stair up to the gallery, the scramble by the outcrop
+    // up to the ledge.
     at(PLACE_HOARD).way({OBJ_STEPS, WORD_STAIRS, PLACE_WEST_END_OF_GALLERY}, WORD_UP),
+    at(PLACE_HOARD).way({WORD_LEDGE}, WORD_LEDGE),
     // The hoard gallery: the stairs down, the rungs up to the trap, the
-    // gallery on west to the ledge; the hoard far below.
+    // gallery on west to the ledge; the hoard far below, down the stairs.
     at(PLACE_HOARD_GALLERY).way({OBJ_STEPS, WORD_STAIRS}, WORD_DOWN),
     at(PLACE_HOARD_GALLERY).way({WORD_RUNGS}, WORD_UP),
     at(PLACE_HOARD_GALLERY).way({PLACE_WEST_END_OF_GALLERY, WORD_LEDGE}, WORD_WEST),
-    at(PLACE_HOARD_GALLERY).thing({PLACE_HOARD}).out_of_reach(),
-    // The hoard ledge: the gallery east, the scramble down.
+    at(PLACE_HOARD_GALLERY).thing({PLACE_HOARD}).out_of_reach().leads(WORD_DOWN),
+    // The hoard ledge: the gallery east, the scramble down to the hoard.
     at(PLACE_HOARD_LEDGE).way({PLACE_WEST_END_OF_GALLERY}, WORD_EAST),
     at(PLACE_HOARD_LEDGE).way({WORD_CLIMB}, WORD_DOWN),
     at(PLACE_HOARD_LEDGE).thing({WORD_LEDGE}, KIND_ROOM),
-    at(PLACE_HOARD_LEDGE).thing({PLACE_HOARD}).out_of_reach(),
+    at(PLACE_HOARD_LEDGE).thing({PLACE_HOARD}).out_of_reach().leads(WORD_DOWN),
     // The well head: its flat roof underfoot; the ladder of roots down into
-    // the thicket is climbed; the thicket and the woods far below.
+    // the thicket is climbed; the thicket (down the ladder) and the woods
+    // far below.
     at(PLACE_WELL_HEAD).thing({PLACE_WELL_HEAD}, KIND_GROUND).within_reach(),
     at(PLACE_WELL_HEAD).way({OBJ_LADDER, WORD_ROOTS}, WORD_CLIMB),
-    at(PLACE_WELL_HEAD).thing({PLACE_EAST_THICKET, WORD_FOREST}).out_of_reach(),
+    at(PLACE_WELL_HEAD).thing({PLACE_EAST_THICKET}).out_of_reach().leads(WORD_CLIMB),
+    at(PLACE_WELL_HEAD).thing({WORD_FOREST}).out_of_reach(),
     // The timed stair: the steps lead up and down.
     at(PLACE_TIMED_STAIR).way({OBJ_STEPS, WORD_STAIRS}, WORD_UP, WORD_DOWN),
     at(PLACE_TIMED_STAIR).thing({WORD_CLIFF, WORD_WATERS}).out_of_reach(),
     // The gatehouse: the steps back down; the battlements far above.
     at(PLACE_GATEHOUSE).way({OBJ_STEPS, WORD_STAIRS}, WORD_DOWN),
     at(PLACE_GATEHOUSE).thing({WORD_BATTLEMENTS}).out_of_reach(),
-    // The yard: what is high in the walls is out of reach.
+    // The yard: what is high in the walls is out of reach; the gatehouse is
+    // back west through the gate.
+    at(PLACE_YARD).thing({PLACE_GATEHOUSE}).leads(WORD_WEST),
     at(PLACE_YARD).thing({WORD_BATTLEMENTS, WORD_ARROWSLITS, WORD_WINDOW, OBJ_IDOL}).out_of_reach(),
 };
 

@@ -255,9 +255,11 @@ using things::at;
 
 constexpr things::row WARREN_ROWS[] = {
     // The mouth: a passage climbs south into the burrows and one runs back
-    // east, the crawl goes west; the mouth and its burrows lead in.
+    // east to the rift, the crawl goes west; the mouth and its burrows lead
+    // in.
     at(PLACE_MOUTH_OF_WARREN).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_SOUTH, WORD_EAST),
     at(PLACE_MOUTH_OF_WARREN).way({WORD_CRAWL}, WORD_WEST),
+    at(PLACE_MOUTH_OF_WARREN).thing({OBJ_RIFT}).leads(WORD_EAST),
     at(PLACE_MOUTH_OF_WARREN).thing({WORD_OPENING, WORD_ENTRANCE, PLACE_BURROW, PLACE_WARREN_227}, KIND_OPENING)
         .leads(WORD_SOUTH),
     // The burrows: one stands in them, under a roof low enough to brush.
@@ -266,12 +268,13 @@ constexpr things::row WARREN_ROWS[] = {
     // The chute: down the crevice; the burrow is the place itself.
     at(PLACE_WARREN_CHUTE).thing({WORD_CREVICE, OBJ_CHUTE}).leads(WORD_DOWN),
     at(PLACE_WARREN_CHUTE).thing({PLACE_WARREN_227}, KIND_ROOM),
-    // The side hall: the crawl up east to the mouth, the hole down, the
-    // hall on west under a roof one stoops under.
+    // The side hall: the crawl up east to the mouth (and the warren), the
+    // hole down, the hall on west under a roof one stoops under.
     at(PLACE_SIDE_OF_WARREN).way({WORD_CRAWL}, WORD_EAST),
     at(PLACE_SIDE_OF_WARREN).thing({WORD_OPENING}).leads(WORD_EAST),
     at(PLACE_SIDE_OF_WARREN).thing({WORD_HOLE}).leads(WORD_DOWN),
     at(PLACE_SIDE_OF_WARREN).thing({WORD_HALL}, KIND_ROOM).leads(WORD_WEST),
+    at(PLACE_SIDE_OF_WARREN).thing({PLACE_WARREN_227}).leads(WORD_EAST),
     at(PLACE_SIDE_OF_WARREN).thing({PLACE_CEILING, PLACE_WELL_HEAD}).within_reach(),
     // The tangle fork: the passages ask which, the narrow way twists south
     // into the tangle, the hall leads back east.

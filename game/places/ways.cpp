@@ -241,8 +241,9 @@ constexpr row PLANT_HOLLOW[] = {
                     call(up_the_plant),
                 end(),
             end(),
-            // Any other thing the hollow shows is no way up.
-            otherwise(),
+            // Any other thing the hollow shows is no way up; climbing down
+            // is going down, from the floor of the pit.
+            group(lacks_word(WORD_DOWN)),
                 step(scenery_reply),
                 reply(1403),
             end(),
@@ -539,7 +540,13 @@ namespace {
 
 using things::at;
 
+// The hourglass has started: the bell that tolled once as it did, and the
+// hiss it began, are far above.
+cond_fold hourglass_started() { return cond(value[VAR_PHASE] == 5); }
+
 constexpr things::row WAYS_ROWS[] = {
+    at(PLACE_NORTH_FORK).thing({WORD_MURMUR}, KIND_SOUND).out_of_reach().added_by_description().when(hourglass_started),
+    at(PLACE_EAST_MIRROR_LEDGE).thing({WORD_MURMUR}, KIND_SOUND).out_of_reach().added_by_description().when(hourglass_started),
     // The hall: the staircase up to the stepwell, the way down in the
     // floor, the archway; the passages and openings on every side ask which.
     at(PLACE_HALL_OF_WAYS).way({OBJ_STEPS, OBJ_STAIRCASE}, WORD_UP),
@@ -547,6 +554,7 @@ constexpr things::row WAYS_ROWS[] = {
     at(PLACE_HALL_OF_WAYS).thing({WORD_ARCHWAY}).leads(WORD_ARCHWAY),
     at(PLACE_HALL_OF_WAYS).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_PASSAGE),
     at(PLACE_HALL_OF_WAYS).thing({WORD_OPENING}).leads(WORD_PASSAGE),
+    at(PLACE_HALL_OF_WAYS).thing({PLACE_STEPWELL}).leads(WORD_UP),
     // The plant rim: the passage west, the rim on east, the rough way down
     // into the hollow; the hole far overhead, and the seedling far below.
     at(PLACE_PLANT_RIM).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_WEST),
@@ -582,14 +590,17 @@ constexpr things::row WAYS_ROWS[] = {
     // The west passage climbs west to the four ways.
     at(PLACE_WEST_PASSAGE).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_WEST),
     // The drum chamber: its passages lead south and west, the opening east
-    // to the slant, the ledge lies west; the chamber is a cave one stands in.
+    // to the slant, the ledge lies west, the fork south; the chamber is a
+    // cave one stands in.
     at(PLACE_DRUM_CHAMBER).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_SOUTH, WORD_WEST),
     at(PLACE_DRUM_CHAMBER).thing({WORD_OPENING}).leads(WORD_EAST),
     at(PLACE_DRUM_CHAMBER).way({PLACE_SLANT}, WORD_EAST),
     at(PLACE_DRUM_CHAMBER).way({WORD_LEDGE}, WORD_WEST),
     at(PLACE_DRUM_CHAMBER).thing({WORD_HOLLOW, PLACE_DRUM_CHAMBER}, KIND_ROOM),
+    at(PLACE_DRUM_CHAMBER).thing({PLACE_CROSSROADS}).leads(WORD_SOUTH),
     // The slant runs up to the stepwell and down to the drum chamber.
     at(PLACE_SLANT).way({PLACE_SLANT, PLACE_SLOPE}, WORD_UP, WORD_DOWN),
+    at(PLACE_SLANT).thing({PLACE_STEPWELL}).leads(WORD_UP),
     // The mirror ledges: each passage back the way it goes, the ledge one
     // stands on, the pit far below the window.
     at(PLACE_EAST_MIRROR_LEDGE).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_EAST),

@@ -950,6 +950,15 @@ TEST_F(Beyond, WaysTheLooksNameLeadWhereTheySay) {
     };
     const auto vault_open = [] { value[OBJ_VAULT_DOOR] = 1; };
     const std::vector<way_case> cases = {
+        // The places the looks name are gone to the way they lie.
+        {PLACE_GLIMMER_APPROACH, nullptr, "go through hall", PLACE_HALL_OF_GLIMMERS, 0},
+        {PLACE_MAZE_CROSSING, nullptr, "go to hall", PLACE_OUTER_HALL, 0},
+        {PLACE_MAZE_CROSSING, nullptr, "go to nook", PLACE_SCRIBES_NOOK, 0},
+        {PLACE_SIDE_NICHE, nullptr, "go to whisper", PLACE_WHISPER_CHAMBER, 0},
+        {PLACE_VIAL_NICHE, nullptr, "go to fork", PLACE_FORK_CHAMBER, 0},
+        {PLACE_QUIET_PASSAGE, nullptr, "follow fork", PLACE_FORK_CHAMBER, 0},
+        {PLACE_EAST_VAULT_LANDING, nullptr, "read door", PLACE_EAST_VAULT_LANDING, 2999},
+        {PLACE_EAST_VAULT_LANDING, vault_open, "go through door", PLACE_VAULT, 0},
         {PLACE_SPAN_LEDGE, nullptr, "follow catwalk", PLACE_THREE_WAY_CHAMBER, 0},
         {PLACE_THREE_WAY_CHAMBER, nullptr, "follow ledge", PLACE_SPAN_LEDGE, 0},
         {PLACE_GLIMMER_APPROACH, nullptr, "enter hall", PLACE_HALL_OF_GLIMMERS, 0},

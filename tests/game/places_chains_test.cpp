@@ -250,6 +250,11 @@ TEST_F(Chains, WhatTheLooksNameAnswersAsItIs) {
         int then;
         said first;
     } cases[] = {
+        // The places the looks name are gone to the way they lie.
+        {PLACE_LABYRINTH_APPROACH, "go to fork", PLACE_PIT_FORK, {}},
+        {PLACE_LABYRINTH_APPROACH, "go to labyrinth", PLACE_GATEWAY, {}},
+        {PLACE_MOUTH_OF_CRAWL, "go to fork", PLACE_PIT_FORK, {}},
+        {PLACE_CRAWL, "go to pit", PLACE_MOUTH_OF_CRAWL, {}},
         {PLACE_INCLINE, "climb up", PLACE_GUARDED_PASSAGE, {}},
         {PLACE_INCLINE, "climb down", PLACE_WRITING_JUNCTION, {}},
         {PLACE_INCLINE, "follow passage", PLACE_INCLINE, {SAY_ARG | SAY_ARGVAR, 3483, VAR_ARG2}},

@@ -354,6 +354,8 @@ TEST_F(Chests, LooksAnswerAsTheyDescribe) {
 // the recess's letters read, named by what bears them.
 TEST_F(Chests, WaysAndWritingsOfTheLooks) {
     const std::vector<look_case> cases = {
+        // The places the looks name are gone to the way they lie.
+        {PLACE_CHEST_ROOM, nullptr, "follow hall", PLACE_LADDER_HALL, 0},
         {PLACE_DRAIN_PASSAGE, nullptr, "follow passage", PLACE_UNDERSIDE_OF_GRATE, 0},
         {PLACE_DRAIN_PASSAGE, nullptr, "climb down", PLACE_UNDERSIDE_OF_GRATE, 0},
         {PLACE_DRAIN_PASSAGE, nullptr, "enter hole", PLACE_SLUICE, 2070},

@@ -256,6 +256,8 @@ TEST_F(LongCorridor, WhatTheLooksNameAnswersAsItIs) {
         int then;
         said first;
     } cases[] = {
+        // The places the looks name are gone to the way they lie.
+        {PLACE_DEAD_GALLERY, "go to fork", PLACE_GALLERY_FORK, {}},
         {PLACE_RUNE_DOOR, "read slab", PLACE_RUNE_DOOR, {STOP, 1880, 0}},
         {PLACE_GALLERY_FORK, "read marks", PLACE_GALLERY_FORK, {STOP, 3552, 0}},
         {PLACE_GALLERY_SPLIT, "follow passage", PLACE_ROPE_TOP, {}},

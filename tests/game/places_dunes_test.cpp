@@ -695,6 +695,12 @@ TEST_F(Dunes, WhatTheLooksNameAnswersAsItIs) {
         int then;
         said first;
     } cases[] = {
+        // The places the looks name are gone to the way they lie.
+        {PLACE_LOWER_SLOPE, "go to summit", PLACE_UPPER_SLOPE, {}},
+        {PLACE_UPPER_TERRACE, "go to point", PLACE_LOOKOUT_POINT, {}},
+        {PLACE_DUNE_EDGE_623, "go to terrace", PLACE_UPPER_TERRACE, {}},
+        {PLACE_DUNE_EDGE_624, "go to terrace", PLACE_LOWEST_TERRACE, {}},
+        {PLACE_EDGE_GATE, "go down slope", PLACE_EDGE_OF_SANDS, {}},
         {PLACE_SOUTH_RIM, "follow trail", PLACE_LOWER_SLOPE, {}},
         {PLACE_SOUTH_RIM, "climb up", PLACE_LOWER_SLOPE, {}},
         {PLACE_NORTH_RIM, "follow rim", PLACE_NORTH_RIM, {SAY_ARG | SAY_ARGVAR, 3483, VAR_ARG2}},

@@ -1,6 +1,7 @@
 // The timeless chamber (the introduction and the Litany), limbo and the
 // wings, through the real command reader and dispatch up to the place
 // procedure.
+#include <tuple>
 #include "places.h"
 
 namespace {
@@ -255,6 +256,20 @@ TEST_F(End, NamedThingsAnswerExamine) {
         {PLACE_LAST_LEDGE, "examine cloud", {STOP_ARG, 2393, 1}},
         {PLACE_LAST_LEDGE, "examine grate", {STOP, 2882, 0}},
     });
+}
+
+// The places the looks name are gone to the way they lie: the watchpost back
+// along the path, the grate up the stair (far above, for all else).
+TEST_F(End, PlacesTheLooksNameAreGoneTo) {
+    for (const auto &[here, typed, then] : std::initializer_list<std::tuple<int, const char *, int>>{
+             {PLACE_INNER_POST, "go to watchpost", PLACE_WATCHPOST},
+             {PLACE_LAST_LEDGE, "go to grate", PLACE_GRATE},
+         }) {
+        fresh_world(here);
+        EXPECT_EQ(turn(typed).place, then) << here << " \"" << typed << "\"";
+    }
+    fresh_world(PLACE_LAST_LEDGE);
+    EXPECT_TRUE(thing_of(PLACE_GRATE).far);
 }
 
 }  // namespace

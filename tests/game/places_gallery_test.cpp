@@ -513,6 +513,9 @@ TEST_F(Gallery, WaysAndWritingsOfTheLooks) {
         value[OBJ_SPAN] = 1;
     };
     const std::vector<look_case> cases = {
+        // The places the looks name are gone to the way they lie.
+        {PLACE_GULF_FORK, nullptr, "go to gulf", PLACE_FAR_GULF_EDGE, 0},
+        {PLACE_BACK_OF_COVE, nullptr, "go through cove", PLACE_COVE, 0},
         {PLACE_GULF_EDGE, nullptr, "follow walkway", PLACE_WALKWAY, 0},
         {PLACE_GULF_EDGE, span_laid, "follow span", PLACE_FAR_GULF_EDGE, 0},
         {PLACE_GULF_EDGE, nullptr, "read carvings", PLACE_GULF_EDGE, 2936},

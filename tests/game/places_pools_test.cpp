@@ -607,6 +607,8 @@ class PoolsLooks : public LookTest {};
 
 TEST_F(PoolsLooks, WaysAndWritingsOfTheLooks) {
     const std::vector<look_case> cases = {
+        // The places the looks name are gone to the way they lie.
+        {PLACE_VENTS, nullptr, "go to fall", PLACE_BOTTOM_OF_FALL, 0},
         {PLACE_NARROW_ENTRY, nullptr, "follow incline", PLACE_POOL_STAIR, 0},
         {PLACE_NARROW_ENTRY, nullptr, "enter chimney", PLACE_POOL_STAIR, 0},
         {PLACE_NARROW_ENTRY, nullptr, "follow passage", PLACE_NARROW_ENTRY, TEXT_WHICH_WAY},

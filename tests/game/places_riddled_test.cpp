@@ -784,6 +784,12 @@ TEST_F(Riddled, WaysTheLooksNameLeadWhereTheySay) {
     };
     const auto door_open = [] { value[OBJ_DOOR] = 1; };
     const std::vector<way_case> cases = {
+        // The places the looks name are gone to the way they lie.
+        {PLACE_ARCH_JUNCTION, nullptr, "go through grotto", PLACE_EXCHANGE_GROTTO, 0},
+        {PLACE_WRITING_JUNCTION, nullptr, "go to door", PLACE_IRON_DOOR, 0},
+        {PLACE_FAR_END_OF_SQUEEZE, nullptr, "go to nook", PLACE_DARK_NOOK, 0},
+        {PLACE_LAKESIDE_CHAMBER, nullptr, "go to shore", PLACE_NEAR_SHORE, 0},
+        {PLACE_TABLET_ALCOVE, nullptr, "go to lakeside", PLACE_LAKESIDE_CHAMBER, 0},
         {PLACE_HOLE_JUNCTION, nullptr, "follow crawl", PLACE_PIT_TOP, 0},
         {PLACE_HOLE_JUNCTION, nullptr, "enter hole", PLACE_NORTH_FORK, 0},
         {PLACE_PIT_TOP, nullptr, "climb rock", PLACE_STREAM_SINK, 0},

@@ -631,6 +631,9 @@ TEST_F(Ring, WhatTheLooksNameAnswersAsItIs) {
         int then;   // where the turn leaves the player
         said first; // the first thing said (0: not checked)
     } cases[] = {
+        // The places the looks name are gone to the way they lie.
+        {PLACE_SANCTUM, "go to shrine", PLACE_SHRINE_LANDING, {}},
+        {PLACE_CLIFF_TOP, "go to falls", PLACE_HEAD_OF_FALLS, {}},
         {PLACE_RING_WALK_548, "follow ramp", PLACE_BASTION, {}},
         {PLACE_RING_WALK_548, "follow walk", PLACE_RING_WALK_548, which_way},
         {PLACE_RING_WALK_551, "enter hollow", PLACE_ANNEXE_LANDING, {}},

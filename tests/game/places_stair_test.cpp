@@ -97,10 +97,12 @@ TEST_F(Stair, ExitTables) {
     door_open[WORD_IN] = door_open[WORD_EAST] = PLACE_HOARD;
     expect_exits(PLACE_HOARD_DOOR, doors_open, door_open, door_open);
 
-    // Up the hoard's stair alone, not after GO; out through the doors only
-    // while they are open, "go doors" too.
+    // Up the hoard's stair alone, not after GO, and the ledge named alone up
+    // by the outcrop; out through the doors only while they are open, "go
+    // doors" too.
     const exit_map hoard_go = {};
-    const exit_map hoard = {{WORD_UP, PLACE_HOARD_GALLERY}, {WORD_CLIMB, PLACE_HOARD_GALLERY}};
+    const exit_map hoard = {
+        {WORD_UP, PLACE_HOARD_GALLERY}, {WORD_CLIMB, PLACE_HOARD_GALLERY}, {WORD_LEDGE, PLACE_HOARD_LEDGE}};
     expect_exits(PLACE_HOARD, nullptr, hoard, hoard_go);
     exit_map hoard_open = hoard, hoard_open_go = hoard_go;
     for (int w : {WORD_OUT, WORD_WEST, PLACE_STAIRWAY}) hoard_open[w] = hoard_open_go[w] = 472;
@@ -619,6 +621,13 @@ TEST_F(Stair, WaysOfTheLooks) {
         {PLACE_HOARD_LEDGE, nullptr, "climb up", PLACE_HOARD_LEDGE, 0},
         {PLACE_GATEHOUSE, nullptr, "climb steps", PLACE_TIMED_STAIR, 0},
         {PLACE_GATEHOUSE, nullptr, "follow steps", PLACE_TIMED_STAIR, 0},
+        // The places the looks name are gone to the way they lie.
+        {PLACE_HOARD, nullptr, "follow ledge", PLACE_HOARD_LEDGE, 2459},
+        {PLACE_HOARD_GALLERY, nullptr, "go to hoard", PLACE_HOARD, 0},
+        {PLACE_HOARD_LEDGE, nullptr, "go through hoard", PLACE_HOARD, 0},
+        {PLACE_WELL_HEAD, nullptr, "go to thicket", PLACE_SOUTH_THICKET, 0},
+        {PLACE_YARD, gate_open, "enter gatehouse", PLACE_GATEHOUSE, 0},
+        {PLACE_YARD, nullptr, "enter gatehouse", PLACE_YARD, 2503},
     };
     expect_turns(cases);
 }

@@ -188,7 +188,7 @@ TEST_F(Vault, NamedFeaturesAnswerALook) {
     const std::vector<feature_reply> cases = {
         {PLACE_CEILING, "examine landing", {STOP_ARG, 2019, 8}},
         {PLACE_MARKED_END, "examine slit", {STOP_ARG, 2019, 9}},
-        {PLACE_VAULT, "examine shelves", {STOP_ARG, 2033, WORD_SHELF}},
+        {PLACE_VAULT, "examine shelves", {TYPED, 2033, VAR_ARG2}},
         {PLACE_TABLET_STEPS, "look down", {STOP_ARG, 2478, 1}},
     };
     expect_replies(cases);
@@ -225,6 +225,13 @@ TEST_F(Vault, WaysAndWritingsOfTheLooks) {
         {PLACE_CEILING, nullptr, "read door", PLACE_CEILING, 2999},
         {PLACE_MARKED_END, nullptr, "read wall", PLACE_MARKED_END, 2910},
         {PLACE_MARKED_END, nullptr, "read strokes", PLACE_MARKED_END, 2910},
+        // The places the looks name are gone to the way they lie.
+        {PLACE_CEILING, nullptr, "go through hall", PLACE_HALL_OF_WAYS, 0},
+        {PLACE_CEILING, nullptr, "enter vault", PLACE_CEILING, 1638},
+        {PLACE_CEILING, vault_open, "go through door", PLACE_VAULT, 0},
+        {PLACE_NORTH_PASSAGE, nullptr, "go along hall", PLACE_HALL_OF_WAYS, 0},
+        {PLACE_BEND, nullptr, "follow hall", PLACE_NORTH_PASSAGE, 0},
+        {PLACE_THREE_WAYS, nullptr, "enter hall", PLACE_HALL_OF_WAYS, 0},
     };
     expect_turns(cases);
 }

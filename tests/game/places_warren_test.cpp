@@ -234,6 +234,9 @@ TEST_F(Warren, WaysOfTheLooks) {
         {PLACE_TANGLE_FORK, nullptr, "follow hall", PLACE_SIDE_OF_WARREN, 0},
         {PLACE_FOUR_WAYS, nullptr, "follow passages", PLACE_FOUR_WAYS, 2904},
         {PLACE_BLIND_CRAWL, nullptr, "follow crawl", PLACE_FOUR_WAYS, 0},
+        // The places the looks name are gone to the way they lie.
+        {PLACE_MOUTH_OF_WARREN, nullptr, "go through rift", PLACE_WEST_LIP_OF_RIFT, 0},
+        {PLACE_SIDE_OF_WARREN, nullptr, "go to warren", PLACE_MOUTH_OF_WARREN, 0},
     };
     expect_turns(cases);
 }

@@ -558,6 +558,11 @@ TEST_F(WaysAnswers, WaysOfTheLooks) {
         {PLACE_SLANT, nullptr, "climb slant", PLACE_SLANT, TEXT_WHICH_WAY},
         {PLACE_SLANT, nullptr, "climb down", PLACE_DRUM_CHAMBER, 0},
         {PLACE_SLANT, nullptr, "climb up", PLACE_STEPWELL, 0},
+        // The places the looks name are gone to the way they lie.
+        {PLACE_HALL_OF_WAYS, nullptr, "go through stepwell", PLACE_STEPWELL, 0},
+        {PLACE_DRUM_CHAMBER, nullptr, "go to fork", PLACE_NORTH_FORK, 0},
+        {PLACE_SLANT, nullptr, "follow stepwell", PLACE_STEPWELL, 0},
+        {PLACE_PLANT_HOLLOW, nullptr, "climb down", PLACE_PLANT_HOLLOW, 0},
         {PLACE_EAST_MIRROR_LEDGE, nullptr, "follow passage", PLACE_DRUM_CHAMBER, 0},
         {PLACE_WEST_MIRROR_LEDGE, nullptr, "follow passage", PLACE_WINDOW_JUNCTION, 0},
     };

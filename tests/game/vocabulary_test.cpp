@@ -293,7 +293,7 @@ TEST_F(Vocabulary, EveryWordTypedInFullReachesItsEntry) {
     // Object, place and other words, noise words, never-matched entries.
     EXPECT_EQ(by_type[0], 355);
     EXPECT_EQ(by_type[1], 133);
-    EXPECT_EQ(by_type[2], 957);
+    EXPECT_EQ(by_type[2], 959);
     // the, a, at, to; through, into, onto, along, of, from, with, upon, towards, toward
     EXPECT_EQ(by_type[NOISE], 14);
     EXPECT_GE(by_type[21], 1);  // the room left in the table
