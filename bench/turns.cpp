@@ -775,8 +775,8 @@ int main(int argc, char **argv) {
     // autosave and one without it (the same commands in the same binary),
     // in turn round after round; every other turn is requested PAUSE_US
     // after the answer before, as by a player who reads it. The autosave is
-    // written after the answer is sent: a turn requested at once may wait
-    // for it, one requested after the pause should not. The medians of a
+    // written before the answer is sent, so that it is in every round trip
+    // of the game with it, whether requested at once or after the pause. The medians of a
     // game's turns of each kind, and their differences with less without
     // within each round.
     const int PAUSE_US = 2000;

@@ -114,8 +114,8 @@ The page's round trip runs from the client's connection to the end of the answer
 a game with the autosave and one without it (the same commands in the same binary),
 in turn round after round; every other turn is requested 2 ms after the answer
 before, as by a player who reads it, the others as soon as it has come. The autosave
-is written after the answer is sent: what it adds to a turn is the difference of the
-two games' medians within each round.
+is written before the answer is sent, so that a turn shown is a turn kept: what it
+adds to a turn is the difference of the two games' medians within each round.
 
 The kernel's own costs are measured inside it, over a small fixture game (medians of
 five repetitions). \`make bench PEER='<command line>' PEER_GAME=<commands>\` measures
