@@ -255,6 +255,34 @@ protected:
         }
     }
 
+    // What a look shows, answered as it is through the whole turn: from a
+    // fresh world at the place (then `setup`), the first text the command
+    // says, and for a reply by kind the pair of phrasings it took (the
+    // kind, or out of reach); or the place a way leads to (`to`).
+    struct thing_case {
+        int place;
+        const char *command;
+        said first;
+        int pair = -1;
+        int to = 0;
+        std::function<void()> setup = nullptr;
+    };
+    void expect_things(const std::vector<thing_case> &cases) {
+        for (const thing_case &c : cases) {
+            fresh_world(c.place);
+            if (c.setup) c.setup();
+            const outcome o = turn(c.command);
+            const std::string where = std::string(c.command) + " at " + std::to_string(c.place);
+            EXPECT_EQ(o.place, c.to ? c.to : c.place) << where;
+            if (c.first.text == 0) continue;
+            ASSERT_FALSE(o.texts.empty()) << where;
+            EXPECT_EQ(o.texts.front(), c.first) << where;
+            if (c.pair >= 0) {
+                EXPECT_EQ(value[c.first.text] / 2, c.pair) << where;
+            }
+        }
+    }
+
     // Features a place answers with a closer look: from a fresh world at
     // the place, "look <word>" at its procedure says `text` first and ends
     // the turn.

@@ -1425,36 +1425,7 @@ TEST_F(Surface, TheLinesADescriptionAddsNameTheTablesThings) {
     }
 }
 
-// What the surface's looks show is answered as it is: the first text a
-// command says, and for a reply by kind the pair of phrasings it took (the
-// kind, or out of reach); or the place a way leads to.
-struct thing_case {
-    int place;
-    std::function<void()> setup;
-    const char *command;
-    said first;
-    int pair = -1;
-    int to = 0;
-};
-
-class SurfaceThings : public GameTest {
-protected:
-    void expect_things(const std::vector<thing_case> &cases) {
-        for (const thing_case &c : cases) {
-            fresh_world(c.place);
-            if (c.setup) c.setup();
-            const outcome o = turn(c.command);
-            const std::string where = std::string(c.command) + " at " + std::to_string(c.place);
-            EXPECT_EQ(o.place, c.to ? c.to : c.place) << where;
-            if (c.first.text == 0) continue;
-            ASSERT_FALSE(o.texts.empty()) << where;
-            EXPECT_EQ(o.texts.front(), c.first) << where;
-            if (c.pair >= 0) {
-                EXPECT_EQ(value[c.first.text] / 2, c.pair) << where;
-            }
-        }
-    }
-};
+class SurfaceThings : public GameTest {};
 
 constexpr said KIND_TAKE = {TYPED, 3270, VAR_ARG2}, KIND_TOUCH = {TYPED, 3278, VAR_ARG2},
                KIND_BREAK = {TYPED, 3294, VAR_ARG2};
@@ -1465,29 +1436,29 @@ TEST_F(SurfaceThings, LooksAnsweredAsTheyShow) {
         // Out of reach: the river below the footbridge and the bluff, the
         // hollow below the cliff (looked at, it is the cliff's view), the
         // beech wood's roof of leaves.
-        {PLACE_FOOTBRIDGE, nullptr, "touch river", KIND_TOUCH, TOUCH_FAR},
-        {PLACE_RIVER_BLUFF, nullptr, "touch hollow", KIND_TOUCH, TOUCH_FAR},
-        {PLACE_RIVER_BLUFF, nullptr, "examine hollow", {TYPED, 2741, OBJ_CREEPER}},
-        {PLACE_BEECH_WOOD, nullptr, "take roof", KIND_TAKE, TAKE_FAR},
+        {PLACE_FOOTBRIDGE, "touch river", KIND_TOUCH, TOUCH_FAR},
+        {PLACE_RIVER_BLUFF, "touch hollow", KIND_TOUCH, TOUCH_FAR},
+        {PLACE_RIVER_BLUFF, "examine hollow", {TYPED, 2741, OBJ_CREEPER}},
+        {PLACE_BEECH_WOOD, "take roof", KIND_TAKE, TAKE_FAR},
         // Within reach and of their own kind: the cottage's ceiling, the
         // fold's walls, the woodside's edge of the trees, the daylight under
         // the yews, the shrine's window.
-        {PLACE_DEPOSIT, nullptr, "touch ceiling", KIND_TOUCH, TOUCH_BUILT},
-        {PLACE_SHEEP_FOLD, nullptr, "touch walls", KIND_TOUCH, TOUCH_BUILT},
-        {PLACE_WOODSIDE, nullptr, "take edge", KIND_TAKE, TAKE_GROWTH},
-        {PLACE_SOUTHERN_WOOD, nullptr, "take daylight", KIND_TAKE, TAKE_LIGHT},
-        {PLACE_SHRINE, nullptr, "break window", KIND_BREAK, BREAK_BUILT},
+        {PLACE_DEPOSIT, "touch ceiling", KIND_TOUCH, TOUCH_BUILT},
+        {PLACE_SHEEP_FOLD, "touch walls", KIND_TOUCH, TOUCH_BUILT},
+        {PLACE_WOODSIDE, "take edge", KIND_TAKE, TAKE_GROWTH},
+        {PLACE_SOUTHERN_WOOD, "take daylight", KIND_TAKE, TAKE_LIGHT},
+        {PLACE_SHRINE, "break window", KIND_BREAK, BREAK_BUILT},
         // The lane lies east of the road, whichever way the player came.
-        {PLACE_ROAD, came_from(PLACE_WOODSIDE), "follow lane", {}, -1, PLACE_WOODSIDE},
-        {PLACE_ROAD, came_from(PLACE_THICKET_GAP), "follow lane", {}, -1, PLACE_WOODSIDE},
+        {PLACE_ROAD, "follow lane", {}, -1, PLACE_WOODSIDE, came_from(PLACE_WOODSIDE)},
+        {PLACE_ROAD, "follow lane", {}, -1, PLACE_WOODSIDE, came_from(PLACE_THICKET_GAP)},
         // The streambed's gully is dry.
-        {PLACE_STREAMBED, nullptr, "examine gully", {STOP, 3424, 0}},
+        {PLACE_STREAMBED, "examine gully", {STOP, 3424, 0}},
         // The stile at the foot of the dell is climbed, to nowhere; the
         // cairn field's marker stone is too tall to climb.
-        {PLACE_FOOT_OF_DELL, nullptr, "climb stile", {STOP, 2763, 0}},
-        {PLACE_CAIRN_FIELD, nullptr, "climb marker", {STOP, 2834, 0}},
+        {PLACE_FOOT_OF_DELL, "climb stile", {STOP, 2763, 0}},
+        {PLACE_CAIRN_FIELD, "climb marker", {STOP, 2834, 0}},
         // The sunken way's hawthorn is its banks', no wood's canopy.
-        {PLACE_SUNKEN_WAY, nullptr, "examine hawthorn", {STOP, 2859, 0}},
+        {PLACE_SUNKEN_WAY, "examine hawthorn", {STOP, 2859, 0}},
     });
 }
 

@@ -328,34 +328,7 @@ TEST_F(Thicket, WaysTheLooksNameLeadWhereTheySay) {
     }
 }
 
-// What a look shows is answered as it is: the first text a command says,
-// and for a reply by kind the pair of phrasings it took (the kind, or out
-// of reach); or the place a way leads to.
-struct thing_case {
-    int place;
-    const char *command;
-    said first;
-    int pair = -1;
-    int to = 0;
-};
-
-class ThicketThings : public Thicket {
-protected:
-    void expect_things(const std::vector<thing_case> &cases) {
-        for (const thing_case &c : cases) {
-            fresh_world(c.place);
-            const outcome o = turn(c.command);
-            const std::string where = std::string(c.command) + " at " + std::to_string(c.place);
-            EXPECT_EQ(o.place, c.to ? c.to : c.place) << where;
-            if (c.first.text == 0) continue;
-            ASSERT_FALSE(o.texts.empty()) << where;
-            EXPECT_EQ(o.texts.front(), c.first) << where;
-            if (c.pair >= 0) {
-                EXPECT_EQ(value[c.first.text] / 2, c.pair) << where;
-            }
-        }
-    }
-};
+class ThicketThings : public Thicket {};
 
 TEST_F(ThicketThings, LooksAnsweredAsTheyShow) {
     expect_things({
