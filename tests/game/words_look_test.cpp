@@ -312,14 +312,14 @@ TEST_F(Look, WhatTheLinesOfObjectsNameAnswersWhereTheyAre) {
     const int PROWLER = 193, STATUETTE = 53, LODESTONE = 102, CUSHION = 113, HEAP = 79, BAUBLE = 143,
               LANE = 195, THICKET = 482;
     const said detail{DETAIL_OF_ARG2, VAR_ARG2, 0};
-    struct thing_case {
+    struct object_line_case {
         const char *typed;
         int place;
         int obj;     // the object put here first, or 0
         int object;  // the object the word must describe, or 0
         said reply;  // else the reply said first, or {} for one that is not `detail`/1722
     };
-    const std::vector<thing_case> cases = {
+    const std::vector<object_line_case> cases = {
         {"examine cudgel", PLACE_THREE_WAY_CHAMBER, PROWLER, PROWLER, {}},
         {"examine sack", PLACE_THREE_WAY_CHAMBER, PROWLER, 0, {SAY_DETAIL, PROWLER, 0}},  // the sack is his, not he
         {"examine cudgel", PLACE_THREE_WAY_CHAMBER, 0, 0, {}},
@@ -335,7 +335,7 @@ TEST_F(Look, WhatTheLinesOfObjectsNameAnswersWhereTheyAre) {
         {"examine chimney", PLACE_THREE_WAY_CHAMBER, 0, 0, {}},
         {"examine fields", LANE, 0, 0, {}},
     };
-    for (const thing_case &c : cases) {
+    for (const object_line_case &c : cases) {
         fresh_world(c.place);
         if (c.obj) location[c.obj] = c.place;
         const outcome o = turn(c.typed);

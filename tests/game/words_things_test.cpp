@@ -714,7 +714,7 @@ TEST_F(Things, ShortWords) {
 // procedure would refuse, the reply is the thing's own, draws as the
 // refusal it stands for did, and names the thing as typed.
 TEST_F(Things, TheLookNamesItAndTheWordAnswersItAsWhatItIs) {
-    struct thing_case {
+    struct refused_thing_case {
         int here;
         std::function<void()> setup;
         const char *command;
@@ -723,7 +723,7 @@ TEST_F(Things, TheLookNamesItAndTheWordAnswersItAsWhatItIs) {
         long draws;
         const char *says;  // in the reply's wording
     };
-    const std::vector<thing_case> cases = {
+    const std::vector<refused_thing_case> cases = {
         // Water the look names, thrown with no vessel of it to hand: water's
         // own reply, plain as the denial it stands for.
         {PLACE_STREAMBED, nullptr, "throw water", 3414, 4, 0, "water"},
@@ -744,7 +744,7 @@ TEST_F(Things, TheLookNamesItAndTheWordAnswersItAsWhatItIs) {
         {PLACE_DEPOSIT, [] { location[OBJ_BRAND] = PLACE_DEPOSIT; bitmod('s', OBJ_BRAND, OFLAG_PORTABLE); },
          "throw firebrand", 1318, -1, 0, "firebrand"},
     };
-    for (const thing_case &c : cases) {
+    for (const refused_thing_case &c : cases) {
         fresh_world(c.here);
         if (c.setup) c.setup();
         const outcome o = turn(c.command);
