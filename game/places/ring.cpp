@@ -410,9 +410,10 @@ int along_the_causeway() {
     return 1;
 }
 
-// Place 559: near end of the snag.
+// Place 559: near end of the snag. The tree and (once it lies across) the
+// bridge are the snag, said back as typed.
 constexpr row SNAG_NEAR_END[] = {
-    rewrite_shown(OBJ_TREE, OBJ_SNAG),
+    rewrite(OBJ_TREE, OBJ_SNAG),
     call(p679, num(4)),
     rewrite_shown(PLACE_STREAMBED, PLACE_FOOTBRIDGE),
     when(snag_across, let(PLACE_NEAR_END_OF_SNAG, 1)),
@@ -432,7 +433,7 @@ constexpr row SNAG_NEAR_END[] = {
         ret(),
     end(),
     when(has_word(WORD_CLIMB).AND(has_any_word({WORD_DOWN, PLACE_FOOTBRIDGE})), reply(1764)),
-    when(snag_across, rewrite_shown(OBJ_BRIDGE, OBJ_SNAG)),
+    when(snag_across, rewrite(OBJ_BRIDGE, OBJ_SNAG)),
     // Following the causeway is taking it, not crossing the gap.
     step(all({WORD_CROSS, WORD_CAUSEWAY}), along_the_causeway),
     when(has_any_word({WORD_SOUTH, WORD_CROSS}).AND(value_is(OBJ_SNAG, 0)).OR(has_word(WORD_JUMP)), reply(2434)),
@@ -470,7 +471,7 @@ constexpr row SNAG_NEAR_END[] = {
 
 // Place 560: far end of the snag.
 constexpr row SNAG_FAR_END[] = {
-    rewrite_shown(OBJ_TREE, OBJ_SNAG),
+    rewrite(OBJ_TREE, OBJ_SNAG),
     call(p679, num(4)),
     rewrite_shown(PLACE_STREAMBED, PLACE_FOOTBRIDGE),
     look(),
@@ -486,7 +487,7 @@ constexpr row SNAG_FAR_END[] = {
     end(),
     when(has_word(WORD_CLIMB).AND(has_any_word({WORD_DOWN, PLACE_FOOTBRIDGE})), reply(1764)),
     reply({WORD_JUMP}, 2434),
-    rewrite_shown(OBJ_BRIDGE, OBJ_SNAG),
+    rewrite(OBJ_BRIDGE, OBJ_SNAG),
     when(has_word(WORD_CROSS).AND(has_any_word({PLACE_FOOTBRIDGE, OBJ_SNAG})), let(VAR_COMMAND_STATUS, 1)),
     group({OBJ_SNAG}),
         let({WORD_CLIMB}, VAR_COMMAND_STATUS, 1),
