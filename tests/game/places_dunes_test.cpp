@@ -489,7 +489,7 @@ TEST_F(Dunes, EdgeRows) {
     });
     check_place(PLACE_DUNE_EDGE_623, {{nullptr, line({WORD_CLIMB}), PLACE_DUNE_EDGE_623, {{STOP, 3492, 0}}}});
     check_place(PLACE_EDGE_GATE, {
-        {nullptr, line({WORD_LOOK, WORD_CAVERN}), PLACE_EDGE_GATE, {{STOP_ARG, 2903, WORD_TUNNEL}}, 1, 1},
+        {nullptr, line({WORD_LOOK, WORD_CAVERN}), PLACE_EDGE_GATE, {{TYPED, 2903, VAR_ARG2}}, 1, 1},
         {nullptr, line({WORD_LOOK, WORD_GULLY}), PLACE_EDGE_GATE, {{STOP_ARG, 3427, 3}}},
         {nullptr, line({WORD_LOOK, WORD_NORTH}), PLACE_EDGE_GATE, {}, 0},
         {nullptr, line({WORD_GO, WORD_OPENING}), PLACE_GATE_PASSAGE, {{0, 2361, 0}}},

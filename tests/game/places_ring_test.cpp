@@ -611,9 +611,9 @@ TEST_F(Ring, LooksAnswerAsTheyDescribe) {
         {PLACE_RING_WALK_547, "examine surface", {STOP, 3298, 0}},
         {PLACE_CROSS_PASSAGE, "examine trees", {STOP, 3297, 0}},
         {PLACE_CLIFF_PATH, "examine trees", {STOP, 3297, 0}},
-        {PLACE_CLIFF_PATH, "examine passage", {STOP_ARG, 2902, WORD_PASSAGE}},
-        {PLACE_CLIFF_TOP, "examine crack", {STOP_ARG, 2903, WORD_CRACK}},
-        {PLACE_ANNEXE_LANDING, "examine hall", {STOP_ARG, 2903, WORD_HALL}},
+        {PLACE_CLIFF_PATH, "examine passage", {TYPED, 2902, VAR_ARG2}},
+        {PLACE_CLIFF_TOP, "examine crack", {TYPED, 2903, VAR_ARG2}},
+        {PLACE_ANNEXE_LANDING, "examine hall", {TYPED, 2903, VAR_ARG2}},
     });
     EXPECT_FALSE(wording({SAY_ARG, 3541, 25}).empty());
 }
