@@ -841,6 +841,27 @@ int under_or_behind_a_thing() {
 
 int place_procedure();
 
+}  // namespace
+
+// "Climb up the wall" that goes nowhere up: the thing the look names,
+// answered as what it is to climb, as typed (a plain reply, no draw). False,
+// the command as it was, where the look names no such thing or its kind has
+// no reply to climbing.
+bool joined_thing_climbed() {
+    const int thing = joined_thing;
+    if (thing <= 0 || !named_here(thing)) return false;
+    const thing_here t = thing_of(thing);
+    if (!has_kind_reply(VERB_CLIMB, t)) return false;
+    hold_ref(VAR_ARG1, WORD_CLIMB);
+    fake(1, WORD_CLIMB);
+    hold_ref(VAR_ARG2, thing);
+    third_word_as_second();
+    value[VAR_COMMAND_STATUS] = 2;
+    return kind_reply(VERB_CLIMB, t, true);
+}
+
+namespace {
+
 // "Climb down the steps", "go up the path": the way the thing leads that
 // way, when the things' table knows it; else the way itself, through the
 // place's rows; where the place has no such way, a thing the look names is
@@ -859,19 +880,7 @@ int up_or_down_a_thing() {
     place_procedure();
     if (loop) return 0;
     reversed_directions();
-    if (named) {
-        // The thing as the second word, as typed.
-        hold_ref(VAR_ARG1, WORD_CLIMB);
-        fake(1, WORD_CLIMB);
-        hold_ref(VAR_ARG2, thing);
-        third_word_as_second();
-        value[VAR_COMMAND_STATUS] = 2;
-        if (kind_reply(VERB_CLIMB, t, true)) return 0;
-        hold_ref(VAR_ARG1, way);
-        fake(1, way);
-        value[VAR_ARG2] = PARSE_NONE;
-        value[VAR_COMMAND_STATUS] = 1;
-    }
+    if (joined_thing_climbed()) return 0;
     call_proc(way);
     if (loop) return 0;
     loop = 1;
