@@ -862,6 +862,13 @@ bool joined_thing_climbed() {
 
 namespace {
 
+// Whether thing w, which the look names, leads `way` by the things' table.
+bool leads_that_way(int w, int way) {
+    if (!named_here(w)) return false;
+    const thing_here t = thing_of(w);
+    return t.lead[0] != 0 && (t.lead[0] == way || t.lead[1] == way);
+}
+
 // "Climb down the steps", "go up the path": the way the thing leads that
 // way, when the things' table knows it; else the way itself, through the
 // place's rows; where the place has no such way, a thing the look names is
@@ -869,9 +876,7 @@ namespace {
 // alone would be.
 int up_or_down_a_thing() {
     const int way = arg2(), thing = joined_thing;
-    const thing_here t = thing_of(thing);
-    const bool named = named_here(thing);
-    if (named && t.lead[0] != 0 && (t.lead[0] == way || t.lead[1] == way)) return go_the_way(way);
+    if (leads_that_way(thing, way)) return go_the_way(way);
     hold_ref(VAR_ARG1, way);
     fake(1, way);
     value[VAR_ARG2] = PARSE_NONE;
@@ -903,6 +908,10 @@ int along_a_way() {
 // but a magic word.
 int place_procedure() {
     if (cond(has(WORD_SAY)).AND(words() > 1).AND(!is_magic_word(arg2()))) return 0;
+    // "Climb up the staircase" where the things' table says the staircase
+    // leads up is going up, whatever "climb up" alone is at the place (the
+    // ladder hall's ladder).
+    if (joined_thing > 0 && is_direction_word(arg2()) && leads_that_way(joined_thing, arg2())) return go_the_way(arg2());
     set('V', VAR_DIRECTION_WORD, 'c', 0, nullptr, nullptr);
     if (cond(here() == PLACE_PINNACLE)) rewrite_silent(WORD_BACK, WORD_SOUTH);
     if (cond(here_has(PFLAG_OPEN_AIR)).AND(!here_has(PFLAG_ROOFED)).AND(carried(OBJ_HEADING)).AND(!has(WORD_LOOK))) {

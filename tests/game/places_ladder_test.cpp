@@ -559,6 +559,13 @@ TEST_F(Ladder, WaysOfTheLooks) {
         {PLACE_LADDER_HALL, nullptr, "follow ladder", PLACE_LADDER_TOP, 0},
         {PLACE_LADDER_HALL, nullptr, "follow passages", PLACE_LADDER_HALL, TEXT_WHICH_WAY},
         {PLACE_LADDER_HALL, nullptr, "climb down", PLACE_CHEST_ROOM, 0},
+        // "Climb up" alone is the ladder; up the crevice, the staircase or
+        // the handholds, it is the way up they lead.
+        {PLACE_LADDER_HALL, nullptr, "climb up", PLACE_LADDER_TOP, 0},
+        {PLACE_LADDER_HALL, nullptr, "climb up ladder", PLACE_LADDER_TOP, 0},
+        {PLACE_LADDER_HALL, nullptr, "climb up crevice", PLACE_TIMEKEEPERS_ROOM, 0},
+        {PLACE_LADDER_HALL, nullptr, "climb up staircase", PLACE_TIMEKEEPERS_ROOM, 0},
+        {PLACE_LADDER_HALL, nullptr, "climb down hole", PLACE_CHEST_ROOM, 0},
         {PLACE_LADDER_TOP, nullptr, "climb ladder", PLACE_LADDER_HALL, 0},
         {PLACE_LADDER_TOP, nullptr, "climb down", PLACE_LADDER_HALL, 0},
         {PLACE_SIDE_CELL, nullptr, "enter hall", PLACE_LADDER_HALL, 0},
