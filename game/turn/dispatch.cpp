@@ -895,6 +895,12 @@ int up_or_down_a_thing() {
 // A command that no row of the place took: climbing up or down, or a verb
 // of going on a way the place names whose leads the things' table knows.
 int along_a_way() {
+    // The place read "climb down" as the way alone and has no such way: the
+    // thing named after it answers as what it is to climb ("climb down the
+    // ledge"), before the climbing word's own reply.
+    if (joined_thing > 0 && cond(words() == 1).AND(arg1() == WORD_CLIMB) && is_direction_word(arg2()) &&
+        joined_thing_climbed())
+        return 0;
     if (!cond(words() == 2)) return 0;
     if (joined_thing > 0 && is_direction_word(arg2())) return up_or_down_a_thing();
     if (cond(arg1() == WORD_CLIMB).AND(anyof(WORD_UP, WORD_DOWN, -1))) return go_the_way(arg2());
