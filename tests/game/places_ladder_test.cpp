@@ -553,6 +553,7 @@ TEST_F(Ladder, WaysOfTheLooks) {
         // The places the looks name are gone to the way they lie.
         {PLACE_LADDER_TOP, nullptr, "go to hall", PLACE_LADDER_HALL, 0},
         {PLACE_LADDER_HALL, nullptr, "follow staircase", PLACE_LADDER_HALL, TEXT_WHICH_WAY},
+        {PLACE_LADDER_HALL, nullptr, "go through staircase", PLACE_LADDER_HALL, TEXT_WHICH_WAY},
         {PLACE_LADDER_HALL, nullptr, "enter crevice", PLACE_TIMEKEEPERS_ROOM, 0},
         {PLACE_LADDER_HALL, nullptr, "go through hole", PLACE_CHEST_ROOM, 0},
         {PLACE_LADDER_HALL, nullptr, "climb handholds", PLACE_TIMEKEEPERS_ROOM, 0},
