@@ -162,7 +162,11 @@ void say_typed_thing(const table_view &t, int i) {
     };
     const int q = x.a & ~SAY_TYPED_THING;
     for (int slot : {VAR_ARG2, VAR_ARG1}) {
-        bool named = value[slot] == x.c || holds_one(x, slot);
+        // Only a thing is said back, never the look a block is guarded by,
+        // nor a way to go ("look out" looks along the passage).
+        const int v = value[slot];
+        if (v < FIRST_OBJECT || v == WORD_LOOK || within(v, FIRST_WORD, WORD_OUT)) continue;
+        bool named = v == x.c || holds_one(x, slot);
         for (int j = i - 1; j >= 0 && !named; j--)
             if (opens_block(t.rows[j].kind) && block_end(t.rows, t.n, j) > i) named = holds_one(t.rows[j], slot);
         if (named) {

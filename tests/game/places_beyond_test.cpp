@@ -612,7 +612,7 @@ TEST_F(Beyond, InscribedArch) {
         {nullptr, line({WORD_LOOK, WORD_ARCH}), PLACE_INSCRIBED_ARCH, {{STOP, 3136, 0}}},
         // Reading the arch reads the tablet above it.
         {nullptr, line({WORD_READ, WORD_ARCH}), PLACE_INSCRIBED_ARCH, {{STOP_ARG, 2283, 0}}},
-        {nullptr, line({WORD_LOOK, WORD_OUT}), PLACE_INSCRIBED_ARCH, {{TYPED, 2903, VAR_ARG2}}, 1, 1},
+        {nullptr, line({WORD_LOOK, WORD_OUT}), PLACE_INSCRIBED_ARCH, {{STOP_ARG, 2903, WORD_PASSAGE}}, 1, 1},
         {nullptr, line({WORD_ARCH}), PLACE_TURNING_GALLERY_335, {}},
         {state_of(VAR_GALLERY_TURNS, 3), line({WORD_SOUTH}), PLACE_TURNING_GALLERY_335, {{0, 3214, 0}}},
     });

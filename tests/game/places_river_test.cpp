@@ -210,7 +210,7 @@ TEST_F(River, FarSideRows) {
     check_place(PLACE_UPPER_CELL, {
         {nullptr, line({WORD_LOOK, OBJ_ALTAR}), PLACE_UPPER_CELL, {{STOP, 144, 0}}},
         {[] { value[OBJ_VASE] = 1; }, line({WORD_LOOK, OBJ_ALTAR}), PLACE_UPPER_CELL, {{STOP, 3336, 0}}},
-        {nullptr, line({WORD_LOOK, WORD_OUT}), PLACE_UPPER_CELL, {{TYPED, 2903, VAR_ARG2}}, 1, 1},
+        {nullptr, line({WORD_LOOK, WORD_OUT}), PLACE_UPPER_CELL, {{STOP_ARG, 2903, WORD_PASSAGE}}, 1, 1},
         {nullptr, line({WORD_CAVERN}), PLACE_UPPER_CELL, {{STOP, 1425, 0}}},
     });
     check_place(PLACE_BANK_STAIR, {{nullptr, line({WORD_GO, WORD_RAMP}), PLACE_BANK_STAIR, {{STOP, 1297, 0}}}});
