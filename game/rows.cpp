@@ -35,16 +35,10 @@ bool words_are_moveto_list(const packed_row &r) {
     return (r.kind == op::move && r.b >= 0) || r.kind == op::move_held_words;
 }
 
-// A way or an opening is a way in, whatever move the word "in" takes;
-// but not one the things' table leads off by a way the move's words do
-// not take (the lane runs west, the cottage door is in to the east).
-bool is_a_way_in(int x, const int *w, int n) {
-    const thing_here t = thing_of(x);
-    if (t.kind != KIND_WAY && t.kind != KIND_OPENING) return false;
-    if (t.lead[0] == 0) return true;
-    for (int i = 0; i < n; i++)
-        if (w[i] == t.lead[0] || w[i] == t.lead[1]) return true;
-    return false;
+// A way or an opening is a way in, whatever move the word "in" takes.
+bool is_a_way_in(int x) {
+    const thing_kind k = thing_of(x).kind;
+    return k == KIND_WAY || k == KIND_OPENING;
 }
 
 // "enter X" (or "in X"), X a thing: a move that the word "in" takes goes
@@ -55,11 +49,11 @@ bool is_a_way_in(int x, const int *w, int n) {
 // test, which either word passes.
 bool enters_something_else(const table_view &t, const packed_row &r) {
     const int x = arg2();
-    int w[MAX_WORDS];
-    const int n = word_list(t, r, w);
-    if (arg1() != WORD_IN || x < FIRST_OBJECT || x == PLACE_LAKESIDE_CHAMBER || is_a_way_in(x, w, n) ||
+    if (arg1() != WORD_IN || x < FIRST_OBJECT || x == PLACE_LAKESIDE_CHAMBER || is_a_way_in(x) ||
         (x >= FIRST_WORD && !is_motion_word(x) && !is_any_thing_word(x)))
         return false;
+    int w[MAX_WORDS];
+    const int n = word_list(t, r, w);
     for (int i = 0; i < n; i++)
         if (w[i] == x) return false;
     return true;

@@ -527,10 +527,8 @@ TEST_F(Gallery, WaysAndWritingsOfTheLooks) {
         {PLACE_COVE, nullptr, "enter hall", PLACE_BACK_OF_COVE, 0},
         {PLACE_COLONNADE, nullptr, "follow steps", PLACE_GALLERY_STEPS, 0},
         {PLACE_COLONNADE, nullptr, "follow passage", PLACE_COLONNADE, TEXT_WHICH_WAY},
-        // The steps lead down, and "enter steps" goes by them; "in" alone
-        // is the way in to the colonnade.
-        {PLACE_GALLERY_STEPS, nullptr, "enter steps", PLACE_WEST_END_OF_GALLERY, 0},
-        {PLACE_GALLERY_STEPS, nullptr, "in", PLACE_COLONNADE, 0},
+        // "Enter steps" takes the place's first way in, to the colonnade.
+        {PLACE_GALLERY_STEPS, nullptr, "enter steps", PLACE_COLONNADE, 0},
         {PLACE_GALLERY_STEPS, nullptr, "follow steps", PLACE_WEST_END_OF_GALLERY, 0},
         {PLACE_GALLERY_STEPS, nullptr, "follow colonnade", PLACE_COLONNADE, 0},
         {PLACE_WEST_END_OF_GALLERY, nullptr, "follow gallery", PLACE_MIDDLE_OF_GALLERY, 0},

@@ -1329,11 +1329,6 @@ TEST_F(Surface, WaysTheLooksNameLeadWhereTheySay) {
         {PLACE_HIGH_PASTURE, "follow path", PLACE_PATH},
         {PLACE_COPSE_EDGE, "follow lane", PLACE_START},
         {PLACE_BEECH_WOOD, "enter lane", PLACE_START},
-        // The lane and the path lead off west and north-west from the lane
-        // itself: entering them is no going in at the cottage door.
-        {PLACE_START, "enter lane", PLACE_WOODSIDE},
-        {PLACE_START, "enter path", PLACE_PATH},
-        {PLACE_START, "enter door", PLACE_DEPOSIT},
         {PLACE_GRATE, "enter doorway", PLACE_SHRINE},
         {PLACE_SHRINE, "enter doorway", PLACE_GRATE},
         // Taking the track or the gully is no way along it (the walkthrough

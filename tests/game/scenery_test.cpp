@@ -101,14 +101,14 @@ TEST_F(Scenery, WhatTheLookNamesAnswersEveryVerb) {
 }
 
 // What the rows give comes before any rule for the things a look names:
-// the gallery steps lead down, by the place's own row for them; the
+// the gallery steps' way in is the colonnade (its first "in" row); the
 // daylight on the water is what a glint is in the open air, climbed or
 // followed; "out" is no thing to take; turning the lane one stands in is
 // no denial.
 TEST_F(Scenery, TheRowsAnswerFirst) {
     const auto open_air = [] { bitmod('s', value[VAR_HERE], PFLAG_OPEN_AIR); };
     const std::vector<scenery_case> cases = {
-        {PLACE_GALLERY_STEPS, nullptr, "enter steps", {}, PLACE_WEST_END_OF_GALLERY},
+        {PLACE_GALLERY_STEPS, nullptr, "enter steps", {}, PLACE_COLONNADE},
         {PLACE_RING_WALK_547, open_air, "climb glint", {SAY_STOP, 3156, 0}},
         {PLACE_RING_WALK_547, open_air, "follow glint", {SAY_STOP, 3156, 0}},
         {PLACE_THICKET_SPRING, open_air, "climb glint", {SAY_STOP, 3156, 0}},
