@@ -142,6 +142,35 @@ int next_row(const packed_row *r, int n, int i) {
 }
 
 
+// A say whose argument is the thing named (arg_typed): the slot that holds
+// one of the words of the row or of the blocks it stands in, or the
+// argument's own word, is said as typed.
+void say_typed_thing(const table_view &t, int i) {
+    const packed_row &x = t.rows[i];
+    int w[MAX_WORDS];
+    auto holds_one = [&](const packed_row &r, int slot) {
+        const int n = word_list(t, r, w);
+        for (int k = 0; k < n; k++)
+            if (value[slot] == w[k]) return true;
+        return false;
+    };
+    const int q = x.a & ~SAY_TYPED_THING;
+    for (int slot : {VAR_ARG2, VAR_ARG1}) {
+        // Only a thing is said back, never the look a block is guarded by,
+        // nor a way to go ("look out" looks along the passage).
+        const int v = value[slot];
+        if (v < FIRST_OBJECT || v == WORD_LOOK || within(v, FIRST_WORD, WORD_OUT)) continue;
+        bool named = v == x.c || holds_one(x, slot);
+        for (int j = i - 1; j >= 0 && !named; j--)
+            if (opens_block(t.rows[j].kind) && block_end(t.rows, t.n, j) > i) named = holds_one(t.rows[j], slot);
+        if (named) {
+            say(q | SAY_ARGVAR, x.b, slot);
+            return;
+        }
+    }
+    say(q, x.b, x.c);
+}
+
 // The outcome of a row or a block: go on, or leave the procedure.
 enum class flow { on, leave };
 
@@ -171,7 +200,10 @@ flow act(const table_view &t, int i) {
         break;
     }
     case op::say:
-        say(x.a, x.b, x.c);
+        if (x.a & SAY_TYPED_THING)
+            say_typed_thing(t, i);
+        else
+            say(x.a, x.b, x.c);
         break;
     case op::move: {
         int w[MAX_WORDS];

@@ -93,6 +93,11 @@ struct say_arg {
 };
 consteval say_arg arg(int k) { return {0x08, k}; }
 consteval say_arg arg_of(value_no v) { return {0x08 | 0x04, v.n}; }
+// The thing the player named, said back as typed: the word slot that holds
+// one of the row's words (or w itself), the second slot before the first;
+// w as the vocabulary shows it when neither does.
+constexpr int SAY_TYPED_THING = 0x100;
+consteval say_arg arg_typed(word_no w) { return {0x08 | SAY_TYPED_THING, w.n}; }
 
 using test_fn = cond_fold (*)();
 using step_fn = int (*)();  // plain C++ for an irregular step; non-zero returns from the procedure

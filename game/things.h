@@ -71,7 +71,12 @@ verb_group verb_of_command();
 // and ends the turn; one draw picks the phrasing unless `plain`. 0 when the
 // verb has no reply for that kind: the caller says the verb's stock reply.
 int kind_reply(verb_group verb, const thing_here &t, bool plain);
+// Whether the verb has a reply for the thing's kind (kind_reply would say one).
+bool has_kind_reply(verb_group verb, const thing_here &t);
 
+// "Climb up X" or "climb down X", X a thing the look names, answered as what
+// X is to climb (game/turn/dispatch.cpp); false where that has no reply.
+bool joined_thing_climbed();
 // A verb of going (follow, cross, climb, enter, take, go) on thing t, which
 // leads somewhere (game/turn/dispatch.cpp).
 bool goes_along(verb_group verb, const thing_here &t);

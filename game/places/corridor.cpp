@@ -232,7 +232,7 @@ constexpr row BEYOND_THE_DOOR[] = {
     reply({OBJ_LETTERING, WORD_LABEL, OBJ_GLYPHS, OBJ_SIGN, OBJ_CARVING}, 1319, arg_of(VAR_ARG2)),
     when(has_word(WORD_READ), reply({OBJ_RUNE_SLAB}, 1560, arg_of(OBJ_DOOR))),
     look(),
-        reply({WORD_TUNNEL, WORD_PASSAGE, PLACE_CORRIDOR, PLACE_BEYOND_RUNE_DOOR}, 2903, arg(WORD_TUNNEL)),
+        reply({WORD_TUNNEL, WORD_PASSAGE, PLACE_CORRIDOR, PLACE_BEYOND_RUNE_DOOR}, 2903, arg_typed(WORD_TUNNEL)),
         ret(),
     end(),
     // Back through the door is the way out, while it is open.
@@ -258,10 +258,11 @@ constexpr row BEYOND_THE_DOOR[] = {
 constexpr int ALONG = 0, CROSSROADS = 1, DEAD_END = 2, CARVED = 3;
 
 // The tunnels looked along: they lead on into the dark (1, 2) or stretch
-// away (3), named as a passage (1) or a tunnel (2, 3).
+// away (3), named as typed (the second word, or the first typed alone).
 int look_along(arg_pair how) {
     const int kind = how.val;
-    say(SAY_STOP | SAY_ARG, kind == 3 ? 2903 : 2902, kind == 1 ? WORD_PASSAGE : WORD_TUNNEL);
+    const int named_second = cond(arg2() == WORD_TUNNEL).OR(arg2() == PLACE_CORRIDOR).OR(arg2() == WORD_PASSAGE);
+    say_stop_typed(kind == 3 ? 2903 : 2902, named_second ? VAR_ARG2 : VAR_ARG1);
     return 0;
 }
 
@@ -373,7 +374,7 @@ constexpr row GALLERY[] = {
 // anything thrown from here.
 constexpr row CHUTE_HEAD[] = {
     look(),
-        reply({WORD_TUNNEL, WORD_PASSAGE, PLACE_CORRIDOR}, 2903, arg(WORD_TUNNEL)),
+        reply({WORD_TUNNEL, WORD_PASSAGE, PLACE_CORRIDOR}, 2903, arg_typed(WORD_TUNNEL)),
         reply({WORD_MIST, WORD_OPENING, WORD_DOWN}, 3042),
         reply({WORD_CRAWL, OBJ_CHUTE}, 3043),
         reply({WORD_TERRACES, WORD_RAMP, PLACE_PATH, PLACE_ROAD}, 3044),
@@ -438,7 +439,7 @@ constexpr row ROPE_TOP_ROWS[] = {
 constexpr row ROPE_FOOT[] = {
     look(),
         when(object_not_near(OBJ_LIQUID_1), reply({OBJ_LIQUID_1}, 3263, arg(9))),
-        reply({WORD_TUNNEL, WORD_PASSAGE, PLACE_CORRIDOR}, 2903, arg(WORD_TUNNEL)),
+        reply({WORD_TUNNEL, WORD_PASSAGE, PLACE_CORRIDOR}, 2903, arg_typed(WORD_TUNNEL)),
         reply({WORD_UP, WORD_HOLE, WORD_OPENING, WORD_STAIRWELL}, 2479),
         reply({WORD_ROPE}, 3051, arg_of(VAR_ARG2)),
         reply({WORD_WALL}, 3051, arg(WORD_ROPE)),
@@ -467,7 +468,7 @@ constexpr row THRESHOLD[] = {
         reply({WORD_LIGHT}, 3037),
         reply({PLACE_CEILING, WORD_UP}, 2019, arg(19)),
         reply({WORD_WALL}, 3429),
-        reply({WORD_TUNNEL, WORD_PASSAGE, PLACE_CORRIDOR}, 2903, arg(WORD_TUNNEL)),
+        reply({WORD_TUNNEL, WORD_PASSAGE, PLACE_CORRIDOR}, 2903, arg_typed(WORD_TUNNEL)),
         reply({WORD_PEBBLES}, 3053),
         reply({WORD_FLOOR}, 3040),
         reply({WORD_STONE}, 3263, arg(8)),

@@ -719,7 +719,7 @@ constexpr row DUNE_EDGE[] = {
 // Place 626: edge gate.
 constexpr row EDGE_GATE[] = {
     look(),
-        reply({WORD_CAVERN, WORD_HOLE, WORD_TUNNEL, WORD_OPENING}, 2903, arg(WORD_TUNNEL)),
+        reply({WORD_CAVERN, WORD_HOLE, WORD_TUNNEL, WORD_OPENING}, 2903, arg_typed(WORD_TUNNEL)),
         reply({WORD_GULLY, WORD_DOWN, WORD_BRINK}, 3427, arg(3)),
         reply({PLACE_FALLS_NOOK}, 3057),
         reply({OBJ_GATE, WORD_DOORWAY}, 3290, arg(12)),

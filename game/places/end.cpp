@@ -232,7 +232,7 @@ constexpr row WATCHPOST[] = {
 constexpr row INNER_POST[] = {
     look(),
         reply({WORD_FLOOR, WORD_WATCHFIRE, PLACE_CARVINGS}, 3175),
-        reply({WORD_HOLE, WORD_OPENING}, 2903, arg(WORD_HOLE)),
+        reply({WORD_HOLE, WORD_OPENING}, 2903, arg_typed(WORD_HOLE)),
         reply({WORD_WALL}, 3176),
         reply({PLACE_PATH}, 3515, arg(1)),
         reply({PLACE_INNER_POST}, 3515, arg(3)),
@@ -260,7 +260,7 @@ constexpr row FAR_POST[] = {
     look(),
         reply({PLACE_CEILING, PLACE_WELL_HEAD, WORD_UP, WORD_SKY}, 2019, arg(12)),
         reply({WORD_CLIFF}, 3515, arg(5)),
-        reply({WORD_HOLE}, 2903, arg(WORD_HOLE)),
+        reply({WORD_HOLE}, 2903, arg_typed(WORD_HOLE)),
         reply({WORD_MIST}, 2380, arg(WORD_MIST)),
     end(),
     // Into the mist is into the drift.

@@ -103,7 +103,7 @@ constexpr row FAR_GULF_EDGE[] = {
 constexpr row GULF_FORK[] = {
     look(),
         let({PLACE_CROSSROADS, WORD_ARCH, PLACE_WALKWAY}, VAR_COMMAND_STATUS, 1),
-        reply({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, 2902, arg(WORD_PASSAGE)),
+        reply({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, 2902, arg_typed(WORD_PASSAGE)),
         reply({WORD_LEDGE}, 2750),
         reply({WORD_SAND, WORD_DROP, WORD_BRINK}, 3546, arg(0)),
         reply({PLACE_COLONNADE}, 3546, arg(1)),
@@ -132,7 +132,7 @@ constexpr row COVE[] = {
         let({WORD_HALL, PLACE_COVE}, VAR_COMMAND_STATUS, 1),
         reply({WORD_LEDGE}, 2750),
         reply({WORD_WALL, WORD_STALAGMITES, WORD_FLOOR}, 2937),
-        reply({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, 2903, arg(WORD_PASSAGE)),
+        reply({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, 2903, arg_typed(WORD_PASSAGE)),
         reply({PLACE_CROSSROADS}, 3546, arg(5)),
         ret(),
     end(),

@@ -351,7 +351,7 @@ constexpr row RIFT_LIP[] = {
         let({WORD_HALL, WORD_BRINK}, VAR_COMMAND_STATUS, 1),
         member_group(WEST_LIP),
             reply({WORD_PASSAGE, WORD_TUNNEL}, 3253, arg(6)),
-            reply({WORD_CRAWL}, 2903, arg(WORD_CRAWL)),
+            reply({WORD_CRAWL}, 2903, arg_typed(WORD_CRAWL)),
             reply({WORD_DOORWAY}, 3253, arg(4)),
         end(),
         // The east lip hears the water far below.

@@ -40,7 +40,7 @@ constexpr row PIT_TOP[] = {
     look(),
         let({PLACE_PIT_TOP}, VAR_COMMAND_STATUS, 1),
         reply({WORD_DOWN, PLACE_PIT, WORD_BLOW}, 2918),
-        reply({WORD_CRAWL}, 2903, arg(WORD_CRAWL)),
+        reply({WORD_CRAWL}, 2903, arg_typed(WORD_CRAWL)),
         when(object_not_near(OBJ_LIQUID_1), reply({OBJ_LIQUID_1}, 3509, arg_of(VAR_ARG2))),
         ret(),
     end(),
@@ -77,7 +77,7 @@ constexpr row STREAM_SINK[] = {
 // Place 260: hole passage.
 constexpr row HOLE_PASSAGE[] = {
     look(),
-        reply({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, 2903, arg(WORD_PASSAGE)),
+        reply({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, 2903, arg_typed(WORD_PASSAGE)),
         reply({WORD_HOLE, WORD_DOWN}, 2478, arg(0)),
         reply({WORD_DIRT, WORD_ROCK}, 2929),
         reply({WORD_CRACK}, 2930),
@@ -97,8 +97,8 @@ constexpr row HOLE_PASSAGE[] = {
 // Place 261: undercut.
 constexpr row UNDERCUT[] = {
     look(),
-        reply({WORD_CRAWL}, 2903, arg(WORD_CRAWL)),
-        reply({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, 2902, arg(WORD_PASSAGE)),
+        reply({WORD_CRAWL}, 2903, arg_typed(WORD_CRAWL)),
+        reply({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, 2902, arg_typed(WORD_PASSAGE)),
         reply({WORD_UP}, 2479),
         let({PLACE_WINDOW_JUNCTION}, VAR_COMMAND_STATUS, 1),
         reply({PLACE_NARROWS}, 3509, arg_of(VAR_ARG2)),
@@ -127,7 +127,7 @@ int riddled_hole() {
 constexpr row RIDDLED_CAVERN[] = {
     look(),
         let({PLACE_RIDDLED_CAVERN}, VAR_COMMAND_STATUS, 1),
-        reply({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, 2902, arg(WORD_PASSAGE)),
+        reply({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, 2902, arg_typed(WORD_PASSAGE)),
         reply({WORD_HOLE, WORD_DOWN, WORD_WALL, WORD_FLOOR, PLACE_CEILING, PLACE_WELL_HEAD}, 2934, arg(0)),
         reply({PLACE_CROSSWAY}, 3509, arg_of(VAR_ARG2)),
         ret(),
@@ -189,7 +189,7 @@ constexpr row TILTED_JUNCTION[] = {
         reply({WORD_FLOOR}, 3511, arg(12)),
         // The ways named are the ways the look tells.
         let({WORD_EXITS}, VAR_COMMAND_STATUS, 1),
-        reply({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, 2902, arg(WORD_PASSAGE)),
+        reply({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, 2902, arg_typed(WORD_PASSAGE)),
         reply({WORD_WALL, WORD_HOLE}, 2934, arg(1)),
         let({PLACE_WINDOW_JUNCTION}, VAR_COMMAND_STATUS, 1),
         reply({PLACE_GLINT_GROTTO}, 3509, arg_of(VAR_ARG2)),
@@ -226,7 +226,7 @@ constexpr row CROSSWAY[] = {
         let({WORD_EXITS}, VAR_COMMAND_STATUS, 1),
         reply({PLACE_CEILING, WORD_UP}, 2019, arg(2)),
         reply({WORD_HOLE}, 2479),
-        reply({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, 2902, arg(WORD_PASSAGE)),
+        reply({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, 2902, arg_typed(WORD_PASSAGE)),
         reply({WORD_WALL}, 2975),
         reply({WORD_ROCKFALL}, 2974),
         reply({PLACE_RIM}, 3509, arg_of(VAR_ARG2)),
@@ -314,7 +314,7 @@ constexpr row WINDOW_JUNCTION[] = {
 // Place 272: crawl crossing.
 constexpr row CRAWL_CROSSING[] = {
     look(),
-        reply({WORD_CRAWL}, 2902, arg(WORD_CRAWL)),
+        reply({WORD_CRAWL}, 2902, arg_typed(WORD_CRAWL)),
         let({WORD_EXITS}, VAR_COMMAND_STATUS, 1),
         reply({PLACE_WINDOW_JUNCTION}, 3509, arg_of(VAR_ARG2)),
         when(object_not_near(OBJ_BRIDGE), reply({OBJ_BRIDGE}, 3509, arg_of(VAR_ARG2))),
@@ -405,7 +405,7 @@ constexpr row BLIND_POCKET[] = {
 constexpr row ARCH_JUNCTION[] = {
     look(),
         let({PLACE_CLEFT}, VAR_COMMAND_STATUS, 1),
-        reply({WORD_CRAWL}, 2903, arg(WORD_CRAWL)),
+        reply({WORD_CRAWL}, 2903, arg_typed(WORD_CRAWL)),
         reply({WORD_IN, WORD_ARCH, WORD_LIGHT, WORD_ENTRANCE}, 1383),
         let({PLACE_WINDOW_JUNCTION}, VAR_COMMAND_STATUS, 1),
         reply({PLACE_GLINT_GROTTO}, 3511, arg(1)),
@@ -498,7 +498,7 @@ constexpr row TOP_OF_THE_PLANT[] = {
 constexpr row SLIDE[] = {
     look(),
         reply({WORD_DOWN}, 2478, arg(0)),
-        reply({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, 2903, arg(WORD_PASSAGE)),
+        reply({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, 2903, arg_typed(WORD_PASSAGE)),
         reply({PLACE_SLIDE}, 2915),
         let({PLACE_SLOPE}, VAR_COMMAND_STATUS, 1),
         reply({PLACE_CRAWL_CROSSING, PLACE_BURROW}, 3509, arg_of(VAR_ARG2)),
@@ -524,7 +524,7 @@ constexpr row WRITING_JUNCTION[] = {
     look(),
         reply({WORD_WALL}, 3511, arg(16)),
         reply({PLACE_CEILING, WORD_UP}, 2019, arg(3)),
-        reply({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, 2902, arg(WORD_PASSAGE)),
+        reply({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, 2902, arg_typed(WORD_PASSAGE)),
         let({PLACE_WINDOW_JUNCTION}, VAR_COMMAND_STATUS, 1),
         when(object_not_near(OBJ_DOOR), reply({OBJ_DOOR}, 3509, arg_of(VAR_ARG2))),
         ret(),
@@ -565,7 +565,7 @@ int empty_vessel_at_the_door() {
 // Place 282: iron door.
 constexpr row IRON_DOOR[] = {
     look(),
-        reply({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, 2903, arg(WORD_PASSAGE)),
+        reply({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, 2903, arg_typed(WORD_PASSAGE)),
         reply({PLACE_WINDOW_JUNCTION}, 3509, arg_of(VAR_ARG2)),
         ret(),
     end(),
@@ -624,7 +624,7 @@ constexpr row BURROW[] = {
         reply({PLACE_RUNE_DOOR}, 2641, arg(1)),
         reply({WORD_STREAM, WORD_WALL}, 2641, arg(0)),
         reply({WORD_POOL, WORD_DOWN}, 2641, arg(2)),
-        reply({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, 2902, arg(WORD_PASSAGE)),
+        reply({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, 2902, arg_typed(WORD_PASSAGE)),
         reply({WORD_HOLE}, 2939),
         when(object_not_near(OBJ_DOOR), reply({OBJ_DOOR}, 3509, arg_of(VAR_ARG2))),
         reply({PLACE_SLIDE}, 3509, arg_of(VAR_ARG2)),
@@ -822,7 +822,7 @@ constexpr row RIFT_LEDGE[] = {
 constexpr row WALKWAY[] = {
     look(),
         let({WORD_HALL, PLACE_WALKWAY, WORD_ARCH}, VAR_COMMAND_STATUS, 1),
-        reply({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, 2902, arg(WORD_PASSAGE)),
+        reply({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, 2902, arg_typed(WORD_PASSAGE)),
         reply({WORD_LEDGE}, 2750),
         reply({WORD_DOWN}, 2478, arg(1)),
         reply({WORD_BRINK, WORD_SAND}, 3511, arg(4)),
@@ -843,7 +843,7 @@ constexpr row WALKWAY[] = {
 // Place 291: narrows.
 constexpr row NARROWS[] = {
     look(),
-        reply({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, 2902, arg(WORD_PASSAGE)),
+        reply({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, 2902, arg_typed(WORD_PASSAGE)),
         reply({WORD_STONE, WORD_ROCK, WORD_WALL, WORD_FLOOR}, 2944),
         reply({PLACE_NARROWS}, 2945),
         reply({PLACE_WALKWAY, PLACE_UNDERCUT}, 3509, arg_of(VAR_ARG2)),
@@ -905,7 +905,7 @@ constexpr row FIVE_WAYS[] = {
     call(p297, ref(1870), ref(WORD_INSCRIPTION)),
     look(),
         let({PLACE_FIVE_WAYS, WORD_EXITS}, VAR_COMMAND_STATUS, 1),
-        reply({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, 2902, arg(WORD_PASSAGE)),
+        reply({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, 2902, arg_typed(WORD_PASSAGE)),
         // The mural covers one wall.
         reply({WORD_MURAL, WORD_WALL}, 2961),
         reply({WORD_ROCK}, 3511, arg(20)),
@@ -930,7 +930,7 @@ constexpr row FIVE_WAYS[] = {
 constexpr row CLINGING_CHAMBER[] = {
     when(value_at_most(VAR_HOLD_CHANCE, 0), let(VAR_HOLD_CHANCE, 65)),
     look(),
-        reply({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, 2902, arg(WORD_PASSAGE)),
+        reply({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, 2902, arg_typed(WORD_PASSAGE)),
         reply({WORD_OPENING}, 3511, arg(5)),
         ret(),
     end(),
@@ -977,7 +977,7 @@ constexpr row SHAFT_BOTTOM[] = {
 // Place 297: slide top.
 constexpr row SLIDE_TOP[] = {
     look(),
-        reply({WORD_FLOOR}, 2952, arg(WORD_FLOOR)),
+        reply({WORD_FLOOR}, 2952, arg_typed(WORD_FLOOR)),
         reply({PLACE_CEILING, PLACE_WELL_HEAD}, 3127),
         reply({OBJ_CHUTE}, 3126),
         reply({WORD_BRINK}, 3511, arg(6)),
@@ -1077,7 +1077,7 @@ constexpr row LAKESIDE_CHAMBER[] = {
     look(),
         reply({WORD_ECHO}, 1359),
         reply({WORD_WALL}, 2914),
-        reply({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, 2902, arg(WORD_PASSAGE)),
+        reply({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, 2902, arg_typed(WORD_PASSAGE)),
         let({PLACE_LAKESIDE_CHAMBER}, VAR_COMMAND_STATUS, 1),
         reply({PLACE_FAR_SHORE, WORD_ENTRANCE, WORD_SHORE}, 3511, arg(7)),
         reply({PLACE_TABLET_ALCOVE}, 3509, arg_of(VAR_ARG2)),
@@ -1115,7 +1115,7 @@ constexpr row TABLET_ALCOVE[] = {
     end(),
     look(),
         let({PLACE_LAKESIDE_CHAMBER}, VAR_COMMAND_STATUS, 1),
-        reply({WORD_TUNNEL, WORD_PASSAGE, PLACE_CORRIDOR}, 2903, arg(WORD_TUNNEL)),
+        reply({WORD_TUNNEL, WORD_PASSAGE, PLACE_CORRIDOR}, 2903, arg_typed(WORD_TUNNEL)),
         reply({PLACE_TABLET_ALCOVE}, 3159),
         reply({WORD_BASALT, WORD_STONE}, 3160),
         reply({WORD_CUBBY, WORD_WALL}, 3161),

@@ -250,8 +250,8 @@ constexpr row ANNEXE_LANDING[] = {
         reply({PLACE_WEST_END_OF_GALLERY}, 2743, arg(1)),
         reply({WORD_HOLLOW}, 2773, arg(WORD_HOLLOW)),
         reply({WORD_GO}, 3541, arg(1)),
-        reply({WORD_PASSAGE}, 2902, arg(WORD_PASSAGE)),
-        reply({WORD_HALL}, 2903, arg(WORD_HALL)),
+        reply({WORD_PASSAGE}, 2902, arg_typed(WORD_PASSAGE)),
+        reply({WORD_HALL}, 2903, arg_typed(WORD_HALL)),
         ret(),
     end(),
     // Into the hall, or through the door, is the way there.
@@ -343,7 +343,7 @@ constexpr row ANNEXE_HALL[] = {
         reply({WORD_TERRACES}, 1767, arg(1)),
         reply({WORD_WALL}, 3541, arg(17)),
         reply({OBJ_STEPS}, 3541, arg(18)),
-        reply({WORD_PASSAGE}, 2902, arg(WORD_PASSAGE)),
+        reply({WORD_PASSAGE}, 2902, arg_typed(WORD_PASSAGE)),
         ret(),
     end(),
     // Climbing the steps (or the terraces) is going up them, climbing the
@@ -410,9 +410,10 @@ int along_the_causeway() {
     return 1;
 }
 
-// Place 559: near end of the snag.
+// Place 559: near end of the snag. The tree and (once it lies across) the
+// bridge are the snag, said back as typed.
 constexpr row SNAG_NEAR_END[] = {
-    rewrite_shown(OBJ_TREE, OBJ_SNAG),
+    rewrite(OBJ_TREE, OBJ_SNAG),
     call(p679, num(4)),
     rewrite_shown(PLACE_STREAMBED, PLACE_FOOTBRIDGE),
     when(snag_across, let(PLACE_NEAR_END_OF_SNAG, 1)),
@@ -428,11 +429,11 @@ constexpr row SNAG_NEAR_END[] = {
         reply({WORD_SHELF}, 3245),
         reply({OBJ_BRIDGE}, 1765, arg_of(OBJ_SNAG)),
         reply({WORD_RAMP}, 2856),
-        reply({WORD_CRACK}, 2903, arg(WORD_CRACK)),
+        reply({WORD_CRACK}, 2903, arg_typed(WORD_CRACK)),
         ret(),
     end(),
     when(has_word(WORD_CLIMB).AND(has_any_word({WORD_DOWN, PLACE_FOOTBRIDGE})), reply(1764)),
-    when(snag_across, rewrite_shown(OBJ_BRIDGE, OBJ_SNAG)),
+    when(snag_across, rewrite(OBJ_BRIDGE, OBJ_SNAG)),
     // Following the causeway is taking it, not crossing the gap.
     step(all({WORD_CROSS, WORD_CAUSEWAY}), along_the_causeway),
     when(has_any_word({WORD_SOUTH, WORD_CROSS}).AND(value_is(OBJ_SNAG, 0)).OR(has_word(WORD_JUMP)), reply(2434)),
@@ -470,7 +471,7 @@ constexpr row SNAG_NEAR_END[] = {
 
 // Place 560: far end of the snag.
 constexpr row SNAG_FAR_END[] = {
-    rewrite_shown(OBJ_TREE, OBJ_SNAG),
+    rewrite(OBJ_TREE, OBJ_SNAG),
     call(p679, num(4)),
     rewrite_shown(PLACE_STREAMBED, PLACE_FOOTBRIDGE),
     look(),
@@ -486,7 +487,7 @@ constexpr row SNAG_FAR_END[] = {
     end(),
     when(has_word(WORD_CLIMB).AND(has_any_word({WORD_DOWN, PLACE_FOOTBRIDGE})), reply(1764)),
     reply({WORD_JUMP}, 2434),
-    rewrite_shown(OBJ_BRIDGE, OBJ_SNAG),
+    rewrite(OBJ_BRIDGE, OBJ_SNAG),
     when(has_word(WORD_CROSS).AND(has_any_word({PLACE_FOOTBRIDGE, OBJ_SNAG})), let(VAR_COMMAND_STATUS, 1)),
     group({OBJ_SNAG}),
         let({WORD_CLIMB}, VAR_COMMAND_STATUS, 1),
@@ -801,7 +802,7 @@ constexpr row FALLS_FOOT[] = {
         reply({PLACE_PATH}, 2874),
         reply({WORD_STREAM, OBJ_LIQUID_1}, 2875),
         reply({OBJ_GORGE}, 2873),
-        reply({WORD_WATERS}, 2952, arg(WORD_WATERS)),
+        reply({WORD_WATERS}, 2952, arg_typed(WORD_WATERS)),
         reply({WORD_RUSHES}, 3272),
         reply({WORD_GO}, 3541, arg(1)),
         reply({PLACE_FALLS_NOOK}, 3541, arg(3)),
@@ -900,7 +901,7 @@ constexpr row CLIFF_TOP[] = {
         end(),
         reply({PLACE_FALLS_NOOK, WORD_GO}, 3541, arg(6)),
         reply({PLACE_PATH}, 3541, arg(10)),
-        reply({WORD_CRACK}, 2903, arg(WORD_CRACK)),
+        reply({WORD_CRACK}, 2903, arg_typed(WORD_CRACK)),
         ret(),
     end(),
     when(has_word(WORD_CLIMB).AND(has_any_word({WORD_UP, WORD_DOWN, PLACE_BASTION, WORD_CROSS, WORD_CRACK})),
@@ -935,7 +936,7 @@ constexpr row CLIFF_PATH[] = {
         reply({WORD_RAMP}, 2994),
         reply({PLACE_PRECIPICE}, 2995),
         reply({PLACE_PATH, WORD_DROP}, 3541, arg(11)),
-        reply({WORD_PASSAGE}, 2902, arg(WORD_PASSAGE)),
+        reply({WORD_PASSAGE}, 2902, arg_typed(WORD_PASSAGE)),
         reply({WORD_FOREST}, 3297),
         ret(),
     end(),

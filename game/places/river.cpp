@@ -97,7 +97,7 @@ constexpr row NEAR_BANK[] = {
     look(),
         reply({WORD_BANK}, 3245),
         COMMON_LOOK,
-        reply({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, 2903, arg(WORD_PASSAGE)),
+        reply({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, 2903, arg_typed(WORD_PASSAGE)),
         reply({WORD_OPENING}, 2593, arg(WORD_OPENING)),
                 reply({WORD_FORD}, 3056),
         reply({PLACE_PATH}, 3262, arg(2)),
@@ -130,7 +130,7 @@ constexpr row FAR_BANK[] = {
     look(),
         reply({WORD_BANK}, 3245),
         COMMON_LOOK,
-        reply({WORD_PASSAGE, PLACE_CORRIDOR, WORD_TUNNEL}, 2903, arg(WORD_PASSAGE)),
+        reply({WORD_PASSAGE, PLACE_CORRIDOR, WORD_TUNNEL}, 2903, arg_typed(WORD_PASSAGE)),
         reply({WORD_FORD}, 3056),
         // The stair that climbs north into the rock.
         reply({WORD_STAIRS}, 3265, arg_of(VAR_ARG2)),
@@ -183,7 +183,7 @@ constexpr row BANK_STAIR[] = {
 constexpr row UPPER_CELL[] = {
     look(),
         COMMON_LOOK,
-        reply({WORD_PASSAGE, PLACE_CORRIDOR, WORD_TUNNEL, WORD_OUT}, 2903, arg(WORD_PASSAGE)),
+        reply({WORD_PASSAGE, PLACE_CORRIDOR, WORD_TUNNEL, WORD_OUT}, 2903, arg_typed(WORD_PASSAGE)),
         // The stair down which the way out leads.
         reply({WORD_STAIRS}, 3265, arg_of(VAR_ARG2)),
         group({OBJ_ALTAR}),

@@ -103,7 +103,7 @@ constexpr row FAR_END[] = {
     look(),
         reply({WORD_SLOT}, 3451),
         reply({WORD_BUTTON}, 3452),
-        reply({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, 2903, arg(WORD_PASSAGE)),
+        reply({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, 2903, arg_typed(WORD_PASSAGE)),
         reply({PLACE_TANGLE_362}, 3508, arg(7)),
         ret(),
     end(),

@@ -188,7 +188,7 @@ constexpr row CLOSE_CORNER[] = {
     member_group(TOPIARY),
         group({WORD_TOPIARY}),
             reply({WORD_LOOK}, 3157),
-            reply(2037, arg(WORD_TOPIARY)),
+            reply(2037, arg_typed(WORD_TOPIARY)),
         end(),
     end(),
     group({WORD_TRACK}),

@@ -182,7 +182,7 @@ constexpr row TANGLE_FORK[] = {
 // Place 255: four ways.
 constexpr row FOUR_WAYS[] = {
     look(),
-        reply({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, 2902, arg(WORD_PASSAGE)),
+        reply({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, 2902, arg_typed(WORD_PASSAGE)),
         reply({PLACE_CEILING, PLACE_WELL_HEAD}, 3508, arg(10)),
         ret(),
     end(),
@@ -201,7 +201,7 @@ constexpr row FOUR_WAYS[] = {
 // Place 256: blind crawl.
 constexpr row BLIND_CRAWL[] = {
     look(),
-        reply({WORD_CRAWL}, 2903, arg(WORD_CRAWL)),
+        reply({WORD_CRAWL}, 2903, arg_typed(WORD_CRAWL)),
         ret(),
     end(),
     moving(),

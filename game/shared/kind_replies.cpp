@@ -143,11 +143,20 @@ verb_group verb_of_command() {
     }
 }
 
-int kind_reply(verb_group verb, const thing_here &t, bool plain) {
-    if (verb == VERB_NONE) return 0;
+namespace {
+reply_cell cell_of(verb_group verb, const thing_here &t) {
+    if (verb == VERB_NONE) return {};
     const auto &row = cells()[std::size_t(verb)];
     reply_cell c = t.far ? row[FAR] : reply_cell{};
     if (c.pair < 0) c = row[std::size_t(t.kind)];
+    return c;
+}
+}  // namespace
+
+bool has_kind_reply(verb_group verb, const thing_here &t) { return cell_of(verb, t).pair >= 0; }
+
+int kind_reply(verb_group verb, const thing_here &t, bool plain) {
+    const reply_cell c = cell_of(verb, t);
     if (c.pair < 0) return 0;
     // Two phrasings of the reply: a draw picks one where the reply stands
     // for one that drew, the first where it stands for a plain one.

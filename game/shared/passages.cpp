@@ -99,9 +99,21 @@ int jump_to_death(int variant) {
     return 0;
 }
 
+// The passage named as a thing the look names, which the things' table
+// leads two ways from here: both ways told, and the player asked which
+// (in place of asking for a direction, which names neither).
+bool named_two_ways() {
+    if (!cond(words() == 2).AND(named_here(arg2()))) return false;
+    const thing_here t = thing_of(arg2());
+    if (t.lead[0] == 0 || t.lead[1] == 0) return false;
+    go_along(t);
+    return true;
+}
+
 }  // namespace
 
-// Passage between two places.
+// Passage between two places: from one end to the other; from neither,
+// the player is asked which way.
 int p329(arg_pair end_a, arg_pair dir_a, arg_pair end_c, arg_pair dir_c) {
     frame<4> f{end_a, dir_a, end_c, dir_c};
     const int a = f.lvals[0], c = f.lvals[2];
@@ -124,6 +136,8 @@ int p329(arg_pair end_a, arg_pair dir_a, arg_pair end_c, arg_pair dir_c) {
         moveto(c, -2);
     else if (cond(value[VAR_THERE] == c))
         moveto(a, -2);
+    else if (named_two_ways())
+        return 0;
     else
         say_stop(1297);
     return 0;

@@ -96,10 +96,13 @@ const std::array<thing_kind, LAST_WORD + 1> &kinds_by_refno() {
 bool far_by_kind(thing_kind k) { return k == KIND_SKY || k == KIND_OVERHEAD; }
 
 // What any place's look may name: the ground where a liquid was spilled
-// (the line the description adds, text 1375).
+// (the line the description adds, text 1375); the lynx while it pads along
+// at the player's side (text 1426).
 cond_fold spilled_here() { return cond(here_has(PFLAG_EXTRA_REMARK)); }
+cond_fold lynx_at_your_side() { return cond(have(OBJ_LYNX, -1, 0)); }
 constexpr things::row EVERYWHERE[] = {
     things::at(PLACE_START, PLACE_HOLDING).thing({WORD_FLOOR}).added_by_description().when(spilled_here),
+    things::at(PLACE_START, PLACE_HOLDING).thing({OBJ_LYNX}).added_by_description().when(lynx_at_your_side),
 };
 const std::span<const things::row> EVERYWHERE_THINGS{EVERYWHERE};
 

@@ -841,6 +841,34 @@ int under_or_behind_a_thing() {
 
 int place_procedure();
 
+}  // namespace
+
+// "Climb up the wall" that goes nowhere up: the thing the look names,
+// answered as what it is to climb, as typed (a plain reply, no draw). False,
+// the command as it was, where the look names no such thing or its kind has
+// no reply to climbing.
+bool joined_thing_climbed() {
+    const int thing = joined_thing;
+    if (thing <= 0 || !named_here(thing)) return false;
+    const thing_here t = thing_of(thing);
+    if (!has_kind_reply(VERB_CLIMB, t)) return false;
+    hold_ref(VAR_ARG1, WORD_CLIMB);
+    fake(1, WORD_CLIMB);
+    hold_ref(VAR_ARG2, thing);
+    third_word_as_second();
+    value[VAR_COMMAND_STATUS] = 2;
+    return kind_reply(VERB_CLIMB, t, true);
+}
+
+namespace {
+
+// Whether thing w, which the look names, leads `way` by the things' table.
+bool leads_that_way(int w, int way) {
+    if (!named_here(w)) return false;
+    const thing_here t = thing_of(w);
+    return t.lead[0] != 0 && (t.lead[0] == way || t.lead[1] == way);
+}
+
 // "Climb down the steps", "go up the path": the way the thing leads that
 // way, when the things' table knows it; else the way itself, through the
 // place's rows; where the place has no such way, a thing the look names is
@@ -848,9 +876,7 @@ int place_procedure();
 // alone would be.
 int up_or_down_a_thing() {
     const int way = arg2(), thing = joined_thing;
-    const thing_here t = thing_of(thing);
-    const bool named = named_here(thing);
-    if (named && t.lead[0] != 0 && (t.lead[0] == way || t.lead[1] == way)) return go_the_way(way);
+    if (leads_that_way(thing, way)) return go_the_way(way);
     hold_ref(VAR_ARG1, way);
     fake(1, way);
     value[VAR_ARG2] = PARSE_NONE;
@@ -859,19 +885,7 @@ int up_or_down_a_thing() {
     place_procedure();
     if (loop) return 0;
     reversed_directions();
-    if (named) {
-        // The thing as the second word, as typed.
-        hold_ref(VAR_ARG1, WORD_CLIMB);
-        fake(1, WORD_CLIMB);
-        hold_ref(VAR_ARG2, thing);
-        third_word_as_second();
-        value[VAR_COMMAND_STATUS] = 2;
-        if (kind_reply(VERB_CLIMB, t, true)) return 0;
-        hold_ref(VAR_ARG1, way);
-        fake(1, way);
-        value[VAR_ARG2] = PARSE_NONE;
-        value[VAR_COMMAND_STATUS] = 1;
-    }
+    if (joined_thing_climbed()) return 0;
     call_proc(way);
     if (loop) return 0;
     loop = 1;
@@ -881,6 +895,12 @@ int up_or_down_a_thing() {
 // A command that no row of the place took: climbing up or down, or a verb
 // of going on a way the place names whose leads the things' table knows.
 int along_a_way() {
+    // The place read "climb down" as the way alone and has no such way: the
+    // thing named after it answers as what it is to climb ("climb down the
+    // ledge"), before the climbing word's own reply.
+    if (joined_thing > 0 && cond(words() == 1).AND(arg1() == WORD_CLIMB) && is_direction_word(arg2()) &&
+        joined_thing_climbed())
+        return 0;
     if (!cond(words() == 2)) return 0;
     if (joined_thing > 0 && is_direction_word(arg2())) return up_or_down_a_thing();
     if (cond(arg1() == WORD_CLIMB).AND(anyof(WORD_UP, WORD_DOWN, -1))) return go_the_way(arg2());
@@ -894,6 +914,10 @@ int along_a_way() {
 // but a magic word.
 int place_procedure() {
     if (cond(has(WORD_SAY)).AND(words() > 1).AND(!is_magic_word(arg2()))) return 0;
+    // "Climb up the staircase" where the things' table says the staircase
+    // leads up is going up, whatever "climb up" alone is at the place (the
+    // ladder hall's ladder).
+    if (joined_thing > 0 && is_direction_word(arg2()) && leads_that_way(joined_thing, arg2())) return go_the_way(arg2());
     set('V', VAR_DIRECTION_WORD, 'c', 0, nullptr, nullptr);
     if (cond(here() == PLACE_PINNACLE)) rewrite_silent(WORD_BACK, WORD_SOUTH);
     if (cond(here_has(PFLAG_OPEN_AIR)).AND(!here_has(PFLAG_ROOFED)).AND(carried(OBJ_HEADING)).AND(!has(WORD_LOOK))) {

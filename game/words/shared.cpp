@@ -222,8 +222,9 @@ int p756() {
 // Word 848 ("climb") at the compass grid edge.
 int p138() {
     if (cond(words() == 1).OR(has(WORD_CLIFF)).OR(has(WORD_UP)).AND(has(WORD_CLIMB))) {
-        // The cliff or a face of rock the look names is there, if sheer.
-        if (!scenery_reply_plain()) say_stop(3492);
+        // The cliff or a face of rock the look names is there, if sheer;
+        // and so is the thing named after "climb up" ("climb up edge").
+        if (!scenery_reply_plain() && !joined_thing_climbed()) say_stop(3492);
     } else {
         mark_feature();
     }

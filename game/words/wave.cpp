@@ -193,6 +193,9 @@ int p909() {
             say_stop_typed(1318, VAR_ARG2);
             return 0;
         }
+        // A creature at the player's side (the lynx) is waved at, not
+        // waved: answered as a creature, without a draw.
+        if (cond(bitest(arg2(), OFLAG_ADDRESSABLE)) && scenery_reply_plain()) return 0;
     } else {
         if (cond(near(OBJ_MIRROR))) {
             say(0, 2141, 0);

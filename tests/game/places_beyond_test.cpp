@@ -340,7 +340,7 @@ TEST_F(Beyond, RingRows) {
         {nullptr, line({WORD_TAKE, WORD_ROCK}), PLACE_LOWER_LANDING, {{STOP_ARG, 2925, 1}}, 1, 1},
         {nullptr, line({WORD_PUSH, WORD_ROCK}), PLACE_LOWER_LANDING, {{STOP_ARG, 2925, 0}}, 1, 1},
         {nullptr, line({WORD_SOUTH}), PLACE_HALL_OF_GLIMMERS, {}, 1, 3},
-        {nullptr, line({WORD_LOOK, WORD_OPENING}), PLACE_LOWER_LANDING, {{STOP_ARG, 2903, WORD_PASSAGE}}, 1, 2},
+        {nullptr, line({WORD_LOOK, WORD_OPENING}), PLACE_LOWER_LANDING, {{TYPED, 2903, VAR_ARG2}}, 1, 2},
     });
     check_place(PLACE_SHAFT_FOOT, {
         {nullptr, line({WORD_LOOK, WORD_CRAWL}), PLACE_SHAFT_FOOT, {{TYPED, 2903, VAR_ARG2}}, 1, 1},
@@ -537,7 +537,7 @@ TEST_F(Beyond, StepsAndVaultLanding) {
         {nullptr, line({WORD_LOOK, OBJ_STEPS}), PLACE_UPPER_STEPS, {{STOP, 2748, 0}}, 1, 1},
     });
     check_place(PLACE_MIDDLE_STEPS, {
-        {nullptr, line({WORD_LOOK, WORD_TUNNEL}), PLACE_MIDDLE_STEPS, {{STOP_ARG, 2903, WORD_TUNNEL}}, 1, 1},
+        {nullptr, line({WORD_LOOK, WORD_TUNNEL}), PLACE_MIDDLE_STEPS, {{TYPED, 2903, VAR_ARG2}}, 1, 1},
         {nullptr, line({PLACE_STAIRWAY}), PLACE_MIDDLE_STEPS, {{STOP, 1425, 0}}},
         {nullptr, line({WORD_LOOK, PLACE_STAIRWAY}), PLACE_MIDDLE_STEPS, {}, 0},
     });
@@ -634,7 +634,7 @@ TEST_F(Beyond, InscribedArch) {
 TEST_F(Beyond, GalleryCells) {
     for (int p = PLACE_TURNING_GALLERY_335; p <= PLACE_TURNING_GALLERY_350; p++) {
         check_place(p, {
-            {nullptr, line({WORD_LOOK, WORD_PASSAGE}), p, {{STOP_ARG, 2902, WORD_TUNNEL}}, 1, 1},
+            {nullptr, line({WORD_LOOK, WORD_PASSAGE}), p, {{TYPED, 2902, VAR_ARG2}}, 1, 1},
             {nullptr, line({WORD_TUNNEL}), p, {{STOP_ARG, 2904, 898}}},
             {nullptr, line({WORD_MAZE}), p, {{STOP, 1425, 0}}},
             {nullptr, line({WORD_LOOK, WORD_MAZE}), p, {}, 0},
@@ -686,7 +686,7 @@ TEST_F(Beyond, StillPoolAndCrossing) {
         {nullptr, line({WORD_IN, WORD_ENTRANCE}), PLACE_SCRIBES_NOOK, {}},
         {nullptr, line({WORD_IN, WORD_CRANNY}), PLACE_OUTER_HALL, {}},
         {nullptr, line({WORD_LOOK, WORD_DOORWAY}), PLACE_MAZE_CROSSING, {{STOP, 3137, 0}}},
-        {nullptr, line({WORD_LOOK, PLACE_CORRIDOR}), PLACE_MAZE_CROSSING, {{STOP_ARG, 2903, WORD_TUNNEL}}, 1, 1},
+        {nullptr, line({WORD_LOOK, PLACE_CORRIDOR}), PLACE_MAZE_CROSSING, {{TYPED, 2903, VAR_ARG2}}, 1, 1},
     });
 }
 
@@ -703,7 +703,7 @@ TEST_F(Beyond, ScribesNook) {
         {moved, line({WORD_LOOK, WORD_OUTCROP}), PLACE_SCRIBES_NOOK, {{STOP_ARG, 2969, WORD_OUTCROP}}},
         {nullptr, line({WORD_LOOK, WORD_WALL}), PLACE_SCRIBES_NOOK, {{STOP, 95, 0}}},
         {state_of(OBJ_INCENSE, 1), line({WORD_LOOK, WORD_WALL}), PLACE_SCRIBES_NOOK, {}, 0},
-        {nullptr, line({WORD_OUTCROP}), PLACE_SCRIBES_NOOK, {{STOP_ARG, 2037, WORD_OUTCROP}}},
+        {nullptr, line({WORD_OUTCROP}), PLACE_SCRIBES_NOOK, {{TYPED, 2037, VAR_ARG1}}},
         // The recess is the nook itself: looking at it is looking about.
         {nullptr, line({WORD_LOOK, PLACE_RECESS}), PLACE_SCRIBES_NOOK, {}, 0},
         {nullptr, line({PLACE_RECESS}), PLACE_SCRIBES_NOOK, {}, 0},
@@ -731,7 +731,7 @@ TEST_F(Beyond, Halls) {
         });
     }
     check_place(PLACE_OUTER_HALL,
-                {{nullptr, line({WORD_LOOK, WORD_DOORWAY}), PLACE_OUTER_HALL, {{STOP_ARG, 2903, WORD_DOORWAY}}, 1, 1}});
+                {{nullptr, line({WORD_LOOK, WORD_DOORWAY}), PLACE_OUTER_HALL, {{TYPED, 2903, VAR_ARG2}}, 1, 1}});
     check_place(PLACE_INNER_HALL, {
         {nullptr, line({WORD_LOOK, WORD_DOORWAY}), PLACE_INNER_HALL, {}, 0},
         {nullptr, line({WORD_LOOK, WORD_THRONE}), PLACE_INNER_HALL, {{STOP, 3169, 0}}},
@@ -874,7 +874,7 @@ TEST_F(Beyond, FeaturesTheDescriptionsName) {
         {state_of(PLACE_CHANGING_ROOM, 2), line({WORD_LOOK, WORD_WINDOW}), PLACE_CHANGING_ROOM,
          {{TYPED, 2686, PLACE_CHANGING_ROOM}}},
         {nullptr, line({WORD_LOOK, WORD_UP}), PLACE_CHANGING_ROOM, {{TYPED, 2686, PLACE_CHANGING_ROOM}}},
-        {nullptr, line({WORD_LOOK, WORD_DOORWAY}), PLACE_CHANGING_ROOM, {{STOP_ARG, 2903, WORD_OPENING}}, 1, 1},
+        {nullptr, line({WORD_LOOK, WORD_DOORWAY}), PLACE_CHANGING_ROOM, {{TYPED, 2903, VAR_ARG2}}, 1, 1},
     });
 }
 
@@ -893,15 +893,15 @@ TEST_F(Beyond, LooksAnswerAsTheyDescribe) {
         {PLACE_SIDE_PASSAGE, "examine rock", {STOP_ARG, 3537, 32}},
         {PLACE_WATCHERS_PASSAGE, "examine walls", {STOP_ARG, 3537, 33}},
         {PLACE_INSCRIBED_ARCH, "examine stone", {STOP, 3136, 0}},
-        {PLACE_INSCRIBED_ARCH, "examine passage", {STOP_ARG, 2903, WORD_PASSAGE}},
+        {PLACE_INSCRIBED_ARCH, "examine passage", {TYPED, 2903, VAR_ARG2}},
         {PLACE_FOOT_OF_STEPS, "examine stone", {STOP_ARG, 3537, 15}},
         {PLACE_INNER_HALL, "examine stone", {STOP, 3169, 0}},
         {PLACE_OUTER_HALL, "examine stone", {STOP, 3166, 0}},
         {PLACE_PRECIPICE, "examine water", {STOP, 2047, 0}},
         {PLACE_PRECIPICE, "touch water", {TYPED, 3278, VAR_ARG2}},
-        {PLACE_GLIMMER_APPROACH, "examine hall", {STOP_ARG, 2903, WORD_HALL}},
-        {PLACE_WHISPER_CHAMBER, "examine opening", {STOP_ARG, 2903, WORD_OPENING}},
-        {PLACE_FORK_CHAMBER, "examine passage", {STOP_ARG, 2902, WORD_PASSAGE}},
+        {PLACE_GLIMMER_APPROACH, "examine hall", {TYPED, 2903, VAR_ARG2}},
+        {PLACE_WHISPER_CHAMBER, "examine opening", {TYPED, 2903, VAR_ARG2}},
+        {PLACE_FORK_CHAMBER, "examine passage", {TYPED, 2902, VAR_ARG2}},
         {PLACE_CHANGING_ROOM, "climb walls", {TYPED, 2037, VAR_ARG2}},
         {PLACE_CHANGING_ROOM, "cross floor", {TYPED, 2037, VAR_ARG2}},
         {PLACE_CHANGING_ROOM, "climb", {STOP, 3492, 0}},

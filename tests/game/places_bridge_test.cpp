@@ -340,7 +340,7 @@ TEST_F(Bridge, CrossroadsAndSidePlacesRows) {
         // own (a random text, one draw), as has the passage north-east.
         {nullptr, line({WORD_LOOK, PLACE_CROSSROADS}), PLACE_CROSSROADS, {{STOP, 3266, 0}}, 1, 1},
         {nullptr, line({WORD_LOOK, WORD_EXITS}), PLACE_CROSSROADS, {{STOP, 3266, 0}}, 1, 1},
-        {nullptr, line({WORD_LOOK, WORD_PASSAGE}), PLACE_CROSSROADS, {{STOP_ARG, 2903, WORD_PASSAGE}}, 1, 1},
+        {nullptr, line({WORD_LOOK, WORD_PASSAGE}), PLACE_CROSSROADS, {{TYPED, 2903, VAR_ARG2}}, 1, 1},
         {nullptr, line({WORD_PASSAGE}), PLACE_CROSSROADS, {{TYPED, 2904, PLACE_CORRIDOR}}},
         {nullptr, line({WORD_GO, PLACE_CROSSROADS}), PLACE_CROSSROADS, {{TYPED, 2904, PLACE_CORRIDOR}}},
     });
@@ -353,7 +353,7 @@ TEST_F(Bridge, CrossroadsAndSidePlacesRows) {
     check_place(PLACE_SIDE_CHAMBER, {
         {nullptr, line({WORD_LOOK, WORD_ROCKFALL}), PLACE_SIDE_CHAMBER, {{STOP, 3131, 0}}},
         {nullptr, line({WORD_LOOK, WORD_WALL}), PLACE_SIDE_CHAMBER, {{STOP, 3130, 0}}},
-        {nullptr, line({WORD_LOOK, WORD_CRAWL}), PLACE_SIDE_CHAMBER, {{STOP_ARG, 2903, WORD_CRAWL}}, 1, 1},
+        {nullptr, line({WORD_LOOK, WORD_CRAWL}), PLACE_SIDE_CHAMBER, {{TYPED, 2903, VAR_ARG2}}, 1, 1},
         {nullptr, line({WORD_CRAWL, WORD_OUT}), PLACE_RAVINE_FORK, {}},
     });
     check_place(PLACE_SLOPE, {
@@ -488,7 +488,7 @@ TEST_F(Bridge, LooksAnswerAsTheyDescribe) {
         {PLACE_NEAR_BRIDGEHEAD, "look rock", {STOP_ARG, 3543, 16}},
         {PLACE_FAR_BRIDGEHEAD, "look rock", {STOP_ARG, 3543, 17}},
         {PLACE_NEAR_BRIDGEHEAD, "look bottom", {STOP_ARG, 2478, 1}},
-        {PLACE_NEAR_BRIDGEHEAD, "look passage", {STOP_ARG, 2903, WORD_PASSAGE}},
+        {PLACE_NEAR_BRIDGEHEAD, "look passage", {TYPED, 2903, VAR_ARG2}},
         {PLACE_WEST_END_OF_SENTINEL_WAY, "look walls", {STOP_ARG, 3543, 18}},
         {PLACE_EAST_END_OF_SENTINEL_WAY, "look walls", {STOP_ARG, 3543, 18}},
         {PLACE_EAST_END_OF_SENTINEL_WAY, "look approach", {TYPED, 3265, VAR_ARG2}},

@@ -93,7 +93,7 @@ TEST_F(Chains, InclineToFlueRows) {
     });
     check_place(PLACE_GUARDED_PASSAGE, {
         {nullptr, line({WORD_LOOK, WORD_WALL}), PLACE_GUARDED_PASSAGE, {{STOP, 2968, 0}}},
-        {nullptr, line({WORD_LOOK, WORD_TUNNEL}), PLACE_GUARDED_PASSAGE, {{STOP_ARG, 2902, WORD_PASSAGE}}, 1, 1},
+        {nullptr, line({WORD_LOOK, WORD_TUNNEL}), PLACE_GUARDED_PASSAGE, {{TYPED, 2902, VAR_ARG2}}, 1, 1},
         {nullptr, line({WORD_PASSAGE}), PLACE_GUARDED_PASSAGE, {{STOP_ARG, 2904, 897}}},
         {brute, line({WORD_NORTH}), PLACE_GUARDED_PASSAGE, {{STOP, 1591, 0}}},
         {brute, line({WORD_IN, PLACE_FLUE}), PLACE_GUARDED_PASSAGE, {{STOP, 1591, 0}}},
@@ -108,7 +108,7 @@ TEST_F(Chains, InclineToFlueRows) {
         {nullptr, line({WORD_TAKE, WORD_SCRAWL}), PLACE_FLUE, {}, 0},
         {nullptr, line({WORD_LOOK, OBJ_CHUTE}), PLACE_FLUE, {{STOP, 3190, 0}}},
         {nullptr, line({WORD_LOOK, OBJ_MIRROR}), PLACE_FLUE, {{STOP, 3191, 0}}},
-        {nullptr, line({WORD_LOOK, PLACE_CORRIDOR}), PLACE_FLUE, {{STOP_ARG, 2902, WORD_PASSAGE}}, 1, 1},
+        {nullptr, line({WORD_LOOK, PLACE_CORRIDOR}), PLACE_FLUE, {{TYPED, 2902, VAR_ARG2}}, 1, 1},
         {nullptr, line({WORD_LOOK, PLACE_FLUE}), PLACE_FLUE, {}, 0},
         {nullptr, line({WORD_CLIMB, OBJ_CHUTE}), PLACE_FLUE, {{STOP, 1851, 0}}},
         {nullptr, line({PLACE_FLUE}), PLACE_FLUE, {{STOP, 1425, 0}}},
@@ -149,17 +149,17 @@ TEST_F(Chains, OverThePitRows) {
         EXPECT_TRUE(bitest(VAR_QUESTION, VFLAG_QUESTION_REPLIED)) << here;
     }
     check_place(PLACE_PIT_FORK, {
-        {nullptr, line({WORD_LOOK, WORD_PASSAGE}), PLACE_PIT_FORK, {{STOP_ARG, 2903, WORD_PASSAGE}}, 1, 1},
+        {nullptr, line({WORD_LOOK, WORD_PASSAGE}), PLACE_PIT_FORK, {{TYPED, 2903, VAR_ARG2}}, 1, 1},
     });
     check_place(PLACE_LABYRINTH_APPROACH, {
-        {nullptr, line({WORD_LOOK, WORD_TUNNEL}), PLACE_LABYRINTH_APPROACH, {{STOP_ARG, 2903, WORD_TUNNEL}}, 1, 1},
+        {nullptr, line({WORD_LOOK, WORD_TUNNEL}), PLACE_LABYRINTH_APPROACH, {{TYPED, 2903, VAR_ARG2}}, 1, 1},
         {nullptr, line({WORD_LOOK, PLACE_UNDERCROFT}), PLACE_LABYRINTH_APPROACH, {{STOP, 2966, 0}}},
         {nullptr, line({WORD_LOOK, WORD_ROCK}), PLACE_LABYRINTH_APPROACH, {{STOP, 2966, 0}}},
     });
     check_place(PLACE_MOUTH_OF_CRAWL, {
-        {nullptr, line({WORD_LOOK, WORD_PASSAGE}), PLACE_MOUTH_OF_CRAWL, {{STOP_ARG, 2952, WORD_PASSAGE}}},
-        {nullptr, line({WORD_LOOK, WORD_LIGHT}), PLACE_MOUTH_OF_CRAWL, {{STOP_ARG, 2952, WORD_PASSAGE}}},
-        {nullptr, line({WORD_LOOK, WORD_CRACK}), PLACE_MOUTH_OF_CRAWL, {{STOP_ARG, 2903, WORD_CRACK}}, 1, 1},
+        {nullptr, line({WORD_LOOK, WORD_PASSAGE}), PLACE_MOUTH_OF_CRAWL, {{TYPED, 2952, VAR_ARG2}}},
+        {nullptr, line({WORD_LOOK, WORD_LIGHT}), PLACE_MOUTH_OF_CRAWL, {{TYPED, 2952, VAR_ARG2}}},
+        {nullptr, line({WORD_LOOK, WORD_CRACK}), PLACE_MOUTH_OF_CRAWL, {{TYPED, 2903, VAR_ARG2}}, 1, 1},
     });
     fresh_world(PLACE_PIT_FORK);
     lamp_lit();
@@ -192,7 +192,7 @@ TEST_F(Chains, CrawlRows) {
     });
     check_place(PLACE_GLOW_END, {
         {nullptr, line({WORD_LOOK, WORD_OUTCROP}), PLACE_GLOW_END, {{STOP, 3441, 0}}},
-        {nullptr, line({WORD_LOOK, WORD_CRAWL}), PLACE_GLOW_END, {{STOP_ARG, 2903, WORD_CRAWL}}, 1, 1},
+        {nullptr, line({WORD_LOOK, WORD_CRAWL}), PLACE_GLOW_END, {{TYPED, 2903, VAR_ARG2}}, 1, 1},
     });
 }
 

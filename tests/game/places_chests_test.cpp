@@ -75,7 +75,7 @@ TEST_F(Chests, DrainPassageAndGrateRows) {
     check_place(PLACE_UNDERSIDE_OF_GRATE, {
         {nullptr, line({WORD_LOOK, WORD_AIR}), PLACE_UNDERSIDE_OF_GRATE, {{STOP, 3132, 0}}},
         {nullptr, line({WORD_LOOK, WORD_WALL}), PLACE_UNDERSIDE_OF_GRATE, {{STOP, 3133, 0}}},
-        {nullptr, line({WORD_LOOK, WORD_TUNNEL}), PLACE_UNDERSIDE_OF_GRATE, {{STOP_ARG, 2903, WORD_PASSAGE}}, 1, 1},
+        {nullptr, line({WORD_LOOK, WORD_TUNNEL}), PLACE_UNDERSIDE_OF_GRATE, {{TYPED, 2903, VAR_ARG2}}, 1, 1},
         // The grating is far overhead: climbing is the way up to it, and so
         // is going through it; named alone, the player is under it; anything
         // else comes to a look.
@@ -109,7 +109,7 @@ TEST_F(Chests, ChestRoomRows) {
         {nullptr, line({WORD_LOOK, WORD_UP}), PLACE_CHEST_ROOM, {{STOP_ARG, 2019, 17}}},
         {nullptr, line({WORD_LOOK, WORD_LID}), PLACE_CHEST_ROOM, {{STOP, 2332, 0}}},
         {open_runs, line({WORD_LIFT, WORD_LID}), PLACE_CHEST_ROOM, {ran(WORD_OPEN)}, 0},
-        {nullptr, line({WORD_TAKE, WORD_SHELF}), PLACE_CHEST_ROOM, {{STOP_ARG, 2037, WORD_SHELF}}},
+        {nullptr, line({WORD_TAKE, WORD_SHELF}), PLACE_CHEST_ROOM, {{TYPED, 2037, VAR_ARG2}}},
         {nullptr, line({WORD_LOOK, WORD_DIRT}), PLACE_CHEST_ROOM, {{STOP, 2929, 0}}},
         {nullptr, line({WORD_LOOK, OBJ_STEPS}), PLACE_CHEST_ROOM, {{STOP_ARG, 2933, 1}}},
         {nullptr, line({WORD_LOOK, OBJ_WEB}), PLACE_CHEST_ROOM, {{TYPED, 2380, OBJ_WEB}}},
@@ -218,7 +218,7 @@ TEST_F(Chests, TheHourglass) {
         {state_of(OBJ_HOURGLASS, 5), line({WORD_PINION}), PLACE_TIMEKEEPERS_ROOM, {}, 0},
         {nullptr, line({WORD_SLIME}), PLACE_TIMEKEEPERS_ROOM, detail},
         {nullptr, line({WORD_LOOK, OBJ_STAIRCASE}), PLACE_TIMEKEEPERS_ROOM, {{STOP, 2748, 0}}, 1, 1},
-        {nullptr, line({WORD_LOOK, WORD_OPENING}), PLACE_TIMEKEEPERS_ROOM, {{STOP_ARG, 2902, WORD_PASSAGE}}, 1, 1},
+        {nullptr, line({WORD_LOOK, WORD_OPENING}), PLACE_TIMEKEEPERS_ROOM, {{TYPED, 2902, VAR_ARG2}}, 1, 1},
         // The running sand is only heard, and does not bring the hourglass
         // out; once the hourglass stands here, the sand is its own.
         {nullptr, line({WORD_LOOK, WORD_SAND}), PLACE_TIMEKEEPERS_ROOM, {{STOP_ARG, 3529, 2}}},
@@ -267,7 +267,7 @@ TEST_F(Chests, SmallRoomsRows) {
         EXPECT_EQ(value[VAR_COMMAND_STATUS], 1);
     }
     check_place(PLACE_SMALL_BEND,
-                {{nullptr, line({WORD_LOOK, WORD_PASSAGE}), PLACE_SMALL_BEND, {{STOP_ARG, 2903, WORD_PASSAGE}}, 1, 1}});
+                {{nullptr, line({WORD_LOOK, WORD_PASSAGE}), PLACE_SMALL_BEND, {{TYPED, 2903, VAR_ARG2}}, 1, 1}});
     check_place(PLACE_RECESS, {
         {nullptr, line({WORD_READ}), PLACE_RECESS, {{STOP, 2285, 0}}},
         {nullptr, line({WORD_LOOK, WORD_LETTERS}), PLACE_RECESS, {{STOP, 2285, 0}}},
@@ -343,8 +343,8 @@ TEST_F(Chests, LooksAnswerAsTheyDescribe) {
         {PLACE_SMALL_BEND, "examine stone", {STOP_ARG, 3529, 0}},
         {PLACE_SMALL_BEND, "examine walls", {STOP_ARG, 3529, 4}},
         {PLACE_CHEST_ROOM, "examine roof", {STOP_ARG, 2933, 1}},
-        {PLACE_CHEST_ROOM, "examine hall", {STOP_ARG, 2903, WORD_HALL}},
-        {PLACE_CLOSET, "examine passages", {STOP_ARG, 2902, WORD_PASSAGE}},
+        {PLACE_CHEST_ROOM, "examine hall", {TYPED, 2903, VAR_ARG2}},
+        {PLACE_CLOSET, "examine passages", {TYPED, 2902, VAR_ARG2}},
     });
     for (int k = 3; k <= 6; k++) EXPECT_FALSE(wording({SAY_ARG, 3529, k}).empty()) << k;
 }

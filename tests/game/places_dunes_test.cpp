@@ -489,7 +489,7 @@ TEST_F(Dunes, EdgeRows) {
     });
     check_place(PLACE_DUNE_EDGE_623, {{nullptr, line({WORD_CLIMB}), PLACE_DUNE_EDGE_623, {{STOP, 3492, 0}}}});
     check_place(PLACE_EDGE_GATE, {
-        {nullptr, line({WORD_LOOK, WORD_CAVERN}), PLACE_EDGE_GATE, {{STOP_ARG, 2903, WORD_TUNNEL}}, 1, 1},
+        {nullptr, line({WORD_LOOK, WORD_CAVERN}), PLACE_EDGE_GATE, {{TYPED, 2903, VAR_ARG2}}, 1, 1},
         {nullptr, line({WORD_LOOK, WORD_GULLY}), PLACE_EDGE_GATE, {{STOP_ARG, 3427, 3}}},
         {nullptr, line({WORD_LOOK, WORD_NORTH}), PLACE_EDGE_GATE, {}, 0},
         {nullptr, line({WORD_GO, WORD_OPENING}), PLACE_GATE_PASSAGE, {{0, 2361, 0}}},
@@ -687,7 +687,8 @@ TEST_F(Dunes, TheCellsChangingLooksAnswer) {
 
 // Whole turns on what the looks name: the rim and the trail lead on, a
 // cave's hollow and a gate's doorway lead in, the terraces' steps climb to
-// the lookout; a crevice, which the sands read as the summit, is nowhere.
+// the lookout; a crevice, which the sands read as the summit, is nowhere;
+// what is named after "climb up" at the edge is there.
 TEST_F(Dunes, WhatTheLooksNameAnswersAsItIs) {
     const struct {
         int here;
@@ -714,6 +715,13 @@ TEST_F(Dunes, WhatTheLooksNameAnswersAsItIs) {
         {PLACE_SUMMIT, "examine crevice", PLACE_SUMMIT, {TYPED, 1319, VAR_ARG2}},
         {PLACE_NORTH_RIM, "examine crevice", PLACE_NORTH_RIM, {TYPED, 1319, VAR_ARG2}},
         {PLACE_SUMMIT, "examine summit", PLACE_SUMMIT, {STOP, 3012, 0}},
+        // At the edge there is nothing to climb up, but a thing named after
+        // "climb up" is there: it answers as what it is to climb, and the
+        // edge of the sands' way up is not taken.
+        {PLACE_DUNE_EDGE_623, "climb up", PLACE_DUNE_EDGE_623, {STOP, 3492, 0}},
+        {PLACE_DUNE_EDGE_623, "climb up brink", PLACE_DUNE_EDGE_623, {TYPED, 3271, VAR_ARG2}},
+        {PLACE_EDGE_OF_SANDS, "climb up brink", PLACE_EDGE_OF_SANDS, {TYPED, 3271, VAR_ARG2}},
+        {PLACE_LOOKOUT_POINT, "climb up sky", PLACE_LOOKOUT_POINT, {TYPED, 3271, VAR_ARG2}},
     };
     for (const auto &c : cases) {
         fresh_world(c.here);

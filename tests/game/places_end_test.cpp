@@ -227,7 +227,7 @@ TEST_F(End, NamedFeaturesAnswerALook) {
         {PLACE_WATCHPOST, "examine crag", {STOP_ARG, 3515, 5}},
         {PLACE_INNER_POST, "examine sky", {STOP_ARG, 2019, 12}},
         {PLACE_FAR_POST, "examine sky", {STOP_ARG, 2019, 12}},
-        {PLACE_FAR_POST, "examine hole", {STOP_ARG, 2903, WORD_HOLE}},
+        {PLACE_FAR_POST, "examine hole", {TYPED, 2903, VAR_ARG2}},
         {PLACE_FAR_POST, "examine mist", {STOP_ARG, 2380, WORD_MIST}},
         // Up from the posts is the sky, not a ceiling.
         {PLACE_INNER_POST, "look up", {STOP_ARG, 2019, 12}},

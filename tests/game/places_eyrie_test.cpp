@@ -91,7 +91,7 @@ TEST_F(Eyrie, EyrieAndPosts) {
     check_place(PLACE_INNER_POST, {
         {phase_6, line({WORD_LOOK, WORD_WATCHFIRE}), PLACE_INNER_POST, {{STOP, 3175, 0}}},
         {phase_6, line({WORD_LOOK, WORD_WALL}), PLACE_INNER_POST, {{STOP, 3176, 0}}},
-        {phase_6, line({WORD_LOOK, WORD_HOLE}), PLACE_INNER_POST, {{STOP_ARG, 2903, WORD_HOLE}}, 1, 1},
+        {phase_6, line({WORD_LOOK, WORD_HOLE}), PLACE_INNER_POST, {{TYPED, 2903, VAR_ARG2}}, 1, 1},
     });
     check_place(PLACE_FAR_POST, {
         {phase_6, line({WORD_EAST}), PLACE_FAR_POST, {{STOP, 2074, 0}}},

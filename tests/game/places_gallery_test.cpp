@@ -100,7 +100,7 @@ TEST_F(Gallery, GulfRows) {
         {nullptr, line({WORD_TAKE, WORD_LEDGE}), PLACE_FAR_GULF_EDGE, {{STOP, 2760, 0}}},
     });
     check_place(PLACE_GULF_FORK, {
-        {nullptr, line({WORD_LOOK, PLACE_CORRIDOR}), PLACE_GULF_FORK, {{STOP_ARG, 2902, WORD_PASSAGE}}, 1, 1},
+        {nullptr, line({WORD_LOOK, PLACE_CORRIDOR}), PLACE_GULF_FORK, {{TYPED, 2902, VAR_ARG2}}, 1, 1},
         {nullptr, line({WORD_LEDGE}), PLACE_GULF_FORK, {{STOP_ARG, 2904, 897}}},
         {nullptr, line({WORD_GO, PLACE_CROSSROADS}), PLACE_GULF_FORK, {{STOP, 1425, 0}}},
         {nullptr, line({WORD_TAKE, WORD_LEDGE}), PLACE_GULF_FORK, {{STOP, 2760, 0}}},
@@ -110,7 +110,7 @@ TEST_F(Gallery, GulfRows) {
     check_place(PLACE_COVE, {
         {nullptr, line({WORD_LOOK, OBJ_JAR}), PLACE_COVE, {{STOP, 2937, 0}}},
         {[] { set_location(OBJ_JAR, PLACE_COVE); }, line({WORD_LOOK, OBJ_JAR}), PLACE_COVE, {}, 0},
-        {nullptr, line({WORD_LOOK, WORD_PASSAGE}), PLACE_COVE, {{STOP_ARG, 2903, WORD_PASSAGE}}, 1, 1},
+        {nullptr, line({WORD_LOOK, WORD_PASSAGE}), PLACE_COVE, {{TYPED, 2903, VAR_ARG2}}, 1, 1},
         {nullptr, line({WORD_LOOK, PLACE_COVE}), PLACE_COVE, {}, 0},
     });
     fresh_world(PLACE_COVE);

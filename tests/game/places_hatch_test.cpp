@@ -275,7 +275,7 @@ TEST_F(Hatch, RiftRows) {
     }
     check_place(PLACE_WEST_LIP_OF_RIFT, {
         {nullptr, line({WORD_LOOK, WORD_ECHO}), PLACE_WEST_LIP_OF_RIFT, {{STOP, 1359, 0}}},
-        {nullptr, line({WORD_LOOK, WORD_CRAWL}), PLACE_WEST_LIP_OF_RIFT, {{STOP_ARG, 2903, WORD_CRAWL}}, 1, 1},
+        {nullptr, line({WORD_LOOK, WORD_CRAWL}), PLACE_WEST_LIP_OF_RIFT, {{TYPED, 2903, VAR_ARG2}}, 1, 1},
         {nullptr, line({WORD_NORTH}), PLACE_MOUTH_OF_WARREN, {{0, 1501, 0}}},
         // "Hall" leads back across only to one who came that way.
         {rift_bridged, line({WORD_HALL}), PLACE_WEST_LIP_OF_RIFT, {}, 0},

@@ -168,7 +168,7 @@ TEST_F(Ladder, LadderTopAndSideCellRows) {
         {nullptr, line({WORD_LOOK, WORD_DOWN}), PLACE_LADDER_TOP, {{STOP, 3243, 0}}},
         {nullptr, line({WORD_LOOK, WORD_PEG}), PLACE_LADDER_TOP, {}, 0},
         // The peg: going to it is being there; anything else does nothing.
-        {nullptr, line({WORD_PULL, WORD_PEG}), PLACE_LADDER_TOP, {{STOP_ARG, 2037, WORD_PEG}}},
+        {nullptr, line({WORD_PULL, WORD_PEG}), PLACE_LADDER_TOP, {{TYPED, 2037, VAR_ARG2}}},
         {nullptr, line({WORD_GO, WORD_PEG}), PLACE_LADDER_TOP, {{STOP, 1425, 0}}},
         {nullptr, line({WORD_PEG}), PLACE_LADDER_TOP, {{STOP, 1425, 0}}},
     });
@@ -199,12 +199,12 @@ TEST_F(Ladder, AntechamberRows) {
     check_place(PLACE_ANTECHAMBER, {
         {nullptr, line({WORD_LOOK, WORD_PILLAR}), PLACE_ANTECHAMBER, {{STOP, 3115, 0}}},
         {nullptr, line({WORD_PUSH, WORD_PILLAR}), PLACE_ANTECHAMBER, {{STOP, 3116, 0}}},
-        {nullptr, line({WORD_TAKE, WORD_PILLAR}), PLACE_ANTECHAMBER, {{STOP_ARG, 2037, WORD_PILLAR}}},
+        {nullptr, line({WORD_TAKE, WORD_PILLAR}), PLACE_ANTECHAMBER, {{TYPED, 2037, VAR_ARG2}}},
         {state_of(OBJ_GIANT, 2), line({WORD_LOOK, OBJ_STATUETTE}), PLACE_ANTECHAMBER, {{STOP, 3440, 0}}},
         {state_of(OBJ_GIANT, 2), line({WORD_TAKE, OBJ_STATUETTE}), PLACE_ANTECHAMBER, {{STOP, 3440, 0}}},
         {nullptr, line({WORD_LOOK, OBJ_STATUETTE}), PLACE_ANTECHAMBER, {}, 0},
         {nullptr, line({WORD_LOOK, WORD_OUT}), PLACE_ANTECHAMBER, {{TYPED, 3114, PLACE_CROSSWAYS}}},
-        {nullptr, line({WORD_LOOK, WORD_OPENING}), PLACE_ANTECHAMBER, {{STOP_ARG, 2902, WORD_OPENING}}, 1, 1},
+        {nullptr, line({WORD_LOOK, WORD_OPENING}), PLACE_ANTECHAMBER, {{TYPED, 2902, VAR_ARG2}}, 1, 1},
     });
     // In phase 4 a move first wakes the hills, then goes on; a look does
     // not wake them.
@@ -286,7 +286,7 @@ TEST_F(Ladder, LabyrinthRows) {
                      PLACE_LITTLE_LABYRINTH_458, PLACE_LITTLE_LABYRINTH_459}) {
         fresh_world(cell);
         outcome o = at_place(line({WORD_LOOK, WORD_TUNNEL}));
-        EXPECT_EQ(o.texts, (std::vector<said>{{STOP_ARG, 2902, WORD_PASSAGE}})) << cell;
+        EXPECT_EQ(o.texts, (std::vector<said>{{TYPED, 2902, VAR_ARG2}})) << cell;
         // The maze's own name: looked at, a look about; as a way, only the
         // cell by the antechamber answers it.
         fresh_world(cell);
@@ -322,7 +322,7 @@ TEST_F(Ladder, WebRows) {
         {web(1), line({WORD_LOOK, WORD_HOLE}), PLACE_LITTLE_LABYRINTH_457, {{TYPED, 1319, VAR_ARG2}}, 1, 1},
         {web(0), line({WORD_HOLE, WORD_LOOK}), PLACE_LITTLE_LABYRINTH_457, {{TYPED, 1319, VAR_ARG1}}, 1, 1},
         {web(2), line({WORD_LOOK, WORD_OPENING}), PLACE_LITTLE_LABYRINTH_457, {{TYPED, 2754, VAR_ARG2}}},
-        {nullptr, line({WORD_LOOK, WORD_PASSAGE}), PLACE_LITTLE_LABYRINTH_457, {{STOP_ARG, 2902, WORD_PASSAGE}}, 1, 1},
+        {nullptr, line({WORD_LOOK, WORD_PASSAGE}), PLACE_LITTLE_LABYRINTH_457, {{TYPED, 2902, VAR_ARG2}}, 1, 1},
         // The way on: the spider's web bars it, torn or whole.
         {web(0), line({WORD_SOUTH}), PLACE_LITTLE_LABYRINTH_457, {{STOP, 1785, 0}}},
         {web(1), line({WORD_GO, WORD_OPENING}), PLACE_LITTLE_LABYRINTH_457, {{STOP, 1811, 0}}},
@@ -368,7 +368,7 @@ TEST_F(Ladder, StairFootAndLandingRows) {
         {nullptr, line({WORD_CLOSE, PLACE_CROSSWAY}), PLACE_STAIR_FOOT, {{TYPED, 3185, VAR_ARG1}}},
         {nullptr, line({WORD_BREAK, PLACE_CROSSWAY}), PLACE_STAIR_FOOT, {{TYPED, 1885, PLACE_CROSSWAY}}},
         {nullptr, line({WORD_LOOK, OBJ_STEPS}), PLACE_STAIR_FOOT, {{STOP, 2748, 0}}, 1, 1},
-        {nullptr, line({WORD_LOOK, WORD_HOLE}), PLACE_STAIR_FOOT, {{STOP_ARG, 2903, WORD_OPENING}}, 1, 1},
+        {nullptr, line({WORD_LOOK, WORD_HOLE}), PLACE_STAIR_FOOT, {{TYPED, 2903, VAR_ARG2}}, 1, 1},
         {nullptr, line({WORD_LOOK, WORD_UP}), PLACE_STAIR_FOOT, {{STOP_ARG, 2019, 14}}},
         {nullptr, line({WORD_OPENING}), PLACE_BRINK_OF_DROP, {{0, 1704, 0}}},
     });
@@ -536,9 +536,9 @@ TEST_F(Ladder, LooksAnswerAsTheyDescribe) {
         {PLACE_SIDE_CELL, "examine walls", {STOP_ARG, 3514, 9}},
         {PLACE_STAIR_FOOT, "examine walls", {STOP_ARG, 3514, 10}},
         {PLACE_ANTECHAMBER, "examine roof", {STOP, 3117, 0}},
-        {PLACE_ANTECHAMBER, "examine passage", {STOP_ARG, 2902, WORD_PASSAGE}},
-        {PLACE_LADDER_HALL, "examine passages", {STOP_ARG, 2902, WORD_PASSAGE}},
-        {PLACE_LADDER_TOP, "examine hall", {STOP_ARG, 2903, WORD_HALL}},
+        {PLACE_ANTECHAMBER, "examine passage", {TYPED, 2902, VAR_ARG2}},
+        {PLACE_LADDER_HALL, "examine passages", {TYPED, 2902, VAR_ARG2}},
+        {PLACE_LADDER_TOP, "examine hall", {TYPED, 2903, VAR_ARG2}},
         {PLACE_BRINK_OF_DROP, "take water", {TYPED, 3270, VAR_ARG2}},
         {PLACE_BRINK_OF_DROP, "examine rock", {STOP, 3085, 0}},
     });
@@ -553,12 +553,20 @@ TEST_F(Ladder, WaysOfTheLooks) {
         // The places the looks name are gone to the way they lie.
         {PLACE_LADDER_TOP, nullptr, "go to hall", PLACE_LADDER_HALL, 0},
         {PLACE_LADDER_HALL, nullptr, "follow staircase", PLACE_LADDER_HALL, TEXT_WHICH_WAY},
+        {PLACE_LADDER_HALL, nullptr, "go through staircase", PLACE_LADDER_HALL, TEXT_WHICH_WAY},
         {PLACE_LADDER_HALL, nullptr, "enter crevice", PLACE_TIMEKEEPERS_ROOM, 0},
         {PLACE_LADDER_HALL, nullptr, "go through hole", PLACE_CHEST_ROOM, 0},
         {PLACE_LADDER_HALL, nullptr, "climb handholds", PLACE_TIMEKEEPERS_ROOM, 0},
         {PLACE_LADDER_HALL, nullptr, "follow ladder", PLACE_LADDER_TOP, 0},
         {PLACE_LADDER_HALL, nullptr, "follow passages", PLACE_LADDER_HALL, TEXT_WHICH_WAY},
         {PLACE_LADDER_HALL, nullptr, "climb down", PLACE_CHEST_ROOM, 0},
+        // "Climb up" alone is the ladder; up the crevice, the staircase or
+        // the handholds, it is the way up they lead.
+        {PLACE_LADDER_HALL, nullptr, "climb up", PLACE_LADDER_TOP, 0},
+        {PLACE_LADDER_HALL, nullptr, "climb up ladder", PLACE_LADDER_TOP, 0},
+        {PLACE_LADDER_HALL, nullptr, "climb up crevice", PLACE_TIMEKEEPERS_ROOM, 0},
+        {PLACE_LADDER_HALL, nullptr, "climb up staircase", PLACE_TIMEKEEPERS_ROOM, 0},
+        {PLACE_LADDER_HALL, nullptr, "climb down hole", PLACE_CHEST_ROOM, 0},
         {PLACE_LADDER_TOP, nullptr, "climb ladder", PLACE_LADDER_HALL, 0},
         {PLACE_LADDER_TOP, nullptr, "climb down", PLACE_LADDER_HALL, 0},
         {PLACE_SIDE_CELL, nullptr, "enter hall", PLACE_LADDER_HALL, 0},

@@ -159,7 +159,7 @@ TEST_F(Pools, NarrowEntryAndSideGrotto) {
         {nullptr, line({WORD_LOOK, WORD_FLOWSTONE}), PLACE_SIDE_GROTTO, {{STOP, 3108, 0}}},
         {nullptr, line({WORD_LOOK, WORD_SEARCH}), PLACE_SIDE_GROTTO, {{STOP_ARG, 3107, 1}}},
         {nullptr, line({WORD_LOOK, WORD_DROP}), PLACE_SIDE_GROTTO, {{STOP, 3050, 0}}},
-        {nullptr, line({WORD_LOOK, PLACE_CORRIDOR}), PLACE_SIDE_GROTTO, {{STOP_ARG, 2903, WORD_PASSAGE}}, 1, 1},
+        {nullptr, line({WORD_LOOK, PLACE_CORRIDOR}), PLACE_SIDE_GROTTO, {{TYPED, 2903, VAR_ARG2}}, 1, 1},
     });
     // Looking along the passage shows the place, as a look alone would.
     fresh_world(PLACE_NARROW_ENTRY);
@@ -320,7 +320,7 @@ TEST_F(Pools, BottomOfTheFall) {
         {nullptr, line({WORD_LOOK, WORD_WALL}), PLACE_BOTTOM_OF_FALL, {{STOP, 3067, 0}}},
         {nullptr, line({WORD_LOOK, OBJ_NEST}), PLACE_BOTTOM_OF_FALL, {{STOP, 3094, 0}}},
         {nullptr, line({WORD_LOOK, PLACE_VENTS}), PLACE_BOTTOM_OF_FALL, {{STOP, 3069, 0}}},
-        {nullptr, line({WORD_LOOK, WORD_WATERS}), PLACE_BOTTOM_OF_FALL, {{STOP_ARG, 2952, WORD_WATERS}}},
+        {nullptr, line({WORD_LOOK, WORD_WATERS}), PLACE_BOTTOM_OF_FALL, {{TYPED, 2952, VAR_ARG2}}},
         {nullptr, line({WORD_LOOK, PLACE_CEILING}), PLACE_BOTTOM_OF_FALL, {{STOP, 3071, 0}}},
         {nullptr, line({WORD_LOOK, OBJ_RELIQUARY}), PLACE_BOTTOM_OF_FALL, {{STOP, 3072, 0}}},
         {[] { set_location(OBJ_RELIQUARY, PLACE_BOTTOM_OF_FALL); }, line({WORD_LOOK, OBJ_RELIQUARY}),
@@ -403,7 +403,7 @@ TEST_F(Pools, StreamGallery) {
             {nullptr, line({WORD_CROSS, WORD_STREAM}), here, {{STOP, 1967, 0}}},
             {nullptr, line({WORD_SWIM}), here, {}, 0},
             {nullptr, line({WORD_TAKE, WORD_STREAM}), here, {{STOP, 1412, 0}}},
-            {nullptr, line({WORD_LOOK, WORD_PASSAGE}), here, {{STOP_ARG, 2902, WORD_PASSAGE}}, 1, 1},
+            {nullptr, line({WORD_LOOK, WORD_PASSAGE}), here, {{TYPED, 2902, VAR_ARG2}}, 1, 1},
             {nullptr, line({WORD_TUNNEL}), here, {{STOP, 1297, 0}}},
         });
     fresh_world(PLACE_STREAM_GALLERY);
@@ -463,7 +463,7 @@ TEST_F(Pools, Crawlway) {
     check_place(PLACE_START_OF_CRAWLWAY, {
         {nullptr, line({WORD_LOOK, WORD_HOLE}), PLACE_START_OF_CRAWLWAY, {{STOP_ARG, 3097, WORD_OPENING}}},
         {nullptr, line({WORD_LOOK, OBJ_TRAPDOOR}), PLACE_START_OF_CRAWLWAY, {{STOP, 3096, 0}}},
-        {nullptr, line({WORD_LOOK, WORD_PASSAGE}), PLACE_START_OF_CRAWLWAY, {{STOP_ARG, 2903, WORD_PASSAGE}}, 1, 1},
+        {nullptr, line({WORD_LOOK, WORD_PASSAGE}), PLACE_START_OF_CRAWLWAY, {{TYPED, 2903, VAR_ARG2}}, 1, 1},
         {nullptr, line({PLACE_BURROW}), PLACE_START_OF_CRAWLWAY, {{STOP, 1425, 0}}},
     });
     check_place(PLACE_CRAWLWAY, {

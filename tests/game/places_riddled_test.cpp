@@ -822,6 +822,10 @@ TEST_F(Riddled, WaysTheLooksNameLeadWhereTheySay) {
         // sinkhole too narrow, and does not climb out.
         {PLACE_STREAM_SINK, nullptr, "climb down", PLACE_STREAM_SINK, 2601},
         {PLACE_STREAM_SINK, nullptr, "climb up", PLACE_PIT_TOP, 0},
+        // No way down from the rift ledge; a thing named after "climb down"
+        // answers as what it is to climb, the climb alone as the word does.
+        {PLACE_RIFT_LEDGE, nullptr, "climb down rift", PLACE_RIFT_LEDGE, 3271},
+        {PLACE_RIFT_LEDGE, nullptr, "climb down", PLACE_RIFT_LEDGE, 1506},
     };
     for (const way_case &c : cases) {
         fresh_world(c.place);

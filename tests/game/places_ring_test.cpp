@@ -283,8 +283,8 @@ TEST_F(Ring, SealedChamber) {
     EXPECT_EQ(at_place(line({WORD_DOWN})).place, PLACE_ANNEXE_LANDING);
 }
 
-// The hall names the snag by its state; the overlook's jump is a death,
-// and what is dropped there is lost.
+// The hall names the snag by its state, and its ends say it as typed; the
+// overlook's jump is a death, and what is dropped there is lost.
 TEST_F(Ring, HallAndOverlook) {
     check_place(PLACE_ANNEXE_HALL, {
         {nullptr, line({WORD_TAKE, OBJ_TREE}), PLACE_ANNEXE_HALL, {{TYPED, 1445, OBJ_SNAG}}},
@@ -294,6 +294,18 @@ TEST_F(Ring, HallAndOverlook) {
     value[OBJ_SNAG] = 1;
     parse(line({WORD_TAKE, OBJ_SNAG}));
     EXPECT_NE(wording({TYPED, 1445, OBJ_SNAG}), wording({TYPED, 1445, WORD_CANOPY}));
+
+    // At either end of it the tree, and the bridge once the snag lies
+    // across, are the snag, said back as typed.
+    for (int place : {PLACE_NEAR_END_OF_SNAG, PLACE_FAR_END_OF_SNAG}) {
+        for (int word : {OBJ_TREE, OBJ_BRIDGE}) {
+            fresh_world(place);
+            value[OBJ_SNAG] = 1;
+            at_place(line({WORD_PUSH, word}));
+            EXPECT_EQ(value[VAR_ARG2], OBJ_SNAG) << place << " " << spelling(word);
+            EXPECT_EQ(std::string(arg2_word), spelling(word)) << place;
+        }
+    }
 
     for (auto jump : {line({WORD_JUMP}), line({WORD_JUMP, WORD_DOWN})}) {
         fresh_world(PLACE_OVERLOOK);
@@ -599,9 +611,9 @@ TEST_F(Ring, LooksAnswerAsTheyDescribe) {
         {PLACE_RING_WALK_547, "examine surface", {STOP, 3298, 0}},
         {PLACE_CROSS_PASSAGE, "examine trees", {STOP, 3297, 0}},
         {PLACE_CLIFF_PATH, "examine trees", {STOP, 3297, 0}},
-        {PLACE_CLIFF_PATH, "examine passage", {STOP_ARG, 2902, WORD_PASSAGE}},
-        {PLACE_CLIFF_TOP, "examine crack", {STOP_ARG, 2903, WORD_CRACK}},
-        {PLACE_ANNEXE_LANDING, "examine hall", {STOP_ARG, 2903, WORD_HALL}},
+        {PLACE_CLIFF_PATH, "examine passage", {TYPED, 2902, VAR_ARG2}},
+        {PLACE_CLIFF_TOP, "examine crack", {TYPED, 2903, VAR_ARG2}},
+        {PLACE_ANNEXE_LANDING, "examine hall", {TYPED, 2903, VAR_ARG2}},
     });
     EXPECT_FALSE(wording({SAY_ARG, 3541, 25}).empty());
 }

@@ -107,7 +107,11 @@ TEST_F(River, PassageRows) {
         // nowhere.
         {nullptr, line({WORD_LOOK, WORD_PASSAGE}), PLACE_RIVER_PASSAGE, {}, 0},
         {came_from(PLACE_GATE_PASSAGE), line({WORD_PASSAGE}), PLACE_RIVER_PASSAGE, {}, 0},
-        {nullptr, line({WORD_GO, WORD_PASSAGE}), PLACE_RIVER_PASSAGE, {{STOP, 1297, 0}}},
+        // Gone along from neither end, it names the two ways it leads and
+        // asks which.
+        {nullptr, line({WORD_GO, WORD_PASSAGE}), PLACE_RIVER_PASSAGE,
+         {{SAY_ARG | SAY_ARGVAR, 3483, VAR_ARG2}, {SAY_NAME, WORD_WEST, 0}, {0, 3483, 0}, {SAY_NAME, WORD_EAST, 0},
+          {STOP, TEXT_WHICH_WAY, 0}}},
     });
     check_place(PLACE_PASSAGE_BEND, {
         {nullptr, line({WORD_BEND}), PLACE_PASSAGE_BEND, {{STOP, 1425, 0}}},

@@ -203,23 +203,23 @@ TEST_F(RuneDoor, DoorLooks) {
         {open_door(false), line({WORD_LOOK, WORD_PASSAGE}), PLACE_RUNE_DOOR, {{STOP, 2981, 0}}},
     });
     check_place(PLACE_BEYOND_RUNE_DOOR,
-                {{nullptr, line({WORD_LOOK, WORD_TUNNEL}), PLACE_BEYOND_RUNE_DOOR, {{STOP_ARG, 2903, WORD_TUNNEL}}, 1,
+                {{nullptr, line({WORD_LOOK, WORD_TUNNEL}), PLACE_BEYOND_RUNE_DOOR, {{TYPED, 2903, VAR_ARG2}}, 1,
                   1}});
 }
 
 TEST_F(RuneDoor, GalleryRows) {
     check_place(PLACE_GALLERY_FORK, {
         {nullptr, line({PLACE_CROSSROADS}), PLACE_GALLERY_FORK, {{STOP, 1425, 0}}},
-        {nullptr, line({WORD_LOOK, WORD_PASSAGE}), PLACE_GALLERY_FORK, {{STOP_ARG, 2902, WORD_PASSAGE}}, 1, 1},
+        {nullptr, line({WORD_LOOK, WORD_PASSAGE}), PLACE_GALLERY_FORK, {{TYPED, 2902, VAR_ARG2}}, 1, 1},
         // Neither end of the passage is where the player came from.
         {nullptr, line({WORD_PASSAGE}), PLACE_GALLERY_FORK, {{STOP, 1297, 0}}},
     });
     check_place(PLACE_DEAD_GALLERY, {
         {nullptr, line({WORD_LOOK, WORD_INCLINE}), PLACE_DEAD_GALLERY, {{STOP, 3050, 0}}},
-        {nullptr, line({WORD_LOOK, WORD_PASSAGE}), PLACE_DEAD_GALLERY, {{STOP_ARG, 2903, WORD_TUNNEL}}, 1, 1},
+        {nullptr, line({WORD_LOOK, WORD_PASSAGE}), PLACE_DEAD_GALLERY, {{TYPED, 2903, VAR_ARG2}}, 1, 1},
     });
     check_place(PLACE_GALLERY_SPLIT,
-                {{nullptr, line({WORD_LOOK, PLACE_CORRIDOR}), PLACE_GALLERY_SPLIT, {{STOP_ARG, 2902, WORD_TUNNEL}}, 1,
+                {{nullptr, line({WORD_LOOK, PLACE_CORRIDOR}), PLACE_GALLERY_SPLIT, {{TYPED, 2902, VAR_ARG2}}, 1,
                   1}});
     check_place(PLACE_CARVED_CELL, {
         {nullptr, line({WORD_LOOK, OBJ_IDOL}), PLACE_CARVED_CELL, {{STOP, 2538, 0}}},

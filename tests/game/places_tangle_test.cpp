@@ -89,7 +89,7 @@ TEST_F(Tangle, FarEndRows) {
         {nullptr, line({WORD_TAKE, OBJ_GLYPHS}), PLACE_FAR_END_OF_TANGLE, {}, 0},
         {nullptr, line({WORD_LOOK, WORD_SLOT}), PLACE_FAR_END_OF_TANGLE, {{STOP, 3451, 0}}},
         {nullptr, line({WORD_LOOK, WORD_BUTTON}), PLACE_FAR_END_OF_TANGLE, {{STOP, 3452, 0}}},
-        {nullptr, line({WORD_LOOK, WORD_TUNNEL}), PLACE_FAR_END_OF_TANGLE, {{STOP_ARG, 2903, WORD_PASSAGE}}, 1, 1},
+        {nullptr, line({WORD_LOOK, WORD_TUNNEL}), PLACE_FAR_END_OF_TANGLE, {{TYPED, 2903, VAR_ARG2}}, 1, 1},
     });
 }
 

@@ -205,7 +205,7 @@ TEST_F(Thicket, KnotRows) {
     });
     check_place(PLACE_EAST_THICKET, {
         {nullptr, line({WORD_LOOK, WORD_TOPIARY}), PLACE_EAST_THICKET, {{STOP, 3157, 0}}},
-        {nullptr, line({WORD_CUT, WORD_TOPIARY}), PLACE_EAST_THICKET, {{STOP_ARG, 2037, WORD_TOPIARY}}},
+        {nullptr, line({WORD_CUT, WORD_TOPIARY}), PLACE_EAST_THICKET, {{TYPED, 2037, VAR_ARG2}}},
         {nullptr, line({WORD_LOOK, WORD_TRACK}), PLACE_EAST_THICKET, {{STOP, 3153, 0}}},
         {nullptr, line({WORD_LOOK, WORD_SOURCE}), PLACE_EAST_THICKET, {{STOP_ARG, 3384, 1}}},
         {nullptr, line({WORD_LOOK, OBJ_VINE}), PLACE_EAST_THICKET, {{STOP, 3146, 0}}},

@@ -75,7 +75,7 @@ TEST_F(Vault, CeilingRows) {
         // The description names the landing, so it answers as the ceiling.
         {nullptr, line({WORD_LOOK, WORD_LANDING}), PLACE_CEILING, {{STOP_ARG, 2019, 8}}},
         // The way back up is named as the look names it, the passage.
-        {nullptr, line({WORD_LOOK, WORD_TUNNEL}), PLACE_CEILING, {{STOP_ARG, 2903, WORD_PASSAGE}}, 1, 1},
+        {nullptr, line({WORD_LOOK, WORD_TUNNEL}), PLACE_CEILING, {{TYPED, 2903, VAR_ARG2}}, 1, 1},
         {nullptr, line({WORD_IN}), PLACE_CEILING, {{STOP, 1638, 0}}},
         // The open door fills the landing.
         {vault_open, line({WORD_UP}), PLACE_CEILING, {{STOP, 1613, 0}}},
@@ -137,13 +137,13 @@ TEST_F(Vault, SidePassageRows) {
         {nullptr, line({WORD_LOOK, OBJ_GLYPHS}), PLACE_TABLET_STEPS, {{STOP, 1823, 0}}},
         {nullptr, line({WORD_LOOK, OBJ_STEPS}), PLACE_TABLET_STEPS, {{STOP, 2748, 0}}, 1, 1},
         {nullptr, line({WORD_LOOK, WORD_WALL}), PLACE_TABLET_STEPS, {{STOP, 2749, 0}}},
-        {nullptr, line({WORD_LOOK, WORD_ROCK}), PLACE_TABLET_STEPS, {{STOP_ARG, 2037, WORD_ROCK}}},
+        {nullptr, line({WORD_LOOK, WORD_ROCK}), PLACE_TABLET_STEPS, {{TYPED, 2037, VAR_ARG2}}},
         {nullptr, line({WORD_LOOK, WORD_OPENING}), PLACE_TABLET_STEPS, {{STOP, 2960, 0}}},
         {nullptr, line({WORD_TAKE, OBJ_TABLET}), PLACE_TABLET_STEPS, {}, 0},
     });
     check_place(PLACE_SCREE_POCKET, {
         {nullptr, line({WORD_LOOK, WORD_QUILL}), PLACE_SCREE_POCKET, {{STOP, 3105, 0}}},
-        {nullptr, line({WORD_LOOK, PLACE_CORRIDOR}), PLACE_SCREE_POCKET, {{STOP_ARG, 2903, WORD_PASSAGE}}, 1, 1},
+        {nullptr, line({WORD_LOOK, PLACE_CORRIDOR}), PLACE_SCREE_POCKET, {{TYPED, 2903, VAR_ARG2}}, 1, 1},
         {nullptr, line({WORD_LOOK, OBJ_BALL}), PLACE_SCREE_POCKET, {{STOP, 3106, 0}}},
         {ball_here, line({WORD_LOOK, OBJ_BALL}), PLACE_SCREE_POCKET, {}, 0},
         {nullptr, line({WORD_LOOK, WORD_PORCELAIN}), PLACE_SCREE_POCKET, {{STOP, 3106, 0}}},
@@ -158,7 +158,7 @@ TEST_F(Vault, SidePassageRows) {
         {nullptr, line({WORD_LOOK, WORD_LABEL}), PLACE_MARKED_END, {{STOP, 2910, 0}}},
     });
     check_place(PLACE_THREE_WAYS, {
-        {nullptr, line({WORD_LOOK, WORD_TUNNEL}), PLACE_THREE_WAYS, {{STOP_ARG, 2902, WORD_PASSAGE}}, 1, 1},
+        {nullptr, line({WORD_LOOK, WORD_TUNNEL}), PLACE_THREE_WAYS, {{TYPED, 2902, VAR_ARG2}}, 1, 1},
         {nullptr, line({WORD_PASSAGE}), PLACE_THREE_WAYS, {{STOP, 1297, 0}}},
     });
     check_place(PLACE_STEP_PASSAGE, {
@@ -168,7 +168,7 @@ TEST_F(Vault, SidePassageRows) {
     });
     check_place(PLACE_STILL_CHAMBER, {
         {nullptr, line({WORD_LOOK, WORD_WALL}), PLACE_STILL_CHAMBER, {{STOP, 2968, 0}}},
-        {nullptr, line({WORD_LOOK, WORD_PASSAGE}), PLACE_STILL_CHAMBER, {{STOP_ARG, 2903, WORD_PASSAGE}}, 1, 1},
+        {nullptr, line({WORD_LOOK, WORD_PASSAGE}), PLACE_STILL_CHAMBER, {{TYPED, 2903, VAR_ARG2}}, 1, 1},
     });
 }
 
@@ -198,7 +198,7 @@ TEST_F(Vault, NamedFeaturesAnswerALook) {
 // player stands in.
 TEST_F(Vault, TheHallSeenFromElsewhere) {
     for (int place : {PLACE_CEILING, PLACE_THREE_WAYS, PLACE_NORTH_PASSAGE, PLACE_SCREE_POCKET, PLACE_BEND})
-        expect_replies({{place, "examine hall", {STOP_ARG, 2903, WORD_HALL}}});
+        expect_replies({{place, "examine hall", {TYPED, 2903, VAR_ARG2}}});
 }
 
 // The ways the looks name go where the looks say, by any verb of going,

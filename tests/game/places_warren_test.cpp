@@ -173,11 +173,11 @@ TEST_F(Warren, ForkFourWaysAndBlindCrawl) {
         {nullptr, line({WORD_GO, PLACE_CORRIDOR}), PLACE_TANGLE_FORK, {{STOP, 1297, 0}}},
     });
     check_place(PLACE_FOUR_WAYS, {
-        {nullptr, line({WORD_LOOK, PLACE_CORRIDOR}), PLACE_FOUR_WAYS, {{STOP_ARG, 2902, WORD_PASSAGE}}, 1, 1},
+        {nullptr, line({WORD_LOOK, PLACE_CORRIDOR}), PLACE_FOUR_WAYS, {{TYPED, 2902, VAR_ARG2}}, 1, 1},
         {nullptr, line({WORD_TUNNEL}), PLACE_FOUR_WAYS, {{STOP_ARG, 2904, 897}}},
     });
     check_place(PLACE_BLIND_CRAWL, {
-        {nullptr, line({WORD_LOOK, WORD_CRAWL}), PLACE_BLIND_CRAWL, {{STOP_ARG, 2903, WORD_CRAWL}}, 1, 1},
+        {nullptr, line({WORD_LOOK, WORD_CRAWL}), PLACE_BLIND_CRAWL, {{TYPED, 2903, VAR_ARG2}}, 1, 1},
     });
 }
 

@@ -142,7 +142,7 @@ TEST_F(Ways, HallOfWaysAndTheLizard) {
         {lizard(0, PLACE_STAIRHEAD, 1), line({WORD_SOUTH}), PLACE_STAIRHEAD, {}},
         // The onward words are not ways here; the look answers them.
         {nullptr, line({WORD_PASSAGE}), PLACE_HALL_OF_WAYS, {{STOP_ARG, 2904, 897}}},
-        {nullptr, line({WORD_LOOK, WORD_TUNNEL}), PLACE_HALL_OF_WAYS, {{STOP_ARG, 2902, WORD_PASSAGE}}, 1, 1},
+        {nullptr, line({WORD_LOOK, WORD_TUNNEL}), PLACE_HALL_OF_WAYS, {{TYPED, 2902, VAR_ARG2}}, 1, 1},
         // A word that names no way leaves the turn to the word procedure.
         {nullptr, line({WORD_GO, WORD_WALL}), PLACE_HALL_OF_WAYS, {}, 0},
     });
@@ -415,10 +415,10 @@ TEST_F(WaysAnswers, VerbsOnWhatTheLooksName) {
         {PLACE_PLANT_HOLLOW, "examine roof", {STOP, 2847, 0}},
         {PLACE_PLANT_HOLLOW, "climb roof", {TYPED, 3271, VAR_ARG2}},
         {PLACE_PLANT_RIM, "look up", {STOP, 2847, 0}},
-        {PLACE_PLANT_RIM, "examine passage", {STOP_ARG, 2902, WORD_PASSAGE}},
-        {PLACE_NORTH_FORK, "examine hall", {STOP_ARG, 2903, WORD_HALL}},
-        {PLACE_HALL_OF_WAYS, "examine archway", {STOP_ARG, 2903, WORD_ARCHWAY}},
-        {PLACE_DRUM_CHAMBER, "examine opening", {STOP_ARG, 2903, WORD_OPENING}},
+        {PLACE_PLANT_RIM, "examine passage", {TYPED, 2902, VAR_ARG2}},
+        {PLACE_NORTH_FORK, "examine hall", {TYPED, 2903, VAR_ARG2}},
+        {PLACE_HALL_OF_WAYS, "examine archway", {TYPED, 2903, VAR_ARG2}},
+        {PLACE_DRUM_CHAMBER, "examine opening", {TYPED, 2903, VAR_ARG2}},
     });
     check_place(PLACE_OIL_SEEP, {
         {[] { set_location(OBJ_LIQUID_2, PLACE_OIL_SEEP); }, "touch oil", PLACE_OIL_SEEP, {{TYPED, 1879, VAR_ARG2}}, 1,

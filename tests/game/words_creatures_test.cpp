@@ -342,6 +342,18 @@ TEST_F(Creatures, PetAndFollow) {
         EXPECT_EQ(o.loop, 1);
         for (const said &t : o.texts) EXPECT_NE(t.text, 2714);
     }
+    // The lynx padding along at the player's side is there to be named:
+    // waved at, pushed or eaten, it answers as a creature, as typed.
+    for (auto [verb, text] : {std::pair{WORD_WAVE, 3408}, {WORD_PUSH, 3291}, {WORD_EAT, 3296}}) {
+        fresh_world(PLACE_THREE_WAY_CHAMBER);
+        carry(OBJ_LYNX);
+        bitmod('s', OBJ_LYNX, OFLAG_ADDRESSABLE);
+        bitmod('s', OBJ_LYNX, OFLAG_PORTABLE);
+        const outcome o = turn(line({verb, OBJ_LYNX}));
+        ASSERT_FALSE(o.texts.empty()) << spelling(verb);
+        EXPECT_EQ(o.texts.back().text, text) << spelling(verb);
+        EXPECT_EQ(o.texts.back().arg, VAR_ARG2) << spelling(verb);
+    }
 }
 
 TEST_F(Creatures, CallingTheWisp) {
