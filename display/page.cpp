@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "config.h"
+#include "fault.h"
 #include "startup.h"
 #include "text.h"
 
@@ -466,8 +467,7 @@ void send_page() {
             }
             break;
         default:
-            fprintf(stderr, "Bad substitution tag in page.html: ='%c'!\n", tag);
-            fablet_exit(1);
+            end_on_fault(1, stderr, "Bad substitution tag in page.html: ='%c'!\n", tag);
         }
     }
     frame_and_send(obuf);
@@ -483,8 +483,7 @@ char *make_header(char *buf) {
                      "Content-Type: text/html; charset=utf-8\nContent-Length: %s\n\n",
                      loopback_host, length);
     if (digits > 11 || n > http_offset) {
-        fputs("*GLITCH* Response payload too large to frame!\n", stderr);
-        fablet_exit(1);
+        end_on_fault(1, stderr, "*GLITCH* Response payload too large to frame!\n");
     }
     // Right-aligned: the header's last line feed is the byte before the
     // payload, which never moves.

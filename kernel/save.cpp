@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "fault.h"
 #include "input.h"
 #include "platform.h"
 #include "savefile.h"
@@ -149,7 +150,7 @@ static int command_name(int code) {
         snprintf(name, sizeof name, "default");
         if (code == SPECIAL_DELETE_SAVE) snprintf(arg2_word, WORD_SIZE, "default");
     } else if (value[KV_ARG2] == -1 && code != SPECIAL_DELETE_SAVE) {
-        glitch(stdout, "*** Glitch! No save/restore name specified!\n");
+        report_fault(stdout, "*** Glitch! No save/restore name specified!\n");
         return 3;
     } else {
         // The word is long_word when it is long_word cut to fit (between

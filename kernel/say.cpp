@@ -5,6 +5,7 @@
 // one item of a comma-separated word list.
 #include <cstdio>
 
+#include "fault.h"
 #include "input.h"
 #include "startup.h"
 #include "state.h"
@@ -218,7 +219,7 @@ void nested_say(int pos, int q, int arg) {
     if (!valid_refno(r) || nest_depth >= NEST_LIMIT) {
         // A refno outside the database, or a nest too deep (a text that
         // says itself): the record is skipped.
-        glitch(console_out, "GLitch! Nested variable refno out of range!\n");
+        report_fault(console_out, "GLitch! Nested variable refno out of range!\n");
     } else {
         int a = arg;
         if (kind == 0 || kind == 1) {

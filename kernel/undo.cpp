@@ -11,6 +11,7 @@
 #include <cstring>
 #include <vector>
 
+#include "fault.h"
 #include "image.h"
 #include "input.h"
 #include "persist.h"
@@ -74,7 +75,7 @@ void save_changes() {
     if (!diffs) {
         diffs = static_cast<unsigned char *>(malloc(DIFFS_CHUNK));
         if (!diffs) {
-            glitch(stderr, "GLITCH: Unable to allocate diffs array!\n");
+            report_fault(stderr, "GLITCH: Unable to allocate diffs array!\n");
             return;
         }
         diffsz = DIFFS_CHUNK;
@@ -100,7 +101,7 @@ void save_changes() {
             if (dptr + 8 >= diffsz) {
                 unsigned char *more = static_cast<unsigned char *>(realloc(diffs, size_t(diffsz) + DIFFS_CHUNK));
                 if (!more) {
-                    glitch(stderr, "GLITCH: Unable to re-allocate diffs array!\n");
+                    report_fault(stderr, "GLITCH: Unable to re-allocate diffs array!\n");
                     dptr = start;  // never leave a command without its terminator
                     full = true;
                     return;

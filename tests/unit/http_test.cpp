@@ -29,6 +29,7 @@
 
 #include "config.h"
 #include "display.h"
+#include "fault.h"
 #include "input.h"
 #include "startup.h"
 #include "state.h"
@@ -781,6 +782,33 @@ TEST_F(Http, AnOldBrowserEndsTheGame) {
     outcome o = in_child([] { browser_read(nullptr, 0, 5); });
     EXPECT_EQ(o.status, 1);
     EXPECT_EQ(o.err, "*ERROR* Sorry, this setup does not work with IE 5.0.\n");
+}
+
+// A fault that ends the game in browser play is told where it belongs and,
+// since the player sees only the page, to the page as the game's last
+// answer ('f', the game over) on the request it holds.
+TEST_F(Http, AFaultThatEndsTheGameIsThePagesLastAnswer) {
+    int sp[2];
+    ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, sp), 0);
+    outcome o = in_child([&] {
+        close(sp[1]);
+        kernel_reset();
+        mode = MODE_BROWSER;
+        html_ok = 1;
+        http_offset = 143;
+        oblen = 4096;
+        obuf = static_cast<char *>(malloc(size_t(oblen)));
+        optr = obuf + http_offset;
+        wsock = sp[0];
+        outstr("You are in a cellar.\n");
+        end_on_fault(1, stderr, "*** No response from browser! ***\n");
+    });
+    close(sp[0]);
+    std::string answer = read_all(sp[1], 3000);
+    close(sp[1]);
+    EXPECT_EQ(o.status, 1);
+    EXPECT_EQ(o.err, "*** No response from browser! ***\n");
+    EXPECT_NE(answer.find("fYou are in a cellar.<br>*** No response from browser! ***"), std::string::npos) << answer;
 }
 
 // Each run draws its own secret of 32 hex digits. A request whose target
