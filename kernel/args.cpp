@@ -247,15 +247,15 @@ int parse_args(int argc, char **argv) {
             else
                 justify = !justify;
             store_conf(CONF_JUSTIFY, justify ? "Y" : "N");
-            mode = MODE_PLAIN;
+            mode = MODE_CONSOLE;  // the options of the console's layout give line editing
             break;
         case 's':
             set_screen(val);
-            mode = MODE_PLAIN;
+            mode = MODE_CONSOLE;
             break;
         case 'o':
             set_pacing(val);
-            mode = MODE_PLAIN;
+            mode = MODE_CONSOLE;
             break;
         case 'v':
             print_version();
@@ -278,8 +278,5 @@ int parse_args(int argc, char **argv) {
             break;
         }
     }
-
-    // The options that force the console give line editing on this platform.
-    if (mode == MODE_PLAIN) mode = MODE_CONSOLE;
     return new_game;
 }

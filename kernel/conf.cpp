@@ -2,6 +2,7 @@
 // value stored wins), reading and tokenising the file, the built-in
 // defaults, the browser look-up and the default file written on a first run.
 #include "config.h"
+#include "display.h"
 #include "fault.h"
 #include "platform.h"
 #include "startup.h"
@@ -297,7 +298,7 @@ static void layout_line(const char *t2, char *t3) {
 // plain console: the console chosen by -C and the one-command runs of -x,
 // -y and -- keep their mode.
 static void browser_line(const char *t2, const char *t3) {
-    if ((mode != MODE_BROWSER && mode != MODE_PLAIN) || conf[CONF_BROWSER] || browser_default) return;
+    if (!configuration_may_choose() || conf[CONF_BROWSER] || browser_default) return;
     if (!strcmp(t2, "NONE")) {
         mode = MODE_PLAIN;
     } else if (!strcmp(t2, "DEFAULT")) {

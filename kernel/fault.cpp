@@ -34,7 +34,7 @@ void report(FILE *to, const char *msg) {
         std::fflush(to);
         // In the browser the player sees the page, not the terminal the
         // game was started from.
-        if (mode != MODE_BROWSER || starting_up) return;
+        if (the_display().lines || starting_up) return;
     }
     outstr(msg);
     if (to) return;
@@ -60,7 +60,7 @@ void end_on_fault(int status, FILE *to, const char *fmt, ...) {
     // The page's waiting request gets the report as the game's last answer;
     // a fault met while that answer is made ends the run at once.
     static bool ending = false;
-    if (!ending && !starting_up && mode == MODE_BROWSER && obuf && wsock >= 0) {
+    if (!ending && !starting_up && !the_display().lines && obuf && wsock >= 0) {
         ending = true;
         quitting = 1;
         outbuf(1);

@@ -5,6 +5,7 @@
 // one item of a comma-separated word list.
 #include <cstdio>
 
+#include "display.h"
 #include "fault.h"
 #include "input.h"
 #include "startup.h"
@@ -203,10 +204,7 @@ void say(int q, int r, int arg) {
     }
 marker:
     if (r == TRANSCRIPT_MARKER) {
-        if (mode == MODE_BROWSER)
-            orl_skip = text_len;
-        else
-            outbuf(0);
+        the_display().transcript_starts();
     }
 done:
     if (q & SAY_STOP) loop = 1;

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "config.h"
+#include "display.h"
 #include "fault.h"
 #include "input.h"
 #include "persist.h"
@@ -220,7 +221,7 @@ int initialise() {
     remove_stale_temporaries();
     read_conf();
     prompt_alloc();  // the console line holds two lines of the width now settled
-    if (mode == MODE_PLAIN) printf("\n%*s", Margin, "");
+    display_chosen();
     open_log();
     if (set_title() != 0) return 1;
     command_preset(nullptr);
@@ -256,9 +257,7 @@ int fablet_main(int argc, char **argv) {
     Maxlen = Linlen - 2 * Margin;
     prompt_alloc();
     // 5. Pacing and margin only in the console with line editing.
-    if (mode != MODE_CONSOLE) cps = 0;
-    if (cps) cps = 1000 / cps;
-    if (mode != MODE_CONSOLE) Margin = 0;
+    the_display().fit();
     // 6. Seed.
     if (mainseed == 0) mainseed = int32_t(now_seconds() & 0x7fffffff);
     mainseed %= 32768;
@@ -301,11 +300,11 @@ int fablet_main(int argc, char **argv) {
         say(0, 3495, 0);
         replay_transcript();
         resume_shown();
-    } else if (mode == MODE_RESTORE_STOP && named) {
+    } else if (the_run() == run_kind::restore_then_stop && named) {
         autoname = dump_name;
         special(SPECIAL_START_RESTORE, &value[0]);
         autoname = truname;
-    } else if (mode == MODE_ONE_COMMAND) {
+    } else if (the_run() == run_kind::one_command) {
         special(SPECIAL_AUTORESTORE, &value[0]);
     } else if (named) {
         value[KV_COMMAND_STATUS] = -1;

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <vector>
 
+#include "display.h"
 #include "fault.h"
 #include "image.h"
 #include "input.h"
@@ -65,7 +66,7 @@ static void drop_oldest() {
 }
 
 void save_changes() {
-    if (value[KV_ARG1] < -1 || value[KV_ARG2] < -1 || value[KV_QUESTION] > 1 || mode == MODE_ONE_COMMAND ||
+    if (value[KV_ARG1] < -1 || value[KV_ARG2] < -1 || value[KV_QUESTION] > 1 || the_run() == run_kind::one_command ||
         value[KV_ARG1] == KW_UNDO || value[KV_ARG1] == KW_REDO)
         return;
     if (edptr < dptr) {
