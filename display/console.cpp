@@ -207,9 +207,28 @@ int scrchk(const char *line) {
     return the_display().line_shown(nl + 1);
 }
 
-const display line_console = {true,           fit_line,          open_console,         show_console,
-                              flush_before_transcript, console_turn_ends, no_prompt_for_replay, echo_markup,
-                              read_edited,    pager_line};
-const display plain_console = {true,           fit_plain,         open_console, show_console,
-                               flush_before_transcript, console_turn_ends, print_prompt, print_replayed,
-                               read_plain,     no_pager};
+const display line_console = {
+    .lines = true,
+    .fit = fit_line,
+    .open = open_console,
+    .show = show_console,
+    .transcript_starts = flush_before_transcript,
+    .turn_ends = console_turn_ends,
+    .replay_begins = no_prompt_for_replay,
+    .replayed = echo_markup,
+    .read_command = read_edited,
+    .line_shown = pager_line,
+};
+
+const display plain_console = {
+    .lines = true,
+    .fit = fit_plain,
+    .open = open_console,
+    .show = show_console,
+    .transcript_starts = flush_before_transcript,
+    .turn_ends = console_turn_ends,
+    .replay_begins = print_prompt,
+    .replayed = print_replayed,
+    .read_command = read_plain,
+    .line_shown = no_pager,
+};

@@ -573,5 +573,15 @@ int no_pager(const char *) { return 0; }
 
 }  // namespace
 
-const display page_display = {false,       fit_page,       open_page,      show_page, mark_transcript,
-                              page_turn_ends, print_prompt, print_replayed, read_page, no_pager};
+const display page_display = {
+    .lines = false,
+    .fit = fit_page,
+    .open = open_page,
+    .show = show_page,
+    .transcript_starts = mark_transcript,
+    .turn_ends = page_turn_ends,
+    .replay_begins = print_prompt,
+    .replayed = print_replayed,
+    .read_command = read_page,
+    .line_shown = no_pager,
+};

@@ -756,6 +756,58 @@ TEST_F(Http, TheAutosaveIsWrittenBeforeThePageHasItsAnswer) {
     EXPECT_EQ(o.err, "look\n");
 }
 
+// A command file replayed in browser play: its turns' replies are not sent
+// one by one (no request waits for them) but build up into the one answer
+// the page gets when the replay ends and the player is asked for a command.
+TEST_F(Http, AReplaysTurnsReachThePageInOneAnswer) {
+    scratch_dir work;
+    int sp[2];
+    ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, sp), 0);
+    std::string answer;
+    std::thread page([&] {
+        char buf[4096];
+        for (pollfd p = {sp[1], POLLIN, 0}; answer.find("Third.") == std::string::npos && poll(&p, 1, 3000) > 0;) {
+            const ssize_t n = read(sp[1], buf, sizeof buf);
+            if (n <= 0) break;
+            answer.append(buf, size_t(n));
+        }
+        close(connect_and_send("GET /?status=2xlook HTTP/1.0\r\n\r\n"));
+    });
+    outcome o = in_child([&] {
+        close(sp[1]);
+        if (chdir(work.path.c_str()) != 0) _exit(2);
+        kernel_reset();
+        snprintf(truname, sizeof truname, "_%s", GAME_NAME);
+        autoname = truname;
+        mode = MODE_BROWSER;
+        html_ok = 1;
+        http_offset = 143;
+        oblen = 4096;
+        obuf = static_cast<char *>(malloc(size_t(oblen)));
+        optr = obuf + http_offset;
+        wsock = sp[0];
+        browser_timeout = 10;
+        FILE *f = fopen("replay.cmd", "wb");
+        fputs("REPLY: one\nREPLY: two\n", f);
+        fclose(f);
+        com_file = fopen("replay.cmd", "rb");
+        char buf[64];
+        for (const char *said : {"First.\n", "Second.\n", "Third.\n"}) {
+            outstr(said);
+            get_input(buf, int(sizeof buf));
+            fprintf(stderr, "%s|", buf);
+        }
+    });
+    page.join();
+    close(sp[0]);
+    close(sp[1]);
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.err, " one| two|look\n|");
+    EXPECT_NE(answer.find("First.<br>"), std::string::npos) << answer;
+    EXPECT_NE(answer.find("Third."), std::string::npos) << answer;
+    EXPECT_EQ(answer.find("HTTP/1.0"), answer.rfind("HTTP/1.0")) << "one answer, not one a turn";
+}
+
 TEST_F(Http, NoRequestInTimeEndsTheGame) {
     outcome o = in_child([] {
         char buf[64];
