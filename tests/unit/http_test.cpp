@@ -198,6 +198,36 @@ outcome in_child(F fn) {
     return {WIFEXITED(st) ? WEXITSTATUS(st) : -1000 - WTERMSIG(st), err, secs};
 }
 
+// What the page's end of a connection reads until marker has come (or
+// the game has been quiet for 3 seconds).
+std::string read_until(int sock, const std::string &marker) {
+    std::string got;
+    char buf[4096];
+    for (pollfd p = {sock, POLLIN, 0}; got.find(marker) == std::string::npos && poll(&p, 1, 3000) > 0;) {
+        const ssize_t n = read(sock, buf, sizeof buf);
+        if (n <= 0) break;
+        got.append(buf, size_t(n));
+    }
+    return got;
+}
+
+// In a child process: the kernel as browser play left it after a turn's
+// request was taken, the page's end of the connection held as sock, the
+// autosave named as the game names it.
+void play_in_browser(int sock) {
+    kernel_reset();
+    snprintf(truname, sizeof truname, "_%s", GAME_NAME);
+    autoname = truname;
+    mode = MODE_BROWSER;
+    html_ok = 1;
+    http_offset = 143;
+    oblen = 4096;
+    obuf = static_cast<char *>(malloc(size_t(oblen)));
+    optr = obuf + http_offset;
+    wsock = sock;
+    browser_timeout = 10;
+}
+
 class Http : public ::testing::Test {
 protected:
     std::vector<int> clients;
@@ -720,28 +750,13 @@ TEST_F(Http, TheAutosaveIsWrittenBeforeThePageHasItsAnswer) {
             saved = stat((work.path + "/_zendry.orv").c_str(), &st) == 0 && st.st_size > 0;
             if (!saved) usleep(20000);
         }
-        char buf[4096];
-        for (pollfd p = {sp[1], POLLIN, 0}; answer.find("cellar") == std::string::npos && poll(&p, 1, 3000) > 0;) {
-            const ssize_t n = read(sp[1], buf, sizeof buf);
-            if (n <= 0) break;
-            answer.append(buf, size_t(n));
-        }
+        answer = read_until(sp[1], "cellar");
         close(connect_and_send("GET /?status=2xlook HTTP/1.0\r\n\r\n"));
     });
     outcome o = in_child([&] {
         close(sp[1]);
         if (chdir(work.path.c_str()) != 0) _exit(2);
-        kernel_reset();
-        snprintf(truname, sizeof truname, "_%s", GAME_NAME);
-        autoname = truname;
-        mode = MODE_BROWSER;
-        html_ok = 1;
-        http_offset = 143;
-        oblen = 4096;
-        obuf = static_cast<char *>(malloc(size_t(oblen)));
-        optr = obuf + http_offset;
-        wsock = sp[0];
-        browser_timeout = 10;
+        play_in_browser(sp[0]);
         outstr("You are in a cellar.\n");
         char buf[64];
         get_input(buf, int(sizeof buf));
@@ -765,28 +780,13 @@ TEST_F(Http, AReplaysTurnsReachThePageInOneAnswer) {
     ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, sp), 0);
     std::string answer;
     std::thread page([&] {
-        char buf[4096];
-        for (pollfd p = {sp[1], POLLIN, 0}; answer.find("Third.") == std::string::npos && poll(&p, 1, 3000) > 0;) {
-            const ssize_t n = read(sp[1], buf, sizeof buf);
-            if (n <= 0) break;
-            answer.append(buf, size_t(n));
-        }
+        answer = read_until(sp[1], "Third.");
         close(connect_and_send("GET /?status=2xlook HTTP/1.0\r\n\r\n"));
     });
     outcome o = in_child([&] {
         close(sp[1]);
         if (chdir(work.path.c_str()) != 0) _exit(2);
-        kernel_reset();
-        snprintf(truname, sizeof truname, "_%s", GAME_NAME);
-        autoname = truname;
-        mode = MODE_BROWSER;
-        html_ok = 1;
-        http_offset = 143;
-        oblen = 4096;
-        obuf = static_cast<char *>(malloc(size_t(oblen)));
-        optr = obuf + http_offset;
-        wsock = sp[0];
-        browser_timeout = 10;
+        play_in_browser(sp[0]);
         FILE *f = fopen("replay.cmd", "wb");
         fputs("REPLY: one\nREPLY: two\n", f);
         fclose(f);
@@ -844,14 +844,7 @@ TEST_F(Http, AFaultThatEndsTheGameIsThePagesLastAnswer) {
     ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, sp), 0);
     outcome o = in_child([&] {
         close(sp[1]);
-        kernel_reset();
-        mode = MODE_BROWSER;
-        html_ok = 1;
-        http_offset = 143;
-        oblen = 4096;
-        obuf = static_cast<char *>(malloc(size_t(oblen)));
-        optr = obuf + http_offset;
-        wsock = sp[0];
+        play_in_browser(sp[0]);
         outstr("You are in a cellar.\n");
         end_on_fault(1, stderr, "*** No response from browser! ***\n");
     });
