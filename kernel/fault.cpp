@@ -17,16 +17,9 @@ bool starting_up = false;
 
 namespace {
 
-// The report's text, whatever its length.
-std::string format(const char *fmt, va_list ap) {
-    va_list again;
-    va_copy(again, ap);
-    const int n = std::vsnprintf(nullptr, 0, fmt, again);
-    va_end(again);
-    std::string msg(n > 0 ? size_t(n) : 0, '\0');
-    if (n > 0) std::vsnprintf(msg.data(), msg.size() + 1, fmt, ap);
-    return msg;
-}
+// Set while a report goes into the game's output: a fault met on the way
+// (no memory left for the output) is told on its stream alone.
+bool reporting = false;
 
 void report(FILE *to, const char *msg) {
     if (to) {
@@ -36,9 +29,31 @@ void report(FILE *to, const char *msg) {
         // game was started from.
         if (the_display().lines || starting_up) return;
     }
+    if (reporting) return;
+    struct in_report {
+        in_report() { reporting = true; }
+        ~in_report() { reporting = false; }
+    } guard;
     outstr(msg);
-    if (to) return;
-    if (log_file) std::fputs(msg, log_file);
+    if (!to && log_file) std::fputs(msg, log_file);
+}
+
+// The report's text, whatever its length; one that fits a small buffer
+// takes no memory from the heap (the fault may be that there is none).
+void report_formatted(FILE *to, const char *fmt, va_list ap) {
+    char small[1024];
+    va_list again;
+    va_copy(again, ap);
+    const int n = std::vsnprintf(small, sizeof small, fmt, ap);
+    if (n >= 0 && size_t(n) < sizeof small) {
+        va_end(again);
+        report(to, small);
+        return;
+    }
+    std::string msg(n > 0 ? size_t(n) : 0, '\0');
+    if (n > 0) std::vsnprintf(msg.data(), msg.size() + 1, fmt, again);
+    va_end(again);
+    report(to, msg.c_str());
 }
 
 }  // namespace
@@ -46,25 +61,25 @@ void report(FILE *to, const char *msg) {
 void report_fault(FILE *to, const char *fmt, ...) {
     va_list ap;
     va_start(ap, fmt);
-    const std::string msg = format(fmt, ap);
+    report_formatted(to, fmt, ap);
     va_end(ap);
-    report(to, msg.c_str());
 }
 
 void end_on_fault(int status, FILE *to, const char *fmt, ...) {
     va_list ap;
     va_start(ap, fmt);
-    const std::string msg = format(fmt, ap);
+    report_formatted(to, fmt, ap);
     va_end(ap);
-    report(to, msg.c_str());
     // The page's waiting request gets the report as the game's last answer;
     // a fault met while that answer is made ends the run at once.
     static bool ending = false;
     if (!ending && !starting_up && !the_display().lines && obuf && wsock >= 0) {
-        ending = true;
+        struct last_answer {
+            last_answer() { ending = true; }
+            ~last_answer() { ending = false; }
+        } guard;
         quitting = 1;
         outbuf(1);
-        ending = false;
     }
     fablet_exit(status);
 }
