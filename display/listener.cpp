@@ -27,6 +27,7 @@
 #include <utility>
 #include <vector>
 
+#include "fault.h"
 #include "platform.h"
 #include "startup.h"
 
@@ -287,11 +288,6 @@ void answer_not_found() {
     drop(wsock);
 }
 
-[[noreturn]] void fail(const char *message) {
-    fputs(message, stderr);
-    fablet_exit(-1);
-}
-
 // Split one browser command into its arguments: blanks separate them,
 // single quotes keep everything literally, double quotes keep blanks (a
 // backslash in them escapes a double quote or a backslash), and a backslash
@@ -419,7 +415,7 @@ void accept_some() {
             if (errno == EINTR || errno == ECONNABORTED || errno == EAGAIN || errno == EPROTO || errno == EMFILE ||
                 errno == ENFILE)
                 return;
-            fail("Failed to accept incoming call!\n");
+            end_on_fault(-1, stderr, "Failed to accept incoming call!\n");
         }
         timeval tv = {SEND_MS / 1000, (SEND_MS % 1000) * 1000};
         setsockopt(s, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv);
@@ -488,8 +484,7 @@ int handle(const http_request &r, char *buf, int size, int seconds, int64_t &dea
         return HANDLED;
     }
     if (r.old_browser) {
-        fputs("*ERROR* Sorry, this setup does not work with IE 5.0.\n", stderr);
-        fablet_exit(1);
+        end_on_fault(1, stderr, "*ERROR* Sorry, this setup does not work with IE 5.0.\n");
     }
     if (!r.get) {
         drop(wsock);
@@ -571,8 +566,7 @@ int wait_request(char *buf, int size, int seconds, pid_t watch, int *status) {
             }
         }
         if (now >= deadline) {
-            fputs("*** No response from browser! ***\n", stderr);
-            fablet_exit(1);
+            end_on_fault(1, stderr, "*** No response from browser! ***\n");
         }
         // Wait for the listener or a connection, no longer than the
         // deadline, the first head due to expire, or the next look at the
@@ -603,13 +597,12 @@ int wait_request(char *buf, int size, int seconds, pid_t watch, int *status) {
 }
 
 [[noreturn]] void no_browser(const char *command, const std::string &page, const std::vector<std::string> &why) {
-    printf("*ERROR* Failed to kick off '%s %s'!\n", command ? command : "", page.c_str());
-    for (const std::string &w : why) printf("(%s.)\n", w.c_str());
-    printf("No browser could be started to show the game: play it in the console instead\n"
-           "with '%s -C', or name a browser that works with -B<browser>.\n",
-           prog);
-    fflush(stdout);
-    fablet_exit(-1);
+    std::string reasons;
+    for (const std::string &w : why) reasons += "(" + w + ".)\n";
+    end_on_fault(-1, stdout,
+                 "*ERROR* Failed to kick off '%s %s'!\n%sNo browser could be started to show the game: play it in "
+                 "the console instead\nwith '%s -C', or name a browser that works with -B<browser>.\n",
+                 command ? command : "", page.c_str(), reasons.c_str(), prog);
 }
 
 // Fills buf with len bytes of the system's random source: the kernel's
@@ -633,7 +626,7 @@ void random_bytes(unsigned char *buf, size_t len) {
         got += size_t(n);
     }
     if (fd >= 0) close(fd);
-    if (got != len) fail("No random source for the page's address!\n");
+    if (got != len) end_on_fault(-1, stderr, "No random source for the page's address!\n");
 }
 
 void draw_secret() {
@@ -666,7 +659,7 @@ void set_up_listener() {
     lsock = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (lsock < 0) {
         perror("");
-        fail("Failed to create listennig socket!\n");
+        end_on_fault(-1, stderr, "Failed to create listennig socket!\n");
     }
     // Lets a new run bind while connections of an earlier one linger; a
     // port with a live listener still refuses the bind.
@@ -679,18 +672,17 @@ void set_up_listener() {
     for (int tries = 0;; tries++) {
         if (tries == 100) {
             // Every port tried is taken: the page cannot be served at all.
-            fprintf(stderr,
-                    "Failed to bind listening socket!\n"
-                    "(Every port from %d to %d of the loopback interface is taken.)\n"
-                    "The game's page cannot be served: play it in the console instead with '%s -C'.\n",
-                    first, port - 1, prog);
-            fablet_exit(-1);
+            end_on_fault(-1, stderr,
+                         "Failed to bind listening socket!\n"
+                         "(Every port from %d to %d of the loopback interface is taken.)\n"
+                         "The game's page cannot be served: play it in the console instead with '%s -C'.\n",
+                         first, port - 1, prog);
         }
         addr.sin_port = htons(uint16_t(port));
         if (bind(lsock, reinterpret_cast<sockaddr *>(&addr), sizeof addr) == 0) break;
         port++;
     }
-    if (listen(lsock, BACKLOG) != 0) fail("Failed to set up listener!\n");
+    if (listen(lsock, BACKLOG) != 0) end_on_fault(-1, stderr, "Failed to set up listener!\n");
     snprintf(own_origin[0], sizeof own_origin[0], "http://%s:%d", loopback_host, port);
     snprintf(own_origin[1], sizeof own_origin[1], "http://localhost:%d", port);
 }

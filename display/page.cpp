@@ -1,6 +1,7 @@
-// The page the browser shows, built from a template with substitution tags,
-// and the HTTP answers: the header framed in front of the payload in the
-// output buffer, the page itself and the keep-alive answer.
+// The page the browser shows, built from a template with substitution tags;
+// the HTTP answers: the header framed in front of the payload in the output
+// buffer, the page itself and the keep-alive answer; and the page as a
+// display, whose turn's reply is the answer to the request it holds.
 #include "display.h"
 
 #include <cerrno>
@@ -13,6 +14,8 @@
 #include <vector>
 
 #include "config.h"
+#include "fault.h"
+#include "input.h"
 #include "startup.h"
 #include "text.h"
 
@@ -466,8 +469,7 @@ void send_page() {
             }
             break;
         default:
-            fprintf(stderr, "Bad substitution tag in page.html: ='%c'!\n", tag);
-            fablet_exit(1);
+            end_on_fault(1, stderr, "Bad substitution tag in page.html: ='%c'!\n", tag);
         }
     }
     frame_and_send(obuf);
@@ -483,8 +485,7 @@ char *make_header(char *buf) {
                      "Content-Type: text/html; charset=utf-8\nContent-Length: %s\n\n",
                      loopback_host, length);
     if (digits > 11 || n > http_offset) {
-        fputs("*GLITCH* Response payload too large to frame!\n", stderr);
-        fablet_exit(1);
+        end_on_fault(1, stderr, "*GLITCH* Response payload too large to frame!\n");
     }
     // Right-aligned: the header's last line feed is the byte before the
     // payload, which never moves.
@@ -511,3 +512,76 @@ void send_last_reply() {
     memcpy(buf.data() + http_offset, last_reply.c_str(), last_reply.size() + 1);
     frame_and_send(buf.data());
 }
+
+// ---------------------------------------------------------------- the page as a display
+
+namespace {
+
+// Set while a command file is replayed: the replayed turns' replies build
+// up into the one answer sent when the player is asked for a command.
+bool reply_held = false;
+
+void fit_page() {
+    cps = 0;
+    Margin = 0;
+}
+
+// The page's answers are HTML behind room for their header; the game's end
+// does not wait for Enter (the page shows it and stays).
+void open_page() {
+    end_pause = 0;
+    html_ok = 1;
+    http_offset = 143;
+    obuf_setup();
+    invoke_browser(conf[CONF_BROWSER], atoi(conf[CONF_INVOKE] ? conf[CONF_INVOKE] : "0"));
+}
+
+// Only a held request can carry the answer.
+void show_page(int flag) {
+    format_buffer(flag, html_ok);
+    if (prompt_line) {
+        prompt_ptr = prompt_line;
+        *prompt_ptr = 0;
+    }
+    if (wsock >= 0) browser_write(obuf);
+}
+
+void mark_transcript() { orl_skip = text_len; }
+
+// A replayed turn's reply is not sent, but its words are fed to the
+// recent-words tree as a reply would feed them, so that the replay gives
+// the same answers as the run it replays.
+void page_turn_ends() {
+    if (com_file) {
+        word_feed();
+        reply_held = true;
+        return;
+    }
+    reply_held = false;
+    outbuf(0);
+}
+
+void read_page(char *buf, int size) {
+    if (reply_held) {
+        reply_held = false;
+        outbuf(0);
+    }
+    browser_read(buf, size, browser_timeout);
+}
+
+int no_pager(const char *) { return 0; }
+
+}  // namespace
+
+const display page_display = {
+    .lines = false,
+    .fit = fit_page,
+    .open = open_page,
+    .show = show_page,
+    .transcript_starts = mark_transcript,
+    .turn_ends = page_turn_ends,
+    .replay_begins = print_prompt,
+    .replayed = print_replayed,
+    .read_command = read_page,
+    .line_shown = no_pager,
+};

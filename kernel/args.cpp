@@ -2,6 +2,7 @@
 // start-up, before the configuration file, and stores what it sets into the
 // configuration slots so that the file cannot override it.
 #include "config.h"
+#include "fault.h"
 #include "platform.h"
 #include "startup.h"
 #include "text.h"
@@ -67,10 +68,10 @@ static bool word_option(const char *arg) {
 }
 
 [[noreturn]] static void refuse(const char *arg) {
-    fprintf(stderr, "Unknown option '%s': options are single letters after one dash, such as -l\n"
-                    "or -C; '%s -h' lists them.\n",
-            arg, prog);
-    fablet_exit(1);
+    end_on_fault(1, stderr,
+                 "Unknown option '%s': options are single letters after one dash, such as -l\n"
+                 "or -C; '%s -h' lists them.\n",
+                 arg, prog);
 }
 
 // Skips what clamp_atol reads of s (blanks, a sign, digits).
@@ -214,9 +215,10 @@ int parse_args(int argc, char **argv) {
         case 'B':
             mode = MODE_BROWSER;
             if (*val && !check_browser(val)) {
-                fprintf(stderr, "No browser program '%s' was found (-B). Name a browser that exists, or play\n"
-                                "in the console with -C.\n", val);
-                fablet_exit(1);
+                end_on_fault(1, stderr,
+                             "No browser program '%s' was found (-B). Name a browser that exists, or play\n"
+                             "in the console with -C.\n",
+                             val);
             }
             break;
         case 'b':
@@ -245,15 +247,15 @@ int parse_args(int argc, char **argv) {
             else
                 justify = !justify;
             store_conf(CONF_JUSTIFY, justify ? "Y" : "N");
-            mode = MODE_PLAIN;
+            mode = MODE_CONSOLE;  // the options of the console's layout give line editing
             break;
         case 's':
             set_screen(val);
-            mode = MODE_PLAIN;
+            mode = MODE_CONSOLE;
             break;
         case 'o':
             set_pacing(val);
-            mode = MODE_PLAIN;
+            mode = MODE_CONSOLE;
             break;
         case 'v':
             print_version();
@@ -276,8 +278,5 @@ int parse_args(int argc, char **argv) {
             break;
         }
     }
-
-    // The options that force the console give line editing on this platform.
-    if (mode == MODE_PLAIN) mode = MODE_CONSOLE;
     return new_game;
 }

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "fault.h"
 #include "input.h"
 #include "persist.h"
 #include "startup.h"
@@ -530,8 +531,7 @@ void get_command(int prompt) {
     bitmod('c', KV_COMMAND_STATUS, 0);
     // 2.
     if (value[KV_COMMAND_STATUS] == -1 && value[KV_ARG3] == -1) {
-        std::printf("\nSorry... This game does not support command line restore.\n");
-        fablet_exit(1);
+        end_on_fault(1, stdout, "\nSorry... This game does not support command line restore.\n");
     }
     // 3.
     if (!value_all) except_count = 0;

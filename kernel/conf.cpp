@@ -2,6 +2,8 @@
 // value stored wins), reading and tokenising the file, the built-in
 // defaults, the browser look-up and the default file written on a first run.
 #include "config.h"
+#include "display.h"
+#include "fault.h"
 #include "platform.h"
 #include "startup.h"
 #include "text.h"
@@ -296,7 +298,7 @@ static void layout_line(const char *t2, char *t3) {
 // plain console: the console chosen by -C and the one-command runs of -x,
 // -y and -- keep their mode.
 static void browser_line(const char *t2, const char *t3) {
-    if ((mode != MODE_BROWSER && mode != MODE_PLAIN) || conf[CONF_BROWSER] || browser_default) return;
+    if (!configuration_may_choose() || conf[CONF_BROWSER] || browser_default) return;
     if (!strcmp(t2, "NONE")) {
         mode = MODE_PLAIN;
     } else if (!strcmp(t2, "DEFAULT")) {
@@ -407,7 +409,7 @@ static FILE *open_trusted(const char *path) {
     const int fd = open(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT) return nullptr;
-        if (errno == ELOOP) fprintf(stderr, "(%s is not read: it is a link.)\n", path);
+        if (errno == ELOOP) report_fault(stderr, "(%s is not read: it is a link.)\n", path);
         return nullptr;
     }
     auto trusted = [](const struct stat &st) {
@@ -421,8 +423,8 @@ static FILE *open_trusted(const char *path) {
     if (plain && trusted(st) && stat(dir, &dst) == 0 && trusted(dst)) {
         if (FILE *f = fdopen(fd, "rb")) return f;
     } else {
-        fprintf(stderr, "(%s is not read: %s.)\n", path,
-                !plain ? "it is not a plain file" : "another account could have written it");
+        report_fault(stderr, "(%s is not read: %s.)\n", path,
+                     !plain ? "it is not a plain file" : "another account could have written it");
     }
     close(fd);
     return nullptr;

@@ -1,21 +1,15 @@
-// Command input: the turn boundary. Before a line is read the turn's
-// autosave (with the turn's transcript) is written, and only then is its
-// output flushed, to the console or as the page's answer: whatever the
-// player has seen of a turn is kept, whenever the program is stopped. The
-// line then comes from the command file being replayed, the browser, the console
-// (readline or plain standard input) or the one command of the command line;
-// it is cleaned and recorded in the log as "\nREPLY: %s\n". Also the log's
-// closing trailer and the copy of a vocabulary word out of the database.
+// Command input: the turn boundary. A turn ends, for every display alike,
+// with its autosave (with the turn's transcript) and only then its reply,
+// shown by the display (display/console.cpp, display/page.cpp): whatever
+// the player has seen of a turn is kept, whenever the program is stopped.
+// The next line then comes from the command file being replayed, the
+// display, or the one command of the command line; it is cleaned and
+// recorded in the log as "\nREPLY: %s\n". Also the log's closing trailer
+// and the copy of a vocabulary word out of the database.
 #include <cstdarg>
-#include <cstdlib>
 #include <cstring>
 #include <string>
-#include <unistd.h>
 
-#include <readline/history.h>
-#include <readline/readline.h>
-
-#include "config.h"
 #include "display.h"
 #include "input.h"
 #include "persist.h"
@@ -31,12 +25,6 @@ int (*line_source)(char *buf, int size) = nullptr;  // a test's lines in place o
 char typed_line[COMLINE_SIZE];  // the last line read, as typed
 bool game_to_keep;              // a game resumed, or a command read: the autosave keeps the game
 
-namespace {
-
-// Reads one whole line (without its newline) into buf, keeping at most
-// size - 1 bytes; the rest of an over-long line is read and dropped, so it
-// never comes back as a line of its own. Returns 0 at end of file with
-// nothing read. *had_newline tells whether the line ended in a newline.
 int read_line(FILE *f, char *buf, int size, bool *had_newline) {
     int n = 0, c;
     bool any = false;
@@ -52,6 +40,8 @@ int read_line(FILE *f, char *buf, int size, bool *had_newline) {
     buf[n] = 0;
     return any;
 }
+
+namespace {
 
 // Control bytes (and DEL) become blanks, so that typed input can neither
 // carry page mark-up nor split one logged command into several. A newline
@@ -123,54 +113,22 @@ void autosave_with_transcript() {
     value[0] = autosave_turn(text_buf + orl_skip, size_t(len - orl_skip));
 }
 
-// Appends kernel mark-up to the pending output exactly as given.
-void out_raw(const char *s) {
-    while (*s) outbyte_raw((unsigned char)*s++);
-}
-
-// The echo of a replayed command in console mode: mark-up that the console
-// filter drops and the browser shows.
-void echo_markup(const char *command) {
-    text_setup();
-    while (lptr > text_buf && (lptr[-1] == ' ' || lptr[-1] == TC_HARD_SPACE)) {
-        *--lptr = 0;
-        text_len--;
-    }
-    if (text_len < 0) text_len = 0;
-    char prompt_char = '?';
-    char tmp[64];
-    if (lptr == text_buf || lptr[-1] == '\n') {
-        if (!compress) {
-            std::snprintf(tmp, sizeof tmp, "%cbr /%c", TC_TAG_START, TC_TAG_END);
-            out_raw(tmp);
-        }
-    } else {
-        prompt_char = lptr[-1];
-        *--lptr = 0;
-        text_len--;
-        if (text_len < 0) text_len = 0;
-    }
-    std::snprintf(tmp, sizeof tmp, "%cspan class=\"query\"%c%c ", TC_TAG_START, TC_TAG_END, prompt_char);
-    out_raw(tmp);
-    out_raw(command);
-    std::snprintf(tmp, sizeof tmp, "%c/span%c%c/div%c%c%cdiv name=\"chunk\"%c", TC_TAG_START, TC_TAG_END,
-                  TC_TAG_START, TC_TAG_END, compress ? ' ' : '\n', TC_TAG_START, TC_TAG_END);
-    out_raw(tmp);
+// The end of a turn, in every display alike: the autosave with the turn's
+// transcript, then the reply shown (unless it is held for a turn to come).
+// A pending question is kept with the game: the next start asks it again,
+// and nothing the turn did is lost or undone.
+void end_turn(bool reply) {
+    if (resume_shown_to >= 0) drop_repeat_after_resume();
+    if (text_len > 3 && query_flag == 0 && game_to_keep) autosave_with_transcript();
+    if (reply) the_display().turn_ends();
 }
 
 // Replays the command file: true when a command was found, false when the
 // file has ended (it is then closed and input goes back to the player).
 bool from_command_file(char *buf, int size) {
-    // A live browser turn would flush here and feed the recent-words tree;
-    // a replay keeps the output but still feeds the tree, so that it gives
-    // the same answers as the run it replays.
-    if (mode == MODE_BROWSER) word_feed();
     static char line[COMLINE_SIZE + 8];
+    the_display().replay_begins();
     for (;;) {
-        if (mode != MODE_CONSOLE && prompt_line) {
-            std::fputs(prompt_line, console_out);
-            empty_prompt();
-        }
         bool nl;
         if (!read_line(com_file, line, int(sizeof line), &nl) || std::strncmp(line, "INTERACT", 8) == 0) {
             std::fclose(com_file);
@@ -184,56 +142,9 @@ bool from_command_file(char *buf, int size) {
         blank_controls(buf);
         // The command as it follows "REPLY: " (a bare "REPLY:" has none).
         const char *command = buf[0] == ' ' ? buf + 1 : buf;
-        if (mode == MODE_CONSOLE) {
-            echo_markup(command);
-        } else {
-            std::fprintf(console_out, "%s\n", buf);
-            if (!compress) std::fputc('\n', console_out);
-        }
+        the_display().replayed(buf, command);
         return true;
     }
-}
-
-// The lines typed in the console that the line editor keeps for recall.
-// At the end of every line it reads, readline frees the line's undo list
-// and looks through its whole history for an entry that still points to
-// it; with every line kept, each line of a long sitting would cost more
-// than the one before. The oldest lines beyond this bound are let go.
-constexpr int HISTORY_KEPT = 1000;
-
-// Reads a line from the console; false at end of input.
-bool from_console(char *buf, int size) {
-    if (line_source) return line_source(buf, size) != 0;
-    if (mode == MODE_CONSOLE) {
-        // The prompt is shown first at the output's pace, then readline
-        // shows it again over it after the carriage return; when the output
-        // is no terminal the return undoes nothing, so readline alone shows it.
-        if (isatty(fileno(console_out))) {
-            showline(prompt_line ? prompt_line : "");
-            std::fputc('\r', console_out);
-        }
-        std::fflush(console_out);
-        rl_instream = console_in;
-        rl_outstream = console_out;
-        if (!history_is_stifled()) stifle_history(HISTORY_KEPT);
-        char *line = readline(prompt_line ? prompt_line : "");
-        if (!compress) std::fputc('\n', console_out);
-        if (!line) return false;
-        std::snprintf(buf, size_t(size), "%s", line);
-        add_history(line);
-        std::free(line);
-        buf[size - 1] = 0;
-        return true;
-    }
-    // The plain console has no line editor to show the prompt: print it.
-    if (prompt_line) {
-        std::fputs(prompt_line, console_out);
-        std::fflush(console_out);
-    }
-    bool nl;
-    if (!read_line(console_in, buf, size - 1, &nl)) return false;
-    if (nl) std::strcat(buf, "\n");  // a line from standard input keeps its newline
-    return true;
 }
 
 }  // namespace
@@ -305,23 +216,16 @@ void get_input(char *buf, int size) {
     // 1. The prompt.
     if (!prompt_line || !prompt_line[0]) rebuild_prompt();
     extra_dwarvish = 0;
-    // 2. Autosave and transcript at a turn boundary, before any of the
-    // turn's output is shown (in every display alike).
-    if (resume_shown_to >= 0) drop_repeat_after_resume();
-    // A pending question is kept with the game: the next start asks it
-    // again, and nothing the turn did is lost or undone.
-    if (text_len > 3 && query_flag == 0 && game_to_keep) autosave_with_transcript();
-    // 3. Flush.
-    if (mode != MODE_BROWSER && mode != MODE_ONE_COMMAND && text_len > 0) {
-        outbuf(0);
-        scrchk(nullptr);
-    }
+    // 2-3. The turn ends: its autosave, then its reply. The one command
+    // of -y or -- is shown with the turn it plays.
+    const run_kind run = the_run();
+    end_turn(run != run_kind::one_command);
     // 4.
     upcase = 1;
     buf[0] = 0;
     bitmod('s', KV_QUESTION, 4);
     // 5. After the one command of -x, -y or --: save and stop.
-    if (mode == MODE_RESTORE_STOP || mode == MODE_ONE_DONE) {
+    if (run == run_kind::restore_then_stop || run == run_kind::one_command_done) {
         if (!query_flag) value[0] = autosave();
         tree_free();
         fablet_exit(0);
@@ -330,12 +234,12 @@ void get_input(char *buf, int size) {
     // plays, but the words said so far (the turn a resume shows again) are
     // read into the recent words now, as a console flush would read them;
     // and the turn kept with the next autosave is the command's own.
-    if (mode == MODE_ONE_COMMAND) {
+    if (run == run_kind::one_command) {
         word_feed();
         text_setup();
         orl_skip = int(lptr - text_buf);
         copy_typed(buf, size_t(size), extcom);
-        mode = MODE_ONE_DONE;
+        one_command_taken();
         game_to_keep = true;
         blank_controls(buf);
         blank_quotes(buf);
@@ -344,28 +248,10 @@ void get_input(char *buf, int size) {
     }
     // 7.
     query_flag = 0;
-    // 8. The command file.
-    bool got = com_file && from_command_file(buf, size);
-    if (!got) {
-        if (mode == MODE_BROWSER) {
-            // 9. The browser.
-            outbuf(0);
-            browser_read(buf, size, browser_timeout);
-        } else if (!quitting || end_pause) {
-            // 10. The console.
-            if (!from_console(buf, size)) {
-                buf[0] = 0;
-                if (!quitting) {
-                    std::fputc('\n', console_out);
-                    std::fflush(console_out);
-                    close_files();
-                    fablet_exit(0);
-                }
-            }
-        }
-    }
-    // 11.
-    if (log_file && mode != MODE_BROWSER && prompt_line) {
+    // 8-10. The command file, else the player's next command.
+    if (!(com_file && from_command_file(buf, size))) the_display().read_command(buf, size);
+    // 11. The log of a console game shows the prompt it read the line at.
+    if (log_file && the_display().lines && prompt_line) {
         std::fputs(prompt_line, log_file);
         std::fflush(log_file);
     }

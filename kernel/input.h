@@ -31,6 +31,11 @@ extern int query_flag;
 // it returns 0 at end of input.
 extern int (*line_source)(char *buf, int size);
 void get_input(char *buf, int size);
+// Reads one whole line (without its newline) into buf, keeping at most
+// size - 1 bytes; the rest of an over-long line is read and dropped, so it
+// never comes back as a line of its own. Returns 0 at end of file with
+// nothing read. *had_newline tells whether the line ended in a newline.
+int read_line(FILE *f, char *buf, int size, bool *had_newline);
 // Called once a resume has shown the last turn again: at the next turn
 // boundary, what the game said again on its way there is dropped when it
 // only repeats the end of that turn.

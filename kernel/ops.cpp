@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "display.h"
+#include "fault.h"
 #include "input.h"
 #include "persist.h"
 #include "platform.h"
@@ -45,7 +46,7 @@ static int play_minutes() {
 // reported and change nothing.
 static void set_word(int code, int slot, int32_t refno) {
     if (refno < 0 || refno > LAST_TEXT) {
-        glitch(nullptr, "\n \nGLITCH! Bad refno %d for special code %d\n", int(refno), code);
+        report_fault(nullptr, "\n \nGLITCH! Bad refno %d for special code %d\n", int(refno), code);
         return;
     }
     value[slot == 1 ? KV_ARG1 : KV_ARG2] = refno;
@@ -195,7 +196,7 @@ int special(int code, int32_t *variable) {
         break;
     }
     default:
-        glitch(nullptr, "\n \nGLITCH! Bad special code: %d\n", code);
+        report_fault(nullptr, "\n \nGLITCH! Bad special code: %d\n", code);
         return 1;
     }
     return 0;

@@ -1,13 +1,11 @@
 // The output pipeline: a turn's output collects byte by byte in the text
 // buffer; at each input it is flushed once, formatted as plain text (console
-// and log: wrapped, optionally justified, paged) or as an HTML fragment that
-// answers the browser's waiting request.
+// and log: wrapped, optionally justified) or as an HTML fragment, and handed
+// to the display (display/console.cpp pages it, display/page.cpp sends it as
+// the answer to the browser's waiting request).
 #include <climits>
-#include <cstdlib>
 #include <cstring>
-#include <unistd.h>
 
-#include "config.h"
 #include "display.h"
 #include "input.h"
 #include "startup.h"
@@ -39,7 +37,6 @@ int Linlen = 80;       // the console's width in columns
 int Margin = 1;        // the blank columns on the left (and right) of the text
 int Maxlen = 78;       // the width left for text: Linlen less both margins
 int flip;              // justification alternates the side its extra blanks go
-int lincnt;            // lines shown since the pager last paused
 
 // The pending output starts at TEXT_BUF_START bytes and grows by
 // TEXT_BUF_STEP whenever fewer than TEXT_BUF_SLACK are left; the formatted
@@ -48,13 +45,9 @@ constexpr int TEXT_BUF_START = 4096;
 constexpr int TEXT_BUF_STEP = 1024;
 constexpr int TEXT_BUF_SLACK = 16;
 constexpr int OBUF_STEP = 4096;
-// The pager's reply: only its first byte counts; the rest of the line up
-// to this size is read with it.
-constexpr int PAGER_REPLY_SIZE = 4096;
 
 FILE *console_out = stdout;
 FILE *console_in = stdin;
-int console_tty = -1;
 
 // ---------------------------------------------------------------- text buffer
 
@@ -135,7 +128,7 @@ void zap_text() {
 
 // ---------------------------------------------------------------- output buffer
 
-static void obuf_setup() {
+void obuf_setup() {
     if (obuf) return;
     oblen = OBUF_STEP;
     obuf = static_cast<char *>(orvalloc(oblen));
@@ -366,7 +359,7 @@ void format_buffer(int flag, int html) {
             if (compress == 0 && !empty) oputs("<br>&nbsp;<br>");
             oputs("<span class='query' id='prompt'></span>");
         }
-        char letter = quitting ? 'f' : prompt ? 'q' : (mode == MODE_BROWSER && compress) ? 'c' : 't';
+        char letter = quitting ? 'f' : prompt ? 'q' : (!the_display().lines && compress) ? 'c' : 't';
         obuf[http_offset] = letter;
     } else if (prompt) {
         if (!(optr > obuf + http_offset && is_blank(static_cast<unsigned char>(optr[-1])))) oputc(' ');
@@ -437,48 +430,6 @@ void showchar(int c, FILE *dest) {
     }
 }
 
-static bool pager_active() {
-    if (mode != MODE_CONSOLE || com_file) return false;
-    if (console_tty < 0) console_tty = isatty(fileno(console_in)) ? 1 : 0;
-    return console_tty == 1;
-}
-
-// One console line has been shown; after is the output still to come.
-// Returns 1 when the player asked to drop the rest.
-static int pager_line(const char *after) {
-    if (!pager_active()) return 0;
-    lincnt++;
-    if (lincnt < (compress ? Screen - 1 : Screen - 2) || strcmp(after, "? ") == 0) return 0;
-    fprintf(console_out, "%*s[More?] ", Margin, "");
-    fflush(console_out);
-    if (log_file) fprintf(log_file, "%*s[More?] ", Margin, "");
-    char reply[PAGER_REPLY_SIZE];
-    if (!fgets(reply, sizeof reply, console_in)) reply[0] = 0;
-    if (log_file) fprintf(log_file, "\nREPLY: %s", reply);
-    lincnt = 1;
-    if (strchr("nNqQ", reply[0]) && reply[0]) {
-        const char *tail = compress == 0 ? "\n" : "";
-        fprintf(console_out, "%*sOK.\n%s", Margin, "", tail);
-        fflush(console_out);
-        if (log_file) fprintf(log_file, "%*sOK.\n%s", Margin, "", tail);
-        prompt_alloc();
-        snprintf(prompt_line, size_t(prompt_len), "%*s? ", Margin, "");
-        prompt_ptr = prompt_line + strlen(prompt_line);
-        return 1;
-    }
-    return 0;
-}
-
-int scrchk(const char *line) {
-    if (!line) {
-        lincnt = 0;
-        return 0;
-    }
-    const char *nl = strchr(line, '\n');
-    if (!nl) return 0;
-    return pager_line(nl + 1);
-}
-
 // Right justification of one line to Maxlen: the spare width is shared
 // among the gaps, the odd blanks going to the first or last gaps by turns.
 // Every line with a gap takes its turn, also one already full.
@@ -537,7 +488,8 @@ void outtext(FILE *dest) {
 // next read; the log of a console game leaves it out too, since the reader
 // writes the prompt it shows there.
 static void wrap_text(FILE *dest) {
-    bool console = mode != MODE_BROWSER;
+    const display &shown = the_display();
+    bool console = shown.lines;
     bool to_console = dest == console_out;
     int W = console ? Maxlen : 80;
     int M = console ? Margin : 0;
@@ -571,7 +523,7 @@ static void wrap_text(FILE *dest) {
             showchar('\n', dest);
         }
         p = next;
-        if (to_console && pager_line(p)) return;
+        if (to_console && shown.line_shown(p)) return;
     }
 }
 
@@ -579,18 +531,8 @@ static void wrap_text(FILE *dest) {
 
 void outbuf(int flag) {
     text_setup();
-    if (!obuf) {
-        if (mode == MODE_BROWSER) {
-            end_pause = 0;
-            html_ok = 1;
-            http_offset = 143;
-        }
-        obuf_setup();
-        if (mode == MODE_BROWSER)
-            invoke_browser(conf[CONF_BROWSER], atoi(conf[CONF_INVOKE] ? conf[CONF_INVOKE] : "0"));
-        else
-            fputc('\n', console_out);
-    }
+    const display &shown = the_display();
+    if (!obuf) shown.open();
     // A trailing run of blanks and newlines shrinks to its last character.
     char *q = lptr;
     while (q > text_buf && (is_blank(static_cast<unsigned char>(q[-1])) || q[-1] == '\n')) q--;
@@ -600,16 +542,9 @@ void outbuf(int flag) {
         text_len -= int(lptr - q) - 1;
         lptr = q + 1;
     }
-    if (log_file || mode != MODE_BROWSER) format_buffer(flag, 0);
+    if (log_file || shown.lines) format_buffer(flag, 0);
     if (log_file) outtext(log_file);
-    if (mode != MODE_BROWSER) {
-        outtext(console_out);
-    } else {
-        format_buffer(flag, html_ok);
-        if (prompt_line) accumulator_reset();
-        // Only a held request can carry the answer.
-        if (wsock >= 0) browser_write(obuf);
-    }
+    shown.show(flag);
     word_update();
     lptr = text_buf;
     *lptr = 0;

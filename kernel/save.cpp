@@ -20,6 +20,8 @@
 #include <utility>
 #include <vector>
 
+#include "display.h"
+#include "fault.h"
 #include "input.h"
 #include "platform.h"
 #include "savefile.h"
@@ -149,7 +151,7 @@ static int command_name(int code) {
         snprintf(name, sizeof name, "default");
         if (code == SPECIAL_DELETE_SAVE) snprintf(arg2_word, WORD_SIZE, "default");
     } else if (value[KV_ARG2] == -1 && code != SPECIAL_DELETE_SAVE) {
-        glitch(stdout, "*** Glitch! No save/restore name specified!\n");
+        report_fault(stdout, "*** Glitch! No save/restore name specified!\n");
         return 3;
     } else {
         // The word is long_word when it is long_word cut to fit (between
@@ -520,7 +522,7 @@ void restore_game(int code, int32_t *variable) {
         if (code == SPECIAL_RESTORE) {
             *variable = 1;
         } else if (code == SPECIAL_START_RESTORE &&
-                   (mode == MODE_RESTORE_STOP || mode == MODE_ONE_COMMAND || mode == MODE_ONE_DONE)) {
+                   the_run() != run_kind::play) {
             int err = errno;
             say(0, 3504, 0);
             if (log_file) log_printf("ERROR: %d", err);
@@ -536,7 +538,7 @@ void restore_game(int code, int32_t *variable) {
         *variable = 1;
         return;
     }
-    if (mode == MODE_RESTORE_STOP) {
+    if (the_run() == run_kind::restore_then_stop) {
         if (log_file) log_printf("\nREPLY: restore %s\n", save_name);
         int32_t count = value[KV_COMMAND_STATUS];
         value[KV_COMMAND_STATUS] = 2;

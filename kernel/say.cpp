@@ -5,6 +5,8 @@
 // one item of a comma-separated word list.
 #include <cstdio>
 
+#include "display.h"
+#include "fault.h"
 #include "input.h"
 #include "startup.h"
 #include "state.h"
@@ -202,10 +204,7 @@ void say(int q, int r, int arg) {
     }
 marker:
     if (r == TRANSCRIPT_MARKER) {
-        if (mode == MODE_BROWSER)
-            orl_skip = text_len;
-        else
-            outbuf(0);
+        the_display().transcript_starts();
     }
 done:
     if (q & SAY_STOP) loop = 1;
@@ -218,7 +217,7 @@ void nested_say(int pos, int q, int arg) {
     if (!valid_refno(r) || nest_depth >= NEST_LIMIT) {
         // A refno outside the database, or a nest too deep (a text that
         // says itself): the record is skipped.
-        glitch(console_out, "GLitch! Nested variable refno out of range!\n");
+        report_fault(console_out, "GLitch! Nested variable refno out of range!\n");
     } else {
         int a = arg;
         if (kind == 0 || kind == 1) {

@@ -13,6 +13,8 @@
 #include <unistd.h>
 
 #include "config.h"
+#include "display.h"
+#include "fault.h"
 #include "input.h"
 #include "persist.h"
 #include "platform.h"
@@ -33,8 +35,7 @@ const char *prog = "zendry";
 void *orvalloc(int size) {
     void *p = size > 0 ? malloc(size_t(size)) : malloc(1);
     if (!p) {
-        fprintf(stderr, "Failed to allocate a %d character memory chunk!\n", size);
-        exit(1);
+        end_on_fault(1, stderr, "Failed to allocate a %d character memory chunk!\n", size);
     }
     return p;
 }
@@ -42,8 +43,7 @@ void *orvalloc(int size) {
 void *orvrealloc(void *block, int size) {
     void *p = realloc(block, size > 0 ? size_t(size) : 1);
     if (!p) {
-        fprintf(stderr, "Failed to extend a memory chunk to %d character!\n", size);
-        exit(1);
+        end_on_fault(1, stderr, "Failed to extend a memory chunk to %d character!\n", size);
     }
     return p;
 }
@@ -78,11 +78,10 @@ static void refuse_unless_private_here() {
     if (!why) return;
     char dir[PATH_SIZE];
     if (current_dir(dir, sizeof dir) != 0) snprintf(dir, sizeof dir, ".");
-    fprintf(stderr,
-            "The game's files can't be kept in %s: %s. Set HOME to your own home directory, or start the game "
-            "from a folder of your own.\n",
-            dir, why == 1 ? "it belongs to another account" : "other accounts can write in it");
-    fablet_exit(1);
+    end_on_fault(1, stderr,
+                 "The game's files can't be kept in %s: %s. Set HOME to your own home directory, or start the "
+                 "game from a folder of your own.\n",
+                 dir, why == 1 ? "it belongs to another account" : "other accounts can write in it");
 }
 
 // Enters dir below the current directory, making it when it is missing. A
@@ -94,7 +93,7 @@ static int enter_dir(const char *dir, bool make) {
     if (link) {
         char to[PATH_SIZE];
         if (current_dir(to, sizeof to) != 0) snprintf(to, sizeof to, "?");
-        fprintf(stderr, "(%s is a link: the game keeps its files in %s.)\n", dir, to);
+        report_fault(stderr, "(%s is a link: the game keeps its files in %s.)\n", dir, to);
     }
     return 0;
 }
@@ -103,19 +102,20 @@ void gothere() {
     if (current_dir(odir, sizeof odir) != 0) odir[0] = 0;
     const char *home = home_dir();
     if (!home || change_dir(home) != 0) {
-        fprintf(stderr, "(Cannot reach the home directory: the game's files stay in the current directory.)\n");
+        report_fault(stderr, "(Cannot reach the home directory: the game's files stay in the current directory.)\n");
         refuse_unless_private_here();
         return;
     }
     if (enter_dir("fablet", false) != 0 && enter_dir("ablet", false) != 0 && enter_dir("fablet", true) != 0) {
-        fprintf(stderr, "(Cannot make %s/fablet: the game's files stay in the home directory.)\n", home);
+        report_fault(stderr, "(Cannot make %s/fablet: the game's files stay in the home directory.)\n", home);
         refuse_unless_private_here();
         return;
     }
     refuse_unless_private_here();  // the per-user directory holds the configuration
     if (!is_there("fablet.conf")) make_conf();
     if (enter_dir(GAME_NAME, true) != 0) {
-        fprintf(stderr, "(Cannot make %s/fablet/%s: the game's files stay in %s/fablet.)\n", home, GAME_NAME, home);
+        report_fault(stderr, "(Cannot make %s/fablet/%s: the game's files stay in %s/fablet.)\n", home, GAME_NAME,
+                     home);
         return;
     }
     refuse_unless_private_here();
@@ -133,24 +133,22 @@ static void claim_game_dir() {
     char dir[PATH_SIZE];
     if (current_dir(dir, sizeof dir) != 0) snprintf(dir, sizeof dir, ".");
     if (held == 1) {
-        printf("The game is already running in %s (in another window or program): go back to it, or end it "
-               "before starting it again.\n",
-               dir);
-        fablet_exit(1);
+        end_on_fault(1, stdout,
+                     "The game is already running in %s (in another window or program): go back to it, or end it "
+                     "before starting it again.\n",
+                     dir);
     }
-    printf("(The game can't make sure that it runs only once in %s: its lock can't be made there (%s). Don't "
-           "start it a second time there while it runs.)\n",
-           dir, err == EEXIST ? "every name for it is taken" : file_problem(err));
+    report_fault(stdout,
+                 "(The game can't make sure that it runs only once in %s: its lock can't be made there (%s). Don't "
+                 "start it a second time there while it runs.)\n",
+                 dir, err == EEXIST ? "every name for it is taken" : file_problem(err));
 }
 
 // The command file's first line gives the seed of the main sequence.
 static void open_command_file() {
     if (!com_name || !*com_name) return;
     com_file = fopen(com_name, "rb");
-    if (!com_file) {
-        printf("Sorry, unable to open command file '%s'!\n", com_name);
-        fablet_exit(0);
-    }
+    if (!com_file) end_on_fault(1, stdout, "Sorry, unable to open command file '%s'!\n", com_name);
     char line[4096];
     if (!fgets(line, sizeof line, com_file)) line[0] = 0;
     size_t stamp_len = strlen(VERSION_STAMP);
@@ -160,8 +158,7 @@ static void open_command_file() {
     } else if (strncmp(line, VERSION_STAMP, stamp_len) == 0) {
         seed = strlen(line) > stamp_len + 2 ? clamp_atol(line + stamp_len + 2) : 0;
     } else {
-        printf("%s: wrong questry version!\n", com_name);
-        fablet_exit(0);
+        end_on_fault(1, stdout, "%s: wrong questry version!\n", com_name);
     }
     seed %= 32768;
     if (seed < 0) seed += 32768;
@@ -198,9 +195,10 @@ static void open_log() {
         why = "other accounts can open it";
     if (why) {
         if (fd >= 0) close(fd);
-        printf("(The log file %s is not kept: %s, and the log is only ever a plain file of the player's alone. Name "
-               "another file, or make this one a plain file yours alone.)\n",
-               log_path, why);
+        report_fault(stdout,
+                     "(The log file %s is not kept: %s, and the log is only ever a plain file of the player's "
+                     "alone. Name another file, or make this one a plain file yours alone.)\n",
+                     log_path, why);
         return;
     }
     if (fd >= 0) {
@@ -210,7 +208,7 @@ static void open_log() {
     log_file = fd >= 0 ? fdopen(fd, fresh ? "wb" : "ab+") : nullptr;
     if (!log_file) {
         if (fd >= 0) close(fd);
-        printf("(Sorry, unable to open log file...)\n");
+        report_fault(stdout, "(Sorry, unable to open log file...)\n");
         return;
     }
     fprintf(log_file, "%s: %u\n", VERSION_STAMP, unsigned(mainseed));
@@ -223,7 +221,7 @@ int initialise() {
     remove_stale_temporaries();
     read_conf();
     prompt_alloc();  // the console line holds two lines of the width now settled
-    if (mode == MODE_PLAIN) printf("\n%*s", Margin, "");
+    display_chosen();
     open_log();
     if (set_title() != 0) return 1;
     command_preset(nullptr);
@@ -249,6 +247,7 @@ int fablet_main(int argc, char **argv) {
     snprintf(truname, sizeof truname, "_%s", GAME_NAME);
     autoname = truname;
     // 3. The command line.
+    starting_up = true;
     mode = MODE_BROWSER;
     if (argc > 0) prog = argv[0];
     int newgame = parse_args(argc, argv);
@@ -258,9 +257,7 @@ int fablet_main(int argc, char **argv) {
     Maxlen = Linlen - 2 * Margin;
     prompt_alloc();
     // 5. Pacing and margin only in the console with line editing.
-    if (mode != MODE_CONSOLE) cps = 0;
-    if (cps) cps = 1000 / cps;
-    if (mode != MODE_CONSOLE) Margin = 0;
+    the_display().fit();
     // 6. Seed.
     if (mainseed == 0) mainseed = int32_t(now_seconds() & 0x7fffffff);
     mainseed %= 32768;
@@ -270,10 +267,8 @@ int fablet_main(int argc, char **argv) {
     if (com_name) newgame = 1;
     memset(&IMAGE, 0, sizeof IMAGE);
     // 8-16.
-    if (initialise() != 0) {
-        printf("Sorry, unable to set up the world.\n");
-        return 0;
-    }
+    if (initialise() != 0) end_on_fault(1, stdout, "Sorry, unable to set up the world.\n");
+    starting_up = false;
     // A replayed command file fixes the seed: INIT draws from it too, so
     // that the replay sets up the same world as the game it was logged from.
     if (com_file) {
@@ -305,11 +300,11 @@ int fablet_main(int argc, char **argv) {
         say(0, 3495, 0);
         replay_transcript();
         resume_shown();
-    } else if (mode == MODE_RESTORE_STOP && named) {
+    } else if (the_run() == run_kind::restore_then_stop && named) {
         autoname = dump_name;
         special(SPECIAL_START_RESTORE, &value[0]);
         autoname = truname;
-    } else if (mode == MODE_ONE_COMMAND) {
+    } else if (the_run() == run_kind::one_command) {
         special(SPECIAL_AUTORESTORE, &value[0]);
     } else if (named) {
         value[KV_COMMAND_STATUS] = -1;

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "fault.h"
 #include "input.h"
 #include "platform.h"
 #include "startup.h"
@@ -30,25 +31,6 @@ int32_t mainseed;  // the main sequence, one step per turn from the start-up see
 
 static int16_t *const varbits_end = IMAGE.varbits + (LAST_FLAGGED - FIRST_WORD + 1);
 
-void glitch(FILE *to, const char *fmt, ...) {
-    char msg[256];
-    va_list ap;
-    va_start(ap, fmt);
-    vsnprintf(msg, sizeof msg, fmt, ap);
-    va_end(ap);
-    if (to) {
-        fputs(msg, to);
-        fflush(to);
-        // In the browser the player sees the page, not the terminal the
-        // game was started from: there the report also goes into the
-        // game's output, in its place among the turn's replies.
-        if (mode != MODE_BROWSER) return;
-    }
-    outstr(msg);
-    if (to) return;
-    if (log_file) fputs(msg, log_file);
-}
-
 static inline int is_object(int r) { return r >= FIRST_OBJECT && r <= LAST_OBJECT; }
 static inline int is_value(int r) { return r >= 0 && r < NVALUES; }
 
@@ -63,7 +45,7 @@ int16_t *bitword(int r) {
 void set_bitword(int r, int16_t w) {
     int16_t *word = bitword(r);
     if (!word) {
-        glitch(stdout, "*** Run-time glitch! Setting the flag word of a flagless entity %d! ***\n", r);
+        report_fault(stdout, "*** Run-time glitch! Setting the flag word of a flagless entity %d! ***\n", r);
         return;
     }
     *word = w;
@@ -88,7 +70,7 @@ static inline void set_bit(int16_t *w, char op, int n) {
 void bitmod(char op, int r, int n) {
     int16_t *w = flag_word(r, n);
     if (!w) {
-        glitch(stdout, "*** Run-time glitch! Setting flag on a flagless entity %d! ***\n", r);
+        report_fault(stdout, "*** Run-time glitch! Setting flag on a flagless entity %d! ***\n", r);
         return;
     }
     set_bit(w, op, n);
@@ -110,7 +92,7 @@ int bitest(int r, int n) {
 
 void lbitmod(int nlocals, char op, int i, int n, int32_t *lvals, int16_t *lbits) {
     if (i < 0 || i >= nlocals) {
-        glitch(stdout, "*** Run-time glitch! Local entity %d >= locals %d! ***\n", i, nlocals);
+        report_fault(stdout, "*** Run-time glitch! Local entity %d >= locals %d! ***\n", i, nlocals);
         return;
     }
     if (lbits[i] == ref_mark) {
@@ -118,7 +100,7 @@ void lbitmod(int nlocals, char op, int i, int n, int32_t *lvals, int16_t *lbits)
         return;
     }
     if (n < 0 || i + n / 16 >= nlocals) {
-        glitch(stdout, "*** Run-time glitch! Local entity %d >= locals %d! ***\n", i + (n < 0 ? 0 : n / 16), nlocals);
+        report_fault(stdout, "*** Run-time glitch! Local entity %d >= locals %d! ***\n", i + (n < 0 ? 0 : n / 16), nlocals);
         return;
     }
     set_bit(lbits + i + n / 16, op, n);
@@ -208,11 +190,11 @@ void moveto_list(int place, int message, const int *words, int nwords) {
 
 int apport(int obj, int place) {
     if (!is_object(obj)) {
-        glitch(stdout, "*** Run-time glitch! Moving a non-object %d! ***\n", obj);
+        report_fault(stdout, "*** Run-time glitch! Moving a non-object %d! ***\n", obj);
         return 0;
     }
     if (place > LAST_PLACE && !is_value(place)) {
-        glitch(stdout, "*** Run-time glitch! Moving %d to a bad place %d! ***\n", obj, place);
+        report_fault(stdout, "*** Run-time glitch! Moving %d to a bad place %d! ***\n", obj, place);
         return 0;
     }
     if (location[obj] == K_CARRIED || place == K_CARRIED) bitmod('s', KV_COMMAND_STATUS, 6);
@@ -341,7 +323,7 @@ void verbatim(int indicator) {
         if (value[KV_COMMAND_STATUS] != 2) return;
         dest = arg2_word;
     } else {
-        glitch(nullptr, "GLITCH! Bad ARGn indicator: %d\n", indicator);
+        report_fault(nullptr, "GLITCH! Bad ARGn indicator: %d\n", indicator);
         return;
     }
     if (!tp || tindex < 1 || !tp[tindex - 1]) return;
@@ -362,7 +344,7 @@ void pcall(int n) {
     static const char *const cause[] = {"bad word", "ambiguous word", "ambiguous typo", "mere scenery word",
                                         "bad syntax"};
     bool parser_code = n >= -6 && n <= -2;
-    glitch(stderr, "\n*GLITCH* Called proc offest %d, but game's offset range is 0 to %d!\n%s%s%s\n", n, KV_ARG1,
+    report_fault(stderr, "\n*GLITCH* Called proc offest %d, but game's offset range is 0 to %d!\n%s%s%s\n", n, KV_ARG1,
            parser_code ? "   Probable cause: " : "", parser_code ? cause[-n - 2] : "",
            parser_code ? " in player command not handled by game's code.\n" : "");
 }
@@ -387,7 +369,7 @@ void svar(int code, int32_t *out) {
         return;
     }
     if (code < 4 || code > 7) {
-        glitch(nullptr, "GLITCH! Bad svar code: %d\n", code);
+        report_fault(nullptr, "GLITCH! Bad svar code: %d\n", code);
         return;
     }
     clock_fields c = local_clock();

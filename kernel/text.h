@@ -83,7 +83,8 @@ extern int lincnt;
 
 // Where the console output goes and where the pager reads its reply:
 // stdout and stdin by default; tests point them at files of their own.
-// console_tty: -1 ask isatty of console_in when first needed, else 0 or 1.
+// console_tty: -1 ask isatty of console_in when first needed, else 0 or 1
+// (the pager's, with lincnt, in display/console.cpp).
 extern FILE *console_out;
 extern FILE *console_in;
 extern int console_tty;
@@ -93,11 +94,12 @@ void outbyte(int c);
 void outbyte_raw(int c);  // append as given: no capitals, no letter shift (the resumed transcript)
 void outstr(const char *s);  // outbyte for each byte of s
 void outbuf(int flag);
+void obuf_setup();  // the formatted output's buffer made, when it is not there yet
 void format_buffer(int flag, int html);
 void outtext(FILE *dest);
 void oputc(int c);
 void oputs(const char *s);
-int scrchk(const char *line);  // 1 when the rest of the output is to be dropped
+int scrchk(const char *line);  // the pager: 1 when the rest of the output is to be dropped; null resets its count
 void stretch_line(const char *line, int n, FILE *dest);
 void showchar(int c, FILE *dest);
 void showline(const char *line);

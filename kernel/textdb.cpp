@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "fault.h"
 #include "input.h"
 #include "text.h"
 
@@ -78,6 +79,6 @@ int set_title() {
     key_inverse = titlen > 0 ? UINT64_MAX / uint64_t(titlen) + 1 : 0;
     vocab_forget();  // decoded with the previous key
     if (strcmp(title, VERSION_STAMP) == 0) return 0;
-    printf("Version stamp mismatch: '%s' != '%s'!\n", title, VERSION_STAMP);
+    report_fault(stdout, "Version stamp mismatch: '%s' != '%s'!\n", title, VERSION_STAMP);
     return 1;
 }

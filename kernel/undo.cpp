@@ -11,6 +11,8 @@
 #include <cstring>
 #include <vector>
 
+#include "display.h"
+#include "fault.h"
 #include "image.h"
 #include "input.h"
 #include "persist.h"
@@ -64,7 +66,7 @@ static void drop_oldest() {
 }
 
 void save_changes() {
-    if (value[KV_ARG1] < -1 || value[KV_ARG2] < -1 || value[KV_QUESTION] > 1 || mode == MODE_ONE_COMMAND ||
+    if (value[KV_ARG1] < -1 || value[KV_ARG2] < -1 || value[KV_QUESTION] > 1 || the_run() == run_kind::one_command ||
         value[KV_ARG1] == KW_UNDO || value[KV_ARG1] == KW_REDO)
         return;
     if (edptr < dptr) {
@@ -74,7 +76,7 @@ void save_changes() {
     if (!diffs) {
         diffs = static_cast<unsigned char *>(malloc(DIFFS_CHUNK));
         if (!diffs) {
-            glitch(stderr, "GLITCH: Unable to allocate diffs array!\n");
+            report_fault(stderr, "GLITCH: Unable to allocate diffs array!\n");
             return;
         }
         diffsz = DIFFS_CHUNK;
@@ -100,7 +102,7 @@ void save_changes() {
             if (dptr + 8 >= diffsz) {
                 unsigned char *more = static_cast<unsigned char *>(realloc(diffs, size_t(diffsz) + DIFFS_CHUNK));
                 if (!more) {
-                    glitch(stderr, "GLITCH: Unable to re-allocate diffs array!\n");
+                    report_fault(stderr, "GLITCH: Unable to re-allocate diffs array!\n");
                     dptr = start;  // never leave a command without its terminator
                     full = true;
                     return;

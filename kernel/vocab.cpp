@@ -546,8 +546,8 @@ bool place_prints(const char *word) {
         typed[k] = (unsigned char)(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
     }
     if (!typed[0]) return false;
-    auto same = [&typed](const unsigned char *printed, bool) {
-        return std::strcmp(reinterpret_cast<const char *>(printed), reinterpret_cast<const char *>(typed)) == 0;
+    auto same = [&typed](const unsigned char *shown, bool) {
+        return std::strcmp(reinterpret_cast<const char *>(shown), reinterpret_cast<const char *>(typed)) == 0;
     };
     const int here = value[KV_HERE];
     if (here >= FIRST_PLACE && here <= LAST_PLACE && scan_words(long_desc[here], value[here], 0, same)) return true;
@@ -566,8 +566,8 @@ bool place_prints_pair(const char *first, const char *second) {
     // The words of one text in turn: the pair is found when the second
     // follows the first.
     bool after_first = false;
-    auto pair = [&](const unsigned char *printed, bool) {
-        const char *w = reinterpret_cast<const char *>(printed);
+    auto pair = [&](const unsigned char *shown, bool) {
+        const char *w = reinterpret_cast<const char *>(shown);
         if (after_first && std::strcmp(w, reinterpret_cast<const char *>(b)) == 0) return true;
         after_first = std::strcmp(w, reinterpret_cast<const char *>(a)) == 0;
         return false;

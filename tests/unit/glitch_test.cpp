@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "fault.h"
 #include "input.h"
 #include "say.h"
 #include "services.h"
@@ -69,6 +70,22 @@ TEST(Glitch, EachReportGoesWhereItBelongsByteForByte) {
         fclose(log);
         EXPECT_EQ(logged, r.text);
     }
+}
+
+// Before the world is set up there is no page: a fault met then (a
+// configuration not read, a log not kept) goes only to its stream, and the
+// game's output, shown on the page once it is there, holds none of it.
+TEST(Glitch, AFaultAtStartUpStaysOffThePage) {
+    mode = MODE_BROWSER;
+    kernel_reset();
+    zap_text();
+    starting_up = true;
+    testing::internal::CaptureStderr();
+    report_fault(stderr, "(%s is not read: it is a link.)\n", "fablet.conf");
+    std::string err = testing::internal::GetCapturedStderr();
+    starting_up = false;
+    EXPECT_EQ(err, "(fablet.conf is not read: it is a link.)\n");
+    EXPECT_EQ(std::string(text_buf, lptr), "");
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 
 #include "config.h"
 #include "display.h"
+#include "fault.h"
 #include "input.h"
 #include "startup.h"
 #include "state.h"
@@ -195,6 +196,36 @@ outcome in_child(F fn) {
     waitpid(pid, &st, 0);
     double secs = std::chrono::duration<double>(clock_type::now() - start).count();
     return {WIFEXITED(st) ? WEXITSTATUS(st) : -1000 - WTERMSIG(st), err, secs};
+}
+
+// What the page's end of a connection reads until marker has come (or
+// the game has been quiet for 3 seconds).
+std::string read_until(int sock, const std::string &marker) {
+    std::string got;
+    char buf[4096];
+    for (pollfd p = {sock, POLLIN, 0}; got.find(marker) == std::string::npos && poll(&p, 1, 3000) > 0;) {
+        const ssize_t n = read(sock, buf, sizeof buf);
+        if (n <= 0) break;
+        got.append(buf, size_t(n));
+    }
+    return got;
+}
+
+// In a child process: the kernel as browser play left it after a turn's
+// request was taken, the page's end of the connection held as sock, the
+// autosave named as the game names it.
+void play_in_browser(int sock) {
+    kernel_reset();
+    snprintf(truname, sizeof truname, "_%s", GAME_NAME);
+    autoname = truname;
+    mode = MODE_BROWSER;
+    html_ok = 1;
+    http_offset = 143;
+    oblen = 4096;
+    obuf = static_cast<char *>(malloc(size_t(oblen)));
+    optr = obuf + http_offset;
+    wsock = sock;
+    browser_timeout = 10;
 }
 
 class Http : public ::testing::Test {
@@ -719,28 +750,13 @@ TEST_F(Http, TheAutosaveIsWrittenBeforeThePageHasItsAnswer) {
             saved = stat((work.path + "/_zendry.orv").c_str(), &st) == 0 && st.st_size > 0;
             if (!saved) usleep(20000);
         }
-        char buf[4096];
-        for (pollfd p = {sp[1], POLLIN, 0}; answer.find("cellar") == std::string::npos && poll(&p, 1, 3000) > 0;) {
-            const ssize_t n = read(sp[1], buf, sizeof buf);
-            if (n <= 0) break;
-            answer.append(buf, size_t(n));
-        }
+        answer = read_until(sp[1], "cellar");
         close(connect_and_send("GET /?status=2xlook HTTP/1.0\r\n\r\n"));
     });
     outcome o = in_child([&] {
         close(sp[1]);
         if (chdir(work.path.c_str()) != 0) _exit(2);
-        kernel_reset();
-        snprintf(truname, sizeof truname, "_%s", GAME_NAME);
-        autoname = truname;
-        mode = MODE_BROWSER;
-        html_ok = 1;
-        http_offset = 143;
-        oblen = 4096;
-        obuf = static_cast<char *>(malloc(size_t(oblen)));
-        optr = obuf + http_offset;
-        wsock = sp[0];
-        browser_timeout = 10;
+        play_in_browser(sp[0]);
         outstr("You are in a cellar.\n");
         char buf[64];
         get_input(buf, int(sizeof buf));
@@ -753,6 +769,43 @@ TEST_F(Http, TheAutosaveIsWrittenBeforeThePageHasItsAnswer) {
     EXPECT_NE(answer.find("You are in a cellar."), std::string::npos) << answer.size() << " bytes read";
     EXPECT_EQ(o.status, 0) << o.err;
     EXPECT_EQ(o.err, "look\n");
+}
+
+// A command file replayed in browser play: its turns' replies are not sent
+// one by one (no request waits for them) but build up into the one answer
+// the page gets when the replay ends and the player is asked for a command.
+TEST_F(Http, AReplaysTurnsReachThePageInOneAnswer) {
+    scratch_dir work;
+    int sp[2];
+    ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, sp), 0);
+    std::string answer;
+    std::thread page([&] {
+        answer = read_until(sp[1], "Third.");
+        close(connect_and_send("GET /?status=2xlook HTTP/1.0\r\n\r\n"));
+    });
+    outcome o = in_child([&] {
+        close(sp[1]);
+        if (chdir(work.path.c_str()) != 0) _exit(2);
+        play_in_browser(sp[0]);
+        FILE *f = fopen("replay.cmd", "wb");
+        fputs("REPLY: one\nREPLY: two\n", f);
+        fclose(f);
+        com_file = fopen("replay.cmd", "rb");
+        char buf[64];
+        for (const char *said : {"First.\n", "Second.\n", "Third.\n"}) {
+            outstr(said);
+            get_input(buf, int(sizeof buf));
+            fprintf(stderr, "%s|", buf);
+        }
+    });
+    page.join();
+    close(sp[0]);
+    close(sp[1]);
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.err, " one| two|look\n|");
+    EXPECT_NE(answer.find("First.<br>"), std::string::npos) << answer;
+    EXPECT_NE(answer.find("Third."), std::string::npos) << answer;
+    EXPECT_EQ(answer.find("HTTP/1.0"), answer.rfind("HTTP/1.0")) << "one answer, not one a turn";
 }
 
 TEST_F(Http, NoRequestInTimeEndsTheGame) {
@@ -781,6 +834,26 @@ TEST_F(Http, AnOldBrowserEndsTheGame) {
     outcome o = in_child([] { browser_read(nullptr, 0, 5); });
     EXPECT_EQ(o.status, 1);
     EXPECT_EQ(o.err, "*ERROR* Sorry, this setup does not work with IE 5.0.\n");
+}
+
+// A fault that ends the game in browser play is told where it belongs and,
+// since the player sees only the page, to the page as the game's last
+// answer ('f', the game over) on the request it holds.
+TEST_F(Http, AFaultThatEndsTheGameIsThePagesLastAnswer) {
+    int sp[2];
+    ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, sp), 0);
+    outcome o = in_child([&] {
+        close(sp[1]);
+        play_in_browser(sp[0]);
+        outstr("You are in a cellar.\n");
+        end_on_fault(1, stderr, "*** No response from browser! ***\n");
+    });
+    close(sp[0]);
+    std::string answer = read_all(sp[1], 3000);
+    close(sp[1]);
+    EXPECT_EQ(o.status, 1);
+    EXPECT_EQ(o.err, "*** No response from browser! ***\n");
+    EXPECT_NE(answer.find("fYou are in a cellar.<br>*** No response from browser! ***"), std::string::npos) << answer;
 }
 
 // Each run draws its own secret of 32 hex digits. A request whose target

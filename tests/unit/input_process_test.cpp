@@ -284,11 +284,11 @@ TEST(Process, CommandFileOfAnotherVersionIsRefused) {
     std::string home = fresh_dir();
     spit(home + "/old.log", "Zendry 4.16, 01 Jan 2030: 5\nREPLY: wait\n");
     Outcome r = run(home, "-C -c old.log", "wait\n");
-    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.out.find("old.log: wrong questry version!\n"), std::string::npos) << r.out;
     EXPECT_TRUE(lines_with(r.out, "Turn ").empty());
     Outcome missing = run(home, "-C -c nothing.log", "wait\n");
-    EXPECT_EQ(missing.status, 0);
+    EXPECT_EQ(missing.status, 1);
     EXPECT_NE(missing.out.find("Sorry, unable to open command file 'nothing.log'!"), std::string::npos);
 }
 

@@ -277,14 +277,15 @@ TEST_F(StartupProcess, ADefaultConfigurationThatCannotBeWrittenWholeIsWrittenLat
     }
 }
 
+// A start that fails says so in its exit status, as well as in its words.
 TEST_F(StartupProcess, BadCommandFiles) {
     Outcome missing = run(env() + FIXTURE_BIN " -C -c " + home + "/nope.txt");
-    EXPECT_EQ(missing.status, 0);
+    EXPECT_EQ(missing.status, 1);
     EXPECT_NE(missing.out.find("Sorry, unable to open command file '" + home + "/nope.txt'!"), std::string::npos);
     std::string cmdfile = home + "/old.txt";
     std::ofstream(cmdfile) << "Zendry 4.16, 01 Jan 2030: 99\nREPLY: look\n";
     Outcome wrong = run(env() + FIXTURE_BIN " -C -c " + cmdfile);
-    EXPECT_EQ(wrong.status, 0);
+    EXPECT_EQ(wrong.status, 1);
     EXPECT_NE(wrong.out.find(cmdfile + ": wrong questry version!"), std::string::npos);
 }
 
@@ -352,7 +353,7 @@ TEST_F(StartupProcess, LayoutsThatDidNotFitTogetherStillPlay) {
 
 TEST_F(StartupProcess, DatabaseOfAnotherVersionIsRefused) {
     Outcome r = run(env() + OTHER_STAMP_BIN " -C -n");
-    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.out.find("Version stamp mismatch: 'Zendry 4.16, 01 Jan 2030' != 'Zendry 4.17, 09 Jun 2031'!\n"
                          "Sorry, unable to set up the world.\n"),
               std::string::npos)
