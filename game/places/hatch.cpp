@@ -101,10 +101,10 @@ constexpr row BOLTHOLE[] = {
 // --- The carvings (206) -----------------------------------------------------
 
 cond_fold magic_travel_barred() {
-    return cond(value[VAR_PHASE] > 4).OR(bitest(evar(VAR_GAME_FLAGS), 2));
+    return cond(value[VAR_PHASE] > PHASE_DELIVERED).OR(bitest(evar(VAR_GAME_FLAGS), VFLAG_GAME_FLAGS_WRAITH_ROUSED));
 }
 int note_magic_refused() {
-    bitmod('s', evar(VAR_GAME_FLAGS), 3);
+    bitmod('s', evar(VAR_GAME_FLAGS), VFLAG_GAME_FLAGS_END_POSTPONED);
     return 0;
 }
 
@@ -268,7 +268,7 @@ cond_fold way_up_open() { return cond(value[PLACE_STEPWELL] == 0); }
 
 // Place 210: stepwell.
 constexpr row STEPWELL[] = {
-    when(value_is(VAR_PHASE, 4), call(p149)),
+    when(value_is(VAR_PHASE, PHASE_DELIVERED), call(p149)),
     put(OBJ_STEPS, PLACE_OFFSTAGE),
     look(),
         reply({WORD_STAIRWELL}, 1453),

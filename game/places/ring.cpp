@@ -526,7 +526,7 @@ constexpr row SHRINE_LANDING[] = {
         first(),
             group({WORD_READ, WORD_LOOK}),
                 let_variant(2643, 2),
-                set_flag(VAR_GAME_FLAGS_3, 5),
+                set_flag(VAR_GAME_FLAGS_3, VFLAG_GAME_FLAGS_3_SHRINE_READ),
                 reply(2483),
             end(),
             group(word_count(1)),
@@ -539,7 +539,7 @@ constexpr row SHRINE_LANDING[] = {
     // The letters read by what bears them: the rock over the doorway.
     group(has_word(WORD_READ).AND(has_any_word({WORD_ROCK, PLACE_SHRINE, WORD_DOORWAY}))),
         let_variant(2643, 2),
-        set_flag(VAR_GAME_FLAGS_3, 5),
+        set_flag(VAR_GAME_FLAGS_3, VFLAG_GAME_FLAGS_3_SHRINE_READ),
         reply(2483),
     end(),
     look(),

@@ -69,7 +69,7 @@ constexpr row RIVER_PASSAGE[] = {
 constexpr row PASSAGE_BEND[] = {
     // Carrying the cask full of the right stuff past the bend is noted.
     when([] { return cond(carried(OBJ_VESSEL_LARGE)).AND(cond(value[OBJ_VESSEL_LARGE] == 3).OR(value[OBJ_VESSEL_LARGE] > 6)); },
-         set_flag(VAR_GAME_FLAGS_3, 10)),
+         set_flag(VAR_GAME_FLAGS_3, VFLAG_GAME_FLAGS_3_TERRACE_REMARK_MADE)),
     look(),
         COMMON_LOOK,
                 let({PLACE_CORRIDOR, WORD_PASSAGE, WORD_TUNNEL, WORD_BEND}, VAR_COMMAND_STATUS, 1),

@@ -12,7 +12,7 @@ using namespace rows;
 namespace {
 
 cond_fold one_word() { return cond(words() == 1); }
-cond_fold phase_8() { return cond(value[VAR_PHASE] == 8); }
+cond_fold phase_8() { return cond(value[VAR_PHASE] == PHASE_TURNED_ABOUT); }
 cond_fold heading_carried() { return cond(carried(OBJ_HEADING)); }
 cond_fold heading_is(int state) { return heading_carried().AND(value[OBJ_HEADING] == state); }
 cond_fold heading_turned_away() {
@@ -154,7 +154,7 @@ constexpr row TAKE_GRASS = reply(all({WORD_TAKE, WORD_GRASS}), 3065, arg_of(VAR_
 
 // Place 195: lane.
 constexpr row LANE[] = {
-    when(value_at_most(VAR_PHASE, 2), let(VAR_PHASE, 3)),
+    when(value_at_most(VAR_PHASE, PHASE_INTRODUCTION), let(VAR_PHASE, PHASE_EXPLORING)),
     when(warden_named, reply(2474)),
     // The woods and the cottage named with a verb that has no sense for
     // them: the verb's own reply.
@@ -406,7 +406,7 @@ constexpr row COTTAGE[] = {
     reply(all({WORD_GO, PLACE_DEPOSIT}), 2620, arg_of(PLACE_DEPOSIT)),
     when([] { return cond(has(WORD_IN)).AND(cond(has(PLACE_DEPOSIT)).OR(words() == 1)); },
          reply(2620, arg_of(PLACE_DEPOSIT))),
-    group(has_any_word({WORD_MAGIC_TRAVEL_1, WORD_MAGIC_TRAVEL_2}).AND(value_at_most(VAR_PHASE, 4))),
+    group(has_any_word({WORD_MAGIC_TRAVEL_1, WORD_MAGIC_TRAVEL_2}).AND(value_at_most(VAR_PHASE, PHASE_DELIVERED))),
         let(VAR_ENTRY_REMARK, 1),
         step(magic_travel_from_the_cottage),
     end(),
@@ -490,7 +490,7 @@ constexpr row STREAMBED[] = {
                 step(up_the_streambed),
                 call(direction_from_first_word),
             end(),
-            group(has_word(WORD_STREAM).AND(value_is(VAR_PHASE, 3))),
+            group(has_word(WORD_STREAM).AND(value_is(VAR_PHASE, PHASE_EXPLORING))),
                 let_ref(VAR_ARG1, WORD_NORTH),
                 call(direction_from_first_word),
             end(),
@@ -499,7 +499,7 @@ constexpr row STREAMBED[] = {
                 call(direction_from_first_word),
             end(),
         end(),
-        group(value_is(VAR_PHASE, 8)),
+        group(value_is(VAR_PHASE, PHASE_TURNED_ABOUT)),
             go({PLACE_START}, PLACE_FOOT_OF_DELL, 2162),
             go({PLACE_DELL}, PLACE_VALLEY, 2162),
             go({PLACE_VALLEY}, PLACE_DELL, 2162),
@@ -1387,7 +1387,7 @@ constexpr row COPSE_EDGE[] = {
 
 // The cairn field (540), where scraps of meat are left on the stones: "take"
 // alone, or with the bait or "all", takes one, whatever became of the last.
-cond_fold bait_to_be_had() { return cond(value[VAR_PHASE] <= 7); }
+cond_fold bait_to_be_had() { return cond(value[VAR_PHASE] <= PHASE_CHAMBER_AGAIN); }
 
 // Place 540: cairn field.
 constexpr row CAIRN_FIELD[] = {
@@ -1412,7 +1412,7 @@ constexpr row CAIRN_FIELD[] = {
             when(object_not_carried(OBJ_BAIT), mark()),
         end(),
     end(),
-    when(value_over(VAR_PHASE, 7), reply({OBJ_BAIT}, 3347)),
+    when(value_over(VAR_PHASE, PHASE_CHAMBER_AGAIN), reply({OBJ_BAIT}, 3347)),
     // The woods round about, before the lane's replies speak of them.
     when(verb_on_the_woods, step(as_scenery)),
     group({WORD_LOOK}), step({WORD_FOREST}, country_of<PLACE_CAIRN_FIELD>), end(),
@@ -1577,7 +1577,7 @@ constexpr row MIRE[] = {
 
 // The grate (545). "Door" here and in the shrine is the cover over the
 // shaft.
-cond_fold phase_3() { return cond(value[VAR_PHASE] == 3); }
+cond_fold phase_3() { return cond(value[VAR_PHASE] == PHASE_EXPLORING); }
 
 // Place 545: grate.
 constexpr row GRATE[] = {
