@@ -446,7 +446,7 @@ constexpr int VFLAG_GAME_FLAGS_ONE_TIME_EVENT_USED = 1; // the one-time event (p
 constexpr int VFLAG_GAME_FLAGS_WRAITH_ROUSED = 2;
 constexpr int VFLAG_GAME_FLAGS_END_POSTPONED = 3;       // refused magic puts the end game off once
 constexpr int VFLAG_GAME_FLAGS_LIGHT_RAN_OUT = 5;       // the light has run out
-constexpr int VFLAG_GAME_FLAGS_COUNTDOWN_WARNED = 7;    // the light's countdown has been warned of
+constexpr int VFLAG_GAME_FLAGS_COUNTDOWN_WARNED = 7;    // the hourglass running low has been warned of
 constexpr int VFLAG_GAME_FLAGS_LAMP_WORD_ARMED = 8;     // the lamp word is armed
 // The waterskin's draught has carried the cry once; the sword's word has one
 // text more.
