@@ -7,7 +7,8 @@
 # Figures section (`make bench BENCH_FLAGS=--readme` also puts it in README.md;
 # `make bench PEER='<command line>' PEER_GAME=<commands>` also measures
 # another interpreter in the same rounds, printed after the section).
-# `make refno N=632` tells everything about one refno of the game.
+# `make refno N=632` tells everything about one refno of the game (N=p820: a
+# procedure).
 # `make sweep` runs the world sweep in full (tests/sweep/sweep.cpp): the
 # counts, the report in build/sweep/report.txt, the replies by class and the
 # failures by criterion for each verb in build/sweep/figures.txt, and a
@@ -28,8 +29,10 @@ deps:
 # `make refno N=632`: everything about one refno of the game (or its name,
 # or a word as the player types it): its kind and names, its words, where
 # its texts are written, its procedure and table, and every line that uses
-# it. The names of objects, places and words are made from the text source
-# into the build, so the build is brought up to date first.
+# it. `make refno N=p820` answers for a procedure: what it does, where it is
+# defined, the refno the table holds it for, and where it is called or run.
+# The names of objects, places and words are made from the text source into
+# the build, so the build is brought up to date first.
 refno:
 	@[ -f build/CMakeCache.txt ] || cmake -S . -B build -DZENDRY_TESTS=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	@cmake --build build --target game_names >/dev/null

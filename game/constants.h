@@ -421,8 +421,77 @@ constexpr int VFLAG_UNDO_RESULT_ON = 4;                 // the player has switch
 constexpr int VFLAG_UNDO_RESULT_SHORT = 5;              // fewer commands undone or redone than asked
 constexpr int VFLAG_UNDO_RESULT_INVENTORY = 6;          // the carried objects changed
 constexpr int VFLAG_UNDO_RESULT_BAD_COUNT = 7;          // the count given was not a number
+// VAR_COMMAND_STATUS, set by the wand's trip to the changing room:
+constexpr int VFLAG_COMMAND_STATUS_TERRACE_REMARK_DUE = 12; // the terraces' remark on the vessels is due
+// VAR_QUESTION, at the introduction:
+constexpr int VFLAG_QUESTION_BEGUN = 0;                 // the player chose to begin; declining then wishes luck
+// VAR_ATTACKER_FELLED:
+constexpr int VFLAG_ATTACKER_FELLED_AGED = 0;           // a turn start has passed since the prowler was felled
+// VAR_HINT_NUMBER: the unsolicited hints given by other means than the offer.
+constexpr int VFLAG_HINT_NUMBER_ORB = 4;                // hint 4: the orb has told it
+constexpr int VFLAG_HINT_NUMBER_LAMP_WORD = 8;          // hint 8: the lamp word's hint is given
+constexpr int VFLAG_HINT_NUMBER_FUSE = 10;              // hint 10: the burning fuse has told it
+// VAR_LITANY_COUNT: the two interjections of the Litany at the timeless
+// chamber (302), beside the count of its words said in order.
+constexpr int VFLAG_LITANY_COUNT_REFLECT_JUST_SAID = 0; // "reflect" was said on the command just before
+constexpr int VFLAG_LITANY_COUNT_WIRRETH_JUST_SAID = 1; // the far end's word was said on the command just before
+constexpr int VFLAG_LITANY_COUNT_REFLECT_SAID = 5;      // "reflect" has been said once in its place
+constexpr int VFLAG_LITANY_COUNT_WIRRETH_SAID = 6;      // the far end's word has been said once in its place
+// VAR_GAME_FLAGS:
+// The wraith's countdown runs (p848 each turn); a death clears it.
+constexpr int VFLAG_GAME_FLAGS_WRAITH_COUNTING = 0;
+constexpr int VFLAG_GAME_FLAGS_ONE_TIME_EVENT_USED = 1; // the one-time event (p220) is used up
+// The vault door's wrong word roused the wraith: magic travel and the hatch
+// refuse; a death clears it.
+constexpr int VFLAG_GAME_FLAGS_WRAITH_ROUSED = 2;
+constexpr int VFLAG_GAME_FLAGS_END_POSTPONED = 3;       // refused magic puts the end game off once
+constexpr int VFLAG_GAME_FLAGS_LIGHT_RAN_OUT = 5;       // the light has run out
+constexpr int VFLAG_GAME_FLAGS_COUNTDOWN_WARNED = 7;    // the hourglass running low has been warned of
+constexpr int VFLAG_GAME_FLAGS_LAMP_WORD_ARMED = 8;     // the lamp word is armed
+// The waterskin's draught has carried the cry once; the sword's word has one
+// text more.
+constexpr int VFLAG_GAME_FLAGS_CRY_HEARD = 9;
+constexpr int VFLAG_GAME_FLAGS_GRIFFIN_CALLED = 10;     // the player called back and the griffin came
+constexpr int VFLAG_GAME_FLAGS_FLIGHT_TAKEN = 12;       // the flight offered at the river bluff was taken
+// VAR_GAME_FLAGS_2:
+// The first hint at the hall of ways (214) was given; the next offer there is
+// the second.
+constexpr int VFLAG_GAME_FLAGS_2_HALL_HINT_GIVEN = 0;
+constexpr int VFLAG_GAME_FLAGS_2_CHAMBER_HINT_OFFERED = 1; // the hint at the three-way chamber (313) was offered
+constexpr int VFLAG_GAME_FLAGS_2_HELP_READ = 3;         // the help pages have been shown
+constexpr int VFLAG_GAME_FLAGS_2_LITANY_CHAIN_TOLD = 4; // the broken chain of the Litany has been explained
+constexpr int VFLAG_GAME_FLAGS_2_RESTED = 5;            // the player has lain down and rested
+constexpr int VFLAG_GAME_FLAGS_2_STREAM_HINT_OFFERED = 6; // the stream's first hint was offered
+constexpr int VFLAG_GAME_FLAGS_2_POOL_CHURNED = 7;      // the upstream pool was churned: the stream's last hint
+constexpr int VFLAG_GAME_FLAGS_2_WARREN_MAP_TOLD = 8;   // the map of the warren has shown the unvisited dead end
+constexpr int VFLAG_GAME_FLAGS_2_FUSE_NEAR_OUT = 9;     // the fuse in hand is near its end
+constexpr int VFLAG_GAME_FLAGS_2_BAUBLE_PAID = 10;      // the hint about the unseen treasure was bought
 // VAR_GAME_FLAGS_3:
+constexpr int VFLAG_GAME_FLAGS_3_POOL_LISTENED = 0;     // the ring's water has been listened to
 constexpr int VFLAG_GAME_FLAGS_3_CLOTH_GROUNDED = 1;    // the cloth has been grounded on the summit
+constexpr int VFLAG_GAME_FLAGS_3_TORCH_TOLD = 2;        // the torch's first lighting was told
+constexpr int VFLAG_GAME_FLAGS_3_FIREFLY_TAME = 3;      // the firefly is tame: it stays by the wand left for it
+constexpr int VFLAG_GAME_FLAGS_3_SHOWER_SEEN = 4;       // the wand's shower of sparks, once
+constexpr int VFLAG_GAME_FLAGS_3_SHRINE_READ = 5;       // the writing at the shrine has been read
+constexpr int VFLAG_GAME_FLAGS_3_HEADING_EXAMINED = 6;  // the heading has been examined once
+constexpr int VFLAG_GAME_FLAGS_3_RING_WALK_REMARK_DUE = 7; // the ring walk's remark is still to come
+constexpr int VFLAG_GAME_FLAGS_3_PROWLER_DOWNED = 8;    // an aim has felled the prowler once, for good
+constexpr int VFLAG_GAME_FLAGS_3_IMP_WAVED_AT = 9;      // the figurine has been waved at the imp
+constexpr int VFLAG_GAME_FLAGS_3_TERRACE_REMARK_MADE = 10; // the terraces' remark on the vessels was made
+constexpr int VFLAG_GAME_FLAGS_3_MARKED_BEFORE = 11;    // the mark word has been explained
+constexpr int VFLAG_GAME_FLAGS_3_POD_GONE = 12;         // the pod's event is over: it has gone or taken root
+
+// The game's phases (VAR_PHASE), in the order they come.
+constexpr int PHASE_UNSET = 0;                          // before the world is built
+constexpr int PHASE_BUILT = 1;                          // the world is built; play has not begun
+constexpr int PHASE_INTRODUCTION = 2;                   // the introduction at the timeless chamber
+constexpr int PHASE_EXPLORING = 3;                      // the game proper
+constexpr int PHASE_DELIVERED = 4;                      // every scoring object is delivered
+constexpr int PHASE_HOURGLASS = 5;                      // the hourglass runs (p149)
+constexpr int PHASE_END_GAME = 6;                       // the end game at the eyrie (p148)
+constexpr int PHASE_CHAMBER_AGAIN = 7;                  // back in the timeless chamber, empty-handed (p602)
+constexpr int PHASE_TURNED_ABOUT = 8;                   // the world turned about: directions swap (p528)
+constexpr int PHASE_FAREWELL = 9;                       // the last question (p224)
 
 // States of the vessels (119, 123, 136): what each holds.
 constexpr int VESSEL_EMPTY = 2;                         // empty

@@ -1,9 +1,7 @@
-// Every procedure of the game, grouped by the file that defines it (or
-// will: a procedure not built yet has an empty body in game/pending.cpp
-// until its file is written). The procedure table (procs.cpp) is filled
-// from its registration list; the turn cycle and a few procedures reach
-// places, words and objects through the table, every other call is made by
-// name.
+// Every procedure of the game, grouped by the file that defines it. The
+// procedure table (procs.cpp) is filled from its registration list; the
+// turn cycle and a few procedures reach places, words and objects through
+// the table, every other call is made by name.
 #pragma once
 
 #include "state.h"

@@ -191,6 +191,10 @@ flow act(const table_view &t, int i) {
     case op::member_group:
         if (current && current->info.k[size_t(x.a)] != 0) return walk_range(t, i + 1, block_end(r, n, i));
         break;
+    case op::block: {
+        const table_view b = x.fn.block();
+        return walk_range(b, 0, b.n);
+    }
     case op::first: {
         const int e = block_end(r, n, i);
         for (int j = i + 1; j < e; j = next_row(r, n, j)) {

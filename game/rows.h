@@ -27,7 +27,10 @@
 // `look()` and `moving()` are groups guarded by the look word and by the
 // movement guard (GO, or a one-word command); `first()` ... `end()` acts on
 // the first of its rows whose guard holds (a chain of else-ifs; a group
-// inside it is one row), then leaves the block.
+// inside it is one row), then leaves the block. Rows that several tables
+// repeat are written once, as a table of their own, and stand in each as
+// `shared_block<TABLE>()`: one row that runs them as a group without a
+// guard would.
 //
 // Conditions go to the status word as the game's conditions always do: a
 // test's fold stores each step there, and a word guard is one more term
@@ -134,8 +137,10 @@ enum class op : uint8_t {
     flag_held,  // bitmod(c ? 's' : 'c', evar(a), b): a flag of the entity variable a holds
     call_held,  // the procedure the table holds for the entity variable a holds (0..1143)
     move_held_words, // moveto(a, value[b], words): a word move saying the text variable b holds
+    block,      // the rows of a shared block, as a group without a guard holding them
 };
 
+struct table_view;
 union proc_ptr {
     int (*p0)();
     int (*p1)(arg_pair);
@@ -143,6 +148,7 @@ union proc_ptr {
     int (*p3)(arg_pair, arg_pair, arg_pair);
     int (*p4)(arg_pair, arg_pair, arg_pair, arg_pair);
     step_fn step;
+    table_view (*block)();
 };
 
 // Facts of the world as a row's test: an object near or carried, the place
@@ -861,6 +867,30 @@ int run() {
     static_assert(balanced(TABLE), "a block of this table is not closed");
     return walk(view_of(packed<TABLE>, std::size(TABLE)));
 }
+// --- Shared blocks ----------------------------------------------------------
+
+// A block that has no rows of a member's (they would be looked up in the
+// block, not in the member's table).
+template <std::size_t N>
+consteval bool memberless(const row (&r)[N]) {
+    for (const row &x : r)
+        if (x.kind == op::member || x.kind == op::call_member || x.kind == op::member_group) return false;
+    return true;
+}
+template <const auto &BLOCK>
+table_view block_view() {
+    static_assert(balanced(BLOCK), "a block of these shared rows is not closed");
+    static_assert(memberless(BLOCK), "shared rows cannot run a member's rows");
+    return view_of(packed<BLOCK>, std::size(BLOCK));
+}
+// The rows of table BLOCK, run where this row stands.
+template <const auto &BLOCK>
+constexpr row shared_block() {
+    row r{op::block};
+    r.fn.block = &block_view<BLOCK>;
+    return r;
+}
+
 // Runs the shape of a look-alike family for the member at `place`.
 template <const auto &SHAPE, const auto &MEMBERS>
 int run_member(int place) {

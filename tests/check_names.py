@@ -7,8 +7,8 @@ name. Fails when
   are game/constants.h for the role names, the game's variables and the
   flags, and the names header that the text compiler makes from game/text
   for every other object, place and word);
-- a game file names a refno, or a flag of objects or places, for itself (a
-  constant of its own that stands where one goes);
+- a game file names a refno, or a flag of objects, places or variables,
+  for itself (a constant of its own that stands where one goes);
 - a bare number stands where the code means an object, a place, a word or a
   variable (a primitive's refno argument, a row's word list, an exit, a
   member's place, a comparison with the place here or a typed word ...) and
@@ -16,7 +16,11 @@ name. Fails when
 - a bare number stands for a flag (of bitest, bitmod, here_has, set_flag,
   the tables of flags ...) that has a name: an object's or a place's own
   name for it first, as the comment of the name says ("of the cloth (63)"),
-  then the kind's; a variable's flag takes the name after its variable;
+  then the kind's; a variable's flag takes the name after its variable
+  (VFLAG_GAME_FLAGS_2_RESTED is flag 5 of VAR_GAME_FLAGS_2);
+- a bare number stands for a phase of the game (value[VAR_PHASE] compared
+  with it or set to it, value_is(VAR_PHASE, n) and the other facts of a row)
+  where game/constants.h names it (PHASE_...);
 - a class of words is written as a bare range (within(w, 744, 753)) where
   game/common.h has a predicate for it;
 - a test under tests/game writes a bare number where a name exists, or
@@ -27,12 +31,18 @@ name. Fails when
 Texts stay numbers (`make refno N=2903` tells their words), as do states,
 counts and chances.
 
+For now game/turn/dispatch.cpp and the tests under tests/game may keep
+bare flags of variables and bare phases (PENDING below): they are listed,
+not refused, until the files are named (--fix names them).
+
 Usage: check_names.py ROOT NAMES_H           check
        check_names.py ROOT NAMES_H --fix     write the names in place of the numbers (a test's own
                                              names give way to the code's)
        check_names.py ROOT NAMES_H --list    every refno place and what stands there
        check_names.py ROOT NAMES_H --count   check, and count what is bare by kind
-ROOT holds game/ and tests/game/; NAMES_H is the generated names header (build/generated/game_names.h)."""
+ROOT holds game/ and tests/game/; NAMES_H is the generated names header (build/generated/game_names.h).
+--count counts refnos, flags of objects and places, flags of variables, phases, word classes, variables
+and a test's own names."""
 import os
 import re
 import sys
@@ -992,6 +1002,36 @@ def flag_calls(src):
         yield ent, text.strip(), flag_at, m.group(1)
 
 
+# --- Phases ------------------------------------------------------------------
+
+# The game's phase where it is compared or set: value[VAR_PHASE] (or a
+# file's phase() that returns it) beside an operator, and the row facts and
+# lets of VAR_PHASE. Group 2 is the phase.
+_PHASE_TERM = r'(?:value\[VAR_PHASE\]|(?<![\w.])phase\(\))'
+PHASE_USES = [re.compile(r'(' + _PHASE_TERM + r'\s*(?:==|!=|<=|>=|<|>|=(?!=)|-)\s*)(\d+)(?![\w.])'),
+              re.compile(r'((?<![\w.])(?:value_(?:is|not|under|at_most|over|at_least)|let|state)\(\s*VAR_PHASE\s*,\s*)'
+                         r'(\d+)(?![\w.])')]
+
+
+def phase_uses(code):
+    """(offset, phase) of every bare phase compared or set."""
+    for pat in PHASE_USES:
+        for m in pat.finditer(code):
+            yield m.start(2), int(m.group(2))
+
+
+# Files that may keep bare flags of variables and bare phases for now: the
+# command dispatch is being rewritten apart from this naming, and the tests
+# under tests/game are named after it lands (--fix names both). Their bare
+# uses are listed with --count and --list, not refused. Remove an entry
+# once its file is named.
+PENDING = ('game/turn/dispatch.cpp', 'tests/game/')
+
+
+def is_pending(path):
+    return any(path == p or (p.endswith('/') and path.startswith(p)) for p in PENDING)
+
+
 # --- Word classes ------------------------------------------------------------
 
 def word_classes(common_h, values):
@@ -1105,6 +1145,7 @@ def main():
                 if kind_ok(name.split('_')[0], n) or name.startswith('TEXT_'):
                     home_of.setdefault(n, name)
     entity_values = {name: v for name, v in shared.items() if ENTITY.match(name)}
+    phase_names = {v: name for name, v in shared.items() if name.startswith('PHASE_')}
     flags = read_flag_names(constants_h, entity_values)
     classes = word_classes(os.path.join(root, 'game', 'common.h'), entity_values)
     bad = []
@@ -1153,7 +1194,8 @@ def main():
             for name, value, _ in definitions(path):
                 header_aliases[name] = path
 
-    counts = {'refnos': 0, 'flags': 0, 'ranges': 0, 'variables': 0, 'aliases': 0}
+    counts = {'refnos': 0, 'flags': 0, 'variable flags': 0, 'phases': 0, 'ranges': 0, 'variables': 0, 'aliases': 0}
+    allowed = []  # the bare flags of variables and phases that PENDING lets stand
     flag_aliases = {}  # (a test's path, its own name in a flag's place) -> the flags' names it stands for
     pending = {}  # path -> edits
     aliases = {}  # path of the definition -> {alias: name}
@@ -1183,7 +1225,9 @@ def main():
 
         def say(where, message, kind):
             counts[kind] += 1
-            if listing or not fix:
+            if kind in ('variable flags', 'phases') and is_pending(src.path) and not fix:
+                allowed.append(f'{src.path}:{src.line_of(where)}: {message}')
+            elif listing or not fix:
                 bad.append(f'{src.path}:{src.line_of(where)}: {message}')
 
         for m in re.finditer(r'(?<![\w.])(\d+)(?![\w.])', src.code):
@@ -1220,25 +1264,32 @@ def main():
                         kind, refno = entity_of(split_args(src.code[row_at + 1:close_of(src.code, row_at)])[0],
                                                 local_values)
                     got = flag_names_for(kind, refno, n, flags)
-                    report_flag(src, m.start(), m.end(), n, got, edits, say)
+                    report_flag(src, m.start(), m.end(), n, got, edits, say,
+                                'variable flags' if kind == 'VAR' else 'flags')
         # Flags in the calls that take one.
         for ent, ftext, at, call in flag_calls(src):
             if ftext.isdigit():
                 kind, refno = entity_of(ent, local_values) if ent else (None, None)
                 if kind in ('OBJ', 'PLACE', 'VAR'):
                     got = flag_names_for(kind, refno, int(ftext), flags)
-                    report_flag(src, at, at + len(ftext), int(ftext), got, edits, say)
+                    report_flag(src, at, at + len(ftext), int(ftext), got, edits, say,
+                                'variable flags' if kind == 'VAR' else 'flags')
             elif re.match(r'^[A-Z][A-Z0-9_]*$', ftext) and not ftext.startswith(('OFLAG_', 'PFLAG_', 'VFLAG_')):
                 kind, refno = entity_of(ent, local_values) if ent else (None, None)
                 own = {name: v for name, v, _ in definitions(path)}
-                if kind in ('OBJ', 'PLACE') and ftext in own and not is_test:
-                    say(at, f'{ftext} names flag {own[ftext]} for itself: flags of objects and places are named '
-                            f'in game/constants.h', 'flags')
+                if kind in ('OBJ', 'PLACE', 'VAR') and ftext in own and not is_test:
+                    say(at, f'{ftext} names flag {own[ftext]} for itself: flags of objects, places and variables '
+                            f'are named in game/constants.h', 'variable flags' if kind == 'VAR' else 'flags')
                 elif kind and ftext in own and is_test:
                     v = own[ftext]
                     got = [v] if re.match(r'^[OPV]FLAG_', v) else flag_names_for(kind, refno, int(v), flags) \
                         if v.isdigit() else []
                     flag_aliases.setdefault((path, ftext), set()).update(got if len(got) == 1 else ['?'])
+        # Phases written bare.
+        for at, n in phase_uses(src.code):
+            if n in phase_names:
+                edits.append((at, at + len(str(n)), phase_names[n]))
+                say(at, f'phase {n} stands for {phase_names[n]}: {lines[src.line_of(at) - 1].strip()[:80]}', 'phases')
         # Word classes written as bare ranges.
         if os.path.basename(path) != 'common.h':
             for a, b, expr, lo, hi, bare in word_ranges(src, local_values):
@@ -1322,7 +1373,11 @@ def main():
         return 0
     for b in bad:
         print(b)
-    if bad and '--count' in sys.argv:
+    if allowed and ('--count' in sys.argv or listing):
+        print(f'allowed for now (PENDING), {len(allowed)}:')
+        for a in allowed:
+            print('  ' + a)
+    if (bad or allowed) and '--count' in sys.argv:
         print(', '.join(f'{v} {k}' for k, v in counts.items()) + ' bare')
     return 1 if bad else 0
 
@@ -1341,12 +1396,12 @@ def prepare_test(src, shared):
         src.lists[m.group(2)] = norm_type(m.group(1), src.structs)
 
 
-def report_flag(src, a, b, n, got, edits, say):
+def report_flag(src, a, b, n, got, edits, say, kind):
     if len(got) == 1:
         edits.append((a, b, got[0]))
-        say(a, f'flag {n} stands for {got[0]}', 'flags')
+        say(a, f'flag {n} stands for {got[0]}', kind)
     elif got:
-        say(a, f'flag {n} has {len(got)} names here: ' + ', '.join(sorted(got)), 'flags')
+        say(a, f'flag {n} has {len(got)} names here: ' + ', '.join(sorted(got)), kind)
 
 
 def home_label(n, home_of):

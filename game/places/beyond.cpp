@@ -584,7 +584,7 @@ constexpr row WHISPER_CHAMBER[] = {
     end(),
     group(travel_word_said),
         first(),
-            when([] { return cond(bitest(VAR_GAME_FLAGS, 2)); }, reply(1329)),
+            when([] { return cond(bitest(VAR_GAME_FLAGS, VFLAG_GAME_FLAGS_WRAITH_ROUSED)); }, reply(1329)),
             otherwise(),
                 let_variant(2510, 0),
                 forced_held(PLACE_PRECIPICE, VAR_PASSAGE_TEXT),

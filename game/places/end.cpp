@@ -14,11 +14,11 @@ namespace {
 // --- The timeless chamber (302) ---------------------------------------------
 
 // VAR_LITANY_COUNT counts the words of the Litany said in order; its flags
-// remember the two interjections (flags 5 and 6: once allowed; flags 0 and
-// 1: allowed on the command just before). The variable never holds a refno,
-// so its flags stay beside the count.
+// (VFLAG_LITANY_COUNT_...) remember the two interjections: said once in
+// their place, and said on the command just before. The variable never
+// holds a refno, so its flags stay beside the count.
 
-cond_fold introduction() { return cond(value[VAR_PHASE] == 2); }
+cond_fold introduction() { return cond(value[VAR_PHASE] == PHASE_INTRODUCTION); }
 int expected_word() { return WORD_LITANY_FIRST + value[VAR_LITANY_COUNT]; }
 
 // The introduction ends: what was pending this turn is dropped, this
@@ -49,10 +49,14 @@ int say_means_the_word() {
 }
 
 cond_fold first_reflect() {
-    return cond(has(WORD_REFLECT)).AND(value[VAR_LITANY_COUNT] == 5).AND(!bitest(VAR_LITANY_COUNT, 0));
+    return cond(has(WORD_REFLECT))
+        .AND(value[VAR_LITANY_COUNT] == 5)
+        .AND(!bitest(VAR_LITANY_COUNT, VFLAG_LITANY_COUNT_REFLECT_JUST_SAID));
 }
 cond_fold first_wirreth() {
-    return cond(has(PLACE_FAR_END_OF_SQUEEZE)).AND(value[VAR_LITANY_COUNT] == 6).AND(!bitest(VAR_LITANY_COUNT, 1));
+    return cond(has(PLACE_FAR_END_OF_SQUEEZE))
+        .AND(value[VAR_LITANY_COUNT] == 6)
+        .AND(!bitest(VAR_LITANY_COUNT, VFLAG_LITANY_COUNT_WIRRETH_JUST_SAID));
 }
 
 // Place 302: timeless chamber.
@@ -75,7 +79,7 @@ constexpr row TIMELESS_CHAMBER[] = {
                 forced_on(PLACE_START),
                 clear_flag(PLACE_START, PFLAG_VISITED),
                 call(p188, num(1)),
-                set_flag(VAR_QUESTION, 0),
+                set_flag(VAR_QUESTION, VFLAG_QUESTION_BEGUN),
                 tell(1272),
                 let(VAR_QUESTION, Q_INTRO),
                 reply(1273),
@@ -92,21 +96,21 @@ constexpr row TIMELESS_CHAMBER[] = {
             step({WORD_SAY}, say_means_the_word),
             first(),
                 group(first_reflect),
-                    when([] { return cond(bitest(VAR_LITANY_COUNT, 5)); }, reply(1267)),
-                    set_flag(VAR_LITANY_COUNT, 0),
-                    set_flag(VAR_LITANY_COUNT, 5),
+                    when([] { return cond(bitest(VAR_LITANY_COUNT, VFLAG_LITANY_COUNT_REFLECT_SAID)); }, reply(1267)),
+                    set_flag(VAR_LITANY_COUNT, VFLAG_LITANY_COUNT_REFLECT_JUST_SAID),
+                    set_flag(VAR_LITANY_COUNT, VFLAG_LITANY_COUNT_REFLECT_SAID),
                     reply(3416),
                 end(),
-                otherwise(), clear_flag(VAR_LITANY_COUNT, 0), end(),
+                otherwise(), clear_flag(VAR_LITANY_COUNT, VFLAG_LITANY_COUNT_REFLECT_JUST_SAID), end(),
             end(),
             first(),
                 group(first_wirreth),
-                    when([] { return cond(bitest(VAR_LITANY_COUNT, 6)); }, reply(1267)),
-                    set_flag(VAR_LITANY_COUNT, 1),
-                    set_flag(VAR_LITANY_COUNT, 6),
+                    when([] { return cond(bitest(VAR_LITANY_COUNT, VFLAG_LITANY_COUNT_WIRRETH_SAID)); }, reply(1267)),
+                    set_flag(VAR_LITANY_COUNT, VFLAG_LITANY_COUNT_WIRRETH_JUST_SAID),
+                    set_flag(VAR_LITANY_COUNT, VFLAG_LITANY_COUNT_WIRRETH_SAID),
                     reply(3417),
                 end(),
-                otherwise(), clear_flag(VAR_LITANY_COUNT, 1), end(),
+                otherwise(), clear_flag(VAR_LITANY_COUNT, VFLAG_LITANY_COUNT_WIRRETH_JUST_SAID), end(),
             end(),
             // The right word: the last one ends the phase.
             group([] { return cond(arg1() == expected_word()); }),
@@ -120,9 +124,11 @@ constexpr row TIMELESS_CHAMBER[] = {
                 when([] { return cond(arg1() == expected_word() + 1); }, tell(2050)),
                 group(value_over(VAR_LITANY_COUNT, 2)),
                     first(),
-                        group([] { return cond(irand(100) < 20).OR(!bitest(VAR_GAME_FLAGS_2, 4)); }),
+                        group([] {
+                            return cond(irand(100) < 20).OR(!bitest(VAR_GAME_FLAGS_2, VFLAG_GAME_FLAGS_2_LITANY_CHAIN_TOLD));
+                        }),
                             tell(1924),
-                            set_flag(VAR_GAME_FLAGS_2, 4),
+                            set_flag(VAR_GAME_FLAGS_2, VFLAG_GAME_FLAGS_2_LITANY_CHAIN_TOLD),
                         end(),
                         tell(1300),
                     end(),

@@ -22,12 +22,12 @@ namespace {
 // stirring past the hourglass.
 cond_fold span_gone() { return cond(value[OBJ_SPAN] == 0); }
 cond_fold span_fails_from_the_near_edge() {
-    return span_gone().OR(carried(OBJ_COFFER)).OR(carried(OBJ_CASKET)).OR(value[VAR_PHASE] > 4);
+    return span_gone().OR(carried(OBJ_COFFER)).OR(carried(OBJ_CASKET)).OR(value[VAR_PHASE] > PHASE_DELIVERED);
 }
 
 // Place 432: gulf edge.
 constexpr row GULF_EDGE[] = {
-    when(value_is(VAR_PHASE, 4), call(p149)),
+    when(value_is(VAR_PHASE, PHASE_DELIVERED), call(p149)),
     reply({WORD_SEARCH}, 1356),
     look(),
         // The light named while the span lies across the gulf is the span.
@@ -616,7 +616,7 @@ using things::at;
 
 // The hourglass has started: the bell that tolled once as it did, and the
 // hiss it began, are far above.
-cond_fold hourglass_started() { return cond(value[VAR_PHASE] == 5); }
+cond_fold hourglass_started() { return cond(value[VAR_PHASE] == PHASE_HOURGLASS); }
 
 constexpr things::row GALLERY_ROWS[] = {
     at(PLACE_GULF_EDGE).thing({WORD_MURMUR}, KIND_SOUND).out_of_reach().added_by_description().when(hourglass_started),

@@ -64,6 +64,18 @@ constexpr row FOOT_OF_THE_HATCH[] = {
 
 // --- The bolthole (205) -----------------------------------------------------
 
+// The carvings named from the bolthole and the cleft, which lie beside
+// them: entered, they are gone into; read, they are too far off.
+constexpr row CARVINGS_NEARBY[] = {
+    group({PLACE_CARVINGS}),
+        first(),
+            let({WORD_IN}, VAR_COMMAND_STATUS, 1),
+            reply({WORD_READ}, 3253, arg(9)),
+            step(named_thing),
+        end(),
+    end(),
+};
+
 // Place 205: bolthole.
 constexpr row BOLTHOLE[] = {
     look(),
@@ -77,15 +89,7 @@ constexpr row BOLTHOLE[] = {
         reply({PLACE_CEILING, PLACE_WELL_HEAD}, 2898),
         ret(),
     end(),
-    // The carvings are the chamber to the west: entered, they are gone
-    // into; read, they are too far off.
-    group({PLACE_CARVINGS}),
-        first(),
-            let({WORD_IN}, VAR_COMMAND_STATUS, 1),
-            reply({WORD_READ}, 3253, arg(9)),
-            step(named_thing),
-        end(),
-    end(),
+    shared_block<CARVINGS_NEARBY>(),
     // Towards the daylight.
     forced_if(all({WORD_GO, WORD_LIGHT}), PLACE_FOOT_OF_HATCH),
     moving(),
@@ -101,10 +105,10 @@ constexpr row BOLTHOLE[] = {
 // --- The carvings (206) -----------------------------------------------------
 
 cond_fold magic_travel_barred() {
-    return cond(value[VAR_PHASE] > 4).OR(bitest(evar(VAR_GAME_FLAGS), 2));
+    return cond(value[VAR_PHASE] > PHASE_DELIVERED).OR(bitest(evar(VAR_GAME_FLAGS), VFLAG_GAME_FLAGS_WRAITH_ROUSED));
 }
 int note_magic_refused() {
-    bitmod('s', evar(VAR_GAME_FLAGS), 3);
+    bitmod('s', evar(VAR_GAME_FLAGS), VFLAG_GAME_FLAGS_END_POSTPONED);
     return 0;
 }
 
@@ -160,15 +164,7 @@ constexpr row CLEFT[] = {
         reply({PLACE_CARVINGS}, 2900, arg(1)),
         ret(),
     end(),
-    // The carvings are down the cleft: entered, they are gone down to;
-    // read, they are too far off.
-    group({PLACE_CARVINGS}),
-        first(),
-            let({WORD_IN}, VAR_COMMAND_STATUS, 1),
-            reply({WORD_READ}, 3253, arg(9)),
-            step(named_thing),
-        end(),
-    end(),
+    shared_block<CARVINGS_NEARBY>(),
     moving(),
         go({WORD_ENTRANCE}, PLACE_FOOT_OF_HATCH),
         go({WORD_DOWN, WORD_OUT, WORD_EAST, PLACE_CARVINGS}, PLACE_CARVINGS),
@@ -268,7 +264,7 @@ cond_fold way_up_open() { return cond(value[PLACE_STEPWELL] == 0); }
 
 // Place 210: stepwell.
 constexpr row STEPWELL[] = {
-    when(value_is(VAR_PHASE, 4), call(p149)),
+    when(value_is(VAR_PHASE, PHASE_DELIVERED), call(p149)),
     put(OBJ_STEPS, PLACE_OFFSTAGE),
     look(),
         reply({WORD_STAIRWELL}, 1453),

@@ -128,7 +128,7 @@ constexpr row ANTECHAMBER[] = {
         ret(),
     end(),
     // Any other command here once every treasure is home wakes the hills.
-    when(value_is(VAR_PHASE, 4), call(p149)),
+    when(value_is(VAR_PHASE, PHASE_DELIVERED), call(p149)),
     // Going in by the way it names is a move.
     when(has_word(WORD_IN).AND(has_any_word({WORD_OPENING, PLACE_SLUICE})), let(VAR_COMMAND_STATUS, 1)),
     moving(),
@@ -522,7 +522,7 @@ cond_fold water_not_at_hand() { return cond(!near(OBJ_LIQUID_1)); }
 
 // The hourglass has started: the bell that tolled once as it did, and the
 // hiss it began, are far above.
-cond_fold hourglass_started() { return cond(value[VAR_PHASE] == 5); }
+cond_fold hourglass_started() { return cond(value[VAR_PHASE] == PHASE_HOURGLASS); }
 
 constexpr things::row LADDER_ROWS[] = {
     at(PLACE_ANTECHAMBER).thing({WORD_MURMUR}, KIND_SOUND).out_of_reach().added_by_description().when(hourglass_started),

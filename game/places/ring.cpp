@@ -526,7 +526,7 @@ constexpr row SHRINE_LANDING[] = {
         first(),
             group({WORD_READ, WORD_LOOK}),
                 let_variant(2643, 2),
-                set_flag(VAR_GAME_FLAGS_3, 5),
+                set_flag(VAR_GAME_FLAGS_3, VFLAG_GAME_FLAGS_3_SHRINE_READ),
                 reply(2483),
             end(),
             group(word_count(1)),
@@ -539,7 +539,7 @@ constexpr row SHRINE_LANDING[] = {
     // The letters read by what bears them: the rock over the doorway.
     group(has_word(WORD_READ).AND(has_any_word({WORD_ROCK, PLACE_SHRINE, WORD_DOORWAY}))),
         let_variant(2643, 2),
-        set_flag(VAR_GAME_FLAGS_3, 5),
+        set_flag(VAR_GAME_FLAGS_3, VFLAG_GAME_FLAGS_3_SHRINE_READ),
         reply(2483),
     end(),
     look(),
@@ -1011,13 +1011,19 @@ constexpr row BASTION[] = {
           PLACE_RUNE_DOOR}),
 };
 
-// Place 572: beacon way.
-constexpr row BEACON_WAY[] = {
+// What the beacon way and the descent answer first: the replies of their
+// kind, and drinking alone from a vessel that holds water.
+constexpr row BY_THE_SPRAY[] = {
     call(p679, num(3)),
     group(drinking_alone),
         call(p321, num(0)),
         when(vessel_chosen, ret()),
     end(),
+};
+
+// Place 572: beacon way.
+constexpr row BEACON_WAY[] = {
+    shared_block<BY_THE_SPRAY>(),
     reply({OBJ_LIQUID_1, WORD_CONSUME_LIQUID}, 3046),
     look(),
         reply({WORD_CLIFF}, 2985),
@@ -1050,11 +1056,7 @@ constexpr row BEACON_WAY[] = {
 
 // Place 573: descent.
 constexpr row DESCENT[] = {
-    call(p679, num(3)),
-    group(drinking_alone),
-        call(p321, num(0)),
-        when(vessel_chosen, ret()),
-    end(),
+    shared_block<BY_THE_SPRAY>(),
     reply({OBJ_LIQUID_1, WORD_CONSUME_LIQUID}, 3049),
     look(),
         reply({WORD_LEDGE}, 3245),

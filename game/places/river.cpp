@@ -19,6 +19,14 @@ constexpr row COMMON_LOOK = reply({WORD_FLOOR, WORD_WALL, PLACE_CEILING}, 3030, 
 constexpr row WATER_MARKS = mark({PLACE_FALLS_NOOK, WORD_STREAM, WORD_OUTCROP, WORD_CURRENT, WORD_RUSHES, WORD_SHORE,
                                   WORD_PEBBLES});
 
+// The bridge, named at either bank, is there: it spans the water between
+// them.
+constexpr row BRIDGE_AT_THE_BANK[] = {
+    group({OBJ_BRIDGE}),
+        put_here(OBJ_BRIDGE),
+    end(),
+};
+
 // The crossing word with a way of the bank that leads elsewhere: following
 // it is going along it; with anything else it is the crossing.
 cond_fold following_a_way_of_the_bank() {
@@ -69,7 +77,7 @@ constexpr row RIVER_PASSAGE[] = {
 constexpr row PASSAGE_BEND[] = {
     // Carrying the cask full of the right stuff past the bend is noted.
     when([] { return cond(carried(OBJ_VESSEL_LARGE)).AND(cond(value[OBJ_VESSEL_LARGE] == 3).OR(value[OBJ_VESSEL_LARGE] > 6)); },
-         set_flag(VAR_GAME_FLAGS_3, 10)),
+         set_flag(VAR_GAME_FLAGS_3, VFLAG_GAME_FLAGS_3_TERRACE_REMARK_MADE)),
     look(),
         COMMON_LOOK,
                 let({PLACE_CORRIDOR, WORD_PASSAGE, WORD_TUNNEL, WORD_BEND}, VAR_COMMAND_STATUS, 1),
@@ -91,9 +99,7 @@ constexpr row PASSAGE_BEND[] = {
 // The near bank: north, "cross" or the bridge itself (and "back" after
 // coming over from the far bank) is the crossing, which needs no "go".
 constexpr row NEAR_BANK[] = {
-    group({OBJ_BRIDGE}),
-        put_here(OBJ_BRIDGE),
-    end(),
+    shared_block<BRIDGE_AT_THE_BANK>(),
     look(),
         reply({WORD_BANK}, 3245),
         COMMON_LOOK,
@@ -124,9 +130,7 @@ constexpr row NEAR_BANK[] = {
 
 // Place 631: far bank.
 constexpr row FAR_BANK[] = {
-    group({OBJ_BRIDGE}),
-        put_here(OBJ_BRIDGE),
-    end(),
+    shared_block<BRIDGE_AT_THE_BANK>(),
     look(),
         reply({WORD_BANK}, 3245),
         COMMON_LOOK,

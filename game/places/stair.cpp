@@ -538,7 +538,7 @@ constexpr row GATEHOUSE[] = {
         reply({OBJ_STEPS}, 2748),
         group({OBJ_GATE}),
             first(),
-                when(value_is(VAR_PHASE, 5), let_variant(3301, 1)),
+                when(value_is(VAR_PHASE, PHASE_HOURGLASS), let_variant(3301, 1)),
                 let_variant(3301, 0),
             end(),
         end(),

@@ -12,12 +12,24 @@ using namespace rows;
 namespace {
 
 cond_fold one_word() { return cond(words() == 1); }
-cond_fold phase_8() { return cond(value[VAR_PHASE] == 8); }
+cond_fold turned_about() { return cond(value[VAR_PHASE] == PHASE_TURNED_ABOUT); }
 cond_fold heading_carried() { return cond(carried(OBJ_HEADING)); }
 cond_fold heading_is(int state) { return heading_carried().AND(value[OBJ_HEADING] == state); }
 cond_fold heading_turned_away() {
     return heading_carried().AND(value[OBJ_HEADING] >= 6).AND(value[OBJ_HEADING] <= 8);
 }
+// "Lookout" as a way with the lodestone carried, from the lane and the path:
+// pointing west, it turns the walk onto the footbridge; else the heading is
+// north-west.
+constexpr row TOWARDS_THE_LOOKOUT[] = {
+    group({WORD_LOOKOUT}),
+        group([] { return heading_is(6); }),
+            tell(2294, arg(WORD_WEST)),
+            forced(PLACE_FOOTBRIDGE),
+        end(),
+        direction({WORD_LOOKOUT}, WORD_NORTHWEST),
+    end(),
+};
 // "Shut" or "open" alone, or naming the door: the same reply at the lane
 // and at the cottage.
 cond_fold shutting_or_opening() {
@@ -154,7 +166,7 @@ constexpr row TAKE_GRASS = reply(all({WORD_TAKE, WORD_GRASS}), 3065, arg_of(VAR_
 
 // Place 195: lane.
 constexpr row LANE[] = {
-    when(value_at_most(VAR_PHASE, 2), let(VAR_PHASE, 3)),
+    when(value_at_most(VAR_PHASE, PHASE_INTRODUCTION), let(VAR_PHASE, PHASE_EXPLORING)),
     when(warden_named, reply(2474)),
     // The woods and the cottage named with a verb that has no sense for
     // them: the verb's own reply.
@@ -197,7 +209,7 @@ constexpr row LANE[] = {
     end(),
     let({WORD_IN}, VAR_COMMAND_STATUS, 1),
     moving(),
-        group(phase_8),
+        group(turned_about),
             go({PLACE_VALLEY}, PLACE_OAK_COPSE, 2162),
             go({PLACE_DELL, OBJ_LOCKED_GATE}, PLACE_MIRE, 2162),
             go({PLACE_STREAMBED}, PLACE_MIRE, 2162),
@@ -206,13 +218,7 @@ constexpr row LANE[] = {
             go({WORD_LOOKOUT}, PLACE_MIRE, 2162),
         end(),
         group(heading_carried),
-            group({WORD_LOOKOUT}),
-                group([] { return heading_is(6); }),
-                    tell(2294, arg(WORD_WEST)),
-                    forced(PLACE_FOOTBRIDGE),
-                end(),
-                direction({WORD_LOOKOUT}, WORD_NORTHWEST),
-            end(),
+            shared_block<TOWARDS_THE_LOOKOUT>(),
             first(),
                 direction({PLACE_START, WORD_UP, PLACE_ROAD, PLACE_WOODSIDE}, WORD_WEST),
                 direction({WORD_IN, PLACE_DEPOSIT}, WORD_EAST),
@@ -286,7 +292,7 @@ constexpr row WOODSIDE[] = {
             call({PLACE_ROAD, PLACE_START}, p329, ref(PLACE_ROAD), ref(WORD_WEST), ref(PLACE_START), ref(WORD_EAST)),
             step({WORD_FOREST}, into_the_woods),
         end(),
-        group(phase_8),
+        group(turned_about),
             go({PLACE_DEPOSIT, PLACE_START}, PLACE_ROAD, 2162),
             go({PLACE_VALLEY}, PLACE_WESTERN_WOOD, 2162),
             go({WORD_TRACK}, PLACE_COPSE_EDGE, 2162),
@@ -401,12 +407,12 @@ constexpr row COTTAGE[] = {
     end(),
     // Out to the lane: any command that names the lane, out or west goes
     // there ("get out", "follow lane"); the cottage has no other way.
-    when(phase_8, reply({WORD_OUT, WORD_EAST, PLACE_START}, 2705)),
+    when(turned_about, reply({WORD_OUT, WORD_EAST, PLACE_START}, 2705)),
     call({PLACE_START, WORD_OUT, WORD_WEST}, p868, ref(WORD_WEST), ref(PLACE_START)),
     reply(all({WORD_GO, PLACE_DEPOSIT}), 2620, arg_of(PLACE_DEPOSIT)),
     when([] { return cond(has(WORD_IN)).AND(cond(has(PLACE_DEPOSIT)).OR(words() == 1)); },
          reply(2620, arg_of(PLACE_DEPOSIT))),
-    group(has_any_word({WORD_MAGIC_TRAVEL_1, WORD_MAGIC_TRAVEL_2}).AND(value_at_most(VAR_PHASE, 4))),
+    group(has_any_word({WORD_MAGIC_TRAVEL_1, WORD_MAGIC_TRAVEL_2}).AND(value_at_most(VAR_PHASE, PHASE_DELIVERED))),
         let(VAR_ENTRY_REMARK, 1),
         step(magic_travel_from_the_cottage),
     end(),
@@ -440,7 +446,7 @@ constexpr row VALLEY[] = {
                 call(direction_from_first_word),
             end(),
         end(),
-        group(phase_8),
+        group(turned_about),
             go({PLACE_START, PLACE_DEPOSIT}, PLACE_STREAMBED, 2162),
             go({PLACE_STREAMBED}, PLACE_START, 2162),
             go({PLACE_DELL}, PLACE_OAK_COPSE, 2162),
@@ -490,7 +496,7 @@ constexpr row STREAMBED[] = {
                 step(up_the_streambed),
                 call(direction_from_first_word),
             end(),
-            group(has_word(WORD_STREAM).AND(value_is(VAR_PHASE, 3))),
+            group(has_word(WORD_STREAM).AND(value_is(VAR_PHASE, PHASE_EXPLORING))),
                 let_ref(VAR_ARG1, WORD_NORTH),
                 call(direction_from_first_word),
             end(),
@@ -499,7 +505,7 @@ constexpr row STREAMBED[] = {
                 call(direction_from_first_word),
             end(),
         end(),
-        group(value_is(VAR_PHASE, 8)),
+        group(value_is(VAR_PHASE, PHASE_TURNED_ABOUT)),
             go({PLACE_START}, PLACE_FOOT_OF_DELL, 2162),
             go({PLACE_DELL}, PLACE_VALLEY, 2162),
             go({PLACE_VALLEY}, PLACE_DELL, 2162),
@@ -589,7 +595,7 @@ constexpr row DELL[] = {
     reply({WORD_STREAM, WORD_DOWNSTREAM}, 1319, arg(WORD_STREAM)),
     moving(),
         step({WORD_UP}, up_out_of_the_dell),
-        group(phase_8),
+        group(turned_about),
             go({PLACE_START}, PLACE_FOOT_OF_DELL, 2162),
             go({PLACE_VALLEY}, PLACE_FOOT_OF_DELL, 2162),
             go({PLACE_STREAMBED}, PLACE_FOOT_OF_DELL, 2162),
@@ -692,7 +698,7 @@ constexpr row FOOTBRIDGE[] = {
             call({PLACE_PATH, PLACE_FOOTBRIDGE}, p329, ref(PLACE_FOOTBRIDGE), ref(WORD_EAST), ref(PLACE_RIVER_BLUFF),
                  ref(WORD_NORTHWEST)),
         end(),
-        group(phase_8),
+        group(turned_about),
             go({PLACE_START, PLACE_DEPOSIT}, PLACE_RIVER_BLUFF, 2162),
             go({WORD_LOOKOUT}, PLACE_START, 2162),
         end(),
@@ -894,7 +900,7 @@ constexpr row BLUFF[] = {
     ret({PLACE_WEST_END_OF_GALLERY, WORD_WATERS, WORD_WAVE}),
     let(all({WORD_IN, OBJ_TENDRILS}), VAR_COMMAND_STATUS, 1),
     moving(),
-        when(phase_8, reply({PLACE_DEPOSIT, PLACE_START}, 2560)),
+        when(turned_about, reply({PLACE_DEPOSIT, PLACE_START}, 2560)),
         group(heading_carried),
             first(),
                 group({PLACE_DEPOSIT, PLACE_START}),
@@ -909,7 +915,7 @@ constexpr row BLUFF[] = {
             check_heading(),
         end(),
         group({PLACE_DEPOSIT, PLACE_START, PLACE_PATH, PLACE_FOOTBRIDGE}),
-            when(phase_8, reply(2706)),
+            when(turned_about, reply(2706)),
             go({PLACE_FOOTBRIDGE}, PLACE_FAR_END_OF_FOOTBRIDGE),
             go({PLACE_DEPOSIT, PLACE_START}, PLACE_START),
         end(),
@@ -1011,14 +1017,14 @@ constexpr row ROAD[] = {
         // beyond the woodside, whichever way the player came (but in the
         // turned world, where it is one more end of the road).
         call({PLACE_ROAD}, p329, ref(PLACE_THICKET_GAP), ref(WORD_SOUTHWEST), ref(PLACE_WOODSIDE), ref(WORD_EAST)),
-        when(phase_8, call({PLACE_START}, p329, ref(PLACE_THICKET_GAP), ref(WORD_SOUTHWEST), ref(PLACE_WOODSIDE),
+        when(turned_about, call({PLACE_START}, p329, ref(PLACE_THICKET_GAP), ref(WORD_SOUTHWEST), ref(PLACE_WOODSIDE),
                            ref(WORD_EAST))),
         group(heading_carried),
             direction({WORD_UP, PLACE_WOODSIDE, PLACE_DEPOSIT, PLACE_START}, WORD_EAST),
             direction({WORD_TRACK, OBJ_GRILLE}, WORD_SOUTHWEST),
             check_heading(),
         end(),
-        group(phase_8),
+        group(turned_about),
             go({PLACE_DEPOSIT, PLACE_START, PLACE_WOODSIDE}, PLACE_MIRE, 2162),
             go({WORD_TRACK, OBJ_GRILLE}, PLACE_WESTERN_WOOD, 2162),
         end(),
@@ -1075,7 +1081,7 @@ constexpr row DELL_FOOT[] = {
             direction({PLACE_DELL, PLACE_STREAMBED, PLACE_VALLEY, PLACE_DEPOSIT}, WORD_NORTH),
             check_heading(),
         end(),
-        when(phase_8, go({PLACE_DEPOSIT, PLACE_STREAMBED, PLACE_VALLEY}, PLACE_FOOT_OF_DELL, 2162)),
+        when(turned_about, go({PLACE_DEPOSIT, PLACE_STREAMBED, PLACE_VALLEY}, PLACE_FOOT_OF_DELL, 2162)),
         go({WORD_NORTH, PLACE_DELL}, PLACE_DELL),
         go({PLACE_DEPOSIT, PLACE_START}, PLACE_START),
         go({PLACE_STREAMBED}, PLACE_STREAMBED),
@@ -1144,7 +1150,7 @@ constexpr row OAK_COPSE[] = {
         ret(),
     end(),
     moving(),
-        when(phase_8, go({PLACE_DEPOSIT}, PLACE_HIGH_PASTURE, 2162)),
+        when(turned_about, go({PLACE_DEPOSIT}, PLACE_HIGH_PASTURE, 2162)),
         group(heading_carried),
             first(),
                 direction({PLACE_START, PLACE_DEPOSIT}, WORD_SOUTH),
@@ -1326,20 +1332,12 @@ constexpr row PATH[] = {
     end(),
     moving(),
         call({PLACE_PATH}, p329, ref(PLACE_START), ref(WORD_SOUTHEAST), ref(PLACE_FOOTBRIDGE), ref(WORD_NORTHWEST)),
-        group(phase_8),
+        group(turned_about),
             go({PLACE_START, PLACE_DEPOSIT}, PLACE_RIVER_BLUFF, 2162),
             go({WORD_LOOKOUT}, PLACE_START, 2162),
         end(),
         group(heading_carried),
-            group({WORD_LOOKOUT}),
-                // The lodestone pointing west turns the walk to the lookout
-                // onto the footbridge.
-                group([] { return heading_is(6); }),
-                    tell(2294, arg(WORD_WEST)),
-                    forced(PLACE_FOOTBRIDGE),
-                end(),
-                direction({WORD_LOOKOUT}, WORD_NORTHWEST),
-            end(),
+            shared_block<TOWARDS_THE_LOOKOUT>(),
             direction({PLACE_FOOTBRIDGE}, WORD_NORTHWEST),
             direction({WORD_FOREST}, WORD_NORTH),
             direction({PLACE_DEPOSIT}, WORD_SOUTHEAST),
@@ -1370,7 +1368,7 @@ constexpr row COPSE_EDGE[] = {
             direction({PLACE_START}, WORD_SOUTHWEST),
             check_heading(),
         end(),
-        when(phase_8, go({PLACE_START}, PLACE_MIRE, 2162)),
+        when(turned_about, go({PLACE_START}, PLACE_MIRE, 2162)),
         go({WORD_NORTH}, PLACE_UPPER_MEADOW),
         go({WORD_NORTHEAST}, PLACE_HILLTOP_WOOD),
         go({WORD_EAST}, PLACE_ORCHARD),
@@ -1387,7 +1385,7 @@ constexpr row COPSE_EDGE[] = {
 
 // The cairn field (540), where scraps of meat are left on the stones: "take"
 // alone, or with the bait or "all", takes one, whatever became of the last.
-cond_fold bait_to_be_had() { return cond(value[VAR_PHASE] <= 7); }
+cond_fold bait_to_be_had() { return cond(value[VAR_PHASE] <= PHASE_CHAMBER_AGAIN); }
 
 // Place 540: cairn field.
 constexpr row CAIRN_FIELD[] = {
@@ -1412,7 +1410,7 @@ constexpr row CAIRN_FIELD[] = {
             when(object_not_carried(OBJ_BAIT), mark()),
         end(),
     end(),
-    when(value_over(VAR_PHASE, 7), reply({OBJ_BAIT}, 3347)),
+    when(value_over(VAR_PHASE, PHASE_CHAMBER_AGAIN), reply({OBJ_BAIT}, 3347)),
     // The woods round about, before the lane's replies speak of them.
     when(verb_on_the_woods, step(as_scenery)),
     group({WORD_LOOK}), step({WORD_FOREST}, country_of<PLACE_CAIRN_FIELD>), end(),
@@ -1439,7 +1437,7 @@ constexpr row CAIRN_FIELD[] = {
         go({WORD_SOUTH}, PLACE_LONG_MEADOW),
         go({WORD_SOUTHWEST}, PLACE_BEECH_WOOD),
         go({WORD_NORTHWEST}, PLACE_COPSE_EDGE),
-        when(phase_8, go({PLACE_START}, PLACE_SHEEP_FOLD, 2162)),
+        when(turned_about, go({PLACE_START}, PLACE_SHEEP_FOLD, 2162)),
         go({PLACE_START}, PLACE_START),
         group({WORD_WEST}),
             when(even_chance, forced(PLACE_COPSE_EDGE)),
@@ -1472,7 +1470,7 @@ constexpr row BEECH_WOOD[] = {
         go({WORD_SOUTHEAST}, PLACE_LOWER_WOOD),
         go({WORD_SOUTH}, PLACE_STREAM_MEADOW),
         go({WORD_SOUTHWEST}, PLACE_STREAMBED),
-        when(phase_8, go({PLACE_START}, PLACE_LOWER_WOOD, 2162)),
+        when(turned_about, go({PLACE_START}, PLACE_LOWER_WOOD, 2162)),
         go({WORD_WEST, WORD_DOWN, PLACE_VALLEY}, PLACE_VALLEY),
         go({WORD_NORTHWEST, PLACE_START}, PLACE_START),
         group({WORD_NORTH}),
@@ -1577,7 +1575,7 @@ constexpr row MIRE[] = {
 
 // The grate (545). "Door" here and in the shrine is the cover over the
 // shaft.
-cond_fold phase_3() { return cond(value[VAR_PHASE] == 3); }
+cond_fold exploring() { return cond(value[VAR_PHASE] == PHASE_EXPLORING); }
 
 // Place 545: grate.
 constexpr row GRATE[] = {
@@ -1587,7 +1585,7 @@ constexpr row GRATE[] = {
         reply({WORD_FOREST}, 2695, arg(0)),
         reply({OBJ_TREE, WORD_CANOPY}, 2695, arg(1)),
         group({WORD_GRATING, OBJ_GRILLE}),
-            when(phase_3, reply(2392, arg(0))),
+            when(exploring, reply(2392, arg(0))),
             reply(2393, arg(0)),
         end(),
         reply({WORD_STAIRWELL, WORD_BRINK, WORD_DOWN}, 2392, arg(1)),
@@ -1625,7 +1623,7 @@ constexpr row GRATE[] = {
     // A jump down the shaft: in the turned world, the end of the game.
     group(has_word(WORD_JUMP).AND(has_any_word({WORD_IN, WORD_GRATING, WORD_DOWN}))),
         first(),
-            group(phase_8), call(p224, num(1)), end(),
+            group(turned_about), call(p224, num(1)), end(),
             otherwise(), forced(PLACE_UNDERSIDE_OF_GRATE, 3497), end(),
         end(),
     end(),
@@ -1642,7 +1640,7 @@ constexpr row GRATE[] = {
             forced(PLACE_SHRINE),
         end(),
         group({WORD_CLIMB, WORD_DOWN, WORD_GRATING}),
-            when(phase_8, forced(PLACE_LAST_LEDGE, 2881)),
+            when(turned_about, forced(PLACE_LAST_LEDGE, 2881)),
             forced(PLACE_UNDERSIDE_OF_GRATE),
         end(),
         go({WORD_NORTH, WORD_NORTHEAST, WORD_EAST, WORD_SOUTHEAST, WORD_SOUTH, WORD_WEST}, PLACE_MIRE),

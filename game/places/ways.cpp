@@ -331,7 +331,7 @@ constexpr row SEEP_RIM[] = {
 
 // Place 219: north fork.
 constexpr row NORTH_FORK[] = {
-    when(value_is(VAR_PHASE, 4), call(p149)),
+    when(value_is(VAR_PHASE, PHASE_DELIVERED), call(p149)),
     look(),
         reply({WORD_HOLE}, 2478, arg(0)),
         reply({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, 2902, arg_typed(WORD_PASSAGE)),
@@ -426,8 +426,10 @@ constexpr row DRUM_CHAMBER[] = {
             forced(PLACE_FAR_END_OF_SQUEEZE),
         end(),
         first(),
-            group([] { return cond(value[VAR_PHASE] > 4).OR(bitest(VAR_GAME_FLAGS, 2)); }),
-                set_flag(VAR_GAME_FLAGS, 3),
+            group([] {
+                return cond(value[VAR_PHASE] > PHASE_DELIVERED).OR(bitest(VAR_GAME_FLAGS, VFLAG_GAME_FLAGS_WRAITH_ROUSED));
+            }),
+                set_flag(VAR_GAME_FLAGS, VFLAG_GAME_FLAGS_END_POSTPONED),
                 reply(1421),
             end(),
             forced_held(PLACE_DEPOSIT, VAR_PASSAGE_TEXT),
@@ -484,7 +486,7 @@ int fall_down_the_shaft() { return run<FALL_DOWN_THE_SHAFT>(); }
 // Places 224: east mirror ledge; 225: west mirror ledge.
 constexpr row MIRROR_LEDGE[] = {
     member_group(EAST),
-        when(value_is(VAR_PHASE, 4), call(p149)),
+        when(value_is(VAR_PHASE, PHASE_DELIVERED), call(p149)),
     end(),
     call(p298),
     look(),
@@ -542,7 +544,7 @@ using things::at;
 
 // The hourglass has started: the bell that tolled once as it did, and the
 // hiss it began, are far above.
-cond_fold hourglass_started() { return cond(value[VAR_PHASE] == 5); }
+cond_fold hourglass_started() { return cond(value[VAR_PHASE] == PHASE_HOURGLASS); }
 
 constexpr things::row WAYS_ROWS[] = {
     at(PLACE_NORTH_FORK).thing({WORD_MURMUR}, KIND_SOUND).out_of_reach().added_by_description().when(hourglass_started),

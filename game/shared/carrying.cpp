@@ -137,7 +137,7 @@ int p374() {
     say(SAY_ARG | SAY_ARGVAR, 1987, VAR_ARG1);
     if (cond(value[OBJ_FIREFLY] == FIREFLY_IN_JAR)) {
         apport(OBJ_FIREFLY, PLACE_CARRIED);
-        if (cond(value[VAR_PHASE] > 5)) {
+        if (cond(value[VAR_PHASE] > PHASE_HOURGLASS)) {
             bitmod('s', OBJ_FIREFLY, OFLAG_CAME_TO_CALL);
             bitmod('s', OBJ_JAR, OFLAG_CAME_TO_CALL);
         }
@@ -165,7 +165,7 @@ int p373() {
             say_stop(1316);
             return 0;
         }
-        if (cond(!bitest(VAR_GAME_FLAGS_3, 3))) {
+        if (cond(!bitest(VAR_GAME_FLAGS_3, VFLAG_GAME_FLAGS_3_FIREFLY_TAME))) {
             say_stop(2354);
             return 0;
         }
@@ -557,19 +557,19 @@ int p122() {
     }
     raise_reserve(600 + irand(151));
     value[OBJ_LIQUID_1] = 0;
-    if (cond(bitest(VAR_GAME_FLAGS, 10))) {
+    if (cond(bitest(VAR_GAME_FLAGS, VFLAG_GAME_FLAGS_GRIFFIN_CALLED))) {
         say_stop(2184);
         return 0;
     }
     int v = 0;
-    if (cond(bitest(VAR_GAME_FLAGS, 9))) {
+    if (cond(bitest(VAR_GAME_FLAGS, VFLAG_GAME_FLAGS_CRY_HEARD))) {
         say(0, 2609, 0);
         v = 2;
     } else {
         say(SAY_ARG, 1748, bitest(OBJ_JEWEL, OFLAG_SEEN));
     }
     set('T', 2643, 'c', 1, nullptr, nullptr);
-    bitmod('s', VAR_GAME_FLAGS, 9);
+    bitmod('s', VAR_GAME_FLAGS, VFLAG_GAME_FLAGS_CRY_HEARD);
     value[VAR_QUESTION] = Q_FILL_FOLLOW_UP;
     say_stop_variant(1749, v);
     return 0;

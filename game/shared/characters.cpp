@@ -116,7 +116,7 @@ int p658(arg_pair chance_a, arg_pair chance_b) {
 int p410(arg_pair report) {
     frame<1> f{report};
     value[VAR_RESULT] = 0;
-    if (cond(value[VAR_PHASE] == 8)) return 0;
+    if (cond(value[VAR_PHASE] == PHASE_TURNED_ABOUT)) return 0;
     // The sunstone and the jewel have places of their own to be in.
     bitmod('c', OBJ_SUNSTONE, OFLAG_SCORING);
     bitmod('c', OBJ_JEWEL, OFLAG_SCORING);
@@ -141,8 +141,8 @@ int p410(arg_pair report) {
     if (!delivered) return 0;
     if (bauble_missing)
         value[VAR_RESULT] = -1;
-    else if (cond(f.lvals[0] == 0).AND(value[VAR_PHASE] < 4))
-        value[VAR_PHASE] = 4;  // once: the hourglass that follows never turns back
+    else if (cond(f.lvals[0] == 0).AND(value[VAR_PHASE] < PHASE_DELIVERED))
+        value[VAR_PHASE] = PHASE_DELIVERED;  // once: the hourglass that follows never turns back
     else
         value[VAR_RESULT] = 4;
     return 0;

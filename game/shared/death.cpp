@@ -9,8 +9,8 @@
 int p154() {
     flush_command();
     say(0, 1266, 0);
-    bitmod('c', evar(VAR_GAME_FLAGS), 2);
-    bitmod('c', evar(VAR_GAME_FLAGS), 0);
+    bitmod('c', evar(VAR_GAME_FLAGS), VFLAG_GAME_FLAGS_WRAITH_ROUSED);
+    bitmod('c', evar(VAR_GAME_FLAGS), VFLAG_GAME_FLAGS_WRAITH_COUNTING);
 
     bitmod('c', OBJ_SUNSTONE, OFLAG_SUNSTONE_SET_DOWN);
     if (cond(value[OBJ_SUNSTONE] == 2)) value[OBJ_SUNSTONE] = 3;
@@ -33,8 +33,8 @@ int p154() {
     }
 
     value[VAR_DEATHS] += 1;
-    if (cond(value[VAR_PHASE] > 4)) {
-        if (cond(value[VAR_PHASE] == 5))
+    if (cond(value[VAR_PHASE] > PHASE_DELIVERED)) {
+        if (cond(value[VAR_PHASE] == PHASE_HOURGLASS))
             say(0, 1422, 0);
         else
             value[VAR_DEATHS] -= 1;  // not counted this late in the game

@@ -26,7 +26,7 @@ int p26() {
     }
     value[VAR_RESULT] = 0;
     if (cond(bitest(VAR_COMMAND_STATUS, VFLAG_COMMAND_STATUS_EVENT))
-            .OR(value[VAR_PHASE] > 3)
+            .OR(value[VAR_PHASE] > PHASE_EXPLORING)
             .OR(here_has(PFLAG_OPEN_AIR))
             .OR(here_has(PFLAG_CREATURE_FREE))
             .OR(here_has(PFLAG_DEAD_END))
@@ -229,10 +229,10 @@ int p24() {
     value[OBJ_HOURGLASS] -= 1;
     const int s = value[OBJ_HOURGLASS];
     int warn = 0;
-    if (cond(!bitest(VAR_GAME_FLAGS,
-                     7)).AND(s <= 8)) warn = cond(s <= 4).OR(irand(100) <= 19).OR(here() == PLACE_HOARD_DOOR);
+    if (cond(!bitest(VAR_GAME_FLAGS, VFLAG_GAME_FLAGS_COUNTDOWN_WARNED)).AND(s <= 8))
+        warn = cond(s <= 4).OR(irand(100) <= 19).OR(here() == PLACE_HOARD_DOOR);
     if (warn) {
-        bitmod('s', VAR_GAME_FLAGS, 7);
+        bitmod('s', VAR_GAME_FLAGS, VFLAG_GAME_FLAGS_COUNTDOWN_WARNED);
         say(0, 2472, 0);
         if (cond(within(here(), PLACE_STAIR_BOTTOM, PLACE_YARD))) {
             if (!cond(here() == PLACE_WELL_HEAD).AND(value[OBJ_TRAP] == 0)) {
@@ -466,7 +466,7 @@ int p729() {
 
 // Word 798 ("read") with object 115 (question 26 (asked by word 798)).
 int p660() {
-    if (cond(value[VAR_PHASE] != 6)) {
+    if (cond(value[VAR_PHASE] != PHASE_END_GAME)) {
         say(SAY_STOP | SAY_ARG | SAY_ARGVAR, 1560, OBJ_CASKET);
     } else if (cond(!carried(OBJ_CASKET))) {
         say_stop(1561);

@@ -99,14 +99,14 @@ int early_events() {
 int p272() {
     bitmod('s', VAR_COMMAND_STATUS, VFLAG_COMMAND_STATUS_EVENT);
     if (cond(value[OBJ_FUSE] > 1).OR(here() == PLACE_INTRO)) return 0;
-    if (cond(value[VAR_PHASE] <= 3)) {
+    if (cond(value[VAR_PHASE] <= PHASE_EXPLORING)) {
         if (early_events()) return 0;
         if (loop) return 0;
-    } else if (cond(value[VAR_PHASE] == 4)) {
+    } else if (cond(value[VAR_PHASE] == PHASE_DELIVERED)) {
         p149();
         if (loop) return 0;
-    } else if (cond(bitest(VAR_GAME_FLAGS, 3))) {
-        bitmod('c', VAR_GAME_FLAGS, 3);
+    } else if (cond(bitest(VAR_GAME_FLAGS, VFLAG_GAME_FLAGS_END_POSTPONED))) {
+        bitmod('c', VAR_GAME_FLAGS, VFLAG_GAME_FLAGS_END_POSTPONED);
         value[VAR_PHASE_TIMER] = 15;
     } else {
         p148();
@@ -178,9 +178,9 @@ int p246(arg_pair quiet) {
 
 // The one-time event.
 int p220() {
-    if (cond(bitest(VAR_GAME_FLAGS, 1))) return 0;
+    if (cond(bitest(VAR_GAME_FLAGS, VFLAG_GAME_FLAGS_ONE_TIME_EVENT_USED))) return 0;
     // Used up even when the moment does not suit it.
-    bitmod('s', VAR_GAME_FLAGS, 1);
+    bitmod('s', VAR_GAME_FLAGS, VFLAG_GAME_FLAGS_ONE_TIME_EVENT_USED);
     p26();
     if (loop) return 0;
     if (cond(value[VAR_RESULT] == 1)) return 0;
@@ -191,7 +191,7 @@ int p220() {
 
 // Start of phase 5.
 int p149() {
-    value[VAR_PHASE] = 5;
+    value[VAR_PHASE] = PHASE_HOURGLASS;
     value[OBJ_LOCKED_GATE] = 0;
     say(0, 1420, 0);
     if (cond(near(OBJ_ATTACKER))) say(SAY_ARG | SAY_ARGVAR, 1526, OBJ_ATTACKER);
@@ -254,7 +254,7 @@ int p148() {
     bitmod('s', PLACE_INTRO, PFLAG_HINT_AVAILABLE);
     bitmod('s', PLACE_INTRO, PFLAG_VISITED);
     bitmod('s', PLACE_MIRE, PFLAG_VISITED);
-    value[VAR_PHASE] = 6;
+    value[VAR_PHASE] = PHASE_END_GAME;
     value[PLACE_STREAMBED] = 1;
     value[VAR_PHASE_TIMER] = 999;
     value[VAR_THERE] = 0;
@@ -283,7 +283,7 @@ int p522() {
         }
         return 0;
     }
-    if (cond(value[VAR_PHASE] == 5)) {
+    if (cond(value[VAR_PHASE] == PHASE_HOURGLASS)) {
         p148();
         if (loop) return 0;
     } else if (cond(near_in(OBJ_LIGHT_REFILL, REFILL_READY))) {
@@ -295,7 +295,7 @@ int p522() {
         value[OBJ_LIGHT_SOURCE] = LIGHT_OFF;
         p487();
         if (loop) return 0;
-        bitmod('s', VAR_GAME_FLAGS, 5);
+        bitmod('s', VAR_GAME_FLAGS, VFLAG_GAME_FLAGS_LIGHT_RAN_OUT);
     }
     return 0;
 }
@@ -326,11 +326,11 @@ const offer_row offers[] = {
     {[]() -> int { return cond(at(PLACE_UPPER_CHAMBER)).AND(near_in(OBJ_FIREFLY, 0)); }, 0,
      []() -> int {
          if (cond(carried(OBJ_WAND))) return 1304;
-         return cond(!bitest(VAR_GAME_FLAGS_3, 3)) ? 1306 : 0;
+         return cond(!bitest(VAR_GAME_FLAGS_3, VFLAG_GAME_FLAGS_3_FIREFLY_TAME)) ? 1306 : 0;
      }},
     {[]() -> int { return cond(at(PLACE_HALL_OF_WAYS)).AND(near(OBJ_LIZARD)); }, 0,
      []() -> int {
-         if (cond(bitest(VAR_GAME_FLAGS_2, 0))) return help_asked() ? 0 : 2071;
+         if (cond(bitest(VAR_GAME_FLAGS_2, VFLAG_GAME_FLAGS_2_HALL_HINT_GIVEN))) return help_asked() ? 0 : 2071;
          return cond(isat(OBJ_FIREFLY, -1, 0, PLACE_GONE)) ? 1310 : 1308;
      }},
     {[]() -> int { return at(PLACE_CLINGING_CHAMBER); }, 1480},
@@ -348,8 +348,8 @@ const offer_row offers[] = {
     {[]() -> int { return at(PLACE_PLUNGE_POOL); }, 3390},
     {[]() -> int { return cond(at(PLACE_STREAM_GALLERY)).OR(at(PLACE_UPSTREAM_POOL)); }, 0,
      []() -> int {
-         if (cond(bitest(VAR_GAME_FLAGS_2, 7))) return 3430;
-         return cond(bitest(VAR_GAME_FLAGS_2, 6)) ? 2154 : 2152;
+         if (cond(bitest(VAR_GAME_FLAGS_2, VFLAG_GAME_FLAGS_2_POOL_CHURNED))) return 3430;
+         return cond(bitest(VAR_GAME_FLAGS_2, VFLAG_GAME_FLAGS_2_STREAM_HINT_OFFERED)) ? 2154 : 2152;
      }},
     {[]() -> int { return at(PLACE_FAR_SHORE); }, 1798},
     {[]() -> int { return near(OBJ_MIRROR); }, 1906},
@@ -357,8 +357,8 @@ const offer_row offers[] = {
     {[]() -> int { return at(PLACE_WATCHERS_PASSAGE); }, 2008},
     {[]() -> int { return at(PLACE_THREE_WAY_CHAMBER); }, 0,
      []() -> int {
-         if (cond(bitest(VAR_GAME_FLAGS_2, 1))) return help_asked() ? 0 : 1912;
-         bitmod('s', VAR_GAME_FLAGS_2, 1);
+         if (cond(bitest(VAR_GAME_FLAGS_2, VFLAG_GAME_FLAGS_2_CHAMBER_HINT_OFFERED))) return help_asked() ? 0 : 1912;
+         bitmod('s', VAR_GAME_FLAGS_2, VFLAG_GAME_FLAGS_2_CHAMBER_HINT_OFFERED);
          return 1912;
      }},
     {[]() -> int { return near(OBJ_BRUTE); }, 1915},
@@ -389,7 +389,7 @@ const offer_row offers[] = {
      }},
     {[]() -> int { return at(PLACE_INTRO); }, 0,
      []() -> int {
-         if (cond(value[VAR_PHASE] <= 2)) return 1277;
+         if (cond(value[VAR_PHASE] <= PHASE_INTRODUCTION)) return 1277;
          return cond(value[VAR_LITANY_COUNT] == 0) ? 2664 : 0;
      }},
     {[]() -> int { return at(PLACE_THRESHOLD); }, 2651},
@@ -444,7 +444,7 @@ namespace {
 // The hint taken: said, charged, and its place's offers put away.
 int hint_taken() {
     int &prompt = value[VAR_PROMPT_TEXT];
-    if (cond(value[VAR_PHASE] == 6).AND(prompt == 2404)) prompt += 1;
+    if (cond(value[VAR_PHASE] == PHASE_END_GAME).AND(prompt == 2404)) prompt += 1;
     prompt += 1;
     say(SAY_REFVAR, VAR_PROMPT_TEXT, 0);
     value[VAR_PENALTY_POINTS] += 10;
@@ -452,45 +452,46 @@ int hint_taken() {
     bitmod('c', here(), PFLAG_HINT_DECLINED);
     prompt -= 1;
     if (cond(prompt == 3386)) {
-        bitmod('s', VAR_GAME_FLAGS_2, 10);
+        bitmod('s', VAR_GAME_FLAGS_2, VFLAG_GAME_FLAGS_2_BAUBLE_PAID);
         // The question is answered: none stays pending.
         value[VAR_QUESTION] = Q_NONE;
         loop = 1;
         return 0;
     }
     if (cond(here() == PLACE_STREAM_GALLERY).OR(here() == PLACE_UPSTREAM_POOL)) {
-        if (cond(!bitest(VAR_GAME_FLAGS_2, 6)).AND(!bitest(VAR_GAME_FLAGS_2, 7))) {
+        if (cond(!bitest(VAR_GAME_FLAGS_2, VFLAG_GAME_FLAGS_2_STREAM_HINT_OFFERED))
+                .AND(!bitest(VAR_GAME_FLAGS_2, VFLAG_GAME_FLAGS_2_POOL_CHURNED))) {
             bitmod('s', PLACE_UPSTREAM_POOL, PFLAG_HINT_AVAILABLE);
             bitmod('s', PLACE_STREAM_GALLERY, PFLAG_HINT_AVAILABLE);
-            bitmod('s', VAR_GAME_FLAGS_2, 6);
+            bitmod('s', VAR_GAME_FLAGS_2, VFLAG_GAME_FLAGS_2_STREAM_HINT_OFFERED);
         }
-        if (cond(bitest(VAR_GAME_FLAGS_2, 7))) {
+        if (cond(bitest(VAR_GAME_FLAGS_2, VFLAG_GAME_FLAGS_2_POOL_CHURNED))) {
             bitmod('c', PLACE_UPSTREAM_POOL, PFLAG_HINT_AVAILABLE);
             bitmod('c', PLACE_STREAM_GALLERY, PFLAG_HINT_AVAILABLE);
         }
     }
     if (cond(near(OBJ_LIZARD))) {
         if (cond(prompt == 2071)) {
-            bitmod('c', VAR_GAME_FLAGS_2, 0);
+            bitmod('c', VAR_GAME_FLAGS_2, VFLAG_GAME_FLAGS_2_HALL_HINT_GIVEN);
         } else {
             bitmod('s', here(), PFLAG_HINT_AVAILABLE);
-            bitmod('s', VAR_GAME_FLAGS_2, 0);
+            bitmod('s', VAR_GAME_FLAGS_2, VFLAG_GAME_FLAGS_2_HALL_HINT_GIVEN);
         }
     }
     if (cond(here() == PLACE_THREE_WAY_CHAMBER)) {
         // The offer at 313 is always 1912, so the first branch never runs.
         if (cond(prompt == 2003)) {
-            bitmod('c', VAR_GAME_FLAGS_2, 1);
+            bitmod('c', VAR_GAME_FLAGS_2, VFLAG_GAME_FLAGS_2_CHAMBER_HINT_OFFERED);
         } else {
             bitmod('s', here(), PFLAG_HINT_AVAILABLE);
-            bitmod('s', VAR_GAME_FLAGS_2, 1);
+            bitmod('s', VAR_GAME_FLAGS_2, VFLAG_GAME_FLAGS_2_CHAMBER_HINT_OFFERED);
         }
     }
     if (cond(here() == PLACE_BASTION).AND(value[PLACE_SEALED_CHAMBER] == 2)) set_variant(1878, 1);
     if (cond(within(here(), PLACE_SQUEEZE, PLACE_DARK_NOOK))) flag_places('c', PLACE_SQUEEZE, PLACE_DARK_NOOK,
         PFLAG_HINT_AVAILABLE);
     if (cond(here() == PLACE_THREE_WAY_CHAMBER).AND(is_visited(PLACE_BLIND_CRAWL)).AND(bitest(VAR_GAME_FLAGS_2,
-                  1))) say(0,
+                  VFLAG_GAME_FLAGS_2_CHAMBER_HINT_OFFERED))) say(0,
         1914, 0);
     if (cond(near(OBJ_VAULT_DOOR))) {
         bitmod('c', PLACE_CEILING, PFLAG_HINT_AVAILABLE);

@@ -11,8 +11,6 @@ using namespace rows;
 
 namespace {
 
-constexpr int FLAG_FIREFLY_TAME = 3;         // of VAR_GAME_FLAGS_3
-
 // The carried treasures, counted with the loop variable over objects.
 int scoring_carried() {
     int n = 0;
@@ -276,10 +274,10 @@ int p305() {
     if (cond(carried(OBJ_WAND)).AND(ishere(OBJ_FIREFLY, 0, 0))) {
         say(0, 2358, 0);
         say_stop(2359);
-    } else if (cond(bitest(VAR_GAME_FLAGS_3, FLAG_FIREFLY_TAME))) {
+    } else if (cond(bitest(VAR_GAME_FLAGS_3, VFLAG_GAME_FLAGS_3_FIREFLY_TAME))) {
         say_stop(2355);
     } else {
-        bitmod('s', VAR_GAME_FLAGS_3, FLAG_FIREFLY_TAME);
+        bitmod('s', VAR_GAME_FLAGS_3, VFLAG_GAME_FLAGS_3_FIREFLY_TAME);
         say_stop_variant(2356, 0);
     }
     return 0;

@@ -142,7 +142,7 @@ int p716() {
 
 // Start of play.
 int p765() {
-    value[VAR_PHASE] = 2;
+    value[VAR_PHASE] = PHASE_INTRODUCTION;
     value[VAR_RESULT] = 1;
     special(SPECIAL_PDATA_GET, &value[VAR_RESULT]);
     if (cond(value[VAR_RESULT] != 1)) {
@@ -593,7 +593,7 @@ constexpr known_item KNOWN_FIFTH[] = {
 }  // namespace
 
 void remind_how_to_begin() {
-    if (cond(value[VAR_PHASE] == 2)) say(0, 1278, 0);
+    if (cond(value[VAR_PHASE] == PHASE_INTRODUCTION)) say(0, 1278, 0);
 }
 
 // List of known words (questions 36, 37).
@@ -697,7 +697,7 @@ int p717() {
 
 // Word 783 ("attack") on object 109 (firefly).
 int p513() {
-    if (cond(value[VAR_PHASE] <= 5)) {
+    if (cond(value[VAR_PHASE] <= PHASE_HOURGLASS)) {
         p945();
         if (loop) return 0;
         say(SAY_STOP, 1332, 0);

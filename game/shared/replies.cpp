@@ -10,7 +10,6 @@
 using namespace rows;
 
 namespace {
-constexpr int FLAG_FUSE_NEAR_OUT = 9;     // of VAR_GAME_FLAGS_2
 
 // "all" with a word that is not taking or dropping.
 constexpr row ALL_WITH_ANOTHER_WORD[] = {
@@ -68,7 +67,7 @@ int p614() {
             say_stop_typed(1294, VAR_PROMPT_TEXT);
         return 0;
     }
-    if (cond(irand(100) < 25).AND(h != PLACE_BRINK_OF_DROP).AND(value[VAR_PHASE] <= 5)) {
+    if (cond(irand(100) < 25).AND(h != PLACE_BRINK_OF_DROP).AND(value[VAR_PHASE] <= PHASE_HOURGLASS)) {
         if (cond(here_has(PFLAG_OPEN_AIR))) {
             say(SAY_ARG, 1312, 0);
         } else {
@@ -119,15 +118,15 @@ int p663() {
             if (cond(!bitest(OBJ_VAULT_DOOR, OFLAG_VAULT_DOOR_SPOKEN_RIGHT))) {
                 value[OBJ_VAULT_DOOR] = 2;
                 value[OBJ_WRAITH] = 1;
-                bitmod('s', VAR_GAME_FLAGS, 0);
-                bitmod('s', VAR_GAME_FLAGS, 2);
+                bitmod('s', VAR_GAME_FLAGS, VFLAG_GAME_FLAGS_WRAITH_COUNTING);
+                bitmod('s', VAR_GAME_FLAGS, VFLAG_GAME_FLAGS_WRAITH_ROUSED);
                 value[OBJ_LOCKED_GATE] = 0;
                 say_stop(1612);
                 return 0;
             }
         }
     }
-    if (cond(near(OBJ_GRILLE)).AND(bitest(VAR_GAME_FLAGS_2, FLAG_FUSE_NEAR_OUT)))
+    if (cond(near(OBJ_GRILLE)).AND(bitest(VAR_GAME_FLAGS_2, VFLAG_GAME_FLAGS_2_FUSE_NEAR_OUT)))
         say_stop(3330);
     else
         say_stop(1329);

@@ -97,13 +97,13 @@ int p378() {
 
     if (cond(bitest(OBJ_LEDGER, OFLAG_SCORING))) value[VAR_SCORE] += 7;
 
-    if (cond(value[VAR_PHASE] <= 5))
+    if (cond(value[VAR_PHASE] <= PHASE_HOURGLASS))
         value[VAR_SCORE] += exploration_points();
     else
         value[VAR_SCORE] += POINTS_EXPLORING;
     value[VAR_SCORE_MAX] += POINTS_EXPLORING;
 
-    if (cond(value[VAR_PHASE] > 3)) value[VAR_SCORE] += 16 * (value[VAR_PHASE] - 3);
+    if (cond(value[VAR_PHASE] > PHASE_EXPLORING)) value[VAR_SCORE] += 16 * (value[VAR_PHASE] - PHASE_EXPLORING);
     value[VAR_SCORE_MAX] += 96;
 
     value[VAR_RESULT] = value[VAR_SCORE_MAX];

@@ -9,7 +9,6 @@ using namespace rows;
 namespace {
 constexpr int FLASK_COUNT_LIMIT = 16;
 constexpr int FLASK_SAFE_COUNT = 6;      // the flask's counter up to which a put-down is always safe
-constexpr int PROWLER_DOWNED = 8;        // flag of VAR_GAME_FLAGS_3: the same, for good
 
 // The object aimed or sent off.
 int thrown() { return value[VAR_ARG2]; }
@@ -34,8 +33,10 @@ int aim_at_prowler() {
     int chance = 5 * (value[VAR_CARRY_LIMIT] - value[VAR_CARRIED_COUNT]) + 15 * (value[OBJ_ATTACKER] + 2);
     if (cond(cond(has(OBJ_AXE)).AND(!has(WORD_WAVE))).OR(cond(!has(OBJ_AXE)).AND(has(WORD_WAVE)))) chance += 15;
     if (cond(irand(100) < chance)) {
-        if (cond(irand(100) < 5).AND(value[OBJ_ATTACKER] == 1).AND(!bitest(VAR_GAME_FLAGS_3, PROWLER_DOWNED))) {
-            bitmod('s', VAR_GAME_FLAGS_3, PROWLER_DOWNED);
+        if (cond(irand(100) < 5)
+                .AND(value[OBJ_ATTACKER] == 1)
+                .AND(!bitest(VAR_GAME_FLAGS_3, VFLAG_GAME_FLAGS_3_PROWLER_DOWNED))) {
+            bitmod('s', VAR_GAME_FLAGS_3, VFLAG_GAME_FLAGS_3_PROWLER_DOWNED);
             value[VAR_ATTACKER_FELLED] = 1;
             say(SAY_ARG | SAY_ARGVAR, 1440, VAR_ARG2);
         } else {

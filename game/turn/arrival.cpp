@@ -114,7 +114,7 @@ int fall_due() {
     if (cond(isat(OBJ_LIGHT_SOURCE, 0, 1, there))) return 0;
     if (cond(isat(OBJ_SUNSTONE, -1, 0, there)).AND(value[OBJ_SUNSTONE] != 1)) return 0;
     if (!cond(cond(carried(OBJ_JOURNAL)).OR(irand(100) < 25)).AND(!bitest(VAR_GAME_FLAGS,
-                   5)).AND(value[VAR_PHASE] <= 5))
+                   VFLAG_GAME_FLAGS_LIGHT_RAN_OUT)).AND(value[VAR_PHASE] <= PHASE_HOURGLASS))
         return 0;
     return !cond(near(OBJ_CHASM)).AND(value[OBJ_CHASM] > 0);
 }
@@ -150,7 +150,7 @@ int arrival_dark() {
 
 // The vessel remark of the terraces 620..622, once.
 int terrace_remark() {
-    bitmod('c', VAR_COMMAND_STATUS, 12);
+    bitmod('c', VAR_COMMAND_STATUS, VFLAG_COMMAND_STATUS_TERRACE_REMARK_DUE);
     p321(num(0));
     if (loop) return 0;
     const int v = value[VAR_VESSEL];
@@ -162,16 +162,16 @@ int terrace_remark() {
         say(SAY_ARG, 3010, 2);
     else if (cond(v == OBJ_VESSEL_LARGE).AND(value[OBJ_VESSEL_LARGE] > 3))
         say(SAY_ARG, 3010, 3);
-    bitmod('s', VAR_GAME_FLAGS_3, 10);
+    bitmod('s', VAR_GAME_FLAGS_3, VFLAG_GAME_FLAGS_3_TERRACE_REMARK_MADE);
     return 0;
 }
 
 // The ring walk's rare remarks: the cloth's warning, or one of three
 // sights each told once.
 int ring_walk_remark() {
-    if (cond(bitest(VAR_GAME_FLAGS_3, 7))) {
+    if (cond(bitest(VAR_GAME_FLAGS_3, VFLAG_GAME_FLAGS_3_RING_WALK_REMARK_DUE))) {
         say(0, 2574, 0);
-        bitmod('c', VAR_GAME_FLAGS_3, 7);
+        bitmod('c', VAR_GAME_FLAGS_3, VFLAG_GAME_FLAGS_3_RING_WALK_REMARK_DUE);
         loop = 1;
         return 0;
     }
@@ -187,7 +187,7 @@ int ring_walk_remark() {
 
 // The per-turn scheduler: the phase procedures, or a theft now and then.
 int scheduler() {
-    if (cond(here_has(PFLAG_OPEN_AIR)).OR(value[VAR_PHASE] > 5)) {
+    if (cond(here_has(PFLAG_OPEN_AIR)).OR(value[VAR_PHASE] > PHASE_HOURGLASS)) {
         p549();
         if (loop) return 0;
     } else if (cond(value[VAR_PHASE_TIMER] <= 0)) {
@@ -233,10 +233,10 @@ int arrival_c() {
     else
         arrival_dark();
     if (loop) return 0;
-    bitmod('c', VAR_GAME_FLAGS, 5);
+    bitmod('c', VAR_GAME_FLAGS, VFLAG_GAME_FLAGS_LIGHT_RAN_OUT);
     if (cond(irand(100) < 1)
             .AND(irand(100) < 5)
-            .AND(value[VAR_PHASE] <= 5)
+            .AND(value[VAR_PHASE] <= PHASE_HOURGLASS)
             .AND(value[VAR_TURNS] > 250)
             .AND(!here_has(PFLAG_LIT))) {
         p220();
@@ -244,8 +244,9 @@ int arrival_c() {
     }
     p536();
     if (loop) return 0;
-    if (cond(within(here(), PLACE_UPPER_TERRACE, PLACE_LOWEST_TERRACE)).AND(bitest(VAR_COMMAND_STATUS,
-                    12)).AND(!bitest(VAR_GAME_FLAGS_3, 10))) {
+    if (cond(within(here(), PLACE_UPPER_TERRACE, PLACE_LOWEST_TERRACE))
+            .AND(bitest(VAR_COMMAND_STATUS, VFLAG_COMMAND_STATUS_TERRACE_REMARK_DUE))
+            .AND(!bitest(VAR_GAME_FLAGS_3, VFLAG_GAME_FLAGS_3_TERRACE_REMARK_MADE))) {
         terrace_remark();
         if (loop) return 0;
     }
@@ -277,7 +278,9 @@ int arrival_c() {
         p245();
         if (loop) return 0;
     }
-    if (cond(isat(OBJ_LIGHT_SOURCE, -1, 0, PLACE_GONE)).AND(here() == PLACE_START).AND(value[VAR_PHASE] <= 6)) {
+    if (cond(isat(OBJ_LIGHT_SOURCE, -1, 0, PLACE_GONE))
+            .AND(here() == PLACE_START)
+            .AND(value[VAR_PHASE] <= PHASE_END_GAME)) {
         say(0, 1485, 0);
         p322();
         if (loop) return 0;
@@ -309,11 +312,11 @@ int upkeep() {
     }
     // VAR_ATTACKER_FELLED holds a value until the second turn start after it.
     if (cond(value[VAR_ATTACKER_FELLED] != 0)) {
-        if (cond(bitest(VAR_ATTACKER_FELLED, 0))) {
+        if (cond(bitest(VAR_ATTACKER_FELLED, VFLAG_ATTACKER_FELLED_AGED))) {
             value[VAR_ATTACKER_FELLED] = 0;
-            bitmod('c', VAR_ATTACKER_FELLED, 0);
+            bitmod('c', VAR_ATTACKER_FELLED, VFLAG_ATTACKER_FELLED_AGED);
         } else {
-            bitmod('s', VAR_ATTACKER_FELLED, 0);
+            bitmod('s', VAR_ATTACKER_FELLED, VFLAG_ATTACKER_FELLED_AGED);
         }
     }
     set_variant(1702, cond(here_has(PFLAG_OPEN_AIR)).AND(!here_has(PFLAG_ROOFED)).OR(here() == PLACE_BOTTOM_OF_FALL));
@@ -339,11 +342,11 @@ int upkeep() {
         p940();
         if (loop) return 0;
     }
-    if (cond(irand(100) < 4).AND(value[VAR_PHASE] == 3)) {
+    if (cond(irand(100) < 4).AND(value[VAR_PHASE] == PHASE_EXPLORING)) {
         p547();
         if (loop) return 0;
     }
-    if (cond(value[VAR_PHASE] == 6)) {
+    if (cond(value[VAR_PHASE] == PHASE_END_GAME)) {
         p809();
         if (loop) return 0;
     }
@@ -368,7 +371,7 @@ int p4() {
         arrival_a();
         if (loop) return 0;
     }
-    if (cond(bitest(VAR_GAME_FLAGS, 0))) {
+    if (cond(bitest(VAR_GAME_FLAGS, VFLAG_GAME_FLAGS_WRAITH_COUNTING))) {
         p848();
         if (loop) return 0;
     }
@@ -471,7 +474,7 @@ int fuse() {
             hold_ref(VAR_PROMPT_TEXT, 2116 + state - 2);
             say(SAY_REFVAR, VAR_PROMPT_TEXT, 0);
         }
-        if (cond(state > 8)) bitmod('s', VAR_HINT_NUMBER, 10);
+        if (cond(state > 8)) bitmod('s', VAR_HINT_NUMBER, VFLAG_HINT_NUMBER_FUSE);
         bitmod('s', VAR_COMMAND_STATUS, VFLAG_COMMAND_STATUS_EVENT);
         if (cond(irand(100) < 40)
                 .OR(state > 9)
@@ -484,7 +487,7 @@ int fuse() {
                 value[VAR_FUSE_BURN_CHANCE] = 0;
             else
                 value[VAR_FUSE_BURN_CHANCE] += 1;
-            if (cond(state == 12)) bitmod('s', VAR_GAME_FLAGS_2, 9);
+            if (cond(state == 12)) bitmod('s', VAR_GAME_FLAGS_2, VFLAG_GAME_FLAGS_2_FUSE_NEAR_OUT);
             if (cond(state > 19)) {
                 p154();
                 if (loop) return 0;
@@ -577,7 +580,8 @@ int p5() {
         bitmod('s', OBJ_MIRROR, OFLAG_MIRROR_REMARK_DUE);
         bitmod('c', OBJ_MIRROR, OFLAG_MIRROR_WAVED_AT);
     }
-    if (cond(bitest(VAR_GAME_FLAGS, 8)).AND(!has(WORD_HESK))) bitmod('c', VAR_GAME_FLAGS, 8);
+    if (cond(bitest(VAR_GAME_FLAGS, VFLAG_GAME_FLAGS_LAMP_WORD_ARMED)).AND(!has(WORD_HESK)))
+        bitmod('c', VAR_GAME_FLAGS, VFLAG_GAME_FLAGS_LAMP_WORD_ARMED);
     if (cond(value[VAR_TURNS] > 7776)) {
         say(SAY_ARG, 1564, 7777);
         p322();
@@ -599,7 +603,7 @@ int p5() {
             say(SAY_ARG, 2328, cond(value[VAR_CARRIED_COUNT] < value[VAR_CARRY_LIMIT]) ? 0 : 1);
     }
     if (cond(here() == PLACE_INTRO)
-            .AND(value[VAR_PHASE] == 2)
+            .AND(value[VAR_PHASE] == PHASE_INTRODUCTION)
             .AND(!anyof(WORD_HELP, WORD_HELLO, WORD_WAIT, -1))
             .AND(value[VAR_TURNS] > 4)
             .AND(!here_has(PFLAG_INTRO_NUDGED))) {

@@ -297,8 +297,8 @@ int p1() {
     value[VAR_THEFT_SCALE] = 4 + irand(5);
 
     if (cond(irand(100) < 90)) apport(OBJ_TAPER, PLACE_GONE);
-    if (cond(irand(100) < 75)) bitmod('s', VAR_GAME_FLAGS, 1);
-    if (cond(irand(100) < 50)) bitmod('s', VAR_GAME_FLAGS_3, 4);
+    if (cond(irand(100) < 75)) bitmod('s', VAR_GAME_FLAGS, VFLAG_GAME_FLAGS_ONE_TIME_EVENT_USED);
+    if (cond(irand(100) < 50)) bitmod('s', VAR_GAME_FLAGS_3, VFLAG_GAME_FLAGS_3_SHOWER_SEEN);
     value[OBJ_COLLAR] = 0;
     value[VAR_CARRIED_COUNT] = 0;
     value[VAR_CARRY_LIMIT] = 8;
@@ -310,18 +310,18 @@ int p1() {
     value[PLACE_MIDDLE_TERRACE] = 1;
     value[PLACE_LOWEST_TERRACE] = 2;
     value[PLACE_FALLS_NOOK] = 1;
-    if (cond(irand(100) < 10)) bitmod('s', VAR_GAME_FLAGS_3, 7);
+    if (cond(irand(100) < 10)) bitmod('s', VAR_GAME_FLAGS_3, VFLAG_GAME_FLAGS_3_RING_WALK_REMARK_DUE);
     value[PLACE_SOUTH_WEST_DUNE_CAVE] = 1;
 
     flag_objects(seen);
 
     special(SPECIAL_SNAP_LOCATIONS, &value[VAR_STATUS_WORD]);
-    if (cond(value[VAR_PHASE] <= 0)) {
+    if (cond(value[VAR_PHASE] <= PHASE_UNSET)) {
         p697();
         if (loop) return 0;
     }
 
-    value[VAR_PHASE] = 1;
+    value[VAR_PHASE] = PHASE_BUILT;
     bitmod('s', VAR_COMMAND_STATUS, VFLAG_COMMAND_STATUS_BRIEF_VISITED);
     say(0, 1274, 0);
     return 0;

@@ -42,7 +42,7 @@ int more_text_declined() {
 }
 
 int intro_declined() {  // question 22 asked at the introduction place
-    if (cond(bitest(evar(VAR_QUESTION), 0))) say(0, 1873, 0);
+    if (cond(bitest(evar(VAR_QUESTION), VFLAG_QUESTION_BEGUN))) say(0, 1873, 0);
     return 0;
 }
 
@@ -110,7 +110,7 @@ int finale_verdict() {  // by the score, before the game ends
 }
 
 int saved_games_blank() {
-    if (cond(value[VAR_PHASE] == 1)) {
+    if (cond(value[VAR_PHASE] == PHASE_BUILT)) {
         p765();
         if (loop) return 0;
         return 0;
@@ -232,7 +232,7 @@ constexpr row ROUTES[] = {
             end(),
         end(),
         group(asked(Q_INTRO)),
-            let(VAR_PHASE, 3),
+            let(VAR_PHASE, PHASE_EXPLORING),
             set_flag(VAR_COMMAND_STATUS, VFLAG_COMMAND_STATUS_MOVED),
             group(maybe), let(VAR_COMMAND_STATUS, 0), tell(1723, arg(1)), tell(1266), end(),
             first(),
@@ -257,7 +257,7 @@ constexpr row ROUTES[] = {
         group(asked(Q_FILL_FOLLOW_UP)),
             first(),
                 group(accept),
-                    set_flag(VAR_GAME_FLAGS, 10),
+                    set_flag(VAR_GAME_FLAGS, VFLAG_GAME_FLAGS_GRIFFIN_CALLED),
                     put_here(OBJ_GRIFFIN),
                     set_flag(OBJ_GRIFFIN, OFLAG_SEEN),
                     let(VAR_QUESTION, Q_NONE),
@@ -270,7 +270,7 @@ constexpr row ROUTES[] = {
         group(asked(Q_WORD_862)),
             let(VAR_QUESTION, Q_NONE),
             first(),
-                group(accept_or_blank), set_flag(VAR_GAME_FLAGS_2, 5), reply(2173), end(),
+                group(accept_or_blank), set_flag(VAR_GAME_FLAGS_2, VFLAG_GAME_FLAGS_2_RESTED), reply(2173), end(),
                 when(declines, reply(2175)),
                 when(maybe, unclear()),
                 otherwise(), let(VAR_QUESTION, Q_WORD_862), tell(1268), reply(2172), end(),
@@ -410,7 +410,7 @@ constexpr row ROUTES[] = {
         group(asked(Q_TELEPORT)),
             let(VAR_QUESTION, Q_NONE),
             first(),
-                group(accept), set_flag(VAR_GAME_FLAGS, 12), call_word(WORD_FLY), end(),
+                group(accept), set_flag(VAR_GAME_FLAGS, VFLAG_GAME_FLAGS_FLIGHT_TAKEN), call_word(WORD_FLY), end(),
                 when(short_no, reply(1554)),
                 unclear(),
             end(),
@@ -476,7 +476,7 @@ int p6() {
             p147();
             if (loop) return 0;
         }
-        if (cond(value[VAR_PHASE] <= 2)) value[VAR_COMMAND_STATUS] = 99;  // no typo matching yet
+        if (cond(value[VAR_PHASE] <= PHASE_INTRODUCTION)) value[VAR_COMMAND_STATUS] = 99;  // no typo matching yet
         get_command(0);
         if (loop) return 0;
         if (cond(bitest(VAR_QUESTION, VFLAG_QUESTION_FRESH_LINE))) {

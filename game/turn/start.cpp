@@ -26,8 +26,8 @@ int p3() {
         value[VAR_QUESTION] = Q_AFTER_RESTORE;
     }
 
-    if (cond(value[VAR_PHASE] > 2).OR(value[VAR_QUESTION] > 0)) return 0;
-    if (cond(value[VAR_PHASE] == 2)) return 0;
+    if (cond(value[VAR_PHASE] > PHASE_INTRODUCTION).OR(value[VAR_QUESTION] > 0)) return 0;
+    if (cond(value[VAR_PHASE] == PHASE_INTRODUCTION)) return 0;
 
     // A new game that has not started: offer the saved games, if any.
     value[VAR_QUESTION] = Q_START;

@@ -111,7 +111,7 @@ int p512() {
             say_stop(1565);
         return 0;
     }
-    if (cond(has(OBJ_ATTACKER)).AND(value[VAR_PHASE] == 6).AND(near(OBJ_ATTACKER))) {
+    if (cond(has(OBJ_ATTACKER)).AND(value[VAR_PHASE] == PHASE_END_GAME).AND(near(OBJ_ATTACKER))) {
         say(0, 1853, 0);
         p154();
         if (loop) return 0;
@@ -197,7 +197,7 @@ int p511() {
         return 0;
     }
     if (cond(near(arg2())).AND(has(OBJ_ATTACKER)).AND(near(OBJ_ATTACKER))) {
-        say(0, cond(value[VAR_PHASE] == 6) ? 1845 : 1336, 0);
+        say(0, cond(value[VAR_PHASE] == PHASE_END_GAME) ? 1845 : 1336, 0);
         p154();
         if (loop) return 0;
     }
@@ -221,7 +221,7 @@ int p72() {
                 if (loop) return 0;
             }
             if (cond(has(OBJ_PANE))) {
-                if (cond(value[VAR_PHASE] == 6)) {
+                if (cond(value[VAR_PHASE] == PHASE_END_GAME)) {
                     say(0, 1843, 0);
                     p154();
                     if (loop) return 0;

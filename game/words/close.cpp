@@ -181,7 +181,7 @@ int work_from_side(const side &s) {
         if (loop) return 0;
     }
     if (cond(has(OBJ_GATE)).AND(near(OBJ_GATE))) {
-        if (cond(value[VAR_PHASE] == 5)) {
+        if (cond(value[VAR_PHASE] == PHASE_HOURGLASS)) {
             say_stop(2504);
             return 0;
         }

@@ -53,7 +53,7 @@ int p719() {
         return 0;
     }
     if (!cond(cond(alone()).OR(has(OBJ_GRIFFIN))).AND(near(OBJ_GRIFFIN))) return 0;
-    if (cond(value[VAR_PHASE] == 6)) {
+    if (cond(value[VAR_PHASE] == PHASE_END_GAME)) {
         p602();
         if (loop) return 0;
     }

@@ -173,8 +173,8 @@ int p900() {
     }
     if (cond(at_upstream_pool())) {
         bitmod('c', OBJ_EEL, OFLAG_EEL_STIRRED);
-        bitmod('s', VAR_GAME_FLAGS_2, 7);
-        bitmod('c', VAR_GAME_FLAGS_2, 6);
+        bitmod('s', VAR_GAME_FLAGS_2, VFLAG_GAME_FLAGS_2_POOL_CHURNED);
+        bitmod('c', VAR_GAME_FLAGS_2, VFLAG_GAME_FLAGS_2_STREAM_HINT_OFFERED);
         bitmod('s', PLACE_STREAM_GALLERY, PFLAG_HINT_AVAILABLE);
         bitmod('s', PLACE_UPSTREAM_POOL, PFLAG_HINT_AVAILABLE);
         value[PLACE_UPSTREAM_POOL] = 0;

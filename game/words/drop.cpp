@@ -15,7 +15,7 @@ cond_fold pod_in_hand() { return cond(has(OBJ_POD)).AND(carried(OBJ_POD)); }
 cond_fold in_the_dunes() { return cond(within(here(), PLACE_NORTH_RIM, PLACE_LOOKOUT_POINT)); }
 int pod_takes_root() {
     if (cond(irand(100) < 90))
-        bitmod('s', evar(VAR_GAME_FLAGS_3), 12);
+        bitmod('s', evar(VAR_GAME_FLAGS_3), VFLAG_GAME_FLAGS_3_POD_GONE);
     else
         say(0, 3304, 0);
     return 0;
@@ -71,11 +71,11 @@ cond_fold wand_for_firefly() {
     return cond(has(OBJ_WAND))
         .AND(lies_here(OBJ_FIREFLY))
         .AND(bitest(OBJ_BAIT, OFLAG_BAIT_CRUMBLED))
-        .AND(!bitest(evar(VAR_GAME_FLAGS_3), 3));
+        .AND(!bitest(evar(VAR_GAME_FLAGS_3), VFLAG_GAME_FLAGS_3_FIREFLY_TAME));
 }
 int leave_wand() {
     apport(OBJ_WAND, here());
-    bitmod('s', evar(VAR_GAME_FLAGS_3), 3);
+    bitmod('s', evar(VAR_GAME_FLAGS_3), VFLAG_GAME_FLAGS_3_FIREFLY_TAME);
     say_stop_variant(2356, 1);
     return 0;
 }

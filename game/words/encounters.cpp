@@ -53,7 +53,7 @@ constexpr row FED[] = {
         end(),
         group({OBJ_ATTACKER}),
             first(),
-                when(value_over(VAR_PHASE, 4), reply(1403)),
+                when(value_over(VAR_PHASE, PHASE_DELIVERED), reply(1403)),
                 otherwise(), set_flag(OBJ_ATTACKER, OFLAG_ATTACKER_ROUSED), reply(1399), end(),
             end(),
         end(),
@@ -215,7 +215,7 @@ int p408() {
 
 // Word 847 ("detonate"): detonating the rod in the end game: near it is death, gone it is spent.
 int p61() {
-    if (cond(value[VAR_PHASE] == 6).AND(is_seen(OBJ_ROD))) {
+    if (cond(value[VAR_PHASE] == PHASE_END_GAME).AND(is_seen(OBJ_ROD))) {
         if (cond(isat(OBJ_ROD, -1, 0, PLACE_GONE))) {
             say_stop(1876);
             return 0;

@@ -144,11 +144,11 @@ int p283() {
 // tell where it points.
 int p284() {
     if (!cond(has(OBJ_HEADING))) return 0;
-    if (cond(bitest(VAR_GAME_FLAGS_3, 6))) {
+    if (cond(bitest(VAR_GAME_FLAGS_3, VFLAG_GAME_FLAGS_3_HEADING_EXAMINED))) {
         say_stop_typed(2293, OBJ_HEADING);
         return 0;
     }
-    bitmod('s', VAR_GAME_FLAGS_3, 6);
+    bitmod('s', VAR_GAME_FLAGS_3, VFLAG_GAME_FLAGS_3_HEADING_EXAMINED);
     return 0;
 }
 
@@ -162,7 +162,7 @@ int p285() {
 // Chain part of p274 (word 822 ("look")), part 12 of 16: object 115 (casket).
 int p286() {
     if (!cond(has(OBJ_CASKET))) return 0;
-    if (cond(value[VAR_PHASE] == 6).AND(value[OBJ_CASKET] == 0).AND(carried(OBJ_CASKET))) {
+    if (cond(value[VAR_PHASE] == PHASE_END_GAME).AND(value[OBJ_CASKET] == 0).AND(carried(OBJ_CASKET))) {
         value[OBJ_CASKET] = 1;
         say_stop(1858);
     }

@@ -5,8 +5,6 @@
 #include "game.h"
 
 namespace {
-constexpr int GAME_FLAG_HELP_READ = 3;    // of VAR_GAME_FLAGS_2: the help pages have been shown
-constexpr int GAME_FLAG_BAUBLE_PAID = 10;  // of VAR_GAME_FLAGS_2: the hint about the unseen treasure was bought
 
 cond_fold in_a_maze() {
     return cond(within(here(), PLACE_WARREN_227, PLACE_WARREN_CHUTE)).OR(within(here(), PLACE_TANGLE_362,
@@ -57,7 +55,7 @@ int p399() {
     if (cond(value[VAR_TURNS_AT_ONE_PLACE] > 0)) {  // no paid hint was offered
         p410(num(1));
         if (loop) return 0;
-        if (cond(value[VAR_RESULT] < 0).AND(!bitest(VAR_GAME_FLAGS_2, GAME_FLAG_BAUBLE_PAID))) {
+        if (cond(value[VAR_RESULT] < 0).AND(!bitest(VAR_GAME_FLAGS_2, VFLAG_GAME_FLAGS_2_BAUBLE_PAID))) {
             hold_ref(VAR_PROMPT_TEXT, 3386);
             value[VAR_QUESTION] = Q_HELP_OFFER;
             say(SAY_REFVAR | SAY_STOP, VAR_PROMPT_TEXT, 0);
@@ -65,11 +63,11 @@ int p399() {
         }
         if (cond(trouble_near())) {
             say(SAY_ARG, 1342, 0);
-        } else if (cond(bitest(VAR_GAME_FLAGS_2, GAME_FLAG_HELP_READ))) {
+        } else if (cond(bitest(VAR_GAME_FLAGS_2, VFLAG_GAME_FLAGS_2_HELP_READ))) {
             say_stop_variant(1342, cond(value[VAR_RESULT] == 0) ? 2 : 1);
             return 0;
         } else {
-            bitmod('s', VAR_GAME_FLAGS_2, GAME_FLAG_HELP_READ);
+            bitmod('s', VAR_GAME_FLAGS_2, VFLAG_GAME_FLAGS_2_HELP_READ);
             p510(ref(1340), ref(1341));
             if (loop) return 0;
         }

@@ -7,7 +7,6 @@
 namespace {
 
 constexpr int OUT = 1, BURNING = 2;
-constexpr int TORCH_TOLD = 2;         // flag of VAR_GAME_FLAGS_3: the torch's first lighting was told
 
 int is_thing(int r) { return bitest(r, FLAG_IS_OBJECT); }
 
@@ -117,8 +116,8 @@ int p911() {
     }
     if (cond(has(OBJ_TORCH))) {
         value[OBJ_TORCH] = 4 + irand(4);
-        if (!cond(bitest(VAR_GAME_FLAGS_3, TORCH_TOLD))) {
-            bitmod('s', VAR_GAME_FLAGS_3, TORCH_TOLD);
+        if (!cond(bitest(VAR_GAME_FLAGS_3, VFLAG_GAME_FLAGS_3_TORCH_TOLD))) {
+            bitmod('s', VAR_GAME_FLAGS_3, VFLAG_GAME_FLAGS_3_TORCH_TOLD);
             say_stop(2327);
             return 0;
         }

@@ -6,9 +6,6 @@
 #include "game.h"
 
 namespace {
-constexpr int FLAG_EXTRA_TEXT = 9;  // VAR_GAME_FLAGS: the sword's word has one text more
-constexpr int FLAG_ARMED = 8;       // VAR_GAME_FLAGS: the lamp word is armed
-constexpr int HINT_LAMP_WORD = 8;   // VAR_HINT_NUMBER: the lamp word's hint is given
 
 int phase() { return value[VAR_PHASE]; }
 
@@ -29,7 +26,7 @@ int nothing_comes() {
 
 // Late in the game the spell words do nothing.
 bool spell_too_late() {
-    if (!cond(phase() > 5)) return false;
+    if (!cond(phase() > PHASE_HOURGLASS)) return false;
     say_stop(1329);
     return true;
 }
@@ -112,7 +109,7 @@ void lamp_word_armed() {
         }
         return;
     }
-    bitmod('s', VAR_HINT_NUMBER, HINT_LAMP_WORD);
+    bitmod('s', VAR_HINT_NUMBER, VFLAG_HINT_NUMBER_LAMP_WORD);
     say(0, 1577, 0);
     value[VAR_LIGHT_POWER] += 300;
     value[OBJ_LIGHT_SOURCE] = 1;
@@ -191,7 +188,7 @@ void cloth_flight() {
         say_stop(2559);
         return;
     }
-    if (cond(here() == PLACE_RIVER_BLUFF).AND(!bitest(VAR_GAME_FLAGS, 12))) {
+    if (cond(here() == PLACE_RIVER_BLUFF).AND(!bitest(VAR_GAME_FLAGS, VFLAG_GAME_FLAGS_FLIGHT_TAKEN))) {
         value[VAR_QUESTION] = Q_TELEPORT;
         say_stop(1763);
         return;
@@ -383,7 +380,7 @@ int p946() {
         return 0;
     }
     say(SAY_ARG, 1814, cond(carried(OBJ_SWORD)) ? 0 : 1);
-    if (cond(bitest(VAR_GAME_FLAGS, FLAG_EXTRA_TEXT))) say(0, 1815, 0);
+    if (cond(bitest(VAR_GAME_FLAGS, VFLAG_GAME_FLAGS_CRY_HEARD))) say(0, 1815, 0);
     apport(OBJ_SWORD, PLACE_GONE);
     apport(OBJ_JEWEL, VAR_HERE);
     bitmod('s', OBJ_JEWEL, OFLAG_SEEN);
@@ -406,13 +403,15 @@ int p591() {
 
 // Arms the lamp word, or disarms it when said again.
 int p624() {
-    if (cond(bitest(VAR_GAME_FLAGS, FLAG_ARMED)).OR(phase() > 5).OR(!near(OBJ_LIGHT_SOURCE))) {
-        bitmod('c', VAR_GAME_FLAGS, FLAG_ARMED);
+    if (cond(bitest(VAR_GAME_FLAGS, VFLAG_GAME_FLAGS_LAMP_WORD_ARMED))
+            .OR(phase() > PHASE_HOURGLASS)
+            .OR(!near(OBJ_LIGHT_SOURCE))) {
+        bitmod('c', VAR_GAME_FLAGS, VFLAG_GAME_FLAGS_LAMP_WORD_ARMED);
         hold_ref(VAR_SEQUENCE_TEXT, TEXT_NOTHING);
         say_stop(1329);
         return 0;
     }
-    bitmod('s', VAR_GAME_FLAGS, FLAG_ARMED);
+    bitmod('s', VAR_GAME_FLAGS, VFLAG_GAME_FLAGS_LAMP_WORD_ARMED);
     say_stop(1267);
     return 0;
 }
@@ -420,7 +419,7 @@ int p624() {
 // Word 709 ("ephrun"): the lamp word: unarmed, only the spell's reply; armed, it works on the
 // lamp.
 int p739() {
-    if (cond(!bitest(VAR_GAME_FLAGS, FLAG_ARMED))) {
+    if (cond(!bitest(VAR_GAME_FLAGS, VFLAG_GAME_FLAGS_LAMP_WORD_ARMED))) {
         say(SAY_REFVAR, VAR_SEQUENCE_TEXT, 0);
     } else {
         lamp_word_armed();
@@ -435,7 +434,7 @@ int p739() {
 // player dies).
 int p669() {
     bitmod('s', OBJ_SPIRIT, OFLAG_SPIRIT_HEARD);
-    if (cond(here_has(PFLAG_OPEN_AIR)).OR(phase() > 5).OR(!light())) {
+    if (cond(here_has(PFLAG_OPEN_AIR)).OR(phase() > PHASE_HOURGLASS).OR(!light())) {
         say_stop(1329);
         return 0;
     }

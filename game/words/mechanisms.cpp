@@ -96,7 +96,7 @@ int p879() {
 int p866() {
     if (cond(has(WORD_DWARVISH_ON))) value[VAR_COMMAND_STATUS] = 1;
     if (cond(cond(alone()).OR(has(OBJ_ATTACKER)))
-            .AND(bitest(VAR_ATTACKER_FELLED, 0))
+            .AND(bitest(VAR_ATTACKER_FELLED, VFLAG_ATTACKER_FELLED_AGED))
             .AND(value[VAR_ATTACKER_FELLED] == 1)) {
         say_stop(1908);
         return 0;

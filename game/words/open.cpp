@@ -121,11 +121,10 @@ int p641() {
 // is out, it stays shut.
 int p642() {
     if (!cond(has(OBJ_LOCKED_GATE))) return 0;
-    const int flags = evar(VAR_GAME_FLAGS);
-    if (cond(value[VAR_PHASE] > 4).OR(bitest(flags, 2))) {
+    if (cond(value[VAR_PHASE] > PHASE_DELIVERED).OR(bitest(evar(VAR_GAME_FLAGS), VFLAG_GAME_FLAGS_WRAITH_ROUSED))) {
         say(0, 1324, 0);
-        if (cond(value[VAR_PHASE] > 4)) {
-            bitmod('s', flags, 3);
+        if (cond(value[VAR_PHASE] > PHASE_DELIVERED)) {
+            bitmod('s', evar(VAR_GAME_FLAGS), VFLAG_GAME_FLAGS_END_POSTPONED);
             if (!cond(bitest(OBJ_LOCKED_GATE, OFLAG_HATCH_REFUSED_TOLD))) {
                 bitmod('s', OBJ_LOCKED_GATE, OFLAG_HATCH_REFUSED_TOLD);
                 say_stop(1421);
@@ -215,7 +214,7 @@ int p646() {
 // will not move.
 int p647() {
     if (!cond(has(OBJ_GATE)).AND(near(OBJ_GATE))) return 0;
-    if (cond(value[VAR_PHASE] == 5)) {
+    if (cond(value[VAR_PHASE] == PHASE_HOURGLASS)) {
         say_stop(2504);
         return 0;
     }

@@ -7,8 +7,6 @@ using namespace rows;
 
 namespace {
 
-constexpr int GAME_FLAG_POOL_LISTENED = 0;  // of VAR_GAME_FLAGS_3: the ring's water has been listened to
-
 bool at(std::initializer_list<int> places) {
     for (int p : places)
         if (here() == p) return true;
@@ -101,8 +99,8 @@ constexpr row LISTEN[] = {
                                       PLACE_WEST_END_OF_GALLERY, PLACE_EAST_END_OF_GALLERY)); }),
             tell(1979),
             first(),
-                when([] { return cond(bitest(VAR_GAME_FLAGS_3, GAME_FLAG_POOL_LISTENED)); }, reply(1266)),
-                otherwise(), set_flag(VAR_GAME_FLAGS_3, GAME_FLAG_POOL_LISTENED), reply(1980), end(),
+                when([] { return cond(bitest(VAR_GAME_FLAGS_3, VFLAG_GAME_FLAGS_3_POOL_LISTENED)); }, reply(1266)),
+                otherwise(), set_flag(VAR_GAME_FLAGS_3, VFLAG_GAME_FLAGS_3_POOL_LISTENED), reply(1980), end(),
             end(),
         end(),
         when(here_is(PLACE_RING_WALK_554), reply(1981)),

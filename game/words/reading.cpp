@@ -109,7 +109,7 @@ int p753() {
         return 0;
     }
     if (cond(near(OBJ_ORB))) {
-        bitmod('s', VAR_HINT_NUMBER, 4);
+        bitmod('s', VAR_HINT_NUMBER, VFLAG_HINT_NUMBER_ORB);
         p892();
         return 0;
     }

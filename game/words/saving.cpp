@@ -7,12 +7,8 @@
 
 namespace {
 
-// The dunes' memory of the ways they closed (kept with the passage rules).
-
-constexpr int GAME_FLAG_MARKED_BEFORE = 11;  // of VAR_GAME_FLAGS_3: the mark word has been explained
-
 // Before play has properly begun there is nothing to save or mark.
-int too_early() { return value[VAR_PHASE] < 3; }
+int too_early() { return value[VAR_PHASE] < PHASE_EXPLORING; }
 
 }  // namespace
 
@@ -168,13 +164,13 @@ int p593() {
         return 0;
     }
     value[VAR_QUESTION] = Q_SNAPSHOT_TAKE;
-    if (cond(bitest(VAR_GAME_FLAGS_3, GAME_FLAG_MARKED_BEFORE))) {
+    if (cond(bitest(VAR_GAME_FLAGS_3, VFLAG_GAME_FLAGS_3_MARKED_BEFORE))) {
         p33();  // this very command is the answer, and the mark word counts as a yes
         if (loop) return 0;
         return 0;
     }
     say(SAY_ARG, 2369, 0);
-    bitmod('s', VAR_GAME_FLAGS_3, GAME_FLAG_MARKED_BEFORE);
+    bitmod('s', VAR_GAME_FLAGS_3, VFLAG_GAME_FLAGS_3_MARKED_BEFORE);
     say_stop(1496);
     return 0;
 }

@@ -100,7 +100,7 @@ int p850() {
 // Phase 9: asks the last question (39).
 int p224(arg_pair n) {
     frame<1> f{n};
-    value[VAR_PHASE] = 9;
+    value[VAR_PHASE] = PHASE_FAREWELL;
     p378();
     if (loop) return 0;
     say(SAY_ARG, 2883, f.lvals[0]);
@@ -114,7 +114,7 @@ int p602() {
     for (value[VAR_LOOP_OBJECT] = FIRST_OBJECT, *bitword(VAR_LOOP_OBJECT) = ref_mark;
          value[VAR_LOOP_OBJECT] <= LAST_OBJECT; value[VAR_LOOP_OBJECT]++)
         if (cond(have(value[VAR_LOOP_OBJECT], -1, 0))) apport(value[VAR_LOOP_OBJECT], PLACE_GONE);
-    value[VAR_PHASE] = 7;
+    value[VAR_PHASE] = PHASE_CHAMBER_AGAIN;
     value[PLACE_INTRO] = 1;  // the chamber is described as the end's, not the opening's
     bitmod('s', PLACE_INTRO, PFLAG_VISITED);
     moveto(PLACE_INTRO, -1852);
@@ -124,7 +124,7 @@ int p602() {
 
 // Phase 8 (end of the word series at 302).
 int p528() {
-    value[VAR_PHASE] = 8;
+    value[VAR_PHASE] = PHASE_TURNED_ABOUT;
     apport(OBJ_SUNSTONE, cond(isat(OBJ_SUNSTONE, -1, 0, PLACE_RIVER_BLUFF)) ? PLACE_INTRO : PLACE_GONE);
     bitmod('c', OBJ_SUNSTONE, OFLAG_PORTABLE);
     if (cond(isat(OBJ_PLAQUE, -1, 0, PLACE_CLINGING_CHAMBER))) bitmod('c', OBJ_PLAQUE, OFLAG_PORTABLE);
@@ -157,7 +157,7 @@ int p831(arg_pair n) {
 int p536() {
     int at = getloc(OBJ_POD);
     if (cond(value[3304] == 0)
-            .OR(bitest(VAR_GAME_FLAGS_3, 12))
+            .OR(bitest(VAR_GAME_FLAGS_3, VFLAG_GAME_FLAGS_3_POD_GONE))
             .OR(!bitest(here(), PFLAG_OPEN_AIR))
             .OR(within(here(), PLACE_RING_WALK_547, PLACE_GONE))
             .OR(near(OBJ_POD))
@@ -165,11 +165,11 @@ int p536() {
             .OR(at == PLACE_GONE)
             .OR(at == PLACE_DEPOSIT)
             .OR(!bitest(VAR_COMMAND_STATUS, VFLAG_COMMAND_STATUS_LIGHT))
-            .OR(value[VAR_PHASE] != 3))
+            .OR(value[VAR_PHASE] != PHASE_EXPLORING))
         return 0;
     if (cond(at == PLACE_HOLDING)) {
         apport(OBJ_POD, PLACE_GONE);
-        bitmod('s', VAR_GAME_FLAGS_3, 12);
+        bitmod('s', VAR_GAME_FLAGS_3, VFLAG_GAME_FLAGS_3_POD_GONE);
         value[VAR_PENALTY_POINTS] += 5;
     } else {
         if (cond(irand(100) < 80)) return 0;

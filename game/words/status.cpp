@@ -369,7 +369,7 @@ int p939() { return run<CHEAT>(); }
 constexpr row REST[] = {
     first(),
         when([] { return cond(here_has(PFLAG_OPEN_AIR)); }, reply(2171)),
-        when([] { return cond(bitest(VAR_GAME_FLAGS_2, 5)); }, reply(2174)),
+        when([] { return cond(bitest(VAR_GAME_FLAGS_2, VFLAG_GAME_FLAGS_2_RESTED)); }, reply(2174)),
         otherwise(), let(VAR_QUESTION, Q_WORD_862), reply(2172), end(),
     end(),
 };
@@ -393,13 +393,14 @@ constexpr row MAP[] = {
         otherwise(),
             first(),
                 group([] {
-                    return cond(within(here(), PLACE_WARREN_227, PLACE_WARREN_CHUTE)).AND(!bitest(PLACE_WARREN_251,
-                                       PFLAG_VISITED)).AND(!bitest(VAR_GAME_FLAGS_2, 8));
+                    return cond(within(here(), PLACE_WARREN_227, PLACE_WARREN_CHUTE))
+                        .AND(!bitest(PLACE_WARREN_251, PFLAG_VISITED))
+                        .AND(!bitest(VAR_GAME_FLAGS_2, VFLAG_GAME_FLAGS_2_WARREN_MAP_TOLD));
                 }),
                     first(),
                         group([] { return cond(bitest(PLACE_WARREN_CHUTE, PFLAG_VISITED)); }),
                             tell(2203),
-                            set_flag(VAR_GAME_FLAGS_2, 8),
+                            set_flag(VAR_GAME_FLAGS_2, VFLAG_GAME_FLAGS_2_WARREN_MAP_TOLD),
                             stop(),
                         end(),
                         otherwise(), reply(2204), end(),

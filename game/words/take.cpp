@@ -110,7 +110,7 @@ void take_within_limit(int obj) {
         say(SAY_ARGVAR | SAY_ARG, 1988, OBJ_WAND);
     } else {
         int called = 0;
-        if (cond(value[VAR_PHASE] == 6).AND(arg2() == value[VAR_CALLED_OBJECT]))
+        if (cond(value[VAR_PHASE] == PHASE_END_GAME).AND(arg2() == value[VAR_CALLED_OBJECT]))
             called = cond(arg2() == OBJ_CASKET) ? 2 : 1;
         set('T', 1988, 'c', called, nullptr, nullptr);
         say(SAY_ARGVAR | SAY_ARG, 1988, VAR_ARG2);
@@ -118,7 +118,7 @@ void take_within_limit(int obj) {
     }
     if (cond(anyof(OBJ_WAND, OBJ_ROD, -1)).AND(cond(here() == PLACE_EYRIE).OR(here() == PLACE_WATCHPOST))) bitmod('s',
         obj, OFLAG_SEEN);
-    if (cond(has(OBJ_CASKET)).AND(value[VAR_PHASE] == 6).AND(value[OBJ_CASKET] == 0)) {
+    if (cond(has(OBJ_CASKET)).AND(value[VAR_PHASE] == PHASE_END_GAME).AND(value[OBJ_CASKET] == 0)) {
         say(0, 1858, 0);
         value[OBJ_CASKET] = 1;
     }
@@ -284,7 +284,7 @@ int p530() {
             return 0;
         }
         say(SAY_ARGVAR | SAY_ARG, 2188, VAR_ARG1);
-        say_stop(cond(value[VAR_PHASE] > 3) ? 3310 : 1266);
+        say_stop(cond(value[VAR_PHASE] > PHASE_EXPLORING) ? 3310 : 1266);
         return 0;
     }
     call_proc(WORD_TAKE);

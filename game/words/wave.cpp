@@ -8,9 +8,6 @@
 
 namespace {
 
-constexpr int FLAG_COUNTDOWN_WARNED = 7; // VAR_GAME_FLAGS
-constexpr int FLAG_SHOWER_SEEN = 4;      // VAR_GAME_FLAGS_3: the wand's shower of sparks, once
-
 int phase() { return value[VAR_PHASE]; }
 
 // The hourglass turns: the puzzle places of the hoard are set back and its
@@ -27,7 +24,7 @@ void turn_the_hourglass() {
     say(0, 2471, 0);
     value[PLACE_TIMED_STAIR] = 1;
     value[OBJ_HOURGLASS] = 25 + irand(10);
-    bitmod('c', VAR_GAME_FLAGS, FLAG_COUNTDOWN_WARNED);
+    bitmod('c', VAR_GAME_FLAGS, VFLAG_GAME_FLAGS_COUNTDOWN_WARNED);
 }
 
 // The wand between the changing room and the lookout: the first trip each
@@ -45,11 +42,11 @@ void wand_trip(int from, int text) {
 // sparks, once.
 void wand_waved_idly() {
     if (cond(bitest(OBJ_RIFT, OFLAG_RIFT_REMEMBERED))
-            .AND(!bitest(VAR_GAME_FLAGS_3, FLAG_SHOWER_SEEN))
+            .AND(!bitest(VAR_GAME_FLAGS_3, VFLAG_GAME_FLAGS_3_SHOWER_SEEN))
             .AND(!here_has(PFLAG_OPEN_AIR))
             .AND(!within(here(), PLACE_RING_WALK_547, PLACE_GONE))
             .AND(irand(100) < 1)) {
-        bitmod('s', VAR_GAME_FLAGS_3, FLAG_SHOWER_SEEN);
+        bitmod('s', VAR_GAME_FLAGS_3, VFLAG_GAME_FLAGS_3_SHOWER_SEEN);
         if (cond(!light())) {
             loop = 1;
             return;
@@ -67,7 +64,7 @@ void wave_the_wand() {
         return;
     }
     if (cond(near(OBJ_RIFT))) {
-        if (cond(phase() <= 4)) {
+        if (cond(phase() <= PHASE_DELIVERED)) {
             value[OBJ_RIFT] += 1;
             if (cond(value[OBJ_RIFT] == 2)) {
                 value[OBJ_RIFT] = 0;
@@ -78,12 +75,12 @@ void wave_the_wand() {
             }
             say(SAY_ARG | SAY_ARGVAR, 1985, OBJ_RIFT);
         }
-        if (cond(phase() > 4)) say(0, 1329, 0);
+        if (cond(phase() > PHASE_DELIVERED)) say(0, 1329, 0);
         loop = 1;
         return;
     }
     if (cond(near(OBJ_SPAN))) {
-        if (cond(phase() > 4)) {
+        if (cond(phase() > PHASE_DELIVERED)) {
             say_stop(1329);
             return;
         }
@@ -92,7 +89,7 @@ void wave_the_wand() {
         loop = 1;
         return;
     }
-    if (cond(near(OBJ_RAVINE)).AND(phase() <= 4)) {
+    if (cond(near(OBJ_RAVINE)).AND(phase() <= PHASE_DELIVERED)) {
         value[OBJ_RAVINE] += 1;
         say(0, OBJ_RAVINE, 0);
         value[OBJ_RAVINE] += 1;
@@ -109,7 +106,8 @@ void wave_the_wand() {
     }
     if (cond(here() == PLACE_CHANGING_ROOM)) {
         wand_trip(PLACE_CHANGING_ROOM, 2315);
-        if (cond(!bitest(VAR_GAME_FLAGS_3, 10))) bitmod('s', VAR_COMMAND_STATUS, 12);
+        if (cond(!bitest(VAR_GAME_FLAGS_3, VFLAG_GAME_FLAGS_3_TERRACE_REMARK_MADE)))
+            bitmod('s', VAR_COMMAND_STATUS, VFLAG_COMMAND_STATUS_TERRACE_REMARK_DUE);
         for (int p = PLACE_DUNES_594; p <= PLACE_DUNES_617; p++) {
             p808(ref(p));
             if (loop) return;
