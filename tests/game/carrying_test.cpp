@@ -211,7 +211,7 @@ TEST_F(Carrying, PuttingTheJarAndTheUrnDown) {
     carry(OBJ_FIREFLY);
     set_ref(VAR_DROP_PLACE, PLACE_BOTTOM_OF_FALL);
     o = call(p233);
-    EXPECT_EQ(o.texts, (std::vector<said>{{ARG | SAY_ARGVAR, 1987, VAR_ARG1}, {0, 2005, 0}, {0, 1266, 0},
+    EXPECT_EQ(o.texts, (std::vector<said>{{ARG | SAY_ARGVAR, 1987, VAR_ARG1}, {0, 2005, 0}, {0, LINE_BREAK, 0},
                                           {ARG, 2035, 0}}));
     EXPECT_EQ(getloc(OBJ_JAR), PLACE_BOTTOM_OF_FALL);
     EXPECT_EQ(getloc(OBJ_FIREFLY), PLACE_BOTTOM_OF_FALL);
@@ -340,7 +340,7 @@ TEST_F(Carrying, PuttingTheSunstoneDown) {
     carry(OBJ_SUNSTONE);
     value[OBJ_SUNSTONE] = 2;
     o = call(p235);
-    EXPECT_EQ(o.texts, (std::vector<said>{{ARG, 1929, 0}, {0, 1266, 0}, {STOP, 1266, 0}}));
+    EXPECT_EQ(o.texts, (std::vector<said>{{ARG, 1929, 0}, {0, LINE_BREAK, 0}, {STOP, LINE_BREAK, 0}}));
     EXPECT_EQ(value[OBJ_SUNSTONE], 3);
     EXPECT_TRUE(bitest(VAR_COMMAND_STATUS, VFLAG_COMMAND_STATUS_LIGHT));
     EXPECT_TRUE(bitest(VAR_COMMAND_STATUS, VFLAG_COMMAND_STATUS_MOVED));

@@ -44,7 +44,7 @@ int streambed() {
             if (loop) return 0;
         }
         if (cond(anyof(OBJ_TREE, WORD_FOREST, WORD_FIELD, PLACE_START, PLACE_DELL, PLACE_SLOPE, -1))) {
-            say(SAY_STOP | SAY_ARG | SAY_ARGVAR, 2593, VAR_ARG2);
+            say(SAY_STOP | SAY_ARG | SAY_ARGVAR, REPLY_SEEN_FROM_AFAR, VAR_ARG2);
             if (loop) return 0;
         }
         return 0;
@@ -166,7 +166,7 @@ int three_way_chamber() {
         moveto(PLACE_SPAN_LEDGE, 0, -WORD_SOUTH);
         if (loop) return 0;
         if (cond(anyof(PLACE_VALLEY, -1))) {
-            say(SAY_STOP, 1425, 0);
+            say(SAY_STOP, REPLY_THERE_ALREADY, 0);
             if (loop) return 0;
         }
     }

@@ -91,7 +91,7 @@ TEST_F(Hazards, FumesLevel) {
         const outcome o = call(p690);
         EXPECT_EQ(value[VAR_HAZARD_LEVEL], c.after) << c.level << " at " << c.place;
         EXPECT_EQ(o.place, c.where);
-        EXPECT_EQ(first(o.texts, 2), (texts{{0, 1266, 0}, {SAY_ARG | SAY_ARGVAR, 1708, VAR_HAZARD_LEVEL}}));
+        EXPECT_EQ(first(o.texts, 2), (texts{{0, LINE_BREAK, 0}, {SAY_ARG | SAY_ARGVAR, 1708, VAR_HAZARD_LEVEL}}));
     }
 }
 

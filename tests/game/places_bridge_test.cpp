@@ -95,8 +95,9 @@ TEST_F(Bridge, NearBridgeheadRows) {
         {nullptr, line({WORD_LOOK, OBJ_CARVING}), PLACE_NEAR_BRIDGEHEAD, {{STOP_ARG, 1870, 30}}},
         {nullptr, line({WORD_READ}), PLACE_NEAR_BRIDGEHEAD, {{STOP_ARG, 1870, 1080}}},
         {bridge_down, line({WORD_READ}), PLACE_NEAR_BRIDGEHEAD, {{STOP_ARG, 1870, 129}}},
-        {nullptr, line({WORD_TAKE, OBJ_CARVING}), PLACE_NEAR_BRIDGEHEAD, {{TYPED, 1885, VAR_ARG2}}},
-        {nullptr, line({WORD_LOOK, PLACE_CORRIDOR}), PLACE_NEAR_BRIDGEHEAD, {{TYPED, 2903, PLACE_CORRIDOR}}, 1, 1},
+        {nullptr, line({WORD_TAKE, OBJ_CARVING}), PLACE_NEAR_BRIDGEHEAD, {{TYPED, REPLY_NOT_FROM_THE_ROCK, VAR_ARG2}}},
+        {nullptr, line({WORD_LOOK, PLACE_CORRIDOR}), PLACE_NEAR_BRIDGEHEAD,
+         {{TYPED, REPLY_NOTHING_IN_VIEW, PLACE_CORRIDOR}}, 1, 1},
         {nullptr, line({WORD_LOOK, WORD_NORTH}), PLACE_NEAR_BRIDGEHEAD, {}, 0},
         // The empty booth behind the keeper while he is out of it.
         {keeper_out, line({WORD_LOOK, OBJ_BOOTH}), PLACE_NEAR_BRIDGEHEAD, {{SAY_DETAIL, 24, 0}}},
@@ -340,20 +341,20 @@ TEST_F(Bridge, CrossroadsAndSidePlacesRows) {
         // own (a random text, one draw), as has the passage north-east.
         {nullptr, line({WORD_LOOK, PLACE_CROSSROADS}), PLACE_CROSSROADS, {{STOP, 3266, 0}}, 1, 1},
         {nullptr, line({WORD_LOOK, WORD_EXITS}), PLACE_CROSSROADS, {{STOP, 3266, 0}}, 1, 1},
-        {nullptr, line({WORD_LOOK, WORD_PASSAGE}), PLACE_CROSSROADS, {{TYPED, 2903, VAR_ARG2}}, 1, 1},
+        {nullptr, line({WORD_LOOK, WORD_PASSAGE}), PLACE_CROSSROADS, {{TYPED, REPLY_NOTHING_IN_VIEW, VAR_ARG2}}, 1, 1},
         {nullptr, line({WORD_PASSAGE}), PLACE_CROSSROADS, {{TYPED, 2904, PLACE_CORRIDOR}}},
         {nullptr, line({WORD_GO, PLACE_CROSSROADS}), PLACE_CROSSROADS, {{TYPED, 2904, PLACE_CORRIDOR}}},
     });
     check_place(PLACE_RAVINE_FORK, {
         // The fork, or a junction, is the place itself, described.
         {nullptr, line({WORD_LOOK, PLACE_WINDOW_JUNCTION}), PLACE_RAVINE_FORK, {{STOP_ARG, 3543, 8}}},
-        {nullptr, line({WORD_LOOK, WORD_CRAWL}), PLACE_RAVINE_FORK, {{TYPED, 2903, VAR_ARG2}}, 1, 1},
+        {nullptr, line({WORD_LOOK, WORD_CRAWL}), PLACE_RAVINE_FORK, {{TYPED, REPLY_NOTHING_IN_VIEW, VAR_ARG2}}, 1, 1},
         {nullptr, line({WORD_LOOK, WORD_WALL}), PLACE_RAVINE_FORK, {{STOP, 2914, 0}}},
     });
     check_place(PLACE_SIDE_CHAMBER, {
         {nullptr, line({WORD_LOOK, WORD_ROCKFALL}), PLACE_SIDE_CHAMBER, {{STOP, 3131, 0}}},
         {nullptr, line({WORD_LOOK, WORD_WALL}), PLACE_SIDE_CHAMBER, {{STOP, 3130, 0}}},
-        {nullptr, line({WORD_LOOK, WORD_CRAWL}), PLACE_SIDE_CHAMBER, {{TYPED, 2903, VAR_ARG2}}, 1, 1},
+        {nullptr, line({WORD_LOOK, WORD_CRAWL}), PLACE_SIDE_CHAMBER, {{TYPED, REPLY_NOTHING_IN_VIEW, VAR_ARG2}}, 1, 1},
         {nullptr, line({WORD_CRAWL, WORD_OUT}), PLACE_RAVINE_FORK, {}},
     });
     check_place(PLACE_SLOPE, {
@@ -471,11 +472,12 @@ TEST_F(Bridge, TextsAreWritten) {
 // What a description names of the place itself is answered there, looked
 // at: what the player stands on or in, and the features in view.
 TEST_F(Bridge, FeaturesTheDescriptionsName) {
-    constexpr int ON = 3245;
     expect_looks({
-        {PLACE_RAVINE_EDGE, WORD_BRINK, ON}, {PLACE_SIDE_CHAMBER, OBJ_HEAP, 3131}, {PLACE_NEAR_BRIDGEHEAD, WORD_BRINK,
-            ON}, {PLACE_FAR_BRIDGEHEAD, WORD_BRINK, ON}, {PLACE_RAVINE_EDGE, WORD_SPRAY, 3194},
-        {PLACE_NEAR_BRIDGEHEAD, WORD_DOWN, 2478}, {PLACE_RAVINE_EDGE, WORD_DOWN, 2478},
+        {PLACE_RAVINE_EDGE, WORD_BRINK, REPLY_STANDING_ON}, {PLACE_SIDE_CHAMBER, OBJ_HEAP, 3131},
+        {PLACE_NEAR_BRIDGEHEAD, WORD_BRINK,
+            REPLY_STANDING_ON}, {PLACE_FAR_BRIDGEHEAD, WORD_BRINK, REPLY_STANDING_ON}, {PLACE_RAVINE_EDGE, WORD_SPRAY,
+            3194},
+        {PLACE_NEAR_BRIDGEHEAD, WORD_DOWN, REPLY_LOOK_DOWN}, {PLACE_RAVINE_EDGE, WORD_DOWN, REPLY_LOOK_DOWN},
     });
 }
 
@@ -487,8 +489,8 @@ TEST_F(Bridge, LooksAnswerAsTheyDescribe) {
     expect_replies({
         {PLACE_NEAR_BRIDGEHEAD, "look rock", {STOP_ARG, 3543, 16}},
         {PLACE_FAR_BRIDGEHEAD, "look rock", {STOP_ARG, 3543, 17}},
-        {PLACE_NEAR_BRIDGEHEAD, "look bottom", {STOP_ARG, 2478, 1}},
-        {PLACE_NEAR_BRIDGEHEAD, "look passage", {TYPED, 2903, VAR_ARG2}},
+        {PLACE_NEAR_BRIDGEHEAD, "look bottom", {STOP_ARG, REPLY_LOOK_DOWN, 1}},
+        {PLACE_NEAR_BRIDGEHEAD, "look passage", {TYPED, REPLY_NOTHING_IN_VIEW, VAR_ARG2}},
         {PLACE_WEST_END_OF_SENTINEL_WAY, "look walls", {STOP_ARG, 3543, 18}},
         {PLACE_EAST_END_OF_SENTINEL_WAY, "look walls", {STOP_ARG, 3543, 18}},
         {PLACE_EAST_END_OF_SENTINEL_WAY, "look approach", {TYPED, 3265, VAR_ARG2}},
@@ -497,7 +499,7 @@ TEST_F(Bridge, LooksAnswerAsTheyDescribe) {
         {PLACE_DEN_MOUTH, "look den", {TYPED, 3265, VAR_ARG2}},
         {PLACE_LYNX_DEN, "look mouth", {TYPED, 3265, VAR_ARG2}},
         // The den's dirt floor: part of the place, not "dirt and grass".
-        {PLACE_LYNX_DEN, "take dirt", {TYPED, 2037, VAR_ARG2}},
+        {PLACE_LYNX_DEN, "take dirt", {TYPED, REPLY_PART_OF_THE_PLACE, VAR_ARG2}},
     });
     EXPECT_FALSE(wording({SAY_ARG, 3266, 0}).empty());
 }
@@ -527,7 +529,7 @@ TEST_F(Bridge, WaysTheLooksNameLeadWhereTheySay) {
 
 class BridgeThings : public Bridge {};
 
-constexpr said KIND_TOUCH = {TYPED, 3278, VAR_ARG2};
+constexpr said KIND_TOUCH = {TYPED, REPLY_TOUCH_BY_KIND, VAR_ARG2};
 constexpr int TOUCH_WALL = 3, TOUCH_FAR = 14;
 
 TEST_F(BridgeThings, LooksAnsweredAsTheyShow) {

@@ -84,7 +84,7 @@ TEST_F(Dunes, RimRows) {
         {nullptr, line({WORD_TRAIL}), PLACE_WEST_RIM, {{STOP, 2638, 0}}},
     });
     check_place(PLACE_SOUTH_RIM, {
-        {nullptr, line({WORD_LOOK, WORD_TRAIL}), PLACE_SOUTH_RIM, {{0, 3274, 0}, {STOP, 1266, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_TRAIL}), PLACE_SOUTH_RIM, {{0, 3274, 0}, {STOP, LINE_BREAK, 0}}},
         // "Climb summit" is a way up the trail.
         {nullptr, line({WORD_CLIMB, PLACE_SUMMIT}), PLACE_LOWER_SLOPE, {}},
         // Up the trail, as the lodestone allows: its needle pointing west
@@ -245,7 +245,7 @@ TEST_F(Dunes, SummitRows) {
         {heading(3), line({WORD_EAST}), PLACE_SUMMIT, {{STOP_ARG, 2294, WORD_EAST}}},
         {nullptr, line({WORD_CLIFF}), PLACE_SUMMIT, {{STOP, 2638, 0}}},
         {nullptr, line({WORD_SAND}), PLACE_SUMMIT, {{STOP, 3023, 0}}},
-        {nullptr, line({WORD_UPSLOPE}), PLACE_SUMMIT, {{STOP, 1425, 0}}},
+        {nullptr, line({WORD_UPSLOPE}), PLACE_SUMMIT, {{STOP, REPLY_THERE_ALREADY, 0}}},
         // The bauble laid on the cairn, by name or as the only thing held.
         {bauble(1), line({WORD_DROP, OBJ_BAUBLE}), PLACE_SUMMIT, {{STOP, 2628, 0}}},
         {bauble(1), line({WORD_DROP}), PLACE_SUMMIT, {{STOP, 2628, 0}}},
@@ -361,7 +361,7 @@ TEST_F(Dunes, CellExits) {
 TEST_F(Dunes, CellAndCaveRows) {
     for (int here : {PLACE_DUNES_594, PLACE_DUNES_604, PLACE_DUNES_612, PLACE_DUNES_613, PLACE_DUNES_617}) {
         check_place(here, {
-            {nullptr, line({WORD_GO, WORD_EXITS}), here, {{STOP, 1297, 0}}},
+            {nullptr, line({WORD_GO, WORD_EXITS}), here, {{STOP, REPLY_WHICH_WAY, 0}}},
             {nullptr, line({WORD_LOOK, WORD_SOUTH}), here, {}, 0},
         });
     }
@@ -457,7 +457,7 @@ TEST_F(Dunes, EdgeRows) {
         {nullptr, line({WORD_IN}), PLACE_EDGE_OF_SANDS, {{STOP_ARG, 2317, 0}}},
         {heading(6), line({WORD_GO, WORD_HOLE}), PLACE_EDGE_OF_SANDS, {{STOP_ARG, 2317, 1}}},
         {heading(3), line({WORD_CAVERN}), PLACE_EDGE_OF_SANDS, {{STOP_ARG, 2294, WORD_EAST}}},
-        {nullptr, line({WORD_GULLY}), PLACE_EDGE_OF_SANDS, {{STOP, 1425, 0}}},
+        {nullptr, line({WORD_GULLY}), PLACE_EDGE_OF_SANDS, {{STOP, REPLY_THERE_ALREADY, 0}}},
         // "Climb" alone: nothing to climb.
         {nullptr, line({WORD_CLIMB}), PLACE_EDGE_OF_SANDS, {{STOP, 3492, 0}}},
         {nullptr, line({WORD_TAKE, WORD_UP}), PLACE_EDGE_OF_SANDS, {}, 0},
@@ -466,7 +466,7 @@ TEST_F(Dunes, EdgeRows) {
         {nullptr, line({WORD_LOOK, WORD_ROCKFALL}), PLACE_ABYSS_EDGE, {{STOP, 3058, 0}}},
         {nullptr, line({WORD_LOOK, WORD_GULLY}), PLACE_ABYSS_EDGE, {{STOP_ARG, 3427, 0}}},
         {nullptr, line({WORD_CLIMB, WORD_UP}), PLACE_DUNES_599, {}},
-        {nullptr, line({WORD_GO, WORD_GULLY}), PLACE_ABYSS_EDGE, {{STOP, 1425, 0}}},
+        {nullptr, line({WORD_GO, WORD_GULLY}), PLACE_ABYSS_EDGE, {{STOP, REPLY_THERE_ALREADY, 0}}},
     });
     // The terraces: up to the lookout by their own way, checked against the
     // lodestone whatever word is used.
@@ -489,7 +489,7 @@ TEST_F(Dunes, EdgeRows) {
     });
     check_place(PLACE_DUNE_EDGE_623, {{nullptr, line({WORD_CLIMB}), PLACE_DUNE_EDGE_623, {{STOP, 3492, 0}}}});
     check_place(PLACE_EDGE_GATE, {
-        {nullptr, line({WORD_LOOK, WORD_CAVERN}), PLACE_EDGE_GATE, {{TYPED, 2903, VAR_ARG2}}, 1, 1},
+        {nullptr, line({WORD_LOOK, WORD_CAVERN}), PLACE_EDGE_GATE, {{TYPED, REPLY_NOTHING_IN_VIEW, VAR_ARG2}}, 1, 1},
         {nullptr, line({WORD_LOOK, WORD_GULLY}), PLACE_EDGE_GATE, {{STOP_ARG, 3427, 3}}},
         {nullptr, line({WORD_LOOK, WORD_NORTH}), PLACE_EDGE_GATE, {}, 0},
         {nullptr, line({WORD_GO, WORD_OPENING}), PLACE_GATE_PASSAGE, {{0, 2361, 0}}},
@@ -505,8 +505,9 @@ TEST_F(Dunes, EdgeRows) {
         {nullptr, line({WORD_LOOK, WORD_SKYLINE}), PLACE_LOOKOUT_POINT, {{STOP, 1971, 0}}},
         {nullptr, line({WORD_LOOK, WORD_EXITS}), PLACE_LOOKOUT_POINT, {{STOP_ARG, 3007, 2}}},
         // No gallery and no waters here, named as typed, alone or not.
-        {nullptr, line({WORD_GO, PLACE_WEST_END_OF_GALLERY}), PLACE_LOOKOUT_POINT, {{TYPED, 1319, VAR_ARG2}}, 1, 1},
-        {nullptr, line({WORD_WATERS}), PLACE_LOOKOUT_POINT, {{TYPED, 1319, VAR_ARG1}}, 1, 1},
+        {nullptr, line({WORD_GO, PLACE_WEST_END_OF_GALLERY}), PLACE_LOOKOUT_POINT,
+         {{TYPED, REPLY_NOT_SEEN_HERE, VAR_ARG2}}, 1, 1},
+        {nullptr, line({WORD_WATERS}), PLACE_LOOKOUT_POINT, {{TYPED, REPLY_NOT_SEEN_HERE, VAR_ARG1}}, 1, 1},
         // "Down" is west while the lodestone is carried.
         {heading(7), line({WORD_DOWN}), PLACE_LOOKOUT_POINT, {{STOP_ARG, 2294, WORD_WEST}}},
         {heading(3), line({WORD_CLIMB, PLACE_UPPER_TERRACE}), PLACE_MIDDLE_TERRACE, {}},
@@ -712,16 +713,16 @@ TEST_F(Dunes, WhatTheLooksNameAnswersAsItIs) {
         {PLACE_LOOKOUT_POINT, "follow ramp", PLACE_MIDDLE_TERRACE, {}},
         {PLACE_LOOKOUT_POINT, "climb ramp", PLACE_MIDDLE_TERRACE, {}},
         {PLACE_EDGE_GATE, "enter doorway", PLACE_GATE_PASSAGE, {}},
-        {PLACE_SUMMIT, "examine crevice", PLACE_SUMMIT, {TYPED, 1319, VAR_ARG2}},
-        {PLACE_NORTH_RIM, "examine crevice", PLACE_NORTH_RIM, {TYPED, 1319, VAR_ARG2}},
+        {PLACE_SUMMIT, "examine crevice", PLACE_SUMMIT, {TYPED, REPLY_NOT_SEEN_HERE, VAR_ARG2}},
+        {PLACE_NORTH_RIM, "examine crevice", PLACE_NORTH_RIM, {TYPED, REPLY_NOT_SEEN_HERE, VAR_ARG2}},
         {PLACE_SUMMIT, "examine summit", PLACE_SUMMIT, {STOP, 3012, 0}},
         // At the edge there is nothing to climb up, but a thing named after
         // "climb up" is there: it answers as what it is to climb, and the
         // edge of the sands' way up is not taken.
         {PLACE_DUNE_EDGE_623, "climb up", PLACE_DUNE_EDGE_623, {STOP, 3492, 0}},
-        {PLACE_DUNE_EDGE_623, "climb up brink", PLACE_DUNE_EDGE_623, {TYPED, 3271, VAR_ARG2}},
-        {PLACE_EDGE_OF_SANDS, "climb up brink", PLACE_EDGE_OF_SANDS, {TYPED, 3271, VAR_ARG2}},
-        {PLACE_LOOKOUT_POINT, "climb up sky", PLACE_LOOKOUT_POINT, {TYPED, 3271, VAR_ARG2}},
+        {PLACE_DUNE_EDGE_623, "climb up brink", PLACE_DUNE_EDGE_623, {TYPED, REPLY_CLIMB_BY_KIND, VAR_ARG2}},
+        {PLACE_EDGE_OF_SANDS, "climb up brink", PLACE_EDGE_OF_SANDS, {TYPED, REPLY_CLIMB_BY_KIND, VAR_ARG2}},
+        {PLACE_LOOKOUT_POINT, "climb up sky", PLACE_LOOKOUT_POINT, {TYPED, REPLY_CLIMB_BY_KIND, VAR_ARG2}},
     };
     for (const auto &c : cases) {
         fresh_world(c.here);

@@ -115,7 +115,7 @@ TEST_F(Labyrinth, OnThroughTheCellsWithTwoWays) {
             check_place(p.cell, {
                 {came_from(p.a), line({word}), p.c, {}},
                 {came_from(p.c), line({WORD_GO, word}), p.a, {}},
-                {nullptr, line({word}), p.cell, {{STOP, 1297, 0}}},
+                {nullptr, line({word}), p.cell, {{STOP, REPLY_WHICH_WAY, 0}}},
             });
         }
     }
@@ -128,8 +128,8 @@ TEST_F(Labyrinth, Forks) {
                      PLACE_LABYRINTH_409, PLACE_LABYRINTH_413, PLACE_LABYRINTH_419, PLACE_LABYRINTH_420,
                      PLACE_LABYRINTH_425}) {
         check_place(cell, {
-            {came_from(CELLS.at(cell).begin()->second), line({WORD_PASSAGE}), cell, {{STOP, 1297, 0}}},
-            {nullptr, line({WORD_GO, PLACE_CORRIDOR}), cell, {{STOP, 1297, 0}}},
+            {came_from(CELLS.at(cell).begin()->second), line({WORD_PASSAGE}), cell, {{STOP, REPLY_WHICH_WAY, 0}}},
+            {nullptr, line({WORD_GO, PLACE_CORRIDOR}), cell, {{STOP, REPLY_WHICH_WAY, 0}}},
             {nullptr, line({WORD_SOUTHWEST}), cell, {}, 0},
             {nullptr, line({WORD_TAKE, WORD_WALL}), cell, {}, 0},
         });
@@ -226,8 +226,8 @@ TEST_F(Labyrinth, NamedFeaturesAnswerALook) {
 // The gateway is no thing to carry off, from above or from below.
 TEST_F(Labyrinth, TheGatewayIsNotTaken) {
     expect_replies({
-        {PLACE_GATEWAY, "take gateway", {TYPED, 3270, VAR_ARG2}},
-        {PLACE_UNDERCROFT, "take gateway", {TYPED, 3270, VAR_ARG2}},
+        {PLACE_GATEWAY, "take gateway", {TYPED, REPLY_TAKE_BY_KIND, VAR_ARG2}},
+        {PLACE_UNDERCROFT, "take gateway", {TYPED, REPLY_TAKE_BY_KIND, VAR_ARG2}},
     });
 }
 
@@ -247,7 +247,7 @@ TEST_F(Labyrinth, WaysAndWritingTheLooksName) {
     const std::vector<way_case> cases = {
         {PLACE_LABYRINTH_391, came_from(PLACE_LABYRINTH_393), "follow passage", PLACE_LABYRINTH_392, 0},
         {PLACE_LABYRINTH_391, came_from(PLACE_LABYRINTH_392), "follow turnings", PLACE_LABYRINTH_393, 0},
-        {PLACE_LABYRINTH_393, nullptr, "follow passage", PLACE_LABYRINTH_393, 1297},
+        {PLACE_LABYRINTH_393, nullptr, "follow passage", PLACE_LABYRINTH_393, REPLY_WHICH_WAY},
         {PLACE_LABYRINTH_392, nullptr, "enter turning", PLACE_LABYRINTH_391, 0},
         {PLACE_UNDERCROFT, nullptr, "follow passages", PLACE_UNDERCROFT, 3483},
         {PLACE_UNDERCROFT, nullptr, "enter labyrinth", PLACE_UNDERCROFT, 3483},

@@ -89,7 +89,8 @@ TEST_F(Tangle, FarEndRows) {
         {nullptr, line({WORD_TAKE, OBJ_GLYPHS}), PLACE_FAR_END_OF_TANGLE, {}, 0},
         {nullptr, line({WORD_LOOK, WORD_SLOT}), PLACE_FAR_END_OF_TANGLE, {{STOP, 3451, 0}}},
         {nullptr, line({WORD_LOOK, WORD_BUTTON}), PLACE_FAR_END_OF_TANGLE, {{STOP, 3452, 0}}},
-        {nullptr, line({WORD_LOOK, WORD_TUNNEL}), PLACE_FAR_END_OF_TANGLE, {{TYPED, 2903, VAR_ARG2}}, 1, 1},
+        {nullptr, line({WORD_LOOK, WORD_TUNNEL}), PLACE_FAR_END_OF_TANGLE,
+         {{TYPED, REPLY_NOTHING_IN_VIEW, VAR_ARG2}}, 1, 1},
     });
 }
 
@@ -156,7 +157,7 @@ TEST_F(Tangle, WaysTheLooksNameLeadWhereTheySay) {
 
 class TangleThings : public Tangle {};
 
-constexpr said KIND_TAKE = {TYPED, 3270, VAR_ARG2};
+constexpr said KIND_TAKE = {TYPED, REPLY_TAKE_BY_KIND, VAR_ARG2};
 constexpr int TAKE_ROOM = 11, TAKE_FAR = 16;
 
 TEST_F(TangleThings, LooksAnsweredAsTheyShow) {

@@ -147,9 +147,9 @@ TEST_F(Puzzles, RuneDoor) {
         {"opened", [] { set_ref(VAR_WORK_WORD, WORD_PUSH); }, line({WORD_PUSH, OBJ_RUNE_SLAB}), p652, PLACE_RUNE_DOOR,
             {{SAY_ARG | SAY_ARGVAR, 2502, VAR_WORK_WORD}}},
         {"shut by its word in plain speech", nullptr, line({WORD_DUBREL}), p147, PLACE_RUNE_DOOR,
-         {{SAY_ARG | SAY_ARGVAR, 1349, VAR_ARG1}, {0, 1266, 0}, {0, 2500, 0}}, 0, 1},
+         {{SAY_ARG | SAY_ARGVAR, 1349, VAR_ARG1}, {0, LINE_BREAK, 0}, {0, 2500, 0}}, 0, 1},
         {"shut while opening it", nullptr, line({WORD_OPEN, OBJ_RUNE_SLAB}), p147, PLACE_RUNE_DOOR,
-         {{SAY_ARG | SAY_ARGVAR, 2292, VAR_ARG2}, {0, 1266, 0}, {0, 2500, 0}}, 0, 1},
+         {{SAY_ARG | SAY_ARGVAR, 2292, VAR_ARG2}, {0, LINE_BREAK, 0}, {0, 2500, 0}}, 0, 1},
         {"shut by closing it in Keln", nullptr, line({WORD_CLOSE, OBJ_RUNE_SLAB}), p147, PLACE_RUNE_DOOR,
          {{SAY_ARG, 1987, WORD_CLOSE}, {SAY_ARG | SAY_ARGVAR, 1988, OBJ_DOOR}}, 0, 0, keln},
     });
@@ -166,7 +166,7 @@ TEST_F(Puzzles, RuneDoor) {
     outcome o = call(p652);
     EXPECT_EQ(o.loop, 1);
     ASSERT_GE(o.texts.size(), 2u);
-    EXPECT_EQ(o.texts[1], (said{0, 1266, 0}));
+    EXPECT_EQ(o.texts[1], (said{0, LINE_BREAK, 0}));
     EXPECT_EQ(value[VAR_ARG1], WORD_LOOK);
     EXPECT_EQ(value[VAR_COMMAND_STATUS], 1);
     for (int p : {PLACE_RUNE_DOOR, PLACE_BEYOND_RUNE_DOOR}) EXPECT_EQ(value[p], 1);
@@ -180,7 +180,7 @@ TEST_F(Puzzles, RuneDoor) {
     parse(line({WORD_DUBREL}));
     o = call(p147);
     ASSERT_GE(o.texts.size(), 2u);
-    EXPECT_EQ(o.texts[o.texts.size() - 2], (said{0, 1266, 0}));
+    EXPECT_EQ(o.texts[o.texts.size() - 2], (said{0, LINE_BREAK, 0}));
     EXPECT_EQ(o.texts.back(), (said{0, 1313, 0}));  // the darkness report
     EXPECT_FALSE(::light());
     EXPECT_FALSE(bitest(PLACE_BEYOND_RUNE_DOOR, PFLAG_LIT));
@@ -330,7 +330,7 @@ TEST_F(Puzzles, StockReplies) {
     check(PLACE_DEPOSIT, {
         {"no ball, never seen", nullptr, line({WORD_TAKE, TOY}), p854, PLACE_DEPOSIT, {{STOP, 1493, 0}}, 1, 1},
         {"no ball, seen", [] { bitmod('s', BALL, OFLAG_SEEN); }, line({WORD_TAKE, TOY}), p854, PLACE_DEPOSIT,
-         {{TYPED, 1319, BALL}}, 1, 1},
+         {{TYPED, REPLY_NOT_SEEN_HERE, BALL}}, 1, 1},
         {"take it, held", [] { carry(BALL); }, line({WORD_TAKE, TOY}), p854, PLACE_DEPOSIT, {{TYPED, 1314, BALL}}, 1,
             1},
         {"anything else", [] { carry(BALL); }, line({WORD_KICK, TOY}), p854, PLACE_DEPOSIT, {{TYPED, 2585, VAR_ARG1}}},
@@ -344,15 +344,17 @@ TEST_F(Puzzles, StockReplies) {
             line({WORD_TASTE}), taste_1, PLACE_DEPOSIT, {}, 0},
         {"the cask in state 1, not asked", [] { carry(OBJ_VESSEL_LARGE); value[OBJ_VESSEL_LARGE] = 1; },
             line({WORD_TASTE}), taste_0, PLACE_DEPOSIT,
-         {{TYPED, 1319, OBJ_LIQUID_4}}, 1, 1},
-        {"no nectar, named", nullptr, line({WORD_TASTE, OBJ_LIQUID_4}), taste_0, PLACE_DEPOSIT, {{TYPED, 1319,
+         {{TYPED, REPLY_NOT_SEEN_HERE, OBJ_LIQUID_4}}, 1, 1},
+        {"no nectar, named", nullptr, line({WORD_TASTE, OBJ_LIQUID_4}), taste_0, PLACE_DEPOSIT,
+         {{TYPED, REPLY_NOT_SEEN_HERE,
             VAR_ARG2}}, 1, 1},
     });
     check(PLACE_EAST_THICKET, {
         {"look at the wall", nullptr, line({WORD_LOOK, WORD_WALL}), p898, PLACE_EAST_THICKET, {{STOP_ARG, 2529, 0}}},
         {"climb the wall", nullptr, line({WORD_CLIMB, WORD_WALL}), p898, PLACE_EAST_THICKET, {{STOP, 2530, 0}}},
         {"go to the wall", nullptr, line({WORD_GO, WORD_WALL}), p898, PLACE_EAST_THICKET, {{STOP, 2531, 0}}},
-        {"anything else", nullptr, line({WORD_KICK, WORD_WALL}), p898, PLACE_EAST_THICKET, {{STOP, 1403, 0}}, 1, 1},
+        {"anything else", nullptr, line({WORD_KICK, WORD_WALL}), p898, PLACE_EAST_THICKET,
+         {{STOP, REPLY_NO_SENSE, 0}}, 1, 1},
     });
     check(PLACE_STREAM_GALLERY, {
         {"look at the stream", nullptr, line({WORD_LOOK, WORD_STREAM}), p814, PLACE_STREAM_GALLERY, {{STOP_ARG, 2165,

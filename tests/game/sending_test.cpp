@@ -229,7 +229,8 @@ TEST_F(Sending, WhatObjectsSentOffDo) {
     carry(OBJ_FIREFLY);
     o = call(p878);
     EXPECT_EQ(getloc(OBJ_FIREFLY), PLACE_BOTTOM_OF_FALL);
-    EXPECT_EQ(std::vector<said>(o.texts.end() - 2, o.texts.end()), (std::vector<said>{{0, 1266, 0}, {ARG, 2035, 0}}));
+    EXPECT_EQ(std::vector<said>(o.texts.end() - 2, o.texts.end()),
+              (std::vector<said>{{0, LINE_BREAK, 0}, {ARG, 2035, 0}}));
     EXPECT_EQ(o.loop, 1);
 
     send(OBJ_JAR, PLACE_GONE);
@@ -299,7 +300,7 @@ TEST_F(Sending, TheFlaskGoesOff) {
     const said bang = {0, 1581, 0};
     const blast_case cases[] = {
         {{OBJ_NEST, OBJ_ATTACKER}, nullptr, {bang, {STOP_ARG, 2823, 5}}},
-        {{OBJ_ATTACKER, OBJ_KEEPER}, nullptr, {bang, {0, 1266, 0}, {ARG | SAY_ARGVAR, 2822, OBJ_ATTACKER}}},
+        {{OBJ_ATTACKER, OBJ_KEEPER}, nullptr, {bang, {0, LINE_BREAK, 0}, {ARG | SAY_ARGVAR, 2822, OBJ_ATTACKER}}},
         {{OBJ_KEEPER, OBJ_LYNX}, nullptr, {bang, {STOP_ARG, 2823, 0}}},
         {{OBJ_LYNX}, nullptr, {bang, {STOP_ARG, 2823, 1}}},
         {{OBJ_LYNX}, [] { value[OBJ_LYNX] = 1; }, {bang, {STOP_ARG, 2823, 2}}},

@@ -114,9 +114,10 @@ TEST_F(SharedReplies, VaultWords) {
         {"the right word, said", at_vault(0, false), line({WORD_SAY, RIGHT}), p663, PLACE_CEILING, {{STOP, 1609, 0}}},
         {"a wrong word", at_vault(0, false), line({WRONG}), p663, PLACE_CEILING, {{STOP, 1612, 0}}},
         {"a wrong word once the right one was said", at_vault(0, true), line({WRONG}), p663, PLACE_CEILING,
-         {{STOP, 1329, 0}}},
-        {"the right word after a wrong one", at_vault(2, false), line({RIGHT}), p663, PLACE_CEILING, {{STOP, 1329, 0}}},
-        {"away from the vault", nullptr, line({RIGHT}), p663, PLACE_CEILING, {{STOP, 1329, 0}}},
+         {{STOP, REPLY_NOTHING_COMES, 0}}},
+        {"the right word after a wrong one", at_vault(2, false), line({RIGHT}), p663, PLACE_CEILING,
+         {{STOP, REPLY_NOTHING_COMES, 0}}},
+        {"away from the vault", nullptr, line({RIGHT}), p663, PLACE_CEILING, {{STOP, REPLY_NOTHING_COMES, 0}}},
         {"by the grille, the fuse low",
          [] { set_location(OBJ_GRILLE, PLACE_CEILING); bitmod('s', VAR_GAME_FLAGS_2, 9); },
          line({RIGHT}), p663, PLACE_CEILING, {{STOP, 3330, 0}}},
@@ -138,7 +139,8 @@ TEST_F(SharedReplies, BackwardSpellOutOfStep) {
     check(PLACE_WRITING_JUNCTION, {
         {"half-said", [] { value[VAR_MAGIC_STEP] = 2; }, line({WORD_SEQ_1}), p331, PLACE_WRITING_JUNCTION,
          {{STOP, 1562, 0}}},
-        {"not begun", [] { set_ref(VAR_SEQUENCE_TEXT, 1329); }, line({WORD_SEQ_2}), p331, PLACE_WRITING_JUNCTION,
+        {"not begun", [] { set_ref(VAR_SEQUENCE_TEXT, REPLY_NOTHING_COMES); }, line({WORD_SEQ_2}), p331,
+         PLACE_WRITING_JUNCTION,
          {{STOP | SAY_REFVAR, 1199, 0}}},
     });
     run_case(PLACE_WRITING_JUNCTION, {"", [] { value[VAR_MAGIC_STEP] = 2; }, line({WORD_SEQ_1}), p331, 0, {}});
@@ -248,7 +250,8 @@ TEST_F(SharedReplies, EelBridgesAndCoffer) {
          {{STOP, 2031, 0}}},
         {"the chasm's fallen bridge", near_it(OBJ_CHASM, 1), line({WORD_LOOK, OBJ_BRIDGE}), p539,
          PLACE_LAKESIDE_CHAMBER, {{STOP, 2032, 0}}},
-        {"no bridge", nullptr, line({WORD_LOOK, OBJ_BRIDGE}), p539, PLACE_LAKESIDE_CHAMBER, {{TYPED, 1319, OBJ_BRIDGE}},
+        {"no bridge", nullptr, line({WORD_LOOK, OBJ_BRIDGE}), p539, PLACE_LAKESIDE_CHAMBER,
+         {{TYPED, REPLY_NOT_SEEN_HERE, OBJ_BRIDGE}},
          1, 1},
     });
     check(PLACE_FAR_BANK,
