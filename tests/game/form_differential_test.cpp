@@ -79,9 +79,9 @@ int streambed() {
         }
         if (cond(have(OBJ_HEADING, -1, 0))) {
             if (cond(anyof(WORD_DOWNSTREAM, WORD_GULLY, PLACE_DELL, -1)))
-                direction(749);
+                direction(WORD_SOUTH);
             else if (cond(anyof(PLACE_VALLEY, WORD_UPSTREAM, PLACE_DEPOSIT, -1)))
-                direction(745);
+                direction(WORD_NORTH);
             p152(var(VAR_DIRECTION_WORD));
             if (loop) return 0;
         }
@@ -362,7 +362,7 @@ TEST_F(FormDifferential, StreambedAlikeInBothForms) {
         d.words.push_back(w);
     d.objects = {OBJ_HEADING, OBJ_LIQUID_1};
     d.places = {PLACE_START, PLACE_VALLEY, PLACE_DELL, PLACE_ALDER_WOOD};
-    d.values = {{VAR_PHASE, 9}, {202, 1}};
+    d.values = {{VAR_PHASE, 9}, {PLACE_STREAMBED, 1}};
     EXPECT_EQ(differ(p781, streambed, d, 20000), "");
 }
 
@@ -389,7 +389,7 @@ TEST_F(FormDifferential, HoneycombCellsAlikeInBothForms) {
             d.words.push_back(w);
     d.objects = {OBJ_LEDGER};
     d.values = {{VAR_EXCHANGE_STATE, 3}};
-    d.flags = {{670, PFLAG_VISITED}};
+    d.flags = {{PLACE_LEDGER_CELL, PFLAG_VISITED}};
     d.places = {PLACE_HONEYCOMB_657, PLACE_HONEYCOMB_665, PLACE_HONEYCOMB_666, PLACE_HONEYCOMB_667};
     const struct {
         int here;

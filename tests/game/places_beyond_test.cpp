@@ -168,7 +168,8 @@ TEST_F(Beyond, ExitTables) {
         {PLACE_INSCRIBED_ARCH, nullptr, arch, arch},
         // "go maze" is answered by dispatch before the still pool and the
         // crossing.
-        {PLACE_STILL_POOL, state_of(VAR_GALLERY_BACK_WAY, 747), with(pool, {{WORD_MAZE, PLACE_TURNING_GALLERY_335}}),
+        {PLACE_STILL_POOL, state_of(VAR_GALLERY_BACK_WAY, WORD_EAST),
+         with(pool, {{WORD_MAZE, PLACE_TURNING_GALLERY_335}}),
          pool},
         {PLACE_MAZE_CROSSING, nullptr, with(crossing, {{WORD_MAZE, PLACE_TURNING_GALLERY_347}}), crossing},
         {PLACE_SCRIBES_NOOK, nullptr,
@@ -402,12 +403,19 @@ TEST_F(Beyond, RingRows) {
 // Each guise leaves some of the room's words to the word procedures,
 // before any look reply; the summit is in view in two of them.
 TEST_F(Beyond, ChangingRoomGuises) {
-    const int ignored[4][4] = {{593, 937, 1030, 781}, {1029, 781, 853, 979}, {937, 1030, 1029, 979},
-                               {937, 1030, 1029, 593}};
+    const int ignored[4][4] = {{PLACE_SUMMIT, WORD_ECHO, WORD_CORNICE, WORD_WAVE},
+                               {WORD_WAINSCOT, WORD_WAVE, WORD_REFLECT, WORD_DRAPES},
+                               {WORD_ECHO, WORD_CORNICE, WORD_WAINSCOT, WORD_DRAPES},
+                               {WORD_ECHO, WORD_CORNICE, WORD_WAINSCOT, PLACE_SUMMIT}};
     const std::map<int, said> reply = {
-        {593, {TYPED, REPLY_SEEN_FROM_AFAR, 593}}, {937, {STOP, 2687, 0}}, {1030, {STOP_ARG, 2686, 1}},
-        {781, {STOP, 2688, 0}},
-        {1029, {STOP, 2694, 0}},   {853, {TYPED, 2689, 318}}, {979, {TYPED, 2692, 318}}};
+        {PLACE_SUMMIT, {TYPED, REPLY_SEEN_FROM_AFAR, PLACE_SUMMIT}},
+        {WORD_ECHO, {STOP, 2687, 0}},
+        {WORD_CORNICE, {STOP_ARG, 2686, 1}},
+        {WORD_WAVE, {STOP, 2688, 0}},
+        {WORD_WAINSCOT, {STOP, 2694, 0}},
+        {WORD_REFLECT, {TYPED, 2689, PLACE_CHANGING_ROOM}},
+        {WORD_DRAPES, {TYPED, 2692, PLACE_CHANGING_ROOM}},
+    };
     for (int g = 0; g < 4; g++) {
         for (const auto &[w, text] : reply) {
             fresh_world(PLACE_CHANGING_ROOM);
@@ -639,7 +647,7 @@ TEST_F(Beyond, GalleryCells) {
     for (int p = PLACE_TURNING_GALLERY_335; p <= PLACE_TURNING_GALLERY_350; p++) {
         check_place(p, {
             {nullptr, line({WORD_LOOK, WORD_PASSAGE}), p, {{TYPED, REPLY_WAY_LEADS_ON, VAR_ARG2}}, 1, 1},
-            {nullptr, line({WORD_TUNNEL}), p, {{STOP_ARG, 2904, 898}}},
+            {nullptr, line({WORD_TUNNEL}), p, {{STOP_ARG, 2904, WORD_TUNNEL}}},
             {nullptr, line({WORD_MAZE}), p, {{STOP, REPLY_THERE_ALREADY, 0}}},
             {nullptr, line({WORD_LOOK, WORD_MAZE}), p, {}, 0},
         });
@@ -652,29 +660,29 @@ TEST_F(Beyond, GalleryCells) {
         return at_place(line({word})).place;
     };
     fresh_world(PLACE_TURNING_GALLERY_335);
-    EXPECT_EQ(walk(PLACE_TURNING_GALLERY_335, WORD_EAST), 336);
-    EXPECT_EQ(walk(PLACE_TURNING_GALLERY_336, WORD_NORTH), 337);
-    EXPECT_EQ(walk(PLACE_TURNING_GALLERY_337, WORD_SOUTH), 338);
-    EXPECT_EQ(walk(PLACE_TURNING_GALLERY_337, WORD_NORTH), 336);
-    EXPECT_EQ(walk(PLACE_TURNING_GALLERY_336, WORD_NORTH), 337);
-    EXPECT_EQ(walk(PLACE_TURNING_GALLERY_335, WORD_WEST), 333);
+    EXPECT_EQ(walk(PLACE_TURNING_GALLERY_335, WORD_EAST), PLACE_TURNING_GALLERY_336);
+    EXPECT_EQ(walk(PLACE_TURNING_GALLERY_336, WORD_NORTH), PLACE_TURNING_GALLERY_337);
+    EXPECT_EQ(walk(PLACE_TURNING_GALLERY_337, WORD_SOUTH), PLACE_TURNING_GALLERY_338);
+    EXPECT_EQ(walk(PLACE_TURNING_GALLERY_337, WORD_NORTH), PLACE_TURNING_GALLERY_336);
+    EXPECT_EQ(walk(PLACE_TURNING_GALLERY_336, WORD_NORTH), PLACE_TURNING_GALLERY_337);
+    EXPECT_EQ(walk(PLACE_TURNING_GALLERY_335, WORD_WEST), PLACE_STILL_POOL);
     EXPECT_EQ(value[VAR_GALLERY_BACK_WAY], WORD_EAST);
     EXPECT_EQ(value[PLACE_STILL_POOL], 2);
-    EXPECT_EQ(walk(PLACE_TURNING_GALLERY_335, WORD_NORTH), 335);
-    EXPECT_EQ(walk(PLACE_STILL_POOL, WORD_EAST), 335);
+    EXPECT_EQ(walk(PLACE_TURNING_GALLERY_335, WORD_NORTH), PLACE_TURNING_GALLERY_335);
+    EXPECT_EQ(walk(PLACE_STILL_POOL, WORD_EAST), PLACE_TURNING_GALLERY_335);
     // Out at the far end the gallery turns one point: the learned ways
     // are turned with it.
     fresh_world(PLACE_TURNING_GALLERY_350);
     value[350 + 890] = 749;
     value[336 + 890] = 745;
-    EXPECT_EQ(walk(PLACE_TURNING_GALLERY_350, WORD_SOUTH), 330);
+    EXPECT_EQ(walk(PLACE_TURNING_GALLERY_350, WORD_SOUTH), PLACE_WHISPER_CHAMBER);
     EXPECT_EQ(value[VAR_GALLERY_TURNS], 1);
-    EXPECT_EQ(walk(PLACE_TURNING_GALLERY_336, WORD_NORTH), 335);
-    EXPECT_EQ(walk(PLACE_TURNING_GALLERY_336, WORD_NORTHEAST), 337);
+    EXPECT_EQ(walk(PLACE_TURNING_GALLERY_336, WORD_NORTH), PLACE_TURNING_GALLERY_335);
+    EXPECT_EQ(walk(PLACE_TURNING_GALLERY_336, WORD_NORTHEAST), PLACE_TURNING_GALLERY_337);
 }
 
 TEST_F(Beyond, StillPoolAndCrossing) {
-    auto back_east = state_of(VAR_GALLERY_BACK_WAY, 747);
+    auto back_east = state_of(VAR_GALLERY_BACK_WAY, WORD_EAST);
     check_place(PLACE_STILL_POOL, {
         {back_east, line({WORD_EAST, WORD_GO}), PLACE_TURNING_GALLERY_335, {}},
         {back_east, line({WORD_GO, WORD_EAST}), PLACE_TURNING_GALLERY_335, {}},
@@ -793,17 +801,17 @@ TEST_F(Beyond, WalkedThrough) {
     set_location(OBJ_PORTCULLIS, PLACE_THREE_WAY_CHAMBER);
     auto go = [this](std::initializer_list<int> words) { return turn(line(words)).place; };
 
-    EXPECT_EQ(go({WORD_NORTH}), 313);
-    EXPECT_EQ(go({WORD_NORTHWEST}), 313);  // the portcullis is down
+    EXPECT_EQ(go({WORD_NORTH}), PLACE_THREE_WAY_CHAMBER);
+    EXPECT_EQ(go({WORD_NORTHWEST}), PLACE_THREE_WAY_CHAMBER);  // the portcullis is down
     go({WORD_ISMARU});
     EXPECT_EQ(value[OBJ_PORTCULLIS], 1);
-    EXPECT_EQ(go({WORD_NORTHWEST}), 314);
-    EXPECT_EQ(go({WORD_NORTH}), 315);
+    EXPECT_EQ(go({WORD_NORTHWEST}), PLACE_GLIMMER_APPROACH);
+    EXPECT_EQ(go({WORD_NORTH}), PLACE_HALL_OF_GLIMMERS);
     EXPECT_EQ(value[OBJ_GLIMMER], 0);  // no glimmer shows by lamplight
     go({WORD_EXTINGUISH, OBJ_LIGHT_SOURCE});
     ASSERT_GE(value[OBJ_GLIMMER], 1);
     ASSERT_LE(value[OBJ_GLIMMER], 8);
-    EXPECT_EQ(go({744 + value[OBJ_GLIMMER]}), 316);
+    EXPECT_EQ(go({744 + value[OBJ_GLIMMER]}), PLACE_LOWER_LANDING);
     value[OBJ_LIGHT_SOURCE] = 1;  // lit again
     light(true);
     // Round the ring and down the chute, then north past the watcher and
@@ -833,15 +841,15 @@ TEST_F(Beyond, WalkedThrough) {
     // Through the gallery, always north, and out at its far end.
     for (int cell = PLACE_TURNING_GALLERY_336; cell <= PLACE_TURNING_GALLERY_350; cell++)
         EXPECT_EQ(go({WORD_NORTH}), cell);
-    EXPECT_EQ(go({WORD_NORTH}), 330);
+    EXPECT_EQ(go({WORD_NORTH}), PLACE_WHISPER_CHAMBER);
     EXPECT_EQ(value[VAR_GALLERY_TURNS], 1);
-    EXPECT_EQ(go({WORD_WEST}), 332);
-    EXPECT_EQ(go({WORD_SOUTH}), 335);
-    EXPECT_EQ(go({WORD_NORTH}), 335);  // north no longer leads on: the gallery has turned
-    EXPECT_EQ(go({WORD_NORTHEAST}), 336);
-    EXPECT_EQ(go({WORD_SOUTHWEST}), 335);  // one cell back
-    EXPECT_EQ(go({WORD_SOUTHWEST}), 333);  // opposite the way on: the still pool
-    EXPECT_EQ(go({WORD_NORTHEAST}), 335);
+    EXPECT_EQ(go({WORD_WEST}), PLACE_INSCRIBED_ARCH);
+    EXPECT_EQ(go({WORD_SOUTH}), PLACE_TURNING_GALLERY_335);
+    EXPECT_EQ(go({WORD_NORTH}), PLACE_TURNING_GALLERY_335);  // north no longer leads on: the gallery has turned
+    EXPECT_EQ(go({WORD_NORTHEAST}), PLACE_TURNING_GALLERY_336);
+    EXPECT_EQ(go({WORD_SOUTHWEST}), PLACE_TURNING_GALLERY_335);  // one cell back
+    EXPECT_EQ(go({WORD_SOUTHWEST}), PLACE_STILL_POOL);  // opposite the way on: the still pool
+    EXPECT_EQ(go({WORD_NORTHEAST}), PLACE_TURNING_GALLERY_335);
 }
 
 // Every text these places say is written, in every variant they use.
@@ -855,7 +863,7 @@ TEST_F(Beyond, TextsAreWritten) {
         for (int t : {2621, 2692}) EXPECT_FALSE(wording({SAY_ARG, t, k}).empty()) << t << " " << k;
     for (int k = 0; k < 3; k++) EXPECT_FALSE(wording({SAY_ARG, 2622, k}).empty()) << k;
     for (int t : {1679, 1680, 1681, 1682, 1684, 3165, 2969})
-        EXPECT_NE(wording({SAY_ARG, t, 1042}).find("banners"), std::string::npos) << t;
+        EXPECT_NE(wording({SAY_ARG, t, WORD_BANNERS}).find("banners"), std::string::npos) << t;
 }
 
 // What a description names of the place itself is answered there, looked

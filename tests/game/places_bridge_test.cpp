@@ -93,14 +93,14 @@ TEST_F(Bridge, NearBridgeheadRows) {
         // The worn carving reads the Orrin verse; "read" alone reads the
         // inscription while the bridge stands, the sign after.
         {nullptr, line({WORD_LOOK, OBJ_CARVING}), PLACE_NEAR_BRIDGEHEAD, {{STOP_ARG, 1870, 30}}},
-        {nullptr, line({WORD_READ}), PLACE_NEAR_BRIDGEHEAD, {{STOP_ARG, 1870, 1080}}},
+        {nullptr, line({WORD_READ}), PLACE_NEAR_BRIDGEHEAD, {{STOP_ARG, 1870, WORD_INSCRIPTION}}},
         {bridge_down, line({WORD_READ}), PLACE_NEAR_BRIDGEHEAD, {{STOP_ARG, 1870, 129}}},
         {nullptr, line({WORD_TAKE, OBJ_CARVING}), PLACE_NEAR_BRIDGEHEAD, {{TYPED, REPLY_NOT_FROM_THE_ROCK, VAR_ARG2}}},
         {nullptr, line({WORD_LOOK, PLACE_CORRIDOR}), PLACE_NEAR_BRIDGEHEAD,
          {{TYPED, REPLY_NOTHING_IN_VIEW, PLACE_CORRIDOR}}, 1, 1},
         {nullptr, line({WORD_LOOK, WORD_NORTH}), PLACE_NEAR_BRIDGEHEAD, {}, 0},
         // The empty booth behind the keeper while he is out of it.
-        {keeper_out, line({WORD_LOOK, OBJ_BOOTH}), PLACE_NEAR_BRIDGEHEAD, {{SAY_DETAIL, 24, 0}}},
+        {keeper_out, line({WORD_LOOK, OBJ_BOOTH}), PLACE_NEAR_BRIDGEHEAD, {{SAY_DETAIL, OBJ_BOOTH, 0}}},
         // Jumping: refused across a standing bridge, else the chasm.
         {nullptr, line({WORD_JUMP}), PLACE_NEAR_BRIDGEHEAD, {{STOP, 1393, 0}}},
         {nullptr, line({WORD_JUMP, WORD_CROSS}), PLACE_NEAR_BRIDGEHEAD, {{STOP, 1393, 0}}},
@@ -163,7 +163,7 @@ TEST_F(Bridge, TheToll) {
             {both(both(keeper_out, treasure(OBJ_GOBLET)), bridge_down), line({WORD_THROW, OBJ_GOBLET}), here, {}, 0},
             // Only the near end refuses a lit treasure.
             {both(keeper_out, lit_candle), line({WORD_THROW, OBJ_CANDLE}), here,
-             here == 303 ? std::vector<said>{{ARG | SAY_ARGVAR, 2104, VAR_ARG2}}
+             here == PLACE_NEAR_BRIDGEHEAD ? std::vector<said>{{ARG | SAY_ARGVAR, 2104, VAR_ARG2}}
                          : std::vector<said>{{TYPED, 1457, VAR_ARG2}}},
         });
     }
@@ -362,10 +362,10 @@ TEST_F(Bridge, CrossroadsAndSidePlacesRows) {
         {nullptr, line({WORD_LOOK, WORD_PASSAGE}), PLACE_SLOPE, {}, 0},
     });
     check_place(PLACE_DEN_MOUTH, {
-        {nullptr, line({WORD_READ}), PLACE_DEN_MOUTH, {{STOP_ARG, 1870, 1080}}},
+        {nullptr, line({WORD_READ}), PLACE_DEN_MOUTH, {{STOP_ARG, 1870, WORD_INSCRIPTION}}},
         // The letters over the entrance are the inscription's.
-        {nullptr, line({WORD_READ, WORD_LETTERS}), PLACE_DEN_MOUTH, {{STOP_ARG, 1870, 1080}}},
-        {nullptr, line({WORD_LOOK, WORD_LETTERS}), PLACE_DEN_MOUTH, {{STOP_ARG, 1870, 1080}}},
+        {nullptr, line({WORD_READ, WORD_LETTERS}), PLACE_DEN_MOUTH, {{STOP_ARG, 1870, WORD_INSCRIPTION}}},
+        {nullptr, line({WORD_LOOK, WORD_LETTERS}), PLACE_DEN_MOUTH, {{STOP_ARG, 1870, WORD_INSCRIPTION}}},
         {nullptr, line({WORD_LOOK, WORD_ENTRANCE}), PLACE_DEN_MOUTH, {{STOP_ARG, 1712, WORD_IN}}},
         {nullptr, line({WORD_LOOK, PLACE_SLOPE}), PLACE_DEN_MOUTH, {{TYPED, 2959, PLACE_SLOPE}}},
     });

@@ -42,7 +42,7 @@ TEST_F(Chains, OverThePitExits) {
     // "Jump" alone is the jump into the pit; "go jump" is nothing.
     fork[WORD_JUMP] = PLACE_GONE;
     EXPECT_EQ(exits(PLACE_PIT_FORK, nullptr, false), fork);
-    fork.erase(762);
+    fork.erase(WORD_JUMP);
     fork[PLACE_PINNACLE] = PLACE_MOUTH_OF_CRAWL;  // the pinnacle word: on past the fork
     EXPECT_EQ(exits(PLACE_PIT_FORK, came_from(PLACE_LABYRINTH_APPROACH), true), fork);
     EXPECT_EQ(exits(PLACE_LABYRINTH_APPROACH, nullptr, false),
@@ -57,7 +57,7 @@ TEST_F(Chains, OverThePitExits) {
                                 {WORD_CRACK, PLACE_CRAWL}};
     mouth[WORD_JUMP] = PLACE_GONE;
     EXPECT_EQ(exits(PLACE_MOUTH_OF_CRAWL, nullptr, false), mouth);
-    mouth.erase(762);
+    mouth.erase(WORD_JUMP);
     mouth[WORD_LIGHT] = PLACE_PIT_FORK;  // towards the light
     EXPECT_EQ(exits(PLACE_MOUTH_OF_CRAWL, nullptr, true), mouth);
 }
@@ -94,7 +94,7 @@ TEST_F(Chains, InclineToFlueRows) {
     check_place(PLACE_GUARDED_PASSAGE, {
         {nullptr, line({WORD_LOOK, WORD_WALL}), PLACE_GUARDED_PASSAGE, {{STOP, 2968, 0}}},
         {nullptr, line({WORD_LOOK, WORD_TUNNEL}), PLACE_GUARDED_PASSAGE, {{TYPED, REPLY_WAY_LEADS_ON, VAR_ARG2}}, 1, 1},
-        {nullptr, line({WORD_PASSAGE}), PLACE_GUARDED_PASSAGE, {{STOP_ARG, 2904, 897}}},
+        {nullptr, line({WORD_PASSAGE}), PLACE_GUARDED_PASSAGE, {{STOP_ARG, 2904, WORD_PASSAGE}}},
         {brute, line({WORD_NORTH}), PLACE_GUARDED_PASSAGE, {{STOP, 1591, 0}}},
         {brute, line({WORD_IN, PLACE_FLUE}), PLACE_GUARDED_PASSAGE, {{STOP, 1591, 0}}},
         // In the dark the brute kills whoever pushes at it.
@@ -131,7 +131,7 @@ TEST_F(Chains, OverThePitRows) {
             {nullptr, line({WORD_LOOK, PLACE_PIT}), here, {{STOP, 2964, 0}}},
             {nullptr, line({WORD_LOOK, WORD_PEBBLES}), here, {{STOP, 2965, 0}}},
             {nullptr, line({WORD_LOOK, PLACE_PINNACLE}), here,
-             {{STOP_ARG, 2967, here == 387 ? 0 : here == 388 ? 1 : 2}}},
+             {{STOP_ARG, 2967, here == PLACE_PIT_FORK ? 0 : here == PLACE_LABYRINTH_APPROACH ? 1 : 2}}},
             {nullptr, line({WORD_DOWN}), here, {{STOP, 3442, 0}}},
             {nullptr, line({WORD_CLIMB, WORD_DOWN}), here, {{STOP, 3442, 0}}},
             // The jump into the pit, alone or down it; the lamp goes with

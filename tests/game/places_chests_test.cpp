@@ -191,16 +191,17 @@ const std::function<void()> hourglass_here = [] {
 };
 
 TEST_F(Chests, TheHourglass) {
-    const std::vector<said> detail = {{SAY_DETAIL, 163, 0}};
+    const std::vector<said> detail = {{SAY_DETAIL, OBJ_HOURGLASS, 0}};
     check_place(PLACE_TIMEKEEPERS_ROOM, {
         // Named for the first time, it comes out of the empty frame.
         {nullptr, line({WORD_TAKE, OBJ_HOURGLASS}), PLACE_TIMEKEEPERS_ROOM, {{0, 3367, 0}, {STOP, 2053, 0}}},
         {nullptr, line({WORD_TAKE, WORD_BRANCH}), PLACE_TIMEKEEPERS_ROOM, {{0, 3367, 0}, {STOP, 2053, 0}}},
-        {nullptr, line({WORD_LOOK, OBJ_HOURGLASS}), PLACE_TIMEKEEPERS_ROOM, {{0, 3367, 0}, {SAY_DETAIL, 163, 0}}},
+        {nullptr, line({WORD_LOOK, OBJ_HOURGLASS}), PLACE_TIMEKEEPERS_ROOM,
+         {{0, 3367, 0}, {SAY_DETAIL, OBJ_HOURGLASS, 0}}},
         {nullptr, line({WORD_LOOK, WORD_DOORWAY}), PLACE_TIMEKEEPERS_ROOM, detail},
         {nullptr, line({WORD_LOOK, WORD_ENTRY}), PLACE_TIMEKEEPERS_ROOM, detail},
         {hourglass_here, line({WORD_LOOK, OBJ_HOURGLASS}), PLACE_TIMEKEEPERS_ROOM, detail},
-        {hourglass_here, line({WORD_READ, OBJ_HOURGLASS}), PLACE_TIMEKEEPERS_ROOM, {{STOP_ARG, 3356, 798}}},
+        {hourglass_here, line({WORD_READ, OBJ_HOURGLASS}), PLACE_TIMEKEEPERS_ROOM, {{STOP_ARG, 3356, WORD_READ}}},
         {hourglass_here, line({WORD_ATTACK, OBJ_HOURGLASS}), PLACE_TIMEKEEPERS_ROOM, {{STOP, 3366, 0}}},
         {both(hourglass_here, [] { carry(OBJ_SWORD); }), line({WORD_STRIKE, OBJ_HOURGLASS}), PLACE_TIMEKEEPERS_ROOM,
          {{STOP_ARG, 3354, OBJ_SWORD}}},

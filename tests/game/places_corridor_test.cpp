@@ -54,15 +54,15 @@ TEST_F(Honeycomb, EveryCellsExits) {
 
 TEST_F(Honeycomb, WaysThatDependOnTheLedgerCellAndTheWayIn) {
     auto seen = [] { bitmod('s', PLACE_LEDGER_CELL, PFLAG_VISITED); };
-    exit_map at_658 = CELLS.at(658), at_662 = CELLS.at(662);
-    at_658.erase(749);
-    at_662.erase(747);
+    exit_map at_658 = CELLS.at(PLACE_HONEYCOMB_658), at_662 = CELLS.at(PLACE_HONEYCOMB_662);
+    at_658.erase(WORD_SOUTH);
+    at_662.erase(WORD_EAST);
     EXPECT_EQ(exits(PLACE_HONEYCOMB_658, seen, false), at_658);
     EXPECT_EQ(exits(PLACE_HONEYCOMB_662, seen, false), at_662);
 
-    exit_map at_666 = CELLS.at(666), at_667 = CELLS.at(667);
+    exit_map at_666 = CELLS.at(PLACE_HONEYCOMB_666), at_667 = CELLS.at(PLACE_HONEYCOMB_667);
     at_666[WORD_EAST] = PLACE_HONEYCOMB_657;
-    at_667[747] = 655;
+    at_667[WORD_EAST] = PLACE_HONEYCOMB_655;
     EXPECT_EQ(exits(PLACE_HONEYCOMB_666, [] { set_ref(VAR_THERE, PLACE_HONEYCOMB_665); }, false), at_666);
     EXPECT_EQ(exits(PLACE_HONEYCOMB_667, [] { set_ref(VAR_THERE, PLACE_HONEYCOMB_666); }, false), at_667);
 }

@@ -101,7 +101,7 @@ TEST_F(Gallery, GulfRows) {
     });
     check_place(PLACE_GULF_FORK, {
         {nullptr, line({WORD_LOOK, PLACE_CORRIDOR}), PLACE_GULF_FORK, {{TYPED, REPLY_WAY_LEADS_ON, VAR_ARG2}}, 1, 1},
-        {nullptr, line({WORD_LEDGE}), PLACE_GULF_FORK, {{STOP_ARG, 2904, 897}}},
+        {nullptr, line({WORD_LEDGE}), PLACE_GULF_FORK, {{STOP_ARG, 2904, WORD_PASSAGE}}},
         {nullptr, line({WORD_GO, PLACE_CROSSROADS}), PLACE_GULF_FORK, {{STOP, REPLY_THERE_ALREADY, 0}}},
         {nullptr, line({WORD_TAKE, WORD_LEDGE}), PLACE_GULF_FORK, {{STOP, 2760, 0}}},
     });
@@ -451,7 +451,7 @@ TEST_F(Gallery, TextsAreWritten) {
 // The air out of the gulf is named as a plain mass noun, in the far edge's
 // description and in the look at the gulf.
 TEST_F(Gallery, ColdAirBreathesUpOutOfTheGulf) {
-    for (const said &s : {said{SAY_DETAIL, 433, 0}, said{0, 2935, 0}}) {
+    for (const said &s : {said{SAY_DETAIL, PLACE_FAR_GULF_EDGE, 0}, said{0, 2935, 0}}) {
         const std::string w = wording(s);
         EXPECT_NE(w.find("cold air breathes up"), std::string::npos) << s.text;
         EXPECT_EQ(w.find("a cold air"), std::string::npos) << s.text;

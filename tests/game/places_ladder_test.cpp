@@ -227,7 +227,7 @@ TEST_F(Ladder, SluiceRows) {
         // While shut, the hole and its lid are seen as the lid.
         {nullptr, line({WORD_LOOK, WORD_HOLE}), PLACE_SLUICE, {{TYPED, 2115, PLACE_SLUICE}}},
         {nullptr, line({WORD_LOOK, WORD_LID}), PLACE_SLUICE, {{TYPED, 2115, PLACE_SLUICE}}},
-        {sluice_open, line({WORD_LOOK, WORD_HOLE}), PLACE_SLUICE, {{STOP_ARG, 3114, 893}}},
+        {sluice_open, line({WORD_LOOK, WORD_HOLE}), PLACE_SLUICE, {{STOP_ARG, 3114, WORD_HOLE}}},
         // The floodgate is described, one of two phrasings by a draw.
         {nullptr, line({WORD_LOOK, WORD_FLOODGATE}), PLACE_SLUICE, {{STOP, 3219, 0}}, 1, 1},
         // The outlet low in the wall, which the paid hint names (one of two

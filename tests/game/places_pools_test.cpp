@@ -145,16 +145,16 @@ TEST_F(Pools, NarrowEntryAndSideGrotto) {
         {nullptr, line({WORD_LOOK, WORD_BALCONY}), PLACE_NARROW_ENTRY, {{STOP, 3109, 0}}},
         {nullptr, line({WORD_LOOK, WORD_INCLINE}), PLACE_NARROW_ENTRY, {{STOP, 3110, 0}}},
         {nullptr, line({WORD_LOOK, PLACE_CEILING}), PLACE_NARROW_ENTRY, {{STOP_ARG, 3107, 0}}},
-        {nullptr, line({WORD_LOOK, WORD_WALL}), PLACE_NARROW_ENTRY, {{STOP_ARG, 3104, 1060}}},
+        {nullptr, line({WORD_LOOK, WORD_WALL}), PLACE_NARROW_ENTRY, {{STOP_ARG, 3104, WORD_CHIMNEY}}},
         // The chimney refuses a bulky load, either way.
-        {bulky, line({WORD_WEST}), PLACE_NARROW_ENTRY, {{STOP_ARG, 2634, 1060}}},
-        {bulky, line({WORD_IN, WORD_CRACK}), PLACE_NARROW_ENTRY, {{STOP_ARG, 2634, 1060}}},
+        {bulky, line({WORD_WEST}), PLACE_NARROW_ENTRY, {{STOP_ARG, 2634, WORD_CHIMNEY}}},
+        {bulky, line({WORD_IN, WORD_CRACK}), PLACE_NARROW_ENTRY, {{STOP_ARG, 2634, WORD_CHIMNEY}}},
         {nullptr, line({WORD_IN, WORD_CRACK}), PLACE_POOL_STAIR, {}},
         // A passage without a way in: which way?
         {nullptr, line({WORD_PASSAGE}), PLACE_NARROW_ENTRY, {{STOP, REPLY_WHICH_WAY, 0}}},
         {nullptr, line({WORD_TAKE, WORD_FLOWSTONE}), PLACE_NARROW_ENTRY, {}, 0},
     });
-    check_place(PLACE_POOL_STAIR, {{bulky, line({WORD_UP}), PLACE_POOL_STAIR, {{STOP_ARG, 2634, 202}}}});
+    check_place(PLACE_POOL_STAIR, {{bulky, line({WORD_UP}), PLACE_POOL_STAIR, {{STOP_ARG, 2634, PLACE_STREAMBED}}}});
     check_place(PLACE_SIDE_GROTTO, {
         {nullptr, line({WORD_LOOK, WORD_FLOWSTONE}), PLACE_SIDE_GROTTO, {{STOP, 3108, 0}}},
         {nullptr, line({WORD_LOOK, WORD_SEARCH}), PLACE_SIDE_GROTTO, {{STOP_ARG, 3107, 1}}},
@@ -365,7 +365,7 @@ TEST_F(Pools, FumePassagesAndShaft) {
         PLACE_FUME_DEAD_END})
         check_place(here, {{nullptr, line({WORD_LOOK, WORD_WALL}), here, {{STOP, 3094, 0}}}});
     check_place(PLACE_FUME_SHAFT, {
-        {nullptr, line({WORD_LOOK, WORD_STREAM}), PLACE_FUME_SHAFT, {{STOP_ARG, 2165, 899}}},
+        {nullptr, line({WORD_LOOK, WORD_STREAM}), PLACE_FUME_SHAFT, {{STOP_ARG, 2165, WORD_STREAM}}},
         {nullptr, line({WORD_LOOK, WORD_CHIMNEY}), PLACE_FUME_SHAFT, {{STOP, 3066, 0}}},
         {nullptr, line({WORD_CLIMB, WORD_CHIMNEY}), PLACE_FUME_SHAFT, {}, 0},
         {nullptr, line({WORD_UP}), PLACE_STREAM_GALLERY, {{0, 3061, 0}}},
@@ -400,7 +400,7 @@ TEST_F(Pools, FumesLookAsTheyAreDescribed) {
 TEST_F(Pools, StreamGallery) {
     for (int here : {PLACE_STREAM_GALLERY, PLACE_UPSTREAM_POOL})
         check_place(here, {
-            {nullptr, line({WORD_LOOK, WORD_STREAM}), here, {{STOP_ARG, 2165, 899}}},
+            {nullptr, line({WORD_LOOK, WORD_STREAM}), here, {{STOP_ARG, 2165, WORD_STREAM}}},
             {nullptr, line({WORD_CROSS, WORD_STREAM}), here, {{STOP, 1967, 0}}},
             {nullptr, line({WORD_SWIM}), here, {}, 0},
             {nullptr, line({WORD_TAKE, WORD_STREAM}), here, {{STOP, 1412, 0}}},

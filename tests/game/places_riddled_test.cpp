@@ -177,7 +177,7 @@ TEST_F(Riddled, ExitsThatChange) {
     });
     // Past the narrows to the undercut only without the coffer.
     exit_map narrows = exits(PLACE_NARROWS, nullptr, true);
-    narrows.erase(749);
+    narrows.erase(WORD_SOUTH);
     narrows.erase(261);
     EXPECT_EQ(exits(PLACE_NARROWS, [] { carry(OBJ_COFFER); }, true), narrows);
     // Across the lake only with the ferry there.
@@ -235,7 +235,7 @@ TEST_F(Riddled, TiltedJunctionDraws) {
         {nullptr, line({PLACE_CLEFT}), PLACE_ARCH_JUNCTION, {}},
         {nullptr, line({PLACE_GLINT_GROTTO}), PLACE_GLINT_GROTTO, {}},
         {nullptr, line({WORD_NORTHWEST}), PLACE_SLIMY_JUNCTION, {}},
-        {nullptr, line({WORD_OUT}), PLACE_TILTED_JUNCTION, {{STOP_ARG, 2904, 897}}},
+        {nullptr, line({WORD_OUT}), PLACE_TILTED_JUNCTION, {{STOP_ARG, 2904, WORD_PASSAGE}}},
         {draws_where({100}, [](auto d) { return d[0] < 33; }), line({WORD_SOUTH}), PLACE_ARCH_JUNCTION, {}, 1, 1},
         {draws_where({100}, [](auto d) { return d[0] >= 33; }), line({WORD_SOUTH}), PLACE_TILTED_JUNCTION, {{STOP,
             1345, 0}}, 1, 1},
@@ -265,7 +265,7 @@ TEST_F(Riddled, ClingingChamber) {
         {chance(20, true), line({WORD_GO, WORD_UP}), PLACE_CLINGING_CHAMBER, {}, 1, 1},
         {chance(20, false), line({WORD_SOUTH}), PLACE_FIVE_WAYS, {}, 1, 1},
         {chance(20, true), line({WORD_WEST}), PLACE_CLINGING_CHAMBER, {}},
-        {nullptr, line({WORD_PASSAGE}), PLACE_CLINGING_CHAMBER, {{STOP_ARG, 2904, 897}}},
+        {nullptr, line({WORD_PASSAGE}), PLACE_CLINGING_CHAMBER, {{STOP_ARG, 2904, WORD_PASSAGE}}},
     });
     struct hold {
         int before;
@@ -463,7 +463,7 @@ TEST_F(Riddled, WritingAndScratches) {
     check_place(PLACE_WRITING_JUNCTION, {
         {nullptr, line({WORD_READ}), PLACE_WRITING_JUNCTION, {{STOP, 2916, 0}}},
         {nullptr, line({WORD_LOOK, OBJ_GLYPHS}), PLACE_WRITING_JUNCTION, {{STOP, 2916, 0}}},
-        {nullptr, line({WORD_GO, WORD_PASSAGE}), PLACE_WRITING_JUNCTION, {{STOP_ARG, 2904, 897}}},
+        {nullptr, line({WORD_GO, WORD_PASSAGE}), PLACE_WRITING_JUNCTION, {{STOP_ARG, 2904, WORD_PASSAGE}}},
     });
     check_place(PLACE_DARK_NOOK, {
         {nullptr, line({WORD_TAKE, OBJ_SCRATCHES}), PLACE_DARK_NOOK, {{TYPED, REPLY_NOT_FROM_THE_ROCK, OBJ_SCRATCHES}}},
@@ -483,7 +483,7 @@ TEST_F(Riddled, WritingAndScratches) {
     at_place(line({OBJ_TABLET}));
     EXPECT_TRUE(bitest(VAR_COMMAND_STATUS, VFLAG_COMMAND_STATUS_ORPHAN));
     check_place(PLACE_FIVE_WAYS, {
-        {nullptr, line({WORD_READ}), PLACE_FIVE_WAYS, {{STOP_ARG, 1870, 1080}}},
+        {nullptr, line({WORD_READ}), PLACE_FIVE_WAYS, {{STOP_ARG, 1870, WORD_INSCRIPTION}}},
         {nullptr, line({WORD_TAKE, WORD_INSCRIPTION}), PLACE_FIVE_WAYS, {{TYPED, REPLY_NOT_FROM_THE_ROCK, VAR_ARG2}}},
         {nullptr, line({PLACE_FIVE_WAYS}), PLACE_FIVE_WAYS, {{STOP, REPLY_THERE_ALREADY, 0}}},
     });

@@ -225,7 +225,7 @@ TEST_F(River, FarSideRows) {
         });
     }
     check_place(PLACE_STREAM_HEAD, {
-        {nullptr, line({WORD_LOOK, OBJ_LETTERING}), PLACE_STREAM_HEAD, {{STOP_ARG, 2624, 798}}},
+        {nullptr, line({WORD_LOOK, OBJ_LETTERING}), PLACE_STREAM_HEAD, {{STOP_ARG, 2624, WORD_READ}}},
         {nullptr, line({WORD_LOOK, OBJ_MEDALLION}), PLACE_STREAM_HEAD, {{0, 3283, 0}, {STOP, LINE_BREAK, 0}}},
         // Reading: the lettering is what there is to read.
         {nullptr, line({WORD_READ}), PLACE_STREAM_HEAD, {{TYPED, 2624, VAR_ARG1}}},
@@ -261,7 +261,7 @@ TEST_F(River, Written) {
         EXPECT_FALSE(wording({SAY_ARG, t, 0}).empty()) << t;
     for (int k = 0; k < 2; k++) {
         value[2624] = k;
-        EXPECT_FALSE(wording({SAY_ARG, 2624, 798}).empty()) << k;
+        EXPECT_FALSE(wording({SAY_ARG, 2624, WORD_READ}).empty()) << k;
     }
     for (int p = PLACE_GATE_PASSAGE; p <= PLACE_STREAM_HEAD; p++) {
         EXPECT_FALSE(wording({SAY_DETAIL, p, 0}).empty()) << p;
@@ -338,7 +338,7 @@ TEST_F(RiverAnswers, ThingsTheLooksNameAnswer) {
 // The upper stream run names its stream once, in its name.
 TEST_F(RiverAnswers, UpperStreamRunNamesTheStreamOnce) {
     fresh_world(PLACE_UPPER_STREAM_RUN);
-    const std::string w = wording({SAY_DETAIL, 637, 0});
+    const std::string w = wording({SAY_DETAIL, PLACE_UPPER_STREAM_RUN, 0});
     size_t n = 0;
     for (size_t at = w.find("stream"); at != std::string::npos; at = w.find("stream", at + 1))
         if ((at == 0 || !isalpha(static_cast<unsigned char>(w[at - 1]))) && !isalpha(static_cast<unsigned char>(w[at + 6]))) n++;

@@ -121,8 +121,8 @@ TEST_F(RuneDoor, CorridorWaysOut) {
 TEST_F(RuneDoor, TheDoorAndKelnSpeech) {
     const std::vector<said> shuts = {{0, LINE_BREAK, 0}, {0, 2500, 0}};
     check_place(PLACE_RUNE_DOOR, {
-        {nullptr, line({WORD_IN}), PLACE_RUNE_DOOR, {{STOP_ARG, 2503, 752}}, 1, 1},
-        {nullptr, line({WORD_NORTHWEST}), PLACE_RUNE_DOOR, {{STOP_ARG, 2503, 752}}, 1, 1},
+        {nullptr, line({WORD_IN}), PLACE_RUNE_DOOR, {{STOP_ARG, 2503, WORD_NORTHWEST}}, 1, 1},
+        {nullptr, line({WORD_NORTHWEST}), PLACE_RUNE_DOOR, {{STOP_ARG, 2503, WORD_NORTHWEST}}, 1, 1},
         {open_door(false), line({WORD_IN}), PLACE_RUNE_DOOR, shuts},
         {open_door(false), line({WORD_SOUTHEAST}), PLACE_DOOR_APPROACH, {}},
         {open_door(true), keln(line({WORD_IN})), PLACE_BEYOND_RUNE_DOOR, {}},
@@ -140,12 +140,12 @@ TEST_F(RuneDoor, TheDoorAndKelnSpeech) {
         EXPECT_EQ(bitest(PLACE_RUNE_DOOR, PFLAG_HINT_AVAILABLE), keln_speech ? 0 : 1);
     }
     check_place(PLACE_BEYOND_RUNE_DOOR, {
-        {nullptr, line({WORD_OUT}), PLACE_BEYOND_RUNE_DOOR, {{STOP_ARG, 2503, 752}}, 1, 1},
+        {nullptr, line({WORD_OUT}), PLACE_BEYOND_RUNE_DOOR, {{STOP_ARG, 2503, WORD_NORTHWEST}}, 1, 1},
         {way_back_open(true), keln(line({WORD_OUT})), PLACE_RUNE_DOOR, {}},
         // Back through the door is the way out while it is open.
         {way_back_open(true), keln("go through door"), PLACE_RUNE_DOOR, {}},
         {way_back_open(true), keln("enter door"), PLACE_RUNE_DOOR, {}},
-        {nullptr, "go through door", PLACE_BEYOND_RUNE_DOOR, {{STOP_ARG, 2503, 752}}, 1, 1},
+        {nullptr, "go through door", PLACE_BEYOND_RUNE_DOOR, {{STOP_ARG, 2503, WORD_NORTHWEST}}, 1, 1},
         {way_back_open(false), line({WORD_LOOK, OBJ_LETTERING}), PLACE_BEYOND_RUNE_DOOR, {{STOP, 1880, 0}}},
         {way_back_open(true), keln(line({WORD_LOOK, OBJ_LETTERING})), PLACE_BEYOND_RUNE_DOOR, {{STOP, 1880, 0}}},
         // Behind a shut door there is nothing to read.

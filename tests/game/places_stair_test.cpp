@@ -255,7 +255,7 @@ TEST_F(Stair, HoardDoorRows) {
         {nullptr, line({OBJ_HOARD_DOORS}), PLACE_HOARD_DOOR, {{STOP, REPLY_NO_SENSE, 0}}, 1, 1},
         {knock_runs, line({WORD_KNOCK, OBJ_HOARD_DOORS}), PLACE_HOARD_DOOR, {}, 0},
         {nullptr, line({WORD_PUSH, OBJ_HOARD_DOORS}), PLACE_HOARD_DOOR, {}, 0},
-        {nullptr, line({WORD_IN}), PLACE_HOARD_DOOR, {{STOP_ARG, 2503, 747}}, 1, 1},
+        {nullptr, line({WORD_IN}), PLACE_HOARD_DOOR, {{STOP_ARG, 2503, WORD_EAST}}, 1, 1},
         {doors_open, line({WORD_IN, OBJ_HOARD_DOORS}), PLACE_HOARD, {}},
         {state_of(OBJ_HOARD_DOORS, 2), line({WORD_EAST}), PLACE_HOARD, {{0, 2645, 0}}},
         {nullptr, line({PLACE_STAIRWAY}), PLACE_HOARD_DOOR, {{STOP, REPLY_THERE_ALREADY, 0}}},
@@ -278,7 +278,7 @@ TEST_F(Stair, HoardGalleryAndLedgeRows) {
         {nullptr, line({WORD_CLIMB, WORD_OUTCROP}), PLACE_HOARD_LEDGE, {{0, 2459, 0}}},
         {nullptr, line({WORD_CLIMB, OBJ_HANDLE}), PLACE_HOARD_GALLERY, {}},
         {nullptr, line({WORD_TAKE, WORD_OUTCROP}), PLACE_HOARD, {}, 0},
-        {nullptr, line({WORD_OUT}), PLACE_HOARD, {{STOP_ARG, 2503, 751}}, 1, 1},
+        {nullptr, line({WORD_OUT}), PLACE_HOARD, {{STOP_ARG, 2503, WORD_WEST}}, 1, 1},
         {doors_open, line({WORD_GO, OBJ_HOARD_DOORS}), PLACE_HOARD_DOOR, {}},
     });
     fresh_world(PLACE_HOARD);
@@ -474,7 +474,7 @@ TEST_F(Stair, GatehouseAndYardRows) {
         {nullptr, line({WORD_LOOK, OBJ_IDOL}), PLACE_GATEHOUSE, {{TYPED, REPLY_NOT_SEEN_HERE, VAR_ARG2}}, 1, 1},
         {gate_open, line({WORD_LOOK, WORD_ARROWSLITS}), PLACE_GATEHOUSE, {{STOP, 3124, 0}}},
         {nullptr, line({WORD_LOOK, OBJ_DOOR}), PLACE_GATEHOUSE, {}, 0},
-        {nullptr, line({WORD_IN}), PLACE_GATEHOUSE, {{STOP_ARG, 2503, 747}}, 1, 1},
+        {nullptr, line({WORD_IN}), PLACE_GATEHOUSE, {{STOP_ARG, 2503, WORD_EAST}}, 1, 1},
         {gate_open, line({WORD_IN, OBJ_GATE}), PLACE_YARD, {}},
         {nullptr, line({PLACE_STAIRWAY}), PLACE_GATEHOUSE, {{STOP, REPLY_THERE_ALREADY, 0}}},
     });
@@ -512,7 +512,7 @@ TEST_F(Stair, GatehouseAndYardRows) {
         {nullptr, line({WORD_TAKE, OBJ_IDOL}), PLACE_YARD, {{TYPED, REPLY_NOT_FROM_THE_ROCK, VAR_ARG2}}},
         {nullptr, line({WORD_PUSH, WORD_BATTLEMENTS}), PLACE_YARD,
          {{STOP_ARG, REPLY_NOT_FROM_THE_ROCK, WORD_BATTLEMENTS}}},
-        {nullptr, line({WORD_OUT}), PLACE_YARD, {{STOP_ARG, 2503, 751}}, 1, 1},
+        {nullptr, line({WORD_OUT}), PLACE_YARD, {{STOP_ARG, 2503, WORD_WEST}}, 1, 1},
         {gate_open, line({WORD_OUT, OBJ_DOOR}), PLACE_GATEHOUSE, {}},
     });
     // "Use the jewel" is knocking with it; an absent jewel is only marked.

@@ -36,7 +36,7 @@ TEST_F(Surface, StreambedRows) {
     check_place(PLACE_STREAMBED, {
         // The look block answers first, and returns when it has no row.
         {nullptr, line({WORD_LOOK, WORD_GULLY}), PLACE_STREAMBED, {{STOP, 3424, 0}}},
-        {nullptr, line({WORD_LOOK, WORD_STREAM}), PLACE_STREAMBED, {{STOP_ARG, 2165, 899}}},
+        {nullptr, line({WORD_LOOK, WORD_STREAM}), PLACE_STREAMBED, {{STOP_ARG, 2165, WORD_STREAM}}},
         {nullptr, line({WORD_LOOK, WORD_SOUTH}), PLACE_STREAMBED, {}, 0},
         // The boulders the stream slips between.
         {nullptr, line({WORD_LOOK, WORD_SHORE}), PLACE_STREAMBED, {{STOP, 2717, 0}}},
@@ -304,7 +304,7 @@ TEST_F(Surface, ValleyExits) {
 
 TEST_F(Surface, ValleyRows) {
     check_place(PLACE_VALLEY, {
-        {nullptr, line({WORD_LOOK, WORD_STREAM}), PLACE_VALLEY, {{STOP_ARG, 2165, 899}}},
+        {nullptr, line({WORD_LOOK, WORD_STREAM}), PLACE_VALLEY, {{STOP_ARG, 2165, WORD_STREAM}}},
         {[] { procs[WORD_CONSUME_LIQUID] = word_ran<WORD_CONSUME_LIQUID>; }, line({WORD_CONSUME_LIQUID}), PLACE_VALLEY,
          {ran(WORD_CONSUME_LIQUID)}, 0},
         {nullptr, line({WORD_IN, WORD_STREAM}), PLACE_VALLEY, {{STOP, 2710, 0}}},
@@ -937,7 +937,7 @@ TEST_F(Surface, CairnFieldBait) {
         {nullptr, line({WORD_TAKE, OBJ_BAIT}), PLACE_CAIRN_FIELD, {{STOP, 2357, 0}}},
         {[] { set_location(OBJ_BAIT, PLACE_GONE); }, line({WORD_TAKE, OBJ_BAIT}), PLACE_CAIRN_FIELD, {{STOP, 2357, 0}}},
         {has_bait, line({WORD_TAKE, OBJ_BAIT}), PLACE_CAIRN_FIELD, {{STOP, 2360, 0}}},
-        {nullptr, line({WORD_LOOK, OBJ_BAIT}), PLACE_CAIRN_FIELD, {{SAY_DETAIL, 138, 0}}},
+        {nullptr, line({WORD_LOOK, OBJ_BAIT}), PLACE_CAIRN_FIELD, {{SAY_DETAIL, OBJ_BAIT, 0}}},
         // The field is the place the player stands in.
         {nullptr, line({WORD_LOOK, WORD_FIELD}), PLACE_CAIRN_FIELD, {{STOP, REPLY_STANDING_IN, 0}}, 1, 1},
         {nullptr, line({OBJ_BAIT}), PLACE_CAIRN_FIELD, {{TYPED, 1507, VAR_ARG1}}, 1, 1},

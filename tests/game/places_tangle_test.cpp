@@ -68,8 +68,8 @@ TEST_F(Tangle, CellRows) {
         {nullptr, line({WORD_LOOK, WORD_PASSAGE}), PLACE_TANGLE_366, {{STOP, 2962, 0}}},
         {nullptr, line({WORD_LOOK, PLACE_CORRIDOR}), PLACE_TANGLE_366, {{STOP, 2962, 0}}},
         {nullptr, line({WORD_LOOK, WORD_NORTH}), PLACE_TANGLE_366, {}, 0},
-        {nullptr, line({WORD_TUNNEL}), PLACE_TANGLE_366, {{STOP_ARG, 2904, 897}}},
-        {nullptr, line({WORD_GO, PLACE_CORRIDOR}), PLACE_TANGLE_366, {{STOP_ARG, 2904, 897}}},
+        {nullptr, line({WORD_TUNNEL}), PLACE_TANGLE_366, {{STOP_ARG, 2904, WORD_PASSAGE}}},
+        {nullptr, line({WORD_GO, PLACE_CORRIDOR}), PLACE_TANGLE_366, {{STOP_ARG, 2904, WORD_PASSAGE}}},
         // Not a way of the tangle: left to the word procedures.
         {nullptr, line({WORD_GO, WORD_IN}), PLACE_TANGLE_366, {}, 0},
         {nullptr, line({WORD_TAKE, WORD_PASSAGE}), PLACE_TANGLE_366, {}, 0},

@@ -225,8 +225,8 @@ TEST_F(Thicket, KnotRows) {
         {nullptr, line({WORD_CONSUME_LIQUID, WORD_SPRING}), PLACE_THICKET_SPRING, {}, 0},
         {nullptr, line({WORD_LOOK, WORD_SPRING}), PLACE_THICKET_SPRING, {{STOP_ARG, 2642, 3}}},
         {nullptr, line({WORD_LOOK, WORD_BRAMBLE}), PLACE_THICKET_SPRING, {{STOP_ARG, 2642, 4}}},
-        {nullptr, line({WORD_LOOK, WORD_GLINT}), PLACE_THICKET_SPRING, {{STOP_ARG, 3155, 951}}},
-        {nullptr, line({WORD_LOOK, OBJ_MIRROR}), PLACE_THICKET_SPRING, {{STOP_ARG, 3155, 951}}},
+        {nullptr, line({WORD_LOOK, WORD_GLINT}), PLACE_THICKET_SPRING, {{STOP_ARG, 3155, WORD_TRACK}}},
+        {nullptr, line({WORD_LOOK, OBJ_MIRROR}), PLACE_THICKET_SPRING, {{STOP_ARG, 3155, WORD_TRACK}}},
         {nullptr, line({WORD_LOOK, WORD_SOURCE}), PLACE_THICKET_SPRING, {{STOP_ARG, 3384, 0}}},
         {nullptr, line({WORD_TAKE, WORD_SPRING}), PLACE_THICKET_SPRING, {}, 0},
     });

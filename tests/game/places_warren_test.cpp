@@ -176,7 +176,7 @@ TEST_F(Warren, ForkFourWaysAndBlindCrawl) {
     });
     check_place(PLACE_FOUR_WAYS, {
         {nullptr, line({WORD_LOOK, PLACE_CORRIDOR}), PLACE_FOUR_WAYS, {{TYPED, REPLY_WAY_LEADS_ON, VAR_ARG2}}, 1, 1},
-        {nullptr, line({WORD_TUNNEL}), PLACE_FOUR_WAYS, {{STOP_ARG, 2904, 897}}},
+        {nullptr, line({WORD_TUNNEL}), PLACE_FOUR_WAYS, {{STOP_ARG, 2904, WORD_PASSAGE}}},
     });
     check_place(PLACE_BLIND_CRAWL, {
         {nullptr, line({WORD_LOOK, WORD_CRAWL}), PLACE_BLIND_CRAWL, {{TYPED, REPLY_NOTHING_IN_VIEW, VAR_ARG2}}, 1, 1},

@@ -141,7 +141,7 @@ TEST_F(Ways, HallOfWaysAndTheLizard) {
         {lizard(1, PLACE_NORTH_FORK, 1), line({WORD_NORTH}), PLACE_NORTH_FORK, {}},
         {lizard(0, PLACE_STAIRHEAD, 1), line({WORD_SOUTH}), PLACE_STAIRHEAD, {}},
         // The onward words are not ways here; the look answers them.
-        {nullptr, line({WORD_PASSAGE}), PLACE_HALL_OF_WAYS, {{STOP_ARG, 2904, 897}}},
+        {nullptr, line({WORD_PASSAGE}), PLACE_HALL_OF_WAYS, {{STOP_ARG, 2904, WORD_PASSAGE}}},
         {nullptr, line({WORD_LOOK, WORD_TUNNEL}), PLACE_HALL_OF_WAYS, {{TYPED, REPLY_WAY_LEADS_ON, VAR_ARG2}}, 1, 1},
         // A word that names no way leaves the turn to the word procedure.
         {nullptr, line({WORD_GO, WORD_WALL}), PLACE_HALL_OF_WAYS, {}, 0},

@@ -175,9 +175,10 @@ TEST_F(Sending, SendingAnObjectOff) {
         EXPECT_EQ(getloc(OBJ_AXE), PLACE_GONE);
         EXPECT_EQ(o.loop, 1);
         if (mode)
-            EXPECT_EQ(o.texts, (std::vector<said>{{ARG | SAY_ARGVAR, 2036, VAR_ARG2}, {ARG | SAY_REFVAR, 1151, 0}}));
+            EXPECT_EQ(o.texts,
+                      (std::vector<said>{{ARG | SAY_ARGVAR, 2036, VAR_ARG2}, {ARG | SAY_REFVAR, VAR_LANDING_TEXT, 0}}));
         else
-            EXPECT_EQ(o.texts, (std::vector<said>{{ARG | SAY_ARGVAR | SAY_REFVAR, 1151, VAR_ARG2}}));
+            EXPECT_EQ(o.texts, (std::vector<said>{{ARG | SAY_ARGVAR | SAY_REFVAR, VAR_LANDING_TEXT, VAR_ARG2}}));
     }
     // The ball has OFLAG_SECOND_WORDING: the landing text's second variant.
     command_at(PLACE_NEAR_BANK, line({WORD_THROW, OBJ_BALL}));
@@ -187,7 +188,7 @@ TEST_F(Sending, SendingAnObjectOff) {
     set_ref(VAR_LANDING_TEXT, 2099);
     value[VAR_DROP_TEXT_MODE] = 1;
     o = call(p878);
-    EXPECT_EQ(o.texts[1], (said{ARG | SAY_REFVAR, 1151, 1}));
+    EXPECT_EQ(o.texts[1], (said{ARG | SAY_REFVAR, VAR_LANDING_TEXT, 1}));
     EXPECT_EQ(getloc(OBJ_BALL), PLACE_BOTTOM_OF_FALL);
 }
 

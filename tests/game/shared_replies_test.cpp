@@ -141,7 +141,7 @@ TEST_F(SharedReplies, BackwardSpellOutOfStep) {
          {{STOP, 1562, 0}}},
         {"not begun", [] { set_ref(VAR_SEQUENCE_TEXT, REPLY_NOTHING_COMES); }, line({WORD_SEQ_2}), p331,
          PLACE_WRITING_JUNCTION,
-         {{STOP | SAY_REFVAR, 1199, 0}}},
+         {{STOP | SAY_REFVAR, VAR_SEQUENCE_TEXT, 0}}},
     });
     run_case(PLACE_WRITING_JUNCTION, {"", [] { value[VAR_MAGIC_STEP] = 2; }, line({WORD_SEQ_1}), p331, 0, {}});
     EXPECT_EQ(value[VAR_MAGIC_STEP], 0);
@@ -231,8 +231,9 @@ TEST_F(SharedReplies, EelBridgesAndCoffer) {
         {"eating a wary eel", eel(2), line({WORD_EAT, OBJ_EEL}), p698, PLACE_PLUNGE_POOL, {{STOP, 1360, 0}}},
         {"feeding it", eel(2), line({WORD_FEED, OBJ_EEL}), p698, PLACE_PLUNGE_POOL, {{STOP, 1995, 0}}},
         {"attacking it", eel(3), line({WORD_ATTACK, OBJ_EEL}), p698, PLACE_PLUNGE_POOL, {{TYPED, 2828, OBJ_EEL}}},
-        {"anything else", eel(2), line({WORD_KICK, OBJ_EEL}), p698, PLACE_PLUNGE_POOL, {{SAY_DETAIL, 94, 0}}},
-        {"an eel not yet wary", eel(1), line({WORD_ATTACK, OBJ_EEL}), p698, PLACE_PLUNGE_POOL, {{SAY_DETAIL, 94, 0}}},
+        {"anything else", eel(2), line({WORD_KICK, OBJ_EEL}), p698, PLACE_PLUNGE_POOL, {{SAY_DETAIL, OBJ_EEL, 0}}},
+        {"an eel not yet wary", eel(1), line({WORD_ATTACK, OBJ_EEL}), p698, PLACE_PLUNGE_POOL,
+         {{SAY_DETAIL, OBJ_EEL, 0}}},
     });
 
     auto near_it = [](int obj, int state) {

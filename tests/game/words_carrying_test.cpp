@@ -648,7 +648,7 @@ TEST_F(Carrying, AgainAsR) {
 // Throwing.
 
 TEST_F(Carrying, Throwing) {
-    const texts thrown_lit = {{ARGV, 1987, VAR_ARG1}, {ARGV, 1989, VAR_ARG2}, {TYPED, 2261, 1256}};
+    const texts thrown_lit = {{ARGV, 1987, VAR_ARG1}, {ARGV, 1989, VAR_ARG2}, {TYPED, 2261, VAR_VESSEL_STATE}};
     check(p836, PLACE_BOLTHOLE,
           {
               {"where it lands here, a drop", [] { holding(OBJ_LIGHT_SOURCE); }, line({WORD_THROW, OBJ_LIGHT_SOURCE}),

@@ -235,7 +235,7 @@ TEST_F(Look, ReadingBeginningAndConsulting) {
               {[] { location[OBJ_SPRITE] = PLACE_THREE_WAY_CHAMBER; }, line({WORD_READ, OBJ_SPRITE}),
                   PLACE_THREE_WAY_CHAMBER, {{STOP, 1796, 0}}},
               {[] { set_ref(VAR_HERE, PLACE_RIVER_BLUFF); }, line({WORD_READ, OBJ_SIGN}), PLACE_RIVER_BLUFF,
-                  {{SAY_DETAIL, 129, 0}}},
+                  {{SAY_DETAIL, OBJ_SIGN, 0}}},
           });
     EXPECT_EQ(value[OBJ_SIGN], 1);
     // Not near: the fallback.

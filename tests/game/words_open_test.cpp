@@ -308,7 +308,7 @@ TEST_F(Closing, TheThingsThatClose) {
          nullptr},
         {"the jar", PLACE_FOOT_OF_HATCH, {WORD_CLOSE, OBJ_JAR},
          [] { carry(OBJ_JAR); set_ref(VAR_SPELL_ACK, REPLY_VERY_WELL); },
-         {{SAY_REFVAR | STOP, 1200, 0}},
+         {{SAY_REFVAR | STOP, VAR_SPELL_ACK, 0}},
          1, nullptr},
         {"the vial, stoppered", PLACE_FOOT_OF_HATCH, {WORD_CLOSE, OBJ_VESSEL_SMALL},
          [] { carry_in(OBJ_VESSEL_SMALL, 1); }, {{TYPED, 1607, VAR_ARG2}}, 1,
