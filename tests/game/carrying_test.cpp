@@ -386,12 +386,15 @@ TEST_F(Carrying, PuttingAVesselDown) {
         {"jug of water, here", OBJ_VESSEL_MEDIUM, 3, 0, 5, PLACE_SHAFT_BOTTOM, 5, PLACE_OFFSTAGE, false,
          {{TYPED, 2246, VAR_ARG2}}},
         {"empty jug, here", OBJ_VESSEL_MEDIUM, 2, 0, 5, PLACE_SHAFT_BOTTOM, 5, PLACE_OFFSTAGE, false, {}},
-        {"jug of water, redirected", OBJ_VESSEL_MEDIUM, 3, 0, 5, 502, 2, PLACE_OFFSTAGE, true, {}},
-        {"empty jug, redirected", OBJ_VESSEL_MEDIUM, 2, 0, 9, 502, 2, PLACE_OFFSTAGE, false, {}},
-        {"cask of nectar in use, redirected", OBJ_VESSEL_LARGE, 6, OBJ_VESSEL_LARGE, 6, 502, 1, 502, false, {}},
-        {"cask of water in use, redirected", OBJ_VESSEL_LARGE, 7, OBJ_VESSEL_LARGE, 7, 502, 2, PLACE_OFFSTAGE, true,
+        {"jug of water, redirected", OBJ_VESSEL_MEDIUM, 3, 0, 5, PLACE_BOTTOM_OF_FALL, 2, PLACE_OFFSTAGE, true, {}},
+        {"empty jug, redirected", OBJ_VESSEL_MEDIUM, 2, 0, 9, PLACE_BOTTOM_OF_FALL, 2, PLACE_OFFSTAGE, false, {}},
+        {"cask of nectar in use, redirected", OBJ_VESSEL_LARGE, 6, OBJ_VESSEL_LARGE, 6, PLACE_BOTTOM_OF_FALL, 1,
+         PLACE_BOTTOM_OF_FALL, false, {}},
+        {"cask of water in use, redirected", OBJ_VESSEL_LARGE, 7, OBJ_VESSEL_LARGE, 7, PLACE_BOTTOM_OF_FALL, 2,
+         PLACE_OFFSTAGE, true,
          {}},
-        {"vial in use, redirected", OBJ_VESSEL_SMALL, 3, OBJ_VESSEL_SMALL, 6, 502, 2, PLACE_OFFSTAGE, false, {}},
+        {"vial in use, redirected", OBJ_VESSEL_SMALL, 3, OBJ_VESSEL_SMALL, 6, PLACE_BOTTOM_OF_FALL, 2, PLACE_OFFSTAGE,
+         false, {}},
     };
     for (const vessel_case &c : cases) {
         command_at(PLACE_SHAFT_BOTTOM, line({WORD_DROP, c.named}));

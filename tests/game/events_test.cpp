@@ -212,8 +212,8 @@ TEST_F(Events, ReversedDirections) {
         const char *command;
         int slot, becomes;
     } cases[] = {
-        {"north", VAR_ARG1, 749}, {"south", VAR_ARG1, 745}, {"northwest", VAR_ARG1, 748},
-        {"go east", VAR_ARG2, 751}, {"up", VAR_ARG1, WORD_UP},
+        {"north", VAR_ARG1, WORD_SOUTH}, {"south", VAR_ARG1, WORD_NORTH}, {"northwest", VAR_ARG1, WORD_SOUTHEAST},
+        {"go east", VAR_ARG2, WORD_WEST}, {"up", VAR_ARG1, WORD_UP},
     };
     for (const auto &c : cases) {
         fresh_world(PLACE_LAKESIDE_CHAMBER);

@@ -673,8 +673,8 @@ TEST_F(Beyond, GalleryCells) {
     // Out at the far end the gallery turns one point: the learned ways
     // are turned with it.
     fresh_world(PLACE_TURNING_GALLERY_350);
-    value[350 + 890] = 749;
-    value[336 + 890] = 745;
+    value[PLACE_TURNING_GALLERY_350 + 890] = WORD_SOUTH;
+    value[PLACE_TURNING_GALLERY_336 + 890] = WORD_NORTH;
     EXPECT_EQ(walk(PLACE_TURNING_GALLERY_350, WORD_SOUTH), PLACE_WHISPER_CHAMBER);
     EXPECT_EQ(value[VAR_GALLERY_TURNS], 1);
     EXPECT_EQ(walk(PLACE_TURNING_GALLERY_336, WORD_NORTH), PLACE_TURNING_GALLERY_335);
@@ -776,7 +776,7 @@ TEST_F(Beyond, ForkChamberAndItsEnds) {
     });
     // The hound joins the player here from out of play, and only from
     // there.
-    for (auto [at, after, state] : {std::tuple{PLACE_OFFSTAGE, 357, 0}, {PLACE_GONE, PLACE_GONE, 3}}) {
+    for (auto [at, after, state] : {std::tuple{PLACE_OFFSTAGE, PLACE_QUIET_PASSAGE, 0}, {PLACE_GONE, PLACE_GONE, 3}}) {
         fresh_world(PLACE_QUIET_PASSAGE);
         location[OBJ_FOLLOWER] = at;
         value[OBJ_FOLLOWER] = 3;

@@ -273,14 +273,16 @@ TEST_F(Bridge, SentinelWayExits) {
             {WORD_ACROSS, PLACE_UPPER_JUNCTION}}));
     // The cleft: back the way the player came while the sentinel is stone,
     // else on through.
-    EXPECT_EQ(exits(PLACE_EAST_END_OF_SENTINEL_WAY, came_from(PLACE_SENTINEL_APPROACH), false)[207], 274);
-    EXPECT_EQ(exits(PLACE_WEST_END_OF_SENTINEL_WAY, both(awake, came_from(PLACE_UPPER_JUNCTION)), false)[207], 274);
+    EXPECT_EQ(exits(PLACE_EAST_END_OF_SENTINEL_WAY, came_from(PLACE_SENTINEL_APPROACH), false)[PLACE_CLEFT],
+              PLACE_SENTINEL_APPROACH);
+    EXPECT_EQ(exits(PLACE_WEST_END_OF_SENTINEL_WAY, both(awake, came_from(PLACE_UPPER_JUNCTION)), false)[PLACE_CLEFT],
+              PLACE_SENTINEL_APPROACH);
 }
 
 TEST_F(Bridge, SentinelWayRows) {
     const std::function<void()> dark = [] { light(false); };
     for (int here : {PLACE_WEST_END_OF_SENTINEL_WAY, PLACE_EAST_END_OF_SENTINEL_WAY}) {
-        const int on = here == PLACE_WEST_END_OF_SENTINEL_WAY ? 747 : 745;
+        const int on = here == PLACE_WEST_END_OF_SENTINEL_WAY ? WORD_EAST : WORD_NORTH;
         check_place(here, {
             {nullptr, line({WORD_LOOK, OBJ_CLOTH}), here, {{STOP, 1519, 0}}},
             {nullptr, line({WORD_ROLL, OBJ_CLOTH}), here, {{STOP, 1518, 0}}},
@@ -463,7 +465,8 @@ TEST_F(Bridge, TextsAreWritten) {
                   1599, 1600, 1601, 1602, 1678, 1679, 1899, 1921, 1923, 1933, 2046, 2047, 2048, 2904, 2914,
                   2958, 2959, 3075, 3130, 3131, 3194, 3195, 3375, 3458})
         EXPECT_FALSE(wording({ARG, t, 0}).empty()) << t;
-    for (int place = PLACE_NEAR_BRIDGEHEAD; place <= PLACE_LYNX_DEN; place = place == PLACE_RAVINE_EDGE ? 358 : place + 1) {
+    for (int place = PLACE_NEAR_BRIDGEHEAD; place <= PLACE_LYNX_DEN;
+         place = place == PLACE_RAVINE_EDGE ? PLACE_SIDE_CHAMBER : place + 1) {
         EXPECT_FALSE(wording({SAY_DETAIL, place, 0}).empty()) << place;
         EXPECT_FALSE(wording({0, place, 0}).empty()) << place;
     }

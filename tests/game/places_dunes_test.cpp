@@ -384,8 +384,11 @@ TEST_F(Dunes, CellAndCaveRows) {
     // The marks: the sky everywhere, the hollow only beside one, the cliff
     // only below it.
     const std::tuple<int, int, bool> marks[] = {
-        {594, 1136, true}, {594, 1003, false}, {612, 1003, true}, {613, 977, true}, {604, 921, true},
-        {600, 921, false}, {605, 1131, true},  {675, 1003, true}, {676, 1132, false},
+        {PLACE_DUNES_594, WORD_SKY, true},           {PLACE_DUNES_594, WORD_HOLLOW, false},
+        {PLACE_DUNES_612, WORD_HOLLOW, true},        {PLACE_DUNES_613, WORD_VIEW, true},
+        {PLACE_DUNES_604, WORD_CLIFF, true},         {PLACE_DUNES_600, WORD_CLIFF, false},
+        {PLACE_SAND_CAVE, WORD_STONE, true},         {PLACE_NORTH_WEST_DUNE_CAVE, WORD_HOLLOW, true},
+        {PLACE_SOUTH_WEST_DUNE_CAVE, WORD_ROCKFALL, false},
     };
     for (auto [here, word, mark] : marks) {
         fresh_world(here);
