@@ -423,11 +423,12 @@ TEST_F(Dunes, EdgeExits) {
         return m;
     };
     const exit_map upper = terrace({{WORD_NORTH, PLACE_DUNE_EDGE_623}, {WORD_NORTHWEST, PLACE_DUNES_594}, {WORD_WEST,
-        PLACE_DUNES_595}, {WORD_SOUTHWEST, PLACE_DUNES_596}, {WORD_SOUTH, PLACE_MIDDLE_TERRACE}}, 748);
+        PLACE_DUNES_595}, {WORD_SOUTHWEST, PLACE_DUNES_596}, {WORD_SOUTH, PLACE_MIDDLE_TERRACE}}, WORD_SOUTHEAST);
     const exit_map middle = terrace({{WORD_NORTH, PLACE_UPPER_TERRACE}, {WORD_SOUTH, PLACE_LOWEST_TERRACE},
-        {WORD_SOUTHWEST, PLACE_DUNES_597}, {WORD_WEST, PLACE_DUNES_596}, {WORD_NORTHWEST, PLACE_DUNES_595}}, 747);
+        {WORD_SOUTHWEST, PLACE_DUNES_597}, {WORD_WEST, PLACE_DUNES_596}, {WORD_NORTHWEST, PLACE_DUNES_595}}, WORD_EAST);
     const exit_map lowest = terrace({{WORD_NORTH, PLACE_MIDDLE_TERRACE}, {WORD_NORTHWEST, PLACE_DUNES_596},
-        {WORD_WEST, PLACE_DUNES_597}, {WORD_SOUTHWEST, PLACE_DUNES_598}, {WORD_SOUTH, PLACE_DUNE_EDGE_624}}, 746);
+        {WORD_WEST, PLACE_DUNES_597}, {WORD_SOUTHWEST, PLACE_DUNES_598},
+        {WORD_SOUTH, PLACE_DUNE_EDGE_624}}, WORD_NORTHEAST);
     const exit_map edge623 = {{WORD_WEST, PLACE_DUNES_594}, {WORD_SOUTHWEST, PLACE_DUNES_595}, {WORD_SOUTH,
         PLACE_UPPER_TERRACE}};
     const exit_map edge624 = {{WORD_NORTH, PLACE_LOWEST_TERRACE}, {WORD_NORTHWEST, PLACE_DUNES_597}, {WORD_WEST,
@@ -473,8 +474,9 @@ TEST_F(Dunes, EdgeRows) {
     });
     // The terraces: up to the lookout by their own way, checked against the
     // lodestone whatever word is used.
-    for (auto [here, d] : {std::pair{PLACE_UPPER_TERRACE, 748}, {PLACE_MIDDLE_TERRACE, 747}, {PLACE_LOWEST_TERRACE,
-        746}}) {
+    for (auto [here, d] : {std::pair{PLACE_UPPER_TERRACE, WORD_SOUTHEAST}, {PLACE_MIDDLE_TERRACE, WORD_EAST},
+               {PLACE_LOWEST_TERRACE,
+        WORD_NORTHEAST}}) {
         check_place(here, {
             {nullptr, line({WORD_LOOK, WORD_RAMP}), here, {{STOP, 2978, 0}}},
             {nullptr, line({WORD_CLIMB, WORD_RAMP}), PLACE_LOOKOUT_POINT, {}},

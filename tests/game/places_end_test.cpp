@@ -122,7 +122,7 @@ TEST_F(End, BeginEndsTheIntroduction) {
 TEST_F(End, TheWholeLitanyEndsThePhase) {
     fresh_world(PLACE_INTRO);
     litany();
-    say_litany_up_to(720);
+    say_litany_up_to(WORD_PAZHAN);
     EXPECT_EQ(count(), 16);
     outcome o = at_place(line({WORD_LITANY_LAST}));
     EXPECT_EQ(o.place, PLACE_START);

@@ -112,8 +112,9 @@ TEST_F(Stair, ExitTables) {
     const exit_map gallery = {{WORD_CLIMB, PLACE_HOARD}, {WORD_DOWN, PLACE_HOARD}, {WORD_WEST, PLACE_HOARD_LEDGE}};
     expect_exits(PLACE_HOARD_GALLERY, nullptr, gallery, gallery);
     exit_map gallery_open = gallery, gallery_open_go = gallery;
-    gallery_open[WORD_UP] = gallery_open[WORD_OUT] = gallery_open_go[754] = gallery_open_go[758] = 475;
-    gallery_open_go[162] = gallery_open_go[8] = 475;
+    gallery_open[WORD_UP] = gallery_open[WORD_OUT] = PLACE_WELL_HEAD;
+    gallery_open_go[WORD_UP] = gallery_open_go[WORD_OUT] = PLACE_WELL_HEAD;
+    gallery_open_go[OBJ_TRAP] = gallery_open_go[OBJ_DOOR] = PLACE_WELL_HEAD;
     expect_exits(PLACE_HOARD_GALLERY, trap_open, gallery_open, gallery_open_go);
 
     // The well head: down the roots to the thicket, or through the open

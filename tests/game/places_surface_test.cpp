@@ -142,7 +142,9 @@ TEST_F(Surface, LaneRows) {
 }
 
 TEST_F(Surface, LaneHeadingWords) {
-    const std::pair<int, int> cases[] = {{891, 752}, {754, 751}, {200, 747}, {899, 749}, {203, 749}, {538, 752}};
+    const std::pair<int, int> cases[] = {{WORD_LOOKOUT, WORD_NORTHWEST}, {WORD_UP, WORD_WEST},
+                                         {PLACE_DEPOSIT, WORD_EAST}, {WORD_STREAM, WORD_SOUTH},
+                                         {PLACE_DELL, WORD_SOUTH}, {PLACE_PATH, WORD_NORTHWEST}};
     for (auto [word, dir] : cases) {
         fresh_world(PLACE_START);
         heading(3)();
@@ -318,8 +320,9 @@ TEST_F(Surface, ValleyRows) {
         {nullptr, line({WORD_TAKE, WORD_GULLY}), PLACE_VALLEY, {}, 0},
     });
     const std::pair<std::string, int> cases[] = {
-        {line({WORD_UPSTREAM}), 745}, {line({PLACE_DELL}), 749}, {line({WORD_GO, WORD_FOREST}), 751},
-            {line({WORD_UP}), 747}};
+        {line({WORD_UPSTREAM}), WORD_NORTH}, {line({PLACE_DELL}), WORD_SOUTH},
+        {line({WORD_GO, WORD_FOREST}), WORD_WEST},
+            {line({WORD_UP}), WORD_EAST}};
     for (auto &[typed, dir] : cases) {
         fresh_world(PLACE_VALLEY);
         heading(3)();
@@ -984,8 +987,8 @@ TEST_F(Surface, MireMoves) {
         // seed 4 draws 15 first).
         {mire(200, -1, 4), line({WORD_NORTHEAST}), PLACE_MIRE, refused, 1, 1},
         // A refused way stays refused; another way is tried as usual.
-        {mire(200, 747), line({WORD_EAST}), PLACE_MIRE, refused, 1, 1},
-        {mire(200, 747), line({WORD_GO, WORD_NORTH}), PLACE_MIRE, {}, 1, 2},
+        {mire(200, WORD_EAST), line({WORD_EAST}), PLACE_MIRE, refused, 1, 1},
+        {mire(200, WORD_EAST), line({WORD_GO, WORD_NORTH}), PLACE_MIRE, {}, 1, 2},
         // Northeast is a way like any other.
         {mire(200), line({WORD_NORTHEAST}), PLACE_MIRE, {}, 1, 2},
         // Out at last: the stay chance drawn anew, then the place (draws of
@@ -1003,8 +1006,8 @@ TEST_F(Surface, MireMoves) {
         {mire(200), line({WORD_NORTH}), 190, -1},
         {mire(5, -1, 24), line({WORD_NORTH}), 1, -1},
         {mire(50), line({WORD_SOUTH}), 135, -1},
-        {mire(200, -1, 4), line({WORD_NORTHEAST}), 200, 746},
-        {mire(200, 747), line({WORD_GO, WORD_NORTH}), 190, -1},
+        {mire(200, -1, 4), line({WORD_NORTHEAST}), 200, WORD_NORTHEAST},
+        {mire(200, WORD_EAST), line({WORD_GO, WORD_NORTH}), 190, -1},
     };
     for (const auto &a : after) {
         fresh_world(PLACE_MIRE);
@@ -1033,7 +1036,7 @@ TEST_F(Surface, MireMoves) {
 // turns, a different wording each time for a while.
 TEST_F(Surface, MireRefusalVaries) {
     fresh_world(PLACE_MIRE);
-    mire(200, 747)();
+    mire(200, WORD_EAST)();
     std::set<std::string> wordings;
     for (int i = 0; i < 4; i++) {
         zap_text();
@@ -1066,7 +1069,7 @@ TEST_F(Surface, MireKeepsWhatItTakes) {
     };
     fresh_world(PLACE_MIRE);
     dropped();
-    mire(200, 745)();
+    mire(200, WORD_NORTH)();
     at_place(line({WORD_NORTH}));
     EXPECT_EQ(location[OBJ_BREAD], PLACE_MIRE);
     fresh_world(PLACE_MIRE);

@@ -27,11 +27,11 @@ TEST_F(Ways, ExitTables) {
                           {PLACE_PIT, PLACE_PLANT_HOLLOW}, {WORD_HOLLOW, PLACE_PLANT_HOLLOW}};
     exit_map rim_grown = rim, rim_grown_go = rim;
     rim_grown[WORD_CLIMB] = PLACE_TOP_OF_PLANT;     // climbing the grown plant
-    rim_grown_go[893] = 279;  // into the hole, up the grown plant
+    rim_grown_go[WORD_HOLE] = PLACE_TOP_OF_PLANT;  // into the hole, up the grown plant
     const exit_map hollow = {{WORD_UP, PLACE_PLANT_RIM}, {WORD_OUT, PLACE_PLANT_RIM}};
     exit_map hollow_grown = hollow, hollow_grown_go = hollow;
     hollow_grown[WORD_CLIMB] = PLACE_TOP_OF_PLANT;
-    hollow_grown_go[893] = 279;
+    hollow_grown_go[WORD_HOLE] = PLACE_TOP_OF_PLANT;
     const exit_map seep = {{WORD_CLIMB, PLACE_SEEP_RIM}, {WORD_UP, PLACE_SEEP_RIM}, {WORD_OUT, PLACE_SEEP_RIM}};
     const exit_map fork = {{WORD_SOUTH, PLACE_HALL_OF_WAYS}, {WORD_OUT, PLACE_HALL_OF_WAYS},
                            {WORD_HALL, PLACE_HALL_OF_WAYS}, {WORD_NORTH, PLACE_DRUM_CHAMBER},

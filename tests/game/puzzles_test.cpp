@@ -358,7 +358,7 @@ TEST_F(Puzzles, StockReplies) {
     });
     check(PLACE_STREAM_GALLERY, {
         {"look at the stream", nullptr, line({WORD_LOOK, WORD_STREAM}), p814, PLACE_STREAM_GALLERY, {{STOP_ARG, 2165,
-            899}}},
+            WORD_STREAM}}},
         {"follow it", nullptr, line({WORD_CROSS, WORD_STREAM}), p814, PLACE_STREAM_GALLERY, {{STOP, 1967, 0}}},
         {"into it", nullptr, line({WORD_IN, WORD_STREAM}), p814, PLACE_STREAM_GALLERY, {{STOP, 2710, 0}}},
         {"swim", nullptr, line({WORD_SWIM}), p814, PLACE_STREAM_GALLERY, {{STOP, 2710, 0}}},

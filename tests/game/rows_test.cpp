@@ -45,7 +45,7 @@ TEST_F(Rows, RunInOrderUntilOneEndsTheTurn) {
         {{WORD_LOOK, WORD_WEST}, PLACE_THREE_WAY_CHAMBER, {{STOP, 3173, 0}}, 1},      // all of the words
         {{WORD_WEST}, PLACE_THREE_WAY_CHAMBER, {{0, 1603, 0}, {STOP, 1638, 0}}, 1},
         {{WORD_IN}, 702, {{0, LINE_BREAK, 0}, {0, 1613, 0}}, 1}, // a forced move says its text
-        {{754}, PLACE_THREE_WAY_CHAMBER, {}, 0},                 // nothing matched: the turn goes on
+        {{WORD_UP}, PLACE_THREE_WAY_CHAMBER, {}, 0},                 // nothing matched: the turn goes on
     };
     for (const row_case &c : cases) {
         fresh_world(PLACE_THREE_WAY_CHAMBER);

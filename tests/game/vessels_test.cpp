@@ -316,7 +316,7 @@ TEST_F(Vessels, RefusesToHandleABurningObject) {
     value_all = 0;
     value[OBJ_INCENSE] = 1;
     EXPECT_EQ(call(p127).loop, 0);
-    for (int code : {PARSE_NONE, PARSE_UNKNOWN, PARSE_BAD_SYNTAX, 790}) {
+    for (int code : {PARSE_NONE, PARSE_UNKNOWN, PARSE_BAD_SYNTAX, WORD_CONSUME_LIQUID}) {
         value[VAR_ARG2] = code;
         o = call(p127);
         EXPECT_EQ(o.loop, 0) << code;

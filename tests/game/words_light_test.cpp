@@ -72,7 +72,7 @@ TEST_F(Lamp, LightHandsOver) {
     command_at(PLACE_FOOT_OF_HATCH, {WORD_LIGHT, OBJ_CANDLE});
     record<WORD_KINDLE>();
     outcome o = call(p531);
-    EXPECT_EQ(handed_to, std::vector<int>{817});
+    EXPECT_EQ(handed_to, std::vector<int>{WORD_KINDLE});
     EXPECT_EQ(o.loop, 0);
 
     command_at(PLACE_FOOT_OF_HATCH, {WORD_LIGHT, WORD_OFF});

@@ -275,7 +275,7 @@ TEST_F(Look, PolishingAndRubbing) {
               {[] { set_ref(VAR_HERE, PLACE_HOARD_GALLERY); }, line({WORD_POLISH, WORD_FITTING}), PLACE_HOARD_GALLERY,
                   {{TYPED, 3089, OBJ_HANDLE}}},
               {[] { carry(OBJ_WAND); }, line({WORD_POLISH, OBJ_WAND}), PLACE_THREE_WAY_CHAMBER, {{STOP_ARG, 3089,
-                  978}}},
+                  WORD_GLEAM}}},
               {[] { carry(OBJ_ROD); }, line({WORD_POLISH, OBJ_ROD}), PLACE_THREE_WAY_CHAMBER, {{TYPED, 3089,
                   OBJ_WAND}}},
               {[] { location[OBJ_ROD] = PLACE_OFFSTAGE; }, line({WORD_POLISH, OBJ_ROD}), PLACE_THREE_WAY_CHAMBER, {},

@@ -276,11 +276,11 @@ TEST_F(Opening, UnwrappingAndTipping) {
     command_at(PLACE_FOOT_OF_HATCH, {WORD_DUMP, OBJ_BAIT});
     record<WORD_THROW>();
     call(p798);
-    EXPECT_EQ(handed_to, std::vector<int>{793});
+    EXPECT_EQ(handed_to, std::vector<int>{WORD_THROW});
     command_at(PLACE_FOOT_OF_HATCH, {WORD_DUMP, OBJ_VESSEL_MEDIUM});
     record<WORD_POUR>();
     call(p798);
-    EXPECT_EQ(handed_to, std::vector<int>{787});
+    EXPECT_EQ(handed_to, std::vector<int>{WORD_POUR});
 }
 
 // Closing: the mechanisms, the things that will not close, the chest with

@@ -379,7 +379,7 @@ TEST_F(Status, WordsWithAQuestionOfTheirOwn) {
          line({WORD_MAP}), PLACE_WARREN_230, {{STOP, 2202, 0}}},
         {[] { value[PLACE_WARREN_CHUTE] = 1; }, line({WORD_MAP}), PLACE_WHISPER_CHAMBER, {{STOP, 2199, 0}}},
     };
-    const std::map<int, game_proc> procs_of = {{838, p939}, {862, p214}, {865, p124}};
+    const std::map<int, game_proc> procs_of = {{WORD_CHEAT, p939}, {WORD_REST, p214}, {WORD_MAP, p124}};
     for (const game_case &c : cases) {
         fresh_world(PLACE_WHISPER_CHAMBER);
         if (c.setup) c.setup();
