@@ -278,43 +278,46 @@ TEST_F(Puzzles, ImpOffered) {
             value[vessel] = state;
         };
     };
-    const int GIVE = 805;
     check(PLACE_CHEST_ROOM, {
-        {"an empty jug", holding(OBJ_VESSEL_MEDIUM, 2), line({GIVE, OBJ_VESSEL_MEDIUM}), p883, PLACE_CHEST_ROOM,
+        {"an empty jug", holding(OBJ_VESSEL_MEDIUM, 2), line({WORD_GIVE, OBJ_VESSEL_MEDIUM}), p883, PLACE_CHEST_ROOM,
             {{TYPED, 2351, VAR_LOOP_OBJECT}}},
-        {"water in the jug", holding(OBJ_VESSEL_MEDIUM, 3), line({GIVE, OBJ_VESSEL_MEDIUM}), p883, PLACE_CHEST_ROOM,
+        {"water in the jug", holding(OBJ_VESSEL_MEDIUM, 3), line({WORD_GIVE, OBJ_VESSEL_MEDIUM}), p883,
+         PLACE_CHEST_ROOM,
          {{SAY_ARG | SAY_ARGVAR, 2341, VAR_ARG2}, {STOP, 2342, 0}}},
-        {"oil in the vial", holding(OBJ_VESSEL_SMALL, 4), line({GIVE, OBJ_VESSEL_SMALL}), p883, PLACE_CHEST_ROOM,
+        {"oil in the vial", holding(OBJ_VESSEL_SMALL, 4), line({WORD_GIVE, OBJ_VESSEL_SMALL}), p883, PLACE_CHEST_ROOM,
             {{STOP, 2343, 0}}},
-        {"nectar in the cask", holding(OBJ_VESSEL_LARGE, 6), line({GIVE, OBJ_VESSEL_LARGE}), p883, PLACE_CHEST_ROOM,
+        {"nectar in the cask", holding(OBJ_VESSEL_LARGE, 6), line({WORD_GIVE, OBJ_VESSEL_LARGE}), p883,
+         PLACE_CHEST_ROOM,
             {{STOP, 2344, 0}}},
-        {"ale in the cask", holding(OBJ_VESSEL_LARGE, 5), line({GIVE, OBJ_VESSEL_LARGE}), p883, PLACE_CHEST_ROOM,
+        {"ale in the cask", holding(OBJ_VESSEL_LARGE, 5), line({WORD_GIVE, OBJ_VESSEL_LARGE}), p883, PLACE_CHEST_ROOM,
             {{STOP, 2346, 0}}},
-        {"ale in the jug", holding(OBJ_VESSEL_MEDIUM, 5), line({GIVE, OBJ_VESSEL_MEDIUM}), p883, PLACE_CHEST_ROOM,
+        {"ale in the jug", holding(OBJ_VESSEL_MEDIUM, 5), line({WORD_GIVE, OBJ_VESSEL_MEDIUM}), p883, PLACE_CHEST_ROOM,
             {{STOP, 2345, 0}}},
-        {"ale, the imp content", [=] { holding(OBJ_VESSEL_LARGE, 5)(); value[OBJ_IMP] = 2; }, line({GIVE,
+        {"ale, the imp content", [=] { holding(OBJ_VESSEL_LARGE, 5)(); value[OBJ_IMP] = 2; }, line({WORD_GIVE,
             OBJ_VESSEL_LARGE}), p883, PLACE_CHEST_ROOM,
          {{STOP, 2778, 0}}},
         // A state past the liquids falls through to the last reply.
-        {"a cask in state 7", holding(OBJ_VESSEL_LARGE, 7), line({GIVE, OBJ_VESSEL_LARGE}), p883, PLACE_CHEST_ROOM,
+        {"a cask in state 7", holding(OBJ_VESSEL_LARGE, 7), line({WORD_GIVE, OBJ_VESSEL_LARGE}), p883, PLACE_CHEST_ROOM,
          {{SAY_ARG | SAY_ARGVAR, 2036, OBJ_IMP}, {TYPED, 2353, VAR_ARG2}}},
-        {"the ale by name", holding(OBJ_VESSEL_LARGE, 5), line({GIVE, OBJ_LIQUID_3}), p883, PLACE_CHEST_ROOM, {{STOP,
+        {"the ale by name", holding(OBJ_VESSEL_LARGE, 5), line({WORD_GIVE, OBJ_LIQUID_3}), p883, PLACE_CHEST_ROOM,
+         {{STOP,
             2346, 0}}},
-        {"the ale by name, in the vial", holding(OBJ_VESSEL_SMALL, 5), line({GIVE, OBJ_LIQUID_3}), p883,
+        {"the ale by name, in the vial", holding(OBJ_VESSEL_SMALL, 5), line({WORD_GIVE, OBJ_LIQUID_3}), p883,
             PLACE_CHEST_ROOM,
          {{STOP, 2345, 0}}},
-        {"the ale by name, none", nullptr, line({GIVE, OBJ_LIQUID_3}), p883, PLACE_CHEST_ROOM, {{TYPED, 1513,
+        {"the ale by name, none", nullptr, line({WORD_GIVE, OBJ_LIQUID_3}), p883, PLACE_CHEST_ROOM, {{TYPED, 1513,
             OBJ_LIQUID_3}}},
-        {"the oil by name", holding(OBJ_VESSEL_MEDIUM, 4), line({GIVE, OBJ_LIQUID_2}), p883, PLACE_CHEST_ROOM, {{STOP,
+        {"the oil by name", holding(OBJ_VESSEL_MEDIUM, 4), line({WORD_GIVE, OBJ_LIQUID_2}), p883, PLACE_CHEST_ROOM,
+         {{STOP,
             2343, 0}}},
-        {"the oil by name, none", nullptr, line({GIVE, OBJ_LIQUID_2}), p883, PLACE_CHEST_ROOM, {{TYPED, 1513,
+        {"the oil by name, none", nullptr, line({WORD_GIVE, OBJ_LIQUID_2}), p883, PLACE_CHEST_ROOM, {{TYPED, 1513,
             OBJ_LIQUID_2}}},
-        {"the water by name, no vessel", nullptr, line({GIVE, OBJ_LIQUID_1}), p883, PLACE_CHEST_ROOM,
+        {"the water by name, no vessel", nullptr, line({WORD_GIVE, OBJ_LIQUID_1}), p883, PLACE_CHEST_ROOM,
          {{TYPED, 1513, OBJ_LIQUID_1}}},
-        {"something else", [] { carry(OBJ_INGOT); }, line({GIVE, OBJ_INGOT}), p883, PLACE_CHEST_ROOM,
+        {"something else", [] { carry(OBJ_INGOT); }, line({WORD_GIVE, OBJ_INGOT}), p883, PLACE_CHEST_ROOM,
          {{SAY_ARG | SAY_ARGVAR, 2036, OBJ_IMP}, {TYPED, 2353, VAR_ARG2}}},
     });
-    run_case(PLACE_CHEST_ROOM, {"", holding(OBJ_VESSEL_LARGE, 5), line({GIVE, OBJ_VESSEL_LARGE}), p883, 0, {}});
+    run_case(PLACE_CHEST_ROOM, {"", holding(OBJ_VESSEL_LARGE, 5), line({WORD_GIVE, OBJ_VESSEL_LARGE}), p883, 0, {}});
     EXPECT_EQ(value[OBJ_VESSEL_LARGE], 2);
     EXPECT_EQ(location[OBJ_VESSEL_LARGE], PLACE_CHEST_ROOM);
     EXPECT_EQ(value[OBJ_IMP], 1);
@@ -326,14 +329,15 @@ int taste_1() { return p126(num(1)); }
 // The toy ball by the word "toy", the nectar not here, and two places'
 // stock replies.
 TEST_F(Puzzles, StockReplies) {
-    const int TOY = 949, BALL = 126;
     check(PLACE_DEPOSIT, {
-        {"no ball, never seen", nullptr, line({WORD_TAKE, TOY}), p854, PLACE_DEPOSIT, {{STOP, 1493, 0}}, 1, 1},
-        {"no ball, seen", [] { bitmod('s', BALL, OFLAG_SEEN); }, line({WORD_TAKE, TOY}), p854, PLACE_DEPOSIT,
-         {{TYPED, REPLY_NOT_SEEN_HERE, BALL}}, 1, 1},
-        {"take it, held", [] { carry(BALL); }, line({WORD_TAKE, TOY}), p854, PLACE_DEPOSIT, {{TYPED, 1314, BALL}}, 1,
+        {"no ball, never seen", nullptr, line({WORD_TAKE, WORD_TOY}), p854, PLACE_DEPOSIT, {{STOP, 1493, 0}}, 1, 1},
+        {"no ball, seen", [] { bitmod('s', OBJ_BALL, OFLAG_SEEN); }, line({WORD_TAKE, WORD_TOY}), p854, PLACE_DEPOSIT,
+         {{TYPED, REPLY_NOT_SEEN_HERE, OBJ_BALL}}, 1, 1},
+        {"take it, held", [] { carry(OBJ_BALL); }, line({WORD_TAKE, WORD_TOY}), p854, PLACE_DEPOSIT,
+         {{TYPED, 1314, OBJ_BALL}}, 1,
             1},
-        {"anything else", [] { carry(BALL); }, line({WORD_KICK, TOY}), p854, PLACE_DEPOSIT, {{TYPED, 2585, VAR_ARG1}}},
+        {"anything else", [] { carry(OBJ_BALL); }, line({WORD_KICK, WORD_TOY}), p854, PLACE_DEPOSIT,
+         {{TYPED, 2585, VAR_ARG1}}},
 
         {"nectar here", [] { set_location(OBJ_LIQUID_4, PLACE_DEPOSIT); }, line({WORD_TASTE, OBJ_LIQUID_4}), taste_0,
             PLACE_DEPOSIT, {}, 0},

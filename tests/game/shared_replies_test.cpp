@@ -99,7 +99,7 @@ TEST_F(SharedReplies, TakingInTheDark) {
 }
 
 TEST_F(SharedReplies, VaultWords) {
-    const int RIGHT = 714, WRONG = 720;
+    const int RIGHT = WORD_JEVRA, WRONG = WORD_PAZHAN;
     auto at_vault = [=](int state, bool spoken) {
         return [=] {
             set_location(OBJ_VAULT_DOOR, PLACE_CEILING);

@@ -20,7 +20,6 @@ namespace {
 // Objects the fixture shows the player: the lamp carried, the key at hand,
 // the bread seen but elsewhere. Every other object was never seen, so it is
 // found only when its word is typed in full.
-constexpr int IT = 166, ALL = 3;
 constexpr int NOISE = 20;
 
 std::deque<std::string> &script = support::lines;
@@ -148,7 +147,7 @@ TEST_F(Vocabulary, CommonVerbs) {
         // The words that join and split commands, and the except word.
         {"and", WORD_LIST_SEPARATOR, "and"},      {"then", WORD_COMMAND_SEPARATOR, "then"},
         {"except", WORD_EXCEPT, "except"},        {"but", WORD_EXCEPT, nullptr},
-        {"all", ALL, "all"},                      {"it", IT, "it"},
+        {"all", OBJ_ALL, "all"},                      {"it", OBJ_PRONOUN, "it"},
     };
     check(*this, cases, std::size(cases));
 }
@@ -339,7 +338,7 @@ TEST_F(Vocabulary, LinesThroughTheCommandReader) {
         {"take lamp; n", {{WORD_TAKE, OBJ_LIGHT_SOURCE, 2, "take", "lamp"}, {WORD_NORTH, -1, 1, "north", ""}}},
         {"n e u", {{WORD_NORTH, -1, 1, "north", ""}, {WORD_EAST, -1, 1, "east", ""}, {WORD_UP, -1, 1, "up", ""}}},
         {"Get the lamp then drop it",
-         {{WORD_TAKE, OBJ_LIGHT_SOURCE, 2, "get", "lamp"}, {WORD_DROP, IT, 2, "drop", "it"}}},
+         {{WORD_TAKE, OBJ_LIGHT_SOURCE, 2, "get", "lamp"}, {WORD_DROP, OBJ_PRONOUN, 2, "drop", "it"}}},
         {"get lamp and key", {{WORD_TAKE, OBJ_LIGHT_SOURCE, 2, "get", "lamp"}, {WORD_TAKE, OBJ_OPENER, 2, "get",
             "key"}}},
         {"x lantern", {{WORD_LOOK, OBJ_LIGHT_SOURCE, 2, "look", "lantern"}}},

@@ -315,8 +315,6 @@ TEST_F(Look, PolishingAndRubbing) {
 // where the line is said. Typed as a player types them, through the whole
 // dispatch, so that the vocabulary is tested with the replies.
 TEST_F(Look, WhatTheLinesOfObjectsNameAnswersWhereTheyAre) {
-    const int PROWLER = 193, STATUETTE = 53, LODESTONE = 102, CUSHION = 113, HEAP = 79, BAUBLE = 143,
-              LANE = 195, THICKET = 482;
     const said detail{DETAIL_OF_ARG2, VAR_ARG2, 0};
     struct object_line_case {
         const char *typed;
@@ -326,20 +324,21 @@ TEST_F(Look, WhatTheLinesOfObjectsNameAnswersWhereTheyAre) {
         said reply;  // else the reply said first, or {} for one that is not `detail`/1722
     };
     const std::vector<object_line_case> cases = {
-        {"examine cudgel", PLACE_THREE_WAY_CHAMBER, PROWLER, PROWLER, {}},
-        {"examine sack", PLACE_THREE_WAY_CHAMBER, PROWLER, 0, {SAY_DETAIL, PROWLER, 0}},  // the sack is his, not he
+        {"examine cudgel", PLACE_THREE_WAY_CHAMBER, OBJ_ATTACKER, OBJ_ATTACKER, {}},
+        // The sack is his, not he.
+        {"examine sack", PLACE_THREE_WAY_CHAMBER, OBJ_ATTACKER, 0, {SAY_DETAIL, OBJ_ATTACKER, 0}},
         {"examine cudgel", PLACE_THREE_WAY_CHAMBER, 0, 0, {}},
-        {"examine hare", PLACE_THREE_WAY_CHAMBER, STATUETTE, STATUETTE, {}},
+        {"examine hare", PLACE_THREE_WAY_CHAMBER, OBJ_STATUETTE, OBJ_STATUETTE, {}},
         {"examine hare", PLACE_THREE_WAY_CHAMBER, 0, 0, {}},
-        {"examine case", PLACE_THREE_WAY_CHAMBER, LODESTONE, LODESTONE, {}},
-        {"examine moss", PLACE_THREE_WAY_CHAMBER, CUSHION, CUSHION, {}},
+        {"examine case", PLACE_THREE_WAY_CHAMBER, OBJ_HEADING, OBJ_HEADING, {}},
+        {"examine moss", PLACE_THREE_WAY_CHAMBER, OBJ_CUSHION, OBJ_CUSHION, {}},
         {"examine moss", PLACE_THREE_WAY_CHAMBER, 0, 0, {}},
-        {"examine rubbish", PLACE_THREE_WAY_CHAMBER, HEAP, HEAP, {}},
+        {"examine rubbish", PLACE_THREE_WAY_CHAMBER, OBJ_HEAP, OBJ_HEAP, {}},
         {"examine beacon", PLACE_THREE_WAY_CHAMBER, OBJ_BEACON, OBJ_BEACON, {}},
-        {"examine greenery", PLACE_THREE_WAY_CHAMBER, BAUBLE, BAUBLE, {}},
+        {"examine greenery", PLACE_THREE_WAY_CHAMBER, OBJ_BAUBLE, OBJ_BAUBLE, {}},
         {"examine chimney", PLACE_THREE_WAY_CHAMBER, OBJ_LIGHT_SOURCE, 0, {STOP, 1722, 0}},
         {"examine chimney", PLACE_THREE_WAY_CHAMBER, 0, 0, {}},
-        {"examine fields", LANE, 0, 0, {}},
+        {"examine fields", PLACE_START, 0, 0, {}},
     };
     for (const object_line_case &c : cases) {
         fresh_world(c.place);
@@ -362,7 +361,7 @@ TEST_F(Look, WhatTheLinesOfObjectsNameAnswersWhereTheyAre) {
 
     // Word 1078 keeps its two senses: the thicket's vines, and nowhere else
     // a thing of its own.
-    fresh_world(THICKET);
+    fresh_world(PLACE_HEART_OF_THICKET);
     turn("examine greenery");
     EXPECT_EQ(value[VAR_ARG2], WORD_VINES);
 }
