@@ -39,13 +39,13 @@ TEST_F(Rows, RunInOrderUntilOneEndsTheTurn) {
         int loop;
     };
     const row_case cases[] = {
-        {{WORD_NORTH}, 326, {}, 1},                           // the first row wins
-        {{WORD_OUT}, 326, {}, 1},
-        {{WORD_GO, WORD_SOUTH}, PLACE_THREE_WAY_CHAMBER, {{STOP_ARG, 3125, 2}}, 1},   // the second word counts too
-        {{WORD_LOOK, WORD_WEST}, PLACE_THREE_WAY_CHAMBER, {{STOP, 3173, 0}}, 1},      // all of the words
+        {{WORD_NORTH}, PLACE_HEAD_OF_STEPS, {}, 1},                                 // the first row wins
+        {{WORD_OUT}, PLACE_HEAD_OF_STEPS, {}, 1},
+        {{WORD_GO, WORD_SOUTH}, PLACE_THREE_WAY_CHAMBER, {{STOP_ARG, 3125, 2}}, 1}, // the second word counts too
+        {{WORD_LOOK, WORD_WEST}, PLACE_THREE_WAY_CHAMBER, {{STOP, 3173, 0}}, 1},    // all of the words
         {{WORD_WEST}, PLACE_THREE_WAY_CHAMBER, {{0, 1603, 0}, {STOP, 1638, 0}}, 1},
-        {{WORD_IN}, 702, {{0, LINE_BREAK, 0}, {0, 1613, 0}}, 1}, // a forced move says its text
-        {{WORD_UP}, PLACE_THREE_WAY_CHAMBER, {}, 0},                 // nothing matched: the turn goes on
+        {{WORD_IN}, PLACE_GONE, {{0, LINE_BREAK, 0}, {0, 1613, 0}}, 1},             // a forced move says its text
+        {{WORD_UP}, PLACE_THREE_WAY_CHAMBER, {}, 0},                                // nothing matched: the turn goes on
     };
     for (const row_case &c : cases) {
         fresh_world(PLACE_THREE_WAY_CHAMBER);
@@ -122,11 +122,11 @@ TEST_F(Rows, BlocksAndTheirGuards) {
     const row_case cases[] = {
         {line({WORD_LOOK, WORD_NORTH}), PLACE_THREE_WAY_CHAMBER, {{STOP, 3174, 0}}, 1, 0},
         {line({WORD_LOOK, WORD_WEST}), PLACE_THREE_WAY_CHAMBER, {}, 0, 0},          // returns from the look block
-        {line({WORD_NORTH}), 326, {{0, 1605, 0}}, 1, 0},    // the first block's last row
-        {line({WORD_GO, WORD_NORTH}), 326, {{0, 1605, 0}}, 1, 0},
-        {line({WORD_EAST}), 330, {{0, 1603, 0}}, 1, 0},     // the group is one row of the chain
-        {line({WORD_WEST}), 331, {{0, 1604, 0}}, 1, 0},
-        {line({WORD_TAKE, WORD_NORTH}), PLACE_THREE_WAY_CHAMBER, {}, 0, 2},    // no movement guard: the marks
+        {line({WORD_NORTH}), PLACE_HEAD_OF_STEPS, {{0, 1605, 0}}, 1, 0},    // the first block's last row
+        {line({WORD_GO, WORD_NORTH}), PLACE_HEAD_OF_STEPS, {{0, 1605, 0}}, 1, 0},
+        {line({WORD_EAST}), PLACE_WHISPER_CHAMBER, {{0, 1603, 0}}, 1, 0},   // the group is one row of the chain
+        {line({WORD_WEST}), PLACE_SIDE_NICHE, {{0, 1604, 0}}, 1, 0},
+        {line({WORD_TAKE, WORD_NORTH}), PLACE_THREE_WAY_CHAMBER, {}, 0, 2}, // no movement guard: the marks
         {line({WORD_TAKE, PLACE_TAPESTRY_ROOM}), PLACE_THREE_WAY_CHAMBER, {}, 0, 4},
     };
     for (const row_case &c : cases) {

@@ -14,8 +14,8 @@ using Giving = WordsTest;
 
 // Drinking at a source: the water of the place, a draw for the reserve.
 TEST_F(Drinking, AtASourceByThePlace) {
-    const std::pair<int, int> variants[] = {{298, 5}, {PLACE_STILL_POOL, 1}, {575, 3}, {PLACE_DEPOSIT, 2}, {566, 4},
-                                            {PLACE_VALLEY, 0}};
+    const std::pair<int, int> variants[] = {{PLACE_FAR_SHORE, 5}, {PLACE_STILL_POOL, 1}, {PLACE_RUNE_DOOR, 3},
+                                            {PLACE_DEPOSIT, 2},   {PLACE_FOOT_OF_FALLS, 4}, {PLACE_VALLEY, 0}};
     for (auto [place, variant] : variants) {
         command_at(place, {WORD_CONSUME_LIQUID});
         source();
