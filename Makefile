@@ -14,6 +14,9 @@
 # failures by criterion for each verb in build/sweep/figures.txt, and a
 # reproducer for every failing pair in build/sweep/reproducers/
 # (tests/sweep/reproduce.sh plays one through the program).
+# `make transcripts-update` writes every transcript's expected output afresh
+# from the program as it is, after a deliberate change of the game's prose;
+# review what changed with `git diff tests/transcripts` before committing.
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 600
 FUZZ_JOBS ?= 3
@@ -21,7 +24,7 @@ FUZZ_CHECK_SECONDS ?= 10
 FUZZ_CMAKE = cmake -S . -B build-fuzz -DZENDRY_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ \
 	-DCMAKE_BUILD_TYPE=RelWithDebInfo -DFUZZ_CHECK_SECONDS=$(FUZZ_CHECK_SECONDS) >/dev/null
 
-.PHONY: play test build build-asan coverage bench deps clean fuzz fuzz-check refno sweep
+.PHONY: play test build build-asan coverage bench deps clean fuzz fuzz-check refno sweep transcripts-update
 
 deps:
 	@./scripts/deps.sh
@@ -71,6 +74,15 @@ sweep: deps
 	rm -rf build/sweep && mkdir -p build/sweep
 	./build/tests/world_sweep --report build/sweep/report.txt --figures build/sweep/figures.txt \
 	  --reproducers build/sweep/reproducers --program build/zendry --verify 20
+
+# Each transcript is a test of its own (tests/CMakeLists.txt); with UPDATE=1
+# in its environment tests/run_transcript.sh writes the expected output
+# instead of comparing with it.
+transcripts-update:
+	cmake -S . -B build -DZENDRY_TESTS=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	cmake --build build -j$(JOBS) --target zendry
+	cd build && UPDATE=1 ctest -j$(JOBS) -R '^transcript_'
+	@git diff --stat -- tests/transcripts
 
 coverage: deps
 	cmake -S . -B build -DZENDRY_TESTS=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

@@ -60,6 +60,6 @@ if [ "${UPDATE:-}" = 1 ]; then
   exit 0
 fi
 if ! diff -u "$expected" "$actual"; then
-  echo "transcript $cmd differs from $expected (UPDATE=1 rewrites it)"
+  echo "transcript $cmd differs from $expected (UPDATE=1 rewrites it; make transcripts-update rewrites them all)"
   exit 1
 fi

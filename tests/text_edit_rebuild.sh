@@ -4,8 +4,11 @@
 # the game (which includes the generated names like every other), is built
 # with the project's own CMake rules; then:
 #   - a second build does nothing (the text rules have settled);
-#   - one word of a place's text changed recompiles the database alone,
-#     and leaves the names header as it was, its time included;
+#   - one word of a text changed recompiles the database alone, puts the
+#     change in it, and leaves the names header as it was, its time
+#     included. The text is a probe of the test's own, written into the
+#     copy under a text number the game leaves free, so that no change to
+#     the game's prose touches what the test edits;
 #   - an object's name changed rewrites the header, and the game's source
 #     that includes it is recompiled.
 #   text_edit_rebuild.sh <source dir> <cmake> <c++ compiler>
@@ -19,6 +22,13 @@ cp -r "$src/CMakeLists.txt" "$src/tools" "$src/kernel" "$src/display" "$src/game
 # One source of the kernel (its library must have one) and one of the game.
 find "$copy/kernel" "$copy/display" -name '*.cpp' ! -name main.cpp ! -name user_db.cpp ! -name reset.cpp -delete
 find "$copy/game" -name '*.cpp' ! -path '*/turn/chain.cpp' -delete
+# The probe text, under the first text number that no text source writes.
+probe_number=$(cat "$copy"/game/text/*.fab | awk '
+  $1 == "@text" { used[$2] = 1 }
+  END { for (n = 1264; n <= 3571; n++) if (!(n in used)) { print n; exit } }')
+[ -n "$probe_number" ] || { echo "FAIL: no text number is free for the probe"; exit 1; }
+probe=$copy/game/text/rebuild-probe.fab
+printf '@text %s\nThe rebuild probe says one.\n' "$probe_number" >"$probe"
 
 fail() {
   echo "FAIL: $*"
@@ -41,11 +51,15 @@ again=$(steps)
 header=$build/generated/game_names.h
 touch -d '2001-01-01 00:00' "$header"  # long before the build, so that a rewrite shows
 before=$(stat -c %Y "$header")
-sed -i 's/grassy lane under an open sky/green lane under an open sky/' "$copy/game/text/places-surface.fab"
+database=$build/zendry_db.cpp
+cp "$database" "$scratch/database.before"
+sed -i 's/says one/says two/' "$probe"
+grep -q 'says two' "$probe" || fail "the probe was not edited"
 edited=$(steps)
-echo "one word of a place's text changed:"
+echo "one word of a text changed:"
 echo "$edited"
 grep -q 'zendry_db.cpp.o' <<<"$edited" || fail "the text edit did not recompile the database"
+cmp -s "$database" "$scratch/database.before" && fail "the text edit left the database as it was"
 if grep 'Building CXX' <<<"$edited" | grep -v 'zendry_db.cpp.o'; then
   fail "the text edit recompiled more than the database"
 fi

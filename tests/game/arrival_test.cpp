@@ -336,7 +336,7 @@ TEST_F(Arrival, FlightEndsOnTheRingWalk) {
         fresh_world(PLACE_OPEN_SKY);
         value[PLACE_OPEN_SKY] = left;
         const outcome o = call(p4);
-        const texts told = left ? texts{{0, 1266, 0}} : texts{{0, 1266, 0}, {0, 2520, 0}};
+        const texts told = left ? texts{{0, LINE_BREAK, 0}} : texts{{0, LINE_BREAK, 0}, {0, 2520, 0}};
         EXPECT_EQ(o.texts, told) << left;
         EXPECT_EQ(o.place, left ? PLACE_OPEN_SKY : PLACE_RING_WALK_547) << left;
         EXPECT_EQ(o.loop, left ? 0 : 1) << left;

@@ -211,7 +211,7 @@ TEST_F(Carrying, PuttingTheJarAndTheUrnDown) {
     carry(OBJ_FIREFLY);
     set_ref(VAR_DROP_PLACE, PLACE_BOTTOM_OF_FALL);
     o = call(p233);
-    EXPECT_EQ(o.texts, (std::vector<said>{{ARG | SAY_ARGVAR, 1987, VAR_ARG1}, {0, 2005, 0}, {0, 1266, 0},
+    EXPECT_EQ(o.texts, (std::vector<said>{{ARG | SAY_ARGVAR, 1987, VAR_ARG1}, {0, 2005, 0}, {0, LINE_BREAK, 0},
                                           {ARG, 2035, 0}}));
     EXPECT_EQ(getloc(OBJ_JAR), PLACE_BOTTOM_OF_FALL);
     EXPECT_EQ(getloc(OBJ_FIREFLY), PLACE_BOTTOM_OF_FALL);
@@ -340,7 +340,7 @@ TEST_F(Carrying, PuttingTheSunstoneDown) {
     carry(OBJ_SUNSTONE);
     value[OBJ_SUNSTONE] = 2;
     o = call(p235);
-    EXPECT_EQ(o.texts, (std::vector<said>{{ARG, 1929, 0}, {0, 1266, 0}, {STOP, 1266, 0}}));
+    EXPECT_EQ(o.texts, (std::vector<said>{{ARG, 1929, 0}, {0, LINE_BREAK, 0}, {STOP, LINE_BREAK, 0}}));
     EXPECT_EQ(value[OBJ_SUNSTONE], 3);
     EXPECT_TRUE(bitest(VAR_COMMAND_STATUS, VFLAG_COMMAND_STATUS_LIGHT));
     EXPECT_TRUE(bitest(VAR_COMMAND_STATUS, VFLAG_COMMAND_STATUS_MOVED));
@@ -386,12 +386,15 @@ TEST_F(Carrying, PuttingAVesselDown) {
         {"jug of water, here", OBJ_VESSEL_MEDIUM, 3, 0, 5, PLACE_SHAFT_BOTTOM, 5, PLACE_OFFSTAGE, false,
          {{TYPED, 2246, VAR_ARG2}}},
         {"empty jug, here", OBJ_VESSEL_MEDIUM, 2, 0, 5, PLACE_SHAFT_BOTTOM, 5, PLACE_OFFSTAGE, false, {}},
-        {"jug of water, redirected", OBJ_VESSEL_MEDIUM, 3, 0, 5, 502, 2, PLACE_OFFSTAGE, true, {}},
-        {"empty jug, redirected", OBJ_VESSEL_MEDIUM, 2, 0, 9, 502, 2, PLACE_OFFSTAGE, false, {}},
-        {"cask of nectar in use, redirected", OBJ_VESSEL_LARGE, 6, OBJ_VESSEL_LARGE, 6, 502, 1, 502, false, {}},
-        {"cask of water in use, redirected", OBJ_VESSEL_LARGE, 7, OBJ_VESSEL_LARGE, 7, 502, 2, PLACE_OFFSTAGE, true,
+        {"jug of water, redirected", OBJ_VESSEL_MEDIUM, 3, 0, 5, PLACE_BOTTOM_OF_FALL, 2, PLACE_OFFSTAGE, true, {}},
+        {"empty jug, redirected", OBJ_VESSEL_MEDIUM, 2, 0, 9, PLACE_BOTTOM_OF_FALL, 2, PLACE_OFFSTAGE, false, {}},
+        {"cask of nectar in use, redirected", OBJ_VESSEL_LARGE, 6, OBJ_VESSEL_LARGE, 6, PLACE_BOTTOM_OF_FALL, 1,
+         PLACE_BOTTOM_OF_FALL, false, {}},
+        {"cask of water in use, redirected", OBJ_VESSEL_LARGE, 7, OBJ_VESSEL_LARGE, 7, PLACE_BOTTOM_OF_FALL, 2,
+         PLACE_OFFSTAGE, true,
          {}},
-        {"vial in use, redirected", OBJ_VESSEL_SMALL, 3, OBJ_VESSEL_SMALL, 6, 502, 2, PLACE_OFFSTAGE, false, {}},
+        {"vial in use, redirected", OBJ_VESSEL_SMALL, 3, OBJ_VESSEL_SMALL, 6, PLACE_BOTTOM_OF_FALL, 2, PLACE_OFFSTAGE,
+         false, {}},
     };
     for (const vessel_case &c : cases) {
         command_at(PLACE_SHAFT_BOTTOM, line({WORD_DROP, c.named}));

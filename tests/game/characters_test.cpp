@@ -55,7 +55,7 @@ TEST_F(Characters, WispFleesTheLight) {
         rseed = wisp_seed(c.step);
         const outcome o = call(p659);
         EXPECT_EQ(location[OBJ_WANDERER], c.lands);
-        EXPECT_EQ(o.texts, (texts{{0, 1778, 0}, {0, 1266, 0}}));
+        EXPECT_EQ(o.texts, (texts{{0, 1778, 0}, {0, LINE_BREAK, 0}}));
         EXPECT_EQ(o.draws, 2);
         EXPECT_TRUE(is_seen(OBJ_WANDERER));
     }

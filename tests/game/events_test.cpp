@@ -173,7 +173,7 @@ TEST_F(Events, HourglassExpiry) {
     bitmod('s', OBJ_SCEPTRE, OFLAG_SCORING);
     for (int obj : {OBJ_INGOT, OBJ_OPENER, OBJ_SCEPTRE}) carry(obj);
     const outcome o = call(p24);
-    EXPECT_EQ(o.texts, (texts{{0, 1266, 0}, {SAY_ARG, 2452, 3}}));
+    EXPECT_EQ(o.texts, (texts{{0, LINE_BREAK, 0}, {SAY_ARG, 2452, 3}}));
     EXPECT_EQ(o.place, PLACE_TIMEKEEPERS_ROOM);
     EXPECT_EQ(o.loop, 1);
     EXPECT_EQ(location[OBJ_INGOT], PLACE_HOARD);
@@ -195,7 +195,7 @@ TEST_F(Events, HourglassExpiry) {
         value[OBJ_HOURGLASS] = 2;
         value[OBJ_TRAP] = 1;  // the trap sprung
         bitmod('s', VAR_GAME_FLAGS, 7);
-        EXPECT_EQ(first(call(p24).texts, 3), (texts{{0, 1266, 0}, d.closing, {0, 1266, 0}})) << d.place;
+        EXPECT_EQ(first(call(p24).texts, 3), (texts{{0, LINE_BREAK, 0}, d.closing, {0, LINE_BREAK, 0}})) << d.place;
     }
     // At the well head with the trap set, only the doors close.
     fresh_world(PLACE_WELL_HEAD);
@@ -212,8 +212,8 @@ TEST_F(Events, ReversedDirections) {
         const char *command;
         int slot, becomes;
     } cases[] = {
-        {"north", VAR_ARG1, 749}, {"south", VAR_ARG1, 745}, {"northwest", VAR_ARG1, 748},
-        {"go east", VAR_ARG2, 751}, {"up", VAR_ARG1, WORD_UP},
+        {"north", VAR_ARG1, WORD_SOUTH}, {"south", VAR_ARG1, WORD_NORTH}, {"northwest", VAR_ARG1, WORD_SOUTHEAST},
+        {"go east", VAR_ARG2, WORD_WEST}, {"up", VAR_ARG1, WORD_UP},
     };
     for (const auto &c : cases) {
         fresh_world(PLACE_LAKESIDE_CHAMBER);
@@ -250,7 +250,7 @@ TEST_F(Events, CallingThingsInTheEndGame) {
 
     // A thing that cannot come here.
     bitmod('s', OBJ_PACKET, OFLAG_PORTABLE);
-    EXPECT_EQ(call(p805, "take packet").texts, (texts{{TYPED, 1319, VAR_ARG2}}));
+    EXPECT_EQ(call(p805, "take packet").texts, (texts{{TYPED, REPLY_NOT_SEEN_HERE, VAR_ARG2}}));
 }
 
 // The rod, the wand's double: taken for the first time, and waved before
@@ -304,7 +304,7 @@ TEST_F(Events, TextsAreWritten) {
         1859, 1330, 1778, 2011, 1780, 1779, 1782, 2791, 2790, 1938, 1781, 1877, 3468, 1699, 1700, 2788, 1286,
         1287, 1288, 1289, 1290, 1291, 1292, 1708, 1820, 1821, 1822, 1736, 1792, 1793, 1791, 1786, 1788, 1789,
         1790, 1795, 1787, 3344, 1758, 3227, 3228, 1835, 3308, 2264, 2268, 2266, 3230, 2265, 2267, 2270, 2275,
-        2276, 2274, 3355, 1313, 1849, 1870,
+        2276, 2274, 3355, 1313, REPLY_NOTHING_ODD, 1870,
     };
     for (int t : written) EXPECT_FALSE(wording({0, t, 0}).empty()) << "text " << t;
 }

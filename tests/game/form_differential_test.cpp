@@ -44,7 +44,7 @@ int streambed() {
             if (loop) return 0;
         }
         if (cond(anyof(OBJ_TREE, WORD_FOREST, WORD_FIELD, PLACE_START, PLACE_DELL, PLACE_SLOPE, -1))) {
-            say(SAY_STOP | SAY_ARG | SAY_ARGVAR, 2593, VAR_ARG2);
+            say(SAY_STOP | SAY_ARG | SAY_ARGVAR, REPLY_SEEN_FROM_AFAR, VAR_ARG2);
             if (loop) return 0;
         }
         return 0;
@@ -79,9 +79,9 @@ int streambed() {
         }
         if (cond(have(OBJ_HEADING, -1, 0))) {
             if (cond(anyof(WORD_DOWNSTREAM, WORD_GULLY, PLACE_DELL, -1)))
-                direction(749);
+                direction(WORD_SOUTH);
             else if (cond(anyof(PLACE_VALLEY, WORD_UPSTREAM, PLACE_DEPOSIT, -1)))
-                direction(745);
+                direction(WORD_NORTH);
             p152(var(VAR_DIRECTION_WORD));
             if (loop) return 0;
         }
@@ -166,7 +166,7 @@ int three_way_chamber() {
         moveto(PLACE_SPAN_LEDGE, 0, -WORD_SOUTH);
         if (loop) return 0;
         if (cond(anyof(PLACE_VALLEY, -1))) {
-            say(SAY_STOP, 1425, 0);
+            say(SAY_STOP, REPLY_THERE_ALREADY, 0);
             if (loop) return 0;
         }
     }
@@ -362,7 +362,7 @@ TEST_F(FormDifferential, StreambedAlikeInBothForms) {
         d.words.push_back(w);
     d.objects = {OBJ_HEADING, OBJ_LIQUID_1};
     d.places = {PLACE_START, PLACE_VALLEY, PLACE_DELL, PLACE_ALDER_WOOD};
-    d.values = {{VAR_PHASE, 9}, {202, 1}};
+    d.values = {{VAR_PHASE, 9}, {PLACE_STREAMBED, 1}};
     EXPECT_EQ(differ(p781, streambed, d, 20000), "");
 }
 
@@ -389,7 +389,7 @@ TEST_F(FormDifferential, HoneycombCellsAlikeInBothForms) {
             d.words.push_back(w);
     d.objects = {OBJ_LEDGER};
     d.values = {{VAR_EXCHANGE_STATE, 3}};
-    d.flags = {{670, PFLAG_VISITED}};
+    d.flags = {{PLACE_LEDGER_CELL, PFLAG_VISITED}};
     d.places = {PLACE_HONEYCOMB_657, PLACE_HONEYCOMB_665, PLACE_HONEYCOMB_666, PLACE_HONEYCOMB_667};
     const struct {
         int here;

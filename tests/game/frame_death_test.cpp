@@ -27,14 +27,14 @@ TEST_F(Death, FromAWordThenRevival) {
     value[OBJ_LIGHT_SOURCE] = 1;
     value[VAR_LIGHT_POWER] = 100;
     outcome o = turn(line({WORD_TAKE, OBJ_INGOT}));
-    EXPECT_EQ(o.texts, (std::vector<said>{{0, 1596, 0}, {0, 1266, 0}, {STOP, 1379, 0}}));
+    EXPECT_EQ(o.texts, (std::vector<said>{{0, 1596, 0}, {0, LINE_BREAK, 0}, {STOP, 1379, 0}}));
     EXPECT_EQ(o.place, PLACE_WHISPER_CHAMBER) << "a death elsewhere leaves the player where he fell";
     EXPECT_EQ(value[VAR_QUESTION], Q_DEATH);
     EXPECT_EQ(value[VAR_DEATHS], 1);
     EXPECT_TRUE(within(value[VAR_RESERVE], 600, 700));
 
     o = read("yes");
-    EXPECT_EQ(o.texts, (std::vector<said>{{0, 1380, 0}, {0, 1266, 0}}));
+    EXPECT_EQ(o.texts, (std::vector<said>{{0, 1380, 0}, {0, LINE_BREAK, 0}}));
     EXPECT_EQ(o.place, PLACE_DEPOSIT);
     EXPECT_EQ(o.loop, 1);
     EXPECT_EQ(value[VAR_QUESTION], 0);

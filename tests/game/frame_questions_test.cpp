@@ -26,19 +26,19 @@ TEST_F(Questions, AnswerClassesPerQuestion) {
         {Q_ADDRESS_OBJECT_25, "look", {STOP_ARG, 1723, 0}, 0},
         // The rim: a blank line accepts, other answers ask again.
         {Q_PLACES_591_592, "look", {0, 1268, 0}, Q_PLACES_591_592},
-        {Q_PLACE_283, "no", {STOP, 1267, 0}, 0},
+        {Q_PLACE_283, "no", {STOP, REPLY_VERY_WELL, 0}, 0},
         {Q_PLACE_283, "look", {0, 1268, 0}, Q_PLACE_283},
         // Paid texts: an unclear answer to the offer pays at once.
         {Q_PAID_TEXT_OFFER, "", {STOP, 1569, 0}, Q_PAID_TEXT_CONFIRM},
-        {Q_PAID_TEXT_OFFER, "no", {STOP, 1267, 0}, 0},
+        {Q_PAID_TEXT_OFFER, "no", {STOP, REPLY_VERY_WELL, 0}, 0},
         {Q_PAID_TEXT_OFFER, "look", {STOP_ARG, 1570, 0}, 0},
         {Q_PAID_TEXT_CONFIRM, "no", {STOP_ARG, 1570, 0}, 0},
-        {Q_PAID_MAZE_EXIT, "no", {STOP, 1267, 0}, 0},
+        {Q_PAID_MAZE_EXIT, "no", {STOP, REPLY_VERY_WELL, 0}, 0},
         {Q_PAID_MAZE_EXIT, "look", {STOP_ARG, 1723, 0}, 0},
         // Saving.
         {Q_SAVE_CONFIRM, "no", {STOP, 1554, 0}, 0},
         {Q_SAVE_CONFIRM, "look", {STOP_ARG, 1723, 0}, 0},
-        {Q_CONTINUE_AFTER_SAVE, "", {STOP, 1267, 0}, 0},
+        {Q_CONTINUE_AFTER_SAVE, "", {STOP, REPLY_VERY_WELL, 0}, 0},
         {Q_CONTINUE_AFTER_SAVE, "look", {0, 1268, 0}, Q_CONTINUE_AFTER_SAVE},
         {Q_SNAPSHOT_TAKE, "no", {STOP, 1871, 0}, 0},
         {Q_SNAPSHOT_BACK, "look", {STOP_ARG, 1723, 0}, 0},
@@ -47,7 +47,7 @@ TEST_F(Questions, AnswerClassesPerQuestion) {
         {Q_WORDS_LIST, "look", {0, 1944, 0}, Q_WORDS_MORE},
         // After a restore: the quit word is an other answer.
         {Q_EARLY_RESTORE, "quit", {ARG, 1723, 0}, 0},
-        {Q_AFTER_RESTORE, "", {0, 1267, 0}, 0},
+        {Q_AFTER_RESTORE, "", {0, REPLY_VERY_WELL, 0}, 0},
         {Q_AFTER_RESTORE, "quit", {ARG, 1723, 1}, 0},
     };
     for (const row &c : cases) {
@@ -65,7 +65,7 @@ TEST_F(Questions, AnswerClassesPerQuestion) {
     // The paid text and the paid maze exit charge ten points.
     fresh_world(PLACE_WARREN_230);
     value[VAR_QUESTION] = Q_PAID_MAZE_EXIT;
-    set_ref(VAR_PASSAGE_TEXT, 1267);
+    set_ref(VAR_PASSAGE_TEXT, REPLY_VERY_WELL);
     carry(OBJ_INGOT);
     bitmod('s', OBJ_INGOT, OFLAG_SCORING);
     outcome o = read("yes");
@@ -123,10 +123,10 @@ TEST_F(LastReplies, TypedCommands) {
         // A thing that is neither near nor known.
         {nullptr, line({WORD_TAKE, OBJ_INGOT}), PLACE_WHISPER_CHAMBER, {{STOP, 2013, 0}}, 1, 1},
         {[] { bitmod('s', OBJ_INGOT, OFLAG_SEEN); }, line({WORD_TAKE, OBJ_INGOT}), PLACE_WHISPER_CHAMBER, {{TYPED,
-            1319, VAR_ARG2}}, 1, 1},
+            REPLY_NOT_SEEN_HERE, VAR_ARG2}}, 1, 1},
         // Lying here, its line names it: the verb's reply to a thing there.
         {[] { set_location(OBJ_INGOT, PLACE_WHISPER_CHAMBER); }, line({WORD_TAKE, OBJ_INGOT}), PLACE_WHISPER_CHAMBER,
-            {{TYPED, 3065, VAR_ARG2}}, 1, 1},
+            {{TYPED, REPLY_TAKE_SCENERY, VAR_ARG2}}, 1, 1},
     };
     for (const game_case &c : cases) {
         fresh_world(PLACE_WHISPER_CHAMBER);

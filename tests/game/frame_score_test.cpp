@@ -163,10 +163,10 @@ TEST_F(Report, RankAtItsBoundaries) {
         EXPECT_EQ(got.front(), (said{SAY_ARGVAR | SAY_ARG, 1520, VAR_SCORE}));
         std::vector<said> want;
         want.push_back({0, c.rank, 0});
-        want.push_back({0, 1266, 0});
+        want.push_back({0, LINE_BREAK, 0});
         if (c.missing == 1) want.push_back({0, 1537, 0});
         if (c.missing > 1) want.push_back({SAY_ARGVAR | SAY_ARG, 1538, VAR_RESULT});
-        want.push_back({0, 1266, 0});
+        want.push_back({0, LINE_BREAK, 0});
         const std::vector<said> tail(got.end() - long(want.size()), got.end());
         EXPECT_EQ(tail, want);
         if (c.missing > 1) {
@@ -187,7 +187,7 @@ TEST_F(Report, DeductionsAreReported) {
                                         {SAY_ARGVAR | SAY_ARG, 1523, VAR_SCORE_NET},
                                         {SAY_ARGVAR | SAY_ARG, 1524, VAR_SCORE_MAX},
                                         {SAY_ARGVAR | SAY_ARG, 1525, VAR_TURNS},
-                                        {0, 1266, 0}}));
+                                        {0, LINE_BREAK, 0}}));
     EXPECT_EQ(value[VAR_SCORE_NET], 80);
 }
 

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "game.h"
+#include "replies.h"
 #include "support.h"
 #include "text.h"
 

@@ -81,8 +81,9 @@ TEST_F(Hazards, FumesLevel) {
         bool roll;
         int after, where;
     } cases[] = {
-        {1, 505, true, 0, 505}, {0, 505, true, 1, 505}, {3, 505, false, 4, 505},
-        {6, 505, false, 7, 502}, {6, 503, false, 8, 502},
+        {1, PLACE_FUME_PASSAGE, true, 0, PLACE_FUME_PASSAGE}, {0, PLACE_FUME_PASSAGE, true, 1, PLACE_FUME_PASSAGE},
+        {3, PLACE_FUME_PASSAGE, false, 4, PLACE_FUME_PASSAGE},
+        {6, PLACE_FUME_PASSAGE, false, 7, PLACE_BOTTOM_OF_FALL}, {6, PLACE_VENTS, false, 8, PLACE_BOTTOM_OF_FALL},
     };
     for (const auto &c : cases) {
         fresh_world(c.place);
@@ -91,7 +92,7 @@ TEST_F(Hazards, FumesLevel) {
         const outcome o = call(p690);
         EXPECT_EQ(value[VAR_HAZARD_LEVEL], c.after) << c.level << " at " << c.place;
         EXPECT_EQ(o.place, c.where);
-        EXPECT_EQ(first(o.texts, 2), (texts{{0, 1266, 0}, {SAY_ARG | SAY_ARGVAR, 1708, VAR_HAZARD_LEVEL}}));
+        EXPECT_EQ(first(o.texts, 2), (texts{{0, LINE_BREAK, 0}, {SAY_ARG | SAY_ARGVAR, 1708, VAR_HAZARD_LEVEL}}));
     }
 }
 

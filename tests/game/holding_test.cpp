@@ -181,11 +181,11 @@ TEST_F(Holding, ParkingAndBringingBack) {
         int jar_after, firefly_after;
     };
     const pair_case cases[] = {
-        {PLACE_HOLDING, PLACE_HOLDING, 1, 201, 201},   // both parked, caught: both come
-        {PLACE_HOLDING, PLACE_HOLDING, 0, 201, 201},   // both parked, loose: both come anyway
-        {PLACE_HOLDING, PLACE_SHAFT_BOTTOM, 1, 201, 201},            // the jar brings the caught firefly
-        {PLACE_HOLDING, PLACE_SHAFT_BOTTOM, 0, 201, PLACE_SHAFT_BOTTOM},           // a loose firefly stays where it is
-        {PLACE_SHAFT_BOTTOM, PLACE_HOLDING, 1, PLACE_SHAFT_BOTTOM, 201},           // the firefly alone: the jar stays
+        {PLACE_HOLDING, PLACE_HOLDING, 1, PLACE_VALLEY, PLACE_VALLEY},            // both parked, caught: both come
+        {PLACE_HOLDING, PLACE_HOLDING, 0, PLACE_VALLEY, PLACE_VALLEY},            // both parked, loose: come anyway
+        {PLACE_HOLDING, PLACE_SHAFT_BOTTOM, 1, PLACE_VALLEY, PLACE_VALLEY},       // the jar brings the caught firefly
+        {PLACE_HOLDING, PLACE_SHAFT_BOTTOM, 0, PLACE_VALLEY, PLACE_SHAFT_BOTTOM}, // a loose firefly stays where it is
+        {PLACE_SHAFT_BOTTOM, PLACE_HOLDING, 1, PLACE_SHAFT_BOTTOM, PLACE_VALLEY}, // the firefly alone: the jar stays
     };
     for (const pair_case &c : cases) {
         fresh_world(PLACE_SHAFT_BOTTOM);

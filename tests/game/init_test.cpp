@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game.h"
+#include "replies.h"
 #include "support.h"
 
 namespace {
@@ -137,10 +138,17 @@ TEST_F(Init, PlacementsStatesAndVariables) {
         int var, val;
         bool marked;
     } vars[] = {
-        {1163, 262, true},           {1167, -1, false},        {VAR_CARRIED_COUNT, 0, false},
-        {1200, 1267, true},          {VAR_CARRY_LIMIT, 8, false}, {1209, 35, false},
-        {VAR_ATTACK_ESCAPE_CHANCE, 25, false}, {1247, 1, false}, {VAR_REFUSED_DIRECTION, -1, false},
-        {VAR_LOOP_OBJECT, 195, true}, {VAR_WORK_PLACE, 374, true},
+        {VAR_WANDERER_FALLBACK, PLACE_LADDER_HALL, true},
+        {VAR_GIANT_TRADE_INCENSE, -1, false},
+        {VAR_CARRIED_COUNT, 0, false},
+        {VAR_SPELL_ACK, game_test::REPLY_VERY_WELL, true},
+        {VAR_CARRY_LIMIT, 8, false},
+        {VAR_ATTACK_CHANCE, 35, false},
+        {VAR_ATTACK_ESCAPE_CHANCE, 25, false},
+        {VAR_WORLD_BUILT, 1, false},
+        {VAR_REFUSED_DIRECTION, -1, false},
+        {VAR_LOOP_OBJECT, 195, true},
+        {VAR_WORK_PLACE, 374, true},
     };
     for (auto &v : vars) {
         EXPECT_EQ(value[v.var], v.val) << "variable " << v.var;

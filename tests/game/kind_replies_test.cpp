@@ -135,8 +135,9 @@ TEST_F(KindReplies, TheKindsMostThingsAreHaveRepliesOfTheirOwn) {
 // passages runs out", "from the passages comes"), and no markup is left
 // over.
 TEST_F(KindReplies, EveryPhrasingReadsWithOneThingOrMany) {
-    const std::vector<int> texts = {3270, 3271, 3273, 3275, 3277, 3278, 3279, 3280, 3281, 3282, 3284, 3285,
-                                    3286, 3287, 3291, 3292, 3293, 3294, 3296, 3407, 3408, 3414, 3459};
+    const std::vector<int> texts = {REPLY_TAKE_BY_KIND, REPLY_CLIMB_BY_KIND, 3273, 3275, 3277, REPLY_TOUCH_BY_KIND,
+                                    3279, 3280, 3281, 3282, 3284, 3285, 3286, 3287, 3291, 3292, 3293, 3294, 3296,
+                                    3407, 3408, 3414, 3459};
     const std::string agreeing_one =
         "is|was|has|does|goes|lies|stands|runs|leads|seems|looks|gives|offers|keeps|stays|holds|bends|closes|"
         "shows|hides|takes|makes|feels|sounds|smells|tastes|comes|gets|opens|tells|lets|means";
@@ -191,14 +192,14 @@ TEST_F(KindReplies, TheWorldAnswersByKind) {
         int text, pair;
     };
     const std::vector<kind_case> cases = {
-        {PLACE_VALLEY, "take stream", 3270, 2},      // water
-        {PLACE_RIVER_BLUFF, "take wind", 3270, 9},   // the air
-        {PLACE_RIVER_BLUFF, "take cliff", 3270, 3},  // a wall of rock
-        {PLACE_RIVER_BLUFF, "take river", 3270, 16}, // out of reach, far below
-        {PLACE_DEPOSIT, "take floor", 3270, 4},      // the ground
-        {PLACE_DEPOSIT, "take room", 3270, 11},      // the place itself
-        {PLACE_START, "touch sky", 3278, 14},        // out of reach
-        {PLACE_START, "knock lane", 3293, 2},        // a way
+        {PLACE_VALLEY, "take stream", REPLY_TAKE_BY_KIND, 2},      // water
+        {PLACE_RIVER_BLUFF, "take wind", REPLY_TAKE_BY_KIND, 9},   // the air
+        {PLACE_RIVER_BLUFF, "take cliff", REPLY_TAKE_BY_KIND, 3},  // a wall of rock
+        {PLACE_RIVER_BLUFF, "take river", REPLY_TAKE_BY_KIND, 16}, // out of reach, far below
+        {PLACE_DEPOSIT, "take floor", REPLY_TAKE_BY_KIND, 4},      // the ground
+        {PLACE_DEPOSIT, "take room", REPLY_TAKE_BY_KIND, 11},      // the place itself
+        {PLACE_START, "touch sky", REPLY_TOUCH_BY_KIND, 14},       // out of reach
+        {PLACE_START, "knock lane", 3293, 2},                      // a way
     };
     std::set<int> take_pairs;
     for (const kind_case &c : cases) {

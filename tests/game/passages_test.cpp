@@ -30,7 +30,7 @@ TEST_F(Passages, TwoEndedPassage) {
         {"from the road", [] { came_from(PLACE_ROAD); }, line({WORD_PASSAGE}), woodside, PLACE_START, {}},
         {"from the lane", [] { came_from(PLACE_START); }, line({WORD_PASSAGE}), woodside, PLACE_ROAD, {}},
         {"from neither end", [] { came_from(PLACE_DEPOSIT); }, line({WORD_PASSAGE}), woodside, PLACE_WOODSIDE,
-         {{STOP, 1297, 0}}},
+         {{STOP, REPLY_WHICH_WAY, 0}}},
         // The heading is checked toward the end the passage leads to.
         {"toward the lane, against the heading", [] { came_from(PLACE_ROAD); heading(3, true); }, line({WORD_PASSAGE}),
          woodside,
@@ -178,17 +178,18 @@ TEST_F(Passages, ShiftingWays) {
     check(PLACE_DUNES_596, {
         // South out of 595 was closed: back there, without an arrival.
         {"through a closed way", [] { dunes(0x10); }, line({WORD_SOUTH}), p212, PLACE_DUNES_595,
-         {{ARG, 2313, WORD_SOUTH}, {0, 1266, 0}}, 0, 1, moved},
-        {"through an open way", [] { dunes(0xEF); }, line({WORD_SOUTH}), p212, PLACE_DUNES_596, {{0, 1266, 0}}, 0, 1,
+         {{ARG, 2313, WORD_SOUTH}, {0, LINE_BREAK, 0}}, 0, 1, moved},
+        {"through an open way", [] { dunes(0xEF); }, line({WORD_SOUTH}), p212, PLACE_DUNES_596,
+         {{0, LINE_BREAK, 0}}, 0, 1,
          moved},
         {"with go", [] { dunes(0x10); }, line({WORD_GO, WORD_SOUTH}), p212, PLACE_DUNES_595,
-         {{ARG, 2313, WORD_SOUTH}, {0, 1266, 0}},
+         {{ARG, 2313, WORD_SOUTH}, {0, LINE_BREAK, 0}},
          0, 1, moved},
         // A way remembered from a word of waiting goes through once, and
         // draws this place anew.
         {"the way let through", [] { dunes(0x10); value[VAR_WAY_LET_THROUGH] = WORD_SOUTH; }, line({WORD_SOUTH}), p212,
          PLACE_DUNES_596,
-         {{0, 1266, 0}}, 0, 2, moved},
+         {{0, LINE_BREAK, 0}}, 0, 2, moved},
         // Back at the remembered place, or moved by no compass word: nothing
         // more this turn, not even the chance of a shift.
         {"back to the remembered place", [] { dunes(0x10); set_ref(VAR_REMEMBERED_PLACE, PLACE_DUNES_596); },
@@ -197,12 +198,13 @@ TEST_F(Passages, ShiftingWays) {
         {"moved by another word", [] { dunes(0x10); }, line({WORD_BACK}), p212, PLACE_DUNES_596, {}, 0, 0, moved},
         {"a first arrival draws the set", [] { dunes(0); value[PLACE_DUNES_596] = 0; }, line({WORD_SOUTH}), p212,
          PLACE_DUNES_596,
-         {{0, 1266, 0}}, 0, 2, moved},
-        {"no move, no test", [] { dunes(0x10); }, line({WORD_SOUTH}), p212, PLACE_DUNES_596, {{0, 1266, 0}}, 0, 1},
+         {{0, LINE_BREAK, 0}}, 0, 2, moved},
+        {"no move, no test", [] { dunes(0x10); }, line({WORD_SOUTH}), p212, PLACE_DUNES_596,
+         {{0, LINE_BREAK, 0}}, 0, 1},
         // Not moved: the shift is certain on the seventh counted turn.
         {"seventh turn", [] { value[VAR_TURNS_SINCE_SHUFFLE] = 6; bitmod('s', PLACE_DUNES_596, PFLAG_SHIFTING_EXITS); },
          line({WORD_WAIT}), p212, PLACE_DUNES_596,
-         {{0, 1266, 0}, {0, 2314, 0}, {0, 1266, 0}}, 0, 2},
+         {{0, LINE_BREAK, 0}, {0, 2314, 0}, {0, LINE_BREAK, 0}}, 0, 2},
     });
 
     run_case(PLACE_DUNES_596, {"", [] { dunes(0x10); }, line({WORD_SOUTH}), p212, 0, {}, 0, 0, moved});
@@ -245,14 +247,15 @@ TEST_F(Passages, WordsBesideTheCompassCloseNothing) {
         value[VAR_ARG1] = word;
         outcome o = call(p212);
         EXPECT_EQ(o.place, PLACE_DUNES_596) << word;
-        EXPECT_EQ(o.texts, (std::vector<said>{{0, 1266, 0}}));
+        EXPECT_EQ(o.texts, (std::vector<said>{{0, LINE_BREAK, 0}}));
     }
 }
 
 TEST_F(Passages, SandsShift) {
     check(PLACE_DUNES_600, {
-        {"standing", nullptr, line({WORD_WAIT}), p65, PLACE_DUNES_600, {{0, 1266, 0}, {0, 2314, 0}}, 0, 1},
-        {"just arrived", nullptr, line({WORD_WAIT}), p65, PLACE_DUNES_600, {{0, 2314, 0}, {0, 1266, 0}}, 0, 1, moved},
+        {"standing", nullptr, line({WORD_WAIT}), p65, PLACE_DUNES_600, {{0, LINE_BREAK, 0}, {0, 2314, 0}}, 0, 1},
+        {"just arrived", nullptr, line({WORD_WAIT}), p65, PLACE_DUNES_600,
+         {{0, 2314, 0}, {0, LINE_BREAK, 0}}, 0, 1, moved},
     });
     run_case(PLACE_DUNES_600,
              {"", [] { set_ref(VAR_REMEMBERED_PLACE, PLACE_DUNES_599); value[VAR_TURNS_SINCE_SHUFFLE] = 4; },
@@ -285,18 +288,20 @@ TEST_F(Passages, LongCorridor) {
         {"west, out to the threshold", nullptr, line({WORD_WEST}), type_0, PLACE_THRESHOLD, {}},
         {"east", nullptr, line({WORD_GO, WORD_EAST}), type_0, PLACE_LONG_CORRIDOR_643, {}},
         dying({"a jump at the west end", nullptr, line({WORD_JUMP}), type_0, PLACE_GONE, {{ARG, 2447, 0}}}),
-        {"the walls are refused", nullptr, line({WORD_WALL}), type_0, PLACE_LONG_CORRIDOR_642, {{STOP, 1403, 0}}, 1, 1},
+        {"the walls are refused", nullptr, line({WORD_WALL}), type_0, PLACE_LONG_CORRIDOR_642,
+         {{STOP, REPLY_NO_SENSE, 0}}, 1, 1},
     });
     check(PLACE_LONG_CORRIDOR_645, {
         dying({"a jump down counts as a move", nullptr, line({WORD_JUMP, WORD_DOWN}), type_2, PLACE_GONE,
                {{ARG, 2447, 1}}}),
-        {"the columns are refused", nullptr, line({WORD_COLUMNS}), type_2, PLACE_LONG_CORRIDOR_645, {{STOP, 1403, 0}},
+        {"the columns are refused", nullptr, line({WORD_COLUMNS}), type_2, PLACE_LONG_CORRIDOR_645,
+         {{STOP, REPLY_NO_SENSE, 0}},
          1, 1},
         {"the threshold is refused at every type", nullptr, line({PLACE_THRESHOLD}), type_3, PLACE_LONG_CORRIDOR_645,
-         {{STOP, 1403, 0}}, 1, 1},
+         {{STOP, REPLY_NO_SENSE, 0}}, 1, 1},
         {"the light is not refused at type 2", nullptr, line({WORD_LIGHT}), type_2, PLACE_LONG_CORRIDOR_645, {}, 0},
         {"the light is refused at type 1", nullptr, line({WORD_LIGHT}), type_1, PLACE_LONG_CORRIDOR_645,
-         {{STOP, 1403, 0}}, 1, 1},
+         {{STOP, REPLY_NO_SENSE, 0}}, 1, 1},
     });
     check(PLACE_LONG_CORRIDOR_649, {
         {"east, out to the last place", nullptr, line({WORD_EAST}), type_3, PLACE_LONG_CORRIDOR_650, {}},

@@ -183,7 +183,7 @@ TEST_F(Phases, PhantomSweepsTreasures) {
 TEST_F(Phases, HelpOfferPriceAndHint) {
     help_world(PLACE_DELL);
     outcome o = call(p405);
-    EXPECT_EQ(o.texts, (texts{{0, 1266, 0}, OFFER}));
+    EXPECT_EQ(o.texts, (texts{{0, LINE_BREAK, 0}, OFFER}));
     EXPECT_EQ(value[VAR_PROMPT_TEXT], 1353);
     EXPECT_EQ(*bitword(VAR_PROMPT_TEXT), ref_mark);
     EXPECT_EQ(value[VAR_QUESTION], Q_HELP_OFFER);
@@ -226,7 +226,7 @@ TEST_F(Phases, HelpDeclined) {
         EXPECT_EQ(value[VAR_PENALTY_POINTS], 0);
     }
     EXPECT_TRUE(call(p405).texts.empty());
-    EXPECT_EQ(call(p405, "help").texts, (texts{{0, 1266, 0}, OFFER}));
+    EXPECT_EQ(call(p405, "help").texts, (texts{{0, LINE_BREAK, 0}, OFFER}));
 }
 
 // Which offer each situation gets; 0 is no offer (and no question).

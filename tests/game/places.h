@@ -20,8 +20,8 @@ inline said ran(int w) { return {-1, w, 0}; }
 // The texts of a death that names the count of deaths first, in the early
 // phases: the count, a new line, and the question whether to go on.
 inline const std::vector<said> death_with_count = {
-    {SAY_ARG | SAY_ARGVAR, 1502, VAR_DEATHS}, {0, 1266, 0}, {STOP, 1379, 0}};
-inline const std::vector<said> plain_death = {{0, 1266, 0}, {STOP, 1379, 0}};
+    {SAY_ARG | SAY_ARGVAR, 1502, VAR_DEATHS}, {0, LINE_BREAK, 0}, {STOP, 1379, 0}};
+inline const std::vector<said> plain_death = {{0, LINE_BREAK, 0}, {STOP, 1379, 0}};
 
 inline std::function<void()> phase(int p) {
     return [p] { value[VAR_PHASE] = p; };

@@ -12,7 +12,7 @@ using namespace game_test;
 
 class Beyond : public PlacesTest {};
 
-inline const std::vector<said> death_texts = {{0, 1266, 0}, {STOP, 1379, 0}};
+inline const std::vector<said> death_texts = {{0, LINE_BREAK, 0}, {STOP, 1379, 0}};
 std::vector<said> then(std::vector<said> a, const std::vector<said> &b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
@@ -168,7 +168,8 @@ TEST_F(Beyond, ExitTables) {
         {PLACE_INSCRIBED_ARCH, nullptr, arch, arch},
         // "go maze" is answered by dispatch before the still pool and the
         // crossing.
-        {PLACE_STILL_POOL, state_of(VAR_GALLERY_BACK_WAY, 747), with(pool, {{WORD_MAZE, PLACE_TURNING_GALLERY_335}}),
+        {PLACE_STILL_POOL, state_of(VAR_GALLERY_BACK_WAY, WORD_EAST),
+         with(pool, {{WORD_MAZE, PLACE_TURNING_GALLERY_335}}),
          pool},
         {PLACE_MAZE_CROSSING, nullptr, with(crossing, {{WORD_MAZE, PLACE_TURNING_GALLERY_347}}), crossing},
         {PLACE_SCRIBES_NOOK, nullptr,
@@ -264,7 +265,7 @@ TEST_F(Beyond, ThreeWayChamberRows) {
         {nullptr, line({WORD_CLIMB, WORD_WALL}), PLACE_THREE_WAY_CHAMBER, {{STOP, 3173, 0}}},
         // Looking at the way out is a bare look, left to the look word.
         {nullptr, line({WORD_LOOK, PLACE_VALLEY}), PLACE_THREE_WAY_CHAMBER, {}, 0},
-        {nullptr, line({PLACE_VALLEY}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1425, 0}}},
+        {nullptr, line({PLACE_VALLEY}), PLACE_THREE_WAY_CHAMBER, {{STOP, REPLY_THERE_ALREADY, 0}}},
         {nullptr, line({WORD_TAKE, WORD_WALL}), PLACE_THREE_WAY_CHAMBER, {}, 0},
     });
     // The bare look the look block made of it.
@@ -340,10 +341,11 @@ TEST_F(Beyond, RingRows) {
         {nullptr, line({WORD_TAKE, WORD_ROCK}), PLACE_LOWER_LANDING, {{STOP_ARG, 2925, 1}}, 1, 1},
         {nullptr, line({WORD_PUSH, WORD_ROCK}), PLACE_LOWER_LANDING, {{STOP_ARG, 2925, 0}}, 1, 1},
         {nullptr, line({WORD_SOUTH}), PLACE_HALL_OF_GLIMMERS, {}, 1, 3},
-        {nullptr, line({WORD_LOOK, WORD_OPENING}), PLACE_LOWER_LANDING, {{TYPED, 2903, VAR_ARG2}}, 1, 2},
+        {nullptr, line({WORD_LOOK, WORD_OPENING}), PLACE_LOWER_LANDING,
+         {{TYPED, REPLY_NOTHING_IN_VIEW, VAR_ARG2}}, 1, 2},
     });
     check_place(PLACE_SHAFT_FOOT, {
-        {nullptr, line({WORD_LOOK, WORD_CRAWL}), PLACE_SHAFT_FOOT, {{TYPED, 2903, VAR_ARG2}}, 1, 1},
+        {nullptr, line({WORD_LOOK, WORD_CRAWL}), PLACE_SHAFT_FOOT, {{TYPED, REPLY_NOTHING_IN_VIEW, VAR_ARG2}}, 1, 1},
     });
     auto vial = [](int state) {
         return [state] {
@@ -353,7 +355,7 @@ TEST_F(Beyond, RingRows) {
     };
     check_place(PLACE_BASIN, {
         {nullptr, line({WORD_LOOK, PLACE_BASIN}), PLACE_BASIN, {{STOP, 2002, 0}}},
-        {nullptr, line({WORD_LOOK, WORD_CRACK}), PLACE_BASIN, {{TYPED, 2903, VAR_ARG2}}, 1, 1},
+        {nullptr, line({WORD_LOOK, WORD_CRACK}), PLACE_BASIN, {{TYPED, REPLY_NOTHING_IN_VIEW, VAR_ARG2}}, 1, 1},
         {nullptr, line({WORD_IN}), PLACE_BASIN, {{STOP, 2923, 0}}},
         {nullptr, line({WORD_IN, PLACE_BASIN}), PLACE_BASIN, {{STOP, 2923, 0}}},
         {nullptr, line({PLACE_BASIN}), PLACE_BASIN, {{STOP, 2923, 0}}},
@@ -373,7 +375,7 @@ TEST_F(Beyond, RingRows) {
 
     check_place(PLACE_FISSURE, {
         {nullptr, line({WORD_LOOK, PLACE_FISSURE}), PLACE_FISSURE, {{STOP_ARG, 2938, 0}}},
-        {nullptr, line({WORD_BRINK}), PLACE_FISSURE, {{STOP, 1425, 0}}},
+        {nullptr, line({WORD_BRINK}), PLACE_FISSURE, {{STOP, REPLY_THERE_ALREADY, 0}}},
         {nullptr, line({WORD_CLIMB, PLACE_FISSURE}), PLACE_TAPESTRY_ROOM, {}},
     });
     check_place(PLACE_TAPESTRY_ROOM, {
@@ -401,11 +403,19 @@ TEST_F(Beyond, RingRows) {
 // Each guise leaves some of the room's words to the word procedures,
 // before any look reply; the summit is in view in two of them.
 TEST_F(Beyond, ChangingRoomGuises) {
-    const int ignored[4][4] = {{593, 937, 1030, 781}, {1029, 781, 853, 979}, {937, 1030, 1029, 979},
-                               {937, 1030, 1029, 593}};
+    const int ignored[4][4] = {{PLACE_SUMMIT, WORD_ECHO, WORD_CORNICE, WORD_WAVE},
+                               {WORD_WAINSCOT, WORD_WAVE, WORD_REFLECT, WORD_DRAPES},
+                               {WORD_ECHO, WORD_CORNICE, WORD_WAINSCOT, WORD_DRAPES},
+                               {WORD_ECHO, WORD_CORNICE, WORD_WAINSCOT, PLACE_SUMMIT}};
     const std::map<int, said> reply = {
-        {593, {TYPED, 2593, 593}}, {937, {STOP, 2687, 0}}, {1030, {STOP_ARG, 2686, 1}}, {781, {STOP, 2688, 0}},
-        {1029, {STOP, 2694, 0}},   {853, {TYPED, 2689, 318}}, {979, {TYPED, 2692, 318}}};
+        {PLACE_SUMMIT, {TYPED, REPLY_SEEN_FROM_AFAR, PLACE_SUMMIT}},
+        {WORD_ECHO, {STOP, 2687, 0}},
+        {WORD_CORNICE, {STOP_ARG, 2686, 1}},
+        {WORD_WAVE, {STOP, 2688, 0}},
+        {WORD_WAINSCOT, {STOP, 2694, 0}},
+        {WORD_REFLECT, {TYPED, 2689, PLACE_CHANGING_ROOM}},
+        {WORD_DRAPES, {TYPED, 2692, PLACE_CHANGING_ROOM}},
+    };
     for (int g = 0; g < 4; g++) {
         for (const auto &[w, text] : reply) {
             fresh_world(PLACE_CHANGING_ROOM);
@@ -537,11 +547,12 @@ TEST_F(Beyond, StepsAndVaultLanding) {
         {nullptr, line({WORD_LOOK, OBJ_STEPS}), PLACE_UPPER_STEPS, {{STOP, 2748, 0}}, 1, 1},
     });
     check_place(PLACE_MIDDLE_STEPS, {
-        {nullptr, line({WORD_LOOK, WORD_TUNNEL}), PLACE_MIDDLE_STEPS, {{TYPED, 2903, VAR_ARG2}}, 1, 1},
-        {nullptr, line({PLACE_STAIRWAY}), PLACE_MIDDLE_STEPS, {{STOP, 1425, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_TUNNEL}), PLACE_MIDDLE_STEPS, {{TYPED, REPLY_NOTHING_IN_VIEW, VAR_ARG2}}, 1, 1},
+        {nullptr, line({PLACE_STAIRWAY}), PLACE_MIDDLE_STEPS, {{STOP, REPLY_THERE_ALREADY, 0}}},
         {nullptr, line({WORD_LOOK, PLACE_STAIRWAY}), PLACE_MIDDLE_STEPS, {}, 0},
     });
-    check_place(PLACE_HEAD_OF_STEPS, {{nullptr, line({WORD_PASSAGE}), PLACE_HEAD_OF_STEPS, {{STOP, 1297, 0}}}});
+    check_place(PLACE_HEAD_OF_STEPS,
+                {{nullptr, line({WORD_PASSAGE}), PLACE_HEAD_OF_STEPS, {{STOP, REPLY_WHICH_WAY, 0}}}});
     // The landing: each step lands a thrown thing on the step below.
     for (auto [place, to] : {std::pair{PLACE_HEAD_OF_STEPS, PLACE_UPPER_STEPS}, {PLACE_UPPER_STEPS, PLACE_MIDDLE_STEPS},
                              {PLACE_MIDDLE_STEPS, PLACE_FOOT_OF_STEPS}}) {
@@ -573,7 +584,7 @@ TEST_F(Beyond, WhisperChamberAndPrecipice) {
         {passage_text, line({WORD_SAY, WORD_MAGIC_TRAVEL_2}), PLACE_PRECIPICE, {{0, 1587, 0}}},
         {passage_text, line({WORD_GO, WORD_MAGIC_TRAVEL_2}), PLACE_WHISPER_CHAMBER, {}, 0},
         {[] { bitmod('s', VAR_GAME_FLAGS, 2); }, line({PLACE_FAR_END_OF_SQUEEZE}), PLACE_WHISPER_CHAMBER,
-         {{STOP, 1329, 0}}},
+         {{STOP, REPLY_NOTHING_COMES, 0}}},
         {nullptr, line({WORD_LOOK, PLACE_DRUM_CHAMBER}), PLACE_WHISPER_CHAMBER, {{STOP, 2928, 0}}},
         {nullptr, line({WORD_LOOK, PLACE_SLANT}), PLACE_WHISPER_CHAMBER, {{STOP, 2907, 0}}},
     });
@@ -594,7 +605,7 @@ TEST_F(Beyond, WhisperChamberAndPrecipice) {
         {seen_650, line({WORD_WEST}), PLACE_LONG_CORRIDOR_650, {{0, 2446, 0}}},
         {also(seen_650, [] { carry(OBJ_HEADING); }), line({WORD_WEST}), PLACE_PRECIPICE, {{STOP, 2309, 0}}},
         {nullptr, line({WORD_CLIMB}), PLACE_GONE, then({{0, 1614, 0}}, death_texts), 1, 1},
-        {nullptr, line({PLACE_PRECIPICE}), PLACE_PRECIPICE, {{STOP, 1425, 0}}},
+        {nullptr, line({PLACE_PRECIPICE}), PLACE_PRECIPICE, {{STOP, REPLY_THERE_ALREADY, 0}}},
         {nullptr, line({WORD_LISTEN, OBJ_RAVINE}), PLACE_PRECIPICE, {{STOP, 1446, 0}}},
         {nullptr, line({WORD_LOOK, PLACE_FALLS_NOOK}), PLACE_PRECIPICE, {{STOP, 2048, 0}}},
     });
@@ -607,12 +618,13 @@ TEST_F(Beyond, InscribedArch) {
         {nullptr, line({WORD_READ}), PLACE_INSCRIBED_ARCH, {{STOP_ARG, 2283, 0}}},
         {nullptr, line({WORD_LOOK, WORD_INSCRIPTION}), PLACE_INSCRIBED_ARCH, {{STOP_ARG, 2283, 0}}},
         {nullptr, line({OBJ_GLYPHS}), PLACE_INSCRIBED_ARCH, {{TYPED, 1507, OBJ_TABLET}}, 1, 1},
-        {nullptr, line({WORD_TAKE, OBJ_SIGN}), PLACE_INSCRIBED_ARCH, {{TYPED, 1885, OBJ_TABLET}}},
+        {nullptr, line({WORD_TAKE, OBJ_SIGN}), PLACE_INSCRIBED_ARCH, {{TYPED, REPLY_NOT_FROM_THE_ROCK, OBJ_TABLET}}},
         {nullptr, line({WORD_LOOK, WORD_LABEL}), PLACE_INSCRIBED_ARCH, {{STOP, 3135, 0}}},
         {nullptr, line({WORD_LOOK, WORD_ARCH}), PLACE_INSCRIBED_ARCH, {{STOP, 3136, 0}}},
         // Reading the arch reads the tablet above it.
         {nullptr, line({WORD_READ, WORD_ARCH}), PLACE_INSCRIBED_ARCH, {{STOP_ARG, 2283, 0}}},
-        {nullptr, line({WORD_LOOK, WORD_OUT}), PLACE_INSCRIBED_ARCH, {{STOP_ARG, 2903, WORD_PASSAGE}}, 1, 1},
+        {nullptr, line({WORD_LOOK, WORD_OUT}), PLACE_INSCRIBED_ARCH,
+         {{STOP_ARG, REPLY_NOTHING_IN_VIEW, WORD_PASSAGE}}, 1, 1},
         {nullptr, line({WORD_ARCH}), PLACE_TURNING_GALLERY_335, {}},
         {state_of(VAR_GALLERY_TURNS, 3), line({WORD_SOUTH}), PLACE_TURNING_GALLERY_335, {{0, 3214, 0}}},
     });
@@ -634,9 +646,9 @@ TEST_F(Beyond, InscribedArch) {
 TEST_F(Beyond, GalleryCells) {
     for (int p = PLACE_TURNING_GALLERY_335; p <= PLACE_TURNING_GALLERY_350; p++) {
         check_place(p, {
-            {nullptr, line({WORD_LOOK, WORD_PASSAGE}), p, {{TYPED, 2902, VAR_ARG2}}, 1, 1},
-            {nullptr, line({WORD_TUNNEL}), p, {{STOP_ARG, 2904, 898}}},
-            {nullptr, line({WORD_MAZE}), p, {{STOP, 1425, 0}}},
+            {nullptr, line({WORD_LOOK, WORD_PASSAGE}), p, {{TYPED, REPLY_WAY_LEADS_ON, VAR_ARG2}}, 1, 1},
+            {nullptr, line({WORD_TUNNEL}), p, {{STOP_ARG, 2904, WORD_TUNNEL}}},
+            {nullptr, line({WORD_MAZE}), p, {{STOP, REPLY_THERE_ALREADY, 0}}},
             {nullptr, line({WORD_LOOK, WORD_MAZE}), p, {}, 0},
         });
     }
@@ -648,36 +660,36 @@ TEST_F(Beyond, GalleryCells) {
         return at_place(line({word})).place;
     };
     fresh_world(PLACE_TURNING_GALLERY_335);
-    EXPECT_EQ(walk(PLACE_TURNING_GALLERY_335, WORD_EAST), 336);
-    EXPECT_EQ(walk(PLACE_TURNING_GALLERY_336, WORD_NORTH), 337);
-    EXPECT_EQ(walk(PLACE_TURNING_GALLERY_337, WORD_SOUTH), 338);
-    EXPECT_EQ(walk(PLACE_TURNING_GALLERY_337, WORD_NORTH), 336);
-    EXPECT_EQ(walk(PLACE_TURNING_GALLERY_336, WORD_NORTH), 337);
-    EXPECT_EQ(walk(PLACE_TURNING_GALLERY_335, WORD_WEST), 333);
+    EXPECT_EQ(walk(PLACE_TURNING_GALLERY_335, WORD_EAST), PLACE_TURNING_GALLERY_336);
+    EXPECT_EQ(walk(PLACE_TURNING_GALLERY_336, WORD_NORTH), PLACE_TURNING_GALLERY_337);
+    EXPECT_EQ(walk(PLACE_TURNING_GALLERY_337, WORD_SOUTH), PLACE_TURNING_GALLERY_338);
+    EXPECT_EQ(walk(PLACE_TURNING_GALLERY_337, WORD_NORTH), PLACE_TURNING_GALLERY_336);
+    EXPECT_EQ(walk(PLACE_TURNING_GALLERY_336, WORD_NORTH), PLACE_TURNING_GALLERY_337);
+    EXPECT_EQ(walk(PLACE_TURNING_GALLERY_335, WORD_WEST), PLACE_STILL_POOL);
     EXPECT_EQ(value[VAR_GALLERY_BACK_WAY], WORD_EAST);
     EXPECT_EQ(value[PLACE_STILL_POOL], 2);
-    EXPECT_EQ(walk(PLACE_TURNING_GALLERY_335, WORD_NORTH), 335);
-    EXPECT_EQ(walk(PLACE_STILL_POOL, WORD_EAST), 335);
+    EXPECT_EQ(walk(PLACE_TURNING_GALLERY_335, WORD_NORTH), PLACE_TURNING_GALLERY_335);
+    EXPECT_EQ(walk(PLACE_STILL_POOL, WORD_EAST), PLACE_TURNING_GALLERY_335);
     // Out at the far end the gallery turns one point: the learned ways
     // are turned with it.
     fresh_world(PLACE_TURNING_GALLERY_350);
-    value[350 + 890] = 749;
-    value[336 + 890] = 745;
-    EXPECT_EQ(walk(PLACE_TURNING_GALLERY_350, WORD_SOUTH), 330);
+    value[PLACE_TURNING_GALLERY_350 + 890] = WORD_SOUTH;
+    value[PLACE_TURNING_GALLERY_336 + 890] = WORD_NORTH;
+    EXPECT_EQ(walk(PLACE_TURNING_GALLERY_350, WORD_SOUTH), PLACE_WHISPER_CHAMBER);
     EXPECT_EQ(value[VAR_GALLERY_TURNS], 1);
-    EXPECT_EQ(walk(PLACE_TURNING_GALLERY_336, WORD_NORTH), 335);
-    EXPECT_EQ(walk(PLACE_TURNING_GALLERY_336, WORD_NORTHEAST), 337);
+    EXPECT_EQ(walk(PLACE_TURNING_GALLERY_336, WORD_NORTH), PLACE_TURNING_GALLERY_335);
+    EXPECT_EQ(walk(PLACE_TURNING_GALLERY_336, WORD_NORTHEAST), PLACE_TURNING_GALLERY_337);
 }
 
 TEST_F(Beyond, StillPoolAndCrossing) {
-    auto back_east = state_of(VAR_GALLERY_BACK_WAY, 747);
+    auto back_east = state_of(VAR_GALLERY_BACK_WAY, WORD_EAST);
     check_place(PLACE_STILL_POOL, {
         {back_east, line({WORD_EAST, WORD_GO}), PLACE_TURNING_GALLERY_335, {}},
         {back_east, line({WORD_GO, WORD_EAST}), PLACE_TURNING_GALLERY_335, {}},
         {back_east, line({WORD_NORTH}), PLACE_STILL_POOL, {}, 0},
         {nullptr, line({WORD_LOOK, WORD_SPRING}), PLACE_STILL_POOL, {{STOP, 2284, 0}}},
         {nullptr, line({WORD_LOOK, WORD_PIPE}), PLACE_STILL_POOL, {{STOP, 3491, 0}}},
-        {nullptr, line({WORD_LOOK, WORD_MAZE}), PLACE_STILL_POOL, {{STOP_ARG, 1319, WORD_MAZE}}, 1, 1},
+        {nullptr, line({WORD_LOOK, WORD_MAZE}), PLACE_STILL_POOL, {{STOP_ARG, REPLY_NOT_SEEN_HERE, WORD_MAZE}}, 1, 1},
         {nullptr, line({WORD_WAIT}), PLACE_STILL_POOL, {{STOP_ARG, 2049, 0}}},
         // Drinking is left to the drink word, unmarked.
         {nullptr, line({WORD_CONSUME_LIQUID, WORD_SPRING}), PLACE_STILL_POOL, {}, 0},
@@ -686,7 +698,8 @@ TEST_F(Beyond, StillPoolAndCrossing) {
         {nullptr, line({WORD_IN, WORD_ENTRANCE}), PLACE_SCRIBES_NOOK, {}},
         {nullptr, line({WORD_IN, WORD_CRANNY}), PLACE_OUTER_HALL, {}},
         {nullptr, line({WORD_LOOK, WORD_DOORWAY}), PLACE_MAZE_CROSSING, {{STOP, 3137, 0}}},
-        {nullptr, line({WORD_LOOK, PLACE_CORRIDOR}), PLACE_MAZE_CROSSING, {{TYPED, 2903, VAR_ARG2}}, 1, 1},
+        {nullptr, line({WORD_LOOK, PLACE_CORRIDOR}), PLACE_MAZE_CROSSING,
+         {{TYPED, REPLY_NOTHING_IN_VIEW, VAR_ARG2}}, 1, 1},
     });
 }
 
@@ -696,14 +709,15 @@ TEST_F(Beyond, ScribesNook) {
         // A bare "read" reads the letters.
         {nullptr, line({WORD_READ}), PLACE_SCRIBES_NOOK, {{STOP, 2971, 0}}},
         {nullptr, line({WORD_LOOK, WORD_LETTERS}), PLACE_SCRIBES_NOOK, {{STOP, 2971, 0}}},
-        {nullptr, line({WORD_TAKE, OBJ_LETTERING}), PLACE_SCRIBES_NOOK, {{STOP_ARG, 1885, WORD_LETTERS}}},
+        {nullptr, line({WORD_TAKE, OBJ_LETTERING}), PLACE_SCRIBES_NOOK,
+         {{STOP_ARG, REPLY_NOT_FROM_THE_ROCK, WORD_LETTERS}}},
         {nullptr, line({WORD_LETTERS}), PLACE_SCRIBES_NOOK, {{TYPED, 1507, VAR_ARG1}}, 1, 1},
         {nullptr, line({WORD_DROP, WORD_LETTERS}), PLACE_SCRIBES_NOOK, {}, 0},
         {nullptr, line({WORD_LOOK, WORD_OUTCROP}), PLACE_SCRIBES_NOOK, {{STOP, 50, 0}}},
         {moved, line({WORD_LOOK, WORD_OUTCROP}), PLACE_SCRIBES_NOOK, {{STOP_ARG, 2969, WORD_OUTCROP}}},
         {nullptr, line({WORD_LOOK, WORD_WALL}), PLACE_SCRIBES_NOOK, {{STOP, 95, 0}}},
         {state_of(OBJ_INCENSE, 1), line({WORD_LOOK, WORD_WALL}), PLACE_SCRIBES_NOOK, {}, 0},
-        {nullptr, line({WORD_OUTCROP}), PLACE_SCRIBES_NOOK, {{TYPED, 2037, VAR_ARG1}}},
+        {nullptr, line({WORD_OUTCROP}), PLACE_SCRIBES_NOOK, {{TYPED, REPLY_PART_OF_THE_PLACE, VAR_ARG1}}},
         // The recess is the nook itself: looking at it is looking about.
         {nullptr, line({WORD_LOOK, PLACE_RECESS}), PLACE_SCRIBES_NOOK, {}, 0},
         {nullptr, line({PLACE_RECESS}), PLACE_SCRIBES_NOOK, {}, 0},
@@ -725,13 +739,14 @@ TEST_F(Beyond, Halls) {
             {nullptr, line({WORD_LOOK, WORD_TABLE}), p, {{STOP, 3167, 0}}},
             {nullptr, line({WORD_LOOK, WORD_BENCH}), p, {{STOP, 3166, 0}}},
             {nullptr, line({WORD_LOOK, WORD_BANNERS}), p, {{STOP, 3164, 0}}},
-            {nullptr, line({WORD_LOOK, PLACE_CEILING}), p, {{STOP_ARG, 2019, 6}}},
+            {nullptr, line({WORD_LOOK, PLACE_CEILING}), p, {{STOP_ARG, REPLY_CEILING, 6}}},
             {nullptr, line({WORD_LOOK, WORD_LIGHT}), p, {{STOP, 3163, 0}}},
-            {nullptr, line({WORD_HALL}), p, {{STOP, 1425, 0}}},
+            {nullptr, line({WORD_HALL}), p, {{STOP, REPLY_THERE_ALREADY, 0}}},
         });
     }
     check_place(PLACE_OUTER_HALL,
-                {{nullptr, line({WORD_LOOK, WORD_DOORWAY}), PLACE_OUTER_HALL, {{TYPED, 2903, VAR_ARG2}}, 1, 1}});
+                {{nullptr, line({WORD_LOOK, WORD_DOORWAY}), PLACE_OUTER_HALL,
+                  {{TYPED, REPLY_NOTHING_IN_VIEW, VAR_ARG2}}, 1, 1}});
     check_place(PLACE_INNER_HALL, {
         {nullptr, line({WORD_LOOK, WORD_DOORWAY}), PLACE_INNER_HALL, {}, 0},
         {nullptr, line({WORD_LOOK, WORD_THRONE}), PLACE_INNER_HALL, {{STOP, 3169, 0}}},
@@ -749,7 +764,7 @@ TEST_F(Beyond, Halls) {
 
 TEST_F(Beyond, ForkChamberAndItsEnds) {
     check_place(PLACE_FORK_CHAMBER, {
-        {nullptr, line({WORD_LOOK, WORD_UP}), PLACE_FORK_CHAMBER, {{STOP_ARG, 2019, 7}}},
+        {nullptr, line({WORD_LOOK, WORD_UP}), PLACE_FORK_CHAMBER, {{STOP_ARG, REPLY_CEILING, 7}}},
         {nullptr, line({WORD_LOOK, WORD_SILVER}), PLACE_FORK_CHAMBER, {{STOP, 2997, 0}}},
         {nullptr, line({WORD_TAKE, WORD_SILVER}), PLACE_FORK_CHAMBER, {{STOP, 3428, 0}}},
     });
@@ -761,7 +776,7 @@ TEST_F(Beyond, ForkChamberAndItsEnds) {
     });
     // The hound joins the player here from out of play, and only from
     // there.
-    for (auto [at, after, state] : {std::tuple{PLACE_OFFSTAGE, 357, 0}, {PLACE_GONE, PLACE_GONE, 3}}) {
+    for (auto [at, after, state] : {std::tuple{PLACE_OFFSTAGE, PLACE_QUIET_PASSAGE, 0}, {PLACE_GONE, PLACE_GONE, 3}}) {
         fresh_world(PLACE_QUIET_PASSAGE);
         location[OBJ_FOLLOWER] = at;
         value[OBJ_FOLLOWER] = 3;
@@ -786,17 +801,17 @@ TEST_F(Beyond, WalkedThrough) {
     set_location(OBJ_PORTCULLIS, PLACE_THREE_WAY_CHAMBER);
     auto go = [this](std::initializer_list<int> words) { return turn(line(words)).place; };
 
-    EXPECT_EQ(go({WORD_NORTH}), 313);
-    EXPECT_EQ(go({WORD_NORTHWEST}), 313);  // the portcullis is down
+    EXPECT_EQ(go({WORD_NORTH}), PLACE_THREE_WAY_CHAMBER);
+    EXPECT_EQ(go({WORD_NORTHWEST}), PLACE_THREE_WAY_CHAMBER);  // the portcullis is down
     go({WORD_ISMARU});
     EXPECT_EQ(value[OBJ_PORTCULLIS], 1);
-    EXPECT_EQ(go({WORD_NORTHWEST}), 314);
-    EXPECT_EQ(go({WORD_NORTH}), 315);
+    EXPECT_EQ(go({WORD_NORTHWEST}), PLACE_GLIMMER_APPROACH);
+    EXPECT_EQ(go({WORD_NORTH}), PLACE_HALL_OF_GLIMMERS);
     EXPECT_EQ(value[OBJ_GLIMMER], 0);  // no glimmer shows by lamplight
     go({WORD_EXTINGUISH, OBJ_LIGHT_SOURCE});
     ASSERT_GE(value[OBJ_GLIMMER], 1);
     ASSERT_LE(value[OBJ_GLIMMER], 8);
-    EXPECT_EQ(go({744 + value[OBJ_GLIMMER]}), 316);
+    EXPECT_EQ(go({744 + value[OBJ_GLIMMER]}), PLACE_LOWER_LANDING);
     value[OBJ_LIGHT_SOURCE] = 1;  // lit again
     light(true);
     // Round the ring and down the chute, then north past the watcher and
@@ -826,15 +841,15 @@ TEST_F(Beyond, WalkedThrough) {
     // Through the gallery, always north, and out at its far end.
     for (int cell = PLACE_TURNING_GALLERY_336; cell <= PLACE_TURNING_GALLERY_350; cell++)
         EXPECT_EQ(go({WORD_NORTH}), cell);
-    EXPECT_EQ(go({WORD_NORTH}), 330);
+    EXPECT_EQ(go({WORD_NORTH}), PLACE_WHISPER_CHAMBER);
     EXPECT_EQ(value[VAR_GALLERY_TURNS], 1);
-    EXPECT_EQ(go({WORD_WEST}), 332);
-    EXPECT_EQ(go({WORD_SOUTH}), 335);
-    EXPECT_EQ(go({WORD_NORTH}), 335);  // north no longer leads on: the gallery has turned
-    EXPECT_EQ(go({WORD_NORTHEAST}), 336);
-    EXPECT_EQ(go({WORD_SOUTHWEST}), 335);  // one cell back
-    EXPECT_EQ(go({WORD_SOUTHWEST}), 333);  // opposite the way on: the still pool
-    EXPECT_EQ(go({WORD_NORTHEAST}), 335);
+    EXPECT_EQ(go({WORD_WEST}), PLACE_INSCRIBED_ARCH);
+    EXPECT_EQ(go({WORD_SOUTH}), PLACE_TURNING_GALLERY_335);
+    EXPECT_EQ(go({WORD_NORTH}), PLACE_TURNING_GALLERY_335);  // north no longer leads on: the gallery has turned
+    EXPECT_EQ(go({WORD_NORTHEAST}), PLACE_TURNING_GALLERY_336);
+    EXPECT_EQ(go({WORD_SOUTHWEST}), PLACE_TURNING_GALLERY_335);  // one cell back
+    EXPECT_EQ(go({WORD_SOUTHWEST}), PLACE_STILL_POOL);  // opposite the way on: the still pool
+    EXPECT_EQ(go({WORD_NORTHEAST}), PLACE_TURNING_GALLERY_335);
 }
 
 // Every text these places say is written, in every variant they use.
@@ -848,21 +863,23 @@ TEST_F(Beyond, TextsAreWritten) {
         for (int t : {2621, 2692}) EXPECT_FALSE(wording({SAY_ARG, t, k}).empty()) << t << " " << k;
     for (int k = 0; k < 3; k++) EXPECT_FALSE(wording({SAY_ARG, 2622, k}).empty()) << k;
     for (int t : {1679, 1680, 1681, 1682, 1684, 3165, 2969})
-        EXPECT_NE(wording({SAY_ARG, t, 1042}).find("banners"), std::string::npos) << t;
+        EXPECT_NE(wording({SAY_ARG, t, WORD_BANNERS}).find("banners"), std::string::npos) << t;
 }
 
 // What a description names of the place itself is answered there, looked
 // at: what the player stands on or in, and the features in view.
 TEST_F(Beyond, FeaturesTheDescriptionsName) {
-    constexpr int ON = 3245, IN = 1453;
     expect_looks({
-        {PLACE_SPAN_LEDGE, WORD_LEDGE, ON}, {PLACE_SPAN_LEDGE, WORD_SHELF, ON}, {PLACE_LOWER_LANDING, WORD_LANDING, ON},
-        {PLACE_EAST_VAULT_LANDING, WORD_LANDING, ON}, {PLACE_PRECIPICE, WORD_LEDGE, ON},
+        {PLACE_SPAN_LEDGE, WORD_LEDGE, REPLY_STANDING_ON}, {PLACE_SPAN_LEDGE, WORD_SHELF, REPLY_STANDING_ON},
+        {PLACE_LOWER_LANDING, WORD_LANDING, REPLY_STANDING_ON},
+        {PLACE_EAST_VAULT_LANDING, WORD_LANDING, REPLY_STANDING_ON}, {PLACE_PRECIPICE, WORD_LEDGE, REPLY_STANDING_ON},
         {PLACE_CHUTE_MOUTH, OBJ_CHUTE, 2942},
-        {PLACE_SHAFT_FOOT, WORD_STAIRWELL, IN}, {PLACE_SIDE_NICHE, WORD_NICHES, IN},
-        {PLACE_SCRIBES_NOOK, WORD_NOOK, IN}, {PLACE_VIAL_NICHE, WORD_NICHES, IN}, {PLACE_STILL_POOL, WORD_POOL, 2284},
-        {PLACE_TAPESTRY_ROOM, WORD_DOORWAY, 2903}, {PLACE_PRECIPICE, WORD_SAND, 1849},
-        {PLACE_SPAN_LEDGE, WORD_DOWN, 2478}, {PLACE_PRECIPICE, WORD_DOWN, 2478}, {PLACE_CHUTE_MOUTH, WORD_DOWN, 2942},
+        {PLACE_SHAFT_FOOT, WORD_STAIRWELL, REPLY_STANDING_IN}, {PLACE_SIDE_NICHE, WORD_NICHES, REPLY_STANDING_IN},
+        {PLACE_SCRIBES_NOOK, WORD_NOOK, REPLY_STANDING_IN}, {PLACE_VIAL_NICHE, WORD_NICHES, REPLY_STANDING_IN},
+        {PLACE_STILL_POOL, WORD_POOL, 2284},
+        {PLACE_TAPESTRY_ROOM, WORD_DOORWAY, REPLY_NOTHING_IN_VIEW}, {PLACE_PRECIPICE, WORD_SAND, REPLY_NOTHING_ODD},
+        {PLACE_SPAN_LEDGE, WORD_DOWN, REPLY_LOOK_DOWN}, {PLACE_PRECIPICE, WORD_DOWN, REPLY_LOOK_DOWN},
+        {PLACE_CHUTE_MOUTH, WORD_DOWN, 2942},
     });
     // The changing room's glass, mirror or panel, its window and its doorway,
     // guise by guise.
@@ -874,7 +891,8 @@ TEST_F(Beyond, FeaturesTheDescriptionsName) {
         {state_of(PLACE_CHANGING_ROOM, 2), line({WORD_LOOK, WORD_WINDOW}), PLACE_CHANGING_ROOM,
          {{TYPED, 2686, PLACE_CHANGING_ROOM}}},
         {nullptr, line({WORD_LOOK, WORD_UP}), PLACE_CHANGING_ROOM, {{TYPED, 2686, PLACE_CHANGING_ROOM}}},
-        {nullptr, line({WORD_LOOK, WORD_DOORWAY}), PLACE_CHANGING_ROOM, {{TYPED, 2903, VAR_ARG2}}, 1, 1},
+        {nullptr, line({WORD_LOOK, WORD_DOORWAY}), PLACE_CHANGING_ROOM,
+         {{TYPED, REPLY_NOTHING_IN_VIEW, VAR_ARG2}}, 1, 1},
     });
 }
 
@@ -893,17 +911,17 @@ TEST_F(Beyond, LooksAnswerAsTheyDescribe) {
         {PLACE_SIDE_PASSAGE, "examine rock", {STOP_ARG, 3537, 32}},
         {PLACE_WATCHERS_PASSAGE, "examine walls", {STOP_ARG, 3537, 33}},
         {PLACE_INSCRIBED_ARCH, "examine stone", {STOP, 3136, 0}},
-        {PLACE_INSCRIBED_ARCH, "examine passage", {TYPED, 2903, VAR_ARG2}},
+        {PLACE_INSCRIBED_ARCH, "examine passage", {TYPED, REPLY_NOTHING_IN_VIEW, VAR_ARG2}},
         {PLACE_FOOT_OF_STEPS, "examine stone", {STOP_ARG, 3537, 15}},
         {PLACE_INNER_HALL, "examine stone", {STOP, 3169, 0}},
         {PLACE_OUTER_HALL, "examine stone", {STOP, 3166, 0}},
         {PLACE_PRECIPICE, "examine water", {STOP, 2047, 0}},
-        {PLACE_PRECIPICE, "touch water", {TYPED, 3278, VAR_ARG2}},
-        {PLACE_GLIMMER_APPROACH, "examine hall", {TYPED, 2903, VAR_ARG2}},
-        {PLACE_WHISPER_CHAMBER, "examine opening", {TYPED, 2903, VAR_ARG2}},
-        {PLACE_FORK_CHAMBER, "examine passage", {TYPED, 2902, VAR_ARG2}},
-        {PLACE_CHANGING_ROOM, "climb walls", {TYPED, 2037, VAR_ARG2}},
-        {PLACE_CHANGING_ROOM, "cross floor", {TYPED, 2037, VAR_ARG2}},
+        {PLACE_PRECIPICE, "touch water", {TYPED, REPLY_TOUCH_BY_KIND, VAR_ARG2}},
+        {PLACE_GLIMMER_APPROACH, "examine hall", {TYPED, REPLY_NOTHING_IN_VIEW, VAR_ARG2}},
+        {PLACE_WHISPER_CHAMBER, "examine opening", {TYPED, REPLY_NOTHING_IN_VIEW, VAR_ARG2}},
+        {PLACE_FORK_CHAMBER, "examine passage", {TYPED, REPLY_WAY_LEADS_ON, VAR_ARG2}},
+        {PLACE_CHANGING_ROOM, "climb walls", {TYPED, REPLY_PART_OF_THE_PLACE, VAR_ARG2}},
+        {PLACE_CHANGING_ROOM, "cross floor", {TYPED, REPLY_PART_OF_THE_PLACE, VAR_ARG2}},
         {PLACE_CHANGING_ROOM, "climb", {STOP, 3492, 0}},
     });
     // The hall of glimmers' roof, whatever the hall looks like.
@@ -988,7 +1006,8 @@ TEST_F(Beyond, WaysTheLooksNameLeadWhereTheySay) {
         // a thing it only shows is not.
         {PLACE_CHANGING_ROOM, nullptr, "follow opening", PLACE_TAPESTRY_ROOM, 0},
         {PLACE_CHANGING_ROOM, nullptr, "climb opening", PLACE_TAPESTRY_ROOM, 0},
-        {PLACE_CHANGING_ROOM, [] { value[PLACE_CHANGING_ROOM] = 2; }, "climb window", PLACE_CHANGING_ROOM, 2037},
+        {PLACE_CHANGING_ROOM, [] { value[PLACE_CHANGING_ROOM] = 2; }, "climb window", PLACE_CHANGING_ROOM,
+         REPLY_PART_OF_THE_PLACE},
     };
     for (const way_case &c : cases) {
         fresh_world(c.place);

@@ -93,13 +93,14 @@ TEST_F(Bridge, NearBridgeheadRows) {
         // The worn carving reads the Orrin verse; "read" alone reads the
         // inscription while the bridge stands, the sign after.
         {nullptr, line({WORD_LOOK, OBJ_CARVING}), PLACE_NEAR_BRIDGEHEAD, {{STOP_ARG, 1870, 30}}},
-        {nullptr, line({WORD_READ}), PLACE_NEAR_BRIDGEHEAD, {{STOP_ARG, 1870, 1080}}},
+        {nullptr, line({WORD_READ}), PLACE_NEAR_BRIDGEHEAD, {{STOP_ARG, 1870, WORD_INSCRIPTION}}},
         {bridge_down, line({WORD_READ}), PLACE_NEAR_BRIDGEHEAD, {{STOP_ARG, 1870, 129}}},
-        {nullptr, line({WORD_TAKE, OBJ_CARVING}), PLACE_NEAR_BRIDGEHEAD, {{TYPED, 1885, VAR_ARG2}}},
-        {nullptr, line({WORD_LOOK, PLACE_CORRIDOR}), PLACE_NEAR_BRIDGEHEAD, {{TYPED, 2903, PLACE_CORRIDOR}}, 1, 1},
+        {nullptr, line({WORD_TAKE, OBJ_CARVING}), PLACE_NEAR_BRIDGEHEAD, {{TYPED, REPLY_NOT_FROM_THE_ROCK, VAR_ARG2}}},
+        {nullptr, line({WORD_LOOK, PLACE_CORRIDOR}), PLACE_NEAR_BRIDGEHEAD,
+         {{TYPED, REPLY_NOTHING_IN_VIEW, PLACE_CORRIDOR}}, 1, 1},
         {nullptr, line({WORD_LOOK, WORD_NORTH}), PLACE_NEAR_BRIDGEHEAD, {}, 0},
         // The empty booth behind the keeper while he is out of it.
-        {keeper_out, line({WORD_LOOK, OBJ_BOOTH}), PLACE_NEAR_BRIDGEHEAD, {{SAY_DETAIL, 24, 0}}},
+        {keeper_out, line({WORD_LOOK, OBJ_BOOTH}), PLACE_NEAR_BRIDGEHEAD, {{SAY_DETAIL, OBJ_BOOTH, 0}}},
         // Jumping: refused across a standing bridge, else the chasm.
         {nullptr, line({WORD_JUMP}), PLACE_NEAR_BRIDGEHEAD, {{STOP, 1393, 0}}},
         {nullptr, line({WORD_JUMP, WORD_CROSS}), PLACE_NEAR_BRIDGEHEAD, {{STOP, 1393, 0}}},
@@ -162,7 +163,7 @@ TEST_F(Bridge, TheToll) {
             {both(both(keeper_out, treasure(OBJ_GOBLET)), bridge_down), line({WORD_THROW, OBJ_GOBLET}), here, {}, 0},
             // Only the near end refuses a lit treasure.
             {both(keeper_out, lit_candle), line({WORD_THROW, OBJ_CANDLE}), here,
-             here == 303 ? std::vector<said>{{ARG | SAY_ARGVAR, 2104, VAR_ARG2}}
+             here == PLACE_NEAR_BRIDGEHEAD ? std::vector<said>{{ARG | SAY_ARGVAR, 2104, VAR_ARG2}}
                          : std::vector<said>{{TYPED, 1457, VAR_ARG2}}},
         });
     }
@@ -272,14 +273,16 @@ TEST_F(Bridge, SentinelWayExits) {
             {WORD_ACROSS, PLACE_UPPER_JUNCTION}}));
     // The cleft: back the way the player came while the sentinel is stone,
     // else on through.
-    EXPECT_EQ(exits(PLACE_EAST_END_OF_SENTINEL_WAY, came_from(PLACE_SENTINEL_APPROACH), false)[207], 274);
-    EXPECT_EQ(exits(PLACE_WEST_END_OF_SENTINEL_WAY, both(awake, came_from(PLACE_UPPER_JUNCTION)), false)[207], 274);
+    EXPECT_EQ(exits(PLACE_EAST_END_OF_SENTINEL_WAY, came_from(PLACE_SENTINEL_APPROACH), false)[PLACE_CLEFT],
+              PLACE_SENTINEL_APPROACH);
+    EXPECT_EQ(exits(PLACE_WEST_END_OF_SENTINEL_WAY, both(awake, came_from(PLACE_UPPER_JUNCTION)), false)[PLACE_CLEFT],
+              PLACE_SENTINEL_APPROACH);
 }
 
 TEST_F(Bridge, SentinelWayRows) {
     const std::function<void()> dark = [] { light(false); };
     for (int here : {PLACE_WEST_END_OF_SENTINEL_WAY, PLACE_EAST_END_OF_SENTINEL_WAY}) {
-        const int on = here == PLACE_WEST_END_OF_SENTINEL_WAY ? 747 : 745;
+        const int on = here == PLACE_WEST_END_OF_SENTINEL_WAY ? WORD_EAST : WORD_NORTH;
         check_place(here, {
             {nullptr, line({WORD_LOOK, OBJ_CLOTH}), here, {{STOP, 1519, 0}}},
             {nullptr, line({WORD_ROLL, OBJ_CLOTH}), here, {{STOP, 1518, 0}}},
@@ -340,20 +343,20 @@ TEST_F(Bridge, CrossroadsAndSidePlacesRows) {
         // own (a random text, one draw), as has the passage north-east.
         {nullptr, line({WORD_LOOK, PLACE_CROSSROADS}), PLACE_CROSSROADS, {{STOP, 3266, 0}}, 1, 1},
         {nullptr, line({WORD_LOOK, WORD_EXITS}), PLACE_CROSSROADS, {{STOP, 3266, 0}}, 1, 1},
-        {nullptr, line({WORD_LOOK, WORD_PASSAGE}), PLACE_CROSSROADS, {{TYPED, 2903, VAR_ARG2}}, 1, 1},
+        {nullptr, line({WORD_LOOK, WORD_PASSAGE}), PLACE_CROSSROADS, {{TYPED, REPLY_NOTHING_IN_VIEW, VAR_ARG2}}, 1, 1},
         {nullptr, line({WORD_PASSAGE}), PLACE_CROSSROADS, {{TYPED, 2904, PLACE_CORRIDOR}}},
         {nullptr, line({WORD_GO, PLACE_CROSSROADS}), PLACE_CROSSROADS, {{TYPED, 2904, PLACE_CORRIDOR}}},
     });
     check_place(PLACE_RAVINE_FORK, {
         // The fork, or a junction, is the place itself, described.
         {nullptr, line({WORD_LOOK, PLACE_WINDOW_JUNCTION}), PLACE_RAVINE_FORK, {{STOP_ARG, 3543, 8}}},
-        {nullptr, line({WORD_LOOK, WORD_CRAWL}), PLACE_RAVINE_FORK, {{TYPED, 2903, VAR_ARG2}}, 1, 1},
+        {nullptr, line({WORD_LOOK, WORD_CRAWL}), PLACE_RAVINE_FORK, {{TYPED, REPLY_NOTHING_IN_VIEW, VAR_ARG2}}, 1, 1},
         {nullptr, line({WORD_LOOK, WORD_WALL}), PLACE_RAVINE_FORK, {{STOP, 2914, 0}}},
     });
     check_place(PLACE_SIDE_CHAMBER, {
         {nullptr, line({WORD_LOOK, WORD_ROCKFALL}), PLACE_SIDE_CHAMBER, {{STOP, 3131, 0}}},
         {nullptr, line({WORD_LOOK, WORD_WALL}), PLACE_SIDE_CHAMBER, {{STOP, 3130, 0}}},
-        {nullptr, line({WORD_LOOK, WORD_CRAWL}), PLACE_SIDE_CHAMBER, {{TYPED, 2903, VAR_ARG2}}, 1, 1},
+        {nullptr, line({WORD_LOOK, WORD_CRAWL}), PLACE_SIDE_CHAMBER, {{TYPED, REPLY_NOTHING_IN_VIEW, VAR_ARG2}}, 1, 1},
         {nullptr, line({WORD_CRAWL, WORD_OUT}), PLACE_RAVINE_FORK, {}},
     });
     check_place(PLACE_SLOPE, {
@@ -361,10 +364,10 @@ TEST_F(Bridge, CrossroadsAndSidePlacesRows) {
         {nullptr, line({WORD_LOOK, WORD_PASSAGE}), PLACE_SLOPE, {}, 0},
     });
     check_place(PLACE_DEN_MOUTH, {
-        {nullptr, line({WORD_READ}), PLACE_DEN_MOUTH, {{STOP_ARG, 1870, 1080}}},
+        {nullptr, line({WORD_READ}), PLACE_DEN_MOUTH, {{STOP_ARG, 1870, WORD_INSCRIPTION}}},
         // The letters over the entrance are the inscription's.
-        {nullptr, line({WORD_READ, WORD_LETTERS}), PLACE_DEN_MOUTH, {{STOP_ARG, 1870, 1080}}},
-        {nullptr, line({WORD_LOOK, WORD_LETTERS}), PLACE_DEN_MOUTH, {{STOP_ARG, 1870, 1080}}},
+        {nullptr, line({WORD_READ, WORD_LETTERS}), PLACE_DEN_MOUTH, {{STOP_ARG, 1870, WORD_INSCRIPTION}}},
+        {nullptr, line({WORD_LOOK, WORD_LETTERS}), PLACE_DEN_MOUTH, {{STOP_ARG, 1870, WORD_INSCRIPTION}}},
         {nullptr, line({WORD_LOOK, WORD_ENTRANCE}), PLACE_DEN_MOUTH, {{STOP_ARG, 1712, WORD_IN}}},
         {nullptr, line({WORD_LOOK, PLACE_SLOPE}), PLACE_DEN_MOUTH, {{TYPED, 2959, PLACE_SLOPE}}},
     });
@@ -462,7 +465,8 @@ TEST_F(Bridge, TextsAreWritten) {
                   1599, 1600, 1601, 1602, 1678, 1679, 1899, 1921, 1923, 1933, 2046, 2047, 2048, 2904, 2914,
                   2958, 2959, 3075, 3130, 3131, 3194, 3195, 3375, 3458})
         EXPECT_FALSE(wording({ARG, t, 0}).empty()) << t;
-    for (int place = PLACE_NEAR_BRIDGEHEAD; place <= PLACE_LYNX_DEN; place = place == PLACE_RAVINE_EDGE ? 358 : place + 1) {
+    for (int place = PLACE_NEAR_BRIDGEHEAD; place <= PLACE_LYNX_DEN;
+         place = place == PLACE_RAVINE_EDGE ? PLACE_SIDE_CHAMBER : place + 1) {
         EXPECT_FALSE(wording({SAY_DETAIL, place, 0}).empty()) << place;
         EXPECT_FALSE(wording({0, place, 0}).empty()) << place;
     }
@@ -471,11 +475,12 @@ TEST_F(Bridge, TextsAreWritten) {
 // What a description names of the place itself is answered there, looked
 // at: what the player stands on or in, and the features in view.
 TEST_F(Bridge, FeaturesTheDescriptionsName) {
-    constexpr int ON = 3245;
     expect_looks({
-        {PLACE_RAVINE_EDGE, WORD_BRINK, ON}, {PLACE_SIDE_CHAMBER, OBJ_HEAP, 3131}, {PLACE_NEAR_BRIDGEHEAD, WORD_BRINK,
-            ON}, {PLACE_FAR_BRIDGEHEAD, WORD_BRINK, ON}, {PLACE_RAVINE_EDGE, WORD_SPRAY, 3194},
-        {PLACE_NEAR_BRIDGEHEAD, WORD_DOWN, 2478}, {PLACE_RAVINE_EDGE, WORD_DOWN, 2478},
+        {PLACE_RAVINE_EDGE, WORD_BRINK, REPLY_STANDING_ON}, {PLACE_SIDE_CHAMBER, OBJ_HEAP, 3131},
+        {PLACE_NEAR_BRIDGEHEAD, WORD_BRINK,
+            REPLY_STANDING_ON}, {PLACE_FAR_BRIDGEHEAD, WORD_BRINK, REPLY_STANDING_ON}, {PLACE_RAVINE_EDGE, WORD_SPRAY,
+            3194},
+        {PLACE_NEAR_BRIDGEHEAD, WORD_DOWN, REPLY_LOOK_DOWN}, {PLACE_RAVINE_EDGE, WORD_DOWN, REPLY_LOOK_DOWN},
     });
 }
 
@@ -487,8 +492,8 @@ TEST_F(Bridge, LooksAnswerAsTheyDescribe) {
     expect_replies({
         {PLACE_NEAR_BRIDGEHEAD, "look rock", {STOP_ARG, 3543, 16}},
         {PLACE_FAR_BRIDGEHEAD, "look rock", {STOP_ARG, 3543, 17}},
-        {PLACE_NEAR_BRIDGEHEAD, "look bottom", {STOP_ARG, 2478, 1}},
-        {PLACE_NEAR_BRIDGEHEAD, "look passage", {TYPED, 2903, VAR_ARG2}},
+        {PLACE_NEAR_BRIDGEHEAD, "look bottom", {STOP_ARG, REPLY_LOOK_DOWN, 1}},
+        {PLACE_NEAR_BRIDGEHEAD, "look passage", {TYPED, REPLY_NOTHING_IN_VIEW, VAR_ARG2}},
         {PLACE_WEST_END_OF_SENTINEL_WAY, "look walls", {STOP_ARG, 3543, 18}},
         {PLACE_EAST_END_OF_SENTINEL_WAY, "look walls", {STOP_ARG, 3543, 18}},
         {PLACE_EAST_END_OF_SENTINEL_WAY, "look approach", {TYPED, 3265, VAR_ARG2}},
@@ -497,7 +502,7 @@ TEST_F(Bridge, LooksAnswerAsTheyDescribe) {
         {PLACE_DEN_MOUTH, "look den", {TYPED, 3265, VAR_ARG2}},
         {PLACE_LYNX_DEN, "look mouth", {TYPED, 3265, VAR_ARG2}},
         // The den's dirt floor: part of the place, not "dirt and grass".
-        {PLACE_LYNX_DEN, "take dirt", {TYPED, 2037, VAR_ARG2}},
+        {PLACE_LYNX_DEN, "take dirt", {TYPED, REPLY_PART_OF_THE_PLACE, VAR_ARG2}},
     });
     EXPECT_FALSE(wording({SAY_ARG, 3266, 0}).empty());
 }
@@ -527,7 +532,7 @@ TEST_F(Bridge, WaysTheLooksNameLeadWhereTheySay) {
 
 class BridgeThings : public Bridge {};
 
-constexpr said KIND_TOUCH = {TYPED, 3278, VAR_ARG2};
+constexpr said KIND_TOUCH = {TYPED, REPLY_TOUCH_BY_KIND, VAR_ARG2};
 constexpr int TOUCH_WALL = 3, TOUCH_FAR = 14;
 
 TEST_F(BridgeThings, LooksAnsweredAsTheyShow) {

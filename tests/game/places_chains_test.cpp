@@ -42,7 +42,7 @@ TEST_F(Chains, OverThePitExits) {
     // "Jump" alone is the jump into the pit; "go jump" is nothing.
     fork[WORD_JUMP] = PLACE_GONE;
     EXPECT_EQ(exits(PLACE_PIT_FORK, nullptr, false), fork);
-    fork.erase(762);
+    fork.erase(WORD_JUMP);
     fork[PLACE_PINNACLE] = PLACE_MOUTH_OF_CRAWL;  // the pinnacle word: on past the fork
     EXPECT_EQ(exits(PLACE_PIT_FORK, came_from(PLACE_LABYRINTH_APPROACH), true), fork);
     EXPECT_EQ(exits(PLACE_LABYRINTH_APPROACH, nullptr, false),
@@ -57,7 +57,7 @@ TEST_F(Chains, OverThePitExits) {
                                 {WORD_CRACK, PLACE_CRAWL}};
     mouth[WORD_JUMP] = PLACE_GONE;
     EXPECT_EQ(exits(PLACE_MOUTH_OF_CRAWL, nullptr, false), mouth);
-    mouth.erase(762);
+    mouth.erase(WORD_JUMP);
     mouth[WORD_LIGHT] = PLACE_PIT_FORK;  // towards the light
     EXPECT_EQ(exits(PLACE_MOUTH_OF_CRAWL, nullptr, true), mouth);
 }
@@ -87,14 +87,14 @@ TEST_F(Chains, CrawlExits) {
 TEST_F(Chains, InclineToFlueRows) {
     const std::function<void()> brute = [] { set_location(OBJ_BRUTE, PLACE_GUARDED_PASSAGE); };
     check_place(PLACE_INCLINE, {
-        {nullptr, line({WORD_LOOK, WORD_UP}), PLACE_INCLINE, {{STOP_ARG, 2019, 10}}},
+        {nullptr, line({WORD_LOOK, WORD_UP}), PLACE_INCLINE, {{STOP_ARG, REPLY_CEILING, 10}}},
         {nullptr, line({WORD_LOOK, WORD_INCLINE}), PLACE_INCLINE, {{STOP, 2963, 0}}},
         {nullptr, line({WORD_LOOK, WORD_PASSAGE}), PLACE_INCLINE, {}, 0},
     });
     check_place(PLACE_GUARDED_PASSAGE, {
         {nullptr, line({WORD_LOOK, WORD_WALL}), PLACE_GUARDED_PASSAGE, {{STOP, 2968, 0}}},
-        {nullptr, line({WORD_LOOK, WORD_TUNNEL}), PLACE_GUARDED_PASSAGE, {{TYPED, 2902, VAR_ARG2}}, 1, 1},
-        {nullptr, line({WORD_PASSAGE}), PLACE_GUARDED_PASSAGE, {{STOP_ARG, 2904, 897}}},
+        {nullptr, line({WORD_LOOK, WORD_TUNNEL}), PLACE_GUARDED_PASSAGE, {{TYPED, REPLY_WAY_LEADS_ON, VAR_ARG2}}, 1, 1},
+        {nullptr, line({WORD_PASSAGE}), PLACE_GUARDED_PASSAGE, {{STOP_ARG, 2904, WORD_PASSAGE}}},
         {brute, line({WORD_NORTH}), PLACE_GUARDED_PASSAGE, {{STOP, 1591, 0}}},
         {brute, line({WORD_IN, PLACE_FLUE}), PLACE_GUARDED_PASSAGE, {{STOP, 1591, 0}}},
         // In the dark the brute kills whoever pushes at it.
@@ -108,10 +108,10 @@ TEST_F(Chains, InclineToFlueRows) {
         {nullptr, line({WORD_TAKE, WORD_SCRAWL}), PLACE_FLUE, {}, 0},
         {nullptr, line({WORD_LOOK, OBJ_CHUTE}), PLACE_FLUE, {{STOP, 3190, 0}}},
         {nullptr, line({WORD_LOOK, OBJ_MIRROR}), PLACE_FLUE, {{STOP, 3191, 0}}},
-        {nullptr, line({WORD_LOOK, PLACE_CORRIDOR}), PLACE_FLUE, {{TYPED, 2902, VAR_ARG2}}, 1, 1},
+        {nullptr, line({WORD_LOOK, PLACE_CORRIDOR}), PLACE_FLUE, {{TYPED, REPLY_WAY_LEADS_ON, VAR_ARG2}}, 1, 1},
         {nullptr, line({WORD_LOOK, PLACE_FLUE}), PLACE_FLUE, {}, 0},
         {nullptr, line({WORD_CLIMB, OBJ_CHUTE}), PLACE_FLUE, {{STOP, 1851, 0}}},
-        {nullptr, line({PLACE_FLUE}), PLACE_FLUE, {{STOP, 1425, 0}}},
+        {nullptr, line({PLACE_FLUE}), PLACE_FLUE, {{STOP, REPLY_THERE_ALREADY, 0}}},
     });
     // The chute is named: the second mark.
     fresh_world(PLACE_FLUE);
@@ -131,7 +131,7 @@ TEST_F(Chains, OverThePitRows) {
             {nullptr, line({WORD_LOOK, PLACE_PIT}), here, {{STOP, 2964, 0}}},
             {nullptr, line({WORD_LOOK, WORD_PEBBLES}), here, {{STOP, 2965, 0}}},
             {nullptr, line({WORD_LOOK, PLACE_PINNACLE}), here,
-             {{STOP_ARG, 2967, here == 387 ? 0 : here == 388 ? 1 : 2}}},
+             {{STOP_ARG, 2967, here == PLACE_PIT_FORK ? 0 : here == PLACE_LABYRINTH_APPROACH ? 1 : 2}}},
             {nullptr, line({WORD_DOWN}), here, {{STOP, 3442, 0}}},
             {nullptr, line({WORD_CLIMB, WORD_DOWN}), here, {{STOP, 3442, 0}}},
             // The jump into the pit, alone or down it; the lamp goes with
@@ -149,17 +149,19 @@ TEST_F(Chains, OverThePitRows) {
         EXPECT_TRUE(bitest(VAR_QUESTION, VFLAG_QUESTION_REPLIED)) << here;
     }
     check_place(PLACE_PIT_FORK, {
-        {nullptr, line({WORD_LOOK, WORD_PASSAGE}), PLACE_PIT_FORK, {{TYPED, 2903, VAR_ARG2}}, 1, 1},
+        {nullptr, line({WORD_LOOK, WORD_PASSAGE}), PLACE_PIT_FORK, {{TYPED, REPLY_NOTHING_IN_VIEW, VAR_ARG2}}, 1, 1},
     });
     check_place(PLACE_LABYRINTH_APPROACH, {
-        {nullptr, line({WORD_LOOK, WORD_TUNNEL}), PLACE_LABYRINTH_APPROACH, {{TYPED, 2903, VAR_ARG2}}, 1, 1},
+        {nullptr, line({WORD_LOOK, WORD_TUNNEL}), PLACE_LABYRINTH_APPROACH,
+         {{TYPED, REPLY_NOTHING_IN_VIEW, VAR_ARG2}}, 1, 1},
         {nullptr, line({WORD_LOOK, PLACE_UNDERCROFT}), PLACE_LABYRINTH_APPROACH, {{STOP, 2966, 0}}},
         {nullptr, line({WORD_LOOK, WORD_ROCK}), PLACE_LABYRINTH_APPROACH, {{STOP, 2966, 0}}},
     });
     check_place(PLACE_MOUTH_OF_CRAWL, {
         {nullptr, line({WORD_LOOK, WORD_PASSAGE}), PLACE_MOUTH_OF_CRAWL, {{TYPED, 2952, VAR_ARG2}}},
         {nullptr, line({WORD_LOOK, WORD_LIGHT}), PLACE_MOUTH_OF_CRAWL, {{TYPED, 2952, VAR_ARG2}}},
-        {nullptr, line({WORD_LOOK, WORD_CRACK}), PLACE_MOUTH_OF_CRAWL, {{TYPED, 2903, VAR_ARG2}}, 1, 1},
+        {nullptr, line({WORD_LOOK, WORD_CRACK}), PLACE_MOUTH_OF_CRAWL,
+         {{TYPED, REPLY_NOTHING_IN_VIEW, VAR_ARG2}}, 1, 1},
     });
     fresh_world(PLACE_PIT_FORK);
     lamp_lit();
@@ -174,7 +176,7 @@ TEST_F(Chains, CrawlRows) {
         {nullptr, line({WORD_LOOK, WORD_CRACK}), PLACE_CRAWL, {}, 0},
     });
     check_place(PLACE_FUME_CRAWL, {
-        {nullptr, line({WORD_LOOK, WORD_CRACK}), PLACE_FUME_CRAWL, {{TYPED, 2903, VAR_ARG2}}, 1, 1},
+        {nullptr, line({WORD_LOOK, WORD_CRACK}), PLACE_FUME_CRAWL, {{TYPED, REPLY_NOTHING_IN_VIEW, VAR_ARG2}}, 1, 1},
         {both(nest, bread), line({WORD_FEED, OBJ_NEST}), PLACE_FUME_CRAWL, {{STOP, 2014, 0}}},
         {both(nest, bread), line({WORD_THROW, OBJ_BREAD}), PLACE_FUME_CRAWL, {{STOP, 2014, 0}}},
         {nest, line({WORD_FEED, OBJ_NEST}), PLACE_FUME_CRAWL, {{STOP, 1755, 0}}},
@@ -188,11 +190,11 @@ TEST_F(Chains, CrawlRows) {
     at_place(line({WORD_GIVE, OBJ_BREAD}));
     EXPECT_EQ(location[OBJ_BREAD], PLACE_OFFSTAGE);
     check_place(PLACE_INNER_CRAWL, {
-        {nullptr, line({WORD_LOOK, WORD_CRAWL}), PLACE_INNER_CRAWL, {{TYPED, 2903, VAR_ARG2}}, 1, 1},
+        {nullptr, line({WORD_LOOK, WORD_CRAWL}), PLACE_INNER_CRAWL, {{TYPED, REPLY_NOTHING_IN_VIEW, VAR_ARG2}}, 1, 1},
     });
     check_place(PLACE_GLOW_END, {
         {nullptr, line({WORD_LOOK, WORD_OUTCROP}), PLACE_GLOW_END, {{STOP, 3441, 0}}},
-        {nullptr, line({WORD_LOOK, WORD_CRAWL}), PLACE_GLOW_END, {{TYPED, 2903, VAR_ARG2}}, 1, 1},
+        {nullptr, line({WORD_LOOK, WORD_CRAWL}), PLACE_GLOW_END, {{TYPED, REPLY_NOTHING_IN_VIEW, VAR_ARG2}}, 1, 1},
     });
 }
 
@@ -231,12 +233,12 @@ TEST_F(Chains, NamedFeaturesAnswerALook) {
 // light as the looks tell them.
 TEST_F(Chains, RoofsFloorsAndLightAsTheLooksTell) {
     expect_replies({
-        {PLACE_INCLINE, "examine roof", {STOP_ARG, 2019, 10}},
+        {PLACE_INCLINE, "examine roof", {STOP_ARG, REPLY_CEILING, 10}},
         {PLACE_GUARDED_PASSAGE, "examine light", {STOP_ARG, 3512, 2}},
         {PLACE_FLUE, "examine roof", {STOP, 3190, 0}},
         {PLACE_PIT_FORK, "examine floor", {STOP, 2964, 0}},
         {PLACE_LABYRINTH_APPROACH, "examine floor", {STOP, 2966, 0}},
-        {PLACE_CRAWL, "examine roof", {STOP_ARG, 2019, 0}},
+        {PLACE_CRAWL, "examine roof", {STOP_ARG, REPLY_CEILING, 0}},
         {PLACE_GLOW_END, "examine wall", {STOP, 3441, 0}},
     });
 }

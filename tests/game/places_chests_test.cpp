@@ -75,14 +75,15 @@ TEST_F(Chests, DrainPassageAndGrateRows) {
     check_place(PLACE_UNDERSIDE_OF_GRATE, {
         {nullptr, line({WORD_LOOK, WORD_AIR}), PLACE_UNDERSIDE_OF_GRATE, {{STOP, 3132, 0}}},
         {nullptr, line({WORD_LOOK, WORD_WALL}), PLACE_UNDERSIDE_OF_GRATE, {{STOP, 3133, 0}}},
-        {nullptr, line({WORD_LOOK, WORD_TUNNEL}), PLACE_UNDERSIDE_OF_GRATE, {{TYPED, 2903, VAR_ARG2}}, 1, 1},
+        {nullptr, line({WORD_LOOK, WORD_TUNNEL}), PLACE_UNDERSIDE_OF_GRATE,
+         {{TYPED, REPLY_NOTHING_IN_VIEW, VAR_ARG2}}, 1, 1},
         // The grating is far overhead: climbing is the way up to it, and so
         // is going through it; named alone, the player is under it; anything
         // else comes to a look.
         {nullptr, line({WORD_OPEN, WORD_GRATING}), PLACE_UNDERSIDE_OF_GRATE, {{STOP, 3132, 0}}},
         {nullptr, line({WORD_TAKE, WORD_GRATING}), PLACE_UNDERSIDE_OF_GRATE, {{STOP, 3132, 0}}},
         {nullptr, line({WORD_GO, WORD_GRATING}), PLACE_GRATE, {{0, 1707, 0}}},
-        {nullptr, line({WORD_GRATING}), PLACE_UNDERSIDE_OF_GRATE, {{STOP, 1425, 0}}},
+        {nullptr, line({WORD_GRATING}), PLACE_UNDERSIDE_OF_GRATE, {{STOP, REPLY_THERE_ALREADY, 0}}},
         {nullptr, line({WORD_CLIMB, WORD_GRATING}), PLACE_GRATE, {{0, 1707, 0}}},
         {nullptr, line({WORD_CLIMB, WORD_WALL}), PLACE_GRATE, {{0, 1707, 0}}},
     });
@@ -106,10 +107,10 @@ TEST_F(Chests, ChestRoomRows) {
         {nullptr, line({WORD_TAKE, WORD_COBWEBS}), PLACE_CHEST_ROOM, {}, 0},
         {nullptr, line({WORD_LOOK, WORD_IN}), PLACE_CHEST_ROOM, {{TYPED, 1714, OBJ_CHEST}}},
         {nullptr, line({WORD_LOOK, WORD_PINION}), PLACE_CHEST_ROOM, {{TYPED, 1714, OBJ_CHEST}}},
-        {nullptr, line({WORD_LOOK, WORD_UP}), PLACE_CHEST_ROOM, {{STOP_ARG, 2019, 17}}},
+        {nullptr, line({WORD_LOOK, WORD_UP}), PLACE_CHEST_ROOM, {{STOP_ARG, REPLY_CEILING, 17}}},
         {nullptr, line({WORD_LOOK, WORD_LID}), PLACE_CHEST_ROOM, {{STOP, 2332, 0}}},
         {open_runs, line({WORD_LIFT, WORD_LID}), PLACE_CHEST_ROOM, {ran(WORD_OPEN)}, 0},
-        {nullptr, line({WORD_TAKE, WORD_SHELF}), PLACE_CHEST_ROOM, {{TYPED, 2037, VAR_ARG2}}},
+        {nullptr, line({WORD_TAKE, WORD_SHELF}), PLACE_CHEST_ROOM, {{TYPED, REPLY_PART_OF_THE_PLACE, VAR_ARG2}}},
         {nullptr, line({WORD_LOOK, WORD_DIRT}), PLACE_CHEST_ROOM, {{STOP, 2929, 0}}},
         {nullptr, line({WORD_LOOK, OBJ_STEPS}), PLACE_CHEST_ROOM, {{STOP_ARG, 2933, 1}}},
         {nullptr, line({WORD_LOOK, OBJ_WEB}), PLACE_CHEST_ROOM, {{TYPED, 2380, OBJ_WEB}}},
@@ -134,7 +135,8 @@ TEST_F(Chests, TheImpAndTheFigurine) {
         {both(imp(2), figurine), line({WORD_WAVE, OBJ_FIGURINE}), PLACE_CHEST_ROOM, {{STOP, 2350, 0}}},
         {both(imp(0), figurine), line({WORD_LOOK, OBJ_FIGURINE}), PLACE_CHEST_ROOM, {}, 0},
         {both(imp(0), figurine), line({WORD_DROP, OBJ_FIGURINE}), PLACE_CHEST_ROOM, {{0, 3423, 0}}},
-        {both(imp(0), figurine), line({WORD_GIVE, OBJ_FIGURINE}), PLACE_CHEST_ROOM, {{0, 1266, 0}, {STOP, 2663, 0}}},
+        {both(imp(0), figurine), line({WORD_GIVE, OBJ_FIGURINE}), PLACE_CHEST_ROOM,
+         {{0, LINE_BREAK, 0}, {STOP, 2663, 0}}},
         // The figurine lying here is not put down again.
         {imp(0), line({WORD_DROP, OBJ_FIGURINE}), PLACE_CHEST_ROOM, {}, 0},
         // Without light the imp does not see it.
@@ -189,16 +191,17 @@ const std::function<void()> hourglass_here = [] {
 };
 
 TEST_F(Chests, TheHourglass) {
-    const std::vector<said> detail = {{SAY_DETAIL, 163, 0}};
+    const std::vector<said> detail = {{SAY_DETAIL, OBJ_HOURGLASS, 0}};
     check_place(PLACE_TIMEKEEPERS_ROOM, {
         // Named for the first time, it comes out of the empty frame.
         {nullptr, line({WORD_TAKE, OBJ_HOURGLASS}), PLACE_TIMEKEEPERS_ROOM, {{0, 3367, 0}, {STOP, 2053, 0}}},
         {nullptr, line({WORD_TAKE, WORD_BRANCH}), PLACE_TIMEKEEPERS_ROOM, {{0, 3367, 0}, {STOP, 2053, 0}}},
-        {nullptr, line({WORD_LOOK, OBJ_HOURGLASS}), PLACE_TIMEKEEPERS_ROOM, {{0, 3367, 0}, {SAY_DETAIL, 163, 0}}},
+        {nullptr, line({WORD_LOOK, OBJ_HOURGLASS}), PLACE_TIMEKEEPERS_ROOM,
+         {{0, 3367, 0}, {SAY_DETAIL, OBJ_HOURGLASS, 0}}},
         {nullptr, line({WORD_LOOK, WORD_DOORWAY}), PLACE_TIMEKEEPERS_ROOM, detail},
         {nullptr, line({WORD_LOOK, WORD_ENTRY}), PLACE_TIMEKEEPERS_ROOM, detail},
         {hourglass_here, line({WORD_LOOK, OBJ_HOURGLASS}), PLACE_TIMEKEEPERS_ROOM, detail},
-        {hourglass_here, line({WORD_READ, OBJ_HOURGLASS}), PLACE_TIMEKEEPERS_ROOM, {{STOP_ARG, 3356, 798}}},
+        {hourglass_here, line({WORD_READ, OBJ_HOURGLASS}), PLACE_TIMEKEEPERS_ROOM, {{STOP_ARG, 3356, WORD_READ}}},
         {hourglass_here, line({WORD_ATTACK, OBJ_HOURGLASS}), PLACE_TIMEKEEPERS_ROOM, {{STOP, 3366, 0}}},
         {both(hourglass_here, [] { carry(OBJ_SWORD); }), line({WORD_STRIKE, OBJ_HOURGLASS}), PLACE_TIMEKEEPERS_ROOM,
          {{STOP_ARG, 3354, OBJ_SWORD}}},
@@ -214,11 +217,13 @@ TEST_F(Chests, TheHourglass) {
          {{TYPED, 2626, VAR_ARG2}}},
         // Slime and the pinion while the sand runs; once it has run out,
         // they are what the player makes of the hourglass.
-        {state_of(OBJ_HOURGLASS, 5), line({WORD_SLIME}), PLACE_TIMEKEEPERS_ROOM, {{TYPED, 1319, VAR_WORK_WORD}}, 1, 1},
+        {state_of(OBJ_HOURGLASS, 5), line({WORD_SLIME}), PLACE_TIMEKEEPERS_ROOM,
+         {{TYPED, REPLY_NOT_SEEN_HERE, VAR_WORK_WORD}}, 1, 1},
         {state_of(OBJ_HOURGLASS, 5), line({WORD_PINION}), PLACE_TIMEKEEPERS_ROOM, {}, 0},
         {nullptr, line({WORD_SLIME}), PLACE_TIMEKEEPERS_ROOM, detail},
         {nullptr, line({WORD_LOOK, OBJ_STAIRCASE}), PLACE_TIMEKEEPERS_ROOM, {{STOP, 2748, 0}}, 1, 1},
-        {nullptr, line({WORD_LOOK, WORD_OPENING}), PLACE_TIMEKEEPERS_ROOM, {{TYPED, 2902, VAR_ARG2}}, 1, 1},
+        {nullptr, line({WORD_LOOK, WORD_OPENING}), PLACE_TIMEKEEPERS_ROOM,
+         {{TYPED, REPLY_WAY_LEADS_ON, VAR_ARG2}}, 1, 1},
         // The running sand is only heard, and does not bring the hourglass
         // out; once the hourglass stands here, the sand is its own.
         {nullptr, line({WORD_LOOK, WORD_SAND}), PLACE_TIMEKEEPERS_ROOM, {{STOP_ARG, 3529, 2}}},
@@ -267,13 +272,14 @@ TEST_F(Chests, SmallRoomsRows) {
         EXPECT_EQ(value[VAR_COMMAND_STATUS], 1);
     }
     check_place(PLACE_SMALL_BEND,
-                {{nullptr, line({WORD_LOOK, WORD_PASSAGE}), PLACE_SMALL_BEND, {{TYPED, 2903, VAR_ARG2}}, 1, 1}});
+                {{nullptr, line({WORD_LOOK, WORD_PASSAGE}), PLACE_SMALL_BEND,
+                  {{TYPED, REPLY_NOTHING_IN_VIEW, VAR_ARG2}}, 1, 1}});
     check_place(PLACE_RECESS, {
         {nullptr, line({WORD_READ}), PLACE_RECESS, {{STOP, 2285, 0}}},
         {nullptr, line({WORD_LOOK, WORD_LETTERS}), PLACE_RECESS, {{STOP, 2285, 0}}},
-        {nullptr, line({WORD_TAKE, OBJ_GLYPHS}), PLACE_RECESS, {{TYPED, 1885, OBJ_GLYPHS}}},
+        {nullptr, line({WORD_TAKE, OBJ_GLYPHS}), PLACE_RECESS, {{TYPED, REPLY_NOT_FROM_THE_ROCK, OBJ_GLYPHS}}},
         {nullptr, line({WORD_LOOK, WORD_OUTCROP}), PLACE_RECESS, {{STOP_ARG, 2969, WORD_OUTCROP}}},
-        {nullptr, line({PLACE_RECESS}), PLACE_RECESS, {{STOP, 1425, 0}}},
+        {nullptr, line({PLACE_RECESS}), PLACE_RECESS, {{STOP, REPLY_THERE_ALREADY, 0}}},
     });
     // The pinion is the feather while it lies as it was found.
     for (int state : {0, 1}) {
@@ -295,10 +301,10 @@ TEST_F(Chests, CrosswaysRows) {
     check_place(PLACE_CROSSWAYS, {
         {nullptr, line({WORD_LOOK, WORD_HOLE}), PLACE_CROSSWAYS, {{STOP, 3436, 0}}},
         {nullptr, line({WORD_IN, WORD_HOLE}), PLACE_CROSSWAYS, {{STOP, 3436, 0}}},
-        {nullptr, line({WORD_TAKE, WORD_HOLE}), PLACE_CROSSWAYS, {{TYPED, 3270, VAR_ARG2}}, 1, 1},
-        {nullptr, line({WORD_HOLE}), PLACE_CROSSWAYS, {{STOP, 1403, 0}}, 1, 1},
+        {nullptr, line({WORD_TAKE, WORD_HOLE}), PLACE_CROSSWAYS, {{TYPED, REPLY_TAKE_BY_KIND, VAR_ARG2}}, 1, 1},
+        {nullptr, line({WORD_HOLE}), PLACE_CROSSWAYS, {{STOP, REPLY_NO_SENSE, 0}}, 1, 1},
         {nullptr, line({WORD_LOOK, OBJ_LIQUID_1}), PLACE_CROSSWAYS, {{STOP, 2605, 0}}},
-        {nullptr, line({WORD_LOOK, WORD_OUTCROP}), PLACE_CROSSWAYS, {{TYPED, 2037, VAR_ARG2}}},
+        {nullptr, line({WORD_LOOK, WORD_OUTCROP}), PLACE_CROSSWAYS, {{TYPED, REPLY_PART_OF_THE_PLACE, VAR_ARG2}}},
         {nullptr, line({WORD_LOOK, WORD_ARCH}), PLACE_CROSSWAYS, {{STOP, 3119, 0}}},
         {nullptr, line({WORD_LOOK, WORD_WALL}), PLACE_CROSSWAYS, {{STOP, 3118, 0}}},
         {nullptr, line({WORD_GO, OBJ_OUTLET}), PLACE_CROSSWAYS, {}, 0},
@@ -337,14 +343,14 @@ TEST_F(Chests, LooksAnswerAsTheyDescribe) {
     expect_replies({
         {PLACE_DRAIN_PASSAGE, "examine roof", {STOP_ARG, 3529, 5}},
         {PLACE_DRAIN_PASSAGE, "examine water", {STOP_ARG, 3529, 6}},
-        {PLACE_DRAIN_PASSAGE, "touch water", {TYPED, 3278, VAR_ARG2}},
+        {PLACE_DRAIN_PASSAGE, "touch water", {TYPED, REPLY_TOUCH_BY_KIND, VAR_ARG2}},
         {PLACE_RECESS, "examine walls", {STOP, 2285, 0}},
         {PLACE_TIMEKEEPERS_ROOM, "examine stone", {STOP_ARG, 3529, 3}},
         {PLACE_SMALL_BEND, "examine stone", {STOP_ARG, 3529, 0}},
         {PLACE_SMALL_BEND, "examine walls", {STOP_ARG, 3529, 4}},
         {PLACE_CHEST_ROOM, "examine roof", {STOP_ARG, 2933, 1}},
-        {PLACE_CHEST_ROOM, "examine hall", {TYPED, 2903, VAR_ARG2}},
-        {PLACE_CLOSET, "examine passages", {TYPED, 2902, VAR_ARG2}},
+        {PLACE_CHEST_ROOM, "examine hall", {TYPED, REPLY_NOTHING_IN_VIEW, VAR_ARG2}},
+        {PLACE_CLOSET, "examine passages", {TYPED, REPLY_WAY_LEADS_ON, VAR_ARG2}},
     });
     for (int k = 3; k <= 6; k++) EXPECT_FALSE(wording({SAY_ARG, 3529, k}).empty()) << k;
 }

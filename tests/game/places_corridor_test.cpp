@@ -54,15 +54,15 @@ TEST_F(Honeycomb, EveryCellsExits) {
 
 TEST_F(Honeycomb, WaysThatDependOnTheLedgerCellAndTheWayIn) {
     auto seen = [] { bitmod('s', PLACE_LEDGER_CELL, PFLAG_VISITED); };
-    exit_map at_658 = CELLS.at(658), at_662 = CELLS.at(662);
-    at_658.erase(749);
-    at_662.erase(747);
+    exit_map at_658 = CELLS.at(PLACE_HONEYCOMB_658), at_662 = CELLS.at(PLACE_HONEYCOMB_662);
+    at_658.erase(WORD_SOUTH);
+    at_662.erase(WORD_EAST);
     EXPECT_EQ(exits(PLACE_HONEYCOMB_658, seen, false), at_658);
     EXPECT_EQ(exits(PLACE_HONEYCOMB_662, seen, false), at_662);
 
-    exit_map at_666 = CELLS.at(666), at_667 = CELLS.at(667);
+    exit_map at_666 = CELLS.at(PLACE_HONEYCOMB_666), at_667 = CELLS.at(PLACE_HONEYCOMB_667);
     at_666[WORD_EAST] = PLACE_HONEYCOMB_657;
-    at_667[747] = 655;
+    at_667[WORD_EAST] = PLACE_HONEYCOMB_655;
     EXPECT_EQ(exits(PLACE_HONEYCOMB_666, [] { set_ref(VAR_THERE, PLACE_HONEYCOMB_665); }, false), at_666);
     EXPECT_EQ(exits(PLACE_HONEYCOMB_667, [] { set_ref(VAR_THERE, PLACE_HONEYCOMB_666); }, false), at_667);
 }
@@ -137,10 +137,13 @@ TEST_F(Honeycomb, FeaturesTheDescriptionsName) {
         {PLACE_THRESHOLD, WORD_TILES, 3033}, {PLACE_LONG_CORRIDOR_642, WORD_TILES, 3033}, {PLACE_LONG_CORRIDOR_648,
             WORD_TILES, 3033}, {PLACE_LONG_CORRIDOR_643, WORD_DOORWAY, 3040}, {PLACE_LONG_CORRIDOR_649, WORD_DOORWAY,
                 3041},
-        {PLACE_GALLERY_FORK, OBJ_MARKS, 3263}, {PLACE_GALLERY_SPLIT, OBJ_RIFT, 1453}, {PLACE_UPPER_BEND, WORD_BEND,
-            1453},
-        {PLACE_LONG_CORRIDOR_650, WORD_BRINK, 3245}, {PLACE_LONG_CORRIDOR_650, WORD_SAND, 1849},
-        {PLACE_LONG_CORRIDOR_650, WORD_DOWN, 2478}, {PLACE_ROPE_TOP, WORD_DOWN, 2478}, {PLACE_CHUTE_HEAD, WORD_DOWN,
+        {PLACE_GALLERY_FORK, OBJ_MARKS, 3263}, {PLACE_GALLERY_SPLIT, OBJ_RIFT, REPLY_STANDING_IN},
+        {PLACE_UPPER_BEND, WORD_BEND,
+            REPLY_STANDING_IN},
+        {PLACE_LONG_CORRIDOR_650, WORD_BRINK, REPLY_STANDING_ON},
+        {PLACE_LONG_CORRIDOR_650, WORD_SAND, REPLY_NOTHING_ODD},
+        {PLACE_LONG_CORRIDOR_650, WORD_DOWN, REPLY_LOOK_DOWN}, {PLACE_ROPE_TOP, WORD_DOWN, REPLY_LOOK_DOWN},
+        {PLACE_CHUTE_HEAD, WORD_DOWN,
             3042},
     });
 }
@@ -215,9 +218,9 @@ TEST_F(LongCorridor, VerbsOnWhatTheLooksName) {
         {PLACE_LONG_CORRIDOR_646, "examine stone", {STOP, 3429, 0}},
         {PLACE_LONG_CORRIDOR_644, "examine floor", {STOP, 3040, 0}},
         {PLACE_LONG_CORRIDOR_649, "examine floor", {STOP, 3041, 0}},
-        {PLACE_LONG_CORRIDOR_642, "take walls", {TYPED, 3270, VAR_ARG2}},
-        {PLACE_LONG_CORRIDOR_642, "climb buttresses", {TYPED, 3271, VAR_ARG2}},
-        {PLACE_LONG_CORRIDOR_643, "take light", {TYPED, 3270, VAR_ARG2}},
+        {PLACE_LONG_CORRIDOR_642, "take walls", {TYPED, REPLY_TAKE_BY_KIND, VAR_ARG2}},
+        {PLACE_LONG_CORRIDOR_642, "climb buttresses", {TYPED, REPLY_CLIMB_BY_KIND, VAR_ARG2}},
+        {PLACE_LONG_CORRIDOR_643, "take light", {TYPED, REPLY_TAKE_BY_KIND, VAR_ARG2}},
         {PLACE_THRESHOLD, "examine floor", {STOP, 3040, 0}},
         {PLACE_THRESHOLD, "examine stone", {STOP_ARG, 3263, 8}},
         {PLACE_HONEYCOMB_653, "examine floor", {STOP, 3033, 0}},

@@ -84,7 +84,7 @@ TEST_F(Dunes, RimRows) {
         {nullptr, line({WORD_TRAIL}), PLACE_WEST_RIM, {{STOP, 2638, 0}}},
     });
     check_place(PLACE_SOUTH_RIM, {
-        {nullptr, line({WORD_LOOK, WORD_TRAIL}), PLACE_SOUTH_RIM, {{0, 3274, 0}, {STOP, 1266, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_TRAIL}), PLACE_SOUTH_RIM, {{0, 3274, 0}, {STOP, LINE_BREAK, 0}}},
         // "Climb summit" is a way up the trail.
         {nullptr, line({WORD_CLIMB, PLACE_SUMMIT}), PLACE_LOWER_SLOPE, {}},
         // Up the trail, as the lodestone allows: its needle pointing west
@@ -245,7 +245,7 @@ TEST_F(Dunes, SummitRows) {
         {heading(3), line({WORD_EAST}), PLACE_SUMMIT, {{STOP_ARG, 2294, WORD_EAST}}},
         {nullptr, line({WORD_CLIFF}), PLACE_SUMMIT, {{STOP, 2638, 0}}},
         {nullptr, line({WORD_SAND}), PLACE_SUMMIT, {{STOP, 3023, 0}}},
-        {nullptr, line({WORD_UPSLOPE}), PLACE_SUMMIT, {{STOP, 1425, 0}}},
+        {nullptr, line({WORD_UPSLOPE}), PLACE_SUMMIT, {{STOP, REPLY_THERE_ALREADY, 0}}},
         // The bauble laid on the cairn, by name or as the only thing held.
         {bauble(1), line({WORD_DROP, OBJ_BAUBLE}), PLACE_SUMMIT, {{STOP, 2628, 0}}},
         {bauble(1), line({WORD_DROP}), PLACE_SUMMIT, {{STOP, 2628, 0}}},
@@ -361,7 +361,7 @@ TEST_F(Dunes, CellExits) {
 TEST_F(Dunes, CellAndCaveRows) {
     for (int here : {PLACE_DUNES_594, PLACE_DUNES_604, PLACE_DUNES_612, PLACE_DUNES_613, PLACE_DUNES_617}) {
         check_place(here, {
-            {nullptr, line({WORD_GO, WORD_EXITS}), here, {{STOP, 1297, 0}}},
+            {nullptr, line({WORD_GO, WORD_EXITS}), here, {{STOP, REPLY_WHICH_WAY, 0}}},
             {nullptr, line({WORD_LOOK, WORD_SOUTH}), here, {}, 0},
         });
     }
@@ -384,8 +384,11 @@ TEST_F(Dunes, CellAndCaveRows) {
     // The marks: the sky everywhere, the hollow only beside one, the cliff
     // only below it.
     const std::tuple<int, int, bool> marks[] = {
-        {594, 1136, true}, {594, 1003, false}, {612, 1003, true}, {613, 977, true}, {604, 921, true},
-        {600, 921, false}, {605, 1131, true},  {675, 1003, true}, {676, 1132, false},
+        {PLACE_DUNES_594, WORD_SKY, true},           {PLACE_DUNES_594, WORD_HOLLOW, false},
+        {PLACE_DUNES_612, WORD_HOLLOW, true},        {PLACE_DUNES_613, WORD_VIEW, true},
+        {PLACE_DUNES_604, WORD_CLIFF, true},         {PLACE_DUNES_600, WORD_CLIFF, false},
+        {PLACE_SAND_CAVE, WORD_STONE, true},         {PLACE_NORTH_WEST_DUNE_CAVE, WORD_HOLLOW, true},
+        {PLACE_SOUTH_WEST_DUNE_CAVE, WORD_ROCKFALL, false},
     };
     for (auto [here, word, mark] : marks) {
         fresh_world(here);
@@ -420,11 +423,12 @@ TEST_F(Dunes, EdgeExits) {
         return m;
     };
     const exit_map upper = terrace({{WORD_NORTH, PLACE_DUNE_EDGE_623}, {WORD_NORTHWEST, PLACE_DUNES_594}, {WORD_WEST,
-        PLACE_DUNES_595}, {WORD_SOUTHWEST, PLACE_DUNES_596}, {WORD_SOUTH, PLACE_MIDDLE_TERRACE}}, 748);
+        PLACE_DUNES_595}, {WORD_SOUTHWEST, PLACE_DUNES_596}, {WORD_SOUTH, PLACE_MIDDLE_TERRACE}}, WORD_SOUTHEAST);
     const exit_map middle = terrace({{WORD_NORTH, PLACE_UPPER_TERRACE}, {WORD_SOUTH, PLACE_LOWEST_TERRACE},
-        {WORD_SOUTHWEST, PLACE_DUNES_597}, {WORD_WEST, PLACE_DUNES_596}, {WORD_NORTHWEST, PLACE_DUNES_595}}, 747);
+        {WORD_SOUTHWEST, PLACE_DUNES_597}, {WORD_WEST, PLACE_DUNES_596}, {WORD_NORTHWEST, PLACE_DUNES_595}}, WORD_EAST);
     const exit_map lowest = terrace({{WORD_NORTH, PLACE_MIDDLE_TERRACE}, {WORD_NORTHWEST, PLACE_DUNES_596},
-        {WORD_WEST, PLACE_DUNES_597}, {WORD_SOUTHWEST, PLACE_DUNES_598}, {WORD_SOUTH, PLACE_DUNE_EDGE_624}}, 746);
+        {WORD_WEST, PLACE_DUNES_597}, {WORD_SOUTHWEST, PLACE_DUNES_598},
+        {WORD_SOUTH, PLACE_DUNE_EDGE_624}}, WORD_NORTHEAST);
     const exit_map edge623 = {{WORD_WEST, PLACE_DUNES_594}, {WORD_SOUTHWEST, PLACE_DUNES_595}, {WORD_SOUTH,
         PLACE_UPPER_TERRACE}};
     const exit_map edge624 = {{WORD_NORTH, PLACE_LOWEST_TERRACE}, {WORD_NORTHWEST, PLACE_DUNES_597}, {WORD_WEST,
@@ -457,7 +461,7 @@ TEST_F(Dunes, EdgeRows) {
         {nullptr, line({WORD_IN}), PLACE_EDGE_OF_SANDS, {{STOP_ARG, 2317, 0}}},
         {heading(6), line({WORD_GO, WORD_HOLE}), PLACE_EDGE_OF_SANDS, {{STOP_ARG, 2317, 1}}},
         {heading(3), line({WORD_CAVERN}), PLACE_EDGE_OF_SANDS, {{STOP_ARG, 2294, WORD_EAST}}},
-        {nullptr, line({WORD_GULLY}), PLACE_EDGE_OF_SANDS, {{STOP, 1425, 0}}},
+        {nullptr, line({WORD_GULLY}), PLACE_EDGE_OF_SANDS, {{STOP, REPLY_THERE_ALREADY, 0}}},
         // "Climb" alone: nothing to climb.
         {nullptr, line({WORD_CLIMB}), PLACE_EDGE_OF_SANDS, {{STOP, 3492, 0}}},
         {nullptr, line({WORD_TAKE, WORD_UP}), PLACE_EDGE_OF_SANDS, {}, 0},
@@ -466,12 +470,13 @@ TEST_F(Dunes, EdgeRows) {
         {nullptr, line({WORD_LOOK, WORD_ROCKFALL}), PLACE_ABYSS_EDGE, {{STOP, 3058, 0}}},
         {nullptr, line({WORD_LOOK, WORD_GULLY}), PLACE_ABYSS_EDGE, {{STOP_ARG, 3427, 0}}},
         {nullptr, line({WORD_CLIMB, WORD_UP}), PLACE_DUNES_599, {}},
-        {nullptr, line({WORD_GO, WORD_GULLY}), PLACE_ABYSS_EDGE, {{STOP, 1425, 0}}},
+        {nullptr, line({WORD_GO, WORD_GULLY}), PLACE_ABYSS_EDGE, {{STOP, REPLY_THERE_ALREADY, 0}}},
     });
     // The terraces: up to the lookout by their own way, checked against the
     // lodestone whatever word is used.
-    for (auto [here, d] : {std::pair{PLACE_UPPER_TERRACE, 748}, {PLACE_MIDDLE_TERRACE, 747}, {PLACE_LOWEST_TERRACE,
-        746}}) {
+    for (auto [here, d] : {std::pair{PLACE_UPPER_TERRACE, WORD_SOUTHEAST}, {PLACE_MIDDLE_TERRACE, WORD_EAST},
+               {PLACE_LOWEST_TERRACE,
+        WORD_NORTHEAST}}) {
         check_place(here, {
             {nullptr, line({WORD_LOOK, WORD_RAMP}), here, {{STOP, 2978, 0}}},
             {nullptr, line({WORD_CLIMB, WORD_RAMP}), PLACE_LOOKOUT_POINT, {}},
@@ -489,7 +494,7 @@ TEST_F(Dunes, EdgeRows) {
     });
     check_place(PLACE_DUNE_EDGE_623, {{nullptr, line({WORD_CLIMB}), PLACE_DUNE_EDGE_623, {{STOP, 3492, 0}}}});
     check_place(PLACE_EDGE_GATE, {
-        {nullptr, line({WORD_LOOK, WORD_CAVERN}), PLACE_EDGE_GATE, {{TYPED, 2903, VAR_ARG2}}, 1, 1},
+        {nullptr, line({WORD_LOOK, WORD_CAVERN}), PLACE_EDGE_GATE, {{TYPED, REPLY_NOTHING_IN_VIEW, VAR_ARG2}}, 1, 1},
         {nullptr, line({WORD_LOOK, WORD_GULLY}), PLACE_EDGE_GATE, {{STOP_ARG, 3427, 3}}},
         {nullptr, line({WORD_LOOK, WORD_NORTH}), PLACE_EDGE_GATE, {}, 0},
         {nullptr, line({WORD_GO, WORD_OPENING}), PLACE_GATE_PASSAGE, {{0, 2361, 0}}},
@@ -505,8 +510,9 @@ TEST_F(Dunes, EdgeRows) {
         {nullptr, line({WORD_LOOK, WORD_SKYLINE}), PLACE_LOOKOUT_POINT, {{STOP, 1971, 0}}},
         {nullptr, line({WORD_LOOK, WORD_EXITS}), PLACE_LOOKOUT_POINT, {{STOP_ARG, 3007, 2}}},
         // No gallery and no waters here, named as typed, alone or not.
-        {nullptr, line({WORD_GO, PLACE_WEST_END_OF_GALLERY}), PLACE_LOOKOUT_POINT, {{TYPED, 1319, VAR_ARG2}}, 1, 1},
-        {nullptr, line({WORD_WATERS}), PLACE_LOOKOUT_POINT, {{TYPED, 1319, VAR_ARG1}}, 1, 1},
+        {nullptr, line({WORD_GO, PLACE_WEST_END_OF_GALLERY}), PLACE_LOOKOUT_POINT,
+         {{TYPED, REPLY_NOT_SEEN_HERE, VAR_ARG2}}, 1, 1},
+        {nullptr, line({WORD_WATERS}), PLACE_LOOKOUT_POINT, {{TYPED, REPLY_NOT_SEEN_HERE, VAR_ARG1}}, 1, 1},
         // "Down" is west while the lodestone is carried.
         {heading(7), line({WORD_DOWN}), PLACE_LOOKOUT_POINT, {{STOP_ARG, 2294, WORD_WEST}}},
         {heading(3), line({WORD_CLIMB, PLACE_UPPER_TERRACE}), PLACE_MIDDLE_TERRACE, {}},
@@ -712,16 +718,16 @@ TEST_F(Dunes, WhatTheLooksNameAnswersAsItIs) {
         {PLACE_LOOKOUT_POINT, "follow ramp", PLACE_MIDDLE_TERRACE, {}},
         {PLACE_LOOKOUT_POINT, "climb ramp", PLACE_MIDDLE_TERRACE, {}},
         {PLACE_EDGE_GATE, "enter doorway", PLACE_GATE_PASSAGE, {}},
-        {PLACE_SUMMIT, "examine crevice", PLACE_SUMMIT, {TYPED, 1319, VAR_ARG2}},
-        {PLACE_NORTH_RIM, "examine crevice", PLACE_NORTH_RIM, {TYPED, 1319, VAR_ARG2}},
+        {PLACE_SUMMIT, "examine crevice", PLACE_SUMMIT, {TYPED, REPLY_NOT_SEEN_HERE, VAR_ARG2}},
+        {PLACE_NORTH_RIM, "examine crevice", PLACE_NORTH_RIM, {TYPED, REPLY_NOT_SEEN_HERE, VAR_ARG2}},
         {PLACE_SUMMIT, "examine summit", PLACE_SUMMIT, {STOP, 3012, 0}},
         // At the edge there is nothing to climb up, but a thing named after
         // "climb up" is there: it answers as what it is to climb, and the
         // edge of the sands' way up is not taken.
         {PLACE_DUNE_EDGE_623, "climb up", PLACE_DUNE_EDGE_623, {STOP, 3492, 0}},
-        {PLACE_DUNE_EDGE_623, "climb up brink", PLACE_DUNE_EDGE_623, {TYPED, 3271, VAR_ARG2}},
-        {PLACE_EDGE_OF_SANDS, "climb up brink", PLACE_EDGE_OF_SANDS, {TYPED, 3271, VAR_ARG2}},
-        {PLACE_LOOKOUT_POINT, "climb up sky", PLACE_LOOKOUT_POINT, {TYPED, 3271, VAR_ARG2}},
+        {PLACE_DUNE_EDGE_623, "climb up brink", PLACE_DUNE_EDGE_623, {TYPED, REPLY_CLIMB_BY_KIND, VAR_ARG2}},
+        {PLACE_EDGE_OF_SANDS, "climb up brink", PLACE_EDGE_OF_SANDS, {TYPED, REPLY_CLIMB_BY_KIND, VAR_ARG2}},
+        {PLACE_LOOKOUT_POINT, "climb up sky", PLACE_LOOKOUT_POINT, {TYPED, REPLY_CLIMB_BY_KIND, VAR_ARG2}},
     };
     for (const auto &c : cases) {
         fresh_world(c.here);

@@ -17,7 +17,7 @@ protected:
     void say_litany_up_to(int last) {
         for (int w = WORD_LITANY_FIRST; w <= last; w++) {
             outcome o = at_place(line({w}));
-            ASSERT_EQ(o.texts, (std::vector<said>{{0, 1267, 0}})) << w;
+            ASSERT_EQ(o.texts, (std::vector<said>{{0, REPLY_VERY_WELL, 0}})) << w;
             ASSERT_EQ(o.loop, 1) << w;
         }
     }
@@ -82,7 +82,7 @@ TEST_F(End, IntroductionRows) {
 
 // Said before the place in the same turn, and then dropped by "begin".
 int earlier_output_then_the_chamber() {
-    say(0, 1329, 0);
+    say(0, REPLY_NOTHING_COMES, 0);
     return p628();
 }
 
@@ -113,7 +113,7 @@ TEST_F(End, BeginEndsTheIntroduction) {
     introduction();
     call(earlier_output_then_the_chamber, line({WORD_BEGIN}));
     const std::string shown = support::Session::pending();
-    EXPECT_EQ(shown.find(wording({0, 1329, 0})), std::string::npos) << shown;
+    EXPECT_EQ(shown.find(wording({0, REPLY_NOTHING_COMES, 0})), std::string::npos) << shown;
     EXPECT_NE(shown.find(wording({0, 1280, 0})), std::string::npos) << shown;
 }
 
@@ -122,7 +122,7 @@ TEST_F(End, BeginEndsTheIntroduction) {
 TEST_F(End, TheWholeLitanyEndsThePhase) {
     fresh_world(PLACE_INTRO);
     litany();
-    say_litany_up_to(720);
+    say_litany_up_to(WORD_PAZHAN);
     EXPECT_EQ(count(), 16);
     outcome o = at_place(line({WORD_LITANY_LAST}));
     EXPECT_EQ(o.place, PLACE_START);
@@ -139,13 +139,13 @@ TEST_F(End, LitanyRows) {
         {litany_at(9), line({WORD_KELBRIN}), PLACE_INTRO, {{0, 2050, 0}}},
         // Early wrong words; the first late one gets the long reply, later
         // ones a draw.
-        {litany_at(1), line({WORD_MAGIC_TRAVEL_2}), PLACE_INTRO, {{0, 1329, 0}}},
+        {litany_at(1), line({WORD_MAGIC_TRAVEL_2}), PLACE_INTRO, {{0, REPLY_NOTHING_COMES, 0}}},
         {litany_at(3), line({WORD_LITANY_FIRST}), PLACE_INTRO, {{0, 1924, 0}}, 1, 1},
         {both(litany_at(3), gave_long_reply), line({WORD_LITANY_FIRST}), PLACE_INTRO, {{0, 1300, 0}}, 1, 2},
         {both(both(litany_at(3), gave_long_reply), low), line({WORD_LITANY_FIRST}), PLACE_INTRO, {{0, 1924, 0}}, 1, 1},
         // Judged by the first word, unless it is "say".
-        {litany_at(0), line({WORD_TAKE, WORD_LITANY_FIRST}), PLACE_INTRO, {{0, 1329, 0}}},
-        {litany_at(0), line({WORD_SAY, WORD_LITANY_FIRST}), PLACE_INTRO, {{0, 1267, 0}}},
+        {litany_at(0), line({WORD_TAKE, WORD_LITANY_FIRST}), PLACE_INTRO, {{0, REPLY_NOTHING_COMES, 0}}},
+        {litany_at(0), line({WORD_SAY, WORD_LITANY_FIRST}), PLACE_INTRO, {{0, REPLY_VERY_WELL, 0}}},
         // The interjections out of place are wrong words.
         {litany_at(4), line({WORD_REFLECT}), PLACE_INTRO, {{0, 1924, 0}}, 1, 1},
         {litany_at(5), line({PLACE_FAR_END_OF_SQUEEZE}), PLACE_INTRO, {{0, 1924, 0}}, 1, 1},
@@ -186,9 +186,10 @@ TEST_F(End, Interjections) {
         EXPECT_FALSE(bitest(VAR_LITANY_COUNT, c.flag_last));
         // In a later run: allowed, but nothing more is made of it.
         say_litany_up_to(704 + c.at);
-        EXPECT_EQ(at_place(line({c.word})).texts, (std::vector<said>{{STOP, 1267, 0}})) << c.word;
+        EXPECT_EQ(at_place(line({c.word})).texts, (std::vector<said>{{STOP, REPLY_VERY_WELL, 0}})) << c.word;
         EXPECT_EQ(count(), c.at);
-        EXPECT_EQ(at_place(line({WORD_LITANY_FIRST + c.at})).texts, (std::vector<said>{{0, 1267, 0}})) << c.word;
+        EXPECT_EQ(at_place(line({WORD_LITANY_FIRST + c.at})).texts,
+                  (std::vector<said>{{0, REPLY_VERY_WELL, 0}})) << c.word;
     }
 }
 
@@ -222,21 +223,21 @@ TEST_F(End, LimboAndWings) {
 // and hole and the last ledge are answered by a closer look.
 TEST_F(End, NamedFeaturesAnswerALook) {
     const std::vector<feature_reply> cases = {
-        {PLACE_EYRIE, "examine sky", {STOP_ARG, 2019, 12}},
+        {PLACE_EYRIE, "examine sky", {STOP_ARG, REPLY_CEILING, 12}},
         {PLACE_EYRIE, "examine crag", {STOP_ARG, 3515, 5}},
         {PLACE_WATCHPOST, "examine crag", {STOP_ARG, 3515, 5}},
-        {PLACE_INNER_POST, "examine sky", {STOP_ARG, 2019, 12}},
-        {PLACE_FAR_POST, "examine sky", {STOP_ARG, 2019, 12}},
-        {PLACE_FAR_POST, "examine hole", {TYPED, 2903, VAR_ARG2}},
+        {PLACE_INNER_POST, "examine sky", {STOP_ARG, REPLY_CEILING, 12}},
+        {PLACE_FAR_POST, "examine sky", {STOP_ARG, REPLY_CEILING, 12}},
+        {PLACE_FAR_POST, "examine hole", {TYPED, REPLY_NOTHING_IN_VIEW, VAR_ARG2}},
         {PLACE_FAR_POST, "examine mist", {STOP_ARG, 2380, WORD_MIST}},
         // Up from the posts is the sky, not a ceiling.
-        {PLACE_INNER_POST, "look up", {STOP_ARG, 2019, 12}},
-        {PLACE_FAR_POST, "look up", {STOP_ARG, 2019, 12}},
+        {PLACE_INNER_POST, "look up", {STOP_ARG, REPLY_CEILING, 12}},
+        {PLACE_FAR_POST, "look up", {STOP_ARG, REPLY_CEILING, 12}},
         {PLACE_DRIFT, "look up", {STOP_ARG, 2380, WORD_MIST}},
         {PLACE_DRIFT, "examine cloud", {STOP_ARG, 2380, WORD_MIST}},
         {PLACE_SUNKEN_GROTTO_671, "examine pool", {STOP, 2885, 0}},
         {PLACE_SUNKEN_GROTTO_671, "examine hole", {STOP, 2887, 0}},
-        {PLACE_SUNKEN_GROTTO_671, "examine sky", {STOP_ARG, 2019, 12}},
+        {PLACE_SUNKEN_GROTTO_671, "examine sky", {STOP_ARG, REPLY_CEILING, 12}},
         {PLACE_LAST_LEDGE, "examine ledge", {STOP_ARG, 2393, 1}},
     };
     expect_replies(cases);

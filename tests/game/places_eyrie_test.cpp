@@ -64,17 +64,17 @@ TEST_F(Eyrie, TheDrift) {
 }
 
 TEST_F(Eyrie, EyrieAndPosts) {
-    const std::vector<said> stirred = {{0, 1845, 0}, {0, 1266, 0}};
+    const std::vector<said> stirred = {{0, 1845, 0}, {0, LINE_BREAK, 0}};
     check_place(PLACE_EYRIE, {
         {phase_6, line({WORD_READ}), PLACE_EYRIE, {{STOP_ARG, 1933, WORD_INSCRIPTION}}},
         {phase_6, line({WORD_LOOK, OBJ_CROWN}), PLACE_EYRIE, {{STOP, 3434, 0}}},
         {phase_6, line({WORD_TAKE, OBJ_CROWN}), PLACE_EYRIE, {{STOP, 3434, 0}}},
         {phase_6, line({WORD_ATTACK, OBJ_ATTACKER}), PLACE_EYRIE, {{STOP, 3487, 0}}},
         {phase_6, line({WORD_LOOK, WORD_CUBBY}), PLACE_EYRIE, {{STOP, 2890, 0}}},
-        {phase_6, line({WORD_LOOK, WORD_UP}), PLACE_EYRIE, {{STOP_ARG, 2019, 12}}},
+        {phase_6, line({WORD_LOOK, WORD_UP}), PLACE_EYRIE, {{STOP_ARG, REPLY_CEILING, 12}}},
         {phase_6, line({WORD_TAKE, WORD_CUBBY}), PLACE_EYRIE, {{STOP, 2891, 0}}},
         {phase_6, line({WORD_TAKE, OBJ_PLANT}), PLACE_EYRIE, {{TYPED, 1408, VAR_ARG2}}},
-        {phase_6, line({PLACE_EYRIE}), PLACE_EYRIE, {{STOP, 1425, 0}}},
+        {phase_6, line({PLACE_EYRIE}), PLACE_EYRIE, {{STOP, REPLY_THERE_ALREADY, 0}}},
     });
     fresh_world(PLACE_EYRIE);
     phase_6();
@@ -86,12 +86,12 @@ TEST_F(Eyrie, EyrieAndPosts) {
         {phase_6, line({WORD_LOOK, PLACE_PIT}), PLACE_WATCHPOST, {{STOP, 3188, 0}}},
         {phase_6, line({WORD_CLIMB, PLACE_PIT}), PLACE_WATCHPOST, {{STOP, 3189, 0}}},
         {phase_6, line({WORD_TAKE, WORD_CUBBY}), PLACE_WATCHPOST, {{STOP, 2891, 0}}},
-        {phase_6, line({PLACE_EYRIE}), PLACE_WATCHPOST, {{STOP, 1425, 0}}},
+        {phase_6, line({PLACE_EYRIE}), PLACE_WATCHPOST, {{STOP, REPLY_THERE_ALREADY, 0}}},
     });
     check_place(PLACE_INNER_POST, {
         {phase_6, line({WORD_LOOK, WORD_WATCHFIRE}), PLACE_INNER_POST, {{STOP, 3175, 0}}},
         {phase_6, line({WORD_LOOK, WORD_WALL}), PLACE_INNER_POST, {{STOP, 3176, 0}}},
-        {phase_6, line({WORD_LOOK, WORD_HOLE}), PLACE_INNER_POST, {{TYPED, 2903, VAR_ARG2}}, 1, 1},
+        {phase_6, line({WORD_LOOK, WORD_HOLE}), PLACE_INNER_POST, {{TYPED, REPLY_NOTHING_IN_VIEW, VAR_ARG2}}, 1, 1},
     });
     check_place(PLACE_FAR_POST, {
         {phase_6, line({WORD_EAST}), PLACE_FAR_POST, {{STOP, 2074, 0}}},
@@ -130,7 +130,7 @@ TEST_F(Eyrie, SunkenGrotto) {
         {nullptr, line({WORD_LOOK, OBJ_LIQUID_1}), PLACE_SUNKEN_GROTTO_671, {{STOP, 2885, 0}}},
         {nullptr, line({WORD_LOOK, WORD_STREAM}), PLACE_SUNKEN_GROTTO_671, {{STOP, 2888, 0}}},
         {nullptr, line({WORD_LOOK, WORD_WALL}), PLACE_SUNKEN_GROTTO_671, {{STOP_ARG, 2033, WORD_WALL}}},
-        {nullptr, line({WORD_LOOK, PLACE_CEILING}), PLACE_SUNKEN_GROTTO_671, {{STOP_ARG, 2019, 12}}},
+        {nullptr, line({WORD_LOOK, PLACE_CEILING}), PLACE_SUNKEN_GROTTO_671, {{STOP_ARG, REPLY_CEILING, 12}}},
     });
     // The grotto counts the commands given there up to 3, and marks its
     // twin place as visited every time.

@@ -70,7 +70,7 @@ TEST_F(Gallery, GulfRows) {
         {nullptr, line({PLACE_CROSSROADS}), PLACE_GULF_EDGE, {{STOP, 2936, 0}}},
         {nullptr, line({WORD_LOOK, PLACE_WALKWAY}), PLACE_GULF_EDGE, {}, 0},
         {nullptr, line({WORD_TAKE, WORD_SAND}), PLACE_GULF_EDGE, {{STOP, 2760, 0}}},
-        {nullptr, line({WORD_TAKE, PLACE_CARVINGS}), PLACE_GULF_EDGE, {{TYPED, 1849, PLACE_CARVINGS}}},
+        {nullptr, line({WORD_TAKE, PLACE_CARVINGS}), PLACE_GULF_EDGE, {{TYPED, REPLY_NOTHING_ODD, PLACE_CARVINGS}}},
         // The span bears no one with the coffer or the casket, nor anyone
         // after the hourglass.
         {both(span, [] { carry(OBJ_COFFER); }), line({WORD_CROSS}), PLACE_GONE, gulf_death, 1, 1},
@@ -100,9 +100,9 @@ TEST_F(Gallery, GulfRows) {
         {nullptr, line({WORD_TAKE, WORD_LEDGE}), PLACE_FAR_GULF_EDGE, {{STOP, 2760, 0}}},
     });
     check_place(PLACE_GULF_FORK, {
-        {nullptr, line({WORD_LOOK, PLACE_CORRIDOR}), PLACE_GULF_FORK, {{TYPED, 2902, VAR_ARG2}}, 1, 1},
-        {nullptr, line({WORD_LEDGE}), PLACE_GULF_FORK, {{STOP_ARG, 2904, 897}}},
-        {nullptr, line({WORD_GO, PLACE_CROSSROADS}), PLACE_GULF_FORK, {{STOP, 1425, 0}}},
+        {nullptr, line({WORD_LOOK, PLACE_CORRIDOR}), PLACE_GULF_FORK, {{TYPED, REPLY_WAY_LEADS_ON, VAR_ARG2}}, 1, 1},
+        {nullptr, line({WORD_LEDGE}), PLACE_GULF_FORK, {{STOP_ARG, 2904, WORD_PASSAGE}}},
+        {nullptr, line({WORD_GO, PLACE_CROSSROADS}), PLACE_GULF_FORK, {{STOP, REPLY_THERE_ALREADY, 0}}},
         {nullptr, line({WORD_TAKE, WORD_LEDGE}), PLACE_GULF_FORK, {{STOP, 2760, 0}}},
     });
     // "Jar", with no jar about, is the cove itself; with the jar here the
@@ -110,7 +110,7 @@ TEST_F(Gallery, GulfRows) {
     check_place(PLACE_COVE, {
         {nullptr, line({WORD_LOOK, OBJ_JAR}), PLACE_COVE, {{STOP, 2937, 0}}},
         {[] { set_location(OBJ_JAR, PLACE_COVE); }, line({WORD_LOOK, OBJ_JAR}), PLACE_COVE, {}, 0},
-        {nullptr, line({WORD_LOOK, WORD_PASSAGE}), PLACE_COVE, {{TYPED, 2903, VAR_ARG2}}, 1, 1},
+        {nullptr, line({WORD_LOOK, WORD_PASSAGE}), PLACE_COVE, {{TYPED, REPLY_NOTHING_IN_VIEW, VAR_ARG2}}, 1, 1},
         {nullptr, line({WORD_LOOK, PLACE_COVE}), PLACE_COVE, {}, 0},
     });
     fresh_world(PLACE_COVE);
@@ -128,7 +128,7 @@ TEST_F(Gallery, GulfRows) {
     EXPECT_TRUE(bitest(OBJ_CHUTE, OFLAG_SEEN));
     check_place(PLACE_COLONNADE, {
         {nullptr, line({WORD_LOOK, WORD_LEDGE}), PLACE_COLONNADE, {{STOP, 2750, 0}}},
-        {nullptr, line({PLACE_COLONNADE}), PLACE_COLONNADE, {{STOP, 1425, 0}}},
+        {nullptr, line({PLACE_COLONNADE}), PLACE_COLONNADE, {{STOP, REPLY_THERE_ALREADY, 0}}},
         {nullptr, line({WORD_TAKE, WORD_LEDGE}), PLACE_COLONNADE, {{STOP, 2760, 0}}},
     });
 }
@@ -163,7 +163,7 @@ TEST_F(Gallery, GalleryExits) {
 
 TEST_F(Gallery, GalleryStepsRows) {
     check_place(PLACE_GALLERY_STEPS, {
-        {nullptr, line({WORD_RAILING}), PLACE_GALLERY_STEPS, {{STOP_ARG, 1849, WORD_RAILING}}},
+        {nullptr, line({WORD_RAILING}), PLACE_GALLERY_STEPS, {{STOP_ARG, REPLY_NOTHING_ODD, WORD_RAILING}}},
         {nullptr, line({WORD_LOOK, OBJ_STEPS}), PLACE_GALLERY_STEPS, {{STOP, 2752, 0}}},
         {nullptr, line({WORD_LOOK, WORD_PASSAGE}), PLACE_GALLERY_STEPS, {{STOP_ARG, 2754, WORD_PASSAGE}}},
         {nullptr, line({WORD_LOOK, PLACE_WEST_END_OF_GALLERY}), PLACE_GALLERY_STEPS, {{STOP, 2755, 0}}},
@@ -186,7 +186,8 @@ TEST_F(Gallery, GalleryStepsRows) {
 TEST_F(Gallery, GalleryRows) {
     check_place(PLACE_WEST_END_OF_GALLERY, {
         {nullptr, line({WORD_BALCONY}), PLACE_WEST_END_OF_GALLERY, {{STOP, 2659, 0}}},
-        {nullptr, line({WORD_TAKE, PLACE_CARVINGS}), PLACE_WEST_END_OF_GALLERY, {{TYPED, 1849, PLACE_CARVINGS}}},
+        {nullptr, line({WORD_TAKE, PLACE_CARVINGS}), PLACE_WEST_END_OF_GALLERY,
+         {{TYPED, REPLY_NOTHING_ODD, PLACE_CARVINGS}}},
         {nullptr, line({WORD_LOOK, WORD_OUTCROP}), PLACE_WEST_END_OF_GALLERY, {{STOP, 2761, 0}}},
         {nullptr, line({WORD_LOOK, OBJ_STEPS}), PLACE_WEST_END_OF_GALLERY, {{STOP, 2752, 0}}},
         {nullptr, line({WORD_LOOK, WORD_HOLLOW}), PLACE_WEST_END_OF_GALLERY, {{STOP, 2765, 0}}},
@@ -207,8 +208,8 @@ TEST_F(Gallery, GalleryRows) {
         // The railing is the cliff here, for the shared replies.
         {nullptr, line({WORD_RAILING}), PLACE_MIDDLE_OF_GALLERY, {{STOP_ARG, 1772, WORD_CLIFF}}},
         // The carvings named alone are answered by their own name.
-        {nullptr, line({PLACE_CARVINGS}), PLACE_MIDDLE_OF_GALLERY, {{TYPED, 1849, VAR_ARG1}}},
-        {nullptr, line({WORD_LOOK, PLACE_CARVINGS}), PLACE_MIDDLE_OF_GALLERY, {{TYPED, 1849, VAR_ARG2}}},
+        {nullptr, line({PLACE_CARVINGS}), PLACE_MIDDLE_OF_GALLERY, {{TYPED, REPLY_NOTHING_ODD, VAR_ARG1}}},
+        {nullptr, line({WORD_LOOK, PLACE_CARVINGS}), PLACE_MIDDLE_OF_GALLERY, {{TYPED, REPLY_NOTHING_ODD, VAR_ARG2}}},
     });
     check_place(PLACE_BEND_OF_GALLERY, {
         {nullptr, line({WORD_CLIMB}), PLACE_BEND_OF_GALLERY, {{STOP_ARG, 3481, 0}}},
@@ -274,7 +275,8 @@ TEST_F(Gallery, CreeperHallRows) {
         {creeper(1), line({WORD_LOOK, WORD_SHOOTS}), PLACE_CREEPER_HALL, {{STOP, 2766, 0}}},
         {creeper(1), line({WORD_BURN, WORD_SHOOTS}), PLACE_CREEPER_HALL, {{STOP, 1360, 0}}},
         {creeper(0), line({WORD_TAKE, OBJ_PLANT}), PLACE_CREEPER_HALL, {{TYPED, 1408, OBJ_CREEPER}}},
-        {creeper(0), line({WORD_LOOK, WORD_RAILING}), PLACE_CREEPER_HALL, {{STOP_ARG, 1849, WORD_RAILING}}},
+        {creeper(0), line({WORD_LOOK, WORD_RAILING}), PLACE_CREEPER_HALL,
+         {{STOP_ARG, REPLY_NOTHING_ODD, WORD_RAILING}}},
         // Feeding the creeper is the shared machine's business.
         {creeper(0), line({WORD_FEED, OBJ_CREEPER}), PLACE_CREEPER_HALL, {{STOP, 1755, 0}}},
         {creeper(0), line({WORD_FEED}), PLACE_CREEPER_HALL, {{STOP, 1755, 0}}},
@@ -377,7 +379,7 @@ TEST_F(Gallery, PinnacleAndBluffPathRows) {
         {nullptr, line({WORD_LOOK, OBJ_CREEPER}), PLACE_PINNACLE, {{STOP, 2769, 0}}},
         {nullptr, line({WORD_LOOK, WORD_DOWN}), PLACE_PINNACLE, {{STOP, 2770, 0}}},
         {nullptr, line({WORD_LOOK, PLACE_RING_WALK_547}), PLACE_PINNACLE, {{STOP, 2588, 0}}},
-        {nullptr, line({WORD_LOOK, WORD_TERRACES}), PLACE_PINNACLE, {{STOP_ARG, 2593, WORD_TERRACES}}},
+        {nullptr, line({WORD_LOOK, WORD_TERRACES}), PLACE_PINNACLE, {{STOP_ARG, REPLY_SEEN_FROM_AFAR, WORD_TERRACES}}},
         {nullptr, line({WORD_TAKE, WORD_MIST}), PLACE_PINNACLE, {{STOP, 2768, 0}}},
         {nullptr, line({WORD_TAKE, WORD_STONE}), PLACE_PINNACLE, {{STOP_ARG, 3311, 1}}},
         {nullptr, line({OBJ_CREEPER}), PLACE_PINNACLE, {}, 0},
@@ -396,8 +398,8 @@ TEST_F(Gallery, PinnacleAndBluffPathRows) {
              carry(OBJ_TORCH);
              value[OBJ_TORCH] = 2;
          },
-         line({WORD_BURN, OBJ_SPIRE}), PLACE_PINNACLE, {{STOP, 2464, 0}}, 1, 1},
-        {nullptr, line({WORD_BURN, OBJ_SPIRE}), PLACE_PINNACLE, {{STOP, 1403, 0}}, 1, 1},
+         line({WORD_BURN, OBJ_SPIRE}), PLACE_PINNACLE, {{STOP, REPLY_CANNOT_DO_THAT, 0}}, 1, 1},
+        {nullptr, line({WORD_BURN, OBJ_SPIRE}), PLACE_PINNACLE, {{STOP, REPLY_NO_SENSE, 0}}, 1, 1},
     });
     fresh_world(PLACE_PINNACLE);
     at_place(line({WORD_TAKE, WORD_WATERS}));
@@ -413,8 +415,8 @@ TEST_F(Gallery, PinnacleAndBluffPathRows) {
     check_place(PLACE_BLUFF_PATH, {
         {nullptr, line({WORD_LOOK, OBJ_GIANT}), PLACE_BLUFF_PATH, {{STOP, 2629, 0}}},
         {nullptr, line({OBJ_GIANT}), PLACE_BLUFF_PATH, {{TYPED, 1772, OBJ_GIANT}}},
-        {nullptr, line({WORD_TAKE, OBJ_GIANT}), PLACE_BLUFF_PATH, {{STOP, 2464, 0}}, 1, 1},
-        {nullptr, line({WORD_RAILING}), PLACE_BLUFF_PATH, {{STOP_ARG, 1849, WORD_RAILING}}},
+        {nullptr, line({WORD_TAKE, OBJ_GIANT}), PLACE_BLUFF_PATH, {{STOP, REPLY_CANNOT_DO_THAT, 0}}, 1, 1},
+        {nullptr, line({WORD_RAILING}), PLACE_BLUFF_PATH, {{STOP_ARG, REPLY_NOTHING_ODD, WORD_RAILING}}},
         {nullptr, line({WORD_LOOK, WORD_RUSHES}), PLACE_BLUFF_PATH, {{STOP, 2745, 0}}},
         {nullptr, line({WORD_LOOK, WORD_CLIFF}), PLACE_BLUFF_PATH, {{STOP, 2764, 0}}},
         {nullptr, line({WORD_LOOK, WORD_UP}), PLACE_BLUFF_PATH, {{STOP, 2853, 0}}},
@@ -449,7 +451,7 @@ TEST_F(Gallery, TextsAreWritten) {
 // The air out of the gulf is named as a plain mass noun, in the far edge's
 // description and in the look at the gulf.
 TEST_F(Gallery, ColdAirBreathesUpOutOfTheGulf) {
-    for (const said &s : {said{SAY_DETAIL, 433, 0}, said{0, 2935, 0}}) {
+    for (const said &s : {said{SAY_DETAIL, PLACE_FAR_GULF_EDGE, 0}, said{0, 2935, 0}}) {
         const std::string w = wording(s);
         EXPECT_NE(w.find("cold air breathes up"), std::string::npos) << s.text;
         EXPECT_EQ(w.find("a cold air"), std::string::npos) << s.text;

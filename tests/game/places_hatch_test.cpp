@@ -89,12 +89,12 @@ TEST_F(Hatch, WayDownRows) {
         // "Read" alone reads the glyphs.
         {nullptr, line({WORD_READ}), PLACE_CARVINGS, {{STOP, 2112, 0}}},
         {nullptr, line({WORD_LOOK, OBJ_GLYPHS}), PLACE_CARVINGS, {{STOP, 2112, 0}}},
-        {nullptr, line({WORD_TAKE, OBJ_GLYPHS}), PLACE_CARVINGS, {{TYPED, 1885, OBJ_GLYPHS}}},
+        {nullptr, line({WORD_TAKE, OBJ_GLYPHS}), PLACE_CARVINGS, {{TYPED, REPLY_NOT_FROM_THE_ROCK, OBJ_GLYPHS}}},
         // The walls are the carvings' own.
         {nullptr, line({WORD_LOOK, WORD_WALL}), PLACE_CARVINGS, {{STOP, 2112, 0}}},
         // The carvings named by the chamber's own word are read as its glyphs.
         {nullptr, line({WORD_LOOK, PLACE_CARVINGS}), PLACE_CARVINGS, {{STOP, 2112, 0}}},
-        {nullptr, line({WORD_TAKE, PLACE_CARVINGS}), PLACE_CARVINGS, {{TYPED, 1885, OBJ_GLYPHS}}},
+        {nullptr, line({WORD_TAKE, PLACE_CARVINGS}), PLACE_CARVINGS, {{TYPED, REPLY_NOT_FROM_THE_ROCK, OBJ_GLYPHS}}},
         {nullptr, line({WORD_LOOK, WORD_TUNNEL}), PLACE_CARVINGS, {{STOP_ARG, 2899, 0}}},
         {nullptr, line({WORD_LOOK, PLACE_CLEFT}), PLACE_CARVINGS, {{STOP_ARG, 2900, 0}}},
         {passage_text, line({WORD_SAY, WORD_MAGIC_TRAVEL_1}), PLACE_DEPOSIT, {{0, 1587, 0}}},
@@ -163,7 +163,7 @@ TEST_F(Hatch, PitRows) {
     check_place(PLACE_PIT, {
         {nullptr, line({WORD_LOOK, WORD_CRACK}), PLACE_PIT, {{STOP, 1509, 0}}},
         {nullptr, line({WORD_LOOK, WORD_WALL}), PLACE_PIT, {{STOP_ARG, 1583, WORD_WEST}}},
-        {nullptr, line({WORD_LOOK, PLACE_PIT}), PLACE_PIT, {{STOP_ARG, 2478, 1}}},
+        {nullptr, line({WORD_LOOK, PLACE_PIT}), PLACE_PIT, {{STOP_ARG, REPLY_LOOK_DOWN, 1}}},
         {nullptr, line({WORD_LOOK, OBJ_STEPS}), PLACE_PIT, {{STOP, 3215, 0}}},
         {ingot, line({WORD_LOOK, OBJ_STEPS}), PLACE_PIT, {}, 0},
         {nullptr, line({WORD_GO, WORD_ON}), PLACE_PIT, {{STOP, 1508, 0}}},
@@ -205,10 +205,10 @@ TEST_F(Hatch, StepwellExits) {
 TEST_F(Hatch, StepwellRows) {
     auto way_up_closed = state_of(PLACE_STEPWELL, 1);
     check_place(PLACE_STEPWELL, {
-        {nullptr, line({WORD_LOOK, WORD_STAIRS}), PLACE_STEPWELL, {{0, 3241, 0}, {STOP, 1266, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_STAIRS}), PLACE_STEPWELL, {{0, 3241, 0}, {STOP, LINE_BREAK, 0}}},
         {nullptr, line({WORD_LOOK, OBJ_STEPS}), PLACE_STEPWELL, {{STOP, 3215, 0}}},
         {way_up_closed, line({WORD_LOOK, OBJ_STEPS}), PLACE_STEPWELL, {}, 0},
-        {nullptr, line({WORD_LOOK, WORD_CRACK}), PLACE_STEPWELL, {{TYPED, 2903, VAR_ARG2}}, 1, 1},
+        {nullptr, line({WORD_LOOK, WORD_CRACK}), PLACE_STEPWELL, {{TYPED, REPLY_NOTHING_IN_VIEW, VAR_ARG2}}, 1, 1},
         {nullptr, line({WORD_LOOK, OBJ_STAIRCASE}), PLACE_STEPWELL, {{STOP, 2912, 0}}},
         {nullptr, line({WORD_LOOK, WORD_WALL}), PLACE_STEPWELL, {{STOP_ARG, 1583, WORD_EAST}}},
         {nullptr, line({WORD_LOOK, WORD_HALL}), PLACE_STEPWELL, {}, 0},
@@ -261,21 +261,22 @@ TEST_F(Hatch, RiftRows) {
         const int across = lip == 211 ? 212 : 211;
         check_place(lip, {
             // The bridge is there only while the wand has made it.
-            {nullptr, line({OBJ_BRIDGE}), lip, {{TYPED, 1319, OBJ_BRIDGE}}, 1, 1},
-            {nullptr, line({WORD_LOOK, WORD_DOWN}), lip, {{STOP_ARG, 2478, 1}}},
-            {nullptr, line({WORD_LOOK, WORD_RUSHES}), lip, {{STOP_ARG, 2478, 1}}},
+            {nullptr, line({OBJ_BRIDGE}), lip, {{TYPED, REPLY_NOT_SEEN_HERE, OBJ_BRIDGE}}, 1, 1},
+            {nullptr, line({WORD_LOOK, WORD_DOWN}), lip, {{STOP_ARG, REPLY_LOOK_DOWN, 1}}},
+            {nullptr, line({WORD_LOOK, WORD_RUSHES}), lip, {{STOP_ARG, REPLY_LOOK_DOWN, 1}}},
             {nullptr, line({WORD_JUMP}), PLACE_BURROW, death_with_count, 1, 1},
             {nullptr, line({WORD_JUMP, WORD_CROSS}), PLACE_BURROW, death_with_count, 1, 1},
             {rift_bridged, line({WORD_JUMP}), lip, {{STOP, 1393, 0}}},
             {nullptr, line({WORD_JUMP, WORD_NORTH}), lip, {}, 0},
             {nullptr, line({WORD_CROSS}), lip, {{STOP, 1394, 0}}},
             {rift_bridged, line({WORD_CROSS, OBJ_RIFT}), across, {{0, 1986, 0}}},
-            {nullptr, line({WORD_RUSHES}), lip, {{STOP, 1425, 0}}},
+            {nullptr, line({WORD_RUSHES}), lip, {{STOP, REPLY_THERE_ALREADY, 0}}},
         });
     }
     check_place(PLACE_WEST_LIP_OF_RIFT, {
         {nullptr, line({WORD_LOOK, WORD_ECHO}), PLACE_WEST_LIP_OF_RIFT, {{STOP, 1359, 0}}},
-        {nullptr, line({WORD_LOOK, WORD_CRAWL}), PLACE_WEST_LIP_OF_RIFT, {{TYPED, 2903, VAR_ARG2}}, 1, 1},
+        {nullptr, line({WORD_LOOK, WORD_CRAWL}), PLACE_WEST_LIP_OF_RIFT,
+         {{TYPED, REPLY_NOTHING_IN_VIEW, VAR_ARG2}}, 1, 1},
         {nullptr, line({WORD_NORTH}), PLACE_MOUTH_OF_WARREN, {{0, 1501, 0}}},
         // "Hall" leads back across only to one who came that way.
         {rift_bridged, line({WORD_HALL}), PLACE_WEST_LIP_OF_RIFT, {}, 0},
@@ -329,9 +330,9 @@ TEST_F(Hatch, PlaceWordTypedFirstRunsNoOtherPlace) {
 // What a description names of the place itself is answered there, looked
 // at: what the player stands on or in, and the features in view.
 TEST_F(Hatch, FeaturesTheDescriptionsName) {
-    constexpr int ON = 3245, IN = 1453;
     expect_looks({
-        {PLACE_PIT, WORD_BRINK, ON}, {PLACE_STEPWELL, WORD_STAIRWELL, IN}, {PLACE_NICHE, WORD_NICHES, IN},
+        {PLACE_PIT, WORD_BRINK, REPLY_STANDING_ON}, {PLACE_STEPWELL, WORD_STAIRWELL, REPLY_STANDING_IN},
+        {PLACE_NICHE, WORD_NICHES, REPLY_STANDING_IN},
     });
 }
 
@@ -384,7 +385,7 @@ TEST_F(Hatch, UpperChamberAndWestLipRead) {
 TEST_F(Hatch, VerbsOnWhatTheLooksName) {
     expect_replies({
         {PLACE_BOLTHOLE, "read carvings", {STOP_ARG, 3253, 9}},
-        {PLACE_BOLTHOLE, "take carvings", {TYPED, 3270, VAR_ARG2}},
+        {PLACE_BOLTHOLE, "take carvings", {TYPED, REPLY_TAKE_BY_KIND, VAR_ARG2}},
         {PLACE_BOLTHOLE, "examine roof", {STOP, 2898, 0}},
         {PLACE_CLEFT, "read carvings", {STOP_ARG, 3253, 9}},
         {PLACE_CARVINGS, "read walls", {STOP, 2112, 0}},
@@ -429,7 +430,7 @@ TEST_F(Hatch, WaysTheLooksNameLeadWhereTheySay) {
 
 class HatchThings : public Hatch {};
 
-constexpr said KIND_TAKE = {TYPED, 3270, VAR_ARG2}, KIND_TOUCH = {TYPED, 3278, VAR_ARG2};
+constexpr said KIND_TAKE = {TYPED, REPLY_TAKE_BY_KIND, VAR_ARG2}, KIND_TOUCH = {TYPED, REPLY_TOUCH_BY_KIND, VAR_ARG2};
 constexpr int TAKE_FAR = 16, TOUCH_WALL = 3, TOUCH_GROUND = 4, TOUCH_FAR = 14;
 
 TEST_F(HatchThings, LooksAnsweredAsTheyShow) {

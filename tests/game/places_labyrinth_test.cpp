@@ -100,22 +100,34 @@ TEST_F(Labyrinth, OnThroughTheCellsWithTwoWays) {
         int cell, a, c;
     };
     const pair pairs[] = {
-        {PLACE_LABYRINTH_391, 392, 393}, {PLACE_LABYRINTH_394, 390, 393}, {PLACE_LABYRINTH_395, 393, 396},
-        {PLACE_LABYRINTH_397, 390, 398}, {PLACE_LABYRINTH_398, 397, 399},
-        {PLACE_LABYRINTH_403, 402, 404}, {PLACE_LABYRINTH_404, 403, 405}, {PLACE_LABYRINTH_406, 405, 407},
-        {PLACE_LABYRINTH_410, 408, 409}, {PLACE_LABYRINTH_411, 409, 412},
-        {PLACE_LABYRINTH_412, 411, 413}, {PLACE_LABYRINTH_414, 413, 415}, {PLACE_LABYRINTH_415, 414, 416},
-        {PLACE_LABYRINTH_416, 413, 415}, {PLACE_LABYRINTH_417, 413, 418},
-        {PLACE_LABYRINTH_418, 417, 419}, {PLACE_LABYRINTH_421, 420, 422}, {PLACE_LABYRINTH_422, 421, 423},
-        {PLACE_LABYRINTH_423, 420, 422}, {PLACE_LABYRINTH_424, 420, 425},
-        {PLACE_UNDERCROFT, 394, 397},
+        {PLACE_LABYRINTH_391, PLACE_LABYRINTH_392, PLACE_LABYRINTH_393},
+        {PLACE_LABYRINTH_394, PLACE_UNDERCROFT, PLACE_LABYRINTH_393},
+        {PLACE_LABYRINTH_395, PLACE_LABYRINTH_393, PLACE_LABYRINTH_396},
+        {PLACE_LABYRINTH_397, PLACE_UNDERCROFT, PLACE_LABYRINTH_398},
+        {PLACE_LABYRINTH_398, PLACE_LABYRINTH_397, PLACE_LABYRINTH_399},
+        {PLACE_LABYRINTH_403, PLACE_LABYRINTH_402, PLACE_LABYRINTH_404},
+        {PLACE_LABYRINTH_404, PLACE_LABYRINTH_403, PLACE_LABYRINTH_405},
+        {PLACE_LABYRINTH_406, PLACE_LABYRINTH_405, PLACE_LABYRINTH_407},
+        {PLACE_LABYRINTH_410, PLACE_LABYRINTH_408, PLACE_LABYRINTH_409},
+        {PLACE_LABYRINTH_411, PLACE_LABYRINTH_409, PLACE_LABYRINTH_412},
+        {PLACE_LABYRINTH_412, PLACE_LABYRINTH_411, PLACE_LABYRINTH_413},
+        {PLACE_LABYRINTH_414, PLACE_LABYRINTH_413, PLACE_LABYRINTH_415},
+        {PLACE_LABYRINTH_415, PLACE_LABYRINTH_414, PLACE_LABYRINTH_416},
+        {PLACE_LABYRINTH_416, PLACE_LABYRINTH_413, PLACE_LABYRINTH_415},
+        {PLACE_LABYRINTH_417, PLACE_LABYRINTH_413, PLACE_LABYRINTH_418},
+        {PLACE_LABYRINTH_418, PLACE_LABYRINTH_417, PLACE_LABYRINTH_419},
+        {PLACE_LABYRINTH_421, PLACE_LABYRINTH_420, PLACE_LABYRINTH_422},
+        {PLACE_LABYRINTH_422, PLACE_LABYRINTH_421, PLACE_LABYRINTH_423},
+        {PLACE_LABYRINTH_423, PLACE_LABYRINTH_420, PLACE_LABYRINTH_422},
+        {PLACE_LABYRINTH_424, PLACE_LABYRINTH_420, PLACE_LABYRINTH_425},
+        {PLACE_UNDERCROFT, PLACE_LABYRINTH_394, PLACE_LABYRINTH_397},
     };
     for (const pair &p : pairs) {
         for (int word : ONWARD) {
             check_place(p.cell, {
                 {came_from(p.a), line({word}), p.c, {}},
                 {came_from(p.c), line({WORD_GO, word}), p.a, {}},
-                {nullptr, line({word}), p.cell, {{STOP, 1297, 0}}},
+                {nullptr, line({word}), p.cell, {{STOP, REPLY_WHICH_WAY, 0}}},
             });
         }
     }
@@ -128,8 +140,8 @@ TEST_F(Labyrinth, Forks) {
                      PLACE_LABYRINTH_409, PLACE_LABYRINTH_413, PLACE_LABYRINTH_419, PLACE_LABYRINTH_420,
                      PLACE_LABYRINTH_425}) {
         check_place(cell, {
-            {came_from(CELLS.at(cell).begin()->second), line({WORD_PASSAGE}), cell, {{STOP, 1297, 0}}},
-            {nullptr, line({WORD_GO, PLACE_CORRIDOR}), cell, {{STOP, 1297, 0}}},
+            {came_from(CELLS.at(cell).begin()->second), line({WORD_PASSAGE}), cell, {{STOP, REPLY_WHICH_WAY, 0}}},
+            {nullptr, line({WORD_GO, PLACE_CORRIDOR}), cell, {{STOP, REPLY_WHICH_WAY, 0}}},
             {nullptr, line({WORD_SOUTHWEST}), cell, {}, 0},
             {nullptr, line({WORD_TAKE, WORD_WALL}), cell, {}, 0},
         });
@@ -226,8 +238,8 @@ TEST_F(Labyrinth, NamedFeaturesAnswerALook) {
 // The gateway is no thing to carry off, from above or from below.
 TEST_F(Labyrinth, TheGatewayIsNotTaken) {
     expect_replies({
-        {PLACE_GATEWAY, "take gateway", {TYPED, 3270, VAR_ARG2}},
-        {PLACE_UNDERCROFT, "take gateway", {TYPED, 3270, VAR_ARG2}},
+        {PLACE_GATEWAY, "take gateway", {TYPED, REPLY_TAKE_BY_KIND, VAR_ARG2}},
+        {PLACE_UNDERCROFT, "take gateway", {TYPED, REPLY_TAKE_BY_KIND, VAR_ARG2}},
     });
 }
 
@@ -247,7 +259,7 @@ TEST_F(Labyrinth, WaysAndWritingTheLooksName) {
     const std::vector<way_case> cases = {
         {PLACE_LABYRINTH_391, came_from(PLACE_LABYRINTH_393), "follow passage", PLACE_LABYRINTH_392, 0},
         {PLACE_LABYRINTH_391, came_from(PLACE_LABYRINTH_392), "follow turnings", PLACE_LABYRINTH_393, 0},
-        {PLACE_LABYRINTH_393, nullptr, "follow passage", PLACE_LABYRINTH_393, 1297},
+        {PLACE_LABYRINTH_393, nullptr, "follow passage", PLACE_LABYRINTH_393, REPLY_WHICH_WAY},
         {PLACE_LABYRINTH_392, nullptr, "enter turning", PLACE_LABYRINTH_391, 0},
         {PLACE_UNDERCROFT, nullptr, "follow passages", PLACE_UNDERCROFT, 3483},
         {PLACE_UNDERCROFT, nullptr, "enter labyrinth", PLACE_UNDERCROFT, 3483},

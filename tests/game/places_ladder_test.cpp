@@ -121,13 +121,13 @@ TEST_F(Ladder, ExitTables) {
 TEST_F(Ladder, LadderHallRows) {
     check_place(PLACE_LADDER_HALL, {
         // The hall is tall: its roof is the rough rock the staircase climbs to.
-        {nullptr, line({WORD_LOOK, WORD_UP}), PLACE_LADDER_HALL, {{STOP_ARG, 2019, 14}}},
-        {nullptr, line({WORD_LOOK, PLACE_WELL_HEAD}), PLACE_LADDER_HALL, {{STOP_ARG, 2019, 14}}},
+        {nullptr, line({WORD_LOOK, WORD_UP}), PLACE_LADDER_HALL, {{STOP_ARG, REPLY_CEILING, 14}}},
+        {nullptr, line({WORD_LOOK, PLACE_WELL_HEAD}), PLACE_LADDER_HALL, {{STOP_ARG, REPLY_CEILING, 14}}},
         // Steps are the staircase here, in the look and in the passage.
         {nullptr, line({WORD_LOOK, OBJ_STEPS}), PLACE_LADDER_HALL, {{STOP_ARG, 2933, 0}}},
         {nullptr, line({WORD_LOOK, WORD_HANDHOLDS}), PLACE_LADDER_HALL, {{STOP_ARG, 2933, 0}}},
         {came_from(PLACE_CHEST_ROOM), line({OBJ_STEPS}), PLACE_TIMEKEEPERS_ROOM, {}},
-        {nullptr, line({OBJ_STEPS}), PLACE_LADDER_HALL, {{STOP, 1297, 0}}},
+        {nullptr, line({OBJ_STEPS}), PLACE_LADDER_HALL, {{STOP, REPLY_WHICH_WAY, 0}}},
         {nullptr, line({WORD_TAKE, OBJ_LADDER}), PLACE_LADDER_HALL, {{STOP_ARG, 2397, 0}}},
         {nullptr, line({WORD_PUSH, OBJ_LADDER}), PLACE_LADDER_HALL, {{STOP_ARG, 2397, 1}}},
         // Every way of naming the ladder with up or GO climbs it.
@@ -164,13 +164,13 @@ TEST_F(Ladder, LadderTopAndSideCellRows) {
         {nullptr, line({WORD_PULL, OBJ_LADDER}), PLACE_LADDER_TOP, {{STOP_ARG, 2397, 3}}},
         {nullptr, line({WORD_WAVE, OBJ_LADDER}), PLACE_LADDER_TOP, {{STOP_ARG, 2397, 1}}},
         {nullptr, line({WORD_LOOK, WORD_BALCONY}), PLACE_LADDER_TOP, {{STOP, 3446, 0}}},
-        {nullptr, line({WORD_LOOK, PLACE_CEILING}), PLACE_LADDER_TOP, {{STOP_ARG, 2019, 0}}},
+        {nullptr, line({WORD_LOOK, PLACE_CEILING}), PLACE_LADDER_TOP, {{STOP_ARG, REPLY_CEILING, 0}}},
         {nullptr, line({WORD_LOOK, WORD_DOWN}), PLACE_LADDER_TOP, {{STOP, 3243, 0}}},
         {nullptr, line({WORD_LOOK, WORD_PEG}), PLACE_LADDER_TOP, {}, 0},
         // The peg: going to it is being there; anything else does nothing.
-        {nullptr, line({WORD_PULL, WORD_PEG}), PLACE_LADDER_TOP, {{TYPED, 2037, VAR_ARG2}}},
-        {nullptr, line({WORD_GO, WORD_PEG}), PLACE_LADDER_TOP, {{STOP, 1425, 0}}},
-        {nullptr, line({WORD_PEG}), PLACE_LADDER_TOP, {{STOP, 1425, 0}}},
+        {nullptr, line({WORD_PULL, WORD_PEG}), PLACE_LADDER_TOP, {{TYPED, REPLY_PART_OF_THE_PLACE, VAR_ARG2}}},
+        {nullptr, line({WORD_GO, WORD_PEG}), PLACE_LADDER_TOP, {{STOP, REPLY_THERE_ALREADY, 0}}},
+        {nullptr, line({WORD_PEG}), PLACE_LADDER_TOP, {{STOP, REPLY_THERE_ALREADY, 0}}},
     });
     // Looking at the peg is looking about; every command here tells the
     // description it is no longer the arrival.
@@ -189,7 +189,7 @@ TEST_F(Ladder, LadderTopAndSideCellRows) {
     EXPECT_EQ(*bitword(VAR_DROP_TEXT), ref_mark);
 
     check_place(PLACE_SIDE_CELL, {
-        {nullptr, line({WORD_LOOK, WORD_UP}), PLACE_SIDE_CELL, {{STOP_ARG, 2019, 1}}},
+        {nullptr, line({WORD_LOOK, WORD_UP}), PLACE_SIDE_CELL, {{STOP_ARG, REPLY_CEILING, 1}}},
     });
 }
 
@@ -199,12 +199,12 @@ TEST_F(Ladder, AntechamberRows) {
     check_place(PLACE_ANTECHAMBER, {
         {nullptr, line({WORD_LOOK, WORD_PILLAR}), PLACE_ANTECHAMBER, {{STOP, 3115, 0}}},
         {nullptr, line({WORD_PUSH, WORD_PILLAR}), PLACE_ANTECHAMBER, {{STOP, 3116, 0}}},
-        {nullptr, line({WORD_TAKE, WORD_PILLAR}), PLACE_ANTECHAMBER, {{TYPED, 2037, VAR_ARG2}}},
+        {nullptr, line({WORD_TAKE, WORD_PILLAR}), PLACE_ANTECHAMBER, {{TYPED, REPLY_PART_OF_THE_PLACE, VAR_ARG2}}},
         {state_of(OBJ_GIANT, 2), line({WORD_LOOK, OBJ_STATUETTE}), PLACE_ANTECHAMBER, {{STOP, 3440, 0}}},
         {state_of(OBJ_GIANT, 2), line({WORD_TAKE, OBJ_STATUETTE}), PLACE_ANTECHAMBER, {{STOP, 3440, 0}}},
         {nullptr, line({WORD_LOOK, OBJ_STATUETTE}), PLACE_ANTECHAMBER, {}, 0},
         {nullptr, line({WORD_LOOK, WORD_OUT}), PLACE_ANTECHAMBER, {{TYPED, 3114, PLACE_CROSSWAYS}}},
-        {nullptr, line({WORD_LOOK, WORD_OPENING}), PLACE_ANTECHAMBER, {{TYPED, 2902, VAR_ARG2}}, 1, 1},
+        {nullptr, line({WORD_LOOK, WORD_OPENING}), PLACE_ANTECHAMBER, {{TYPED, REPLY_WAY_LEADS_ON, VAR_ARG2}}, 1, 1},
     });
     // In phase 4 a move first wakes the hills, then goes on; a look does
     // not wake them.
@@ -227,7 +227,7 @@ TEST_F(Ladder, SluiceRows) {
         // While shut, the hole and its lid are seen as the lid.
         {nullptr, line({WORD_LOOK, WORD_HOLE}), PLACE_SLUICE, {{TYPED, 2115, PLACE_SLUICE}}},
         {nullptr, line({WORD_LOOK, WORD_LID}), PLACE_SLUICE, {{TYPED, 2115, PLACE_SLUICE}}},
-        {sluice_open, line({WORD_LOOK, WORD_HOLE}), PLACE_SLUICE, {{STOP_ARG, 3114, 893}}},
+        {sluice_open, line({WORD_LOOK, WORD_HOLE}), PLACE_SLUICE, {{STOP_ARG, 3114, WORD_HOLE}}},
         // The floodgate is described, one of two phrasings by a draw.
         {nullptr, line({WORD_LOOK, WORD_FLOODGATE}), PLACE_SLUICE, {{STOP, 3219, 0}}, 1, 1},
         // The outlet low in the wall, which the paid hint names (one of two
@@ -238,7 +238,7 @@ TEST_F(Ladder, SluiceRows) {
         // Drinking and pouring are left to the word procedures.
         {nullptr, line({WORD_CONSUME_LIQUID, OBJ_LIQUID_1}), PLACE_SLUICE, {}, 0},
         {nullptr, line({WORD_POUR}), PLACE_SLUICE, {}, 0},
-        {nullptr, line({WORD_GO, PLACE_SLUICE}), PLACE_SLUICE, {{STOP, 1425, 0}}},
+        {nullptr, line({WORD_GO, PLACE_SLUICE}), PLACE_SLUICE, {{STOP, REPLY_THERE_ALREADY, 0}}},
         // "Climb down the hole" and "climb in" count as moves.
         {sluice_open, line({WORD_CLIMB, WORD_HOLE}), PLACE_DRAIN_PASSAGE, {}},
         {sluice_open, line({WORD_CLIMB, WORD_IN}), PLACE_DRAIN_PASSAGE, {}},
@@ -286,7 +286,7 @@ TEST_F(Ladder, LabyrinthRows) {
                      PLACE_LITTLE_LABYRINTH_458, PLACE_LITTLE_LABYRINTH_459}) {
         fresh_world(cell);
         outcome o = at_place(line({WORD_LOOK, WORD_TUNNEL}));
-        EXPECT_EQ(o.texts, (std::vector<said>{{TYPED, 2902, VAR_ARG2}})) << cell;
+        EXPECT_EQ(o.texts, (std::vector<said>{{TYPED, REPLY_WAY_LEADS_ON, VAR_ARG2}})) << cell;
         // The maze's own name: looked at, a look about; as a way, only the
         // cell by the antechamber answers it.
         fresh_world(cell);
@@ -295,7 +295,7 @@ TEST_F(Ladder, LabyrinthRows) {
         fresh_world(cell);
         o = at_place(line({PLACE_LABYRINTH_673}));
         EXPECT_EQ(o.texts,
-                  cell == PLACE_LITTLE_LABYRINTH_454 ? (std::vector<said>{{STOP, 1425,
+                  cell == PLACE_LITTLE_LABYRINTH_454 ? (std::vector<said>{{STOP, REPLY_THERE_ALREADY,
                   0}}) : std::vector<said>{}) << cell;
     }
     // 455 east and down, and 458 west and up, lead back to the same cell.
@@ -319,10 +319,13 @@ TEST_F(Ladder, WebRows) {
     check_place(PLACE_LITTLE_LABYRINTH_457, {
         {nullptr, line({WORD_LOOK, WORD_STRANDS}), PLACE_LITTLE_LABYRINTH_457, {{STOP, 3437, 0}}},
         // The opening behind the web, named as typed, is not there yet.
-        {web(1), line({WORD_LOOK, WORD_HOLE}), PLACE_LITTLE_LABYRINTH_457, {{TYPED, 1319, VAR_ARG2}}, 1, 1},
-        {web(0), line({WORD_HOLE, WORD_LOOK}), PLACE_LITTLE_LABYRINTH_457, {{TYPED, 1319, VAR_ARG1}}, 1, 1},
+        {web(1), line({WORD_LOOK, WORD_HOLE}), PLACE_LITTLE_LABYRINTH_457,
+         {{TYPED, REPLY_NOT_SEEN_HERE, VAR_ARG2}}, 1, 1},
+        {web(0), line({WORD_HOLE, WORD_LOOK}), PLACE_LITTLE_LABYRINTH_457,
+         {{TYPED, REPLY_NOT_SEEN_HERE, VAR_ARG1}}, 1, 1},
         {web(2), line({WORD_LOOK, WORD_OPENING}), PLACE_LITTLE_LABYRINTH_457, {{TYPED, 2754, VAR_ARG2}}},
-        {nullptr, line({WORD_LOOK, WORD_PASSAGE}), PLACE_LITTLE_LABYRINTH_457, {{TYPED, 2902, VAR_ARG2}}, 1, 1},
+        {nullptr, line({WORD_LOOK, WORD_PASSAGE}), PLACE_LITTLE_LABYRINTH_457,
+         {{TYPED, REPLY_WAY_LEADS_ON, VAR_ARG2}}, 1, 1},
         // The way on: the spider's web bars it, torn or whole.
         {web(0), line({WORD_SOUTH}), PLACE_LITTLE_LABYRINTH_457, {{STOP, 1785, 0}}},
         {web(1), line({WORD_GO, WORD_OPENING}), PLACE_LITTLE_LABYRINTH_457, {{STOP, 1811, 0}}},
@@ -334,10 +337,10 @@ TEST_F(Ladder, WebRows) {
         // "Take" alone: the axe is the one thing here to take.
         {axe_stuck, line({WORD_TAKE}), PLACE_LITTLE_LABYRINTH_457, {{STOP, 1785, 0}}},
         {web(1), line({WORD_TAKE, OBJ_SPRITE}), PLACE_LITTLE_LABYRINTH_457, {{STOP, 1812, 0}}},
-        {web(1), line({WORD_ATTACK, OBJ_SPRITE}), PLACE_LITTLE_LABYRINTH_457, {{STOP, 1403, 0}}, 1, 1},
+        {web(1), line({WORD_ATTACK, OBJ_SPRITE}), PLACE_LITTLE_LABYRINTH_457, {{STOP, REPLY_NO_SENSE, 0}}, 1, 1},
         {web(0), line({WORD_TAKE, OBJ_SPRITE}), PLACE_LITTLE_LABYRINTH_457, {}, 0},
         {nullptr, line({WORD_PULL, OBJ_WEB}), PLACE_LITTLE_LABYRINTH_457, {{STOP, 3439, 0}}},
-        {nullptr, line({WORD_BREAK, WORD_STRANDS}), PLACE_LITTLE_LABYRINTH_457, {{STOP, 1403, 0}}, 1, 1},
+        {nullptr, line({WORD_BREAK, WORD_STRANDS}), PLACE_LITTLE_LABYRINTH_457, {{STOP, REPLY_NO_SENSE, 0}}, 1, 1},
     });
     // The axe thrown at the spider stays here, stuck.
     fresh_world(PLACE_LITTLE_LABYRINTH_457);
@@ -361,15 +364,16 @@ TEST_F(Ladder, StairFootAndLandingRows) {
     check_place(PLACE_STAIR_FOOT, {
         // A bare "read" reads the glyphs.
         {nullptr, line({WORD_READ}), PLACE_STAIR_FOOT, {{STOP_ARG, 1933, OBJ_GLYPHS}}},
-        {nullptr, line({WORD_TAKE, OBJ_GLYPHS}), PLACE_STAIR_FOOT, {{TYPED, 1885, VAR_ARG2}}},
+        {nullptr, line({WORD_TAKE, OBJ_GLYPHS}), PLACE_STAIR_FOOT, {{TYPED, REPLY_NOT_FROM_THE_ROCK, VAR_ARG2}}},
         {nullptr, line({WORD_LOOK, WORD_CISTERN}), PLACE_STAIR_FOOT, {{STOP, 3187, 0}}},
         {nullptr, line({WORD_BREAK, WORD_CISTERN}), PLACE_STAIR_FOOT, {{STOP, 3186, 0}}},
         {nullptr, line({WORD_LOOK, PLACE_CROSSWAY}), PLACE_STAIR_FOOT, {{STOP, 3184, 0}}},
         {nullptr, line({WORD_CLOSE, PLACE_CROSSWAY}), PLACE_STAIR_FOOT, {{TYPED, 3185, VAR_ARG1}}},
-        {nullptr, line({WORD_BREAK, PLACE_CROSSWAY}), PLACE_STAIR_FOOT, {{TYPED, 1885, PLACE_CROSSWAY}}},
+        {nullptr, line({WORD_BREAK, PLACE_CROSSWAY}), PLACE_STAIR_FOOT,
+         {{TYPED, REPLY_NOT_FROM_THE_ROCK, PLACE_CROSSWAY}}},
         {nullptr, line({WORD_LOOK, OBJ_STEPS}), PLACE_STAIR_FOOT, {{STOP, 2748, 0}}, 1, 1},
-        {nullptr, line({WORD_LOOK, WORD_HOLE}), PLACE_STAIR_FOOT, {{TYPED, 2903, VAR_ARG2}}, 1, 1},
-        {nullptr, line({WORD_LOOK, WORD_UP}), PLACE_STAIR_FOOT, {{STOP_ARG, 2019, 14}}},
+        {nullptr, line({WORD_LOOK, WORD_HOLE}), PLACE_STAIR_FOOT, {{TYPED, REPLY_NOTHING_IN_VIEW, VAR_ARG2}}, 1, 1},
+        {nullptr, line({WORD_LOOK, WORD_UP}), PLACE_STAIR_FOOT, {{STOP_ARG, REPLY_CEILING, 14}}},
         {nullptr, line({WORD_OPENING}), PLACE_BRINK_OF_DROP, {{0, 1704, 0}}},
     });
     // The cistern and the crossway named otherwise are features.
@@ -433,7 +437,7 @@ TEST_F(Ladder, LowerLedgeAndShaftRows) {
         {orb_on_the_brink, line({WORD_TAKE, OBJ_ORB}), PLACE_LOWER_LEDGE, {{STOP, 1698, 0}}},
         {nullptr, line({WORD_TAKE, OBJ_ORB}), PLACE_LOWER_LEDGE, {}, 0},
         {nullptr, line({WORD_TAKE, OBJ_WINCH}), PLACE_LOWER_LEDGE, {{STOP, 1697, 0}}},
-        {nullptr, line({WORD_LOOK, OBJ_STEPS}), PLACE_LOWER_LEDGE, {{0, 3242, 0}, {STOP, 1266, 0}}},
+        {nullptr, line({WORD_LOOK, OBJ_STEPS}), PLACE_LOWER_LEDGE, {{0, 3242, 0}, {STOP, LINE_BREAK, 0}}},
         {nullptr, line({WORD_LOOK, OBJ_BEAM}), PLACE_LOWER_LEDGE, {{TYPED, 2952, OBJ_BEAM}}},
         {nullptr, line({WORD_LOOK, PLACE_CROSSWAY}), PLACE_LOWER_LEDGE, {{TYPED, 2951, PLACE_CROSSWAY}}},
         {nullptr, line({WORD_PULL, OBJ_BEAM}), PLACE_LOWER_LEDGE, {{STOP, 2159, 0}}},
@@ -466,11 +470,11 @@ TEST_F(Ladder, LowerLedgeAndShaftRows) {
     EXPECT_EQ(location[OBJ_WATERSKIN], PLACE_LOWER_LEDGE);
 
     check_place(PLACE_STAIR_SHAFT, {
-        {nullptr, line({WORD_LOOK, OBJ_STAIRCASE}), PLACE_STAIR_SHAFT, {{0, 3242, 0}, {STOP, 1266, 0}}},
+        {nullptr, line({WORD_LOOK, OBJ_STAIRCASE}), PLACE_STAIR_SHAFT, {{0, 3242, 0}, {STOP, LINE_BREAK, 0}}},
         {nullptr, line({WORD_LOOK, WORD_SILVER}), PLACE_STAIR_SHAFT, {{STOP, 3179, 0}}},
         {nullptr, line({WORD_TAKE, WORD_SILVER}), PLACE_STAIR_SHAFT, {{STOP, 3179, 0}}},
         {nullptr, line({WORD_LOOK, WORD_GRAFFITI}), PLACE_STAIR_SHAFT, {{STOP, 3178, 0}}},
-        {nullptr, line({WORD_GO, WORD_STAIRWELL}), PLACE_STAIR_SHAFT, {{STOP, 1425, 0}}},
+        {nullptr, line({WORD_GO, WORD_STAIRWELL}), PLACE_STAIR_SHAFT, {{STOP, REPLY_THERE_ALREADY, 0}}},
     });
     // Every move here, even one that leads nowhere, sees the orb; a throw
     // sends things down to the ledge.
@@ -489,13 +493,12 @@ TEST_F(Ladder, LowerLedgeAndShaftRows) {
 // What a description names of the place itself is answered there, looked
 // at: what the player stands on or in, and the features in view.
 TEST_F(Ladder, FeaturesTheDescriptionsName) {
-    constexpr int ON = 3245;
     expect_looks({
         {PLACE_LADDER_HALL, WORD_BALCONY, 2919}, {PLACE_LADDER_HALL, WORD_SPIRAL, 2933}, {PLACE_SLUICE, WORD_LID, 2115},
-        {PLACE_STAIR_LANDING, WORD_LANDING, ON}, {PLACE_BRINK_OF_DROP, WORD_BRINK, 3085},
+        {PLACE_STAIR_LANDING, WORD_LANDING, REPLY_STANDING_ON}, {PLACE_BRINK_OF_DROP, WORD_BRINK, 3085},
         {PLACE_BRINK_OF_DROP, OBJ_CHUTE, 3083}, {PLACE_BRINK_OF_DROP, WORD_STAIRWELL, 3087},
-        {PLACE_LOWER_LEDGE, WORD_LEDGE, ON}, {PLACE_LOWER_LEDGE, WORD_STAIRWELL, 1849},
-        {PLACE_BRINK_OF_DROP, WORD_DOWN, 2478}, {PLACE_LOWER_LEDGE, WORD_DOWN, 2478},
+        {PLACE_LOWER_LEDGE, WORD_LEDGE, REPLY_STANDING_ON}, {PLACE_LOWER_LEDGE, WORD_STAIRWELL, REPLY_NOTHING_ODD},
+        {PLACE_BRINK_OF_DROP, WORD_DOWN, REPLY_LOOK_DOWN}, {PLACE_LOWER_LEDGE, WORD_DOWN, REPLY_LOOK_DOWN},
     });
 }
 
@@ -511,8 +514,8 @@ TEST_F(Ladder, NamedThingsAnswerExamine) {
         {PLACE_STAIR_LANDING, "examine crossways", {STOP_ARG, 3514, 4}},
         {PLACE_STAIR_LANDING, "examine grotto", {STOP_ARG, 3514, 5}},
         {PLACE_BRINK_OF_DROP, "examine water", {STOP_ARG, 3514, 6}},
-        {PLACE_BRINK_OF_DROP, "examine drop", {STOP_ARG, 2478, 1}},
-        {PLACE_LOWER_LEDGE, "examine drop", {STOP_ARG, 2478, 1}},
+        {PLACE_BRINK_OF_DROP, "examine drop", {STOP_ARG, REPLY_LOOK_DOWN, 1}},
+        {PLACE_LOWER_LEDGE, "examine drop", {STOP_ARG, REPLY_LOOK_DOWN, 1}},
         {PLACE_LOWER_LEDGE, "examine brink", {STOP, 3081, 0}},
         {PLACE_STAIR_SHAFT, "examine stairhead", {STOP_ARG, 3514, 7}},
         {PLACE_STAIR_SHAFT, "examine ledge", {STOP_ARG, 3514, 8}},
@@ -532,14 +535,14 @@ TEST_F(Ladder, NamedThingsAnswerExamine) {
 TEST_F(Ladder, LooksAnswerAsTheyDescribe) {
     expect_replies({
         {PLACE_SLUICE, "examine walls", {STOP_ARG, 3514, 3}},
-        {PLACE_SLUICE, "touch basin", {TYPED, 3278, VAR_ARG2}},
+        {PLACE_SLUICE, "touch basin", {TYPED, REPLY_TOUCH_BY_KIND, VAR_ARG2}},
         {PLACE_SIDE_CELL, "examine walls", {STOP_ARG, 3514, 9}},
         {PLACE_STAIR_FOOT, "examine walls", {STOP_ARG, 3514, 10}},
         {PLACE_ANTECHAMBER, "examine roof", {STOP, 3117, 0}},
-        {PLACE_ANTECHAMBER, "examine passage", {TYPED, 2902, VAR_ARG2}},
-        {PLACE_LADDER_HALL, "examine passages", {TYPED, 2902, VAR_ARG2}},
-        {PLACE_LADDER_TOP, "examine hall", {TYPED, 2903, VAR_ARG2}},
-        {PLACE_BRINK_OF_DROP, "take water", {TYPED, 3270, VAR_ARG2}},
+        {PLACE_ANTECHAMBER, "examine passage", {TYPED, REPLY_WAY_LEADS_ON, VAR_ARG2}},
+        {PLACE_LADDER_HALL, "examine passages", {TYPED, REPLY_WAY_LEADS_ON, VAR_ARG2}},
+        {PLACE_LADDER_TOP, "examine hall", {TYPED, REPLY_NOTHING_IN_VIEW, VAR_ARG2}},
+        {PLACE_BRINK_OF_DROP, "take water", {TYPED, REPLY_TAKE_BY_KIND, VAR_ARG2}},
         {PLACE_BRINK_OF_DROP, "examine rock", {STOP, 3085, 0}},
     });
     for (int k = 9; k <= 10; k++) EXPECT_FALSE(wording({SAY_ARG, 3514, k}).empty()) << k;

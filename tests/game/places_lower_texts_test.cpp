@@ -63,7 +63,7 @@ TEST_F(LowerTexts, SwitchedTextsHaveAVariantForEveryArgument) {
         EXPECT_EQ(wording({SAY_ARG, t, n}), wording({SAY_ARG, t, n - 1})) << t;
     }
     // The sluice says 3114 for the hole with the word's refno as argument.
-    EXPECT_EQ(wording({SAY_ARG, 3114, 893}), wording({SAY_ARG, 3114, 1}));
+    EXPECT_EQ(wording({SAY_ARG, 3114, WORD_HOLE}), wording({SAY_ARG, 3114, 1}));
     // The gate's bars take the variant set as the gate is looked at.
     set_variant(3301, 0);
     const std::string rusty = wording({0, 3301, 0});

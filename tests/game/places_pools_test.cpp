@@ -28,7 +28,7 @@ std::function<void()> state_of(int entity, int v) {
 }
 
 // A death in the early phases: a new line, and the question whether to go on.
-const std::vector<said> death_question = {{0, 1266, 0}, {STOP, 1379, 0}};
+const std::vector<said> death_question = {{0, LINE_BREAK, 0}, {STOP, 1379, 0}};
 
 // The ways out of the places whose exits are fixed.
 TEST_F(Pools, ExitTables) {
@@ -145,21 +145,22 @@ TEST_F(Pools, NarrowEntryAndSideGrotto) {
         {nullptr, line({WORD_LOOK, WORD_BALCONY}), PLACE_NARROW_ENTRY, {{STOP, 3109, 0}}},
         {nullptr, line({WORD_LOOK, WORD_INCLINE}), PLACE_NARROW_ENTRY, {{STOP, 3110, 0}}},
         {nullptr, line({WORD_LOOK, PLACE_CEILING}), PLACE_NARROW_ENTRY, {{STOP_ARG, 3107, 0}}},
-        {nullptr, line({WORD_LOOK, WORD_WALL}), PLACE_NARROW_ENTRY, {{STOP_ARG, 3104, 1060}}},
+        {nullptr, line({WORD_LOOK, WORD_WALL}), PLACE_NARROW_ENTRY, {{STOP_ARG, 3104, WORD_CHIMNEY}}},
         // The chimney refuses a bulky load, either way.
-        {bulky, line({WORD_WEST}), PLACE_NARROW_ENTRY, {{STOP_ARG, 2634, 1060}}},
-        {bulky, line({WORD_IN, WORD_CRACK}), PLACE_NARROW_ENTRY, {{STOP_ARG, 2634, 1060}}},
+        {bulky, line({WORD_WEST}), PLACE_NARROW_ENTRY, {{STOP_ARG, 2634, WORD_CHIMNEY}}},
+        {bulky, line({WORD_IN, WORD_CRACK}), PLACE_NARROW_ENTRY, {{STOP_ARG, 2634, WORD_CHIMNEY}}},
         {nullptr, line({WORD_IN, WORD_CRACK}), PLACE_POOL_STAIR, {}},
         // A passage without a way in: which way?
-        {nullptr, line({WORD_PASSAGE}), PLACE_NARROW_ENTRY, {{STOP, 1297, 0}}},
+        {nullptr, line({WORD_PASSAGE}), PLACE_NARROW_ENTRY, {{STOP, REPLY_WHICH_WAY, 0}}},
         {nullptr, line({WORD_TAKE, WORD_FLOWSTONE}), PLACE_NARROW_ENTRY, {}, 0},
     });
-    check_place(PLACE_POOL_STAIR, {{bulky, line({WORD_UP}), PLACE_POOL_STAIR, {{STOP_ARG, 2634, 202}}}});
+    check_place(PLACE_POOL_STAIR, {{bulky, line({WORD_UP}), PLACE_POOL_STAIR, {{STOP_ARG, 2634, PLACE_STREAMBED}}}});
     check_place(PLACE_SIDE_GROTTO, {
         {nullptr, line({WORD_LOOK, WORD_FLOWSTONE}), PLACE_SIDE_GROTTO, {{STOP, 3108, 0}}},
         {nullptr, line({WORD_LOOK, WORD_SEARCH}), PLACE_SIDE_GROTTO, {{STOP_ARG, 3107, 1}}},
         {nullptr, line({WORD_LOOK, WORD_DROP}), PLACE_SIDE_GROTTO, {{STOP, 3050, 0}}},
-        {nullptr, line({WORD_LOOK, PLACE_CORRIDOR}), PLACE_SIDE_GROTTO, {{TYPED, 2903, VAR_ARG2}}, 1, 1},
+        {nullptr, line({WORD_LOOK, PLACE_CORRIDOR}), PLACE_SIDE_GROTTO,
+         {{TYPED, REPLY_NOTHING_IN_VIEW, VAR_ARG2}}, 1, 1},
     });
     // Looking along the passage shows the place, as a look alone would.
     fresh_world(PLACE_NARROW_ENTRY);
@@ -246,7 +247,7 @@ TEST_F(Pools, UpperGrotto) {
         {creeper_hall_seen, line({WORD_TAKE, WORD_PUDDLE}), PLACE_UPPER_GROTTO, {{STOP_ARG, 2541, 1}}},
         {nullptr, line({WORD_LOOK, WORD_PUDDLE}), PLACE_UPPER_GROTTO, {{STOP, 2542, 0}}},
         {nullptr, line({WORD_KICK, WORD_PUDDLE}), PLACE_UPPER_GROTTO, {}, 0},
-        {nullptr, line({WORD_CAVERN}), PLACE_UPPER_GROTTO, {{STOP, 1425, 0}}},
+        {nullptr, line({WORD_CAVERN}), PLACE_UPPER_GROTTO, {{STOP, REPLY_THERE_ALREADY, 0}}},
     });
     fresh_world(PLACE_UPPER_GROTTO);
     at_place(line({WORD_KICK, WORD_PUDDLE}));
@@ -339,11 +340,11 @@ TEST_F(Pools, BottomOfTheFall) {
 TEST_F(Pools, VentsAndCrossing) {
     for (int here : {PLACE_BOTTOM_OF_FALL, PLACE_VENTS, PLACE_FUME_CROSSING}) check_place(here, {{nullptr,
         line({WORD_LOOK, WORD_WALL}), here, {{STOP, 3067, 0}}}});
-    check_place(PLACE_VENTS, {{nullptr, line({PLACE_VENTS}), PLACE_VENTS, {{STOP, 1297, 0}}}});
+    check_place(PLACE_VENTS, {{nullptr, line({PLACE_VENTS}), PLACE_VENTS, {{STOP, REPLY_WHICH_WAY, 0}}}});
     check_place(PLACE_FUME_CROSSING, {
         {nullptr, line({WORD_LOOK, WORD_PIPE}), PLACE_FUME_CROSSING, {{STOP_ARG, 1512, 1}}},
         {nullptr, line({WORD_LOOK, PLACE_WELL_HEAD}), PLACE_FUME_CROSSING, {{STOP, 3071, 0}}},
-        {nullptr, line({WORD_PIPE}), PLACE_FUME_CROSSING, {{STOP, 1297, 0}}},
+        {nullptr, line({WORD_PIPE}), PLACE_FUME_CROSSING, {{STOP, REPLY_WHICH_WAY, 0}}},
         {nullptr, line({WORD_TAKE, OBJ_EEL}), PLACE_FUME_CROSSING, {{SAY_DETAIL, OBJ_EEL, 0}}},
         {state_of(OBJ_EEL, 2), line({WORD_FEED, OBJ_EEL}), PLACE_FUME_CROSSING, {{STOP, 1995, 0}}},
     });
@@ -357,14 +358,14 @@ TEST_F(Pools, FumePassagesAndShaft) {
         check_place(here, {{nullptr, line({WORD_LOOK, WORD_PIPE}), here, {{STOP_ARG, 1512, view}}}});
     check_place(PLACE_FUME_DEAD_END, {{nullptr, line({WORD_LOOK, WORD_PIPE}), PLACE_FUME_DEAD_END, {{STOP, 1512, 0}}}});
     for (int here : {PLACE_FUME_PASSAGE, PLACE_LOWER_FUME_PASSAGE, PLACE_FUME_SHAFT}) check_place(here, {{nullptr,
-        line({PLACE_WINDOW_JUNCTION}), here, {{STOP, 1425, 0}}}});
+        line({PLACE_WINDOW_JUNCTION}), here, {{STOP, REPLY_THERE_ALREADY, 0}}}});
     for (int here : {PLACE_FUME_PASSAGE, PLACE_LOWER_FUME_PASSAGE}) check_place(here, {{nullptr, line({WORD_GO,
-        WORD_PIPE}), here, {{STOP, 1297, 0}}}});
+        WORD_PIPE}), here, {{STOP, REPLY_WHICH_WAY, 0}}}});
     for (int here : {PLACE_FUME_PASSAGE, PLACE_LOWER_FUME_PASSAGE, PLACE_FUME_POCKET, PLACE_FUME_SHAFT,
         PLACE_FUME_DEAD_END})
         check_place(here, {{nullptr, line({WORD_LOOK, WORD_WALL}), here, {{STOP, 3094, 0}}}});
     check_place(PLACE_FUME_SHAFT, {
-        {nullptr, line({WORD_LOOK, WORD_STREAM}), PLACE_FUME_SHAFT, {{STOP_ARG, 2165, 899}}},
+        {nullptr, line({WORD_LOOK, WORD_STREAM}), PLACE_FUME_SHAFT, {{STOP_ARG, 2165, WORD_STREAM}}},
         {nullptr, line({WORD_LOOK, WORD_CHIMNEY}), PLACE_FUME_SHAFT, {{STOP, 3066, 0}}},
         {nullptr, line({WORD_CLIMB, WORD_CHIMNEY}), PLACE_FUME_SHAFT, {}, 0},
         {nullptr, line({WORD_UP}), PLACE_STREAM_GALLERY, {{0, 3061, 0}}},
@@ -399,12 +400,12 @@ TEST_F(Pools, FumesLookAsTheyAreDescribed) {
 TEST_F(Pools, StreamGallery) {
     for (int here : {PLACE_STREAM_GALLERY, PLACE_UPSTREAM_POOL})
         check_place(here, {
-            {nullptr, line({WORD_LOOK, WORD_STREAM}), here, {{STOP_ARG, 2165, 899}}},
+            {nullptr, line({WORD_LOOK, WORD_STREAM}), here, {{STOP_ARG, 2165, WORD_STREAM}}},
             {nullptr, line({WORD_CROSS, WORD_STREAM}), here, {{STOP, 1967, 0}}},
             {nullptr, line({WORD_SWIM}), here, {}, 0},
             {nullptr, line({WORD_TAKE, WORD_STREAM}), here, {{STOP, 1412, 0}}},
-            {nullptr, line({WORD_LOOK, WORD_PASSAGE}), here, {{TYPED, 2902, VAR_ARG2}}, 1, 1},
-            {nullptr, line({WORD_TUNNEL}), here, {{STOP, 1297, 0}}},
+            {nullptr, line({WORD_LOOK, WORD_PASSAGE}), here, {{TYPED, REPLY_WAY_LEADS_ON, VAR_ARG2}}, 1, 1},
+            {nullptr, line({WORD_TUNNEL}), here, {{STOP, REPLY_WHICH_WAY, 0}}},
         });
     fresh_world(PLACE_STREAM_GALLERY);
     at_place(line({WORD_DOWNSTREAM}));
@@ -463,19 +464,20 @@ TEST_F(Pools, Crawlway) {
     check_place(PLACE_START_OF_CRAWLWAY, {
         {nullptr, line({WORD_LOOK, WORD_HOLE}), PLACE_START_OF_CRAWLWAY, {{STOP_ARG, 3097, WORD_OPENING}}},
         {nullptr, line({WORD_LOOK, OBJ_TRAPDOOR}), PLACE_START_OF_CRAWLWAY, {{STOP, 3096, 0}}},
-        {nullptr, line({WORD_LOOK, WORD_PASSAGE}), PLACE_START_OF_CRAWLWAY, {{TYPED, 2903, VAR_ARG2}}, 1, 1},
-        {nullptr, line({PLACE_BURROW}), PLACE_START_OF_CRAWLWAY, {{STOP, 1425, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_PASSAGE}), PLACE_START_OF_CRAWLWAY,
+         {{TYPED, REPLY_NOTHING_IN_VIEW, VAR_ARG2}}, 1, 1},
+        {nullptr, line({PLACE_BURROW}), PLACE_START_OF_CRAWLWAY, {{STOP, REPLY_THERE_ALREADY, 0}}},
     });
     check_place(PLACE_CRAWLWAY, {
         {nullptr, line({WORD_LOOK, PLACE_BURROW}), PLACE_CRAWLWAY, {{TYPED, 2952, PLACE_BURROW}}},
         {nullptr, line({WORD_LOOK, WORD_ROCK}), PLACE_CRAWLWAY, {{STOP, 3090, 0}}},
-        {nullptr, line({WORD_PASSAGE}), PLACE_CRAWLWAY, {{STOP, 1297, 0}}},
+        {nullptr, line({WORD_PASSAGE}), PLACE_CRAWLWAY, {{STOP, REPLY_WHICH_WAY, 0}}},
     });
     check_place(PLACE_END_OF_CRAWLWAY, {
         {nullptr, line({WORD_LOOK, PLACE_CEILING}), PLACE_END_OF_CRAWLWAY, {{TYPED, 2690, VAR_ARG2}}},
         {nullptr, line({WORD_LOOK, WORD_ECHO}), PLACE_END_OF_CRAWLWAY, {{STOP, 1359, 0}}},
         {nullptr, line({WORD_LOOK, WORD_OPENING}), PLACE_END_OF_CRAWLWAY, {{STOP, 3098, 0}}},
-        {nullptr, line({WORD_GO, PLACE_BURROW}), PLACE_END_OF_CRAWLWAY, {{STOP, 1425, 0}}},
+        {nullptr, line({WORD_GO, PLACE_BURROW}), PLACE_END_OF_CRAWLWAY, {{STOP, REPLY_THERE_ALREADY, 0}}},
     });
     // The mist is named by the word typed.
     fresh_world(PLACE_END_OF_CRAWLWAY);
@@ -533,7 +535,7 @@ TEST_F(Pools, WhirlingCave) {
 
 TEST_F(Pools, QuietPocketAndDeadEndCell) {
     check_place(PLACE_QUIET_POCKET, {
-        {nullptr, line({WORD_CLIMB, WORD_ROCK}), PLACE_QUIET_POCKET, {{TYPED, 3271, VAR_ARG2}}, 1, 1},
+        {nullptr, line({WORD_CLIMB, WORD_ROCK}), PLACE_QUIET_POCKET, {{TYPED, REPLY_CLIMB_BY_KIND, VAR_ARG2}}, 1, 1},
         {nullptr, line({WORD_READ}), PLACE_QUIET_POCKET, {{STOP, 1813, 0}}},
         {nullptr, line({WORD_LOOK, WORD_ROCKFALL}), PLACE_QUIET_POCKET, {{STOP, 1813, 0}}},
         {nullptr, line({WORD_READ, OBJ_MARKS}), PLACE_QUIET_POCKET, {{STOP, 1813, 0}}},
@@ -545,17 +547,17 @@ TEST_F(Pools, QuietPocketAndDeadEndCell) {
     EXPECT_EQ(value[PLACE_QUIET_POCKET], 1);
     check_place(PLACE_DEAD_END_CELL, {
         {nullptr, line({WORD_LOOK, WORD_BONES}), PLACE_DEAD_END_CELL, {{STOP, 3074, 0}}},
-        {nullptr, line({WORD_FIND, WORD_BONES}), PLACE_DEAD_END_CELL, {{STOP, 2464, 0}}, 1, 1},
-        {nullptr, line({WORD_CAVERN}), PLACE_DEAD_END_CELL, {{STOP, 1425, 0}}},
+        {nullptr, line({WORD_FIND, WORD_BONES}), PLACE_DEAD_END_CELL, {{STOP, REPLY_CANNOT_DO_THAT, 0}}, 1, 1},
+        {nullptr, line({WORD_CAVERN}), PLACE_DEAD_END_CELL, {{STOP, REPLY_THERE_ALREADY, 0}}},
     });
 }
 
 // Every text these places say is written, and every place is described.
 TEST_F(Pools, TextsAreWritten) {
-    for (int t : {1297, 1359, 1412, 1425, 1450, 1512, 1716, 1717, 1730, 1776, 1777, 1813, 1870, 1967, 2098,
-                  2165, 2464, 2541, 2542, 2634, 2690, 2710, 2902, 2903, 2952, 3050, 3061, 3066, 3067, 3068,
-                  3069, 3071, 3072, 3074, 3090, 3092, 3093, 3094, 3095, 3096, 3097, 3098, 3100, 3101, 3102,
-                  3103, 3104, 3107, 3108, 3109, 3110, 3172, 3489})
+    for (int t : {REPLY_WHICH_WAY, 1359, 1412, REPLY_THERE_ALREADY, 1450, 1512, 1716, 1717, 1730, 1776, 1777, 1813,
+                  1870, 1967, 2098, 2165, REPLY_CANNOT_DO_THAT, 2541, 2542, 2634, 2690, 2710, REPLY_WAY_LEADS_ON,
+                  REPLY_NOTHING_IN_VIEW, 2952, 3050, 3061, 3066, 3067, 3068, 3069, 3071, 3072, 3074, 3090, 3092, 3093,
+                  3094, 3095, 3096, 3097, 3098, 3100, 3101, 3102, 3103, 3104, 3107, 3108, 3109, 3110, 3172, 3489})
         EXPECT_FALSE(wording({0, t, 0}).empty()) << t;
     for (int place = PLACE_NARROW_ENTRY; place <= PLACE_QUIET_POCKET; place++) {
         EXPECT_FALSE(wording({SAY_DETAIL, place, 0}).empty()) << place;
@@ -568,14 +570,16 @@ TEST_F(Pools, TextsAreWritten) {
 // What a description names of the place itself is answered there, looked
 // at: what the player stands on or in, and the features in view.
 TEST_F(Pools, FeaturesTheDescriptionsName) {
-    constexpr int ON = 3245, IN = 1453;
     expect_looks({
-        {PLACE_NARROW_ENTRY, WORD_ENTRY, IN}, {PLACE_PLUNGE_POOL, WORD_POOL, IN}, {PLACE_PLUNGE_POOL, WORD_HOLE,
-            3094}, {PLACE_POOL_EDGE, WORD_BRINK, ON}, {PLACE_POOL_EDGE, WORD_POOL, 3092}, {PLACE_POOL_EDGE, WORD_MIST,
+        {PLACE_NARROW_ENTRY, WORD_ENTRY, REPLY_STANDING_IN}, {PLACE_PLUNGE_POOL, WORD_POOL, REPLY_STANDING_IN},
+        {PLACE_PLUNGE_POOL, WORD_HOLE,
+            3094}, {PLACE_POOL_EDGE, WORD_BRINK, REPLY_STANDING_ON}, {PLACE_POOL_EDGE, WORD_POOL,
+            3092}, {PLACE_POOL_EDGE, WORD_MIST,
                 3095},
-        {PLACE_FUME_SHAFT, WORD_STAIRWELL, IN}, {PLACE_STREAM_GALLERY, WORD_CHIMNEY, 1849}, {PLACE_UPSTREAM_POOL,
-            WORD_POOL, IN}, {PLACE_WHIRLING_CAVE, WORD_HOLLOW, IN},
-        {PLACE_FUME_CROSSING, WORD_POOL, 1849}, {PLACE_DEAD_END_CELL, WORD_HOLLOW, IN},
+        {PLACE_FUME_SHAFT, WORD_STAIRWELL, REPLY_STANDING_IN}, {PLACE_STREAM_GALLERY, WORD_CHIMNEY, REPLY_NOTHING_ODD},
+        {PLACE_UPSTREAM_POOL,
+            WORD_POOL, REPLY_STANDING_IN}, {PLACE_WHIRLING_CAVE, WORD_HOLLOW, REPLY_STANDING_IN},
+        {PLACE_FUME_CROSSING, WORD_POOL, REPLY_NOTHING_ODD}, {PLACE_DEAD_END_CELL, WORD_HOLLOW, REPLY_STANDING_IN},
         // The current, the fall's pool and the mist as the looks tell them.
         {PLACE_PLUNGE_POOL, WORD_CURRENT, 3545}, {PLACE_BOTTOM_OF_FALL, WORD_POOL, 3545},
         {PLACE_UPSTREAM_POOL, WORD_CURRENT, 3545}, {PLACE_END_OF_CRAWLWAY, WORD_MIST, 3098},
@@ -632,7 +636,7 @@ TEST_F(PoolsLooks, WaysAndWritingsOfTheLooks) {
         {PLACE_FUME_POCKET, nullptr, "go to junction", PLACE_LOWER_FUME_PASSAGE, 0},
         {PLACE_FUME_SHAFT, nullptr, "climb chimney", PLACE_STREAM_GALLERY, 3061},
         {PLACE_FUME_SHAFT, nullptr, "climb up", PLACE_STREAM_GALLERY, 3061},
-        {PLACE_STREAM_GALLERY, nullptr, "follow gallery", PLACE_STREAM_GALLERY, 1297},
+        {PLACE_STREAM_GALLERY, nullptr, "follow gallery", PLACE_STREAM_GALLERY, REPLY_WHICH_WAY},
         {PLACE_STREAM_GALLERY, nullptr, "enter chimney", PLACE_FUME_SHAFT, 0},
         {PLACE_STREAM_GALLERY, nullptr, "climb down", PLACE_FUME_SHAFT, 0},
         {PLACE_START_OF_CRAWLWAY, nullptr, "follow crawlway", PLACE_CRAWLWAY, 0},

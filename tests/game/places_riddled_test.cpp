@@ -177,7 +177,7 @@ TEST_F(Riddled, ExitsThatChange) {
     });
     // Past the narrows to the undercut only without the coffer.
     exit_map narrows = exits(PLACE_NARROWS, nullptr, true);
-    narrows.erase(749);
+    narrows.erase(WORD_SOUTH);
     narrows.erase(261);
     EXPECT_EQ(exits(PLACE_NARROWS, [] { carry(OBJ_COFFER); }, true), narrows);
     // Across the lake only with the ferry there.
@@ -199,7 +199,7 @@ TEST_F(Riddled, RiddledCavernDraws) {
     check_place(PLACE_RIDDLED_CAVERN, {
         {nullptr, line({WORD_EAST}), PLACE_UNDERCUT, {}},
         {nullptr, line({PLACE_CROSSWAY}), PLACE_CROSSWAY, {}},
-        {nullptr, line({PLACE_RIDDLED_CAVERN}), PLACE_RIDDLED_CAVERN, {{STOP, 1425, 0}}},
+        {nullptr, line({PLACE_RIDDLED_CAVERN}), PLACE_RIDDLED_CAVERN, {{STOP, REPLY_THERE_ALREADY, 0}}},
         {draws_where({100}, [](auto d) { return d[0] < 50; }), line({WORD_NORTHWEST}), PLACE_RIDDLED_CAVERN, {{STOP,
             1345, 0}}, 1, 1},
         {draws_where({100}, [](auto d) { return d[0] >= 50; }), line({WORD_NORTHWEST}), PLACE_SLIMY_JUNCTION, {}, 1, 1},
@@ -235,7 +235,7 @@ TEST_F(Riddled, TiltedJunctionDraws) {
         {nullptr, line({PLACE_CLEFT}), PLACE_ARCH_JUNCTION, {}},
         {nullptr, line({PLACE_GLINT_GROTTO}), PLACE_GLINT_GROTTO, {}},
         {nullptr, line({WORD_NORTHWEST}), PLACE_SLIMY_JUNCTION, {}},
-        {nullptr, line({WORD_OUT}), PLACE_TILTED_JUNCTION, {{STOP_ARG, 2904, 897}}},
+        {nullptr, line({WORD_OUT}), PLACE_TILTED_JUNCTION, {{STOP_ARG, 2904, WORD_PASSAGE}}},
         {draws_where({100}, [](auto d) { return d[0] < 33; }), line({WORD_SOUTH}), PLACE_ARCH_JUNCTION, {}, 1, 1},
         {draws_where({100}, [](auto d) { return d[0] >= 33; }), line({WORD_SOUTH}), PLACE_TILTED_JUNCTION, {{STOP,
             1345, 0}}, 1, 1},
@@ -265,7 +265,7 @@ TEST_F(Riddled, ClingingChamber) {
         {chance(20, true), line({WORD_GO, WORD_UP}), PLACE_CLINGING_CHAMBER, {}, 1, 1},
         {chance(20, false), line({WORD_SOUTH}), PLACE_FIVE_WAYS, {}, 1, 1},
         {chance(20, true), line({WORD_WEST}), PLACE_CLINGING_CHAMBER, {}},
-        {nullptr, line({WORD_PASSAGE}), PLACE_CLINGING_CHAMBER, {{STOP_ARG, 2904, 897}}},
+        {nullptr, line({WORD_PASSAGE}), PLACE_CLINGING_CHAMBER, {{STOP_ARG, 2904, WORD_PASSAGE}}},
     });
     struct hold {
         int before;
@@ -310,7 +310,7 @@ TEST_F(Riddled, SlideTop) {
 TEST_F(Riddled, LookingAlongTheCleft) {
     check_place(PLACE_UPPER_JUNCTION, {
         {came_from(PLACE_SHAFT_BOTTOM), line({WORD_LOOK, PLACE_CLEFT}), PLACE_WEST_END_OF_SENTINEL_WAY, {}},
-        {nullptr, line({WORD_LOOK, WORD_DOWN}), PLACE_UPPER_JUNCTION, {{STOP_ARG, 2478, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_DOWN}), PLACE_UPPER_JUNCTION, {{STOP_ARG, REPLY_LOOK_DOWN, 0}}},
         {nullptr, line({WORD_LOOK}), PLACE_UPPER_JUNCTION, {}, 0},
     });
     check_place(PLACE_SLIDE_JUNCTION, {{came_from(PLACE_WINDOW_JUNCTION), line({WORD_LOOK, PLACE_CLEFT}),
@@ -323,7 +323,8 @@ TEST_F(Riddled, LookingAlongTheCleft) {
         EXPECT_EQ(value[VAR_COMMAND_STATUS], 1) << place;
     }
     check_place(PLACE_WINDOW_JUNCTION, {
-        {nullptr, line({WORD_LOOK, PLACE_CLEFT}), PLACE_WINDOW_JUNCTION, {{TYPED, 2902, PLACE_CLEFT}}, 1, 1},
+        {nullptr, line({WORD_LOOK, PLACE_CLEFT}), PLACE_WINDOW_JUNCTION,
+         {{TYPED, REPLY_WAY_LEADS_ON, PLACE_CLEFT}}, 1, 1},
         {nullptr, line({PLACE_CLEFT}), PLACE_WINDOW_JUNCTION, {{TYPED, 2904, PLACE_CLEFT}}},
     });
     // Every command at the window junction lets creatures onto the ledge.
@@ -457,24 +458,24 @@ TEST_F(Riddled, WritingAndScratches) {
         {nullptr, line({WORD_LOOK, WORD_LABEL}), PLACE_SCRAWLED_CORNER, {{STOP, 3122, 0}}},
         {nullptr, line({WORD_READ}), PLACE_SCRAWLED_CORNER, {{STOP, 3122, 0}}},
         {nullptr, line({WORD_TAKE, OBJ_GLYPHS}), PLACE_SCRAWLED_CORNER, {}, 0},
-        {nullptr, line({WORD_CLIMB}), PLACE_SCRAWLED_CORNER, {{STOP, 2464, 0}}, 1, 1},
+        {nullptr, line({WORD_CLIMB}), PLACE_SCRAWLED_CORNER, {{STOP, REPLY_CANNOT_DO_THAT, 0}}, 1, 1},
     });
     check_place(PLACE_WRITING_JUNCTION, {
         {nullptr, line({WORD_READ}), PLACE_WRITING_JUNCTION, {{STOP, 2916, 0}}},
         {nullptr, line({WORD_LOOK, OBJ_GLYPHS}), PLACE_WRITING_JUNCTION, {{STOP, 2916, 0}}},
-        {nullptr, line({WORD_GO, WORD_PASSAGE}), PLACE_WRITING_JUNCTION, {{STOP_ARG, 2904, 897}}},
+        {nullptr, line({WORD_GO, WORD_PASSAGE}), PLACE_WRITING_JUNCTION, {{STOP_ARG, 2904, WORD_PASSAGE}}},
     });
     check_place(PLACE_DARK_NOOK, {
-        {nullptr, line({WORD_TAKE, OBJ_SCRATCHES}), PLACE_DARK_NOOK, {{TYPED, 1885, OBJ_SCRATCHES}}},
+        {nullptr, line({WORD_TAKE, OBJ_SCRATCHES}), PLACE_DARK_NOOK, {{TYPED, REPLY_NOT_FROM_THE_ROCK, OBJ_SCRATCHES}}},
         {nullptr, line({WORD_READ}), PLACE_DARK_NOOK, {{STOP, 1494, 0}}},
-        {nullptr, line({WORD_PUSH, OBJ_SCRATCHES}), PLACE_DARK_NOOK, {{TYPED, 2037, OBJ_SCRATCHES}}},
+        {nullptr, line({WORD_PUSH, OBJ_SCRATCHES}), PLACE_DARK_NOOK, {{TYPED, REPLY_PART_OF_THE_PLACE, OBJ_SCRATCHES}}},
     });
     check_place(PLACE_TABLET_ALCOVE, {
         {nullptr, line({WORD_LOOK, OBJ_TABLET}), PLACE_TABLET_ALCOVE, {{STOP, 2523, 0}}},
         {nullptr, line({WORD_READ}), PLACE_TABLET_ALCOVE, {{STOP, 2523, 0}}},
-        {nullptr, line({WORD_TAKE, WORD_LABEL}), PLACE_TABLET_ALCOVE, {{TYPED, 1885, OBJ_TABLET}}},
+        {nullptr, line({WORD_TAKE, WORD_LABEL}), PLACE_TABLET_ALCOVE, {{TYPED, REPLY_NOT_FROM_THE_ROCK, OBJ_TABLET}}},
         {nullptr, line({OBJ_TABLET}), PLACE_TABLET_ALCOVE, {{TYPED, 1507, OBJ_TABLET}}, 1, 1},
-        {nullptr, line({WORD_LOOK, WORD_POOL}), PLACE_TABLET_ALCOVE, {{TYPED, 2593, VAR_ARG2}}},
+        {nullptr, line({WORD_LOOK, WORD_POOL}), PLACE_TABLET_ALCOVE, {{TYPED, REPLY_SEEN_FROM_AFAR, VAR_ARG2}}},
         {nullptr, line({WORD_CONSUME_LIQUID, WORD_STREAM}), PLACE_TABLET_ALCOVE, {{STOP, 2638, 0}}},
         {nullptr, line({WORD_LOOK, WORD_CUBBY}), PLACE_TABLET_ALCOVE, {{STOP, 3161, 0}}},
     });
@@ -482,9 +483,9 @@ TEST_F(Riddled, WritingAndScratches) {
     at_place(line({OBJ_TABLET}));
     EXPECT_TRUE(bitest(VAR_COMMAND_STATUS, VFLAG_COMMAND_STATUS_ORPHAN));
     check_place(PLACE_FIVE_WAYS, {
-        {nullptr, line({WORD_READ}), PLACE_FIVE_WAYS, {{STOP_ARG, 1870, 1080}}},
-        {nullptr, line({WORD_TAKE, WORD_INSCRIPTION}), PLACE_FIVE_WAYS, {{TYPED, 1885, VAR_ARG2}}},
-        {nullptr, line({PLACE_FIVE_WAYS}), PLACE_FIVE_WAYS, {{STOP, 1425, 0}}},
+        {nullptr, line({WORD_READ}), PLACE_FIVE_WAYS, {{STOP_ARG, 1870, WORD_INSCRIPTION}}},
+        {nullptr, line({WORD_TAKE, WORD_INSCRIPTION}), PLACE_FIVE_WAYS, {{TYPED, REPLY_NOT_FROM_THE_ROCK, VAR_ARG2}}},
+        {nullptr, line({PLACE_FIVE_WAYS}), PLACE_FIVE_WAYS, {{STOP, REPLY_THERE_ALREADY, 0}}},
     });
 }
 
@@ -536,7 +537,7 @@ TEST_F(Riddled, SmallRows) {
         0}}}});
     check_place(PLACE_RIFT_LEDGE, {
         {nullptr, line({OBJ_RIFT}), PLACE_RIFT_LEDGE, {{STOP, 2972, 0}}},
-        {nullptr, line({WORD_LOOK, WORD_DOWN}), PLACE_RIFT_LEDGE, {{STOP_ARG, 2478, 1}}},
+        {nullptr, line({WORD_LOOK, WORD_DOWN}), PLACE_RIFT_LEDGE, {{STOP_ARG, REPLY_LOOK_DOWN, 1}}},
     });
     check_place(PLACE_ARCH_JUNCTION, {{nullptr, line({WORD_LOOK, WORD_ARCH}), PLACE_ARCH_JUNCTION, {{STOP, 1383, 0}}}});
     check_place(PLACE_STREAM_SINK, {
@@ -545,7 +546,8 @@ TEST_F(Riddled, SmallRows) {
         {nullptr, line({WORD_CONSUME_LIQUID, WORD_STREAM}), PLACE_STREAM_SINK, {}, 0},
     });
     check_place(PLACE_CROSSWAY, {{nullptr, line({WORD_WEST}), PLACE_CROSSWAY, {{STOP, 2974, 0}}}});
-    check_place(PLACE_WALKWAY, {{nullptr, line({WORD_GO, PLACE_WALKWAY}), PLACE_WALKWAY, {{STOP, 1425, 0}}}});
+    check_place(PLACE_WALKWAY,
+                {{nullptr, line({WORD_GO, PLACE_WALKWAY}), PLACE_WALKWAY, {{STOP, REPLY_THERE_ALREADY, 0}}}});
 }
 
 // The lake: the ferry takes the player across once and does not come back.
@@ -597,7 +599,8 @@ TEST_F(Riddled, ExchangeGrotto) {
         {put_down(OBJ_CLOTH, 0), line({WORD_DROP, OBJ_CLOTH}), PLACE_EXCHANGE_GROTTO, {{STOP, 2069, 0}}},
         {nullptr, line({WORD_LOOK, OBJ_ALTAR}), PLACE_EXCHANGE_GROTTO, {{STOP, 2068, 0}}},
         {nullptr, line({WORD_READ}), PLACE_EXCHANGE_GROTTO, {{STOP, 2114, 0}}},
-        {nullptr, line({WORD_TAKE, WORD_INSCRIPTION}), PLACE_EXCHANGE_GROTTO, {{TYPED, 1885, OBJ_GLYPHS}}},
+        {nullptr, line({WORD_TAKE, WORD_INSCRIPTION}), PLACE_EXCHANGE_GROTTO,
+         {{TYPED, REPLY_NOT_FROM_THE_ROCK, OBJ_GLYPHS}}},
         {nullptr, line({WORD_IN}), PLACE_EXCHANGE_GROTTO, {{STOP, 2067, 0}}},
     });
     // Where the things put down end, and what the trader says of them.
@@ -657,7 +660,8 @@ TEST_F(Riddled, ExchangeGrotto) {
             2220, 0}}},
         {trader_and({OBJ_CLOTH, OBJ_FRUIT}, true), line({OBJ_JEWEL}), PLACE_EXCHANGE_GROTTO, {{ARG, 2217, 1},
             {STOP_ARG, 2218, 0}}},
-        {[] { set_location(OBJ_TRADER, PLACE_DEPOSIT); }, line({WORD_PULL}), PLACE_EXCHANGE_GROTTO, {{TYPED, 1319,
+        {[] { set_location(OBJ_TRADER, PLACE_DEPOSIT); }, line({WORD_PULL}), PLACE_EXCHANGE_GROTTO,
+         {{TYPED, REPLY_NOT_SEEN_HERE,
             OBJ_TRADER}}, 1, 1},
     });
     fresh_world(PLACE_EXCHANGE_GROTTO);
@@ -683,13 +687,15 @@ TEST_F(Riddled, ExchangeGrotto) {
 
 // Every text these places say is written.
 TEST_F(Riddled, TextsAreWritten) {
-    for (int t : {1282, 1319, 1345, 1359, 1383, 1404, 1410, 1411, 1417, 1425, 1437, 1494, 1507, 1513, 1589, 1640,
-                  1641, 1644, 1671, 1673, 1674, 1675, 1676, 1677, 1685, 1719, 1870, 1885, 1968, 2019, 2037, 2051,
-                  2056, 2057, 2058, 2059, 2060, 2061, 2062, 2064, 2067, 2068, 2069, 2073, 2093, 2114, 2138, 2165,
-                  2216, 2217, 2218, 2219, 2220, 2380, 2464, 2478, 2479, 2523, 2584, 2592, 2593, 2600, 2601, 2638,
-                  2641, 2750, 2760, 2804, 2847, 2902, 2903, 2904, 2911, 2914, 2915, 2916, 2917, 2918, 2920, 2921,
-                  2922, 2929, 2930, 2932, 2934, 2939, 2940, 2944, 2945, 2946, 2947, 2948, 2949, 2951, 2952, 2961,
-                  2972, 2973, 2974, 2975, 3001, 3002, 3122, 3123, 3126, 3127, 3159, 3160, 3161, 3474})
+    for (int t : {1282, REPLY_NOT_SEEN_HERE, 1345, 1359, 1383, 1404, 1410, 1411, 1417, REPLY_THERE_ALREADY, 1437,
+                  1494, 1507, 1513, 1589, 1640, 1641, 1644, 1671, 1673, 1674, 1675, 1676, 1677, 1685, 1719, 1870,
+                  REPLY_NOT_FROM_THE_ROCK, 1968, REPLY_CEILING, REPLY_PART_OF_THE_PLACE, 2051, 2056, 2057, 2058, 2059,
+                  2060, 2061, 2062, 2064, 2067, 2068, 2069, 2073, 2093, 2114, 2138, 2165, 2216, 2217, 2218, 2219,
+                  2220, 2380, REPLY_CANNOT_DO_THAT, REPLY_LOOK_DOWN, 2479, 2523, 2584, 2592, REPLY_SEEN_FROM_AFAR,
+                  2600, 2601, 2638, 2641, 2750, 2760, 2804, 2847, REPLY_WAY_LEADS_ON, REPLY_NOTHING_IN_VIEW, 2904,
+                  2911, 2914, 2915, 2916, 2917, 2918, 2920, 2921, 2922, 2929, 2930, 2932, 2934, 2939, 2940, 2944,
+                  2945, 2946, 2947, 2948, 2949, 2951, 2952, 2961, 2972, 2973, 2974, 2975, 3001, 3002, 3122, 3123,
+                  3126, 3127, 3159, 3160, 3161, 3474})
         EXPECT_FALSE(wording({0, t, 0}).empty()) << t;
 }
 
@@ -704,7 +710,7 @@ TEST_F(Riddled, NamedFeaturesAnswerALook) {
         {PLACE_NEAR_SHORE, "examine shore", {STOP, 2949, 0}},
         {PLACE_GLINT_GROTTO, "examine glint", {STOP, 2093, 0}},
         // Looking down from above a drop, a hole or a pool.
-        {PLACE_WALKWAY, "look down", {STOP_ARG, 2478, 1}},
+        {PLACE_WALKWAY, "look down", {STOP_ARG, REPLY_LOOK_DOWN, 1}},
         {PLACE_TOP_OF_PLANT, "look down", {TYPED, 2917, OBJ_PLANT}},
         {PLACE_BURROW, "look down", {STOP_ARG, 2641, 2}},
     };
@@ -735,7 +741,7 @@ TEST_F(Riddled, VerbsOnWhatTheLooksName) {
         {PLACE_RIDDLED_CAVERN, "examine roof", {STOP_ARG, 2934, 0}},
         {PLACE_SCRAWLED_CORNER, "read walls", {STOP, 3122, 0}},
         {PLACE_SCRAWLED_CORNER, "examine roof", {STOP, 3123, 0}},
-        {PLACE_SCRAWLED_CORNER, "climb rubble", {TYPED, 3271, VAR_ARG2}},
+        {PLACE_SCRAWLED_CORNER, "climb rubble", {TYPED, REPLY_CLIMB_BY_KIND, VAR_ARG2}},
         {PLACE_GLINT_GROTTO, "examine vein", {STOP, 2093, 0}},
         {PLACE_GLINT_GROTTO, "examine rock", {STOP, 2093, 0}},
         {PLACE_FIVE_WAYS, "examine wall", {STOP, 2961, 0}},
@@ -768,7 +774,7 @@ TEST_F(Riddled, VerbsOnWhatTheLooksName) {
 TEST_F(Riddled, SpilledOnGround) {
     fresh_world(PLACE_IRON_DOOR);
     bitmod('s', PLACE_IRON_DOOR, PFLAG_EXTRA_REMARK);
-    EXPECT_EQ(turn("take ground").texts, (std::vector<said>{{TYPED, 3270, VAR_ARG2}}));
+    EXPECT_EQ(turn("take ground").texts, (std::vector<said>{{TYPED, REPLY_TAKE_BY_KIND, VAR_ARG2}}));
 }
 
 // The ways the looks name go where the looks say, by any verb of going,
@@ -824,7 +830,7 @@ TEST_F(Riddled, WaysTheLooksNameLeadWhereTheySay) {
         {PLACE_STREAM_SINK, nullptr, "climb up", PLACE_PIT_TOP, 0},
         // No way down from the rift ledge; a thing named after "climb down"
         // answers as what it is to climb, the climb alone as the word does.
-        {PLACE_RIFT_LEDGE, nullptr, "climb down rift", PLACE_RIFT_LEDGE, 3271},
+        {PLACE_RIFT_LEDGE, nullptr, "climb down rift", PLACE_RIFT_LEDGE, REPLY_CLIMB_BY_KIND},
         {PLACE_RIFT_LEDGE, nullptr, "climb down", PLACE_RIFT_LEDGE, 1506},
     };
     for (const way_case &c : cases) {

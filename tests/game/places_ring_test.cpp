@@ -208,14 +208,14 @@ TEST_F(Ring, BeaconChainExits) {
 TEST_F(Ring, RingRows) {
     auto from_sky = also(ring_values, came_from(PLACE_OPEN_SKY));
     check_place(PLACE_RING_WALK_547, {
-        {nullptr, line({WORD_LOOK, WORD_ISLET}), PLACE_RING_WALK_547, {{TYPED, 2593, VAR_ARG2}}},
-        {nullptr, line({WORD_LOOK, WORD_HOLLOW}), PLACE_RING_WALK_547, {{STOP_ARG, 2593, WORD_ISLET}}},
+        {nullptr, line({WORD_LOOK, WORD_ISLET}), PLACE_RING_WALK_547, {{TYPED, REPLY_SEEN_FROM_AFAR, VAR_ARG2}}},
+        {nullptr, line({WORD_LOOK, WORD_HOLLOW}), PLACE_RING_WALK_547, {{STOP_ARG, REPLY_SEEN_FROM_AFAR, WORD_ISLET}}},
         {nullptr, line({WORD_LOOK, WORD_GLINT}), PLACE_RING_WALK_547, {{STOP, 2866, 0}}},
         {nullptr, line({WORD_GLINT}), PLACE_RING_WALK_547, {{STOP, 2867, 0}}},
         {nullptr, line({WORD_GO, WORD_TERRACES}), PLACE_RING_WALK_547, {{STOP, 2630, 0}}},
         // Set down from the cloth: no way back, and no way on to go on with.
         {from_sky, line({WORD_BACK}), PLACE_RING_WALK_547, {{STOP_ARG, 1387, 2}}},
-        {from_sky, line({PLACE_WEST_END_OF_GALLERY}), PLACE_RING_WALK_547, {{STOP, 1297, 0}}},
+        {from_sky, line({PLACE_WEST_END_OF_GALLERY}), PLACE_RING_WALK_547, {{STOP, REPLY_WHICH_WAY, 0}}},
         // The shore is answered by the ring's shared replies.
         {nullptr, line({WORD_LOOK, WORD_SHORE}), PLACE_RING_WALK_547, {{STOP, 2762, 0}}},
         // The raft is always at hand on the first two places.
@@ -316,7 +316,7 @@ TEST_F(Ring, HallAndOverlook) {
     check_place(PLACE_OVERLOOK, {
         {nullptr, line({WORD_GO, WORD_JUMP}), PLACE_OVERLOOK, {}, 0},
         {nullptr, line({WORD_GO, PLACE_RUNE_DOOR}), PLACE_OVERLOOK, {{STOP, 2630, 0}}},
-        {nullptr, line({WORD_LOOK, WORD_STREAM}), PLACE_OVERLOOK, {{TYPED, 2593, VAR_ARG2}}},
+        {nullptr, line({WORD_LOOK, WORD_STREAM}), PLACE_OVERLOOK, {{TYPED, REPLY_SEEN_FROM_AFAR, VAR_ARG2}}},
     });
     fresh_world(PLACE_OVERLOOK);
     at_place(line({WORD_DROP, OBJ_CANDLESTICK}));
@@ -367,7 +367,8 @@ TEST_F(Ring, ShrineLandingAndTheCrossPassage) {
     check_place(PLACE_SHRINE_LANDING, {
         {nullptr, line({WORD_READ}), PLACE_SHRINE_LANDING, {{STOP, 2483, 0}}},
         {nullptr, line({OBJ_LETTERING}), PLACE_SHRINE_LANDING, {{TYPED, 1507, VAR_ARG1}}, 1, 1},  // a random text draws
-        {nullptr, line({WORD_TAKE, OBJ_LETTERING}), PLACE_SHRINE_LANDING, {{TYPED, 1885, OBJ_LETTERING}}},
+        {nullptr, line({WORD_TAKE, OBJ_LETTERING}), PLACE_SHRINE_LANDING,
+         {{TYPED, REPLY_NOT_FROM_THE_ROCK, OBJ_LETTERING}}},
         {nullptr, line({WORD_CLIMB, PLACE_SANCTUM}), PLACE_SHRINE_LANDING, {{STOP, 2984, 0}}},
         {nullptr, line({WORD_NORTH}), PLACE_FAR_END_OF_SNAG, {}},
     });
@@ -420,7 +421,7 @@ TEST_F(Ring, SanctumCounts) {
     auto taken = state_of(PLACE_SANCTUM, 4);
     check_place(PLACE_SANCTUM, {
         // Looking up does not count.
-        {jewel, line({WORD_LOOK, PLACE_CEILING}), PLACE_SANCTUM, {{STOP_ARG, 2019, 18}}},
+        {jewel, line({WORD_LOOK, PLACE_CEILING}), PLACE_SANCTUM, {{STOP_ARG, REPLY_CEILING, 18}}},
         {jewel, line({WORD_LOOK, WORD_WINDOW}), PLACE_SANCTUM, {{STOP_ARG, 1385, 2}}},
         // Leaving with the jewel near takes it, at any count.
         {jewel, line({WORD_OUT}), PLACE_SANCTUM, {{ARG, 2421, 0}}},
@@ -428,11 +429,11 @@ TEST_F(Ring, SanctumCounts) {
         {taken, line({WORD_OUT}), PLACE_SANCTUM, {{STOP, 2423, 0}}},
         {taken, line({WORD_BACK}), PLACE_SHRINE_LANDING, {}},
         {taken, line({WORD_LOOK, WORD_HOLE}), PLACE_SANCTUM, {{STOP_ARG, 1385, 3}}},
-        {taken, line({WORD_RUB, OBJ_STEPS}), PLACE_SANCTUM, {{TYPED, 3278, VAR_ARG2}}, 1, 1},
+        {taken, line({WORD_RUB, OBJ_STEPS}), PLACE_SANCTUM, {{TYPED, REPLY_TOUCH_BY_KIND, VAR_ARG2}}, 1, 1},
         {taken, line({WORD_LOOK, WORD_OPENING}), PLACE_SANCTUM, {{STOP_ARG, 1385, 3}}},
         {nullptr, line({WORD_GO, PLACE_SANCTUM}), PLACE_SANCTUM, {{TYPED, 2620, PLACE_SANCTUM}}},
         {nullptr, line({WORD_PUSH, WORD_WALL}), PLACE_SANCTUM, {{TYPED, 2493, VAR_ARG2}}},
-        {nullptr, line({WORD_POLISH, WORD_BENCH}), PLACE_SANCTUM, {{STOP, 1329, 0}}},
+        {nullptr, line({WORD_POLISH, WORD_BENCH}), PLACE_SANCTUM, {{STOP, REPLY_NOTHING_COMES, 0}}},
     });
     fresh_world(PLACE_SANCTUM);
     jewel();
@@ -482,7 +483,7 @@ TEST_F(Ring, Scattering) {
     value[PLACE_SANCTUM] = 4;
     carry(OBJ_CANDLESTICK);
     o = at_place(line({WORD_TAKE, WORD_HOLE}));
-    EXPECT_EQ(o.texts, std::vector<said>({{STOP, 1403, 0}}));
+    EXPECT_EQ(o.texts, std::vector<said>({{STOP, REPLY_NO_SENSE, 0}}));
     EXPECT_EQ(location[OBJ_CANDLESTICK], PLACE_CARRIED);
 }
 
@@ -504,7 +505,7 @@ TEST_F(Ring, FallsAndCliff) {
         {nullptr, line({WORD_WEST}), PLACE_HEAD_OF_FALLS, {{STOP_ARG, 2630, 0}}},
         {beacon(0), line({WORD_WEST}), PLACE_HEAD_OF_FALLS, {{STOP_ARG, 2630, 1}}},
         {also(beacon(0), looked_down), line({WORD_WEST}), PLACE_HEAD_OF_FALLS, {{STOP_ARG, 2630, 2}}},
-        {nullptr, line({WORD_GO, WORD_PEBBLES}), PLACE_HEAD_OF_FALLS, {{STOP, 1425, 0}}},
+        {nullptr, line({WORD_GO, WORD_PEBBLES}), PLACE_HEAD_OF_FALLS, {{STOP, REPLY_THERE_ALREADY, 0}}},
         {nullptr, line({WORD_LOOK, WORD_PEBBLES}), PLACE_HEAD_OF_FALLS, {}, 0},
     });
     check_place(PLACE_CLIFF_TOP, {
@@ -543,7 +544,7 @@ TEST_F(Ring, BeaconChain) {
         {nullptr, line({WORD_LOOK, WORD_RAMP}), PLACE_BASTION, {{STOP_ARG, 2854, 0}}},
         {nullptr, line({WORD_LOOK, PLACE_WEST_END_OF_GALLERY}), PLACE_BASTION,
          {{TYPED, 2951, PLACE_WEST_END_OF_GALLERY}}},
-        {nullptr, line({PLACE_BASTION}), PLACE_BASTION, {{STOP, 1425, 0}}},
+        {nullptr, line({PLACE_BASTION}), PLACE_BASTION, {{STOP, REPLY_THERE_ALREADY, 0}}},
     });
     check_place(PLACE_BEACON_WAY, {
         {came_from(PLACE_BASTION), line({WORD_BACK}), PLACE_BEACON_WAY, {{STOP, 2439, 0}}},
@@ -580,18 +581,18 @@ TEST_F(Ring, DoorApproachAsks) {
 // What a description names of the place itself is answered there, looked
 // at: what the player stands on or in, and the features in view.
 TEST_F(Ring, FeaturesTheDescriptionsName) {
-    constexpr int ON = 3245;
     expect_looks({
         {PLACE_RING_WALK_547, WORD_POOL, 2595}, {PLACE_RING_WALK_550, WORD_POOL, 2595},
-        {PLACE_RING_WALK_554, WORD_POOL, 2595}, {PLACE_LOW_LANDING, WORD_POOL, 2595}, {PLACE_CLIFF_TOP, WORD_CLIFF, ON},
-        {PLACE_DESCENT, WORD_LEDGE, ON},
-        {PLACE_NEAR_END_OF_SNAG, WORD_SHELF, ON}, {PLACE_FAR_END_OF_SNAG, WORD_DOORWAY, 1764},
+        {PLACE_RING_WALK_554, WORD_POOL, 2595}, {PLACE_LOW_LANDING, WORD_POOL, 2595},
+        {PLACE_CLIFF_TOP, WORD_CLIFF, REPLY_STANDING_ON},
+        {PLACE_DESCENT, WORD_LEDGE, REPLY_STANDING_ON},
+        {PLACE_NEAR_END_OF_SNAG, WORD_SHELF, REPLY_STANDING_ON}, {PLACE_FAR_END_OF_SNAG, WORD_DOORWAY, 1764},
         {PLACE_SHRINE_LANDING, WORD_LETTERS, 2483},
         // Rooms under a roof, though out in the open air.
-        {PLACE_SEALED_CHAMBER, WORD_UP, 2019}, {PLACE_ANNEXE_HALL, PLACE_CEILING, 2019},
-        {PLACE_ANNEXE_LANDING, OBJ_DOOR, 1849}, {PLACE_SEALED_CHAMBER, OBJ_DOOR, 1849},
-        {PLACE_ANNEXE_HALL, WORD_DOORWAY, 1849}, {PLACE_OVERLOOK, WORD_BRINK, ON},
-        {PLACE_CROSS_PASSAGE, WORD_CANOPY, 1849}, {PLACE_BEACON_WAY, WORD_SPRAY, 1849},
+        {PLACE_SEALED_CHAMBER, WORD_UP, REPLY_CEILING}, {PLACE_ANNEXE_HALL, PLACE_CEILING, REPLY_CEILING},
+        {PLACE_ANNEXE_LANDING, OBJ_DOOR, REPLY_NOTHING_ODD}, {PLACE_SEALED_CHAMBER, OBJ_DOOR, REPLY_NOTHING_ODD},
+        {PLACE_ANNEXE_HALL, WORD_DOORWAY, REPLY_NOTHING_ODD}, {PLACE_OVERLOOK, WORD_BRINK, REPLY_STANDING_ON},
+        {PLACE_CROSS_PASSAGE, WORD_CANOPY, REPLY_NOTHING_ODD}, {PLACE_BEACON_WAY, WORD_SPRAY, REPLY_NOTHING_ODD},
         {PLACE_ANNEXE_HALL, WORD_CLIFF, 2985}, {PLACE_FAR_END_OF_SNAG, WORD_CLIFF, 2985},
         {PLACE_COUNTING_ROOM, WORD_CLIFF, 2985},
         {PLACE_ANNEXE_LANDING, WORD_POOL, 2753}, {PLACE_OVERLOOK, WORD_POOL, 2753}, {PLACE_CLIFF_TOP, WORD_POOL, 2753},
@@ -611,9 +612,9 @@ TEST_F(Ring, LooksAnswerAsTheyDescribe) {
         {PLACE_RING_WALK_547, "examine surface", {STOP, 3298, 0}},
         {PLACE_CROSS_PASSAGE, "examine trees", {STOP, 3297, 0}},
         {PLACE_CLIFF_PATH, "examine trees", {STOP, 3297, 0}},
-        {PLACE_CLIFF_PATH, "examine passage", {TYPED, 2902, VAR_ARG2}},
-        {PLACE_CLIFF_TOP, "examine crack", {TYPED, 2903, VAR_ARG2}},
-        {PLACE_ANNEXE_LANDING, "examine hall", {TYPED, 2903, VAR_ARG2}},
+        {PLACE_CLIFF_PATH, "examine passage", {TYPED, REPLY_WAY_LEADS_ON, VAR_ARG2}},
+        {PLACE_CLIFF_TOP, "examine crack", {TYPED, REPLY_NOTHING_IN_VIEW, VAR_ARG2}},
+        {PLACE_ANNEXE_LANDING, "examine hall", {TYPED, REPLY_NOTHING_IN_VIEW, VAR_ARG2}},
     });
     EXPECT_FALSE(wording({SAY_ARG, 3541, 25}).empty());
 }

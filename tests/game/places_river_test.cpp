@@ -97,7 +97,7 @@ TEST_F(River, PassageRows) {
     for (int here = PLACE_GATE_PASSAGE; here <= PLACE_STREAM_HEAD; here++)
         check_place(here, {{nullptr, line({WORD_LOOK, WORD_WALL}), here, {{TYPED, 3030, VAR_ARG2}}}});
     check_place(PLACE_GATE_PASSAGE, {
-        {nullptr, line({WORD_LOOK, WORD_TUNNEL}), PLACE_GATE_PASSAGE, {{TYPED, 2903, VAR_ARG2}}, 1, 1},
+        {nullptr, line({WORD_LOOK, WORD_TUNNEL}), PLACE_GATE_PASSAGE, {{TYPED, REPLY_NOTHING_IN_VIEW, VAR_ARG2}}, 1, 1},
         {nullptr, line({WORD_LOOK, WORD_WATERS}), PLACE_GATE_PASSAGE, {{STOP, 3032, 0}}},
         {nullptr, line({PLACE_WEST_END_OF_GALLERY}), PLACE_EDGE_GATE, {{0, 2362, 0}}},
     });
@@ -114,7 +114,7 @@ TEST_F(River, PassageRows) {
           {STOP, TEXT_WHICH_WAY, 0}}},
     });
     check_place(PLACE_PASSAGE_BEND, {
-        {nullptr, line({WORD_BEND}), PLACE_PASSAGE_BEND, {{STOP, 1425, 0}}},
+        {nullptr, line({WORD_BEND}), PLACE_PASSAGE_BEND, {{STOP, REPLY_THERE_ALREADY, 0}}},
         {nullptr, line({WORD_LOOK, WORD_BEND}), PLACE_PASSAGE_BEND, {}, 0},
     });
     fresh_world(PLACE_RIVER_PASSAGE);
@@ -136,12 +136,12 @@ TEST_F(River, PassageRows) {
 TEST_F(River, Crossing) {
     check_place(PLACE_NEAR_BANK, {
         {nullptr, line({WORD_LOOK, WORD_FORD}), PLACE_NEAR_BANK, {{STOP, 3056, 0}}},
-        {nullptr, line({WORD_LOOK, WORD_OPENING}), PLACE_NEAR_BANK, {{STOP_ARG, 2593, WORD_OPENING}}},
+        {nullptr, line({WORD_LOOK, WORD_OPENING}), PLACE_NEAR_BANK, {{STOP_ARG, REPLY_SEEN_FROM_AFAR, WORD_OPENING}}},
         // A look north does not cross; "north" alone or with another word
         // does.
         {nullptr, line({WORD_LOOK, WORD_NORTH}), PLACE_NEAR_BANK, {}, 0},
         {nullptr, line({WORD_TAKE, WORD_NORTH}), PLACE_FAR_BANK, {{0, 2363, 0}}},
-        {nullptr, line({WORD_CAVERN}), PLACE_NEAR_BANK, {{STOP, 1425, 0}}},
+        {nullptr, line({WORD_CAVERN}), PLACE_NEAR_BANK, {{STOP, REPLY_THERE_ALREADY, 0}}},
         // "Back" crosses only after coming over.
         {nullptr, line({WORD_BACK}), PLACE_NEAR_BANK, {}, 0},
         // The water: a warning alone, death leaping in; the vase is washed
@@ -210,20 +210,23 @@ TEST_F(River, FarSideRows) {
     check_place(PLACE_UPPER_CELL, {
         {nullptr, line({WORD_LOOK, OBJ_ALTAR}), PLACE_UPPER_CELL, {{STOP, 144, 0}}},
         {[] { value[OBJ_VASE] = 1; }, line({WORD_LOOK, OBJ_ALTAR}), PLACE_UPPER_CELL, {{STOP, 3336, 0}}},
-        {nullptr, line({WORD_LOOK, WORD_OUT}), PLACE_UPPER_CELL, {{STOP_ARG, 2903, WORD_PASSAGE}}, 1, 1},
-        {nullptr, line({WORD_CAVERN}), PLACE_UPPER_CELL, {{STOP, 1425, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_OUT}), PLACE_UPPER_CELL,
+         {{STOP_ARG, REPLY_NOTHING_IN_VIEW, WORD_PASSAGE}}, 1, 1},
+        {nullptr, line({WORD_CAVERN}), PLACE_UPPER_CELL, {{STOP, REPLY_THERE_ALREADY, 0}}},
     });
-    check_place(PLACE_BANK_STAIR, {{nullptr, line({WORD_GO, WORD_RAMP}), PLACE_BANK_STAIR, {{STOP, 1297, 0}}}});
+    check_place(PLACE_BANK_STAIR,
+                {{nullptr, line({WORD_GO, WORD_RAMP}), PLACE_BANK_STAIR, {{STOP, REPLY_WHICH_WAY, 0}}}});
     for (int here : {PLACE_FALLS_NOOK, PLACE_STREAM_RUN, PLACE_UPPER_STREAM_RUN, PLACE_STREAM_HEAD}) {
         check_place(here, {
             {nullptr, line({WORD_JUMP}), here, {{STOP_ARG, 2839, 0}}},
-            {vase_carried, line({WORD_JUMP, PLACE_FALLS_NOOK}), PLACE_GONE, {{0, 2838, 0}, {0, 1266, 0}, {STOP, 1379,
+            {vase_carried, line({WORD_JUMP, PLACE_FALLS_NOOK}), PLACE_GONE,
+             {{0, 2838, 0}, {0, LINE_BREAK, 0}, {STOP, 1379,
                 0}}, 1, 1},
         });
     }
     check_place(PLACE_STREAM_HEAD, {
-        {nullptr, line({WORD_LOOK, OBJ_LETTERING}), PLACE_STREAM_HEAD, {{STOP_ARG, 2624, 798}}},
-        {nullptr, line({WORD_LOOK, OBJ_MEDALLION}), PLACE_STREAM_HEAD, {{0, 3283, 0}, {STOP, 1266, 0}}},
+        {nullptr, line({WORD_LOOK, OBJ_LETTERING}), PLACE_STREAM_HEAD, {{STOP_ARG, 2624, WORD_READ}}},
+        {nullptr, line({WORD_LOOK, OBJ_MEDALLION}), PLACE_STREAM_HEAD, {{0, 3283, 0}, {STOP, LINE_BREAK, 0}}},
         // Reading: the lettering is what there is to read.
         {nullptr, line({WORD_READ}), PLACE_STREAM_HEAD, {{TYPED, 2624, VAR_ARG1}}},
         {nullptr, line({WORD_TALK, OBJ_LETTERING}), PLACE_STREAM_HEAD, {{TYPED, 2624, VAR_ARG1}}},
@@ -258,7 +261,7 @@ TEST_F(River, Written) {
         EXPECT_FALSE(wording({SAY_ARG, t, 0}).empty()) << t;
     for (int k = 0; k < 2; k++) {
         value[2624] = k;
-        EXPECT_FALSE(wording({SAY_ARG, 2624, 798}).empty()) << k;
+        EXPECT_FALSE(wording({SAY_ARG, 2624, WORD_READ}).empty()) << k;
     }
     for (int p = PLACE_GATE_PASSAGE; p <= PLACE_STREAM_HEAD; p++) {
         EXPECT_FALSE(wording({SAY_DETAIL, p, 0}).empty()) << p;
@@ -269,12 +272,13 @@ TEST_F(River, Written) {
 // What a description names of the place itself is answered there, looked
 // at: what the player stands on or in, and the features in view.
 TEST_F(River, FeaturesTheDescriptionsName) {
-    constexpr int ON = 3245, IN = 1453;
     expect_looks({
-        {PLACE_FAR_BANK, WORD_BANK, ON}, {PLACE_NEAR_BANK, WORD_BANK, ON}, {PLACE_FALLS_NOOK, WORD_NOOK, IN},
-            {PLACE_FALLS_NOOK, WORD_POOL, 2625}, {PLACE_STREAM_RUN, WORD_LEDGE, ON}, {PLACE_STREAM_HEAD, WORD_POOL,
+        {PLACE_FAR_BANK, WORD_BANK, REPLY_STANDING_ON}, {PLACE_NEAR_BANK, WORD_BANK, REPLY_STANDING_ON},
+        {PLACE_FALLS_NOOK, WORD_NOOK, REPLY_STANDING_IN},
+            {PLACE_FALLS_NOOK, WORD_POOL, 2625}, {PLACE_STREAM_RUN, WORD_LEDGE, REPLY_STANDING_ON},
+            {PLACE_STREAM_HEAD, WORD_POOL,
                 3262},
-        {PLACE_GATE_PASSAGE, WORD_UP, 2019}, {PLACE_BANK_STAIR, WORD_DOWN, 2753},
+        {PLACE_GATE_PASSAGE, WORD_UP, REPLY_CEILING}, {PLACE_BANK_STAIR, WORD_DOWN, 2753},
     });
 }
 
@@ -317,7 +321,7 @@ TEST_F(RiverAnswers, ThingsTheLooksNameAnswer) {
         // it wells from; the stair and the daylight a little way off.
         {PLACE_FALLS_NOOK, "examine spray", {STOP_ARG, 3262, 7}},
         {PLACE_STREAM_HEAD, "examine pool", {STOP_ARG, 3262, 8}},
-        {PLACE_STREAM_HEAD, "examine crack", {TYPED, 2903, VAR_ARG2}},
+        {PLACE_STREAM_HEAD, "examine crack", {TYPED, REPLY_NOTHING_IN_VIEW, VAR_ARG2}},
         {PLACE_FAR_BANK, "examine stair", {TYPED, 3265, VAR_ARG2}},
         {PLACE_UPPER_CELL, "examine stair", {TYPED, 3265, VAR_ARG2}},
         {PLACE_GATE_PASSAGE, "examine daylight", {TYPED, 3265, VAR_ARG2}},
@@ -334,7 +338,7 @@ TEST_F(RiverAnswers, ThingsTheLooksNameAnswer) {
 // The upper stream run names its stream once, in its name.
 TEST_F(RiverAnswers, UpperStreamRunNamesTheStreamOnce) {
     fresh_world(PLACE_UPPER_STREAM_RUN);
-    const std::string w = wording({SAY_DETAIL, 637, 0});
+    const std::string w = wording({SAY_DETAIL, PLACE_UPPER_STREAM_RUN, 0});
     size_t n = 0;
     for (size_t at = w.find("stream"); at != std::string::npos; at = w.find("stream", at + 1))
         if ((at == 0 || !isalpha(static_cast<unsigned char>(w[at - 1]))) && !isalpha(static_cast<unsigned char>(w[at + 6]))) n++;
@@ -373,7 +377,7 @@ TEST_F(RiverWays, TheCrossingWordCrossesButAlongAWayOut) {
 
 class RiverThings : public River {};
 
-constexpr said KIND_TOUCH = {TYPED, 3278, VAR_ARG2};
+constexpr said KIND_TOUCH = {TYPED, REPLY_TOUCH_BY_KIND, VAR_ARG2};
 constexpr int TOUCH_GROUND = 4, TOUCH_FAR = 14;
 
 TEST_F(RiverThings, LooksAnsweredAsTheyShow) {

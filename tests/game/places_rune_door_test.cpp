@@ -12,7 +12,7 @@ using namespace game_test;
 class RuneDoor : public PlacesTest {};
 
 // The texts of a death in phase 3 after the place's own text.
-std::vector<said> dies_with(said first) { return {first, {0, 1266, 0}, {STOP, 1379, 0}}; }
+std::vector<said> dies_with(said first) { return {first, {0, LINE_BREAK, 0}, {STOP, 1379, 0}}; }
 
 // A typed line as the player types it while speaking Keln: every letter one
 // step on, which the reader turns back.
@@ -119,10 +119,10 @@ TEST_F(RuneDoor, CorridorWaysOut) {
 // first step through it, and so does the way back at the first word said
 // behind it.
 TEST_F(RuneDoor, TheDoorAndKelnSpeech) {
-    const std::vector<said> shuts = {{0, 1266, 0}, {0, 2500, 0}};
+    const std::vector<said> shuts = {{0, LINE_BREAK, 0}, {0, 2500, 0}};
     check_place(PLACE_RUNE_DOOR, {
-        {nullptr, line({WORD_IN}), PLACE_RUNE_DOOR, {{STOP_ARG, 2503, 752}}, 1, 1},
-        {nullptr, line({WORD_NORTHWEST}), PLACE_RUNE_DOOR, {{STOP_ARG, 2503, 752}}, 1, 1},
+        {nullptr, line({WORD_IN}), PLACE_RUNE_DOOR, {{STOP_ARG, 2503, WORD_NORTHWEST}}, 1, 1},
+        {nullptr, line({WORD_NORTHWEST}), PLACE_RUNE_DOOR, {{STOP_ARG, 2503, WORD_NORTHWEST}}, 1, 1},
         {open_door(false), line({WORD_IN}), PLACE_RUNE_DOOR, shuts},
         {open_door(false), line({WORD_SOUTHEAST}), PLACE_DOOR_APPROACH, {}},
         {open_door(true), keln(line({WORD_IN})), PLACE_BEYOND_RUNE_DOOR, {}},
@@ -140,16 +140,17 @@ TEST_F(RuneDoor, TheDoorAndKelnSpeech) {
         EXPECT_EQ(bitest(PLACE_RUNE_DOOR, PFLAG_HINT_AVAILABLE), keln_speech ? 0 : 1);
     }
     check_place(PLACE_BEYOND_RUNE_DOOR, {
-        {nullptr, line({WORD_OUT}), PLACE_BEYOND_RUNE_DOOR, {{STOP_ARG, 2503, 752}}, 1, 1},
+        {nullptr, line({WORD_OUT}), PLACE_BEYOND_RUNE_DOOR, {{STOP_ARG, 2503, WORD_NORTHWEST}}, 1, 1},
         {way_back_open(true), keln(line({WORD_OUT})), PLACE_RUNE_DOOR, {}},
         // Back through the door is the way out while it is open.
         {way_back_open(true), keln("go through door"), PLACE_RUNE_DOOR, {}},
         {way_back_open(true), keln("enter door"), PLACE_RUNE_DOOR, {}},
-        {nullptr, "go through door", PLACE_BEYOND_RUNE_DOOR, {{STOP_ARG, 2503, 752}}, 1, 1},
+        {nullptr, "go through door", PLACE_BEYOND_RUNE_DOOR, {{STOP_ARG, 2503, WORD_NORTHWEST}}, 1, 1},
         {way_back_open(false), line({WORD_LOOK, OBJ_LETTERING}), PLACE_BEYOND_RUNE_DOOR, {{STOP, 1880, 0}}},
         {way_back_open(true), keln(line({WORD_LOOK, OBJ_LETTERING})), PLACE_BEYOND_RUNE_DOOR, {{STOP, 1880, 0}}},
         // Behind a shut door there is nothing to read.
-        {nullptr, line({WORD_LOOK, OBJ_LETTERING}), PLACE_BEYOND_RUNE_DOOR, {{TYPED, 1319, VAR_ARG2}}, 1, 1},
+        {nullptr, line({WORD_LOOK, OBJ_LETTERING}), PLACE_BEYOND_RUNE_DOOR,
+         {{TYPED, REPLY_NOT_SEEN_HERE, VAR_ARG2}}, 1, 1},
     });
     // Behind the door, whatever is said in plain speech shuts it (and its
     // light goes out); the lettering's word is marked first.
@@ -195,31 +196,34 @@ TEST_F(RuneDoor, DoorLooks) {
         {nullptr, line({WORD_LOOK, WORD_WALL}), PLACE_RUNE_DOOR, {{STOP, 3378, 0}}},
         {nullptr, line({WORD_LOOK, PLACE_RUNE_DOOR}), PLACE_RUNE_DOOR, {{STOP_ARG, 2490, 1}}},
         {nullptr, line({WORD_LOOK, WORD_ECHO}), PLACE_RUNE_DOOR, {{STOP_ARG, 2490, 1}}},
-        {nullptr, line({WORD_LOOK, PLACE_CARVINGS}), PLACE_RUNE_DOOR, {{TYPED, 1849, PLACE_CARVINGS}}},
-        {nullptr, line({WORD_TAKE, PLACE_CARVINGS}), PLACE_RUNE_DOOR, {{TYPED, 1849, PLACE_CARVINGS}}},
+        {nullptr, line({WORD_LOOK, PLACE_CARVINGS}), PLACE_RUNE_DOOR, {{TYPED, REPLY_NOTHING_ODD, PLACE_CARVINGS}}},
+        {nullptr, line({WORD_TAKE, PLACE_CARVINGS}), PLACE_RUNE_DOOR, {{TYPED, REPLY_NOTHING_ODD, PLACE_CARVINGS}}},
         {nullptr, line({WORD_LOOK, PLACE_CEILING}), PLACE_RUNE_DOOR, {{STOP, 2996, 0}}},
         // The way through is seen only while the door is open.
         {nullptr, line({WORD_LOOK, WORD_PASSAGE}), PLACE_RUNE_DOOR, {}, 0},
         {open_door(false), line({WORD_LOOK, WORD_PASSAGE}), PLACE_RUNE_DOOR, {{STOP, 2981, 0}}},
     });
     check_place(PLACE_BEYOND_RUNE_DOOR,
-                {{nullptr, line({WORD_LOOK, WORD_TUNNEL}), PLACE_BEYOND_RUNE_DOOR, {{TYPED, 2903, VAR_ARG2}}, 1,
+                {{nullptr, line({WORD_LOOK, WORD_TUNNEL}), PLACE_BEYOND_RUNE_DOOR,
+                  {{TYPED, REPLY_NOTHING_IN_VIEW, VAR_ARG2}}, 1,
                   1}});
 }
 
 TEST_F(RuneDoor, GalleryRows) {
     check_place(PLACE_GALLERY_FORK, {
-        {nullptr, line({PLACE_CROSSROADS}), PLACE_GALLERY_FORK, {{STOP, 1425, 0}}},
-        {nullptr, line({WORD_LOOK, WORD_PASSAGE}), PLACE_GALLERY_FORK, {{TYPED, 2902, VAR_ARG2}}, 1, 1},
+        {nullptr, line({PLACE_CROSSROADS}), PLACE_GALLERY_FORK, {{STOP, REPLY_THERE_ALREADY, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_PASSAGE}), PLACE_GALLERY_FORK, {{TYPED, REPLY_WAY_LEADS_ON, VAR_ARG2}}, 1, 1},
         // Neither end of the passage is where the player came from.
-        {nullptr, line({WORD_PASSAGE}), PLACE_GALLERY_FORK, {{STOP, 1297, 0}}},
+        {nullptr, line({WORD_PASSAGE}), PLACE_GALLERY_FORK, {{STOP, REPLY_WHICH_WAY, 0}}},
     });
     check_place(PLACE_DEAD_GALLERY, {
         {nullptr, line({WORD_LOOK, WORD_INCLINE}), PLACE_DEAD_GALLERY, {{STOP, 3050, 0}}},
-        {nullptr, line({WORD_LOOK, WORD_PASSAGE}), PLACE_DEAD_GALLERY, {{TYPED, 2903, VAR_ARG2}}, 1, 1},
+        {nullptr, line({WORD_LOOK, WORD_PASSAGE}), PLACE_DEAD_GALLERY,
+         {{TYPED, REPLY_NOTHING_IN_VIEW, VAR_ARG2}}, 1, 1},
     });
     check_place(PLACE_GALLERY_SPLIT,
-                {{nullptr, line({WORD_LOOK, PLACE_CORRIDOR}), PLACE_GALLERY_SPLIT, {{TYPED, 2902, VAR_ARG2}}, 1,
+                {{nullptr, line({WORD_LOOK, PLACE_CORRIDOR}), PLACE_GALLERY_SPLIT,
+                  {{TYPED, REPLY_WAY_LEADS_ON, VAR_ARG2}}, 1,
                   1}});
     check_place(PLACE_CARVED_CELL, {
         {nullptr, line({WORD_LOOK, OBJ_IDOL}), PLACE_CARVED_CELL, {{STOP, 2538, 0}}},
@@ -264,9 +268,10 @@ TEST_F(RuneDoor, TheRope) {
         // The walls' scratches answer before the look rows.
         {nullptr, line({WORD_LOOK, WORD_WALL}), PLACE_ROPE_TOP, {{STOP, 2653, 0}}},
         {nullptr, line({WORD_READ}), PLACE_ROPE_TOP, {{STOP, 2653, 0}}},
-        {nullptr, line({WORD_POLISH, OBJ_LETTERING}), PLACE_ROPE_TOP, {{STOP, 1329, 0}}},
-        {nullptr, line({WORD_LOOK, WORD_STAIRWELL}), PLACE_ROPE_TOP, {{STOP_ARG, 2478, 0}}},
-        {nullptr, line({WORD_LOOK, PLACE_CORRIDOR}), PLACE_ROPE_TOP, {{TYPED, 2903, PLACE_CORRIDOR}}, 1, 1},
+        {nullptr, line({WORD_POLISH, OBJ_LETTERING}), PLACE_ROPE_TOP, {{STOP, REPLY_NOTHING_COMES, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_STAIRWELL}), PLACE_ROPE_TOP, {{STOP_ARG, REPLY_LOOK_DOWN, 0}}},
+        {nullptr, line({WORD_LOOK, PLACE_CORRIDOR}), PLACE_ROPE_TOP,
+         {{TYPED, REPLY_NOTHING_IN_VIEW, PLACE_CORRIDOR}}, 1, 1},
         {nullptr, line({WORD_LOOK, WORD_ROPE}), PLACE_ROPE_TOP, {{STOP_ARG, 3051, WORD_ROPE}}},
     });
     check_place(PLACE_ROPE_FOOT, {
@@ -288,7 +293,7 @@ TEST_F(RuneDoor, Threshold) {
         {corridor_seen, line({PLACE_THRESHOLD}), PLACE_LONG_CORRIDOR_642, {{0, 2426, 0}}},
         {nullptr, line({WORD_JUMP}), PLACE_GONE, dies_with({ARG, 2447, 0}), 1, 1},
         {nullptr, line({WORD_JUMP, WORD_DOWN}), PLACE_GONE, dies_with({ARG, 2447, 0}), 1, 1},
-        {nullptr, line({WORD_LOOK, WORD_UP}), PLACE_THRESHOLD, {{STOP_ARG, 2019, 19}}},
+        {nullptr, line({WORD_LOOK, WORD_UP}), PLACE_THRESHOLD, {{STOP_ARG, REPLY_CEILING, 19}}},
         {nullptr, line({WORD_LOOK, WORD_WALL}), PLACE_THRESHOLD, {{STOP, 3429, 0}}},
         {nullptr, line({WORD_LOOK, WORD_PEBBLES}), PLACE_THRESHOLD, {{STOP, 3053, 0}}},
         {nullptr, line({WORD_LOOK, PLACE_PRECIPICE}), PLACE_THRESHOLD, {{STOP, 3054, 0}}},
@@ -304,7 +309,7 @@ TEST_F(RuneDoor, CorridorRows) {
         {nullptr, line({WORD_LOOK, WORD_WALL}), PLACE_LONG_CORRIDOR_642, {{STOP, 3429, 0}}},
         {nullptr, line({WORD_LOOK, WORD_BUTTRESSES}), PLACE_LONG_CORRIDOR_642, {{STOP, 3039, 0}}},
         {nullptr, line({WORD_LOOK, PLACE_THRESHOLD}), PLACE_LONG_CORRIDOR_642, {{STOP, 3034, 0}}},
-        {nullptr, line({PLACE_THRESHOLD}), PLACE_LONG_CORRIDOR_642, {{STOP, 1403, 0}}, 1, 1},
+        {nullptr, line({PLACE_THRESHOLD}), PLACE_LONG_CORRIDOR_642, {{STOP, REPLY_NO_SENSE, 0}}, 1, 1},
         {nullptr, line({WORD_JUMP}), PLACE_GONE, dies_with({ARG, 2447, 0}), 1, 1},
     });
     check_place(PLACE_LONG_CORRIDOR_645, {
@@ -318,12 +323,12 @@ TEST_F(RuneDoor, CorridorRows) {
         {nullptr, line({WORD_LOOK, WORD_COLUMNS}), PLACE_LONG_CORRIDOR_643, {}, 0},
     });
     check_place(PLACE_LONG_CORRIDOR_649, {
-        {nullptr, line({WORD_LOOK, WORD_UP}), PLACE_LONG_CORRIDOR_649, {{TYPED, 2593, PLACE_CEILING}}},
+        {nullptr, line({WORD_LOOK, WORD_UP}), PLACE_LONG_CORRIDOR_649, {{TYPED, REPLY_SEEN_FROM_AFAR, PLACE_CEILING}}},
         {nullptr, line({WORD_LOOK, OBJ_GLIMMER}), PLACE_LONG_CORRIDOR_649, {{STOP, 3041, 0}}},
         {nullptr, line({WORD_JUMP}), PLACE_GONE, dies_with({ARG, 2447, 2}), 1, 1},
     });
     check_place(PLACE_LONG_CORRIDOR_650, {
-        {nullptr, line({WORD_LOOK, WORD_UP}), PLACE_LONG_CORRIDOR_650, {{STOP_ARG, 2019, 20}}},
+        {nullptr, line({WORD_LOOK, WORD_UP}), PLACE_LONG_CORRIDOR_650, {{STOP_ARG, REPLY_CEILING, 20}}},
         {nullptr, line({WORD_LOOK, OBJ_RAVINE}), PLACE_LONG_CORRIDOR_650, {{STOP, 2046, 0}}},
         {nullptr, line({WORD_LOOK, WORD_STREAM}), PLACE_LONG_CORRIDOR_650, {{STOP, 2047, 0}}},
         {nullptr, line({WORD_LOOK, WORD_OVERHANG}), PLACE_LONG_CORRIDOR_650, {{STOP, 2048, 0}}},

@@ -112,8 +112,9 @@ TEST_F(Stair, ExitTables) {
     const exit_map gallery = {{WORD_CLIMB, PLACE_HOARD}, {WORD_DOWN, PLACE_HOARD}, {WORD_WEST, PLACE_HOARD_LEDGE}};
     expect_exits(PLACE_HOARD_GALLERY, nullptr, gallery, gallery);
     exit_map gallery_open = gallery, gallery_open_go = gallery;
-    gallery_open[WORD_UP] = gallery_open[WORD_OUT] = gallery_open_go[754] = gallery_open_go[758] = 475;
-    gallery_open_go[162] = gallery_open_go[8] = 475;
+    gallery_open[WORD_UP] = gallery_open[WORD_OUT] = PLACE_WELL_HEAD;
+    gallery_open_go[WORD_UP] = gallery_open_go[WORD_OUT] = PLACE_WELL_HEAD;
+    gallery_open_go[OBJ_TRAP] = gallery_open_go[OBJ_DOOR] = PLACE_WELL_HEAD;
     expect_exits(PLACE_HOARD_GALLERY, trap_open, gallery_open, gallery_open_go);
 
     // The well head: down the roots to the thicket, or through the open
@@ -215,7 +216,7 @@ TEST_F(Stair, StairBottomAndWindingStairRows) {
     });
     check_place(PLACE_STAIRWAY, {
         {nullptr, line({WORD_LOOK, PLACE_STAIRWAY}), PLACE_STAIRWAY, {}, 0},
-        {nullptr, line({PLACE_STAIRWAY}), PLACE_STAIRWAY, {{STOP, 1425, 0}}},
+        {nullptr, line({PLACE_STAIRWAY}), PLACE_STAIRWAY, {{STOP, REPLY_THERE_ALREADY, 0}}},
     });
     check_place(PLACE_WINDING_STAIR_471, {
         {nullptr, line({WORD_LOOK, PLACE_FOOTBRIDGE}), PLACE_WINDING_STAIR_471, {{STOP_ARG, 3142, 1}}},
@@ -251,14 +252,14 @@ TEST_F(Stair, HoardDoorRows) {
         {nullptr, line({WORD_CLOSE, OBJ_DOOR}), PLACE_HOARD_DOOR, {{TYPED, 2506, VAR_ARG2}}},
         {doors_open, line({WORD_CLOSE, OBJ_DOOR}), PLACE_HOARD_DOOR, {}, 0},
         {nullptr, line({WORD_UNLOCK, OBJ_HOARD_DOORS}), PLACE_HOARD_DOOR, {{STOP, 2508, 0}}},
-        {nullptr, line({WORD_TAKE, OBJ_HOARD_DOORS}), PLACE_HOARD_DOOR, {{TYPED, 3270, VAR_ARG2}}, 1, 1},
-        {nullptr, line({OBJ_HOARD_DOORS}), PLACE_HOARD_DOOR, {{STOP, 1403, 0}}, 1, 1},
+        {nullptr, line({WORD_TAKE, OBJ_HOARD_DOORS}), PLACE_HOARD_DOOR, {{TYPED, REPLY_TAKE_BY_KIND, VAR_ARG2}}, 1, 1},
+        {nullptr, line({OBJ_HOARD_DOORS}), PLACE_HOARD_DOOR, {{STOP, REPLY_NO_SENSE, 0}}, 1, 1},
         {knock_runs, line({WORD_KNOCK, OBJ_HOARD_DOORS}), PLACE_HOARD_DOOR, {}, 0},
         {nullptr, line({WORD_PUSH, OBJ_HOARD_DOORS}), PLACE_HOARD_DOOR, {}, 0},
-        {nullptr, line({WORD_IN}), PLACE_HOARD_DOOR, {{STOP_ARG, 2503, 747}}, 1, 1},
+        {nullptr, line({WORD_IN}), PLACE_HOARD_DOOR, {{STOP_ARG, 2503, WORD_EAST}}, 1, 1},
         {doors_open, line({WORD_IN, OBJ_HOARD_DOORS}), PLACE_HOARD, {}},
         {state_of(OBJ_HOARD_DOORS, 2), line({WORD_EAST}), PLACE_HOARD, {{0, 2645, 0}}},
-        {nullptr, line({PLACE_STAIRWAY}), PLACE_HOARD_DOOR, {{STOP, 1425, 0}}},
+        {nullptr, line({PLACE_STAIRWAY}), PLACE_HOARD_DOOR, {{STOP, REPLY_THERE_ALREADY, 0}}},
     });
     // Passing the doors opens them for good.
     fresh_world(PLACE_HOARD_DOOR);
@@ -273,12 +274,12 @@ TEST_F(Stair, HoardGalleryAndLedgeRows) {
     check_place(PLACE_HOARD, {
         {nullptr, line({WORD_LOOK, WORD_PASSAGE}), PLACE_HOARD, {{STOP, 3062, 0}}},
         {nullptr, line({WORD_LOOK, OBJ_DOOR}), PLACE_HOARD, {{STOP, 3063, 0}}},
-        {nullptr, line({WORD_LOOK, WORD_UP}), PLACE_HOARD, {{STOP_ARG, 2019, 15}}},
+        {nullptr, line({WORD_LOOK, WORD_UP}), PLACE_HOARD, {{STOP_ARG, REPLY_CEILING, 15}}},
         {nullptr, line({WORD_LOOK, WORD_WALL}), PLACE_HOARD, {{STOP, 3064, 0}}},
         {nullptr, line({WORD_CLIMB, WORD_OUTCROP}), PLACE_HOARD_LEDGE, {{0, 2459, 0}}},
         {nullptr, line({WORD_CLIMB, OBJ_HANDLE}), PLACE_HOARD_GALLERY, {}},
         {nullptr, line({WORD_TAKE, WORD_OUTCROP}), PLACE_HOARD, {}, 0},
-        {nullptr, line({WORD_OUT}), PLACE_HOARD, {{STOP_ARG, 2503, 751}}, 1, 1},
+        {nullptr, line({WORD_OUT}), PLACE_HOARD, {{STOP_ARG, 2503, WORD_WEST}}, 1, 1},
         {doors_open, line({WORD_GO, OBJ_HOARD_DOORS}), PLACE_HOARD_DOOR, {}},
     });
     fresh_world(PLACE_HOARD);
@@ -288,7 +289,7 @@ TEST_F(Stair, HoardGalleryAndLedgeRows) {
     EXPECT_EQ(value[PLACE_HOARD_DOOR], 1);
 
     check_place(PLACE_HOARD_GALLERY, {
-        {nullptr, line({WORD_LOOK, WORD_UP}), PLACE_HOARD_GALLERY, {{STOP_ARG, 2019, 16}}},
+        {nullptr, line({WORD_LOOK, WORD_UP}), PLACE_HOARD_GALLERY, {{STOP_ARG, REPLY_CEILING, 16}}},
         {nullptr, line({WORD_LOOK, WORD_BALCONY}), PLACE_HOARD_GALLERY, {{STOP, 3073, 0}}},
         {nullptr, line({WORD_LOOK, WORD_WALL}), PLACE_HOARD_GALLERY, {{STOP, 3307, 0}}},
         {nullptr, line({WORD_OUT}), PLACE_HOARD_GALLERY, {{STOP, 1882, 0}}},
@@ -346,7 +347,7 @@ TEST_F(Stair, WellHeadRows) {
         {trap_open, line({WORD_GO, OBJ_DOOR}), PLACE_HOARD_GALLERY, {{0, 2450, 0}}},
         {nullptr, line({WORD_IN}), PLACE_WELL_HEAD, {{STOP, 1882, 0}}},
         {nullptr, line({WORD_GO, WORD_FOREST}), PLACE_WELL_HEAD, {{STOP, 2638, 0}}},
-        {nullptr, line({WORD_GO, PLACE_WELL_HEAD}), PLACE_WELL_HEAD, {{STOP, 1425, 0}}},
+        {nullptr, line({WORD_GO, PLACE_WELL_HEAD}), PLACE_WELL_HEAD, {{STOP, REPLY_THERE_ALREADY, 0}}},
         {nullptr, line({WORD_WAIT}), PLACE_WELL_HEAD, {{TYPED, 3392, VAR_ARG1}}},
         {sand_running, line({WORD_WAIT}), PLACE_WELL_HEAD, {}, 0, 3},
         // Too much to carry down the roots.
@@ -471,12 +472,12 @@ TEST_F(Stair, GatehouseAndYardRows) {
         {nullptr, line({WORD_LOOK, WORD_BATTLEMENTS}), PLACE_GATEHOUSE, {{STOP, 2616, 0}}},
         {nullptr, line({WORD_LIFT, WORD_BATTLEMENTS}), PLACE_GATEHOUSE, {{STOP, 2616, 0}}},
         {nullptr, line({WORD_KICK, WORD_BATTLEMENTS}), PLACE_GATEHOUSE, {}, 0},
-        {nullptr, line({WORD_LOOK, OBJ_IDOL}), PLACE_GATEHOUSE, {{TYPED, 1319, VAR_ARG2}}, 1, 1},
+        {nullptr, line({WORD_LOOK, OBJ_IDOL}), PLACE_GATEHOUSE, {{TYPED, REPLY_NOT_SEEN_HERE, VAR_ARG2}}, 1, 1},
         {gate_open, line({WORD_LOOK, WORD_ARROWSLITS}), PLACE_GATEHOUSE, {{STOP, 3124, 0}}},
         {nullptr, line({WORD_LOOK, OBJ_DOOR}), PLACE_GATEHOUSE, {}, 0},
-        {nullptr, line({WORD_IN}), PLACE_GATEHOUSE, {{STOP_ARG, 2503, 747}}, 1, 1},
+        {nullptr, line({WORD_IN}), PLACE_GATEHOUSE, {{STOP_ARG, 2503, WORD_EAST}}, 1, 1},
         {gate_open, line({WORD_IN, OBJ_GATE}), PLACE_YARD, {}},
-        {nullptr, line({PLACE_STAIRWAY}), PLACE_GATEHOUSE, {{STOP, 1425, 0}}},
+        {nullptr, line({PLACE_STAIRWAY}), PLACE_GATEHOUSE, {{STOP, REPLY_THERE_ALREADY, 0}}},
     });
     for (int p : {3, 5}) {
         fresh_world(PLACE_GATEHOUSE);
@@ -509,9 +510,10 @@ TEST_F(Stair, GatehouseAndYardRows) {
         {nullptr, line({WORD_TAKE, OBJ_JEWEL}), PLACE_YARD, {{STOP, 3306, 0}}},
         {jewel_here, line({WORD_TAKE, OBJ_JEWEL}), PLACE_YARD, {}, 0},
         {nullptr, line({WORD_PUSH, OBJ_KNOCKER}), PLACE_YARD, {{STOP, 2803, 0}}},
-        {nullptr, line({WORD_TAKE, OBJ_IDOL}), PLACE_YARD, {{TYPED, 1885, VAR_ARG2}}},
-        {nullptr, line({WORD_PUSH, WORD_BATTLEMENTS}), PLACE_YARD, {{STOP_ARG, 1885, WORD_BATTLEMENTS}}},
-        {nullptr, line({WORD_OUT}), PLACE_YARD, {{STOP_ARG, 2503, 751}}, 1, 1},
+        {nullptr, line({WORD_TAKE, OBJ_IDOL}), PLACE_YARD, {{TYPED, REPLY_NOT_FROM_THE_ROCK, VAR_ARG2}}},
+        {nullptr, line({WORD_PUSH, WORD_BATTLEMENTS}), PLACE_YARD,
+         {{STOP_ARG, REPLY_NOT_FROM_THE_ROCK, WORD_BATTLEMENTS}}},
+        {nullptr, line({WORD_OUT}), PLACE_YARD, {{STOP_ARG, 2503, WORD_WEST}}, 1, 1},
         {gate_open, line({WORD_OUT, OBJ_DOOR}), PLACE_GATEHOUSE, {}},
     });
     // "Use the jewel" is knocking with it; an absent jewel is only marked.
@@ -533,11 +535,11 @@ TEST_F(Stair, GatehouseAndYardRows) {
 // What a description names of the place itself is answered there, looked
 // at: what the player stands on or in, and the features in view.
 TEST_F(Stair, FeaturesTheDescriptionsName) {
-    constexpr int ON = 3245;
     expect_looks({
-        {PLACE_HOARD_LEDGE, WORD_LEDGE, ON}, {PLACE_HOARD, WORD_BONES, 3513}, {PLACE_HOARD_GALLERY, WORD_RUNGS, 3513},
-        {PLACE_WELL_HEAD, WORD_ROOTS, 2647}, {PLACE_YARD, WORD_SKY, 2029}, {PLACE_RIM, WORD_LEDGE, ON},
-        {PLACE_WELL_HEAD, WORD_STAIRWELL, 1849}, {PLACE_WINDING_STAIR_471, WORD_ARROWSLITS, 3142},
+        {PLACE_HOARD_LEDGE, WORD_LEDGE, REPLY_STANDING_ON}, {PLACE_HOARD, WORD_BONES, 3513},
+        {PLACE_HOARD_GALLERY, WORD_RUNGS, 3513},
+        {PLACE_WELL_HEAD, WORD_ROOTS, 2647}, {PLACE_YARD, WORD_SKY, 2029}, {PLACE_RIM, WORD_LEDGE, REPLY_STANDING_ON},
+        {PLACE_WELL_HEAD, WORD_STAIRWELL, REPLY_NOTHING_ODD}, {PLACE_WINDING_STAIR_471, WORD_ARROWSLITS, 3142},
         {PLACE_TIMED_STAIR, WORD_ARROWSLITS, 3142},
     });
 }
@@ -576,8 +578,8 @@ TEST_F(Stair, NamedThingsAnswerExamine) {
 // walls.
 TEST_F(Stair, VerbsOnWhatTheLooksName) {
     expect_replies({
-        {PLACE_HOARD_LEDGE, "take smoke", {TYPED, 3270, VAR_ARG2}},
-        {PLACE_WELL_HEAD, "take roof", {TYPED, 3270, VAR_ARG2}},
+        {PLACE_HOARD_LEDGE, "take smoke", {TYPED, REPLY_TAKE_BY_KIND, VAR_ARG2}},
+        {PLACE_WELL_HEAD, "take roof", {TYPED, REPLY_TAKE_BY_KIND, VAR_ARG2}},
         {PLACE_WINDING_STAIR_468, "examine stone", {STOP, 3307, 0}},
     });
 }

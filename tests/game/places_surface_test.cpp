@@ -36,7 +36,7 @@ TEST_F(Surface, StreambedRows) {
     check_place(PLACE_STREAMBED, {
         // The look block answers first, and returns when it has no row.
         {nullptr, line({WORD_LOOK, WORD_GULLY}), PLACE_STREAMBED, {{STOP, 3424, 0}}},
-        {nullptr, line({WORD_LOOK, WORD_STREAM}), PLACE_STREAMBED, {{STOP_ARG, 2165, 899}}},
+        {nullptr, line({WORD_LOOK, WORD_STREAM}), PLACE_STREAMBED, {{STOP_ARG, 2165, WORD_STREAM}}},
         {nullptr, line({WORD_LOOK, WORD_SOUTH}), PLACE_STREAMBED, {}, 0},
         // The boulders the stream slips between.
         {nullptr, line({WORD_LOOK, WORD_SHORE}), PLACE_STREAMBED, {{STOP, 2717, 0}}},
@@ -142,7 +142,9 @@ TEST_F(Surface, LaneRows) {
 }
 
 TEST_F(Surface, LaneHeadingWords) {
-    const std::pair<int, int> cases[] = {{891, 752}, {754, 751}, {200, 747}, {899, 749}, {203, 749}, {538, 752}};
+    const std::pair<int, int> cases[] = {{WORD_LOOKOUT, WORD_NORTHWEST}, {WORD_UP, WORD_WEST},
+                                         {PLACE_DEPOSIT, WORD_EAST}, {WORD_STREAM, WORD_SOUTH},
+                                         {PLACE_DELL, WORD_SOUTH}, {PLACE_PATH, WORD_NORTHWEST}};
     for (auto [word, dir] : cases) {
         fresh_world(PLACE_START);
         heading(3)();
@@ -171,13 +173,13 @@ TEST_F(Surface, WoodsideExits) {
 
 TEST_F(Surface, WoodsideRows) {
     check_place(PLACE_WOODSIDE, {
-        {nullptr, line({WORD_LOOK, WORD_TRACK}), PLACE_WOODSIDE, {{STOP_ARG, 2593, WORD_TRACK}}},
+        {nullptr, line({WORD_LOOK, WORD_TRACK}), PLACE_WOODSIDE, {{STOP_ARG, REPLY_SEEN_FROM_AFAR, WORD_TRACK}}},
         {nullptr, line({WORD_LOOK, WORD_TERRACES}), PLACE_WOODSIDE, {{STOP, 2675, 0}}},
         {nullptr, line({WORD_LOOK, WORD_FIELD}), PLACE_WOODSIDE, {{STOP, 2707, 0}}},
         {nullptr, line({WORD_LOOK, WORD_HEDGE}), PLACE_WOODSIDE, {{STOP, 2708, 0}}},
         // The track and the meadow named with another verb: its own reply;
         // followed or entered, the way there.
-        {nullptr, line({WORD_TAKE, WORD_TRACK}), PLACE_WOODSIDE, {{TYPED, 3270, VAR_ARG2}}, 1, 1},
+        {nullptr, line({WORD_TAKE, WORD_TRACK}), PLACE_WOODSIDE, {{TYPED, REPLY_TAKE_BY_KIND, VAR_ARG2}}, 1, 1},
         {nullptr, line({WORD_CROSS, WORD_FIELD}), PLACE_MIRE, {}},
         {nullptr, line({WORD_IN, WORD_FIELD}), PLACE_MIRE, {}},
         {nullptr, line({WORD_CROSS, WORD_TRACK}), PLACE_THICKET_GAP, {}},
@@ -185,13 +187,13 @@ TEST_F(Surface, WoodsideRows) {
         {[] { set_ref(VAR_THERE, PLACE_START); }, line({WORD_CROSS, PLACE_ROAD}), PLACE_WOODSIDE, {}, 0},
         // The hedge is seen, so taking it is refused, not denied.
         {nullptr, line({WORD_TAKE, WORD_HEDGE}), PLACE_WOODSIDE, {{STOP, 2760, 0}}},
-        {nullptr, line({WORD_GO, WORD_HEDGE}), PLACE_WOODSIDE, {{TYPED, 2037, VAR_ARG2}}},
-        {nullptr, line({WORD_TAKE, WORD_GRASS}), PLACE_WOODSIDE, {{TYPED, 3065, VAR_ARG2}}, 1, 1},
+        {nullptr, line({WORD_GO, WORD_HEDGE}), PLACE_WOODSIDE, {{TYPED, REPLY_PART_OF_THE_PLACE, VAR_ARG2}}},
+        {nullptr, line({WORD_TAKE, WORD_GRASS}), PLACE_WOODSIDE, {{TYPED, REPLY_TAKE_SCENERY, VAR_ARG2}}, 1, 1},
         // The road and the lane are named as typed: the lane is no road.
         {nullptr, line({WORD_LOOK, PLACE_ROAD}), PLACE_WOODSIDE, {{STOP_ARG, 3250, 1}}},
         {nullptr, line({WORD_LOOK, PLACE_START}), PLACE_WOODSIDE, {{STOP, 2590, 0}}},
         {nullptr, line({WORD_LOOK, PLACE_WOODSIDE}), PLACE_WOODSIDE, {{STOP, 2591, 0}}},
-        {nullptr, line({WORD_LOOK, PLACE_DEPOSIT}), PLACE_WOODSIDE, {{TYPED, 2593, PLACE_DEPOSIT}}},
+        {nullptr, line({WORD_LOOK, PLACE_DEPOSIT}), PLACE_WOODSIDE, {{TYPED, REPLY_SEEN_FROM_AFAR, PLACE_DEPOSIT}}},
         {nullptr, line({WORD_LOOK, WORD_NORTH}), PLACE_WOODSIDE, {}, 0},
         {low_draw, line({WORD_FOREST}), PLACE_OAK_COPSE, {}, 1, 1},
         {nullptr, line({WORD_FOREST}), PLACE_ALDER_WOOD, {}, 1, 1},
@@ -238,7 +240,7 @@ TEST_F(Surface, CottageRows) {
         // sense for it; no grass indoors.
         {nullptr, line({WORD_LOOK, WORD_WALL}), PLACE_DEPOSIT, {{STOP_ARG, 3249, 7}}},
         {nullptr, line({WORD_TAKE, WORD_STONEWORK}), PLACE_DEPOSIT, {{STOP, 2021, 0}}},
-        {nullptr, line({WORD_TAKE, PLACE_CEILING}), PLACE_DEPOSIT, {{TYPED, 3270, VAR_ARG2}}, 1, 1},
+        {nullptr, line({WORD_TAKE, PLACE_CEILING}), PLACE_DEPOSIT, {{TYPED, REPLY_TAKE_BY_KIND, VAR_ARG2}}, 1, 1},
         {nullptr, line({WORD_EAT, WORD_GRASS}), PLACE_DEPOSIT, {{STOP_ARG, 3249, 8}}},
         // Any command naming the lane, out or west goes out to the lane:
         // "take lane", "get out", "climb out", "follow lane", "enter lane".
@@ -304,7 +306,7 @@ TEST_F(Surface, ValleyExits) {
 
 TEST_F(Surface, ValleyRows) {
     check_place(PLACE_VALLEY, {
-        {nullptr, line({WORD_LOOK, WORD_STREAM}), PLACE_VALLEY, {{STOP_ARG, 2165, 899}}},
+        {nullptr, line({WORD_LOOK, WORD_STREAM}), PLACE_VALLEY, {{STOP_ARG, 2165, WORD_STREAM}}},
         {[] { procs[WORD_CONSUME_LIQUID] = word_ran<WORD_CONSUME_LIQUID>; }, line({WORD_CONSUME_LIQUID}), PLACE_VALLEY,
          {ran(WORD_CONSUME_LIQUID)}, 0},
         {nullptr, line({WORD_IN, WORD_STREAM}), PLACE_VALLEY, {{STOP, 2710, 0}}},
@@ -318,8 +320,9 @@ TEST_F(Surface, ValleyRows) {
         {nullptr, line({WORD_TAKE, WORD_GULLY}), PLACE_VALLEY, {}, 0},
     });
     const std::pair<std::string, int> cases[] = {
-        {line({WORD_UPSTREAM}), 745}, {line({PLACE_DELL}), 749}, {line({WORD_GO, WORD_FOREST}), 751},
-            {line({WORD_UP}), 747}};
+        {line({WORD_UPSTREAM}), WORD_NORTH}, {line({PLACE_DELL}), WORD_SOUTH},
+        {line({WORD_GO, WORD_FOREST}), WORD_WEST},
+            {line({WORD_UP}), WORD_EAST}};
     for (auto &[typed, dir] : cases) {
         fresh_world(PLACE_VALLEY);
         heading(3)();
@@ -367,12 +370,12 @@ TEST_F(Surface, DellRows) {
         {nullptr, line({WORD_TAKE, WORD_KEYHOLE}), PLACE_DELL, {}, 0},
         // The gully named with a verb that has no sense for it: the verb's
         // own reply; climbed, followed or entered, the way up it.
-        {nullptr, line({WORD_TAKE, WORD_GULLY}), PLACE_DELL, {{TYPED, 3270, VAR_ARG2}}, 1, 1},
+        {nullptr, line({WORD_TAKE, WORD_GULLY}), PLACE_DELL, {{TYPED, REPLY_TAKE_BY_KIND, VAR_ARG2}}, 1, 1},
         {nullptr, line({WORD_CLIMB, WORD_GULLY}), PLACE_STREAMBED, {}},
         {nullptr, line({WORD_IN, WORD_GULLY}), PLACE_STREAMBED, {}},
         {nullptr, line({WORD_SEARCH, WORD_ROCK}), PLACE_DELL, {}, 0},
-        {nullptr, line({WORD_TAKE, WORD_GRASS}), PLACE_DELL, {{TYPED, 3065, VAR_ARG2}}, 1, 1},
-        {nullptr, line({WORD_STREAM}), PLACE_DELL, {{STOP_ARG, 1319, WORD_STREAM}}, 1, 1},
+        {nullptr, line({WORD_TAKE, WORD_GRASS}), PLACE_DELL, {{TYPED, REPLY_TAKE_SCENERY, VAR_ARG2}}, 1, 1},
+        {nullptr, line({WORD_STREAM}), PLACE_DELL, {{STOP_ARG, REPLY_NOT_SEEN_HERE, WORD_STREAM}}, 1, 1},
         {nullptr, line({WORD_DOWN}), PLACE_DELL, {{STOP, 1390, 0}}},
         {nullptr, line({WORD_GO, OBJ_LOCKED_GATE}), PLACE_DELL, {{STOP, 1390, 0}}},
         {state_of(OBJ_LOCKED_GATE, 1), line({WORD_IN, OBJ_LOCKED_GATE}), PLACE_FOOT_OF_HATCH, {}},
@@ -468,9 +471,9 @@ TEST_F(Surface, BluffRows) {
         {nullptr, line({WORD_LOOK, WORD_TWIG}), PLACE_RIVER_BLUFF, {{STOP, 2139, 0}}},
         // Handled, the thorns and the branches are named as the player
         // named them.
-        {nullptr, line({WORD_TAKE, WORD_BRANCH}), PLACE_RIVER_BLUFF, {{TYPED, 2037, VAR_ARG2}}},
-        {nullptr, line({WORD_TAKE, WORD_THORNS}), PLACE_RIVER_BLUFF, {{TYPED, 2037, VAR_ARG2}}},
-        {nullptr, line({WORD_THORNS}), PLACE_RIVER_BLUFF, {{TYPED, 2037, VAR_ARG1}}},
+        {nullptr, line({WORD_TAKE, WORD_BRANCH}), PLACE_RIVER_BLUFF, {{TYPED, REPLY_PART_OF_THE_PLACE, VAR_ARG2}}},
+        {nullptr, line({WORD_TAKE, WORD_THORNS}), PLACE_RIVER_BLUFF, {{TYPED, REPLY_PART_OF_THE_PLACE, VAR_ARG2}}},
+        {nullptr, line({WORD_THORNS}), PLACE_RIVER_BLUFF, {{TYPED, REPLY_PART_OF_THE_PLACE, VAR_ARG1}}},
         {nullptr, line({WORD_TAKE, WORD_TWIG}), PLACE_RIVER_BLUFF, {}, 0},
         {nullptr, line({WORD_LOOK, PLACE_FOOTBRIDGE}), PLACE_RIVER_BLUFF, {{STOP_ARG, 2728, 0}}},
         {nullptr, line({WORD_IN, PLACE_FOOTBRIDGE}), PLACE_FAR_END_OF_FOOTBRIDGE, {}},
@@ -480,18 +483,18 @@ TEST_F(Surface, BluffRows) {
         {nullptr, line({WORD_CLIMB, WORD_RUSHES}), PLACE_RIVER_BLUFF, {{STOP, 2745, 0}}},
         {nullptr, line({WORD_CLIMB, WORD_CLIFF}), PLACE_RIVER_BLUFF, {{STOP, 2742, 0}}},
         {creeper(2), line({WORD_CLIMB, WORD_CLIFF}), PLACE_HIGH_LEDGE, {{0, 2843, 0}}},
-        {nullptr, line({WORD_CLIMB, OBJ_TENDRILS}), PLACE_RIVER_BLUFF, {{TYPED, 1319, VAR_ARG2}}, 1, 1},
+        {nullptr, line({WORD_CLIMB, OBJ_TENDRILS}), PLACE_RIVER_BLUFF, {{TYPED, REPLY_NOT_SEEN_HERE, VAR_ARG2}}, 1, 1},
         {creeper(1), line({WORD_CLIMB, OBJ_PLANT}), PLACE_RIVER_BLUFF, {{STOP, 3351, 0}}},
         {nullptr, line({WORD_CLIFF}), PLACE_RIVER_BLUFF, {}, 0},
-        {spire_seen, line({WORD_LOOK, OBJ_SPIRE}), PLACE_RIVER_BLUFF, {{TYPED, 2593, OBJ_SPIRE}}},
+        {spire_seen, line({WORD_LOOK, OBJ_SPIRE}), PLACE_RIVER_BLUFF, {{TYPED, REPLY_SEEN_FROM_AFAR, OBJ_SPIRE}}},
         {spire_seen, line({WORD_TAKE, OBJ_SPIRE}), PLACE_RIVER_BLUFF, {{STOP, 2381, 0}}},
         {both(spire_seen, heading(7)), line({WORD_TAKE, OBJ_SPIRE}), PLACE_RIVER_BLUFF, {{STOP_ARG, 3377, 0}}},
         {nullptr, line({WORD_LOOK, OBJ_SPIRE}), PLACE_RIVER_BLUFF, {}, 0},
         // The look rows.
-        {nullptr, line({WORD_LOOK, OBJ_TENDRILS}), PLACE_RIVER_BLUFF, {{TYPED, 1319, VAR_ARG2}}, 1, 1},
+        {nullptr, line({WORD_LOOK, OBJ_TENDRILS}), PLACE_RIVER_BLUFF, {{TYPED, REPLY_NOT_SEEN_HERE, VAR_ARG2}}, 1, 1},
         {creeper(1), line({WORD_LOOK, OBJ_TENDRILS}), PLACE_RIVER_BLUFF, {{TYPED, 2952, OBJ_CREEPER}}},
         {creeper(2), line({WORD_LOOK, OBJ_TENDRILS}), PLACE_RIVER_BLUFF, {}, 0},
-        {nullptr, line({WORD_LOOK, WORD_TERRACES}), PLACE_RIVER_BLUFF, {{TYPED, 2593, VAR_ARG2}}},
+        {nullptr, line({WORD_LOOK, WORD_TERRACES}), PLACE_RIVER_BLUFF, {{TYPED, REPLY_SEEN_FROM_AFAR, VAR_ARG2}}},
         {nullptr, line({WORD_LOOK, PLACE_WEST_END_OF_GALLERY}), PLACE_RIVER_BLUFF, {{STOP_ARG, 2743, 0}}},
         {nullptr, line({WORD_LOOK, WORD_SKYLINE}), PLACE_RIVER_BLUFF, {{STOP, 2744, 0}}},
         {nullptr, line({WORD_LOOK, WORD_REFLECT}), PLACE_RIVER_BLUFF, {{STOP_ARG, 2689, 1}}},
@@ -499,9 +502,9 @@ TEST_F(Surface, BluffRows) {
         {nullptr, line({WORD_LOOK, WORD_RUSHES}), PLACE_RIVER_BLUFF, {{STOP, 2745, 0}}},
         {nullptr, line({WORD_LOOK, WORD_NAVE}), PLACE_RIVER_BLUFF, {{STOP, 2753, 0}}},
         // The rest.
-        {nullptr, line({WORD_TAKE, WORD_BLUFF}), PLACE_RIVER_BLUFF, {{TYPED, 2037, VAR_ARG2}}},
+        {nullptr, line({WORD_TAKE, WORD_BLUFF}), PLACE_RIVER_BLUFF, {{TYPED, REPLY_PART_OF_THE_PLACE, VAR_ARG2}}},
         {nullptr, line({WORD_TAKE, OBJ_VINE}), PLACE_RIVER_BLUFF, {{STOP, 2747, 0}}},
-        {nullptr, line({WORD_TAKE, WORD_RAILING}), PLACE_RIVER_BLUFF, {{STOP_ARG, 1849, WORD_RAILING}}},
+        {nullptr, line({WORD_TAKE, WORD_RAILING}), PLACE_RIVER_BLUFF, {{STOP_ARG, REPLY_NOTHING_ODD, WORD_RAILING}}},
         {nullptr, line({WORD_LOOKOUT}), PLACE_RIVER_BLUFF, {{TYPED, 2993, VAR_ARG1}}},
         {nullptr, line({PLACE_RING_WALK_547}), PLACE_RIVER_BLUFF, {{STOP, 2588, 0}}},
         {nullptr, line({WORD_LEAVES}), PLACE_RIVER_BLUFF, {{STOP, 2007, 0}}},
@@ -623,7 +626,7 @@ TEST_F(Surface, OpenSkyRows) {
 // The ways that go through the passage rule: to whichever end the player
 // did not come from; from neither end, nowhere.
 TEST_F(Surface, WaysThroughThePassageRule) {
-    const std::vector<said> neither = {{STOP, 1297, 0}};
+    const std::vector<said> neither = {{STOP, REPLY_WHICH_WAY, 0}};
     check_place(PLACE_WOODSIDE, {
         {came_from(PLACE_ROAD), line({PLACE_START}), PLACE_START, {}},
         {came_from(PLACE_START), line({PLACE_ROAD}), PLACE_ROAD, {}},
@@ -676,10 +679,10 @@ TEST_F(Surface, RoadExits) {
 TEST_F(Surface, RoadRows) {
     check_place(PLACE_ROAD, {
         {nullptr, line({WORD_LOOK, PLACE_WOODSIDE}), PLACE_ROAD, {{STOP, 2591, 0}}},
-        {nullptr, line({WORD_LOOK, WORD_TRACK}), PLACE_ROAD, {{STOP_ARG, 2593, WORD_TRACK}}},
+        {nullptr, line({WORD_LOOK, WORD_TRACK}), PLACE_ROAD, {{STOP_ARG, REPLY_SEEN_FROM_AFAR, WORD_TRACK}}},
         {nullptr, line({WORD_LOOK, WORD_NORTH}), PLACE_ROAD, {}, 0},
         {nullptr, line({WORD_AIR}), PLACE_ROAD, {{STOP_ARG, 2676, WORD_AIR}}, 1, 1},
-        {nullptr, line({WORD_TAKE, WORD_GRASS}), PLACE_ROAD, {{TYPED, 3065, VAR_ARG2}}, 1, 1},
+        {nullptr, line({WORD_TAKE, WORD_GRASS}), PLACE_ROAD, {{TYPED, REPLY_TAKE_SCENERY, VAR_ARG2}}, 1, 1},
         // Off the road southward: half the time to the willows, whichever
         // the word; the text after the move.
         {low_draw, line({WORD_SOUTHEAST}), PLACE_WILLOW_BANK, {{STOP, 2465, 0}}, 1, 1},
@@ -693,7 +696,7 @@ TEST_F(Surface, RoadRows) {
         // The road's own name, and the lane's, take it on to the other end.
         {came_from(PLACE_WOODSIDE), line({PLACE_ROAD}), PLACE_THICKET_GAP, {}},
         {came_from(PLACE_THICKET_GAP), line({PLACE_START}), PLACE_WOODSIDE, {}},
-        {nullptr, line({PLACE_ROAD}), PLACE_ROAD, {{STOP, 1297, 0}}},
+        {nullptr, line({PLACE_ROAD}), PLACE_ROAD, {{STOP, REPLY_WHICH_WAY, 0}}},
     });
     fresh_world(PLACE_ROAD);
     at_place(line({WORD_TAKE, WORD_TRACK}));
@@ -815,8 +818,11 @@ TEST_F(Surface, GridDrawsAndTurnedWorld) {
     const struct {
         int here, word, low, high;
     } draws[] = {
-        {PLACE_ORCHARD, WORD_SOUTHWEST, 539, 540}, {PLACE_LONG_MEADOW, WORD_NORTHWEST, 540, 541}, {PLACE_COPSE_EDGE,
-            WORD_SOUTH, 540, 195}, {PLACE_CAIRN_FIELD, WORD_WEST, 539, 541}, {PLACE_BEECH_WOOD, WORD_NORTH, 540, 195},
+        {PLACE_ORCHARD, WORD_SOUTHWEST, PLACE_COPSE_EDGE, PLACE_CAIRN_FIELD},
+        {PLACE_LONG_MEADOW, WORD_NORTHWEST, PLACE_CAIRN_FIELD, PLACE_BEECH_WOOD},
+        {PLACE_COPSE_EDGE, WORD_SOUTH, PLACE_CAIRN_FIELD, PLACE_START},
+        {PLACE_CAIRN_FIELD, WORD_WEST, PLACE_COPSE_EDGE, PLACE_BEECH_WOOD},
+        {PLACE_BEECH_WOOD, WORD_NORTH, PLACE_CAIRN_FIELD, PLACE_START},
     };
     for (auto d : draws) {
         check_place(d.here, {
@@ -891,11 +897,12 @@ TEST_F(Surface, GridRows) {
         {nullptr, line({WORD_LOOK, WORD_NORTH}), PLACE_FOOT_OF_DELL, {}, 0},
     });
     check_place(PLACE_NORTHERN_HEATH, {{nullptr, line({WORD_LOOK, PLACE_FOOTBRIDGE}), PLACE_NORTHERN_HEATH, {{TYPED,
-        2593, VAR_ARG2}}}});
-    check_place(PLACE_WESTERN_WOOD, {{nullptr, line({WORD_LOOK, PLACE_PATH}), PLACE_WESTERN_WOOD, {{TYPED, 2593,
+        REPLY_SEEN_FROM_AFAR, VAR_ARG2}}}});
+    check_place(PLACE_WESTERN_WOOD,
+                {{nullptr, line({WORD_LOOK, PLACE_PATH}), PLACE_WESTERN_WOOD, {{TYPED, REPLY_SEEN_FROM_AFAR,
         VAR_ARG2}}}});
     check_place(PLACE_OAK_COPSE, {
-        {nullptr, line({WORD_LOOK, PLACE_START}), PLACE_OAK_COPSE, {{TYPED, 2593, PLACE_START}}},
+        {nullptr, line({WORD_LOOK, PLACE_START}), PLACE_OAK_COPSE, {{TYPED, REPLY_SEEN_FROM_AFAR, PLACE_START}}},
         {nullptr, line({WORD_LOOK, WORD_NORTH}), PLACE_OAK_COPSE, {}, 0},
     });
     check_place(PLACE_PATH, {
@@ -903,7 +910,7 @@ TEST_F(Surface, GridRows) {
         {nullptr, line({WORD_LOOK, PLACE_FOOTBRIDGE}), PLACE_PATH, {{STOP_ARG, 2728, 0}}},
         {came_from(PLACE_START), line({PLACE_PATH}), PLACE_FOOTBRIDGE, {}},
         {came_from(PLACE_FOOTBRIDGE), line({WORD_GO, PLACE_PATH}), PLACE_START, {}},
-        {nullptr, line({PLACE_PATH}), PLACE_PATH, {{STOP, 1297, 0}}},
+        {nullptr, line({PLACE_PATH}), PLACE_PATH, {{STOP, REPLY_WHICH_WAY, 0}}},
     });
     // The far field: the way into the sunken way, once found.
     auto grate_seen = [] { bitmod('s', PLACE_GRATE, PFLAG_VISITED); };
@@ -911,14 +918,14 @@ TEST_F(Surface, GridRows) {
         {grate_seen, line({WORD_SOUTHEAST}), PLACE_SUNKEN_WAY, {}},
         {state_of(PLACE_FAR_FIELD, 1), line({WORD_SOUTHEAST}), PLACE_SUNKEN_WAY, {}},
         {state_of(PLACE_FAR_FIELD, 1), line({PLACE_PATH}), PLACE_SUNKEN_WAY, {}},
-        {grate_seen, line({PLACE_PATH}), PLACE_FAR_FIELD, {{TYPED, 1319, PLACE_PATH}}, 1, 1},
-        {nullptr, line({PLACE_PATH}), PLACE_FAR_FIELD, {{TYPED, 1319, PLACE_PATH}}, 1, 1},
+        {grate_seen, line({PLACE_PATH}), PLACE_FAR_FIELD, {{TYPED, REPLY_NOT_SEEN_HERE, PLACE_PATH}}, 1, 1},
+        {nullptr, line({PLACE_PATH}), PLACE_FAR_FIELD, {{TYPED, REPLY_NOT_SEEN_HERE, PLACE_PATH}}, 1, 1},
     });
     // The sunken way: the path goes on to the end not come from.
     check_place(PLACE_SUNKEN_WAY, {
         {came_from(PLACE_FAR_FIELD), line({PLACE_PATH}), PLACE_HOLLOW_WAY, {}},
         {came_from(PLACE_HOLLOW_WAY), line({PLACE_PATH}), PLACE_FAR_FIELD, {}},
-        {nullptr, line({PLACE_PATH}), PLACE_SUNKEN_WAY, {{STOP, 1297, 0}}},
+        {nullptr, line({PLACE_PATH}), PLACE_SUNKEN_WAY, {{STOP, REPLY_WHICH_WAY, 0}}},
     });
     check_place(PLACE_HOLLOW_WAY, {
         {came_from(PLACE_SUNKEN_WAY), line({PLACE_PATH}), PLACE_GRATE, {}},
@@ -936,9 +943,9 @@ TEST_F(Surface, CairnFieldBait) {
         {nullptr, line({WORD_TAKE, OBJ_BAIT}), PLACE_CAIRN_FIELD, {{STOP, 2357, 0}}},
         {[] { set_location(OBJ_BAIT, PLACE_GONE); }, line({WORD_TAKE, OBJ_BAIT}), PLACE_CAIRN_FIELD, {{STOP, 2357, 0}}},
         {has_bait, line({WORD_TAKE, OBJ_BAIT}), PLACE_CAIRN_FIELD, {{STOP, 2360, 0}}},
-        {nullptr, line({WORD_LOOK, OBJ_BAIT}), PLACE_CAIRN_FIELD, {{SAY_DETAIL, 138, 0}}},
+        {nullptr, line({WORD_LOOK, OBJ_BAIT}), PLACE_CAIRN_FIELD, {{SAY_DETAIL, OBJ_BAIT, 0}}},
         // The field is the place the player stands in.
-        {nullptr, line({WORD_LOOK, WORD_FIELD}), PLACE_CAIRN_FIELD, {{STOP, 1453, 0}}, 1, 1},
+        {nullptr, line({WORD_LOOK, WORD_FIELD}), PLACE_CAIRN_FIELD, {{STOP, REPLY_STANDING_IN, 0}}, 1, 1},
         {nullptr, line({OBJ_BAIT}), PLACE_CAIRN_FIELD, {{TYPED, 1507, VAR_ARG1}}, 1, 1},
         {nullptr, line({WORD_EAT, OBJ_BAIT}), PLACE_CAIRN_FIELD, {}, 0},
         {phase(8), line({WORD_TAKE, OBJ_BAIT}), PLACE_CAIRN_FIELD, {{STOP, 3347, 0}}},
@@ -983,8 +990,8 @@ TEST_F(Surface, MireMoves) {
         // seed 4 draws 15 first).
         {mire(200, -1, 4), line({WORD_NORTHEAST}), PLACE_MIRE, refused, 1, 1},
         // A refused way stays refused; another way is tried as usual.
-        {mire(200, 747), line({WORD_EAST}), PLACE_MIRE, refused, 1, 1},
-        {mire(200, 747), line({WORD_GO, WORD_NORTH}), PLACE_MIRE, {}, 1, 2},
+        {mire(200, WORD_EAST), line({WORD_EAST}), PLACE_MIRE, refused, 1, 1},
+        {mire(200, WORD_EAST), line({WORD_GO, WORD_NORTH}), PLACE_MIRE, {}, 1, 2},
         // Northeast is a way like any other.
         {mire(200), line({WORD_NORTHEAST}), PLACE_MIRE, {}, 1, 2},
         // Out at last: the stay chance drawn anew, then the place (draws of
@@ -1002,8 +1009,8 @@ TEST_F(Surface, MireMoves) {
         {mire(200), line({WORD_NORTH}), 190, -1},
         {mire(5, -1, 24), line({WORD_NORTH}), 1, -1},
         {mire(50), line({WORD_SOUTH}), 135, -1},
-        {mire(200, -1, 4), line({WORD_NORTHEAST}), 200, 746},
-        {mire(200, 747), line({WORD_GO, WORD_NORTH}), 190, -1},
+        {mire(200, -1, 4), line({WORD_NORTHEAST}), 200, WORD_NORTHEAST},
+        {mire(200, WORD_EAST), line({WORD_GO, WORD_NORTH}), 190, -1},
     };
     for (const auto &a : after) {
         fresh_world(PLACE_MIRE);
@@ -1032,7 +1039,7 @@ TEST_F(Surface, MireMoves) {
 // turns, a different wording each time for a while.
 TEST_F(Surface, MireRefusalVaries) {
     fresh_world(PLACE_MIRE);
-    mire(200, 747)();
+    mire(200, WORD_EAST)();
     std::set<std::string> wordings;
     for (int i = 0; i < 4; i++) {
         zap_text();
@@ -1065,7 +1072,7 @@ TEST_F(Surface, MireKeepsWhatItTakes) {
     };
     fresh_world(PLACE_MIRE);
     dropped();
-    mire(200, 745)();
+    mire(200, WORD_NORTH)();
     at_place(line({WORD_NORTH}));
     EXPECT_EQ(location[OBJ_BREAD], PLACE_MIRE);
     fresh_world(PLACE_MIRE);
@@ -1159,9 +1166,9 @@ TEST_F(Surface, GrateRows) {
 TEST_F(Surface, ShrineRows) {
     check_place(PLACE_SHRINE, {
         {nullptr, line({WORD_LOOK, WORD_DIRT}), PLACE_SHRINE, {{STOP, 2730, 0}}},
-        {nullptr, line({WORD_STIR, WORD_DIRT}), PLACE_SHRINE, {{STOP, 2464, 0}}, 1, 1},
+        {nullptr, line({WORD_STIR, WORD_DIRT}), PLACE_SHRINE, {{STOP, REPLY_CANNOT_DO_THAT, 0}}, 1, 1},
         {nullptr, line({WORD_DIRT, WORD_WINDOW}), PLACE_SHRINE, {{STOP_ARG, 2735, 1}}},
-        {nullptr, line({WORD_TAKE, WORD_DIRT}), PLACE_SHRINE, {{TYPED, 3065, VAR_ARG2}}, 1, 1},
+        {nullptr, line({WORD_TAKE, WORD_DIRT}), PLACE_SHRINE, {{TYPED, REPLY_TAKE_SCENERY, VAR_ARG2}}, 1, 1},
         {nullptr, line({WORD_OPEN, OBJ_DOOR}), PLACE_SHRINE, {{STOP_ARG, 2733, 1}}},
         {nullptr, line({WORD_LOOK, OBJ_DOOR}), PLACE_SHRINE, {{STOP_ARG, 2729, 3}}},
         {nullptr, line({WORD_LOOK, PLACE_SHRINE}), PLACE_SHRINE, {{STOP, 2389, 0}}},
@@ -1182,10 +1189,10 @@ TEST_F(Surface, ShrineRows) {
 // What a description names of the place itself is answered there, looked
 // at: what the player stands on or in, and the features in view.
 TEST_F(Surface, FeaturesTheDescriptionsName) {
-    constexpr int IN = 1453;
     expect_looks({
         {PLACE_SHRINE, WORD_DOORWAY, 3250},
-        {PLACE_VALLEY, WORD_BANK, 3250}, {PLACE_SUNKEN_WAY, WORD_TRACK, IN}, {PLACE_HOLLOW_WAY, WORD_HOLLOW, IN},
+        {PLACE_VALLEY, WORD_BANK, 3250}, {PLACE_SUNKEN_WAY, WORD_TRACK, REPLY_STANDING_IN},
+        {PLACE_HOLLOW_WAY, WORD_HOLLOW, REPLY_STANDING_IN},
         {PLACE_RIVER_BLUFF, WORD_STREAM, 2753},
     });
 }
@@ -1197,8 +1204,8 @@ TEST_F(Surface, FeaturesTheDescriptionsName) {
 TEST_F(Surface, WoodsAndCottageTakeTheVerbsOwnReply) {
     for (int here : {PLACE_START, PLACE_COPSE_EDGE, PLACE_CAIRN_FIELD, PLACE_BEECH_WOOD}) {
         check_place(here, {
-            {nullptr, line({WORD_TAKE, WORD_FOREST}), here, {{TYPED, 3270, VAR_ARG2}}, 1, 1},
-            {nullptr, line({WORD_CLIMB, WORD_FOREST}), here, {{TYPED, 3271, VAR_ARG2}}, 1, 1},
+            {nullptr, line({WORD_TAKE, WORD_FOREST}), here, {{TYPED, REPLY_TAKE_BY_KIND, VAR_ARG2}}, 1, 1},
+            {nullptr, line({WORD_CLIMB, WORD_FOREST}), here, {{TYPED, REPLY_CLIMB_BY_KIND, VAR_ARG2}}, 1, 1},
             {nullptr, line({WORD_IN, WORD_FOREST}), here, {{STOP, 2023, 0}}},
         });
         // Listening has no such reply ("listen the woods"): it goes on as
@@ -1207,7 +1214,7 @@ TEST_F(Surface, WoodsAndCottageTakeTheVerbsOwnReply) {
         for (const said &t : at_place(line({WORD_LISTEN, WORD_FOREST})).texts) EXPECT_NE(t.text, 1997) << here;
     }
     check_place(PLACE_START, {
-        {nullptr, line({WORD_TAKE, PLACE_DEPOSIT}), PLACE_START, {{TYPED, 3270, VAR_ARG2}}, 1, 1},
+        {nullptr, line({WORD_TAKE, PLACE_DEPOSIT}), PLACE_START, {{TYPED, REPLY_TAKE_BY_KIND, VAR_ARG2}}, 1, 1},
         {nullptr, line({WORD_LOOK, PLACE_DEPOSIT}), PLACE_START, {{STOP, 2137, 0}}},
         {nullptr, line({WORD_IN, PLACE_DEPOSIT}), PLACE_DEPOSIT, {}},
         {nullptr, line({WORD_LOOK, WORD_FOREST}), PLACE_START, {{STOP, 2671, 0}}},
@@ -1219,7 +1226,7 @@ TEST_F(Surface, WoodsAndCottageTakeTheVerbsOwnReply) {
     check_place(PLACE_BEECH_WOOD, {
         {nullptr, line({WORD_LOOK, WORD_FOREST}), PLACE_BEECH_WOOD, {{STOP, 3247, 23}}},
         {nullptr, line({WORD_LOOK, PLACE_WELL_HEAD}), PLACE_BEECH_WOOD, {{STOP_ARG, 3250, 4}}},
-        {nullptr, line({WORD_CLIMB, PLACE_WELL_HEAD}), PLACE_BEECH_WOOD, {{TYPED, 3271, VAR_ARG2}}},
+        {nullptr, line({WORD_CLIMB, PLACE_WELL_HEAD}), PLACE_BEECH_WOOD, {{TYPED, REPLY_CLIMB_BY_KIND, VAR_ARG2}}},
     });
 }
 
@@ -1250,7 +1257,8 @@ TEST_F(Surface, LooksAnswerAsTheyDescribe) {
 // mire can be climbed; its refusals speak only of what its look shows.
 TEST_F(Surface, TheMiresWater) {
     for (int here : {PLACE_NORTHERN_HEATH, PLACE_MIRE}) {
-        check_place(here, {{nullptr, line({WORD_TAKE, OBJ_LIQUID_1}), here, {{TYPED, 3270, VAR_ARG2}}, 1, 1}});
+        check_place(here,
+                    {{nullptr, line({WORD_TAKE, OBJ_LIQUID_1}), here, {{TYPED, REPLY_TAKE_BY_KIND, VAR_ARG2}}, 1, 1}});
     }
     check_place(PLACE_MIRE, {
         {nullptr, line({WORD_CLIMB}), PLACE_MIRE, {{STOP_ARG, 3249, 9}}},
@@ -1295,7 +1303,7 @@ TEST_F(Surface, CrossingTheFootbridge) {
 // them: the verb's own reply, said by the place.
 TEST_F(Surface, RoofsTakeTheVerbsOwnReply) {
     check_place(PLACE_SHRINE, {
-        {nullptr, line({WORD_TAKE, PLACE_WELL_HEAD}), PLACE_SHRINE, {{TYPED, 3270, VAR_ARG2}}, 1, 1},
+        {nullptr, line({WORD_TAKE, PLACE_WELL_HEAD}), PLACE_SHRINE, {{TYPED, REPLY_TAKE_BY_KIND, VAR_ARG2}}, 1, 1},
         {nullptr, line({WORD_LOOK, PLACE_WELL_HEAD}), PLACE_SHRINE, {{STOP_ARG, 2729, 2}}},
     });
 }
@@ -1355,7 +1363,7 @@ TEST_F(Surface, WhatTheLooksCallToMind) {
         {nullptr, "eat apple", PLACE_ORCHARD, {{STOP, 2550, 0}}},
         {nullptr, "take apples", PLACE_ORCHARD, {{STOP, 2550, 0}}},
     });
-    check_place(PLACE_MIRE, {{nullptr, "take grass", PLACE_MIRE, {{TYPED, 3065, VAR_ARG2}}, 1, 1}});
+    check_place(PLACE_MIRE, {{nullptr, "take grass", PLACE_MIRE, {{TYPED, REPLY_TAKE_SCENERY, VAR_ARG2}}, 1, 1}});
     // The warden of the lane's and the cottage's looks is long gone, whatever
     // the verb; elsewhere there is no warden.
     check_place(PLACE_START, {
@@ -1427,7 +1435,7 @@ TEST_F(Surface, TheLinesADescriptionAddsNameTheTablesThings) {
 
 class SurfaceThings : public GameTest {};
 
-constexpr said KIND_TAKE = {TYPED, 3270, VAR_ARG2}, KIND_TOUCH = {TYPED, 3278, VAR_ARG2},
+constexpr said KIND_TAKE = {TYPED, REPLY_TAKE_BY_KIND, VAR_ARG2}, KIND_TOUCH = {TYPED, REPLY_TOUCH_BY_KIND, VAR_ARG2},
                KIND_BREAK = {TYPED, 3294, VAR_ARG2};
 constexpr int TAKE_GROWTH = 7, TAKE_LIGHT = 10, TAKE_FAR = 16, TOUCH_BUILT = 8, TOUCH_FAR = 14, BREAK_BUILT = 1;
 

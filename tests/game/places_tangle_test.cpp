@@ -68,8 +68,8 @@ TEST_F(Tangle, CellRows) {
         {nullptr, line({WORD_LOOK, WORD_PASSAGE}), PLACE_TANGLE_366, {{STOP, 2962, 0}}},
         {nullptr, line({WORD_LOOK, PLACE_CORRIDOR}), PLACE_TANGLE_366, {{STOP, 2962, 0}}},
         {nullptr, line({WORD_LOOK, WORD_NORTH}), PLACE_TANGLE_366, {}, 0},
-        {nullptr, line({WORD_TUNNEL}), PLACE_TANGLE_366, {{STOP_ARG, 2904, 897}}},
-        {nullptr, line({WORD_GO, PLACE_CORRIDOR}), PLACE_TANGLE_366, {{STOP_ARG, 2904, 897}}},
+        {nullptr, line({WORD_TUNNEL}), PLACE_TANGLE_366, {{STOP_ARG, 2904, WORD_PASSAGE}}},
+        {nullptr, line({WORD_GO, PLACE_CORRIDOR}), PLACE_TANGLE_366, {{STOP_ARG, 2904, WORD_PASSAGE}}},
         // Not a way of the tangle: left to the word procedures.
         {nullptr, line({WORD_GO, WORD_IN}), PLACE_TANGLE_366, {}, 0},
         {nullptr, line({WORD_TAKE, WORD_PASSAGE}), PLACE_TANGLE_366, {}, 0},
@@ -89,7 +89,8 @@ TEST_F(Tangle, FarEndRows) {
         {nullptr, line({WORD_TAKE, OBJ_GLYPHS}), PLACE_FAR_END_OF_TANGLE, {}, 0},
         {nullptr, line({WORD_LOOK, WORD_SLOT}), PLACE_FAR_END_OF_TANGLE, {{STOP, 3451, 0}}},
         {nullptr, line({WORD_LOOK, WORD_BUTTON}), PLACE_FAR_END_OF_TANGLE, {{STOP, 3452, 0}}},
-        {nullptr, line({WORD_LOOK, WORD_TUNNEL}), PLACE_FAR_END_OF_TANGLE, {{TYPED, 2903, VAR_ARG2}}, 1, 1},
+        {nullptr, line({WORD_LOOK, WORD_TUNNEL}), PLACE_FAR_END_OF_TANGLE,
+         {{TYPED, REPLY_NOTHING_IN_VIEW, VAR_ARG2}}, 1, 1},
     });
 }
 
@@ -156,7 +157,7 @@ TEST_F(Tangle, WaysTheLooksNameLeadWhereTheySay) {
 
 class TangleThings : public Tangle {};
 
-constexpr said KIND_TAKE = {TYPED, 3270, VAR_ARG2};
+constexpr said KIND_TAKE = {TYPED, REPLY_TAKE_BY_KIND, VAR_ARG2};
 constexpr int TAKE_ROOM = 11, TAKE_FAR = 16;
 
 TEST_F(TangleThings, LooksAnsweredAsTheyShow) {

@@ -43,7 +43,7 @@ TEST_F(Thicket, GapSundialIsThere) {
         fresh_world(PLACE_THICKET_GAP);
         const outcome o = turn(line({verb, WORD_SUNDIAL}));
         ASSERT_FALSE(o.texts.empty()) << verb;
-        for (const said &t : o.texts) EXPECT_NE(t.text, 1319) << "verb " << verb;
+        for (const said &t : o.texts) EXPECT_NE(t.text, REPLY_NOT_SEEN_HERE) << "verb " << verb;
     }
 }
 
@@ -137,11 +137,11 @@ TEST_F(Thicket, HeartRows) {
         {funnel, line({WORD_CLIMB}), PLACE_HEART_OF_THICKET, {{STOP_ARG, 1739, WORD_CLIMB}}},
         {nullptr, line({WORD_CLIMB, OBJ_GRILLE}), PLACE_THICKET_GAP, {{0, 2636, 0}}},
         {bulky_load, line({WORD_CLIMB}), PLACE_HEART_OF_THICKET, too_bulky},
-        {nullptr, line({PLACE_PATH}), PLACE_HEART_OF_THICKET, {{STOP, 1297, 0}}},
+        {nullptr, line({PLACE_PATH}), PLACE_HEART_OF_THICKET, {{STOP, REPLY_WHICH_WAY, 0}}},
         {nullptr, line({WORD_NORTH}), PLACE_HEART_OF_THICKET, {{STOP, 2518, 0}}},
         {funnel, line({WORD_OUT}), PLACE_THICKET_GAP, {{0, 1741, 0}}},
         // The shared replies of the knot answer first.
-        {nullptr, line({PLACE_EAST_THICKET}), PLACE_HEART_OF_THICKET, {{STOP, 1425, 0}}},
+        {nullptr, line({PLACE_EAST_THICKET}), PLACE_HEART_OF_THICKET, {{STOP, REPLY_THERE_ALREADY, 0}}},
     });
     // Going out past the grille: its side, and its mark of having been
     // used; opening it with the funnel marks it too.
@@ -183,7 +183,7 @@ TEST_F(Thicket, KnotExits) {
     check_place(PLACE_SOUTH_WEST_THICKET, {
         {came_from(PLACE_WEST_THICKET), line({PLACE_PATH}), PLACE_HEART_OF_THICKET, {}},
         {came_from(PLACE_HEART_OF_THICKET), line({PLACE_PATH}), PLACE_WEST_THICKET, {}},
-        {nullptr, line({PLACE_PATH}), PLACE_SOUTH_WEST_THICKET, {{STOP, 1297, 0}}},
+        {nullptr, line({PLACE_PATH}), PLACE_SOUTH_WEST_THICKET, {{STOP, REPLY_WHICH_WAY, 0}}},
     });
     check_place(PLACE_THICKET_SPRING, {
         {came_from(PLACE_HEART_OF_THICKET), line({PLACE_PATH}), PLACE_EAST_THICKET, {}},
@@ -199,13 +199,14 @@ TEST_F(Thicket, KnotRows) {
         {nullptr, line({WORD_LOOK, WORD_VINES}), PLACE_WEST_THICKET, {{STOP, 3145, 0}}},
         {nullptr, line({WORD_LOOK, WORD_LEAVES}), PLACE_WEST_THICKET, {{STOP, 3145, 0}}},
         // No vines here to be handled.
-        {nullptr, line({WORD_TAKE, WORD_VINES}), PLACE_WEST_THICKET, {{STOP_ARG, 1319, WORD_VINES}}, 1, 1},
+        {nullptr, line({WORD_TAKE, WORD_VINES}), PLACE_WEST_THICKET,
+         {{STOP_ARG, REPLY_NOT_SEEN_HERE, WORD_VINES}}, 1, 1},
         {nullptr, line({WORD_LOOK, WORD_TRACK}), PLACE_WEST_THICKET, {{STOP, 3153, 0}}},
         {nullptr, line({WORD_LOOK, WORD_SOURCE}), PLACE_WEST_THICKET, {{STOP_ARG, 3384, 1}}},
     });
     check_place(PLACE_EAST_THICKET, {
         {nullptr, line({WORD_LOOK, WORD_TOPIARY}), PLACE_EAST_THICKET, {{STOP, 3157, 0}}},
-        {nullptr, line({WORD_CUT, WORD_TOPIARY}), PLACE_EAST_THICKET, {{TYPED, 2037, VAR_ARG2}}},
+        {nullptr, line({WORD_CUT, WORD_TOPIARY}), PLACE_EAST_THICKET, {{TYPED, REPLY_PART_OF_THE_PLACE, VAR_ARG2}}},
         {nullptr, line({WORD_LOOK, WORD_TRACK}), PLACE_EAST_THICKET, {{STOP, 3153, 0}}},
         {nullptr, line({WORD_LOOK, WORD_SOURCE}), PLACE_EAST_THICKET, {{STOP_ARG, 3384, 1}}},
         {nullptr, line({WORD_LOOK, OBJ_VINE}), PLACE_EAST_THICKET, {{STOP, 3146, 0}}},
@@ -224,8 +225,8 @@ TEST_F(Thicket, KnotRows) {
         {nullptr, line({WORD_CONSUME_LIQUID, WORD_SPRING}), PLACE_THICKET_SPRING, {}, 0},
         {nullptr, line({WORD_LOOK, WORD_SPRING}), PLACE_THICKET_SPRING, {{STOP_ARG, 2642, 3}}},
         {nullptr, line({WORD_LOOK, WORD_BRAMBLE}), PLACE_THICKET_SPRING, {{STOP_ARG, 2642, 4}}},
-        {nullptr, line({WORD_LOOK, WORD_GLINT}), PLACE_THICKET_SPRING, {{STOP_ARG, 3155, 951}}},
-        {nullptr, line({WORD_LOOK, OBJ_MIRROR}), PLACE_THICKET_SPRING, {{STOP_ARG, 3155, 951}}},
+        {nullptr, line({WORD_LOOK, WORD_GLINT}), PLACE_THICKET_SPRING, {{STOP_ARG, 3155, WORD_TRACK}}},
+        {nullptr, line({WORD_LOOK, OBJ_MIRROR}), PLACE_THICKET_SPRING, {{STOP_ARG, 3155, WORD_TRACK}}},
         {nullptr, line({WORD_LOOK, WORD_SOURCE}), PLACE_THICKET_SPRING, {{STOP_ARG, 3384, 0}}},
         {nullptr, line({WORD_TAKE, WORD_SPRING}), PLACE_THICKET_SPRING, {}, 0},
     });
@@ -257,12 +258,12 @@ TEST_F(Thicket, SouthThicketRows) {
         {nullptr, line({WORD_READ, OBJ_CARVING}), PLACE_SOUTH_THICKET, {{STOP, 2454, 0}}},
         {nullptr, line({WORD_LOOK, OBJ_TABLET}), PLACE_SOUTH_THICKET, {{STOP, 2454, 0}}},
         {nullptr, line({OBJ_TABLET}), PLACE_SOUTH_THICKET, {{TYPED, 1507, OBJ_TABLET}}, 1, 1},
-        {nullptr, line({WORD_TAKE, OBJ_TABLET}), PLACE_SOUTH_THICKET, {{TYPED, 1885, OBJ_TABLET}}},
+        {nullptr, line({WORD_TAKE, OBJ_TABLET}), PLACE_SOUTH_THICKET, {{TYPED, REPLY_NOT_FROM_THE_ROCK, OBJ_TABLET}}},
         // The climb, and the load it refuses.
         {nullptr, line({WORD_CLIMB, WORD_TRACK}), PLACE_WELL_HEAD, up},
         {nullptr, line({WORD_CLIMB, WORD_ROOTS}), PLACE_WELL_HEAD, up},
         {came_from(PLACE_WELL_HEAD), line({WORD_BACK}), PLACE_WELL_HEAD, up},
-        {nullptr, line({WORD_CLIMB, OBJ_TABLET}), PLACE_SOUTH_THICKET, {{TYPED, 1885, OBJ_TABLET}}},
+        {nullptr, line({WORD_CLIMB, OBJ_TABLET}), PLACE_SOUTH_THICKET, {{TYPED, REPLY_NOT_FROM_THE_ROCK, OBJ_TABLET}}},
         {bulky_load, line({WORD_UP}), PLACE_SOUTH_THICKET, too_bulky},
     });
     fresh_world(PLACE_SOUTH_THICKET);
@@ -304,7 +305,7 @@ TEST_F(Thicket, VerbsThatGoAndVerbsThatDoNot) {
     check_place(PLACE_THICKET_GAP, {
         {nullptr, line({WORD_CROSS, PLACE_ROAD}), PLACE_ROAD, {}},
         {nullptr, line({WORD_CROSS, WORD_TRACK}), PLACE_THICKET_GAP, {{STOP, 2518, 0}}},
-        {nullptr, line({WORD_TAKE, WORD_GRASS}), PLACE_THICKET_GAP, {{TYPED, 3065, VAR_ARG2}}, 1, 1},
+        {nullptr, line({WORD_TAKE, WORD_GRASS}), PLACE_THICKET_GAP, {{TYPED, REPLY_TAKE_SCENERY, VAR_ARG2}}, 1, 1},
     });
 }
 

@@ -71,11 +71,11 @@ TEST_F(Vault, CeilingAndVaultExits) {
 
 TEST_F(Vault, CeilingRows) {
     check_place(PLACE_CEILING, {
-        {nullptr, line({WORD_LOOK, WORD_UP}), PLACE_CEILING, {{STOP_ARG, 2019, 8}}},
+        {nullptr, line({WORD_LOOK, WORD_UP}), PLACE_CEILING, {{STOP_ARG, REPLY_CEILING, 8}}},
         // The description names the landing, so it answers as the ceiling.
-        {nullptr, line({WORD_LOOK, WORD_LANDING}), PLACE_CEILING, {{STOP_ARG, 2019, 8}}},
+        {nullptr, line({WORD_LOOK, WORD_LANDING}), PLACE_CEILING, {{STOP_ARG, REPLY_CEILING, 8}}},
         // The way back up is named as the look names it, the passage.
-        {nullptr, line({WORD_LOOK, WORD_TUNNEL}), PLACE_CEILING, {{TYPED, 2903, VAR_ARG2}}, 1, 1},
+        {nullptr, line({WORD_LOOK, WORD_TUNNEL}), PLACE_CEILING, {{TYPED, REPLY_NOTHING_IN_VIEW, VAR_ARG2}}, 1, 1},
         {nullptr, line({WORD_IN}), PLACE_CEILING, {{STOP, 1638, 0}}},
         // The open door fills the landing.
         {vault_open, line({WORD_UP}), PLACE_CEILING, {{STOP, 1613, 0}}},
@@ -98,7 +98,7 @@ TEST_F(Vault, CeilingRows) {
     fresh_world(PLACE_CEILING);
     at_place(line({WORD_TAKE, OBJ_DOOR}));
     EXPECT_EQ(value[VAR_ARG2], OBJ_VAULT_DOOR);
-    EXPECT_EQ(wording({TYPED, 1849, VAR_ARG2}), "There is nothing out of the ordinary about the door.\n");
+    EXPECT_EQ(wording({TYPED, REPLY_NOTHING_ODD, VAR_ARG2}), "There is nothing out of the ordinary about the door.\n");
 }
 
 TEST_F(Vault, VaultRows) {
@@ -137,29 +137,31 @@ TEST_F(Vault, SidePassageRows) {
         {nullptr, line({WORD_LOOK, OBJ_GLYPHS}), PLACE_TABLET_STEPS, {{STOP, 1823, 0}}},
         {nullptr, line({WORD_LOOK, OBJ_STEPS}), PLACE_TABLET_STEPS, {{STOP, 2748, 0}}, 1, 1},
         {nullptr, line({WORD_LOOK, WORD_WALL}), PLACE_TABLET_STEPS, {{STOP, 2749, 0}}},
-        {nullptr, line({WORD_LOOK, WORD_ROCK}), PLACE_TABLET_STEPS, {{TYPED, 2037, VAR_ARG2}}},
+        {nullptr, line({WORD_LOOK, WORD_ROCK}), PLACE_TABLET_STEPS, {{TYPED, REPLY_PART_OF_THE_PLACE, VAR_ARG2}}},
         {nullptr, line({WORD_LOOK, WORD_OPENING}), PLACE_TABLET_STEPS, {{STOP, 2960, 0}}},
         {nullptr, line({WORD_TAKE, OBJ_TABLET}), PLACE_TABLET_STEPS, {}, 0},
     });
     check_place(PLACE_SCREE_POCKET, {
         {nullptr, line({WORD_LOOK, WORD_QUILL}), PLACE_SCREE_POCKET, {{STOP, 3105, 0}}},
-        {nullptr, line({WORD_LOOK, PLACE_CORRIDOR}), PLACE_SCREE_POCKET, {{TYPED, 2903, VAR_ARG2}}, 1, 1},
+        {nullptr, line({WORD_LOOK, PLACE_CORRIDOR}), PLACE_SCREE_POCKET,
+         {{TYPED, REPLY_NOTHING_IN_VIEW, VAR_ARG2}}, 1, 1},
         {nullptr, line({WORD_LOOK, OBJ_BALL}), PLACE_SCREE_POCKET, {{STOP, 3106, 0}}},
         {ball_here, line({WORD_LOOK, OBJ_BALL}), PLACE_SCREE_POCKET, {}, 0},
         {nullptr, line({WORD_LOOK, WORD_PORCELAIN}), PLACE_SCREE_POCKET, {{STOP, 3106, 0}}},
     });
     check_place(PLACE_BEND, {
         {nullptr, line({WORD_LOOK, WORD_BEND}), PLACE_BEND, {}, 0},
-        {nullptr, line({WORD_LOOK, WORD_PASSAGE}), PLACE_BEND, {{TYPED, 2902, PLACE_CORRIDOR}}, 1, 1},
+        {nullptr, line({WORD_LOOK, WORD_PASSAGE}), PLACE_BEND, {{TYPED, REPLY_WAY_LEADS_ON, PLACE_CORRIDOR}}, 1, 1},
     });
     check_place(PLACE_MARKED_END, {
-        {nullptr, line({WORD_LOOK, WORD_UP}), PLACE_MARKED_END, {{STOP_ARG, 2019, 9}}},
-        {nullptr, line({WORD_LOOK, PLACE_CORRIDOR}), PLACE_MARKED_END, {{TYPED, 2903, PLACE_CORRIDOR}}, 1, 1},
+        {nullptr, line({WORD_LOOK, WORD_UP}), PLACE_MARKED_END, {{STOP_ARG, REPLY_CEILING, 9}}},
+        {nullptr, line({WORD_LOOK, PLACE_CORRIDOR}), PLACE_MARKED_END,
+         {{TYPED, REPLY_NOTHING_IN_VIEW, PLACE_CORRIDOR}}, 1, 1},
         {nullptr, line({WORD_LOOK, WORD_LABEL}), PLACE_MARKED_END, {{STOP, 2910, 0}}},
     });
     check_place(PLACE_THREE_WAYS, {
-        {nullptr, line({WORD_LOOK, WORD_TUNNEL}), PLACE_THREE_WAYS, {{TYPED, 2902, VAR_ARG2}}, 1, 1},
-        {nullptr, line({WORD_PASSAGE}), PLACE_THREE_WAYS, {{STOP, 1297, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_TUNNEL}), PLACE_THREE_WAYS, {{TYPED, REPLY_WAY_LEADS_ON, VAR_ARG2}}, 1, 1},
+        {nullptr, line({WORD_PASSAGE}), PLACE_THREE_WAYS, {{STOP, REPLY_WHICH_WAY, 0}}},
     });
     check_place(PLACE_STEP_PASSAGE, {
         {nullptr, line({WORD_LOOK, OBJ_STEPS}), PLACE_STEP_PASSAGE, {{STOP, 2748, 0}}, 1, 1},
@@ -168,7 +170,8 @@ TEST_F(Vault, SidePassageRows) {
     });
     check_place(PLACE_STILL_CHAMBER, {
         {nullptr, line({WORD_LOOK, WORD_WALL}), PLACE_STILL_CHAMBER, {{STOP, 2968, 0}}},
-        {nullptr, line({WORD_LOOK, WORD_PASSAGE}), PLACE_STILL_CHAMBER, {{TYPED, 2903, VAR_ARG2}}, 1, 1},
+        {nullptr, line({WORD_LOOK, WORD_PASSAGE}), PLACE_STILL_CHAMBER,
+         {{TYPED, REPLY_NOTHING_IN_VIEW, VAR_ARG2}}, 1, 1},
     });
 }
 
@@ -186,10 +189,10 @@ TEST_F(Vault, TextsAreWritten) {
 // closer look.
 TEST_F(Vault, NamedFeaturesAnswerALook) {
     const std::vector<feature_reply> cases = {
-        {PLACE_CEILING, "examine landing", {STOP_ARG, 2019, 8}},
-        {PLACE_MARKED_END, "examine slit", {STOP_ARG, 2019, 9}},
+        {PLACE_CEILING, "examine landing", {STOP_ARG, REPLY_CEILING, 8}},
+        {PLACE_MARKED_END, "examine slit", {STOP_ARG, REPLY_CEILING, 9}},
         {PLACE_VAULT, "examine shelves", {TYPED, 2033, VAR_ARG2}},
-        {PLACE_TABLET_STEPS, "look down", {STOP_ARG, 2478, 1}},
+        {PLACE_TABLET_STEPS, "look down", {STOP_ARG, REPLY_LOOK_DOWN, 1}},
     };
     expect_replies(cases);
 }
@@ -198,7 +201,7 @@ TEST_F(Vault, NamedFeaturesAnswerALook) {
 // player stands in.
 TEST_F(Vault, TheHallSeenFromElsewhere) {
     for (int place : {PLACE_CEILING, PLACE_THREE_WAYS, PLACE_NORTH_PASSAGE, PLACE_SCREE_POCKET, PLACE_BEND})
-        expect_replies({{place, "examine hall", {TYPED, 2903, VAR_ARG2}}});
+        expect_replies({{place, "examine hall", {TYPED, REPLY_NOTHING_IN_VIEW, VAR_ARG2}}});
 }
 
 // The ways the looks name go where the looks say, by any verb of going,
@@ -213,7 +216,7 @@ TEST_F(Vault, WaysAndWritingsOfTheLooks) {
         {PLACE_STEP_PASSAGE, nullptr, "climb steps", PLACE_TABLET_STEPS, 0},
         {PLACE_STEP_PASSAGE, nullptr, "enter doorway", PLACE_TABLET_STEPS, 0},
         {PLACE_THREE_WAYS, nullptr, "follow steps", PLACE_STEP_PASSAGE, 0},
-        {PLACE_THREE_WAYS, nullptr, "follow passages", PLACE_THREE_WAYS, 1297},
+        {PLACE_THREE_WAYS, nullptr, "follow passages", PLACE_THREE_WAYS, REPLY_WHICH_WAY},
         {PLACE_SCREE_POCKET, nullptr, "follow passage", PLACE_HALL_OF_WAYS, 0},
         {PLACE_MARKED_END, nullptr, "follow passage", PLACE_BEND, 0},
         {PLACE_NORTH_PASSAGE, nullptr, "follow passage", PLACE_NORTH_PASSAGE, TEXT_WHICH_WAY},

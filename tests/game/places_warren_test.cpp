@@ -115,8 +115,10 @@ TEST_F(Warren, EdgePlacesWays) {
 TEST_F(Warren, MouthAndSideHall) {
     // The random replies draw once.
     check_place(PLACE_MOUTH_OF_WARREN, {
-        {nullptr, line({WORD_LOOK, WORD_CRAWL}), PLACE_MOUTH_OF_WARREN, {{TYPED, 2903, VAR_ARG2}}, 1, 1},
-        {nullptr, line({WORD_LOOK, WORD_PASSAGE}), PLACE_MOUTH_OF_WARREN, {{TYPED, 2903, VAR_ARG2}}, 1, 1},
+        {nullptr, line({WORD_LOOK, WORD_CRAWL}), PLACE_MOUTH_OF_WARREN,
+         {{TYPED, REPLY_NOTHING_IN_VIEW, VAR_ARG2}}, 1, 1},
+        {nullptr, line({WORD_LOOK, WORD_PASSAGE}), PLACE_MOUTH_OF_WARREN,
+         {{TYPED, REPLY_NOTHING_IN_VIEW, VAR_ARG2}}, 1, 1},
         {nullptr, line({WORD_LOOK, WORD_HALL}), PLACE_MOUTH_OF_WARREN, {}, 0},
         // Climbing up into the burrows needs no GO; north squeezes through
         // the gap to the rift, east goes there plainly.
@@ -127,7 +129,7 @@ TEST_F(Warren, MouthAndSideHall) {
         {nullptr, line({WORD_TAKE, WORD_CRAWL}), PLACE_MOUTH_OF_WARREN, {}, 0},
     });
     check_place(PLACE_SIDE_OF_WARREN, {
-        {nullptr, line({WORD_LOOK, WORD_HOLE}), PLACE_SIDE_OF_WARREN, {{TYPED, 2903, VAR_ARG2}}, 1, 1},
+        {nullptr, line({WORD_LOOK, WORD_HOLE}), PLACE_SIDE_OF_WARREN, {{TYPED, REPLY_NOTHING_IN_VIEW, VAR_ARG2}}, 1, 1},
         {nullptr, line({WORD_LOOK, WORD_HALL}), PLACE_SIDE_OF_WARREN, {}, 0},
         {nullptr, line({WORD_CRAWL, WORD_UP}), PLACE_MOUTH_OF_WARREN, {}},
         {nullptr, line({WORD_CRAWL, WORD_DOWN}), PLACE_SIDE_OF_WARREN, {}, 0},
@@ -146,7 +148,7 @@ TEST_F(Warren, MouthAndSideHall) {
 
 TEST_F(Warren, TheChute) {
     check_place(PLACE_WARREN_CHUTE, {
-        {nullptr, line({WORD_LOOK, WORD_DOWN}), PLACE_WARREN_CHUTE, {{STOP_ARG, 2478, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_DOWN}), PLACE_WARREN_CHUTE, {{STOP_ARG, REPLY_LOOK_DOWN, 0}}},
         {nullptr, line({WORD_LOOK, WORD_CREVICE}), PLACE_WARREN_CHUTE, {{STOP, 3128, 0}}},
         {nullptr, line({WORD_LOOK, OBJ_CHUTE}), PLACE_WARREN_CHUTE, {{STOP, 3128, 0}}},
         {nullptr, line({WORD_LOOK, WORD_WALL}), PLACE_WARREN_CHUTE, {{STOP, 3128, 0}}},
@@ -169,15 +171,15 @@ TEST_F(Warren, TheChute) {
 TEST_F(Warren, ForkFourWaysAndBlindCrawl) {
     check_place(PLACE_TANGLE_FORK, {
         {nullptr, line({WORD_LOOK, WORD_TUNNEL}), PLACE_TANGLE_FORK, {{STOP, 2908, 0}}},
-        {nullptr, line({WORD_PASSAGE}), PLACE_TANGLE_FORK, {{STOP, 1297, 0}}},
-        {nullptr, line({WORD_GO, PLACE_CORRIDOR}), PLACE_TANGLE_FORK, {{STOP, 1297, 0}}},
+        {nullptr, line({WORD_PASSAGE}), PLACE_TANGLE_FORK, {{STOP, REPLY_WHICH_WAY, 0}}},
+        {nullptr, line({WORD_GO, PLACE_CORRIDOR}), PLACE_TANGLE_FORK, {{STOP, REPLY_WHICH_WAY, 0}}},
     });
     check_place(PLACE_FOUR_WAYS, {
-        {nullptr, line({WORD_LOOK, PLACE_CORRIDOR}), PLACE_FOUR_WAYS, {{TYPED, 2902, VAR_ARG2}}, 1, 1},
-        {nullptr, line({WORD_TUNNEL}), PLACE_FOUR_WAYS, {{STOP_ARG, 2904, 897}}},
+        {nullptr, line({WORD_LOOK, PLACE_CORRIDOR}), PLACE_FOUR_WAYS, {{TYPED, REPLY_WAY_LEADS_ON, VAR_ARG2}}, 1, 1},
+        {nullptr, line({WORD_TUNNEL}), PLACE_FOUR_WAYS, {{STOP_ARG, 2904, WORD_PASSAGE}}},
     });
     check_place(PLACE_BLIND_CRAWL, {
-        {nullptr, line({WORD_LOOK, WORD_CRAWL}), PLACE_BLIND_CRAWL, {{TYPED, 2903, VAR_ARG2}}, 1, 1},
+        {nullptr, line({WORD_LOOK, WORD_CRAWL}), PLACE_BLIND_CRAWL, {{TYPED, REPLY_NOTHING_IN_VIEW, VAR_ARG2}}, 1, 1},
     });
 }
 
@@ -204,7 +206,7 @@ TEST_F(Warren, RefusedWaysTakeTurnsInTheirWording) {
 TEST_F(Warren, RoofsWallsAndWaysAsTheLooksTell) {
     expect_replies({
         {PLACE_WARREN_233, "examine roof", {STOP_ARG, 3508, 8}},
-        {PLACE_SIDE_OF_WARREN, "examine roof", {STOP_ARG, 2019, 0}},
+        {PLACE_SIDE_OF_WARREN, "examine roof", {STOP_ARG, REPLY_CEILING, 0}},
         {PLACE_TANGLE_FORK, "examine wall", {STOP_ARG, 3508, 9}},
         {PLACE_FOUR_WAYS, "examine roof", {STOP_ARG, 3508, 10}},
     });
@@ -228,7 +230,7 @@ TEST_F(Warren, WaysOfTheLooks) {
         {PLACE_SIDE_OF_WARREN, nullptr, "climb crawl", PLACE_MOUTH_OF_WARREN, 0},
         {PLACE_SIDE_OF_WARREN, nullptr, "enter hole", PLACE_FOUR_WAYS, 0},
         {PLACE_SIDE_OF_WARREN, nullptr, "follow hall", PLACE_TANGLE_FORK, 0},
-        {PLACE_TANGLE_FORK, nullptr, "follow passage", PLACE_TANGLE_FORK, 1297},
+        {PLACE_TANGLE_FORK, nullptr, "follow passage", PLACE_TANGLE_FORK, REPLY_WHICH_WAY},
         {PLACE_TANGLE_FORK, nullptr, "enter tangle", PLACE_TANGLE_362, 0},
         {PLACE_TANGLE_FORK, nullptr, "follow way", PLACE_TANGLE_362, 0},
         {PLACE_TANGLE_FORK, nullptr, "follow hall", PLACE_SIDE_OF_WARREN, 0},

@@ -27,11 +27,11 @@ TEST_F(Ways, ExitTables) {
                           {PLACE_PIT, PLACE_PLANT_HOLLOW}, {WORD_HOLLOW, PLACE_PLANT_HOLLOW}};
     exit_map rim_grown = rim, rim_grown_go = rim;
     rim_grown[WORD_CLIMB] = PLACE_TOP_OF_PLANT;     // climbing the grown plant
-    rim_grown_go[893] = 279;  // into the hole, up the grown plant
+    rim_grown_go[WORD_HOLE] = PLACE_TOP_OF_PLANT;  // into the hole, up the grown plant
     const exit_map hollow = {{WORD_UP, PLACE_PLANT_RIM}, {WORD_OUT, PLACE_PLANT_RIM}};
     exit_map hollow_grown = hollow, hollow_grown_go = hollow;
     hollow_grown[WORD_CLIMB] = PLACE_TOP_OF_PLANT;
-    hollow_grown_go[893] = 279;
+    hollow_grown_go[WORD_HOLE] = PLACE_TOP_OF_PLANT;
     const exit_map seep = {{WORD_CLIMB, PLACE_SEEP_RIM}, {WORD_UP, PLACE_SEEP_RIM}, {WORD_OUT, PLACE_SEEP_RIM}};
     const exit_map fork = {{WORD_SOUTH, PLACE_HALL_OF_WAYS}, {WORD_OUT, PLACE_HALL_OF_WAYS},
                            {WORD_HALL, PLACE_HALL_OF_WAYS}, {WORD_NORTH, PLACE_DRUM_CHAMBER},
@@ -141,8 +141,8 @@ TEST_F(Ways, HallOfWaysAndTheLizard) {
         {lizard(1, PLACE_NORTH_FORK, 1), line({WORD_NORTH}), PLACE_NORTH_FORK, {}},
         {lizard(0, PLACE_STAIRHEAD, 1), line({WORD_SOUTH}), PLACE_STAIRHEAD, {}},
         // The onward words are not ways here; the look answers them.
-        {nullptr, line({WORD_PASSAGE}), PLACE_HALL_OF_WAYS, {{STOP_ARG, 2904, 897}}},
-        {nullptr, line({WORD_LOOK, WORD_TUNNEL}), PLACE_HALL_OF_WAYS, {{TYPED, 2902, VAR_ARG2}}, 1, 1},
+        {nullptr, line({WORD_PASSAGE}), PLACE_HALL_OF_WAYS, {{STOP_ARG, 2904, WORD_PASSAGE}}},
+        {nullptr, line({WORD_LOOK, WORD_TUNNEL}), PLACE_HALL_OF_WAYS, {{TYPED, REPLY_WAY_LEADS_ON, VAR_ARG2}}, 1, 1},
         // A word that names no way leaves the turn to the word procedure.
         {nullptr, line({WORD_GO, WORD_WALL}), PLACE_HALL_OF_WAYS, {}, 0},
     });
@@ -199,7 +199,7 @@ TEST_F(Ways, PlantRimAndHollow) {
         {plant(0), line({WORD_CLIMB, OBJ_PLANT}), PLACE_PLANT_HOLLOW, {{STOP, 1514, 0}}},
         {plant(1), line({WORD_CLIMB, OBJ_PLANT}), PLACE_PLANT_RIM, {{0, 1515, 0}}},
         {plant(1), line({WORD_CLIMB, WORD_WALL}), PLACE_PLANT_RIM, {}},
-        {plant(1), line({WORD_CLIMB, OBJ_BUNDLE}), PLACE_PLANT_HOLLOW, {{STOP, 1403, 0}}, 1, 1},
+        {plant(1), line({WORD_CLIMB, OBJ_BUNDLE}), PLACE_PLANT_HOLLOW, {{STOP, REPLY_NO_SENSE, 0}}, 1, 1},
         {nullptr, line({WORD_TAKE, OBJ_PLANT}), PLACE_PLANT_HOLLOW, {{TYPED, 1408, OBJ_PLANT}}},
         {nullptr, line({WORD_FEED, OBJ_PLANT}), PLACE_PLANT_HOLLOW, {{STOP, 2089, 0}}},
     });
@@ -289,13 +289,13 @@ TEST_F(Ways, SlantStairheadAndOilSeep) {
     });
     check_place(PLACE_STAIRHEAD, {
         {nullptr, line({WORD_LOOK, WORD_STAIRWELL}), PLACE_STAIRHEAD, {{STOP_ARG, 2754, WORD_STAIRWELL}}},
-        {nullptr, line({WORD_LOOK, OBJ_STEPS}), PLACE_STAIRHEAD, {{0, 3242, 0}, {STOP, 1266, 0}}},
+        {nullptr, line({WORD_LOOK, OBJ_STEPS}), PLACE_STAIRHEAD, {{0, 3242, 0}, {STOP, LINE_BREAK, 0}}},
         {nullptr, line({OBJ_STEPS, OBJ_STAIRCASE}), PLACE_STAIR_SHAFT, {}},
     });
     check_place(PLACE_OIL_SEEP, {
         {[] { set_location(OBJ_LIQUID_2, PLACE_OIL_SEEP); }, line({WORD_LOOK, OBJ_LIQUID_2}), PLACE_OIL_SEEP,
          {{STOP, 1925, 0}}},
-        {nullptr, line({PLACE_PIT}), PLACE_OIL_SEEP, {{STOP, 1425, 0}}},
+        {nullptr, line({PLACE_PIT}), PLACE_OIL_SEEP, {{STOP, REPLY_THERE_ALREADY, 0}}},
         {nullptr, line({WORD_CLIMB, WORD_WALL}), PLACE_SEEP_RIM, {}},
     });
     check_place(PLACE_SEEP_RIM, {
@@ -337,22 +337,24 @@ TEST_F(Ways, PhaseFiveAndTheLedges) {
 
 // Every text these places say is written.
 TEST_F(Ways, TextsAreWritten) {
-    for (int t : {1319, 1345, 1359, 1403, 1408, 1421, 1425, 1437, 1498, 1500, 1503, 1514, 1515, 1516, 1671, 1673,
-                  1769, 1901, 1925, 2042, 2081, 2089, 2478, 2638, 2754, 2845, 2846, 2847, 2902, 2903, 2904, 2905,
-                  2906, 2907, 2928, 3075, 3076, 3111, 3112, 3113, 3242, 3316})
+    for (int t : {REPLY_NOT_SEEN_HERE, 1345, 1359, REPLY_NO_SENSE, 1408, 1421, REPLY_THERE_ALREADY, 1437, 1498, 1500,
+                  1503, 1514, 1515, 1516, 1671, 1673, 1769, 1901, 1925, 2042, 2081, 2089, REPLY_LOOK_DOWN, 2638, 2754,
+                  2845, 2846, 2847, REPLY_WAY_LEADS_ON, REPLY_NOTHING_IN_VIEW, 2904, 2905, 2906, 2907, 2928, 3075,
+                  3076, 3111, 3112, 3113, 3242, 3316})
         EXPECT_FALSE(wording({0, t, 0}).empty()) << t;
 }
 
 // What a description names of the place itself is answered there, looked
 // at: what the player stands on or in, and the features in view.
 TEST_F(Ways, FeaturesTheDescriptionsName) {
-    constexpr int ON = 3245, IN = 1453;
     expect_looks({
-        {PLACE_SEEP_RIM, WORD_LEDGE, ON}, {PLACE_PLANT_HOLLOW, WORD_HOLLOW, IN}, {PLACE_DRUM_CHAMBER, WORD_HOLLOW, IN},
-        {PLACE_STAIRHEAD, WORD_SPIRAL, 3242}, {PLACE_EAST_MIRROR_LEDGE, WORD_LEDGE, ON},
-        {PLACE_WEST_MIRROR_LEDGE, WORD_LEDGE, ON}, {PLACE_HALL_OF_WAYS, OBJ_STAIRCASE, 1849},
+        {PLACE_SEEP_RIM, WORD_LEDGE, REPLY_STANDING_ON}, {PLACE_PLANT_HOLLOW, WORD_HOLLOW, REPLY_STANDING_IN},
+        {PLACE_DRUM_CHAMBER, WORD_HOLLOW, REPLY_STANDING_IN},
+        {PLACE_STAIRHEAD, WORD_SPIRAL, 3242}, {PLACE_EAST_MIRROR_LEDGE, WORD_LEDGE, REPLY_STANDING_ON},
+        {PLACE_WEST_MIRROR_LEDGE, WORD_LEDGE, REPLY_STANDING_ON},
+        {PLACE_HALL_OF_WAYS, OBJ_STAIRCASE, REPLY_NOTHING_ODD},
         // Looking down over a drop, or down a stairwell.
-        {PLACE_EAST_MIRROR_LEDGE, WORD_DOWN, 2478}, {PLACE_STAIRHEAD, WORD_DOWN, 2754},
+        {PLACE_EAST_MIRROR_LEDGE, WORD_DOWN, REPLY_LOOK_DOWN}, {PLACE_STAIRHEAD, WORD_DOWN, 2754},
     });
 }
 
@@ -407,18 +409,18 @@ TEST_F(WaysAnswers, LizardRefusalTellsTheTrap) {
 // the staircase down, reading it does not.
 TEST_F(WaysAnswers, VerbsOnWhatTheLooksName) {
     expect_replies({
-        {PLACE_OIL_SEEP, "take pit", {TYPED, 2037, VAR_ARG2}},
-        {PLACE_OIL_SEEP, "enter pit", {STOP, 1425, 0}},
+        {PLACE_OIL_SEEP, "take pit", {TYPED, REPLY_PART_OF_THE_PLACE, VAR_ARG2}},
+        {PLACE_OIL_SEEP, "enter pit", {STOP, REPLY_THERE_ALREADY, 0}},
         {PLACE_OIL_SEEP, "examine walls", {STOP_ARG, 3261, 8}},
         {PLACE_OIL_SEEP, "examine air", {STOP_ARG, 3261, 9}},
         {PLACE_OIL_SEEP, "examine crack", {STOP, 3299, 0}},
         {PLACE_PLANT_HOLLOW, "examine roof", {STOP, 2847, 0}},
-        {PLACE_PLANT_HOLLOW, "climb roof", {TYPED, 3271, VAR_ARG2}},
+        {PLACE_PLANT_HOLLOW, "climb roof", {TYPED, REPLY_CLIMB_BY_KIND, VAR_ARG2}},
         {PLACE_PLANT_RIM, "look up", {STOP, 2847, 0}},
-        {PLACE_PLANT_RIM, "examine passage", {TYPED, 2902, VAR_ARG2}},
-        {PLACE_NORTH_FORK, "examine hall", {TYPED, 2903, VAR_ARG2}},
-        {PLACE_HALL_OF_WAYS, "examine archway", {TYPED, 2903, VAR_ARG2}},
-        {PLACE_DRUM_CHAMBER, "examine opening", {TYPED, 2903, VAR_ARG2}},
+        {PLACE_PLANT_RIM, "examine passage", {TYPED, REPLY_WAY_LEADS_ON, VAR_ARG2}},
+        {PLACE_NORTH_FORK, "examine hall", {TYPED, REPLY_NOTHING_IN_VIEW, VAR_ARG2}},
+        {PLACE_HALL_OF_WAYS, "examine archway", {TYPED, REPLY_NOTHING_IN_VIEW, VAR_ARG2}},
+        {PLACE_DRUM_CHAMBER, "examine opening", {TYPED, REPLY_NOTHING_IN_VIEW, VAR_ARG2}},
     });
     check_place(PLACE_OIL_SEEP, {
         {[] { set_location(OBJ_LIQUID_2, PLACE_OIL_SEEP); }, "touch oil", PLACE_OIL_SEEP, {{TYPED, 1879, VAR_ARG2}}, 1,

@@ -147,9 +147,9 @@ TEST_F(Puzzles, RuneDoor) {
         {"opened", [] { set_ref(VAR_WORK_WORD, WORD_PUSH); }, line({WORD_PUSH, OBJ_RUNE_SLAB}), p652, PLACE_RUNE_DOOR,
             {{SAY_ARG | SAY_ARGVAR, 2502, VAR_WORK_WORD}}},
         {"shut by its word in plain speech", nullptr, line({WORD_DUBREL}), p147, PLACE_RUNE_DOOR,
-         {{SAY_ARG | SAY_ARGVAR, 1349, VAR_ARG1}, {0, 1266, 0}, {0, 2500, 0}}, 0, 1},
+         {{SAY_ARG | SAY_ARGVAR, 1349, VAR_ARG1}, {0, LINE_BREAK, 0}, {0, 2500, 0}}, 0, 1},
         {"shut while opening it", nullptr, line({WORD_OPEN, OBJ_RUNE_SLAB}), p147, PLACE_RUNE_DOOR,
-         {{SAY_ARG | SAY_ARGVAR, 2292, VAR_ARG2}, {0, 1266, 0}, {0, 2500, 0}}, 0, 1},
+         {{SAY_ARG | SAY_ARGVAR, 2292, VAR_ARG2}, {0, LINE_BREAK, 0}, {0, 2500, 0}}, 0, 1},
         {"shut by closing it in Keln", nullptr, line({WORD_CLOSE, OBJ_RUNE_SLAB}), p147, PLACE_RUNE_DOOR,
          {{SAY_ARG, 1987, WORD_CLOSE}, {SAY_ARG | SAY_ARGVAR, 1988, OBJ_DOOR}}, 0, 0, keln},
     });
@@ -166,7 +166,7 @@ TEST_F(Puzzles, RuneDoor) {
     outcome o = call(p652);
     EXPECT_EQ(o.loop, 1);
     ASSERT_GE(o.texts.size(), 2u);
-    EXPECT_EQ(o.texts[1], (said{0, 1266, 0}));
+    EXPECT_EQ(o.texts[1], (said{0, LINE_BREAK, 0}));
     EXPECT_EQ(value[VAR_ARG1], WORD_LOOK);
     EXPECT_EQ(value[VAR_COMMAND_STATUS], 1);
     for (int p : {PLACE_RUNE_DOOR, PLACE_BEYOND_RUNE_DOOR}) EXPECT_EQ(value[p], 1);
@@ -180,7 +180,7 @@ TEST_F(Puzzles, RuneDoor) {
     parse(line({WORD_DUBREL}));
     o = call(p147);
     ASSERT_GE(o.texts.size(), 2u);
-    EXPECT_EQ(o.texts[o.texts.size() - 2], (said{0, 1266, 0}));
+    EXPECT_EQ(o.texts[o.texts.size() - 2], (said{0, LINE_BREAK, 0}));
     EXPECT_EQ(o.texts.back(), (said{0, 1313, 0}));  // the darkness report
     EXPECT_FALSE(::light());
     EXPECT_FALSE(bitest(PLACE_BEYOND_RUNE_DOOR, PFLAG_LIT));
@@ -278,43 +278,46 @@ TEST_F(Puzzles, ImpOffered) {
             value[vessel] = state;
         };
     };
-    const int GIVE = 805;
     check(PLACE_CHEST_ROOM, {
-        {"an empty jug", holding(OBJ_VESSEL_MEDIUM, 2), line({GIVE, OBJ_VESSEL_MEDIUM}), p883, PLACE_CHEST_ROOM,
+        {"an empty jug", holding(OBJ_VESSEL_MEDIUM, 2), line({WORD_GIVE, OBJ_VESSEL_MEDIUM}), p883, PLACE_CHEST_ROOM,
             {{TYPED, 2351, VAR_LOOP_OBJECT}}},
-        {"water in the jug", holding(OBJ_VESSEL_MEDIUM, 3), line({GIVE, OBJ_VESSEL_MEDIUM}), p883, PLACE_CHEST_ROOM,
+        {"water in the jug", holding(OBJ_VESSEL_MEDIUM, 3), line({WORD_GIVE, OBJ_VESSEL_MEDIUM}), p883,
+         PLACE_CHEST_ROOM,
          {{SAY_ARG | SAY_ARGVAR, 2341, VAR_ARG2}, {STOP, 2342, 0}}},
-        {"oil in the vial", holding(OBJ_VESSEL_SMALL, 4), line({GIVE, OBJ_VESSEL_SMALL}), p883, PLACE_CHEST_ROOM,
+        {"oil in the vial", holding(OBJ_VESSEL_SMALL, 4), line({WORD_GIVE, OBJ_VESSEL_SMALL}), p883, PLACE_CHEST_ROOM,
             {{STOP, 2343, 0}}},
-        {"nectar in the cask", holding(OBJ_VESSEL_LARGE, 6), line({GIVE, OBJ_VESSEL_LARGE}), p883, PLACE_CHEST_ROOM,
+        {"nectar in the cask", holding(OBJ_VESSEL_LARGE, 6), line({WORD_GIVE, OBJ_VESSEL_LARGE}), p883,
+         PLACE_CHEST_ROOM,
             {{STOP, 2344, 0}}},
-        {"ale in the cask", holding(OBJ_VESSEL_LARGE, 5), line({GIVE, OBJ_VESSEL_LARGE}), p883, PLACE_CHEST_ROOM,
+        {"ale in the cask", holding(OBJ_VESSEL_LARGE, 5), line({WORD_GIVE, OBJ_VESSEL_LARGE}), p883, PLACE_CHEST_ROOM,
             {{STOP, 2346, 0}}},
-        {"ale in the jug", holding(OBJ_VESSEL_MEDIUM, 5), line({GIVE, OBJ_VESSEL_MEDIUM}), p883, PLACE_CHEST_ROOM,
+        {"ale in the jug", holding(OBJ_VESSEL_MEDIUM, 5), line({WORD_GIVE, OBJ_VESSEL_MEDIUM}), p883, PLACE_CHEST_ROOM,
             {{STOP, 2345, 0}}},
-        {"ale, the imp content", [=] { holding(OBJ_VESSEL_LARGE, 5)(); value[OBJ_IMP] = 2; }, line({GIVE,
+        {"ale, the imp content", [=] { holding(OBJ_VESSEL_LARGE, 5)(); value[OBJ_IMP] = 2; }, line({WORD_GIVE,
             OBJ_VESSEL_LARGE}), p883, PLACE_CHEST_ROOM,
          {{STOP, 2778, 0}}},
         // A state past the liquids falls through to the last reply.
-        {"a cask in state 7", holding(OBJ_VESSEL_LARGE, 7), line({GIVE, OBJ_VESSEL_LARGE}), p883, PLACE_CHEST_ROOM,
+        {"a cask in state 7", holding(OBJ_VESSEL_LARGE, 7), line({WORD_GIVE, OBJ_VESSEL_LARGE}), p883, PLACE_CHEST_ROOM,
          {{SAY_ARG | SAY_ARGVAR, 2036, OBJ_IMP}, {TYPED, 2353, VAR_ARG2}}},
-        {"the ale by name", holding(OBJ_VESSEL_LARGE, 5), line({GIVE, OBJ_LIQUID_3}), p883, PLACE_CHEST_ROOM, {{STOP,
+        {"the ale by name", holding(OBJ_VESSEL_LARGE, 5), line({WORD_GIVE, OBJ_LIQUID_3}), p883, PLACE_CHEST_ROOM,
+         {{STOP,
             2346, 0}}},
-        {"the ale by name, in the vial", holding(OBJ_VESSEL_SMALL, 5), line({GIVE, OBJ_LIQUID_3}), p883,
+        {"the ale by name, in the vial", holding(OBJ_VESSEL_SMALL, 5), line({WORD_GIVE, OBJ_LIQUID_3}), p883,
             PLACE_CHEST_ROOM,
          {{STOP, 2345, 0}}},
-        {"the ale by name, none", nullptr, line({GIVE, OBJ_LIQUID_3}), p883, PLACE_CHEST_ROOM, {{TYPED, 1513,
+        {"the ale by name, none", nullptr, line({WORD_GIVE, OBJ_LIQUID_3}), p883, PLACE_CHEST_ROOM, {{TYPED, 1513,
             OBJ_LIQUID_3}}},
-        {"the oil by name", holding(OBJ_VESSEL_MEDIUM, 4), line({GIVE, OBJ_LIQUID_2}), p883, PLACE_CHEST_ROOM, {{STOP,
+        {"the oil by name", holding(OBJ_VESSEL_MEDIUM, 4), line({WORD_GIVE, OBJ_LIQUID_2}), p883, PLACE_CHEST_ROOM,
+         {{STOP,
             2343, 0}}},
-        {"the oil by name, none", nullptr, line({GIVE, OBJ_LIQUID_2}), p883, PLACE_CHEST_ROOM, {{TYPED, 1513,
+        {"the oil by name, none", nullptr, line({WORD_GIVE, OBJ_LIQUID_2}), p883, PLACE_CHEST_ROOM, {{TYPED, 1513,
             OBJ_LIQUID_2}}},
-        {"the water by name, no vessel", nullptr, line({GIVE, OBJ_LIQUID_1}), p883, PLACE_CHEST_ROOM,
+        {"the water by name, no vessel", nullptr, line({WORD_GIVE, OBJ_LIQUID_1}), p883, PLACE_CHEST_ROOM,
          {{TYPED, 1513, OBJ_LIQUID_1}}},
-        {"something else", [] { carry(OBJ_INGOT); }, line({GIVE, OBJ_INGOT}), p883, PLACE_CHEST_ROOM,
+        {"something else", [] { carry(OBJ_INGOT); }, line({WORD_GIVE, OBJ_INGOT}), p883, PLACE_CHEST_ROOM,
          {{SAY_ARG | SAY_ARGVAR, 2036, OBJ_IMP}, {TYPED, 2353, VAR_ARG2}}},
     });
-    run_case(PLACE_CHEST_ROOM, {"", holding(OBJ_VESSEL_LARGE, 5), line({GIVE, OBJ_VESSEL_LARGE}), p883, 0, {}});
+    run_case(PLACE_CHEST_ROOM, {"", holding(OBJ_VESSEL_LARGE, 5), line({WORD_GIVE, OBJ_VESSEL_LARGE}), p883, 0, {}});
     EXPECT_EQ(value[OBJ_VESSEL_LARGE], 2);
     EXPECT_EQ(location[OBJ_VESSEL_LARGE], PLACE_CHEST_ROOM);
     EXPECT_EQ(value[OBJ_IMP], 1);
@@ -326,14 +329,15 @@ int taste_1() { return p126(num(1)); }
 // The toy ball by the word "toy", the nectar not here, and two places'
 // stock replies.
 TEST_F(Puzzles, StockReplies) {
-    const int TOY = 949, BALL = 126;
     check(PLACE_DEPOSIT, {
-        {"no ball, never seen", nullptr, line({WORD_TAKE, TOY}), p854, PLACE_DEPOSIT, {{STOP, 1493, 0}}, 1, 1},
-        {"no ball, seen", [] { bitmod('s', BALL, OFLAG_SEEN); }, line({WORD_TAKE, TOY}), p854, PLACE_DEPOSIT,
-         {{TYPED, 1319, BALL}}, 1, 1},
-        {"take it, held", [] { carry(BALL); }, line({WORD_TAKE, TOY}), p854, PLACE_DEPOSIT, {{TYPED, 1314, BALL}}, 1,
+        {"no ball, never seen", nullptr, line({WORD_TAKE, WORD_TOY}), p854, PLACE_DEPOSIT, {{STOP, 1493, 0}}, 1, 1},
+        {"no ball, seen", [] { bitmod('s', OBJ_BALL, OFLAG_SEEN); }, line({WORD_TAKE, WORD_TOY}), p854, PLACE_DEPOSIT,
+         {{TYPED, REPLY_NOT_SEEN_HERE, OBJ_BALL}}, 1, 1},
+        {"take it, held", [] { carry(OBJ_BALL); }, line({WORD_TAKE, WORD_TOY}), p854, PLACE_DEPOSIT,
+         {{TYPED, 1314, OBJ_BALL}}, 1,
             1},
-        {"anything else", [] { carry(BALL); }, line({WORD_KICK, TOY}), p854, PLACE_DEPOSIT, {{TYPED, 2585, VAR_ARG1}}},
+        {"anything else", [] { carry(OBJ_BALL); }, line({WORD_KICK, WORD_TOY}), p854, PLACE_DEPOSIT,
+         {{TYPED, 2585, VAR_ARG1}}},
 
         {"nectar here", [] { set_location(OBJ_LIQUID_4, PLACE_DEPOSIT); }, line({WORD_TASTE, OBJ_LIQUID_4}), taste_0,
             PLACE_DEPOSIT, {}, 0},
@@ -344,19 +348,21 @@ TEST_F(Puzzles, StockReplies) {
             line({WORD_TASTE}), taste_1, PLACE_DEPOSIT, {}, 0},
         {"the cask in state 1, not asked", [] { carry(OBJ_VESSEL_LARGE); value[OBJ_VESSEL_LARGE] = 1; },
             line({WORD_TASTE}), taste_0, PLACE_DEPOSIT,
-         {{TYPED, 1319, OBJ_LIQUID_4}}, 1, 1},
-        {"no nectar, named", nullptr, line({WORD_TASTE, OBJ_LIQUID_4}), taste_0, PLACE_DEPOSIT, {{TYPED, 1319,
+         {{TYPED, REPLY_NOT_SEEN_HERE, OBJ_LIQUID_4}}, 1, 1},
+        {"no nectar, named", nullptr, line({WORD_TASTE, OBJ_LIQUID_4}), taste_0, PLACE_DEPOSIT,
+         {{TYPED, REPLY_NOT_SEEN_HERE,
             VAR_ARG2}}, 1, 1},
     });
     check(PLACE_EAST_THICKET, {
         {"look at the wall", nullptr, line({WORD_LOOK, WORD_WALL}), p898, PLACE_EAST_THICKET, {{STOP_ARG, 2529, 0}}},
         {"climb the wall", nullptr, line({WORD_CLIMB, WORD_WALL}), p898, PLACE_EAST_THICKET, {{STOP, 2530, 0}}},
         {"go to the wall", nullptr, line({WORD_GO, WORD_WALL}), p898, PLACE_EAST_THICKET, {{STOP, 2531, 0}}},
-        {"anything else", nullptr, line({WORD_KICK, WORD_WALL}), p898, PLACE_EAST_THICKET, {{STOP, 1403, 0}}, 1, 1},
+        {"anything else", nullptr, line({WORD_KICK, WORD_WALL}), p898, PLACE_EAST_THICKET,
+         {{STOP, REPLY_NO_SENSE, 0}}, 1, 1},
     });
     check(PLACE_STREAM_GALLERY, {
         {"look at the stream", nullptr, line({WORD_LOOK, WORD_STREAM}), p814, PLACE_STREAM_GALLERY, {{STOP_ARG, 2165,
-            899}}},
+            WORD_STREAM}}},
         {"follow it", nullptr, line({WORD_CROSS, WORD_STREAM}), p814, PLACE_STREAM_GALLERY, {{STOP, 1967, 0}}},
         {"into it", nullptr, line({WORD_IN, WORD_STREAM}), p814, PLACE_STREAM_GALLERY, {{STOP, 2710, 0}}},
         {"swim", nullptr, line({WORD_SWIM}), p814, PLACE_STREAM_GALLERY, {{STOP, 2710, 0}}},

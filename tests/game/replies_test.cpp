@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "game.h"
+#include "replies.h"
 #include "support.h"
 
 namespace {
@@ -42,10 +43,10 @@ TEST_F(Replies, EveryVariantFitsTheBareWordAndTheWordWithAnObject) {
         int text;
         std::vector<const char *> wrong;  // what reads wrong on one of the roads
     } texts[] = {
-        {2587, {"jump that", "jump it"}},         // jump: alone, or with a word
-        {2464, {"budge", " it ", " it."}},        // climb, twist ...: alone, or with a thing
-        {1403, {"with it", " it ", " it."}},      // a word alone, or with a thing
-        {1377, {"the air", "The air"}},           // smell: alone, or a thing named
+        {2587, {"jump that", "jump it"}},                             // jump: alone, or with a word
+        {game_test::REPLY_CANNOT_DO_THAT, {"budge", " it ", " it."}}, // climb, twist ...: alone, or with a thing
+        {game_test::REPLY_NO_SENSE, {"with it", " it ", " it."}},     // a word alone, or with a thing
+        {1377, {"the air", "The air"}},                               // smell: alone, or a thing named
     };
     for (const auto &t : texts) {
         for (const std::string &v : variants(t.text)) {

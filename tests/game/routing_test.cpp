@@ -75,16 +75,16 @@ constexpr int ELSEWHERE = -1;
 
 const routing_case routing_cases[] = {
     // Quit: yes, a blank answer or the quit word end the game; no keeps playing.
-    {Q_QUIT, "no", {{STOP, 1267, 0}}, 0, 1},
-    {Q_QUIT, "north", {{STOP, 1267, 0}}, 0, 1},
+    {Q_QUIT, "no", {{STOP, REPLY_VERY_WELL, 0}}, 0, 1},
+    {Q_QUIT, "north", {{STOP, REPLY_VERY_WELL, 0}}, 0, 1},
     {Q_QUIT, "maybe", {{STOP, 2339, 0}}, 0, 1},
     {Q_QUIT, "look", {{0, 1268, 0}, {STOP, 1432, 0}}, Q_QUIT, 1},
     // The return to the start for a price.
-    {Q_PAID_RETURN, "no", {{STOP, 1267, 0}}, 0, 1},
-    {Q_PAID_RETURN, "quit", {{STOP, 1267, 0}}, 0, 1},
+    {Q_PAID_RETURN, "no", {{STOP, REPLY_VERY_WELL, 0}}, 0, 1},
+    {Q_PAID_RETURN, "quit", {{STOP, REPLY_VERY_WELL, 0}}, 0, 1},
     {Q_PAID_RETURN, "maybe", {{STOP, 2339, 0}}, 0, 1},
     {Q_PAID_RETURN, "look", {{0, 1268, 0}, {STOP, 1931, 0}}, Q_PAID_RETURN, 1},
-    {Q_PAID_RETURN, "yes", {{0, 1267, 0}}, 0, 1, PLACE_START},  // with the passage text held
+    {Q_PAID_RETURN, "yes", {{0, REPLY_VERY_WELL, 0}}, 0, 1, PLACE_START},  // with the passage text held
     {Q_ADDRESSED_OBJECT, "", {{STOP, 1797, 0}}, 0, 1},
     {Q_ADDRESSED_OBJECT, "yes", {{STOP, 1797, 0}}, 0, 1},
     {Q_ADDRESSED_OBJECT, "no", {{ARG, 1693, WORD_ATTACK}, {STOP_ARG | SAY_ARGVAR, 1694, VAR_ARG2}}, 0, 1},
@@ -98,7 +98,7 @@ const routing_case routing_cases[] = {
     // The introduction's question.
     {Q_INTRO, "no", {}, 0, 1},
     {Q_INTRO, "look", {{0, 1268, 0}, {STOP, 1273, 0}}, Q_INTRO, 1},
-    {Q_INTRO, "maybe", {{ARG, 1723, 1}, {0, 1266, 0}}, ELSEWHERE, ELSEWHERE, 0, true},  // then the advice
+    {Q_INTRO, "maybe", {{ARG, 1723, 1}, {0, LINE_BREAK, 0}}, ELSEWHERE, ELSEWHERE, 0, true},  // then the advice
     {Q_PLACE_481, "yes", {{STOP, 2633, 0}}, 0, 1},
     {Q_PLACE_481, "no", {{STOP, 1724, 0}}, 0, 1},
     {Q_PLACE_481, "", {{STOP_ARG, 1723, 0}}, 0, 1},
@@ -135,10 +135,10 @@ const routing_case routing_cases[] = {
     {Q_FINALE_1, "look", {{ARG, 1864, 1}, {0, 1865, 0}, {STOP, 1863, 0}}, Q_FINALE_2, 1},
     {Q_FINALE_2, "", {{0, 1866, 0}}, ELSEWHERE, ELSEWHERE, 0, true},  // then the end
     {Q_FINALE_2, "no", {{ARG, 1864, 0}, {0, 1866, 0}}, ELSEWHERE, ELSEWHERE, 0, true},
-    {Q_WORD_711_END, "", {{0, 1653, 0}, {0, 1266, 0}}, Q_WORD_711_END, 1},
-    {Q_WORD_711_END, "no", {{0, 1652, 0}, {0, 1653, 0}, {0, 1266, 0}}, Q_WORD_711_END, 1},
-    {Q_DELETE_BAD_SAVE, "", {{STOP, 1267, 0}}, 0, 1},
-    {Q_DELETE_BAD_SAVE, "no", {{STOP, 1267, 0}}, 0, 1},
+    {Q_WORD_711_END, "", {{0, 1653, 0}, {0, LINE_BREAK, 0}}, Q_WORD_711_END, 1},
+    {Q_WORD_711_END, "no", {{0, 1652, 0}, {0, 1653, 0}, {0, LINE_BREAK, 0}}, Q_WORD_711_END, 1},
+    {Q_DELETE_BAD_SAVE, "", {{STOP, REPLY_VERY_WELL, 0}}, 0, 1},
+    {Q_DELETE_BAD_SAVE, "no", {{STOP, REPLY_VERY_WELL, 0}}, 0, 1},
     {Q_DELETE_BAD_SAVE, "quit", {{STOP_ARG, 1723, 0}}, 0, 1},
     {Q_SAVED_GAMES, "", {{STOP, 1269, 0}}, 0, 1},  // in phase 3: nothing to start
     {Q_PLACE_574, "", {{0, 2489, 0}}, 0, 1, PLACE_RUNE_DOOR},
@@ -167,7 +167,7 @@ TEST_F(Reading, RoutesEachAnswer) {
         value[VAR_UNDO_RESULT] = -1;
         value[VAR_PHASE] = 3;
         set_ref(VAR_HERE, PLACE_LAKESIDE_CHAMBER);
-        set_ref(VAR_PASSAGE_TEXT, 1267);
+        set_ref(VAR_PASSAGE_TEXT, REPLY_VERY_WELL);
         value[VAR_TURNS] = 10;
         quitting = 0;
         value[VAR_QUESTION] = c.question;
@@ -227,7 +227,7 @@ TEST_F(Reading, AnswersChangeTheWorldAsRouted) {
     set_ref(VAR_HERE, PLACE_LAKESIDE_CHAMBER);
     bitmod('s', PLACE_LAKESIDE_CHAMBER, PFLAG_VISITED);
     value[VAR_QUESTION] = Q_MORE_TEXT;
-    EXPECT_EQ(answer("no"), (std::vector<said>{{0, 1267, 0}}));
+    EXPECT_EQ(answer("no"), (std::vector<said>{{0, REPLY_VERY_WELL, 0}}));
     EXPECT_EQ(loop, 1);
 
     // The introduction's question moves the game on whatever the answer.
@@ -375,8 +375,8 @@ TEST_F(Reading, TurnsCountCommandsNotAnswers) {
     value[VAR_QUESTION] = 0;
     set_ref(VAR_SPELL_ACK, 1264);
     read("look; look");
-    EXPECT_EQ(value[VAR_SPELL_ACK], 1267);
-    EXPECT_EQ(value[VAR_SEQUENCE_TEXT], 1329);
+    EXPECT_EQ(value[VAR_SPELL_ACK], REPLY_VERY_WELL);
+    EXPECT_EQ(value[VAR_SEQUENCE_TEXT], REPLY_NOTHING_COMES);
     EXPECT_EQ(*bitword(VAR_SEQUENCE_TEXT), ref_mark);
     set_ref(VAR_SPELL_ACK, 1264);
     p6();
@@ -420,7 +420,7 @@ TEST_F(FirstTurn, WithoutSavedGamesPlayStartsAtOnce) {
     EXPECT_NE(value[VAR_COMMAND_STATUS], 98);
     EXPECT_EQ(std::count(got.begin(), got.end(), said{STOP, 1270, 0}), 0);
     // What it says first: no saved games, then start of play.
-    EXPECT_EQ(first(got, 3), (std::vector<said>{{ARG, 3380, 0}, {0, 3568, 0}, {0, 1266, 0}}));
+    EXPECT_EQ(first(got, 3), (std::vector<said>{{ARG, 3380, 0}, {0, 3568, 0}, {0, LINE_BREAK, 0}}));
 }
 
 TEST_F(FirstTurn, WithSavedGamesTheyAreOffered) {

@@ -18,7 +18,7 @@ constexpr row ORDER[] = {
     reply(all({WORD_LOOK, WORD_WEST}), 3173),
     tell({WORD_WEST}, 1603),
     reply({WORD_WEST}, 1638),
-    tell({WORD_IN}, 1266),
+    tell({WORD_IN}, LINE_BREAK),
     forced_if({WORD_IN}, PLACE_GONE, 1613),
 };
 int order() { return run<ORDER>(); }
@@ -39,13 +39,13 @@ TEST_F(Rows, RunInOrderUntilOneEndsTheTurn) {
         int loop;
     };
     const row_case cases[] = {
-        {{WORD_NORTH}, 326, {}, 1},                           // the first row wins
-        {{WORD_OUT}, 326, {}, 1},
-        {{WORD_GO, WORD_SOUTH}, PLACE_THREE_WAY_CHAMBER, {{STOP_ARG, 3125, 2}}, 1},   // the second word counts too
-        {{WORD_LOOK, WORD_WEST}, PLACE_THREE_WAY_CHAMBER, {{STOP, 3173, 0}}, 1},      // all of the words
+        {{WORD_NORTH}, PLACE_HEAD_OF_STEPS, {}, 1},                                 // the first row wins
+        {{WORD_OUT}, PLACE_HEAD_OF_STEPS, {}, 1},
+        {{WORD_GO, WORD_SOUTH}, PLACE_THREE_WAY_CHAMBER, {{STOP_ARG, 3125, 2}}, 1}, // the second word counts too
+        {{WORD_LOOK, WORD_WEST}, PLACE_THREE_WAY_CHAMBER, {{STOP, 3173, 0}}, 1},    // all of the words
         {{WORD_WEST}, PLACE_THREE_WAY_CHAMBER, {{0, 1603, 0}, {STOP, 1638, 0}}, 1},
-        {{WORD_IN}, 702, {{0, 1266, 0}, {0, 1613, 0}}, 1},    // a forced move says its text
-        {{754}, PLACE_THREE_WAY_CHAMBER, {}, 0},                            // nothing matched: the turn goes on
+        {{WORD_IN}, PLACE_GONE, {{0, LINE_BREAK, 0}, {0, 1613, 0}}, 1},             // a forced move says its text
+        {{WORD_UP}, PLACE_THREE_WAY_CHAMBER, {}, 0},                                // nothing matched: the turn goes on
     };
     for (const row_case &c : cases) {
         fresh_world(PLACE_THREE_WAY_CHAMBER);
@@ -62,10 +62,10 @@ TEST_F(Rows, RunInOrderUntilOneEndsTheTurn) {
 // counts as a move; a return leaves the turn open.
 constexpr row MOVES[] = {
     forced_on(PLACE_GONE),
-    tell(1266),
+    tell(LINE_BREAK),
     forced_if({WORD_NORTH}, PLACE_THREE_WAY_CHAMBER),
     ret({WORD_SOUTH}),
-    tell(1267),
+    tell(REPLY_VERY_WELL),
 };
 int moves() { return run<MOVES>(); }
 
@@ -74,7 +74,7 @@ TEST_F(Rows, ForcedMovesAndReturns) {
     outcome o = command(moves, line({WORD_SOUTH}));
     EXPECT_EQ(o.place, PLACE_GONE);
     EXPECT_EQ(value[VAR_THERE], PLACE_THREE_WAY_CHAMBER);
-    EXPECT_EQ(o.texts, (std::vector<said>{{0, 1266, 0}}));
+    EXPECT_EQ(o.texts, (std::vector<said>{{0, LINE_BREAK, 0}}));
     EXPECT_EQ(o.loop, 0);
 
     fresh_world(PLACE_THREE_WAY_CHAMBER);
@@ -122,11 +122,11 @@ TEST_F(Rows, BlocksAndTheirGuards) {
     const row_case cases[] = {
         {line({WORD_LOOK, WORD_NORTH}), PLACE_THREE_WAY_CHAMBER, {{STOP, 3174, 0}}, 1, 0},
         {line({WORD_LOOK, WORD_WEST}), PLACE_THREE_WAY_CHAMBER, {}, 0, 0},          // returns from the look block
-        {line({WORD_NORTH}), 326, {{0, 1605, 0}}, 1, 0},    // the first block's last row
-        {line({WORD_GO, WORD_NORTH}), 326, {{0, 1605, 0}}, 1, 0},
-        {line({WORD_EAST}), 330, {{0, 1603, 0}}, 1, 0},     // the group is one row of the chain
-        {line({WORD_WEST}), 331, {{0, 1604, 0}}, 1, 0},
-        {line({WORD_TAKE, WORD_NORTH}), PLACE_THREE_WAY_CHAMBER, {}, 0, 2},    // no movement guard: the marks
+        {line({WORD_NORTH}), PLACE_HEAD_OF_STEPS, {{0, 1605, 0}}, 1, 0},    // the first block's last row
+        {line({WORD_GO, WORD_NORTH}), PLACE_HEAD_OF_STEPS, {{0, 1605, 0}}, 1, 0},
+        {line({WORD_EAST}), PLACE_WHISPER_CHAMBER, {{0, 1603, 0}}, 1, 0},   // the group is one row of the chain
+        {line({WORD_WEST}), PLACE_SIDE_NICHE, {{0, 1604, 0}}, 1, 0},
+        {line({WORD_TAKE, WORD_NORTH}), PLACE_THREE_WAY_CHAMBER, {}, 0, 2}, // no movement guard: the marks
         {line({WORD_TAKE, PLACE_TAPESTRY_ROOM}), PLACE_THREE_WAY_CHAMBER, {}, 0, 4},
     };
     for (const row_case &c : cases) {
@@ -172,11 +172,11 @@ int count_call() {
     return 0;
 }
 constexpr row DRAWS[] = {
-    when([] { return cond(irand(100) < 0).AND(value[OBJ_WATCHER] == 3); }, tell(1266)),
+    when([] { return cond(irand(100) < 0).AND(value[OBJ_WATCHER] == 3); }, tell(LINE_BREAK)),
     group({WORD_NORTH}),
         when([] { return cond(irand(2) >= 0); }, call(count_call)),
     end(),
-    when([] { return cond(value[OBJ_WATCHER] == 3).OR(irand(100) < 0); }, reply({WORD_SOUTH}, 1267)),
+    when([] { return cond(value[OBJ_WATCHER] == 3).OR(irand(100) < 0); }, reply({WORD_SOUTH}, REPLY_VERY_WELL)),
 };
 int draws() { return run<DRAWS>(); }
 
@@ -224,7 +224,7 @@ constexpr row WORLD[] = {
     step(step_returns),
     add(OBJ_WATCHER, 2),
     step(step_returns),
-    tell(1266),
+    tell(LINE_BREAK),
 };
 int world() { return run<WORLD>(); }
 

@@ -40,7 +40,7 @@ TEST_F(Scenery, WhatTheLookNamesAnswersEveryVerb) {
         {PLACE_START, nullptr, "enter stream", {}, PLACE_VALLEY},
         {PLACE_START, nullptr, "enter cottage", {}, PLACE_DEPOSIT},
         // The cottage: its room, its ceiling, its ways; "here" is no thing.
-        {PLACE_DEPOSIT, nullptr, "take room", {TYPED_TEXT, 3270, VAR_ARG2}},
+        {PLACE_DEPOSIT, nullptr, "take room", {TYPED_TEXT, REPLY_TAKE_BY_KIND, VAR_ARG2}},
         {PLACE_DEPOSIT, nullptr, "take here", {SAY_STOP, 1493, 0}},
         {PLACE_DEPOSIT, nullptr, "search ceiling", {TYPED_TEXT, 3279, VAR_ARG2}},
         {PLACE_DEPOSIT, nullptr, "examine ways", {SAY_STOP, 2055, 0}},
@@ -53,23 +53,23 @@ TEST_F(Scenery, WhatTheLookNamesAnswersEveryVerb) {
         {PLACE_BOLTHOLE, nullptr, "enter chamber", {}, PLACE_CARVINGS},
         // A sound, a smell, named where the look names them, denied elsewhere.
         {PLACE_POOL_STAIR, nullptr, "examine roar", {TYPED_TEXT, 2291, VAR_ARG2}},
-        {PLACE_DEPOSIT, nullptr, "examine roar", {TYPED_TEXT, 1319, VAR_ARG2}},
+        {PLACE_DEPOSIT, nullptr, "examine roar", {TYPED_TEXT, REPLY_NOT_SEEN_HERE, VAR_ARG2}},
         {PLACE_OIL_SEEP, nullptr, "examine reek", {TYPED_TEXT, 2249, VAR_ARG2}},
         {PLACE_DEPOSIT, nullptr, "examine reek", {SAY_STOP, 2007, 0}},
         // The lines the description adds: the fields of the valley grid, a
         // dune's thorny tufts.
-        {PLACE_NORTHERN_HEATH, nullptr, "touch fields", {TYPED_TEXT, 3278, VAR_ARG2}},
+        {PLACE_NORTHERN_HEATH, nullptr, "touch fields", {TYPED_TEXT, REPLY_TOUCH_BY_KIND, VAR_ARG2}},
         // The sky of the valley grid: open over the heath, through the
         // leaves of a wood.
         {PLACE_NORTHERN_HEATH, nullptr, "examine sky", {SAY_STOP | SAY_ARG, 2027, 0}},
         {PLACE_ALDER_WOOD, nullptr, "examine sky", {SAY_STOP | SAY_ARG, 2027, 2}},
-        {PLACE_DUNES_609, nullptr, "take tufts", {TYPED_TEXT, 3270, VAR_ARG2}},
+        {PLACE_DUNES_609, nullptr, "take tufts", {TYPED_TEXT, REPLY_TAKE_BY_KIND, VAR_ARG2}},
         // Words of going printed as things: the ring walk (a way both ways round
         // the pool: which way?), the head of the steps.
         {PLACE_RING_WALK_547, nullptr, "take walk", {SAY_ARG | SAY_ARGVAR, TEXT_WAY_LEADS_TWO_WAYS, VAR_ARG2}},
-        {PLACE_WATCHERS_PASSAGE, nullptr, "take head", {TYPED_TEXT, 3065, VAR_ARG2}},
+        {PLACE_WATCHERS_PASSAGE, nullptr, "take head", {TYPED_TEXT, REPLY_TAKE_SCENERY, VAR_ARG2}},
         // The face of a cliff at the edge of the sands: named, if sheer.
-        {PLACE_EDGE_OF_SANDS, nullptr, "climb face", {TYPED_TEXT, 3271, VAR_ARG2}},
+        {PLACE_EDGE_OF_SANDS, nullptr, "climb face", {TYPED_TEXT, REPLY_CLIMB_BY_KIND, VAR_ARG2}},
         // The hiss of the running sand is heard everywhere once the
         // hourglass has started.
         {PLACE_NORTH_FORK, [] { value[VAR_PHASE] = 5; }, "examine hiss", {SAY_STOP, 2367, 0}},
@@ -80,7 +80,7 @@ TEST_F(Scenery, WhatTheLookNamesAnswersEveryVerb) {
         // The prowler's sack is his.
         {PLACE_DEPOSIT, prowler_here, "take sack", {SAY_STOP, 2288, 0}},
         {PLACE_DEPOSIT, prowler_here, "examine sack", {SAY_DETAIL, OBJ_ATTACKER, 0}},
-        {PLACE_DEPOSIT, nullptr, "take sack", {SAY_ARG | SAY_ARGVAR, 1319, VAR_ARG2}},
+        {PLACE_DEPOSIT, nullptr, "take sack", {SAY_ARG | SAY_ARGVAR, REPLY_NOT_SEEN_HERE, VAR_ARG2}},
         // A word of the place's look the game cannot use: scenery; one it
         // never printed here: plainly no word for a command.
         {PLACE_SHEEP_FOLD, looked, "examine tumbled", {TYPED_TEXT, 2535, VAR_ARG2}},
@@ -128,7 +128,7 @@ TEST_F(Scenery, TheRowsAnswerFirst) {
         fresh_world(PLACE_START);
         const outcome o = turn(command);
         ASSERT_FALSE(o.texts.empty()) << command;
-        for (int never : {3065, 1319}) EXPECT_NE(o.texts.front().text, never) << command;
+        for (int never : {REPLY_TAKE_SCENERY, REPLY_NOT_SEEN_HERE}) EXPECT_NE(o.texts.front().text, never) << command;
     }
 }
 
@@ -138,7 +138,7 @@ TEST_F(Scenery, GlowAndTopNameThings) {
     fresh_world(PLACE_DEPOSIT);
     carry(OBJ_LIGHT_SOURCE);
     value[VAR_LIGHT_POWER] = 100;
-    EXPECT_EQ(turn("glow").texts.front(), (said{TYPED_TEXT, 1319, VAR_ARG1}));
+    EXPECT_EQ(turn("glow").texts.front(), (said{TYPED_TEXT, REPLY_NOT_SEEN_HERE, VAR_ARG1}));
     EXPECT_EQ(value[OBJ_LIGHT_SOURCE], 0);
     EXPECT_EQ(turn("light lamp").texts.front(), (said{SAY_ARG, 1326, 1}));
     fresh_world(PLACE_BOLTHOLE);  // its look names the light towards the crawl's end

@@ -175,9 +175,10 @@ TEST_F(Sending, SendingAnObjectOff) {
         EXPECT_EQ(getloc(OBJ_AXE), PLACE_GONE);
         EXPECT_EQ(o.loop, 1);
         if (mode)
-            EXPECT_EQ(o.texts, (std::vector<said>{{ARG | SAY_ARGVAR, 2036, VAR_ARG2}, {ARG | SAY_REFVAR, 1151, 0}}));
+            EXPECT_EQ(o.texts,
+                      (std::vector<said>{{ARG | SAY_ARGVAR, 2036, VAR_ARG2}, {ARG | SAY_REFVAR, VAR_LANDING_TEXT, 0}}));
         else
-            EXPECT_EQ(o.texts, (std::vector<said>{{ARG | SAY_ARGVAR | SAY_REFVAR, 1151, VAR_ARG2}}));
+            EXPECT_EQ(o.texts, (std::vector<said>{{ARG | SAY_ARGVAR | SAY_REFVAR, VAR_LANDING_TEXT, VAR_ARG2}}));
     }
     // The ball has OFLAG_SECOND_WORDING: the landing text's second variant.
     command_at(PLACE_NEAR_BANK, line({WORD_THROW, OBJ_BALL}));
@@ -187,7 +188,7 @@ TEST_F(Sending, SendingAnObjectOff) {
     set_ref(VAR_LANDING_TEXT, 2099);
     value[VAR_DROP_TEXT_MODE] = 1;
     o = call(p878);
-    EXPECT_EQ(o.texts[1], (said{ARG | SAY_REFVAR, 1151, 1}));
+    EXPECT_EQ(o.texts[1], (said{ARG | SAY_REFVAR, VAR_LANDING_TEXT, 1}));
     EXPECT_EQ(getloc(OBJ_BALL), PLACE_BOTTOM_OF_FALL);
 }
 
@@ -229,7 +230,8 @@ TEST_F(Sending, WhatObjectsSentOffDo) {
     carry(OBJ_FIREFLY);
     o = call(p878);
     EXPECT_EQ(getloc(OBJ_FIREFLY), PLACE_BOTTOM_OF_FALL);
-    EXPECT_EQ(std::vector<said>(o.texts.end() - 2, o.texts.end()), (std::vector<said>{{0, 1266, 0}, {ARG, 2035, 0}}));
+    EXPECT_EQ(std::vector<said>(o.texts.end() - 2, o.texts.end()),
+              (std::vector<said>{{0, LINE_BREAK, 0}, {ARG, 2035, 0}}));
     EXPECT_EQ(o.loop, 1);
 
     send(OBJ_JAR, PLACE_GONE);
@@ -299,7 +301,7 @@ TEST_F(Sending, TheFlaskGoesOff) {
     const said bang = {0, 1581, 0};
     const blast_case cases[] = {
         {{OBJ_NEST, OBJ_ATTACKER}, nullptr, {bang, {STOP_ARG, 2823, 5}}},
-        {{OBJ_ATTACKER, OBJ_KEEPER}, nullptr, {bang, {0, 1266, 0}, {ARG | SAY_ARGVAR, 2822, OBJ_ATTACKER}}},
+        {{OBJ_ATTACKER, OBJ_KEEPER}, nullptr, {bang, {0, LINE_BREAK, 0}, {ARG | SAY_ARGVAR, 2822, OBJ_ATTACKER}}},
         {{OBJ_KEEPER, OBJ_LYNX}, nullptr, {bang, {STOP_ARG, 2823, 0}}},
         {{OBJ_LYNX}, nullptr, {bang, {STOP_ARG, 2823, 1}}},
         {{OBJ_LYNX}, [] { value[OBJ_LYNX] = 1; }, {bang, {STOP_ARG, 2823, 2}}},

@@ -66,8 +66,8 @@ TEST_F(Shared, ThicketGroupReplies) {
                   {
                       // The east thicket's word: going there is refused, any
                       // other use is a feature.
-                      {nullptr, line({WORD_GO, PLACE_EAST_THICKET}), {{STOP, 1425, 0}}},
-                      {nullptr, line({PLACE_EAST_THICKET}), {{STOP, 1425, 0}}},
+                      {nullptr, line({WORD_GO, PLACE_EAST_THICKET}), {{STOP, REPLY_THERE_ALREADY, 0}}},
+                      {nullptr, line({PLACE_EAST_THICKET}), {{STOP, REPLY_THERE_ALREADY, 0}}},
                       {nullptr, line({WORD_TAKE, PLACE_EAST_THICKET}), {}, true},
                       // The vines, and the vine while the treasure is not near.
                       {nullptr, line({WORD_LOOK, OBJ_VINE}), {{STOP, 3146, 0}}},
@@ -247,7 +247,8 @@ TEST_F(Shared, HourglassAppearsAtTheTimekeepersRoom) {
         value[3260] = c.counted;
         set_location(OBJ_HOURGLASS, c.where);
         const outcome o = call(p323);
-        EXPECT_EQ(o.texts, (c.appears ? texts{{0, 1266, 0}, {SAY_DETAIL, OBJ_HOURGLASS, 0}} : texts{})) << c.counted;
+        EXPECT_EQ(o.texts,
+                  (c.appears ? texts{{0, LINE_BREAK, 0}, {SAY_DETAIL, OBJ_HOURGLASS, 0}} : texts{})) << c.counted;
         EXPECT_EQ(location[OBJ_HOURGLASS], c.appears ? PLACE_TIMEKEEPERS_ROOM : c.where);
         EXPECT_EQ(value[PLACE_TIMEKEEPERS_ROOM], c.appears ? 1 : 0);
         EXPECT_EQ(value[OBJ_HOURGLASS], c.appears ? 1 : 0);

@@ -99,7 +99,7 @@ TEST_F(SharedReplies, TakingInTheDark) {
 }
 
 TEST_F(SharedReplies, VaultWords) {
-    const int RIGHT = 714, WRONG = 720;
+    const int RIGHT = WORD_JEVRA, WRONG = WORD_PAZHAN;
     auto at_vault = [=](int state, bool spoken) {
         return [=] {
             set_location(OBJ_VAULT_DOOR, PLACE_CEILING);
@@ -114,9 +114,10 @@ TEST_F(SharedReplies, VaultWords) {
         {"the right word, said", at_vault(0, false), line({WORD_SAY, RIGHT}), p663, PLACE_CEILING, {{STOP, 1609, 0}}},
         {"a wrong word", at_vault(0, false), line({WRONG}), p663, PLACE_CEILING, {{STOP, 1612, 0}}},
         {"a wrong word once the right one was said", at_vault(0, true), line({WRONG}), p663, PLACE_CEILING,
-         {{STOP, 1329, 0}}},
-        {"the right word after a wrong one", at_vault(2, false), line({RIGHT}), p663, PLACE_CEILING, {{STOP, 1329, 0}}},
-        {"away from the vault", nullptr, line({RIGHT}), p663, PLACE_CEILING, {{STOP, 1329, 0}}},
+         {{STOP, REPLY_NOTHING_COMES, 0}}},
+        {"the right word after a wrong one", at_vault(2, false), line({RIGHT}), p663, PLACE_CEILING,
+         {{STOP, REPLY_NOTHING_COMES, 0}}},
+        {"away from the vault", nullptr, line({RIGHT}), p663, PLACE_CEILING, {{STOP, REPLY_NOTHING_COMES, 0}}},
         {"by the grille, the fuse low",
          [] { set_location(OBJ_GRILLE, PLACE_CEILING); bitmod('s', VAR_GAME_FLAGS_2, 9); },
          line({RIGHT}), p663, PLACE_CEILING, {{STOP, 3330, 0}}},
@@ -138,8 +139,9 @@ TEST_F(SharedReplies, BackwardSpellOutOfStep) {
     check(PLACE_WRITING_JUNCTION, {
         {"half-said", [] { value[VAR_MAGIC_STEP] = 2; }, line({WORD_SEQ_1}), p331, PLACE_WRITING_JUNCTION,
          {{STOP, 1562, 0}}},
-        {"not begun", [] { set_ref(VAR_SEQUENCE_TEXT, 1329); }, line({WORD_SEQ_2}), p331, PLACE_WRITING_JUNCTION,
-         {{STOP | SAY_REFVAR, 1199, 0}}},
+        {"not begun", [] { set_ref(VAR_SEQUENCE_TEXT, REPLY_NOTHING_COMES); }, line({WORD_SEQ_2}), p331,
+         PLACE_WRITING_JUNCTION,
+         {{STOP | SAY_REFVAR, VAR_SEQUENCE_TEXT, 0}}},
     });
     run_case(PLACE_WRITING_JUNCTION, {"", [] { value[VAR_MAGIC_STEP] = 2; }, line({WORD_SEQ_1}), p331, 0, {}});
     EXPECT_EQ(value[VAR_MAGIC_STEP], 0);
@@ -229,8 +231,9 @@ TEST_F(SharedReplies, EelBridgesAndCoffer) {
         {"eating a wary eel", eel(2), line({WORD_EAT, OBJ_EEL}), p698, PLACE_PLUNGE_POOL, {{STOP, 1360, 0}}},
         {"feeding it", eel(2), line({WORD_FEED, OBJ_EEL}), p698, PLACE_PLUNGE_POOL, {{STOP, 1995, 0}}},
         {"attacking it", eel(3), line({WORD_ATTACK, OBJ_EEL}), p698, PLACE_PLUNGE_POOL, {{TYPED, 2828, OBJ_EEL}}},
-        {"anything else", eel(2), line({WORD_KICK, OBJ_EEL}), p698, PLACE_PLUNGE_POOL, {{SAY_DETAIL, 94, 0}}},
-        {"an eel not yet wary", eel(1), line({WORD_ATTACK, OBJ_EEL}), p698, PLACE_PLUNGE_POOL, {{SAY_DETAIL, 94, 0}}},
+        {"anything else", eel(2), line({WORD_KICK, OBJ_EEL}), p698, PLACE_PLUNGE_POOL, {{SAY_DETAIL, OBJ_EEL, 0}}},
+        {"an eel not yet wary", eel(1), line({WORD_ATTACK, OBJ_EEL}), p698, PLACE_PLUNGE_POOL,
+         {{SAY_DETAIL, OBJ_EEL, 0}}},
     });
 
     auto near_it = [](int obj, int state) {
@@ -248,7 +251,8 @@ TEST_F(SharedReplies, EelBridgesAndCoffer) {
          {{STOP, 2031, 0}}},
         {"the chasm's fallen bridge", near_it(OBJ_CHASM, 1), line({WORD_LOOK, OBJ_BRIDGE}), p539,
          PLACE_LAKESIDE_CHAMBER, {{STOP, 2032, 0}}},
-        {"no bridge", nullptr, line({WORD_LOOK, OBJ_BRIDGE}), p539, PLACE_LAKESIDE_CHAMBER, {{TYPED, 1319, OBJ_BRIDGE}},
+        {"no bridge", nullptr, line({WORD_LOOK, OBJ_BRIDGE}), p539, PLACE_LAKESIDE_CHAMBER,
+         {{TYPED, REPLY_NOT_SEEN_HERE, OBJ_BRIDGE}},
          1, 1},
     });
     check(PLACE_FAR_BANK,

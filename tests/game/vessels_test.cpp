@@ -114,12 +114,12 @@ TEST_F(Vessels, EmptiesTheVesselInUse) {
     const said from = {ARG | SAY_ARGVAR, 1371, VAR_VESSEL};
     const empty_case cases[] = {
         {"water from the jug, here", OBJ_VESSEL_MEDIUM, 3, nullptr, {pour, from, {STOP, 1372, 0}}, 1, 2, true},
-        {"water from the vial", OBJ_VESSEL_SMALL, 3, nullptr, {pour, from, {STOP, 1266, 0}}, 1, 2, false},
+        {"water from the vial", OBJ_VESSEL_SMALL, 3, nullptr, {pour, from, {STOP, LINE_BREAK, 0}}, 1, 2, false},
         {"ale, no giant near", OBJ_VESSEL_LARGE, 5, nullptr, {{0, 2255, 0}, pour, from, {STOP, 1372, 0}}, 1, 2, true},
         {"ale, the giant near", OBJ_VESSEL_LARGE, 5, [] { set_location(OBJ_GIANT, value[VAR_HERE]); },
          {{STOP, 3352, 0}}, 1, 5, false},
         {"drops redirected elsewhere", OBJ_VESSEL_MEDIUM, 4, [] { set_ref(VAR_DROP_PLACE, PLACE_OIL_SEEP); },
-         {pour, from, {STOP, 1266, 0}},
+         {pour, from, {STOP, LINE_BREAK, 0}},
          1, 2, false},
         {"quietly", OBJ_VESSEL_MEDIUM, 3, [] { value[VAR_QUIET_EMPTY] = 1; }, {}, 0, 2, true},
         {"no vessel", 0, 0, nullptr, {{STOP, 3240, 0}}, 1, 0, false},
@@ -169,7 +169,7 @@ TEST_F(Vessels, WateringThePlantTurnsItsGrowthCycle) {
         const std::vector<said> want = {{ARG | SAY_ARGVAR, 1373, OBJ_LIQUID_1},
                                         {ARG | SAY_ARGVAR, 1557, VAR_VESSEL},
                                         {0, text[k], 0},
-                                        {0, 1266, 0},
+                                        {0, LINE_BREAK, 0},
                                         {STOP, OBJ_PLANT, 0}};
         EXPECT_EQ(o.texts, want) << "watering " << k + 1;
     }
@@ -203,7 +203,7 @@ TEST_F(Vessels, FeedingTheCreeperGrowsItTwice) {
     carry(OBJ_BUNDLE);
     parse(line({WORD_FEED, OBJ_CREEPER}));
     outcome o = call(p304);
-    EXPECT_EQ(o.texts, (std::vector<said>{{0, 2386, 0}, {ARG, 2086, 1}, {0, 1266, 0}, {STOP, OBJ_CREEPER, 0}}));
+    EXPECT_EQ(o.texts, (std::vector<said>{{0, 2386, 0}, {ARG, 2086, 1}, {0, LINE_BREAK, 0}, {STOP, OBJ_CREEPER, 0}}));
     EXPECT_EQ(getloc(OBJ_BUNDLE), PLACE_GONE);
     EXPECT_EQ(getloc(OBJ_POD), PLACE_CARRIED);
     EXPECT_EQ(value[OBJ_CREEPER], 1);
@@ -213,7 +213,7 @@ TEST_F(Vessels, FeedingTheCreeperGrowsItTwice) {
     set_location(OBJ_GRIFFIN, PLACE_WATCHPOST);
     parse(line({WORD_POUR, OBJ_LIQUID_4}));
     o = call(p304);
-    EXPECT_EQ(o.texts, (std::vector<said>{{ARG, 2087, 0}, {0, 1266, 0}, {STOP, OBJ_CREEPER, 0}}));
+    EXPECT_EQ(o.texts, (std::vector<said>{{ARG, 2087, 0}, {0, LINE_BREAK, 0}, {STOP, OBJ_CREEPER, 0}}));
     EXPECT_EQ(value[OBJ_VESSEL_LARGE], 1);
     EXPECT_EQ(getloc(OBJ_GRIFFIN), PLACE_GONE);
     EXPECT_EQ(value[OBJ_CREEPER], 2);
@@ -316,7 +316,7 @@ TEST_F(Vessels, RefusesToHandleABurningObject) {
     value_all = 0;
     value[OBJ_INCENSE] = 1;
     EXPECT_EQ(call(p127).loop, 0);
-    for (int code : {PARSE_NONE, PARSE_UNKNOWN, PARSE_BAD_SYNTAX, 790}) {
+    for (int code : {PARSE_NONE, PARSE_UNKNOWN, PARSE_BAD_SYNTAX, WORD_CONSUME_LIQUID}) {
         value[VAR_ARG2] = code;
         o = call(p127);
         EXPECT_EQ(o.loop, 0) << code;

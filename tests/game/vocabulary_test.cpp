@@ -20,7 +20,6 @@ namespace {
 // Objects the fixture shows the player: the lamp carried, the key at hand,
 // the bread seen but elsewhere. Every other object was never seen, so it is
 // found only when its word is typed in full.
-constexpr int IT = 166, ALL = 3;
 constexpr int NOISE = 20;
 
 std::deque<std::string> &script = support::lines;
@@ -96,20 +95,25 @@ void check(Vocabulary &t, const Case *cases, size_t n) {
 
 TEST_F(Vocabulary, CompassAndWays) {
     const Case cases[] = {
-        {"north", 745, "north"},     {"n", 745, "north"},          {"northeast", 746, "north-east"},
-        {"ne", 746, "north-east"},    {"north-east", 746, "north-east"}, {"east", 747, "east"},
-        {"e", 747, "east"},          {"southeast", 748, "south-east"}, {"se", 748, "south-east"},
-        {"south-east", 748, "south-east"}, {"south", 749, "south"},  {"s", 749, "south"},
-        {"southwest", 750, "south-west"}, {"sw", 750, "south-west"},  {"south-west", 750, "south-west"},
-        {"west", 751, "west"},       {"w", 751, "west"},           {"northwest", 752, "north-west"},
-        {"nw", 752, "north-west"},    {"north-west", 752, "north-west"}, {"up", 754, "up"},
-        {"u", 754, "up"},            {"down", 755, "down"},        {"d", 755, "down"},
-        {"in", WORD_IN, "in"},   {"inside", WORD_IN, nullptr}, {"enter", WORD_IN, nullptr},
-        {"out", WORD_OUT, "out"}, {"outside", WORD_OUT, nullptr}, {"exit", WORD_OUT, nullptr},
-        {"go", WORD_GO, "go"},       {"walk", WORD_GO, nullptr},   {"back", WORD_BACK, "back"},
-        {"return", WORD_BACK, nullptr},
+        {"north", WORD_NORTH, "north"},               {"n", WORD_NORTH, "north"},
+        {"northeast", WORD_NORTHEAST, "north-east"},  {"ne", WORD_NORTHEAST, "north-east"},
+        {"north-east", WORD_NORTHEAST, "north-east"}, {"east", WORD_EAST, "east"},
+        {"e", WORD_EAST, "east"},                     {"southeast", WORD_SOUTHEAST, "south-east"},
+        {"se", WORD_SOUTHEAST, "south-east"},         {"south-east", WORD_SOUTHEAST, "south-east"},
+        {"south", WORD_SOUTH, "south"},               {"s", WORD_SOUTH, "south"},
+        {"southwest", WORD_SOUTHWEST, "south-west"},  {"sw", WORD_SOUTHWEST, "south-west"},
+        {"south-west", WORD_SOUTHWEST, "south-west"}, {"west", WORD_WEST, "west"},
+        {"w", WORD_WEST, "west"},                     {"northwest", WORD_NORTHWEST, "north-west"},
+        {"nw", WORD_NORTHWEST, "north-west"},         {"north-west", WORD_NORTHWEST, "north-west"},
+        {"up", WORD_UP, "up"},                        {"u", WORD_UP, "up"},
+        {"down", WORD_DOWN, "down"},                  {"d", WORD_DOWN, "down"},
+        {"in", WORD_IN, "in"},                        {"inside", WORD_IN, nullptr},
+        {"enter", WORD_IN, nullptr},                  {"out", WORD_OUT, "out"},
+        {"outside", WORD_OUT, nullptr},               {"exit", WORD_OUT, nullptr},
+        {"go", WORD_GO, "go"},                        {"walk", WORD_GO, nullptr},
+        {"back", WORD_BACK, "back"},                  {"return", WORD_BACK, nullptr},
         // Abbreviations of the long forms: unique once the second half is begun.
-        {"northw", 752, "north-west"}, {"southe", 748, "south-east"}, {"wes", 751, "west"},
+        {"northw", WORD_NORTHWEST, "north-west"}, {"southe", WORD_SOUTHEAST, "south-east"}, {"wes", WORD_WEST, "west"},
         {"nor", PARSE_AMBIGUOUS, "nor"}, {"sou", PARSE_AMBIGUOUS, "sou"},  // north, northeast, northwest ...
     };
     check(*this, cases, std::size(cases));
@@ -117,24 +121,33 @@ TEST_F(Vocabulary, CompassAndWays) {
 
 TEST_F(Vocabulary, CommonVerbs) {
     const Case cases[] = {
-        {"take", WORD_TAKE, "take"},   {"get", WORD_TAKE, "get"},     {"carry", WORD_TAKE, "carry"},
-        {"pick", WORD_TAKE, nullptr},  {"drop", WORD_DROP, "drop"},   {"discard", WORD_DROP, nullptr},
-        {"look", WORD_LOOK, "look"},   {"l", WORD_LOOK, "look"},      {"examine", WORD_LOOK, "examine"},
-        {"x", WORD_LOOK, "look"},      {"exa", WORD_LOOK, "examine"}, {"inventory", 844, "inventory"},
-        {"i", 844, "inventory"},       {"inv", 844, "inventory"},     {"quit", WORD_QUIT, "quit"},
-        {"q", WORD_QUIT, "quit"},      {"save", WORD_SAVE, "save"},   {"restore", WORD_RESTORE, "restore"},
-        {"score", 845, "score"},       {"undo", WORD_UNDO, "undo"},   {"redo", WORD_REDO, "redo"},
-        {"again", WORD_AGAIN, "again"}, {"g", WORD_AGAIN, "again"},  {"help", 832, "help"},
-        {"hint", 832, nullptr},        {"wait", 727, "wait"},         {"z", 727, "wait"},
-        {"open", WORD_OPEN, "open"},   {"close", WORD_CLOSE, "close"}, {"shut", WORD_CLOSE, nullptr},
-        {"light", WORD_LIGHT, "light"}, {"read", 798, "read"},        {"put", 868, "put"},
-        {"throw", 793, "throw"},       {"kill", 783, nullptr},        {"attack", 783, "attack"},
-        {"say", WORD_SAY, "say"},      {"yes", 856, "yes"},           {"y", 856, "yes"},
-        {"no", 857, "no"},             {"climb", 848, "climb"},       {"fill", WORD_FILL_VESSEL, "fill"},
-        {"drink", WORD_CONSUME_LIQUID, "drink"}, {"eat", 788, "eat"}, {"unlock", 768, "unlock"},
+        {"take", WORD_TAKE, "take"},                {"get", WORD_TAKE, "get"},
+        {"carry", WORD_TAKE, "carry"},              {"pick", WORD_TAKE, nullptr},
+        {"drop", WORD_DROP, "drop"},                {"discard", WORD_DROP, nullptr},
+        {"look", WORD_LOOK, "look"},                {"l", WORD_LOOK, "look"},
+        {"examine", WORD_LOOK, "examine"},          {"x", WORD_LOOK, "look"},
+        {"exa", WORD_LOOK, "examine"},              {"inventory", WORD_INVENTORY, "inventory"},
+        {"i", WORD_INVENTORY, "inventory"},         {"inv", WORD_INVENTORY, "inventory"},
+        {"quit", WORD_QUIT, "quit"},                {"q", WORD_QUIT, "quit"},
+        {"save", WORD_SAVE, "save"},                {"restore", WORD_RESTORE, "restore"},
+        {"score", WORD_SCORE, "score"},             {"undo", WORD_UNDO, "undo"},
+        {"redo", WORD_REDO, "redo"},                {"again", WORD_AGAIN, "again"},
+        {"g", WORD_AGAIN, "again"},                 {"help", WORD_HELP, "help"},
+        {"hint", WORD_HELP, nullptr},               {"wait", WORD_WAIT, "wait"},
+        {"z", WORD_WAIT, "wait"},                   {"open", WORD_OPEN, "open"},
+        {"close", WORD_CLOSE, "close"},             {"shut", WORD_CLOSE, nullptr},
+        {"light", WORD_LIGHT, "light"},             {"read", WORD_READ, "read"},
+        {"put", WORD_PUT, "put"},                   {"throw", WORD_THROW, "throw"},
+        {"kill", WORD_ATTACK, nullptr},             {"attack", WORD_ATTACK, "attack"},
+        {"say", WORD_SAY, "say"},                   {"yes", WORD_ACCEPT, "yes"},
+        {"y", WORD_ACCEPT, "yes"},                  {"no", WORD_DECLINE, "no"},
+        {"climb", WORD_CLIMB, "climb"},             {"fill", WORD_FILL_VESSEL, "fill"},
+        {"drink", WORD_CONSUME_LIQUID, "drink"},    {"eat", WORD_EAT, "eat"},
+        {"unlock", WORD_UNLOCK, "unlock"},
         // The words that join and split commands, and the except word.
-        {"and", 1140, "and"},          {"then", 1142, "then"},        {"except", 1139, "except"},
-        {"but", 1139, nullptr},        {"all", ALL, "all"},           {"it", IT, "it"},
+        {"and", WORD_LIST_SEPARATOR, "and"},      {"then", WORD_COMMAND_SEPARATOR, "then"},
+        {"except", WORD_EXCEPT, "except"},        {"but", WORD_EXCEPT, nullptr},
+        {"all", OBJ_ALL, "all"},                      {"it", OBJ_PRONOUN, "it"},
     };
     check(*this, cases, std::size(cases));
 }
@@ -143,11 +156,13 @@ TEST_F(Vocabulary, CommonVerbs) {
 // reach the word whose procedure does the comparing.
 TEST_F(Vocabulary, LiteralsTheLogicTests) {
     const Case cases[] = {
-        {"r", WORD_AGAIN, "again"},       {"q", WORD_QUIT, nullptr},       {"qu", WORD_QUIT, nullptr},
-        {"qui", WORD_QUIT, nullptr},      {"quit", WORD_QUIT, nullptr},    {"sing", 877, nullptr},
-        {"chant", 877, nullptr},          {"teleport", 806, nullptr},      {"reflecti", 853, nullptr},
-        {"reflectio", 853, nullptr},      {"reflection", 853, nullptr},    {"reflections", 853, nullptr},
-        {"reflect", 853, "reflect"},      {"dumpdata", 886, "dumpdata"},
+        {"r", WORD_AGAIN, "again"},              {"q", WORD_QUIT, nullptr},
+        {"qu", WORD_QUIT, nullptr},              {"qui", WORD_QUIT, nullptr},
+        {"quit", WORD_QUIT, nullptr},            {"sing", WORD_UTTER, nullptr},
+        {"chant", WORD_UTTER, nullptr},          {"teleport", WORD_FLY, nullptr},
+        {"reflecti", WORD_REFLECT, nullptr},     {"reflectio", WORD_REFLECT, nullptr},
+        {"reflection", WORD_REFLECT, nullptr},   {"reflections", WORD_REFLECT, nullptr},
+        {"reflect", WORD_REFLECT, "reflect"},    {"dumpdata", WORD_DUMPDATA, "dumpdata"},
     };
     check(*this, cases, std::size(cases));
 }
@@ -159,15 +174,16 @@ TEST_F(Vocabulary, WordsOfPowerAreExactOnly) {
                             "gorvash", "hesk",   "ismaru", "jevra",  "kelbrin", "lomas",
                             "mevet",  "nuvik",  "ostel",  "pazhan", "rhunel"};
     for (int i = 0; i < 17; i++) {
-        EXPECT_EQ(lookup(litany[i]), 705 + i) << litany[i];
+        EXPECT_EQ(lookup(litany[i]), WORD_LITANY_FIRST + i) << litany[i];
         EXPECT_STREQ(arg1_word, litany[i]);  // shown without its '!'
     }
     const Case cases[] = {
-        {"wirreth", 287, "wirreth"},  {"zendry", 831, "zendry"},  {"kelnish", 866, "kelnish"},
-        {"plainly", 867, "plainly"},  {"gadrun", 873, "gadrun"},  {"dubrel", 878, "dubrel"},
-        {"alvot", PARSE_UNKNOWN, "alvot"},     {"alvothh", PARSE_UNKNOWN, nullptr},
-        {"alovth", PARSE_UNKNOWN, nullptr},    {"wirret", PARSE_UNKNOWN, nullptr},
-        {"gadrn", PARSE_UNKNOWN, nullptr},     {"dumpdat", PARSE_UNKNOWN, "dumpdat"},
+        {"wirreth", PLACE_FAR_END_OF_SQUEEZE, "wirreth"}, {"zendry", WORD_ZENDRY, "zendry"},
+        {"kelnish", WORD_DWARVISH_ON, "kelnish"},         {"plainly", WORD_DWARVISH_OFF, "plainly"},
+        {"gadrun", WORD_GADRUN, "gadrun"},                {"dubrel", WORD_DUBREL, "dubrel"},
+        {"alvot", PARSE_UNKNOWN, "alvot"},                {"alvothh", PARSE_UNKNOWN, nullptr},
+        {"alovth", PARSE_UNKNOWN, nullptr},               {"wirret", PARSE_UNKNOWN, nullptr},
+        {"gadrn", PARSE_UNKNOWN, nullptr},                {"dumpdat", PARSE_UNKNOWN, "dumpdat"},
         {"dumpdatta", PARSE_UNKNOWN, nullptr},
     };
     check(*this, cases, std::size(cases));
@@ -179,7 +195,7 @@ TEST_F(Vocabulary, ObjectsByVisibility) {
         {"lam", OBJ_LIGHT_SOURCE, "lamp"},      {"lan", OBJ_LIGHT_SOURCE, "lantern"},
              // the carried lamp outranks lane and landing
         {"ke", OBJ_OPENER, "key"},         // the key at hand outranks keep, keg and keyhole
-        {"loa", 735, "load"},       // a word outranks an object seen elsewhere (the loaf)
+        {"loa", WORD_LOAD, "load"},       // a word outranks an object seen elsewhere (the loaf)
         {"loaf", OBJ_BREAD, "loaf"},    {"bread", OBJ_BREAD, "bread"},
         {"sword", 125, "sword"},    // never seen, but typed in full
         {"swor", PARSE_UNKNOWN, "swor"}, {"sowrd", PARSE_UNKNOWN, nullptr},
@@ -194,10 +210,10 @@ TEST_F(Vocabulary, ObjectsByVisibility) {
 // anything else is unknown.
 TEST_F(Vocabulary, TyposAmbiguityAndUnknownWords) {
     const Case cases[] = {
-        {"inventroy", 844, "inventory"},  // swapped
+        {"inventroy", WORD_INVENTORY, "inventory"},  // swapped
         {"examne", WORD_LOOK, "examine"},  // missing
         {"extinguissh", WORD_EXTINGUISH, "extinguish"},  // extra
-        {"teleporr", 806, "teleport"},  // wrong
+        {"teleporr", WORD_FLY, "teleport"},  // wrong
         {"lantren", OBJ_LIGHT_SOURCE, "lantern"},   // an object in hand
         {"ex", PARSE_AMBIGUOUS, "ex"},  // examine, exit, explore ...
         {"pu", PARSE_AMBIGUOUS, "pu"},  // pull, push, put ...
@@ -208,12 +224,12 @@ TEST_F(Vocabulary, TyposAmbiguityAndUnknownWords) {
     check(*this, cases, std::size(cases));
 
     // The correction is reported when asked for.
-    EXPECT_EQ(lookup("inventroy", 1), 844);
+    EXPECT_EQ(lookup("inventroy", 1), WORD_INVENTORY);
 
     // With typo matching off, corrections are not made, abbreviations are.
     amatch = 0;
     EXPECT_EQ(lookup("inventroy"), PARSE_UNKNOWN);
-    EXPECT_EQ(lookup("inve"), 844);
+    EXPECT_EQ(lookup("inve"), WORD_INVENTORY);
 }
 
 // A word the game prints is spelt right and read only as itself from four
@@ -319,10 +335,10 @@ TEST_F(Vocabulary, LinesThroughTheCommandReader) {
         const char *line;
         std::vector<Line> commands;
     } cases[] = {
-        {"take lamp; n", {{WORD_TAKE, OBJ_LIGHT_SOURCE, 2, "take", "lamp"}, {745, -1, 1, "north", ""}}},
-        {"n e u", {{745, -1, 1, "north", ""}, {747, -1, 1, "east", ""}, {754, -1, 1, "up", ""}}},
+        {"take lamp; n", {{WORD_TAKE, OBJ_LIGHT_SOURCE, 2, "take", "lamp"}, {WORD_NORTH, -1, 1, "north", ""}}},
+        {"n e u", {{WORD_NORTH, -1, 1, "north", ""}, {WORD_EAST, -1, 1, "east", ""}, {WORD_UP, -1, 1, "up", ""}}},
         {"Get the lamp then drop it",
-         {{WORD_TAKE, OBJ_LIGHT_SOURCE, 2, "get", "lamp"}, {WORD_DROP, IT, 2, "drop", "it"}}},
+         {{WORD_TAKE, OBJ_LIGHT_SOURCE, 2, "get", "lamp"}, {WORD_DROP, OBJ_PRONOUN, 2, "drop", "it"}}},
         {"get lamp and key", {{WORD_TAKE, OBJ_LIGHT_SOURCE, 2, "get", "lamp"}, {WORD_TAKE, OBJ_OPENER, 2, "get",
             "key"}}},
         {"x lantern", {{WORD_LOOK, OBJ_LIGHT_SOURCE, 2, "look", "lantern"}}},

@@ -24,7 +24,7 @@ const texts acted = {{ARGV, 1987, VAR_ARG1}, {ARGV, 1988, VAR_ARG2}};
 // A word's procedure standing in for the real one: it answers, and ends
 // the turn.
 int answer() {
-    say_stop(1403);
+    say_stop(REPLY_NO_SENSE);
     return 0;
 }
 
@@ -121,12 +121,12 @@ TEST_F(Carrying, TakingAndTheCarryLimit) {
               {"carried already", [] { holding(OBJ_LIGHT_SOURCE); }, line({WORD_TAKE, OBJ_LIGHT_SOURCE}), {{TYPED,
                   1314, VAR_ARG2}}, 1, 1},
               {"fixed in place", [] { set_location(OBJ_STATUE, PLACE_BOLTHOLE); }, line({WORD_TAKE, OBJ_STATUE}),
-                  {{TYPED, 3065, VAR_ARG2}}, 1, 1},
+                  {{TYPED, REPLY_TAKE_SCENERY, VAR_ARG2}}, 1, 1},
               {"the cloth spread out", [] { lying(OBJ_CLOTH); value[OBJ_CLOTH] = 2; }, line({WORD_TAKE, OBJ_CLOTH}),
                {{STOP, 2181, 0}}},
               {"not here: the last replies", [] { set_location(OBJ_LIGHT_SOURCE, PLACE_VALLEY); bitmod('s',
                   OBJ_LIGHT_SOURCE, OFLAG_SEEN); },
-               line({WORD_TAKE, OBJ_LIGHT_SOURCE}), {{TYPED, 1319, VAR_ARG2}}, 1, 1,
+               line({WORD_TAKE, OBJ_LIGHT_SOURCE}), {{TYPED, REPLY_NOT_SEEN_HERE, VAR_ARG2}}, 1, 1,
                    [] { EXPECT_EQ(location[OBJ_LIGHT_SOURCE], PLACE_VALLEY); }},
               {"not a thing", nullptr, line({WORD_TAKE, PLACE_DEPOSIT}), {}, 0},
               {"a bare word takes the only thing here", [] { lying(OBJ_OPENER); }, line({WORD_TAKE}), acted, 1, 0,
@@ -176,11 +176,11 @@ TEST_F(Carrying, TheChainInOrder) {
     static int seen_status = 0;
     procs[WORD_INVENTORY] = [] {
         seen_status = value[VAR_COMMAND_STATUS];
-        say_stop(1403);
+        say_stop(REPLY_NO_SENSE);
         return 0;
     };
     lying(OBJ_LIGHT_SOURCE);
-    EXPECT_EQ(call(p365, line({WORD_TAKE, WORD_INVENTORY})).texts, (texts{{STOP, 1403, 0}}));
+    EXPECT_EQ(call(p365, line({WORD_TAKE, WORD_INVENTORY})).texts, (texts{{STOP, REPLY_NO_SENSE, 0}}));
     EXPECT_EQ(seen_status, 1);
 
     // In the dark the wisp slips away before anything else is tried.
@@ -204,7 +204,7 @@ TEST_F(Carrying, TheChainInOrder) {
               // Named by the cell's look: a thing there that cannot be taken.
               {"the idol, not near, at the carved cell", [] { set_ref(VAR_HERE, PLACE_CARVED_CELL); },
                   line({WORD_TAKE, OBJ_IDOL}),
-               {{TYPED, 3065, VAR_ARG2}}, 1, 1},
+               {{TYPED, REPLY_TAKE_SCENERY, VAR_ARG2}}, 1, 1},
               {"the ball is still again", [] { lying(OBJ_BALL); value[OBJ_BALL] = 1; }, line({WORD_TAKE, OBJ_BALL}),
                   acted, 1, 0,
                [] { EXPECT_EQ(value[OBJ_BALL], 0); }},
@@ -239,7 +239,7 @@ TEST_F(Carrying, TakingWaterAndOil) {
                }},
               {"the sticky cask rinsed first",
                   [&] { at_source(); holding(OBJ_VESSEL_LARGE); value[OBJ_VESSEL_LARGE] = 1; },
-               line({WORD_TAKE, OBJ_LIQUID_1}), {{0, 2259, 0}, {0, 1266, 0}, filled_3[0], filled_3[1]}, 1, 0,
+               line({WORD_TAKE, OBJ_LIQUID_1}), {{0, 2259, 0}, {0, LINE_BREAK, 0}, filled_3[0], filled_3[1]}, 1, 0,
                [] { EXPECT_EQ(value[OBJ_VESSEL_LARGE], 3); }},
               {"but not in the cottage",
                [&] {
@@ -318,7 +318,7 @@ TEST_F(Carrying, TakingTheNectar) {
                line({WORD_TAKE, OBJ_LIQUID_4}), {{0, 2251, 0}, {TYPED, 3326, OBJ_WICK}}},
               {"nothing to try", [] { set_location(OBJ_LIQUID_4, PLACE_WATCHPOST); bitmod('s', OBJ_CREEPER,
                   OFLAG_SEEN); },
-               line({WORD_TAKE, OBJ_LIQUID_4}), {{0, 2251, 0}, {STOP, 1266, 0}}},
+               line({WORD_TAKE, OBJ_LIQUID_4}), {{0, 2251, 0}, {STOP, LINE_BREAK, 0}}},
           });
 }
 
@@ -331,7 +331,7 @@ TEST_F(Carrying, WordsThatHandOverToTakingOrAnswerForIt) {
               {"lift hands over", [] { lying(OBJ_LIGHT_SOURCE); }, line({WORD_LIFT, OBJ_LIGHT_SOURCE}), acted},
               {"the hatch locked", [] { set_location(OBJ_LOCKED_GATE, PLACE_DELL); }, line({WORD_LIFT,
                   OBJ_LOCKED_GATE}),
-               {{ARGV, 2188, VAR_ARG1}, {STOP, 1266, 0}}},
+               {{ARGV, 2188, VAR_ARG1}, {STOP, LINE_BREAK, 0}}},
               {"once the hills stir", [] { set_location(OBJ_LOCKED_GATE, PLACE_DELL); value[VAR_PHASE] = 4; },
                line({WORD_LIFT, OBJ_LOCKED_GATE}), {{ARGV, 2188, VAR_ARG1}, {STOP, 3310, 0}}},
               {"the hatch open", [] { set_location(OBJ_LOCKED_GATE, PLACE_DELL); value[OBJ_LOCKED_GATE] = 1; },
@@ -343,7 +343,7 @@ TEST_F(Carrying, WordsThatHandOverToTakingOrAnswerForIt) {
               {"alone", nullptr, line({WORD_HOLD}), {{STOP, 1715, 0}}},
               // The place itself, as the look names it: what holding it
               // comes to, plainly.
-              {"this place", nullptr, "hold bolthole", {{TYPED, 3270, VAR_ARG2}}},
+              {"this place", nullptr, "hold bolthole", {{TYPED, REPLY_TAKE_BY_KIND, VAR_ARG2}}},
               {"wearing this place", nullptr, "wear bolthole", {{TYPED, 3459, VAR_ARG2}}},
               {"carried", [] { holding(OBJ_LIGHT_SOURCE); }, line({WORD_HOLD, OBJ_LIGHT_SOURCE}), {{TYPED, 1314,
                   VAR_ARG2}}, 1, 1},
@@ -375,7 +375,7 @@ TEST_F(Carrying, DroppingAndWhereThingsLand) {
               {"the place sends it elsewhere",
                [&] {
                    holding(OBJ_LIGHT_SOURCE);
-                   redirected(1266)();
+                   redirected(LINE_BREAK)();
                },
                line({WORD_DROP, OBJ_LIGHT_SOURCE}), {{ARGV, 2036, VAR_ARG2}, {SAY_REFVAR | SAY_ARG, VAR_DROP_TEXT,
                    0}}, 1, 0,
@@ -384,14 +384,14 @@ TEST_F(Carrying, DroppingAndWhereThingsLand) {
                [&] {
                    holding(OBJ_LOCKET);
                    bitmod('s', OBJ_LOCKET, OFLAG_SECOND_WORDING);
-                   redirected(1266)();
+                   redirected(LINE_BREAK)();
                },
                line({WORD_DROP, OBJ_LOCKET}), {{ARGV, 2036, VAR_ARG2}, {SAY_REFVAR | SAY_ARG, VAR_DROP_TEXT, 1}}},
               {"the funnel lands empty",
                [&] {
                    holding(OBJ_FUNNEL);
                    value[OBJ_FUNNEL] = 1;
-                   redirected(1266)();
+                   redirected(LINE_BREAK)();
                },
                line({WORD_DROP, OBJ_FUNNEL}), {{ARGV, 2036, VAR_ARG2}, {SAY_REFVAR | SAY_ARG, VAR_DROP_TEXT, 0}}, 1, 0,
                [] { EXPECT_EQ(value[OBJ_FUNNEL], 2); }},
@@ -406,14 +406,14 @@ TEST_F(Carrying, DroppingAndWhereThingsLand) {
           });
     check(p229, PLACE_BRINK_OF_DROP,
           {
-              {"the light stays at the brink", [&] { holding(OBJ_LIGHT_SOURCE); redirected(1266)(); },
+              {"the light stays at the brink", [&] { holding(OBJ_LIGHT_SOURCE); redirected(LINE_BREAK)(); },
                   line({WORD_DROP, OBJ_LIGHT_SOURCE}),
                acted, 1, 0, [] { EXPECT_EQ(location[OBJ_LIGHT_SOURCE], PLACE_BRINK_OF_DROP); }},
               {"so does what blocks a passage",
                [&] {
                    holding(OBJ_INGOT);
                    bitmod('s', OBJ_INGOT, OFLAG_BLOCKS_PASSAGE);
-                   redirected(1266)();
+                   redirected(LINE_BREAK)();
                },
                line({WORD_DROP, OBJ_INGOT}), acted, 1, 0, [] { EXPECT_EQ(location[OBJ_INGOT], PLACE_BRINK_OF_DROP); }},
           });
@@ -423,7 +423,7 @@ TEST_F(Carrying, DroppingAndWhereThingsLand) {
 // before the drop word runs; dispatch sets them back for every command.
 int ledge_drops_into_the_chasm() {
     set_ref(VAR_DROP_PLACE, PLACE_GONE);
-    set_ref(VAR_DROP_TEXT, 1403);
+    set_ref(VAR_DROP_TEXT, REPLY_NO_SENSE);
     return 0;
 }
 
@@ -497,7 +497,7 @@ TEST_F(Carrying, DroppingThingsWithRulesOfTheirOwn) {
                    EXPECT_TRUE(within(value[VAR_PHASE_TIMER], 4, 12));
                    EXPECT_EQ(value[VAR_PHASE_PERIOD], value[VAR_PHASE_TIMER]);
                }},
-              {"the lynx led", [] { holding(OBJ_LYNX); }, line({WORD_DROP, OBJ_LYNX}), {{0, 2187, 0}, {STOP, 1266,
+              {"the lynx led", [] { holding(OBJ_LYNX); }, line({WORD_DROP, OBJ_LYNX}), {{0, 2187, 0}, {STOP, LINE_BREAK,
                   0}}, 1, 0,
                [] { EXPECT_EQ(location[OBJ_LYNX], PLACE_BOLTHOLE); }},
               {"the lynx wild", [] { set_location(OBJ_LYNX, PLACE_BOLTHOLE); }, line({WORD_DROP, OBJ_LYNX}), {{STOP,
@@ -516,7 +516,7 @@ TEST_F(Carrying, DroppingThingsWithRulesOfTheirOwn) {
                   line({WORD_DROP, OBJ_LYNX}),
                {{TYPED, 2603, VAR_ARG1}}},
               {"the bait thrown away", [] { holding(OBJ_BAIT); }, line({WORD_DROP, OBJ_BAIT}),
-               {{0, 2358, 0}, {STOP, 1266, 0}}, 1, 0,
+               {{0, 2358, 0}, {STOP, LINE_BREAK, 0}}, 1, 0,
                [] {
                    EXPECT_EQ(location[OBJ_BAIT], PLACE_OFFSTAGE);
                    EXPECT_TRUE(bitest(OBJ_BAIT, OFLAG_BAIT_CRUMBLED));
@@ -555,13 +555,14 @@ TEST_F(Carrying, DroppingThingsWithRulesOfTheirOwn) {
 TEST_F(Carrying, WordsThatHandOverToDropping) {
     check(p746, PLACE_BOLTHOLE,
           {
-              {"the bait", [] { holding(OBJ_BAIT); }, line({WORD_RELEASE, OBJ_BAIT}), {{0, 2358, 0}, {STOP, 1266, 0}}},
+              {"the bait", [] { holding(OBJ_BAIT); }, line({WORD_RELEASE, OBJ_BAIT}),
+               {{0, 2358, 0}, {STOP, LINE_BREAK, 0}}},
               {"the token", [] { holding(OBJ_TOKEN); }, line({WORD_RELEASE, OBJ_TOKEN}), {{TYPED, 1416, VAR_ARG2}}},
               {"the bundle", [] { holding(OBJ_BUNDLE); }, line({WORD_RELEASE, OBJ_BUNDLE}), {{STOP, 2409, 0}}},
               {"the ball, lying here", [] { lying(OBJ_BALL); }, line({WORD_RELEASE, OBJ_BALL}), {{STOP_ARG, 3463,
                   OBJ_BALL}}},
               {"anything else", [] { holding(OBJ_LIGHT_SOURCE); }, line({WORD_RELEASE, OBJ_LIGHT_SOURCE}), {{STOP,
-                  1403, 0}}, 1, 1},
+                  REPLY_NO_SENSE, 0}}, 1, 1},
               {"alone", nullptr, line({WORD_RELEASE}), {}, 0},
           });
     check(p693, PLACE_VALLEY,
@@ -576,10 +577,10 @@ TEST_F(Carrying, WordsThatHandOverToDropping) {
                   VAR_ARG1}}},
               {"the token at the automaton: dropped", [] { procs[WORD_DROP] = answer; set_location(OBJ_AUTOMATON,
                   PLACE_VALLEY); },
-               line({WORD_PUT, OBJ_TOKEN}), {{STOP, 1403, 0}}, 1, 1},
+               line({WORD_PUT, OBJ_TOKEN}), {{STOP, REPLY_NO_SENSE, 0}}, 1, 1},
               {"the firefly with the jar near: taken", [] { procs[WORD_TAKE] = answer; lying(OBJ_JAR); },
                   line({WORD_PUT, OBJ_FIREFLY}),
-               {{STOP, 1403, 0}}, 1, 1},
+               {{STOP, REPLY_NO_SENSE, 0}}, 1, 1},
           });
     check(p686, PLACE_BOLTHOLE,
           {
@@ -647,7 +648,7 @@ TEST_F(Carrying, AgainAsR) {
 // Throwing.
 
 TEST_F(Carrying, Throwing) {
-    const texts thrown_lit = {{ARGV, 1987, VAR_ARG1}, {ARGV, 1989, VAR_ARG2}, {TYPED, 2261, 1256}};
+    const texts thrown_lit = {{ARGV, 1987, VAR_ARG1}, {ARGV, 1989, VAR_ARG2}, {TYPED, 2261, VAR_VESSEL_STATE}};
     check(p836, PLACE_BOLTHOLE,
           {
               {"where it lands here, a drop", [] { holding(OBJ_LIGHT_SOURCE); }, line({WORD_THROW, OBJ_LIGHT_SOURCE}),
@@ -796,7 +797,7 @@ TEST_F(Carrying, TheOilAsAVerb) {
               {"the gate", [] { set_location(OBJ_GATE, PLACE_OIL_SEEP); }, line({OBJ_LIQUID_2, OBJ_GATE}), {{STOP,
                   2509, 0}}},
               {"the creeper", [] { set_location(OBJ_CREEPER, PLACE_OIL_SEEP); }, line({OBJ_LIQUID_2, OBJ_CREEPER}),
-                  {{STOP, 1403, 0}}, 1, 1},
+                  {{STOP, REPLY_NO_SENSE, 0}}, 1, 1},
               {"the grille from the thicket's heart",
                [] {
                    set_ref(VAR_HERE, PLACE_HEART_OF_THICKET);

@@ -30,12 +30,12 @@ TEST_F(Containers, Emptying) {
         {"the empty waterskin", PLACE_FOOT_OF_HATCH, {WORD_EMPTY, OBJ_WATERSKIN}, [] { vessel(OBJ_WATERSKIN, 0); },
          {{TYPED, 1745, OBJ_WATERSKIN}}, 1, nullptr},
         {"the vial of water", PLACE_FOOT_OF_HATCH, {WORD_EMPTY, OBJ_VESSEL_SMALL}, [] { vessel(OBJ_VESSEL_SMALL, 3); },
-         {pour, from, {STOP, 1266, 0}}, 1,
+         {pour, from, {STOP, LINE_BREAK, 0}}, 1,
          state_is(OBJ_VESSEL_SMALL, 2)},
         {"the flask", PLACE_FOOT_OF_HATCH, {WORD_EMPTY, OBJ_FLASK}, [] { carry(OBJ_FLASK); }, {{STOP, 1299, 0}}, 1,
          nullptr},
         {"the lamp", PLACE_FOOT_OF_HATCH, {WORD_EMPTY, OBJ_LIGHT_SOURCE}, [] { carry(OBJ_LIGHT_SOURCE); },
-         {{STOP, 1403, 0}}, 1, nullptr},
+         {{STOP, REPLY_NO_SENSE, 0}}, 1, nullptr},
         {"alone", PLACE_FOOT_OF_HATCH, {WORD_EMPTY}, nullptr, {}, 0, nullptr},
     });
     for (int thing : {OBJ_VESSEL_SMALL, OBJ_BUNDLE}) {
@@ -53,11 +53,11 @@ TEST_F(Containers, Emptying) {
 TEST_F(Containers, Stirring) {
     run_cases(p894, {
         {"the cask of ale", PLACE_FOOT_OF_HATCH, {WORD_STIR, OBJ_VESSEL_LARGE}, [] { vessel(OBJ_VESSEL_LARGE, 5); },
-         {{STOP, 2464, 0}}, 1, nullptr},
+         {{STOP, REPLY_CANNOT_DO_THAT, 0}}, 1, nullptr},
         {"the empty cask", PLACE_FOOT_OF_HATCH, {WORD_STIR, OBJ_VESSEL_LARGE}, [] { vessel(OBJ_VESSEL_LARGE, 2); },
          {{TYPED, 2351, OBJ_VESSEL_LARGE}}, 1, nullptr},
         {"the ale in the cask", PLACE_FOOT_OF_HATCH, {WORD_STIR, OBJ_LIQUID_3},
-         [] { vessel(OBJ_VESSEL_LARGE, 5, false); }, {{STOP, 2464, 0}}, 1, nullptr},
+         [] { vessel(OBJ_VESSEL_LARGE, 5, false); }, {{STOP, REPLY_CANNOT_DO_THAT, 0}}, 1, nullptr},
         {"the giant's ale", PLACE_FOOT_OF_HATCH, {WORD_STIR, OBJ_LIQUID_3},
          [] { here_(OBJ_GIANT); value[OBJ_GIANT] = 5; }, {{STOP, 2279, 0}}, 1,
          nullptr},
@@ -171,7 +171,8 @@ TEST_F(Eating, Eating) {
          nullptr},
         {"nectar in the cask", PLACE_FOOT_OF_HATCH, {WORD_EAT, OBJ_LIQUID_4}, [] { vessel(OBJ_VESSEL_LARGE, 6); },
          {{STOP, 1361, 0}}, 1, nullptr},
-        {"nectar, none", PLACE_FOOT_OF_HATCH, {WORD_EAT, OBJ_LIQUID_4}, nullptr, {{TYPED, 1319, VAR_ARG2}}, 1, nullptr},
+        {"nectar, none", PLACE_FOOT_OF_HATCH, {WORD_EAT, OBJ_LIQUID_4}, nullptr,
+         {{TYPED, REPLY_NOT_SEEN_HERE, VAR_ARG2}}, 1, nullptr},
         {"nothing", PLACE_FOOT_OF_HATCH, {WORD_EAT}, nullptr, {{STOP, 1472, 0}}, 1, nullptr},
         // A creature, the plant or the creeper: answered as what it is
         // where the look names it (a plain reply, as the refusal is);
@@ -251,10 +252,11 @@ TEST_F(Eating, Burning) {
          [=] { torch(5)(); here_(OBJ_LIZARD); flag(OBJ_LIZARD, OFLAG_ADDRESSABLE); },
          {{STOP, 2326, 0}}, 1, nullptr},
         {"the lamp", PLACE_FOOT_OF_HATCH, {WORD_BURN, OBJ_LIGHT_SOURCE}, [=] { torch(5)(); carry(OBJ_LIGHT_SOURCE); },
-         {{STOP, 1403, 0}}, 1, nullptr},
+         {{STOP, REPLY_NO_SENSE, 0}}, 1, nullptr},
         // Alone, with the torch alight and no snag: the tests of the second
         // word are made on no word at all.
-        {"alone, the torch alight", PLACE_FOOT_OF_HATCH, {WORD_BURN}, torch(5), {{STOP, 1403, 0}}, 1, nullptr},
+        {"alone, the torch alight", PLACE_FOOT_OF_HATCH, {WORD_BURN}, torch(5), {{STOP, REPLY_NO_SENSE, 0}}, 1,
+         nullptr},
     });
     // Burning without a flame is the eating word's business; eating the
     // snag is the burning word's, which does not hand it back.

@@ -46,7 +46,7 @@ protected:
 
 // What a death adds after the procedure's own text: the line break and the
 // question (phase 3), one draw.
-texts died(said own) { return {own, {0, 1266, 0}, {STOP, 1379, 0}}; }
+texts died(said own) { return {own, {0, LINE_BREAK, 0}, {STOP, 1379, 0}}; }
 
 TEST_F(Creatures, Attack) {
     table(p512, PLACE_THREE_WAY_CHAMBER,
@@ -98,7 +98,7 @@ TEST_F(Creatures, AttackingFirstThingsFirst) {
     // The automaton is kicked instead.
     fresh_world(PLACE_THREE_WAY_CHAMBER);
     here_({OBJ_AUTOMATON})();
-    EXPECT_EQ(call(p512, line({WORD_ATTACK, OBJ_AUTOMATON})).texts, texts({{STOP, 1329, 0}}));
+    EXPECT_EQ(call(p512, line({WORD_ATTACK, OBJ_AUTOMATON})).texts, texts({{STOP, REPLY_NOTHING_COMES, 0}}));
 
     // The giant, attacked with the sword in hand although the axe is carried
     // too: the sword is aimed at it, and that ends the turn.
@@ -145,7 +145,7 @@ TEST_F(Creatures, Strike) {
                  2228, 0}, {STOP, 3453, 0}}},
              {both(cloth(2), carrying({OBJ_DAGGER})), line({WORD_STRIKE, OBJ_CLOTH}), PLACE_THREE_WAY_CHAMBER, {{0,
                  2228, 0}, {STOP, 3454, 0}}},
-             {cloth(2), line({WORD_STRIKE, OBJ_CLOTH}), PLACE_THREE_WAY_CHAMBER, {{0, 2228, 0}, {STOP, 1266, 0}}},
+             {cloth(2), line({WORD_STRIKE, OBJ_CLOTH}), PLACE_THREE_WAY_CHAMBER, {{0, 2228, 0}, {STOP, LINE_BREAK, 0}}},
              {both(cloth(0), carrying({OBJ_STICK})), line({WORD_STRIKE, OBJ_CLOTH}), PLACE_THREE_WAY_CHAMBER, {{STOP,
                  2225, 0}}},
              {both(cloth(1), carrying({OBJ_STICK})), line({WORD_STRIKE, OBJ_CLOTH}), PLACE_THREE_WAY_CHAMBER, {{STOP,
@@ -156,9 +156,10 @@ TEST_F(Creatures, Strike) {
              {here_({OBJ_GONG}), line({WORD_STRIKE, OBJ_GONG}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1643, 0}}},
              {here_({OBJ_GONG, OBJ_FERRY}), line({WORD_STRIKE, OBJ_GONG}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1642, 0}}},
              {here_({OBJ_PANE}), line({WORD_STRIKE, OBJ_PANE}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1851, 0}}},
-             {here_({OBJ_AUTOMATON}), line({WORD_STRIKE, OBJ_AUTOMATON}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1329, 0}}},
+             {here_({OBJ_AUTOMATON}), line({WORD_STRIKE, OBJ_AUTOMATON}), PLACE_THREE_WAY_CHAMBER,
+              {{STOP, REPLY_NOTHING_COMES, 0}}},
              {carrying({OBJ_LIGHT_SOURCE}), line({WORD_STRIKE, OBJ_LIGHT_SOURCE}), PLACE_THREE_WAY_CHAMBER, {{STOP,
-                 1403, 0}}, 1, 1},
+                 REPLY_NO_SENSE, 0}}, 1, 1},
          });
     // A cloth that is not here is neither struck nor beaten: the reply to
     // things not near follows.
@@ -176,7 +177,7 @@ TEST_F(Creatures, Strike) {
     cloth(2)();
     carry(OBJ_WAND);
     call(p407, line({WORD_STRIKE, OBJ_CLOTH}));
-    EXPECT_EQ(call(p407, line({WORD_STRIKE, OBJ_CLOTH})).texts, texts({{0, 2228, 0}, {STOP, 1266, 0}}));
+    EXPECT_EQ(call(p407, line({WORD_STRIKE, OBJ_CLOTH})).texts, texts({{0, 2228, 0}, {STOP, LINE_BREAK, 0}}));
     // Beaten with the stick the cloth is clean; after its word it wakes too.
     for (int heard : {0, 1}) {
         fresh_world(PLACE_THREE_WAY_CHAMBER);
@@ -204,7 +205,7 @@ TEST_F(Creatures, KickAndBreak) {
     table(p511, PLACE_THREE_WAY_CHAMBER,
          {
              {seen_canister, line({WORD_KICK}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1832, 0}}},
-             {here_({OBJ_AUTOMATON}), line({WORD_KICK}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1329, 0}}},
+             {here_({OBJ_AUTOMATON}), line({WORD_KICK}), PLACE_THREE_WAY_CHAMBER, {{STOP, REPLY_NOTHING_COMES, 0}}},
              {nullptr, line({WORD_KICK}), PLACE_THREE_WAY_CHAMBER, {}, 0},
              {nullptr, line({WORD_KICK, WORD_ROCK}), PLACE_THREE_WAY_CHAMBER, {{TYPED, 3426, VAR_ARG2}}, 1, 1},
              {here_({OBJ_DOOR}), line({WORD_KICK, OBJ_DOOR}), PLACE_THREE_WAY_CHAMBER, {{STOP, 2604, 0}}},
@@ -218,7 +219,7 @@ TEST_F(Creatures, KickAndBreak) {
     seen_canister();
     call(p511, line({WORD_KICK}));
     EXPECT_EQ(location[OBJ_PACKET], PLACE_THREE_WAY_CHAMBER);
-    EXPECT_EQ(call(p511, line({WORD_KICK})).texts, texts({{STOP, 1329, 0}}));
+    EXPECT_EQ(call(p511, line({WORD_KICK})).texts, texts({{STOP, REPLY_NOTHING_COMES, 0}}));
 
     table(p72, PLACE_THREE_WAY_CHAMBER,
          {
@@ -226,7 +227,7 @@ TEST_F(Creatures, KickAndBreak) {
              {here_({OBJ_PANE}), line({WORD_BREAK, OBJ_PANE}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1851, 0}}},
              {here_({OBJ_SNAG}), line({WORD_BREAK, OBJ_SNAG}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1762, 0}}},
              {both(here_({OBJ_SNAG}), state(OBJ_SNAG, 1)), line({WORD_BREAK, OBJ_SNAG}), PLACE_THREE_WAY_CHAMBER,
-                 {{STOP, 2464, 0}}, 1, 1},
+                 {{STOP, REPLY_CANNOT_DO_THAT, 0}}, 1, 1},
              {nullptr, line({WORD_BREAK, OBJ_LADDER}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1808, 0}}},
              {nullptr, line({WORD_BREAK, OBJ_LIGHT_SOURCE}), PLACE_THREE_WAY_CHAMBER, {{STOP, 3315, 0}}, 1, 1},
              {nullptr, line({WORD_BREAK}), PLACE_THREE_WAY_CHAMBER, {{STOP, 3315, 0}}, 1, 1},
@@ -256,7 +257,7 @@ TEST_F(Creatures, Feed) {
              {here_({OBJ_KEEPER}), line({WORD_FEED, OBJ_KEEPER}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1482, 0}}},
              {here_({OBJ_ATTACKER}), line({WORD_FEED, OBJ_ATTACKER}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1399, 0}}},
              {both(here_({OBJ_ATTACKER}), state(VAR_PHASE, 5)), line({WORD_FEED, OBJ_ATTACKER}),
-                 PLACE_THREE_WAY_CHAMBER, {{STOP, 1403, 0}},
+                 PLACE_THREE_WAY_CHAMBER, {{STOP, REPLY_NO_SENSE, 0}},
               1, 1},
              {both(here_({OBJ_SENTINEL}), state(OBJ_SENTINEL, 1)), line({WORD_FEED, OBJ_SENTINEL}),
                  PLACE_THREE_WAY_CHAMBER, {{STOP, 1464, 0}}},
@@ -266,7 +267,7 @@ TEST_F(Creatures, Feed) {
              {here_({OBJ_FOLLOWER}), line({WORD_FEED, OBJ_FOLLOWER}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1628, 0}}},
              {here_({OBJ_GRIFFIN}), line({WORD_FEED, OBJ_GRIFFIN}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1755, 0}}},
              {carrying({OBJ_LIGHT_SOURCE}), line({WORD_FEED, OBJ_LIGHT_SOURCE}), PLACE_THREE_WAY_CHAMBER, {{STOP,
-                 1403, 0}}, 1, 1},
+                 REPLY_NO_SENSE, 0}}, 1, 1},
              {nullptr, line({WORD_FEED}), PLACE_THREE_WAY_CHAMBER, {}, 0},
          });
     // Food they do not want: the creature named in the reply.
@@ -300,7 +301,8 @@ TEST_F(Creatures, Feed) {
         if (named == 139) location[OBJ_CREEPER] = PLACE_THREE_WAY_CHAMBER;
         const outcome o = call(p301, line({WORD_FEED, named}));
         EXPECT_EQ(o.loop, 1);
-        for (const said &t : o.texts) EXPECT_TRUE(t.text != 1398 && t.text != 1465 && t.text != 1403) << t.text;
+        for (const said &t : o.texts)
+            EXPECT_TRUE(t.text != 1398 && t.text != 1465 && t.text != REPLY_NO_SENSE) << t.text;
     }
 }
 

@@ -72,7 +72,7 @@ TEST_F(Lamp, LightHandsOver) {
     command_at(PLACE_FOOT_OF_HATCH, {WORD_LIGHT, OBJ_CANDLE});
     record<WORD_KINDLE>();
     outcome o = call(p531);
-    EXPECT_EQ(handed_to, std::vector<int>{817});
+    EXPECT_EQ(handed_to, std::vector<int>{WORD_KINDLE});
     EXPECT_EQ(o.loop, 0);
 
     command_at(PLACE_FOOT_OF_HATCH, {WORD_LIGHT, WORD_OFF});
@@ -132,13 +132,14 @@ TEST_F(Lamp, TheSwitch) {
          nullptr},
         {"looked at", PLACE_FOOT_OF_HATCH, {WORD_LOOK, WORD_TOGGLE_LIGHT}, [] { lamp(0, 100); }, {{STOP, 3464, 0}}, 1,
             nullptr},
-        {"no lamp", PLACE_FOOT_OF_HATCH, {WORD_TOGGLE_LIGHT}, nullptr, {{STOP_ARG, 1319, WORD_TOGGLE_LIGHT}}, 1,
+        {"no lamp", PLACE_FOOT_OF_HATCH, {WORD_TOGGLE_LIGHT}, nullptr,
+         {{STOP_ARG, REPLY_NOT_SEEN_HERE, WORD_TOGGLE_LIGHT}}, 1,
             nullptr},
         // Turning something else is no business of the lamp's switch: the
         // place and the other words answer it.
         {"the jug", PLACE_FOOT_OF_HATCH, {WORD_TOGGLE_LIGHT, OBJ_VESSEL_MEDIUM}, [] { lamp(0, 100); }, {}, 0, nullptr},
         {"the switch named again", PLACE_FOOT_OF_HATCH, {WORD_TOGGLE_LIGHT, WORD_TOGGLE_LIGHT}, [] { lamp(0, 100); },
-            {{STOP, 1403, 0}}, 1, nullptr},
+            {{STOP, REPLY_NO_SENSE, 0}}, 1, nullptr},
         {"the canister", PLACE_FOOT_OF_HATCH, {WORD_TOGGLE_LIGHT, OBJ_LIGHT_REFILL}, [] { lamp(0,
             100); carry_in(OBJ_LIGHT_REFILL, 2); },
          {{STOP, 1834, 0}}, 1, [] { EXPECT_EQ(value[VAR_LIGHT_POWER], 400); }},
@@ -246,7 +247,7 @@ TEST_F(Burning, Lighting) {
          1, [] { EXPECT_EQ(value[OBJ_BEACON], 2); EXPECT_TRUE(bitest(OBJ_BEACON, OFLAG_BEACON_LIGHTING_TOLD)); }},
         {"the descent, again", PLACE_DESCENT, {WORD_IGNITE, OBJ_BEACON},
             [] { burns({OBJ_BEACON}); carry(OBJ_BEACON); flag(OBJ_BEACON, OFLAG_BEACON_LIGHTING_TOLD); },
-         {{0, 2444, 0}, {STOP, 1266, 0}}, 1, nullptr},
+         {{0, 2444, 0}, {STOP, LINE_BREAK, 0}}, 1, nullptr},
         {"the beacon near its ways", PLACE_DOOR_APPROACH, {WORD_IGNITE, OBJ_BEACON},
             [] { burns({OBJ_BEACON}); carry(OBJ_BEACON); },
          {{STOP, 2441, 0}}, 1, [] { EXPECT_EQ(value[OBJ_BEACON], 0); }},
@@ -324,7 +325,7 @@ TEST_F(Burning, Snuffing) {
             [] { burns({OBJ_BRAND}); here_(OBJ_BRAND); value[OBJ_BRAND] = 2; },
          {{STOP, 1894, 0}}, 1, nullptr},
         {"does not burn", PLACE_FOOT_OF_HATCH, {WORD_SNUFF, OBJ_VESSEL_MEDIUM}, [] { carry(OBJ_VESSEL_MEDIUM); },
-            {{STOP, 1403, 0}}, 1, nullptr},
+            {{STOP, REPLY_NO_SENSE, 0}}, 1, nullptr},
         {"alone", PLACE_FOOT_OF_HATCH, {WORD_SNUFF}, nullptr, {}, 0, nullptr},
         {"incense seen burning", PLACE_FOOT_OF_HATCH, {WORD_SNUFF, OBJ_INCENSE},
             [=] { burning(OBJ_INCENSE)(); flag(OBJ_INCENSE, OFLAG_INCENSE_SEEN_LIT); },

@@ -14,8 +14,8 @@ using Giving = WordsTest;
 
 // Drinking at a source: the water of the place, a draw for the reserve.
 TEST_F(Drinking, AtASourceByThePlace) {
-    const std::pair<int, int> variants[] = {{298, 5}, {PLACE_STILL_POOL, 1}, {575, 3}, {PLACE_DEPOSIT, 2}, {566, 4},
-                                            {PLACE_VALLEY, 0}};
+    const std::pair<int, int> variants[] = {{PLACE_FAR_SHORE, 5}, {PLACE_STILL_POOL, 1}, {PLACE_RUNE_DOOR, 3},
+                                            {PLACE_DEPOSIT, 2},   {PLACE_FOOT_OF_FALLS, 4}, {PLACE_VALLEY, 0}};
     for (auto [place, variant] : variants) {
         command_at(place, {WORD_CONSUME_LIQUID});
         source();
@@ -78,7 +78,7 @@ TEST_F(Drinking, FromAVessel) {
 TEST_F(Drinking, WhatIsNotDrunk) {
     run_cases(p227, {
         {"oil, none about", PLACE_FOOT_OF_HATCH, {WORD_CONSUME_LIQUID, OBJ_LIQUID_2}, nullptr,
-         {{TYPED, 1319, OBJ_LIQUID_2}}, 1, nullptr},
+         {{TYPED, REPLY_NOT_SEEN_HERE, OBJ_LIQUID_2}}, 1, nullptr},
         {"oil in the jug", PLACE_FOOT_OF_HATCH, {WORD_CONSUME_LIQUID, OBJ_LIQUID_2},
          [] { vessel(OBJ_VESSEL_MEDIUM, 4); }, {{STOP, 2191, 0}}, 1, nullptr},
         {"the jug of oil", PLACE_FOOT_OF_HATCH, {WORD_CONSUME_LIQUID, OBJ_VESSEL_MEDIUM},
@@ -87,9 +87,9 @@ TEST_F(Drinking, WhatIsNotDrunk) {
         {"the flask", PLACE_FOOT_OF_HATCH, {WORD_CONSUME_LIQUID, OBJ_FLASK}, [] { carry(OBJ_FLASK); },
          {{STOP, 1897, 0}}, 1, nullptr},
         {"the flask, not here", PLACE_FOOT_OF_HATCH, {WORD_CONSUME_LIQUID, OBJ_FLASK}, nullptr,
-         {{TYPED, 1319, OBJ_FLASK}}, 1, nullptr},
+         {{TYPED, REPLY_NOT_SEEN_HERE, OBJ_FLASK}}, 1, nullptr},
         {"ale, none about", PLACE_FOOT_OF_HATCH, {WORD_CONSUME_LIQUID, OBJ_LIQUID_3}, nullptr,
-         {{TYPED, 1319, OBJ_LIQUID_3}}, 1, nullptr},
+         {{TYPED, REPLY_NOT_SEEN_HERE, OBJ_LIQUID_3}}, 1, nullptr},
         {"ale in the cask", PLACE_FOOT_OF_HATCH, {WORD_CONSUME_LIQUID, OBJ_LIQUID_3},
          [] { vessel(OBJ_VESSEL_LARGE, 5, false); }, {}, 1, state_is(OBJ_VESSEL_LARGE, 5), p228},
         {"the full waterskin", PLACE_FOOT_OF_HATCH, {WORD_CONSUME_LIQUID, OBJ_WATERSKIN},
@@ -137,7 +137,8 @@ TEST_F(Drinking, Tasting) {
         {"the cask sticky with it", PLACE_FOOT_OF_HATCH, {WORD_TASTE, OBJ_LIQUID_4},
          [] { vessel(OBJ_VESSEL_LARGE, 1); }, {{STOP, 1361, 0}}, 1,
          nullptr},
-        {"nectar, none", PLACE_FOOT_OF_HATCH, {WORD_TASTE, OBJ_LIQUID_4}, nullptr, {{TYPED, 1319, VAR_ARG2}}, 1,
+        {"nectar, none", PLACE_FOOT_OF_HATCH, {WORD_TASTE, OBJ_LIQUID_4}, nullptr,
+         {{TYPED, REPLY_NOT_SEEN_HERE, VAR_ARG2}}, 1,
          nullptr},
         {"alone", PLACE_FOOT_OF_HATCH, {WORD_TASTE}, nullptr, LAST_REPLIES, 1, nullptr},
         {"a thing not here", PLACE_FOOT_OF_HATCH, {WORD_TASTE, OBJ_BREAD}, nullptr, LAST_REPLIES, 1, nullptr},
@@ -153,7 +154,7 @@ TEST_F(Pouring, Pouring) {
          {pour, from, {STOP, 1372, 0}}, 1,
          [] { EXPECT_EQ(value[OBJ_VESSEL_MEDIUM], 2); EXPECT_EQ(arg2(), OBJ_VESSEL_MEDIUM); EXPECT_EQ(words(), 2); }},
         {"alone, the vial of oil", PLACE_FOOT_OF_HATCH, {WORD_POUR}, [] { vessel(OBJ_VESSEL_SMALL, 4); },
-         {pour, from, {STOP, 1266, 0}}, 1,
+         {pour, from, {STOP, LINE_BREAK, 0}}, 1,
          state_is(OBJ_VESSEL_SMALL, 2)},
         {"alone, only ale", PLACE_FOOT_OF_HATCH, {WORD_POUR}, [] { vessel(OBJ_VESSEL_MEDIUM, 5); }, {}, 0,
          state_is(OBJ_VESSEL_MEDIUM, 5)},
@@ -226,7 +227,8 @@ TEST_F(Filling, TheVessels) {
          {held(OBJ_VESSEL_LARGE), {STOP_ARG, 2243, 3}}, 1, state_is(OBJ_VESSEL_LARGE, 3)},
         {"the cask sticky, rinsed first", PLACE_VALLEY, {WORD_FILL_VESSEL, OBJ_VESSEL_LARGE},
          [] { source(); vessel(OBJ_VESSEL_LARGE, 1); },
-         {{0, 2259, 0}, {0, 1266, 0}, held(OBJ_VESSEL_LARGE), {STOP_ARG, 2243, 3}}, 1, state_is(OBJ_VESSEL_LARGE, 3)},
+         {{0, 2259, 0}, {0, LINE_BREAK, 0}, held(OBJ_VESSEL_LARGE), {STOP_ARG, 2243, 3}}, 1,
+         state_is(OBJ_VESSEL_LARGE, 3)},
         {"the cask sticky at the cottage", PLACE_DEPOSIT, {WORD_FILL_VESSEL, OBJ_VESSEL_LARGE},
          [] { source(); vessel(OBJ_VESSEL_LARGE, 1); },
          {{STOP, 2258, 0}}, 1, state_is(OBJ_VESSEL_LARGE, 1)},

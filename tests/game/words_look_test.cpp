@@ -77,7 +77,7 @@ TEST_F(Look, FeaturesThatSeveralPlacesShare) {
               {at(PLACE_HOLLOW_WAY), line({WORD_LOOK, WORD_VIEW}), PLACE_HOLLOW_WAY, {{STOP_ARG, 2684, 2}}},
               {at(PLACE_DESCENT), line({WORD_LOOK, WORD_VIEW}), PLACE_DESCENT, {{STOP_ARG, 2690, WORD_VIEW}}},
               {at(PLACE_START, open_air), line({WORD_LOOK, WORD_VIEW}), PLACE_START, {{STOP_ARG, 2684, 0}}},
-              {at(PLACE_START, open_air), line({WORD_LOOK, WORD_CAVERN}), PLACE_START, {{STOP_ARG, 1319,
+              {at(PLACE_START, open_air), line({WORD_LOOK, WORD_CAVERN}), PLACE_START, {{STOP_ARG, REPLY_NOT_SEEN_HERE,
                   WORD_CAVERN}}, 1,
                1},
               {at(PLACE_DELL, open_air), line({WORD_LOOK, WORD_CAVERN}), PLACE_DELL, {{STOP, 2678, 0}}},
@@ -85,12 +85,14 @@ TEST_F(Look, FeaturesThatSeveralPlacesShare) {
               {at(PLACE_LONG_CORRIDOR_650), line({WORD_LOOK, PLACE_CEILING}), PLACE_LONG_CORRIDOR_650, {{TYPED, 2033,
                   PLACE_CEILING}}},
               {at(PLACE_LONG_CORRIDOR_645), line({WORD_LOOK, PLACE_CEILING}), PLACE_LONG_CORRIDOR_645, {{STOP_ARG,
-                  2019, 19}}},
-              {at(PLACE_LABYRINTH_400), line({WORD_LOOK, WORD_UP}), PLACE_LABYRINTH_400, {{STOP_ARG, 2019, 11}}},
+                  REPLY_CEILING, 19}}},
+              {at(PLACE_LABYRINTH_400), line({WORD_LOOK, WORD_UP}), PLACE_LABYRINTH_400,
+               {{STOP_ARG, REPLY_CEILING, 11}}},
               {at(PLACE_START, open_air), line({WORD_LOOK, WORD_UP}), PLACE_START, {{STOP, 3422, 0}}},
               {nullptr, line({WORD_LOOK, WORD_UP}), PLACE_THREE_WAY_CHAMBER, {{TYPED, 2033, PLACE_CEILING}}},
               {at(PLACE_START, open_air), line({WORD_LOOK, WORD_SKY}), PLACE_START, {{STOP, 2029, 0}}},
-              {nullptr, line({WORD_LOOK, WORD_SKY}), PLACE_THREE_WAY_CHAMBER, {{STOP_ARG, 1319, WORD_SKY}}, 1, 1},
+              {nullptr, line({WORD_LOOK, WORD_SKY}), PLACE_THREE_WAY_CHAMBER,
+               {{STOP_ARG, REPLY_NOT_SEEN_HERE, WORD_SKY}}, 1, 1},
               {nullptr, line({WORD_LOOK, WORD_DOWN}), PLACE_THREE_WAY_CHAMBER, {{STOP, 2477, 0}}},
               // Elsewhere the ways are those the look tells, never denied.
               {at(PLACE_EDGE_OF_SANDS), line({WORD_LOOK, WORD_EXITS}), PLACE_EDGE_OF_SANDS, {{STOP, 2055, 0}}, 1, 1},
@@ -124,9 +126,10 @@ TEST_F(Look, TheWaysOutOfAShiftingDune) {
     table(p274, PLACE_DUNES_600,
           {
               {dune(0), line({WORD_LOOK, WORD_EXITS}), PLACE_DUNES_600, {{ARG | SAY_ARGVAR, 3005, VAR_RESULT}, {STOP,
-                  1266, 0}}},
+                  LINE_BREAK, 0}}},
               {dune(0b101), line({WORD_LOOK, WORD_EXITS}), PLACE_DUNES_600,
-               {{ARG | SAY_ARGVAR, 3005, VAR_RESULT}, {ARG, 3207, 0}, {ARG, 3207, 2}, {0, 3208, 0}, {STOP, 1266, 0}}},
+               {{ARG | SAY_ARGVAR, 3005, VAR_RESULT}, {ARG, 3207, 0}, {ARG, 3207, 2}, {0, 3208, 0},
+                {STOP, LINE_BREAK, 0}}},
           });
     EXPECT_EQ(value[3004], 600 - 594);
     EXPECT_EQ(value[VAR_RESULT], 2);
@@ -145,18 +148,20 @@ TEST_F(Look, ExaminingNamedThings) {
               {nullptr, line({WORD_LOOK, OBJ_LIGHT_SOURCE}), PLACE_THREE_WAY_CHAMBER, {{STOP, 2013, 0}}, 1, 1},
               {[] { carry(OBJ_LIGHT_SOURCE); }, line({WORD_LOOK, OBJ_LIGHT_SOURCE}), PLACE_THREE_WAY_CHAMBER,
                   {{DETAIL_OF_ARG2, VAR_ARG2, 0}}},
-              {[] { set_ref(VAR_HERE, PLACE_VALLEY); }, line({WORD_LOOK, PLACE_VALLEY}), PLACE_VALLEY, {{STOP, 1453,
+              {[] { set_ref(VAR_HERE, PLACE_VALLEY); }, line({WORD_LOOK, PLACE_VALLEY}), PLACE_VALLEY,
+               {{STOP, REPLY_STANDING_IN,
                   0}}, 1, 1},
               {nullptr, line({WORD_LOOK, WORD_IN}), PLACE_THREE_WAY_CHAMBER, {{STOP_ARG, 1298, 1}}},
               {nullptr, line({WORD_LOOK, WORD_OUT}), PLACE_THREE_WAY_CHAMBER, {{STOP, 2662, 0}}},
-              {nullptr, line({WORD_LOOK, WORD_HOLE}), PLACE_THREE_WAY_CHAMBER, {{STOP_ARG, 1319, WORD_HOLE}}, 1, 1},
-              {nullptr, line({WORD_LOOK, WORD_PASSAGE}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1453, 0}}, 1, 1},
+              {nullptr, line({WORD_LOOK, WORD_HOLE}), PLACE_THREE_WAY_CHAMBER,
+               {{STOP_ARG, REPLY_NOT_SEEN_HERE, WORD_HOLE}}, 1, 1},
+              {nullptr, line({WORD_LOOK, WORD_PASSAGE}), PLACE_THREE_WAY_CHAMBER, {{STOP, REPLY_STANDING_IN, 0}}, 1, 1},
               {[] { set_ref(VAR_HERE, PLACE_START); bitmod('s', PLACE_START, PFLAG_OPEN_AIR); }, line({WORD_LOOK,
                   WORD_WALL}),
                PLACE_START, {{TYPED, 2033, VAR_ARG2}}},
               {[] { set_ref(VAR_HERE, PLACE_LOWER_SLOPE); bitmod('s', PLACE_LOWER_SLOPE, PFLAG_OPEN_AIR); },
                   line({WORD_LOOK, WORD_WALL}), PLACE_LOWER_SLOPE,
-               {{STOP, 1403, 0}}, 1, 1},
+               {{STOP, REPLY_NO_SENSE, 0}}, 1, 1},
               {[] { set_ref(VAR_HERE, PLACE_HIGH_LEDGE); }, line({WORD_LOOK, WORD_CLIFF}), PLACE_HIGH_LEDGE, {{STOP,
                   2375, 0}}},
               {[] { set_ref(VAR_HERE, PLACE_DUNES_600); }, line({WORD_LOOK, WORD_CLIFF}), PLACE_DUNES_600, {{STOP,
@@ -166,7 +171,7 @@ TEST_F(Look, ExaminingNamedThings) {
               {[] { set_ref(VAR_HERE, PLACE_START); }, line({WORD_LOOK, WORD_MIST}), PLACE_START, {{STOP_ARG, 2380,
                   WORD_MIST}}},
               {[] { set_ref(VAR_HERE, PLACE_DUNES_612); }, line({WORD_LOOK, PLACE_SUMMIT}), PLACE_DUNES_612, {{TYPED,
-                  2593, PLACE_SUMMIT}}},
+                  REPLY_SEEN_FROM_AFAR, PLACE_SUMMIT}}},
               {[] { set_ref(VAR_HERE, PLACE_WEST_RIM); }, line({WORD_LOOK, PLACE_SUMMIT}), PLACE_WEST_RIM, {{STOP,
                   2411, 0}}},
               {[] { location[OBJ_PLANT] = PLACE_THREE_WAY_CHAMBER; }, line({WORD_LOOK, OBJ_PLANT}),
@@ -230,7 +235,7 @@ TEST_F(Look, ReadingBeginningAndConsulting) {
               {[] { location[OBJ_SPRITE] = PLACE_THREE_WAY_CHAMBER; }, line({WORD_READ, OBJ_SPRITE}),
                   PLACE_THREE_WAY_CHAMBER, {{STOP, 1796, 0}}},
               {[] { set_ref(VAR_HERE, PLACE_RIVER_BLUFF); }, line({WORD_READ, OBJ_SIGN}), PLACE_RIVER_BLUFF,
-                  {{SAY_DETAIL, 129, 0}}},
+                  {{SAY_DETAIL, OBJ_SIGN, 0}}},
           });
     EXPECT_EQ(value[OBJ_SIGN], 1);
     // Not near: the fallback.
@@ -265,11 +270,12 @@ TEST_F(Look, PolishingAndRubbing) {
                   2039, VAR_ARG1}}},
               {[] { set_ref(VAR_HERE, PLACE_BASIN); }, line({WORD_POLISH, PLACE_BASIN}), PLACE_BASIN, {{STOP, 1368,
                   0}}},
-              {nullptr, line({WORD_POLISH, PLACE_BASIN}), PLACE_THREE_WAY_CHAMBER, {{TYPED, 1319, PLACE_BASIN}}, 1, 1},
+              {nullptr, line({WORD_POLISH, PLACE_BASIN}), PLACE_THREE_WAY_CHAMBER,
+               {{TYPED, REPLY_NOT_SEEN_HERE, PLACE_BASIN}}, 1, 1},
               {[] { set_ref(VAR_HERE, PLACE_HOARD_GALLERY); }, line({WORD_POLISH, WORD_FITTING}), PLACE_HOARD_GALLERY,
                   {{TYPED, 3089, OBJ_HANDLE}}},
               {[] { carry(OBJ_WAND); }, line({WORD_POLISH, OBJ_WAND}), PLACE_THREE_WAY_CHAMBER, {{STOP_ARG, 3089,
-                  978}}},
+                  WORD_GLEAM}}},
               {[] { carry(OBJ_ROD); }, line({WORD_POLISH, OBJ_ROD}), PLACE_THREE_WAY_CHAMBER, {{TYPED, 3089,
                   OBJ_WAND}}},
               {[] { location[OBJ_ROD] = PLACE_OFFSTAGE; }, line({WORD_POLISH, OBJ_ROD}), PLACE_THREE_WAY_CHAMBER, {},
@@ -309,8 +315,6 @@ TEST_F(Look, PolishingAndRubbing) {
 // where the line is said. Typed as a player types them, through the whole
 // dispatch, so that the vocabulary is tested with the replies.
 TEST_F(Look, WhatTheLinesOfObjectsNameAnswersWhereTheyAre) {
-    const int PROWLER = 193, STATUETTE = 53, LODESTONE = 102, CUSHION = 113, HEAP = 79, BAUBLE = 143,
-              LANE = 195, THICKET = 482;
     const said detail{DETAIL_OF_ARG2, VAR_ARG2, 0};
     struct object_line_case {
         const char *typed;
@@ -320,20 +324,21 @@ TEST_F(Look, WhatTheLinesOfObjectsNameAnswersWhereTheyAre) {
         said reply;  // else the reply said first, or {} for one that is not `detail`/1722
     };
     const std::vector<object_line_case> cases = {
-        {"examine cudgel", PLACE_THREE_WAY_CHAMBER, PROWLER, PROWLER, {}},
-        {"examine sack", PLACE_THREE_WAY_CHAMBER, PROWLER, 0, {SAY_DETAIL, PROWLER, 0}},  // the sack is his, not he
+        {"examine cudgel", PLACE_THREE_WAY_CHAMBER, OBJ_ATTACKER, OBJ_ATTACKER, {}},
+        // The sack is his, not he.
+        {"examine sack", PLACE_THREE_WAY_CHAMBER, OBJ_ATTACKER, 0, {SAY_DETAIL, OBJ_ATTACKER, 0}},
         {"examine cudgel", PLACE_THREE_WAY_CHAMBER, 0, 0, {}},
-        {"examine hare", PLACE_THREE_WAY_CHAMBER, STATUETTE, STATUETTE, {}},
+        {"examine hare", PLACE_THREE_WAY_CHAMBER, OBJ_STATUETTE, OBJ_STATUETTE, {}},
         {"examine hare", PLACE_THREE_WAY_CHAMBER, 0, 0, {}},
-        {"examine case", PLACE_THREE_WAY_CHAMBER, LODESTONE, LODESTONE, {}},
-        {"examine moss", PLACE_THREE_WAY_CHAMBER, CUSHION, CUSHION, {}},
+        {"examine case", PLACE_THREE_WAY_CHAMBER, OBJ_HEADING, OBJ_HEADING, {}},
+        {"examine moss", PLACE_THREE_WAY_CHAMBER, OBJ_CUSHION, OBJ_CUSHION, {}},
         {"examine moss", PLACE_THREE_WAY_CHAMBER, 0, 0, {}},
-        {"examine rubbish", PLACE_THREE_WAY_CHAMBER, HEAP, HEAP, {}},
+        {"examine rubbish", PLACE_THREE_WAY_CHAMBER, OBJ_HEAP, OBJ_HEAP, {}},
         {"examine beacon", PLACE_THREE_WAY_CHAMBER, OBJ_BEACON, OBJ_BEACON, {}},
-        {"examine greenery", PLACE_THREE_WAY_CHAMBER, BAUBLE, BAUBLE, {}},
+        {"examine greenery", PLACE_THREE_WAY_CHAMBER, OBJ_BAUBLE, OBJ_BAUBLE, {}},
         {"examine chimney", PLACE_THREE_WAY_CHAMBER, OBJ_LIGHT_SOURCE, 0, {STOP, 1722, 0}},
         {"examine chimney", PLACE_THREE_WAY_CHAMBER, 0, 0, {}},
-        {"examine fields", LANE, 0, 0, {}},
+        {"examine fields", PLACE_START, 0, 0, {}},
     };
     for (const object_line_case &c : cases) {
         fresh_world(c.place);
@@ -356,7 +361,7 @@ TEST_F(Look, WhatTheLinesOfObjectsNameAnswersWhereTheyAre) {
 
     // Word 1078 keeps its two senses: the thicket's vines, and nowhere else
     // a thing of its own.
-    fresh_world(THICKET);
+    fresh_world(PLACE_HEART_OF_THICKET);
     turn("examine greenery");
     EXPECT_EQ(value[VAR_ARG2], WORD_VINES);
 }

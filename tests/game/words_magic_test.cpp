@@ -19,8 +19,8 @@ class Magic : public WordsTest {
 protected:
     // What the reading part does at each new input line.
     static void fresh_line() {
-        set_ref(VAR_SEQUENCE_TEXT, 1329);
-        set_ref(VAR_SPELL_ACK, 1267);
+        set_ref(VAR_SEQUENCE_TEXT, REPLY_NOTHING_COMES);
+        set_ref(VAR_SPELL_ACK, REPLY_VERY_WELL);
     }
     // A command through dispatch as the first of its line.
     outcome say_word(std::initializer_list<int> w) {
@@ -48,7 +48,7 @@ TEST_F(Magic, TheBackwardSpellInFourCommands) {
     // Said again at once, the statuette is home already.
     value[VAR_MAGIC_STEP] = -1;
     for (int w : {WORD_SEQ_1, WORD_SEQ_2, WORD_SEQ_3}) say_word({w});
-    EXPECT_EQ(say_word({WORD_SEQ_4}).texts, texts({{0, 1329, 0}, {0, 1563, 0}}));
+    EXPECT_EQ(say_word({WORD_SEQ_4}).texts, texts({{0, REPLY_NOTHING_COMES, 0}, {0, 1563, 0}}));
 }
 
 TEST_F(Magic, AWordOutOfStepBreaksTheSpell) {
@@ -79,7 +79,7 @@ TEST_F(Magic, AWordOutOfStepBreaksTheSpell) {
     // word other than the speaking word.
     fresh_world(PLACE_THREE_WAY_CHAMBER);
     value[VAR_PHASE] = 6;
-    EXPECT_EQ(call(p300, line({WORD_SEQ_1})).texts, texts({{STOP, 1329, 0}}));
+    EXPECT_EQ(call(p300, line({WORD_SEQ_1})).texts, texts({{STOP, REPLY_NOTHING_COMES, 0}}));
     // Uttered rather than said, the last word is refused.
     fresh_world(PLACE_THREE_WAY_CHAMBER);
     value[VAR_MAGIC_STEP] = 2;
@@ -96,7 +96,7 @@ TEST_F(Magic, TheStatuetteLeavesTheKeeper) {
     value[OBJ_KEEPER] = 1;
     location[OBJ_BOOTH] = PLACE_WRITING_JUNCTION;
     const outcome o = call(p330, line({WORD_SEQ_4}));
-    EXPECT_EQ(o.texts, texts({{ARG, 3469, 1}, {0, 1266, 0}, {0, OBJ_STATUETTE, 0}, {0, 1922, 0}}));
+    EXPECT_EQ(o.texts, texts({{ARG, 3469, 1}, {0, LINE_BREAK, 0}, {0, OBJ_STATUETTE, 0}, {0, 1922, 0}}));
     EXPECT_EQ(location[OBJ_STATUETTE], PLACE_WRITING_JUNCTION);
     EXPECT_FALSE(bitest(OBJ_STATUETTE, OFLAG_STATUETTE_PAID));
     EXPECT_TRUE(bitest(OBJ_KEEPER, OFLAG_KEEPER_CHEATED));
@@ -109,7 +109,7 @@ TEST_F(Magic, TheStatuetteLeavesTheKeeper) {
     fresh_world(PLACE_THREE_WAY_CHAMBER);
     value[VAR_MAGIC_STEP] = 2;
     bitmod('s', OBJ_STATUETTE, OFLAG_STATUETTE_KEPT);
-    EXPECT_EQ(call(p330, line({WORD_SEQ_4})).texts, texts({{0, 1329, 0}}));
+    EXPECT_EQ(call(p330, line({WORD_SEQ_4})).texts, texts({{0, REPLY_NOTHING_COMES, 0}}));
 }
 
 TEST_F(Magic, TheSpeakingWord) {
@@ -123,7 +123,7 @@ TEST_F(Magic, TheSpeakingWord) {
               {nullptr, "sing ostel", PLACE_THREE_WAY_CHAMBER, {{STOP, 3570, 0}}},
               {nullptr, "chant ostel", PLACE_THREE_WAY_CHAMBER, {{STOP, 3571, 0}}},
               {[] { carry(OBJ_LIGHT_SOURCE); }, line({WORD_SAY, WORD_HESK}), PLACE_THREE_WAY_CHAMBER,
-               {{0, 3493, 0}, {STOP, 1267, 0}}},
+               {{0, 3493, 0}, {STOP, REPLY_VERY_WELL, 0}}},
               {nullptr, line({WORD_SAY, WORD_HELLO}), PLACE_THREE_WAY_CHAMBER, {{0, 3493, 0}}},
               {lizard_here, line({WORD_SAY, WORD_HELLO}), PLACE_THREE_WAY_CHAMBER,
                {{0, 3493, 0}, {TYPED, 2700, VAR_LOOP_OBJECT}}},
@@ -137,20 +137,22 @@ TEST_F(Magic, TheSpeakingWord) {
     // A word out of the magic words is not run; a magic word is, also one
     // that moves nothing.
     fresh_world(PLACE_THREE_WAY_CHAMBER);
-    EXPECT_EQ(call(p745, line({WORD_SAY, WORD_MAGIC_TRAVEL_1})).texts, texts({{0, 3493, 0}, {STOP, 1329, 0}}));
+    EXPECT_EQ(call(p745, line({WORD_SAY, WORD_MAGIC_TRAVEL_1})).texts,
+              texts({{0, 3493, 0}, {STOP, REPLY_NOTHING_COMES, 0}}));
     // The synonym runs the speaking word.
     fresh_world(PLACE_THREE_WAY_CHAMBER);
-    EXPECT_EQ(call(p608, line({WORD_UTTER, WORD_MAGIC_TRAVEL_1})).texts, texts({{0, 3493, 0}, {STOP, 1329, 0}}));
+    EXPECT_EQ(call(p608, line({WORD_UTTER, WORD_MAGIC_TRAVEL_1})).texts,
+              texts({{0, 3493, 0}, {STOP, REPLY_NOTHING_COMES, 0}}));
 }
 
 TEST_F(Magic, TheLampWordArmedAndDisarmed) {
     fresh_world(PLACE_THREE_WAY_CHAMBER);
     carry(OBJ_LIGHT_SOURCE);
-    EXPECT_EQ(call(p624, line({WORD_HESK})).texts, texts({{STOP, 1267, 0}}));
+    EXPECT_EQ(call(p624, line({WORD_HESK})).texts, texts({{STOP, REPLY_VERY_WELL, 0}}));
     EXPECT_TRUE(bitest(VAR_GAME_FLAGS, 8));
     // Said again it disarms, and the spell reply is emptied.
     fresh_line();
-    EXPECT_EQ(call(p624, line({WORD_HESK})).texts, texts({{STOP, 1329, 0}}));
+    EXPECT_EQ(call(p624, line({WORD_HESK})).texts, texts({{STOP, REPLY_NOTHING_COMES, 0}}));
     EXPECT_FALSE(bitest(VAR_GAME_FLAGS, 8));
     EXPECT_EQ(value[VAR_SEQUENCE_TEXT], 1264);
     // Unarmed, the lamp word says what the line's spell reply holds.
@@ -212,7 +214,7 @@ TEST_F(Magic, ThePerilousWord) {
         const outcome o = call(p669, line({WORD_GORVASH}));
         const int fate = o.texts.front().text;
         fates.insert(fate);
-        if (fate == 1329) {
+        if (fate == REPLY_NOTHING_COMES) {
             EXPECT_EQ(o.draws, 1);
         }
         if (fate == 1649) {
@@ -224,7 +226,7 @@ TEST_F(Magic, ThePerilousWord) {
             EXPECT_EQ(value[VAR_QUESTION], Q_WORD_711_END);
         }
     }
-    EXPECT_EQ(fates, (std::set<int>{1329, 1649, 1650}));
+    EXPECT_EQ(fates, (std::set<int>{REPLY_NOTHING_COMES, 1649, 1650}));
 
     const auto prowler = [](int state) {
         return [state] {
@@ -235,12 +237,12 @@ TEST_F(Magic, ThePerilousWord) {
     table(p669, PLACE_THREE_WAY_CHAMBER,
           {
               {[] { bitmod('s', PLACE_THREE_WAY_CHAMBER, PFLAG_OPEN_AIR); }, line({WORD_GORVASH}),
-               PLACE_THREE_WAY_CHAMBER, {{STOP, 1329, 0}}},
-              {[] { light(false); }, line({WORD_GORVASH}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1329, 0}}},
+               PLACE_THREE_WAY_CHAMBER, {{STOP, REPLY_NOTHING_COMES, 0}}},
+              {[] { light(false); }, line({WORD_GORVASH}), PLACE_THREE_WAY_CHAMBER, {{STOP, REPLY_NOTHING_COMES, 0}}},
               {[] { location[OBJ_AXE] = PLACE_THREE_WAY_CHAMBER; location[OBJ_SWORD] = PLACE_CARRIED; },
                line({WORD_GORVASH}), PLACE_THREE_WAY_CHAMBER,
                {{0, 1654, 0}, {0, 1655, 0}}},
-              {nullptr, line({WORD_GORVASH}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1329, 0}}},
+              {nullptr, line({WORD_GORVASH}), PLACE_THREE_WAY_CHAMBER, {{STOP, REPLY_NOTHING_COMES, 0}}},
           });
     EXPECT_TRUE(bitest(OBJ_SPIRIT, OFLAG_SPIRIT_HEARD));  // the spirit has heard it, whatever came of it
     // A vessel of water carried anywhere counts as water near: a draw.
@@ -277,7 +279,7 @@ TEST_F(Magic, TheCloth_sWord) {
     };
     table(p47, PLACE_THREE_WAY_CHAMBER,
           {
-              {nullptr, line({WORD_LITANY_LAST}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1329, 0}}},
+              {nullptr, line({WORD_LITANY_LAST}), PLACE_THREE_WAY_CHAMBER, {{STOP, REPLY_NOTHING_COMES, 0}}},
               {cloth(2, {}), line({WORD_LITANY_LAST}), PLACE_THREE_WAY_CHAMBER, {{0, 3342, 0}, {STOP, 3341, 0}}},
               {cloth(3, {OFLAG_CLOTH_BEATEN}), line({WORD_LITANY_LAST}), PLACE_THREE_WAY_CHAMBER,
                {{0, 3342, 0}, {STOP, 2224, 0}}},
@@ -393,7 +395,7 @@ TEST_F(Magic, TheFlyWord) {
                PLACE_THREE_WAY_CHAMBER, {{STOP, 2233, 0}}},
               {nullptr, line({WORD_FLY}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1805, 0}}},
               {nullptr, line({WORD_FLY, PLACE_DEPOSIT}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1805, 0}}},
-              {nullptr, line({WORD_FLY, OBJ_LIGHT_SOURCE}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1403, 0}}, 1, 1},
+              {nullptr, line({WORD_FLY, OBJ_LIGHT_SOURCE}), PLACE_THREE_WAY_CHAMBER, {{STOP, REPLY_NO_SENSE, 0}}, 1, 1},
           });
     // The flight from the bluff: the cloth waits at the ring, the sky counts
     // three turns.
@@ -428,7 +430,7 @@ TEST_F(Magic, TheSword_sThePortcullis_sAndTheVault_sWords) {
               9); }, line({WORD_LITANY_FIRST}),
                PLACE_THREE_WAY_CHAMBER, {{ARG, 1814, 1}, {0, 1815, 0}}},
               {[] { location[OBJ_SWORD] = PLACE_THREE_WAY_CHAMBER; }, line({WORD_LITANY_FIRST}),
-               PLACE_THREE_WAY_CHAMBER, {{STOP, 1329, 0}}},
+               PLACE_THREE_WAY_CHAMBER, {{STOP, REPLY_NOTHING_COMES, 0}}},
           });
     EXPECT_EQ(location[OBJ_SWORD], PLACE_THREE_WAY_CHAMBER);  // still in its stone
     fresh_world(PLACE_THREE_WAY_CHAMBER);
@@ -444,7 +446,7 @@ TEST_F(Magic, TheSword_sThePortcullis_sAndTheVault_sWords) {
               {[] { location[OBJ_PORTCULLIS] = PLACE_THREE_WAY_CHAMBER; }, line({WORD_ISMARU}), PLACE_THREE_WAY_CHAMBER,
                {{STOP, 1617, 0}}},
               {[] { location[OBJ_PORTCULLIS] = PLACE_THREE_WAY_CHAMBER; value[OBJ_PORTCULLIS] = 1; },
-               line({WORD_ISMARU}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1329, 0}}},
+               line({WORD_ISMARU}), PLACE_THREE_WAY_CHAMBER, {{STOP, REPLY_NOTHING_COMES, 0}}},
           });
     fresh_world(PLACE_THREE_WAY_CHAMBER);
     location[OBJ_PORTCULLIS] = PLACE_THREE_WAY_CHAMBER;
@@ -457,7 +459,7 @@ TEST_F(Magic, TheSword_sThePortcullis_sAndTheVault_sWords) {
     // The vault words and the travel words away from their places.
     for (game_proc p : {p785, p519, p518, p63, p942, p847, p683}) {
         fresh_world(PLACE_THREE_WAY_CHAMBER);
-        EXPECT_EQ(call(p, line({WORD_ISMARU})).texts, texts({{STOP, 1329, 0}}));
+        EXPECT_EQ(call(p, line({WORD_ISMARU})).texts, texts({{STOP, REPLY_NOTHING_COMES, 0}}));
     }
     fresh_world(PLACE_THREE_WAY_CHAMBER);
     EXPECT_EQ(call(p764, line({WORD_ZENDRY})).texts, texts({{STOP, 1339, 0}}));

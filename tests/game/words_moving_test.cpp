@@ -131,7 +131,7 @@ TEST_F(Moving, FindComparesTheTargetWithWhereYouAre) {
               {[] { location[OBJ_MIRROR] = PLACE_START; }, line({WORD_FIND, OBJ_MIRROR}), PLACE_START,
                {{STOP, 1391, 0}}},
               {nullptr, line({WORD_FIND, OBJ_LIGHT_SOURCE}), PLACE_START, {{STOP, 1348, 0}}},
-              {nullptr, line({WORD_FIND, PLACE_START}), PLACE_START, {{STOP, 1425, 0}}},
+              {nullptr, line({WORD_FIND, PLACE_START}), PLACE_START, {{STOP, REPLY_THERE_ALREADY, 0}}},
               {nullptr, line({WORD_FIND, PLACE_DEPOSIT}), PLACE_START, {{STOP, 1348, 0}}},
               {nullptr, line({WORD_FIND, WORD_NORTH}), PLACE_START, {{STOP, 1352, 0}}},
           });

@@ -56,7 +56,7 @@ TEST_F(Opening, TheHatch) {
         // Without the key, the lift word's reply about the hatch answers
         // before the missing key would be named.
         {"no key", PLACE_DELL, {WORD_OPEN, OBJ_LOCKED_GATE}, hatch(0, false),
-         {{ARG | SAY_ARGVAR, 2188, VAR_ARG1}, {STOP, 1266, 0}}, 1,
+         {{ARG | SAY_ARGVAR, 2188, VAR_ARG1}, {STOP, LINE_BREAK, 0}}, 1,
          state_is(OBJ_LOCKED_GATE, 0)},
         {"the key in hand", PLACE_DELL, {WORD_OPEN, OBJ_LOCKED_GATE}, hatch(0, true), {{STOP_ARG, 1323, 2}}, 1,
          [] { EXPECT_EQ(value[OBJ_LOCKED_GATE], 1); EXPECT_FALSE(bitest(PLACE_DELL, PFLAG_HINT_AVAILABLE)); }},
@@ -117,7 +117,7 @@ TEST_F(Opening, TheThingsThatOpen) {
          [] { openable(OBJ_DOOR, 0); carry(OBJ_OPENER); }, {{STOP, 1404, 0}}, 1,
          nullptr},
         {"the iron door oiled", PLACE_IRON_DOOR, {WORD_OPEN, OBJ_DOOR},
-         [] { openable(OBJ_DOOR, 1); carry(OBJ_OPENER); }, {{STOP, 1267, 0}}, 1,
+         [] { openable(OBJ_DOOR, 1); carry(OBJ_OPENER); }, {{STOP, REPLY_VERY_WELL, 0}}, 1,
          nullptr},
         {"the vault, by its word only", PLACE_CEILING, {WORD_OPEN, OBJ_VAULT_DOOR}, [] { openable(OBJ_VAULT_DOOR, 0); },
          {{STOP, 1604, 0}}, 1,
@@ -176,7 +176,7 @@ TEST_F(Opening, TheHoardDoors) {
          state_is(OBJ_HOARD_DOORS, 0)},
         {"outside, open", PLACE_HOARD_DOOR, {WORD_OPEN, OBJ_HOARD_DOORS}, doors(1), {{TYPED, 1605, OBJ_DOOR}}, 1,
          nullptr},
-        {"inside, shut", PLACE_HOARD, {WORD_OPEN, OBJ_HOARD_DOORS}, doors(2), {{STOP, 1267, 0}}, 1,
+        {"inside, shut", PLACE_HOARD, {WORD_OPEN, OBJ_HOARD_DOORS}, doors(2), {{STOP, REPLY_VERY_WELL, 0}}, 1,
          [] { EXPECT_EQ(value[OBJ_HOARD_DOORS], 1); EXPECT_EQ(value[OBJ_HOURGLASS], 10); }},
         {"inside, locked", PLACE_HOARD, {WORD_OPEN, OBJ_HOARD_DOORS}, doors(0), {{STOP, 2504, 0}}, 1, nullptr},
     });
@@ -223,7 +223,8 @@ TEST_F(Opening, TheThingsThatDoNotOpen) {
          {{STOP_ARG, 1935, 1}}, 1, nullptr},
         {"the strongbox", PLACE_FOOT_OF_HATCH, {WORD_OPEN, OBJ_STRONGBOX}, [] { carry(OBJ_STRONGBOX); },
          {{STOP, 1855, 0}}, 1, nullptr},
-        {"the jar", PLACE_FOOT_OF_HATCH, {WORD_OPEN, OBJ_JAR}, [] { carry(OBJ_JAR); }, {{STOP, 1267, 0}}, 1, nullptr},
+        {"the jar", PLACE_FOOT_OF_HATCH, {WORD_OPEN, OBJ_JAR}, [] { carry(OBJ_JAR); }, {{STOP, REPLY_VERY_WELL, 0}}, 1,
+         nullptr},
         {"the key", PLACE_FOOT_OF_HATCH, {WORD_OPEN, OBJ_OPENER}, [] { carry(OBJ_OPENER); }, {{STOP, 1344, 0}}, 1,
          nullptr},
         {"the trapdoor in the grotto", PLACE_GLINT_GROTTO, {WORD_OPEN, OBJ_TRAPDOOR}, [] { here_(OBJ_TRAPDOOR); },
@@ -258,7 +259,7 @@ TEST_F(Opening, UnwrappingAndTipping) {
         {"the bundle", PLACE_FOOT_OF_HATCH, {WORD_UNWRAP, OBJ_BUNDLE}, [] { carry(OBJ_BUNDLE); }, {{STOP, 2409, 0}}, 1,
          nullptr},
         {"the jug", PLACE_FOOT_OF_HATCH, {WORD_UNWRAP, OBJ_VESSEL_MEDIUM}, [] { carry(OBJ_VESSEL_MEDIUM); },
-         {{STOP, 2464, 0}}, 1, nullptr},
+         {{STOP, REPLY_CANNOT_DO_THAT, 0}}, 1, nullptr},
         {"not here", PLACE_FOOT_OF_HATCH, {WORD_UNWRAP, OBJ_VESSEL_MEDIUM}, nullptr, {}, 0, nullptr},
     });
     // With the close word beside it and the hatch near, "open" unlocks the
@@ -275,11 +276,11 @@ TEST_F(Opening, UnwrappingAndTipping) {
     command_at(PLACE_FOOT_OF_HATCH, {WORD_DUMP, OBJ_BAIT});
     record<WORD_THROW>();
     call(p798);
-    EXPECT_EQ(handed_to, std::vector<int>{793});
+    EXPECT_EQ(handed_to, std::vector<int>{WORD_THROW});
     command_at(PLACE_FOOT_OF_HATCH, {WORD_DUMP, OBJ_VESSEL_MEDIUM});
     record<WORD_POUR>();
     call(p798);
-    EXPECT_EQ(handed_to, std::vector<int>{787});
+    EXPECT_EQ(handed_to, std::vector<int>{WORD_POUR});
 }
 
 // Closing: the mechanisms, the things that will not close, the chest with
@@ -305,8 +306,9 @@ TEST_F(Closing, TheThingsThatClose) {
          {{STOP, 1936, 0}}, 1, nullptr},
         {"the iron door", PLACE_IRON_DOOR, {WORD_CLOSE, OBJ_DOOR}, [] { openable(OBJ_DOOR, 1); }, {{STOP, 1322, 0}}, 1,
          nullptr},
-        {"the jar", PLACE_FOOT_OF_HATCH, {WORD_CLOSE, OBJ_JAR}, [] { carry(OBJ_JAR); set_ref(VAR_SPELL_ACK, 1267); },
-         {{SAY_REFVAR | STOP, 1200, 0}},
+        {"the jar", PLACE_FOOT_OF_HATCH, {WORD_CLOSE, OBJ_JAR},
+         [] { carry(OBJ_JAR); set_ref(VAR_SPELL_ACK, REPLY_VERY_WELL); },
+         {{SAY_REFVAR | STOP, VAR_SPELL_ACK, 0}},
          1, nullptr},
         {"the vial, stoppered", PLACE_FOOT_OF_HATCH, {WORD_CLOSE, OBJ_VESSEL_SMALL},
          [] { carry_in(OBJ_VESSEL_SMALL, 1); }, {{TYPED, 1607, VAR_ARG2}}, 1,

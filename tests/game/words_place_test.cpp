@@ -88,7 +88,7 @@ TEST_F(PlaceWords, ListeningRowByRow) {
         c([] { value[PLACE_CHANGING_ROOM] = 3; }, PLACE_CHANGING_ROOM, {{TYPED, 3202, PLACE_CHANGING_ROOM}}),
         c(nullptr, PLACE_MAZE_CROSSING, {{STOP, 3138, 0}}),
         c(nullptr, PLACE_SUNKEN_GROTTO_671, {{STOP, 2892, 0}}),
-        c(nullptr, PLACE_SLUICE, {{0, 3252, 0}, {STOP, 1266, 0}}),
+        c(nullptr, PLACE_SLUICE, {{0, 3252, 0}, {STOP, LINE_BREAK, 0}}),
         // The open air, indoors under the sky, and everywhere else.
         c([] { flag(PLACE_START, PFLAG_OPEN_AIR); }, PLACE_START, {{STOP, 1978, 0}}),
         c([] { flag(PLACE_DEPOSIT, PFLAG_OPEN_AIR); flag(PLACE_DEPOSIT, PFLAG_ROOFED); }, PLACE_DEPOSIT,
@@ -104,10 +104,10 @@ TEST_F(PlaceWords, ListeningToTheRingOnceAndToTheFuse) {
     outcome o = call(p535, line({WORD_LISTEN}));
     EXPECT_EQ(o.texts, (std::vector<said>{{0, 1979, 0}, {STOP, 1980, 0}}));
     o = call(p535, line({WORD_LISTEN}));
-    EXPECT_EQ(o.texts, (std::vector<said>{{0, 1979, 0}, {STOP, 1266, 0}}));
+    EXPECT_EQ(o.texts, (std::vector<said>{{0, 1979, 0}, {STOP, LINE_BREAK, 0}}));
     set_ref(VAR_HERE, PLACE_MIDDLE_OF_GALLERY);
     o = call(p535, line({WORD_LISTEN}));
-    EXPECT_EQ(o.texts, (std::vector<said>{{0, 1979, 0}, {STOP, 1266, 0}}));
+    EXPECT_EQ(o.texts, (std::vector<said>{{0, 1979, 0}, {STOP, LINE_BREAK, 0}}));
 
     // A burning fuse in the pack burns on with each listen, until its
     // sound changes above state 8; a steady one stays.
@@ -153,7 +153,7 @@ TEST_F(PlaceWords, TheOtherWordsByPlace) {
         c(WORD_ECHO, nullptr, PLACE_QUIET_POCKET, {{STOP, 1359, 0}}),
     });
     check(p332, {
-        c(WORD_FOREST, nullptr, PLACE_LOWER_WOOD, {{STOP, 1425, 0}}),
+        c(WORD_FOREST, nullptr, PLACE_LOWER_WOOD, {{STOP, REPLY_THERE_ALREADY, 0}}),
         c(WORD_FOREST, [] { flag(PLACE_START, PFLAG_OPEN_AIR); }, PLACE_START, {{TYPED, 2166, VAR_ARG1}}),
         c(WORD_FOREST, [] { flag(PLACE_DUNES_600, PFLAG_OPEN_AIR); }, PLACE_DUNES_600, {{TYPED, 2167, VAR_ARG1}}),
         c(WORD_FOREST, nullptr, PLACE_WHISPER_CHAMBER, {{TYPED, 2167, VAR_ARG1}}),

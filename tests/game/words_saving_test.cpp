@@ -184,7 +184,7 @@ TEST_F(Saving, AnExistingNameIsOverwrittenOnlyWhenConfirmed) {
 TEST_F(Saving, TheRestoreWordBySavedGames) {
     // None: said so, and nothing asked.
     outcome o = call(p715, line({WORD_RESTORE}));
-    EXPECT_EQ(o.texts, (std::vector<said>{{ARG, 3380, 0}, {STOP, 1266, 0}}));
+    EXPECT_EQ(o.texts, (std::vector<said>{{ARG, 3380, 0}, {STOP, LINE_BREAK, 0}}));
     EXPECT_EQ(value[VAR_QUESTION], 0);
 
     // Exactly one: it is restored, whatever its name.

@@ -48,8 +48,8 @@ TEST_F(Status, DescriptionModes) {
         {0, 0, WORD_MODE_BRIEF_ALL, {STOP, 2831, 0}, 0, 1, 1264},
         {1, 0, WORD_MODE_BRIEF_ALL, {STOP, 2831, 0}, 0, 1, 1264},
         {0, 1, WORD_MODE_BRIEF_ALL, {STOP_ARG, 2830, 0}, 0, 1, 0},
-        {0, 0, WORD_MODE_BRIEF_VISITED, {STOP, 1454, 0}, 1, 0, 1267},
-        {0, 1, WORD_MODE_BRIEF_VISITED, {STOP, 1454, 0}, 1, 0, 1267},
+        {0, 0, WORD_MODE_BRIEF_VISITED, {STOP, 1454, 0}, 1, 0, REPLY_VERY_WELL},
+        {0, 1, WORD_MODE_BRIEF_VISITED, {STOP, 1454, 0}, 1, 0, REPLY_VERY_WELL},
         {1, 0, WORD_MODE_BRIEF_VISITED, {STOP_ARG, 2830, 1}, 1, 0, 0},
         {0, 0, WORD_MODE_LONG_ALL, {STOP_ARG, 2830, 2}, 0, 0, 0},
     };
@@ -70,8 +70,9 @@ TEST_F(Status, DescriptionModes) {
     fresh_world(PLACE_WHISPER_CHAMBER);
     bitmod('s', VAR_COMMAND_STATUS, VFLAG_COMMAND_STATUS_BRIEF_ALL);
     outcome o = call(p885, line({WORD_MODE_LONG_ALL}));
-    EXPECT_EQ(first(o.texts, 3), (std::vector<said>{{0, 2832, 0}, {0, 1266, 0}, {SAY_DETAIL | SAY_REFVAR, VAR_HERE, 0}}));
-    EXPECT_EQ(value[VAR_SPELL_ACK], 1267);
+    EXPECT_EQ(first(o.texts, 3),
+              (std::vector<said>{{0, 2832, 0}, {0, LINE_BREAK, 0}, {SAY_DETAIL | SAY_REFVAR, VAR_HERE, 0}}));
+    EXPECT_EQ(value[VAR_SPELL_ACK], REPLY_VERY_WELL);
     EXPECT_EQ(o.loop, 1);
     light(false);
     bitmod('s', VAR_COMMAND_STATUS, VFLAG_COMMAND_STATUS_BRIEF_VISITED);
@@ -297,13 +298,13 @@ TEST_F(Status, LayoutWordsInTheConsole) {
         {p527, "width", {{TYPED, 3236, VAR_ARG1}}, 80, 1, 24, 0},
         {p527, "width 60", {{ARG | SAY_ARGVAR, 3234, VAR_ARG1}, {STOP_ARG, 3235, 60}}, 60, 1, 24, 0},
         {p527, "linewidth 5000", {{ARG | SAY_ARGVAR, 3234, VAR_ARG1}, {STOP_ARG, 3235, 1024}}, 1024, 1, 24, 0},
-        {p527, "width wide", {{STOP, 1403, 0}}, 1024, 1, 24, 0},
+        {p527, "width wide", {{STOP, REPLY_NO_SENSE, 0}}, 1024, 1, 24, 0},
         {p548, "margin", {{TYPED, 3236, VAR_ARG1}}, 1024, 1, 24, 0},
         {p548, "margin 0", {{ARG | SAY_ARGVAR, 3234, VAR_ARG1}, {STOP_ARG, 3235, 0}}, 1024, 0, 24, 0},
         {p548, "margin 30", {{ARG | SAY_ARGVAR, 3234, VAR_ARG1}, {STOP_ARG, 3235, 9}}, 1024, 9, 24, 0},
         {p752, "depth", {{STOP, 3237, 0}}, 1024, 9, 24, 0},
         {p752, "depth 40", {{STOP_ARG, 3238, 40}}, 1024, 9, 40, 0},
-        {p752, "depth 2", {{STOP, 1403, 0}}, 1024, 9, 40, 0},
+        {p752, "depth 2", {{STOP, REPLY_NO_SENSE, 0}}, 1024, 9, 40, 0},
         {p509, "justify", {{STOP_ARG, 3233, 1}}, 1024, 9, 40, 1},
         {p509, "justify", {{STOP_ARG, 3233, 0}}, 1024, 9, 40, 0},
         {p509, "justify on", {{STOP_ARG, 3233, 1}}, 1024, 9, 40, 1},
@@ -378,7 +379,7 @@ TEST_F(Status, WordsWithAQuestionOfTheirOwn) {
          line({WORD_MAP}), PLACE_WARREN_230, {{STOP, 2202, 0}}},
         {[] { value[PLACE_WARREN_CHUTE] = 1; }, line({WORD_MAP}), PLACE_WHISPER_CHAMBER, {{STOP, 2199, 0}}},
     };
-    const std::map<int, game_proc> procs_of = {{838, p939}, {862, p214}, {865, p124}};
+    const std::map<int, game_proc> procs_of = {{WORD_CHEAT, p939}, {WORD_REST, p214}, {WORD_MAP, p124}};
     for (const game_case &c : cases) {
         fresh_world(PLACE_WHISPER_CHAMBER);
         if (c.setup) c.setup();

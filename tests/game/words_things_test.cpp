@@ -123,7 +123,7 @@ TEST_F(Things, WavingTheClothAndWhatCannotBeWaved) {
              {with({lies({OBJ_LIZARD}), flag(OBJ_LIZARD, OFLAG_ADDRESSABLE)}), line({WORD_WAVE}),
                  PLACE_THREE_WAY_CHAMBER,
               {{TYPED, 2825, VAR_ARG2}}},
-             {lies({OBJ_MIRROR}), line({WORD_WAVE}), PLACE_THREE_WAY_CHAMBER, {{0, 2141, 0}, {STOP, 1266, 0}}},
+             {lies({OBJ_MIRROR}), line({WORD_WAVE}), PLACE_THREE_WAY_CHAMBER, {{0, 2141, 0}, {STOP, LINE_BREAK, 0}}},
              {nullptr, line({WORD_WAVE, WORD_SKY}), PLACE_THREE_WAY_CHAMBER, {}, 0},
              // What no one could lift: where the look names it, the verb's
              // reply to it (its kind's, or the stock line); elsewhere, the
@@ -135,7 +135,8 @@ TEST_F(Things, WavingTheClothAndWhatCannotBeWaved) {
              {nullptr, line({WORD_WAVE, OBJ_LIGHT_SOURCE}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1315, 0}}, 1, 1},
              {with({lies({OBJ_LIGHT_SOURCE}), flag(OBJ_LIGHT_SOURCE, OFLAG_PORTABLE)}), line({WORD_WAVE,
                  OBJ_LIGHT_SOURCE}), PLACE_THREE_WAY_CHAMBER, {{TYPED, 1318, VAR_ARG2}}},
-             {holds({OBJ_LIGHT_SOURCE}), line({WORD_WAVE, OBJ_LIGHT_SOURCE}), PLACE_THREE_WAY_CHAMBER, {{0, 1329, 0}}},
+             {holds({OBJ_LIGHT_SOURCE}), line({WORD_WAVE, OBJ_LIGHT_SOURCE}), PLACE_THREE_WAY_CHAMBER,
+              {{0, REPLY_NOTHING_COMES, 0}}},
              {with({holds({OBJ_SWORD}), [] { light(false); }}), line({WORD_WAVE, OBJ_SWORD}), PLACE_THREE_WAY_CHAMBER,
                  {{TYPED, 2140, VAR_ARG2}}},
          });
@@ -160,10 +161,10 @@ TEST_F(Things, TheWand) {
              {with({wand, lies({OBJ_RIFT})}), line({WORD_WAVE, OBJ_WAND}), PLACE_THREE_WAY_CHAMBER,
                  {{ARG | SAY_ARGVAR, 1985, OBJ_RIFT}}},
              {with({wand, lies({OBJ_RIFT}), state(VAR_PHASE, 5)}), line({WORD_WAVE, OBJ_WAND}),
-                 PLACE_THREE_WAY_CHAMBER, {{0, 1329, 0}}},
+                 PLACE_THREE_WAY_CHAMBER, {{0, REPLY_NOTHING_COMES, 0}}},
              {with({wand, lies({OBJ_SPAN})}), line({WORD_WAVE, OBJ_WAND}), PLACE_THREE_WAY_CHAMBER, {{ARG, 1571, 0}}},
              {with({wand, lies({OBJ_SPAN}), state(VAR_PHASE, 5)}), line({WORD_WAVE, OBJ_WAND}),
-                 PLACE_THREE_WAY_CHAMBER, {{STOP, 1329, 0}}},
+                 PLACE_THREE_WAY_CHAMBER, {{STOP, REPLY_NOTHING_COMES, 0}}},
              {with({wand, lies({OBJ_RAVINE})}), line({WORD_WAVE, OBJ_WAND}), PLACE_THREE_WAY_CHAMBER, {{0, OBJ_RAVINE,
                  0}}},
              {with({wand, at(PLACE_LOOKOUT_POINT)}), line({WORD_WAVE, OBJ_WAND}), PLACE_CHANGING_ROOM, {{ARG, 2316,
@@ -257,7 +258,7 @@ TEST_F(Things, TheWandWavedIdly) {
         if (o.texts.front().text == 2379) {
             EXPECT_TRUE(bitest(VAR_GAME_FLAGS_3, 4));
             // The next time, never again.
-            EXPECT_EQ(call(p906, line({WORD_WAVE, OBJ_WAND})).texts, texts({{STOP, 1329, 0}}));
+            EXPECT_EQ(call(p906, line({WORD_WAVE, OBJ_WAND})).texts, texts({{STOP, REPLY_NOTHING_COMES, 0}}));
             // In the dark, the same draw ends the turn in silence.
             fresh_world(PLACE_THREE_WAY_CHAMBER);
             holds({OBJ_WAND})();
@@ -269,7 +270,7 @@ TEST_F(Things, TheWandWavedIdly) {
             EXPECT_EQ(dark.loop, 1);
         }
     }
-    EXPECT_EQ(seen, (std::set<int>{1329, 2379}));
+    EXPECT_EQ(seen, (std::set<int>{REPLY_NOTHING_COMES, 2379}));
 }
 
 // --- The cloth's words ----------------------------------------------------
@@ -292,10 +293,10 @@ TEST_F(Things, ClimbAndBoard) {
              {with({lies({OBJ_CLOTH}), state(OBJ_CLOTH, 1)}), line({WORD_BOARD}), PLACE_THREE_WAY_CHAMBER, {{0, 2231,
                  0}}},
              {lies({OBJ_FERRY, OBJ_GRIFFIN}), line({WORD_BOARD}), PLACE_FAR_SHORE, {{0, 1641, 0}}},
-             {lies({OBJ_GRIFFIN}), line({WORD_BOARD}), PLACE_THREE_WAY_CHAMBER, {{ARG, 1752, 0}, {0, 1266, 0}}},
+             {lies({OBJ_GRIFFIN}), line({WORD_BOARD}), PLACE_THREE_WAY_CHAMBER, {{ARG, 1752, 0}, {0, LINE_BREAK, 0}}},
              {with({lies({OBJ_GRIFFIN}), flag(PLACE_THREE_WAY_CHAMBER, PFLAG_OPEN_AIR)}), line({WORD_BOARD,
                  OBJ_GRIFFIN}), PLACE_THREE_WAY_CHAMBER,
-              {{ARG, 1752, 1}, {0, 1266, 0}}},
+              {{ARG, 1752, 1}, {0, LINE_BREAK, 0}}},
              {nullptr, line({WORD_BOARD}), PLACE_THREE_WAY_CHAMBER, {}, 0},
          });
     // The griffin boarded before the last trial ends the game there, with
@@ -409,19 +410,19 @@ TEST_F(Things, KnockAndUse) {
              {nectar_by(OBJ_WICK), line({WORD_USE, OBJ_WICK}), PLACE_THREE_WAY_CHAMBER, {{STOP_ARG, 1902, WORD_USE}}},
              {with({nectar_by(OBJ_WINDER), flag(OBJ_CREEPER, OFLAG_SEEN)}), line({WORD_USE, OBJ_WINDER}),
                  PLACE_THREE_WAY_CHAMBER,
-              {{0, 3323, 0}, {STOP, 1266, 0}}},
+              {{0, 3323, 0}, {STOP, LINE_BREAK, 0}}},
              {with({nectar_by(OBJ_WICK), flag(OBJ_CREEPER, OFLAG_SEEN)}), line({WORD_USE, OBJ_WICK}),
                  PLACE_THREE_WAY_CHAMBER,
-              {{0, 3324, 0}, {STOP, 1266, 0}}},
+              {{0, 3324, 0}, {STOP, LINE_BREAK, 0}}},
              {with({nectar_by(OBJ_MEDALLION), flag(OBJ_CREEPER, OFLAG_SEEN)}), line({WORD_USE, OBJ_MEDALLION}),
                  PLACE_THREE_WAY_CHAMBER,
-              {{0, 3329, 0}, {STOP, 1266, 0}}},
+              {{0, 3329, 0}, {STOP, LINE_BREAK, 0}}},
              {with({nectar_by(OBJ_WATERSKIN), flag(OBJ_CREEPER, OFLAG_SEEN)}), line({WORD_USE, OBJ_WATERSKIN}),
                  PLACE_THREE_WAY_CHAMBER,
-              {{0, 3325, 0}, {STOP, 1266, 0}}},
+              {{0, 3325, 0}, {STOP, LINE_BREAK, 0}}},
              {with({nectar_by(OBJ_URN), flag(OBJ_CREEPER, OFLAG_SEEN)}), line({WORD_USE, OBJ_URN}),
                  PLACE_THREE_WAY_CHAMBER,
-              {{0, 3332, 0}, {STOP, 1266, 0}}},
+              {{0, 3332, 0}, {STOP, LINE_BREAK, 0}}},
              {with({nectar_by(OBJ_WINDER), flag(OBJ_CREEPER, OFLAG_SEEN), flag(OBJ_WINDER, OFLAG_TRIED_WITH_NECTAR)}),
                  line({WORD_USE, OBJ_WINDER}), PLACE_THREE_WAY_CHAMBER,
               {{STOP, 3327, 0}}},
@@ -512,7 +513,7 @@ TEST_F(Things, WindAndCut) {
              {with({sword, at(PLACE_CREEPER_HALL), state(OBJ_CREEPER, 1)}), line({WORD_CUT, OBJ_CREEPER}),
                  PLACE_CREEPER_HALL, {{STOP, 2208, 0}}},
              {with({sword, at(PLACE_CREEPER_HALL), state(OBJ_CREEPER, 2)}), line({WORD_CUT, OBJ_CREEPER}),
-                 PLACE_CREEPER_HALL, {{STOP, 2464, 0}}, 1, 1},
+                 PLACE_CREEPER_HALL, {{STOP, REPLY_CANNOT_DO_THAT, 0}}, 1, 1},
              {with({sword, at(PLACE_PLANT_HOLLOW)}), line({WORD_CUT, OBJ_PLANT}), PLACE_PLANT_HOLLOW, {{STOP, 1809,
                  0}}, 1, 1},
              {with({sword, at(PLACE_PLANT_RIM), state(OBJ_PLANT, 1)}), line({WORD_CUT, OBJ_PLANT}), PLACE_PLANT_RIM,
@@ -588,7 +589,7 @@ TEST_F(Things, TheHornCallsTheProwler) {
 }
 
 int lit_it() {
-    say(SAY_STOP, 1267, 0);
+    say(SAY_STOP, REPLY_VERY_WELL, 0);
     return 0;
 }
 int did_nothing() { return 0; }
@@ -597,14 +598,15 @@ TEST_F(Things, Kindle) {
     table(p78, PLACE_THREE_WAY_CHAMBER,
          {
              {nullptr, line({WORD_KINDLE}), PLACE_THREE_WAY_CHAMBER, {{STOP, 3361, 0}}},
-             {nullptr, line({WORD_KINDLE, OBJ_SUNSTONE}), PLACE_THREE_WAY_CHAMBER, {{TYPED, 1319, VAR_ARG2}}, 1, 1},
+             {nullptr, line({WORD_KINDLE, OBJ_SUNSTONE}), PLACE_THREE_WAY_CHAMBER,
+              {{TYPED, REPLY_NOT_SEEN_HERE, VAR_ARG2}}, 1, 1},
              {lies({OBJ_SUNSTONE}), line({WORD_KINDLE, OBJ_SUNSTONE}), PLACE_THREE_WAY_CHAMBER, {{STOP, 3362, 0}}},
              {with({lies({OBJ_SUNSTONE}), flag(OBJ_SUNSTONE, OFLAG_SUNSTONE_SET_DOWN)}), line({WORD_KINDLE,
                  OBJ_SUNSTONE}), PLACE_THREE_WAY_CHAMBER, {{STOP, 3363, 0}}},
          });
     // The lamp goes to the light word; only when that leaves the turn open
     // does the sunstone's reply follow.
-    const std::vector<std::pair<game_proc, texts>> light_words = {{lit_it, {{STOP, 1267, 0}}},
+    const std::vector<std::pair<game_proc, texts>> light_words = {{lit_it, {{STOP, REPLY_VERY_WELL, 0}}},
                                                                    {did_nothing, {{STOP, 3362, 0}}}};
     for (const auto &[light_word, expected] : light_words) {
         fresh_world(PLACE_THREE_WAY_CHAMBER);
@@ -623,8 +625,9 @@ TEST_F(Things, WordsOfOneReply) {
     };
     const std::vector<one> all = {
         {p787, WORD_HUM, 2010}, {p525, WORD_CREDITS, 3220}, {p930, WORD_WHERE, 1759}, {p355, WORD_SMELL, 1377}, {p216,
-            WORD_TWIST, 2464},
-        {p273, WORD_DANCE, 1403}, {p406, WORD_YAWN, 1444}, {p409, WORD_SECRETS, 1567}, {p541, WORD_PRAY, 1358}, {p779,
+            WORD_TWIST, REPLY_CANNOT_DO_THAT},
+        {p273, WORD_DANCE, REPLY_NO_SENSE}, {p406, WORD_YAWN, 1444}, {p409, WORD_SECRETS, 1567},
+        {p541, WORD_PRAY, 1358}, {p779,
             WORD_LAUGH, 1734},
         {p748, WORD_CRY, 1731}, {p821, WORD_SIT, 2164}, {p757, WORD_NEWS, 1937}, {p944, WORD_ACCEPT, 1999}, {p613,
             WORD_DECLINE, 1999},
@@ -675,7 +678,7 @@ TEST_F(Things, ShortWords) {
     table(p592, PLACE_THREE_WAY_CHAMBER,
          {
              {nullptr, line({WORD_EXPLORE}), PLACE_THREE_WAY_CHAMBER, {}, 0},
-             {nullptr, line({WORD_EXPLORE, WORD_HOLLOW}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1403, 0}}, 1, 1},
+             {nullptr, line({WORD_EXPLORE, WORD_HOLLOW}), PLACE_THREE_WAY_CHAMBER, {{STOP, REPLY_NO_SENSE, 0}}, 1, 1},
          });
     table(p215, PLACE_THREE_WAY_CHAMBER,
          {
