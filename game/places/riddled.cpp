@@ -648,6 +648,14 @@ constexpr row BURROW[] = {
 
 // Place 284: glint grotto.
 constexpr row GLINT_GROTTO[] = {
+    // The mat is the cloth here only when the cloth is dropped or thrown
+    // while carried, or rolled, unrolled or taken where it lies (elsewhere
+    // dispatch reads the mat as the cloth).
+    group({WORD_MAT}),
+        when([] { return cond(cond(anyof(WORD_DROP, WORD_THROW, -1)).AND(carried(OBJ_CLOTH)))
+                             .OR(cond(anyof(WORD_ROLL, WORD_UNROLL, WORD_TAKE, -1)).AND(lies_here(OBJ_CLOTH))); },
+             rewrite(WORD_MAT, OBJ_CLOTH)),
+    end(),
     // "Cloth" here, with no cloth near, is the vein's glint.
     when(has_word(OBJ_CLOTH).AND(object_not_near(OBJ_CLOTH)), rewrite(OBJ_CLOTH, OBJ_VEIN)),
     look(),

@@ -6,11 +6,16 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <map>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "harness.h"
+#include "turn/dispatch.h"
 
 namespace {
 
@@ -73,6 +78,103 @@ protected:
         procs[WORD_GO] = probe_go;
     }
 };
+
+// ---------------------------------------------------------------------------
+// The table of steps: its order is the order of the rewrites and of the
+// random draws, which replays depend on.
+
+// The steps of dispatch in the order they run, as the game has run them
+// since before the table: every step of the old sequence, in its place.
+// reversed_directions stands twice on purpose (before the place, so that
+// it reads the compass reversed in phase 8, and after it, turning the word
+// back for the steps after). A step added, moved or taken out (into the
+// procedure of its place or word) changes this list, and the table says
+// why.
+const std::vector<std::string> step_order = {
+    // The command as read.
+    "bad_syntax", "dump_word", "word_order",
+    // Before the pronoun.
+    "tap_a_thing", "under_or_behind", "smell_word", "save_or_restore_first", "lock_word", "chamber_word",
+    "inscription_word", "dune_word",
+    // The pronoun.
+    "pronoun", "remember_object",
+    // Verbs to their procedures first, and the abbreviations.
+    "toggle_light", "here_word", "go_alone", "engraving_word", "somewhere_word", "abbreviations",
+    // Words answered by what is about; reading and looking in the dark.
+    "go_leaves", "again_with_object", "news_word", "read_in_dark", "look_checks", "oil_named", "liquid_word",
+    "ale_named", "marks_and_nectar", "toy_word", "lookout_first",
+    // A thing's word that stands for another thing here.
+    "heading_at_318", "gleam_to_sunstone", "gleam_word", "sunstone_to_gleam", "rock_word", "light_branch",
+    "moss_word", "ping_word", "bundle_to_pod", "bracket_to_beacon", "tapestry_to_cloth", "staircase_to_steps",
+    "close_second", "rune_door_closes", "rod_in_phase_6", "letters_and_axe",
+    // The iteration over all objects, the bookkeeping, the parser's failures.
+    "missing_object_and_all", "late_fixed_replies", "magic_sequence", "novice_ends", "save_anywhere",
+    "empty_command", "first_word_failed", "say_word", "all_with_other_word", "second_word_failed",
+    // Just before the place.
+    "per_command_variables", "plant_words", "token_word", "pinion_word", "finial_word", "doorway_word",
+    "crevice_word", "jar_and_firefly", "go_west_count", "reversed_directions", "colour_words", "maze_word",
+    "under_or_behind_a_thing",
+    // The place.
+    "place_procedure",
+    // After the place.
+    "stone_word", "jump_with_word", "reversed_directions", "place_as_verb", "end_game_calls",
+    // What nobody at the place took.
+    "trapdoor_and_staff", "carvings_named", "statue_word", "count_word", "riches_word", "smoke_and_scent",
+    "winder_and_nectar", "murmur_word", "spray_at_hazard", "feather_in_vial",
+    // The word procedure and the last replies.
+    "word_procedure", "mirror_flags", "drop_rest_of_line", "object_not_here", "fallback",
+};
+
+std::vector<std::string> table_names() {
+    std::vector<std::string> names;
+    for (const dispatch::step &s : dispatch::steps()) names.push_back(s.name);
+    return names;
+}
+
+TEST(DispatchSteps, RunInTheOrderTheGameRunsThem) {
+    EXPECT_EQ(step_order.size(), 90u);
+    EXPECT_EQ(table_names(), step_order);
+}
+
+// Each step stands once, but reversed_directions, whose two rows hold the
+// one function; no two names share a function.
+TEST(DispatchSteps, EachStepOnceButTheReversedCompassTwice) {
+    std::map<std::string, std::vector<game_proc>> by_name;
+    std::map<game_proc, std::string> by_function;
+    for (const dispatch::step &s : dispatch::steps()) {
+        ASSERT_NE(s.run, nullptr) << s.name;
+        by_name[s.name].push_back(s.run);
+        const auto [at, fresh_function] = by_function.emplace(s.run, s.name);
+        if (!fresh_function) {
+            EXPECT_EQ(at->second, s.name) << "two names for one function";
+        }
+    }
+    for (const auto &[name, runs] : by_name) {
+        EXPECT_EQ(runs.size(), name == "reversed_directions" ? 2u : 1u) << name;
+        for (game_proc r : runs) EXPECT_EQ(r, runs.front()) << name;
+    }
+}
+
+// The name of every row is its function's, as the table is written: each
+// row reads {"name", name}.
+TEST(DispatchSteps, EachRowIsNamedAfterItsFunction) {
+    std::ifstream in(std::string(SOURCE_DIR) + "/game/turn/dispatch.cpp");
+    std::stringstream source;
+    source << in.rdbuf();
+    const std::string text = source.str();
+    const size_t from = text.find("constexpr step STEPS[] = {");
+    ASSERT_NE(from, std::string::npos);
+    const size_t to = text.find("\n};", from);
+    ASSERT_NE(to, std::string::npos);
+    const std::string table = text.substr(from, to - from);
+    const std::regex row(R"re(\{"(\w+)", (\w+)\})re");
+    std::vector<std::string> names;
+    for (auto it = std::sregex_iterator(table.begin(), table.end(), row); it != std::sregex_iterator(); ++it) {
+        EXPECT_EQ((*it)[1].str(), (*it)[2].str());
+        names.push_back((*it)[1].str());
+    }
+    EXPECT_EQ(names, table_names());
+}
 
 // ---------------------------------------------------------------------------
 // Typed commands that dispatch answers itself: before the place procedure,
@@ -301,6 +403,54 @@ TEST_F(Dispatch, RewritesSeenByThePlaceProcedure) {
         if (c.word2) {
             EXPECT_EQ(place_seen.word2, c.word2) << c.line;
         }
+    }
+}
+
+// The mat is the cloth, said back as typed. At the glint grotto dispatch
+// leaves it to the grotto's own rows, which read it as the cloth only when
+// the cloth is dropped or thrown while carried, or rolled, unrolled or
+// taken where it lies (the rule moved there from dispatch's place step).
+TEST_F(Dispatch, TheMatIsTheClothAndAtTheGlintGrottoItsRowsSayWhen) {
+    turn(line({WORD_DROP, WORD_MAT}));
+    ASSERT_EQ(place_seen.calls, 1);
+    EXPECT_EQ(place_seen.arg2, OBJ_CLOTH);
+    EXPECT_EQ(place_seen.word2, spelling(WORD_MAT));
+
+    // Dispatch gives the grotto the mat as typed.
+    fresh_world(PLACE_GLINT_GROTTO);
+    place_seen = seen{};
+    carry(OBJ_CLOTH);
+    procs[PLACE_GLINT_GROTTO] = probe_place;
+    turn(line({WORD_DROP, WORD_MAT}));
+    ASSERT_EQ(place_seen.calls, 1);
+    EXPECT_EQ(place_seen.arg2, WORD_MAT);
+
+    // The grotto's rows: the command as their first row leaves it.
+    const struct {
+        std::initializer_list<int> command;
+        int cloth_at;  // PLACE_CARRIED, the grotto, or nowhere
+        int arg2;
+    } cases[] = {
+        {{WORD_DROP, WORD_MAT}, PLACE_CARRIED, OBJ_CLOTH},
+        {{WORD_THROW, WORD_MAT}, PLACE_CARRIED, OBJ_CLOTH},
+        {{WORD_DROP, WORD_MAT}, PLACE_GLINT_GROTTO, WORD_MAT},
+        {{WORD_TAKE, WORD_MAT}, PLACE_GLINT_GROTTO, OBJ_CLOTH},
+        {{WORD_ROLL, WORD_MAT}, PLACE_GLINT_GROTTO, OBJ_CLOTH},
+        {{WORD_UNROLL, WORD_MAT}, PLACE_GLINT_GROTTO, OBJ_CLOTH},
+        {{WORD_TAKE, WORD_MAT}, PLACE_CARRIED, WORD_MAT},
+        {{WORD_TAKE, WORD_MAT}, PLACE_OFFSTAGE, WORD_MAT},
+    };
+    for (const auto &c : cases) {
+        const std::string typed = line(c.command);
+        fresh_world(PLACE_GLINT_GROTTO);
+        set_location(OBJ_CLOTH, c.cloth_at);
+        // No other row of the grotto takes these: they are left to the
+        // words' procedures as the first row made them.
+        const outcome o = call(p786, typed);
+        EXPECT_EQ(o.place, PLACE_GLINT_GROTTO) << typed;
+        EXPECT_EQ(o.loop, 0) << typed;
+        EXPECT_EQ(value[VAR_ARG2], c.arg2) << typed << ", the cloth at " << c.cloth_at;
+        EXPECT_EQ(arg2_word, spelling(WORD_MAT)) << typed;
     }
 }
 

@@ -1,0 +1,111 @@
+// What the two files of dispatch share: the type of a step and the table
+// of steps (dispatch.cpp), the stops and rewrites the steps use, and the
+// one-thing steps (one_thing_steps.cpp), the steps that concern one word,
+// object or place, declared in the order the table runs them.
+#pragma once
+
+#include <span>
+
+#include "game.h"
+
+namespace dispatch {
+
+// A step of dispatch: its name, as written in the table, and its function.
+// A step may end the turn (it sets `loop`), rewrite the command, or draw a
+// random number; what it returns is not read.
+struct step {
+    const char *name;
+    game_proc run;
+};
+
+// The steps in the order dispatch runs them (tests pin the order).
+std::span<const step> steps();
+
+// End the turn without a word.
+inline int stop() {
+    loop = 1;
+    return 0;
+}
+
+// Say text t with the typed word of a word slot, and go on.
+inline void tell_typed(int t, int slot) { say(SAY_ARG | SAY_ARGVAR, t, slot); }
+
+// A silent rewrite of word w to x keeps the typed word (rewrite_word
+// shows x's own word). A thing's word that stands for another thing here
+// (the sconce for the beacon, the doorway for the door) is rewritten so:
+// the replies say back the word the player typed. Only the pronoun and the
+// words that become verbs show their new word.
+inline void rewrite_silent(int w, int x) {
+    if (value[VAR_ARG1] == w) value[VAR_ARG1] = x;
+    if (value[VAR_ARG2] == w) value[VAR_ARG2] = x;
+}
+
+// The first and second words change places.
+inline void swap_words() {
+    int32_t r = 0;
+    special(SPECIAL_SWAP_ARGS, &r);
+}
+
+// The one-thing steps, in the order of the table; each is defined, with
+// what it does, in one_thing_steps.cpp, and stands in the table of
+// dispatch.cpp among the general steps.
+
+int dump_word();
+int tap_a_thing();
+int smell_word();
+int lock_word();
+int chamber_word();
+int inscription_word();
+int dune_word();
+int here_word();
+int engraving_word();
+int somewhere_word();
+int go_leaves();
+int again_with_object();
+int news_word();
+int oil_named();
+int liquid_word();
+int ale_named();
+int marks_and_nectar();
+int toy_word();
+int lookout_first();
+int heading_at_318();
+int gleam_to_sunstone();
+int gleam_word();
+int sunstone_to_gleam();
+int rock_word();
+int light_branch();
+int moss_word();
+int ping_word();
+int bundle_to_pod();
+int bracket_to_beacon();
+int tapestry_to_cloth();
+int staircase_to_steps();
+int close_second();
+int rune_door_closes();
+int rod_in_phase_6();
+int letters_and_axe();
+int late_fixed_replies();
+int plant_words();
+int token_word();
+int pinion_word();
+int finial_word();
+int doorway_word();
+int crevice_word();
+int jar_and_firefly();
+int go_west_count();
+int maze_word();
+int stone_word();
+int jump_with_word();
+int trapdoor_and_staff();
+int carvings_named();
+int statue_word();
+int count_word();
+int riches_word();
+int smoke_and_scent();
+int winder_and_nectar();
+int murmur_word();
+int spray_at_hazard();
+int feather_in_vial();
+
+}  // namespace dispatch
