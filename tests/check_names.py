@@ -31,10 +31,6 @@ name. Fails when
 Texts stay numbers (`make refno N=2903` tells their words), as do states,
 counts and chances.
 
-For now game/turn/dispatch.cpp and the tests under tests/game may keep
-bare flags of variables and bare phases (PENDING below): they are listed,
-not refused, until the files are named (--fix names them).
-
 Usage: check_names.py ROOT NAMES_H           check
        check_names.py ROOT NAMES_H --fix     write the names in place of the numbers (a test's own
                                              names give way to the code's)
@@ -1020,18 +1016,6 @@ def phase_uses(code):
             yield m.start(2), int(m.group(2))
 
 
-# Files that may keep bare flags of variables and bare phases for now: the
-# command dispatch is being rewritten apart from this naming, and the tests
-# under tests/game are named after it lands (--fix names both). Their bare
-# uses are listed with --count and --list, not refused. Remove an entry
-# once its file is named.
-PENDING = ('game/turn/dispatch.cpp', 'tests/game/')
-
-
-def is_pending(path):
-    return any(path == p or (p.endswith('/') and path.startswith(p)) for p in PENDING)
-
-
 # --- Word classes ------------------------------------------------------------
 
 def word_classes(common_h, values):
@@ -1195,7 +1179,6 @@ def main():
                 header_aliases[name] = path
 
     counts = {'refnos': 0, 'flags': 0, 'variable flags': 0, 'phases': 0, 'ranges': 0, 'variables': 0, 'aliases': 0}
-    allowed = []  # the bare flags of variables and phases that PENDING lets stand
     flag_aliases = {}  # (a test's path, its own name in a flag's place) -> the flags' names it stands for
     pending = {}  # path -> edits
     aliases = {}  # path of the definition -> {alias: name}
@@ -1225,9 +1208,7 @@ def main():
 
         def say(where, message, kind):
             counts[kind] += 1
-            if kind in ('variable flags', 'phases') and is_pending(src.path) and not fix:
-                allowed.append(f'{src.path}:{src.line_of(where)}: {message}')
-            elif listing or not fix:
+            if listing or not fix:
                 bad.append(f'{src.path}:{src.line_of(where)}: {message}')
 
         for m in re.finditer(r'(?<![\w.])(\d+)(?![\w.])', src.code):
@@ -1373,11 +1354,7 @@ def main():
         return 0
     for b in bad:
         print(b)
-    if allowed and ('--count' in sys.argv or listing):
-        print(f'allowed for now (PENDING), {len(allowed)}:')
-        for a in allowed:
-            print('  ' + a)
-    if (bad or allowed) and '--count' in sys.argv:
+    if bad and '--count' in sys.argv:
         print(', '.join(f'{v} {k}' for k, v in counts.items()) + ' bare')
     return 1 if bad else 0
 

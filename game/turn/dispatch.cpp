@@ -351,7 +351,7 @@ int second_word_failed() {
         flush_command();
         tell_typed(1351, VAR_ARG2);
         novice_hint();
-    } else if (b == PARSE_SCENERY && value[VAR_PHASE] > 2) {
+    } else if (b == PARSE_SCENERY && value[VAR_PHASE] > PHASE_INTRODUCTION) {
         say_stop_typed(2535, VAR_ARG2);
         return 0;
     } else if (b == PARSE_SCENERY) {
@@ -388,7 +388,7 @@ int per_command_variables() {
 // back for the steps that follow (the word procedure and the last replies
 // read the word as typed). go_the_way runs the two around the place too.
 int reversed_directions() {
-    if (cond(value[VAR_PHASE] == 8)) p820();
+    if (cond(value[VAR_PHASE] == PHASE_TURNED_ABOUT)) p820();
     return 0;
 }
 
@@ -518,7 +518,7 @@ int place_as_verb() {
 // In phase 6, a command of two words: calling an object (p805), the wand or
 // the staff (p729), and the words of the end that mean nothing there.
 int end_game_calls() {
-    if (!cond(value[VAR_PHASE] == 6).AND(words() > 1)) return 0;
+    if (!cond(value[VAR_PHASE] == PHASE_END_GAME).AND(words() > 1)) return 0;
     p805();
     if (loop) return 0;
     if (cond(has(OBJ_WAND)).OR(has(WORD_STAFF))) {

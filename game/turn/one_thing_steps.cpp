@@ -431,7 +431,7 @@ int rune_door_closes() {
 // In phase 6 the rod's value says whether this command names it (outside
 // an iteration over all objects).
 int rod_in_phase_6() {
-    if (!cond(value[VAR_PHASE] == 6)) return 0;
+    if (!cond(value[VAR_PHASE] == PHASE_END_GAME)) return 0;
     value[OBJ_ROD] = 0;
     if (cond(has(OBJ_ROD)).AND(!test("doall"))) value[OBJ_ROD] = 1;
     return 0;
@@ -621,7 +621,7 @@ int carvings_named() {
 
 // The statue stands unmoved, or seems to watch.
 int statue_word() {
-    if (cond(has(OBJ_STATUE))) say_stop_variant(1753, cond(bitest(VAR_GAME_FLAGS_3, 5)) ? 1 : 0);
+    if (cond(has(OBJ_STATUE))) say_stop_variant(1753, cond(bitest(VAR_GAME_FLAGS_3, VFLAG_GAME_FLAGS_3_SHRINE_READ)) ? 1 : 0);
     return 0;
 }
 
@@ -685,7 +685,7 @@ int murmur_word() {
         say_stop_variant(3372, 1);
     else if (cond(here() == PLACE_BLUFF_PATH).OR(here() == PLACE_RIVER_BLUFF))
         say_stop(3371);
-    else if (cond(value[VAR_PHASE] == 5).AND(typed("hiss")))
+    else if (cond(value[VAR_PHASE] == PHASE_HOURGLASS).AND(typed("hiss")))
         say_stop(2367);  // the running sand, heard everywhere once the hourglass has started
     else if (!named_here(WORD_MURMUR))
         say_stop_typed(1319, arg1() == WORD_MURMUR ? VAR_ARG1 : VAR_ARG2);

@@ -239,7 +239,7 @@ TEST_F(Arrival, LampBurnsPerArrival) {
     }
     // In phase 5, the lamp going out starts the eyrie's phase.
     fresh_world(PLACE_LAKESIDE_CHAMBER);
-    value[VAR_PHASE] = 5;
+    value[VAR_PHASE] = PHASE_HOURGLASS;
     carry(OBJ_LIGHT_SOURCE);
     value[OBJ_LIGHT_SOURCE] = 1;
     value[VAR_LIGHT_POWER] = 1;
@@ -308,7 +308,7 @@ TEST_F(Arrival, EelKillsOnTheSixthTurn) {
 // once the flag that starts it is set; a question waiting holds it.
 TEST_F(Arrival, WraithCountsDownEveryTurn) {
     fresh_world(PLACE_LAKESIDE_CHAMBER);
-    bitmod('s', VAR_GAME_FLAGS, 0);
+    bitmod('s', VAR_GAME_FLAGS, VFLAG_GAME_FLAGS_WRAITH_COUNTING);
     value[OBJ_WRAITH] = 1;
     EXPECT_EQ(call(p4).texts, (texts{{0, 2012, 0}}));
     arrive_from(PLACE_NEAR_SHORE);

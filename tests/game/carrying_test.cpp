@@ -46,7 +46,7 @@ TEST_F(Carrying, TakingTheJar) {
     }
     // In the last trial both are marked as handed over.
     command_at(PLACE_SHAFT_BOTTOM, line({WORD_TAKE, OBJ_JAR}));
-    value[VAR_PHASE] = 6;
+    value[VAR_PHASE] = PHASE_END_GAME;
     set_location(OBJ_JAR, PLACE_SHAFT_BOTTOM);
     set_location(OBJ_FIREFLY, PLACE_SHAFT_BOTTOM);
     value[OBJ_FIREFLY] = 1;
@@ -90,8 +90,8 @@ TEST_F(Carrying, CatchingTheFirefly) {
         {"no jar", [] {}, {{STOP, 1317, 0}}, 0, PLACE_UPPER_CHAMBER},
         {"the wand frightens it", [] { carry(OBJ_JAR); carry(OBJ_WAND); }, {{STOP, 1316, 0}}, 0, PLACE_UPPER_CHAMBER},
         {"not tame", [] { carry(OBJ_JAR); }, {{STOP, 2354, 0}}, 0, PLACE_UPPER_CHAMBER},
-        {"jar in hand", [] { carry(OBJ_JAR); bitmod('s', VAR_GAME_FLAGS_3, 3); }, {{STOP, 1992, 0}}, 1, PLACE_CARRIED},
-        {"jar lying here", [] { set_location(OBJ_JAR, PLACE_UPPER_CHAMBER); bitmod('s', VAR_GAME_FLAGS_3, 3); },
+        {"jar in hand", [] { carry(OBJ_JAR); bitmod('s', VAR_GAME_FLAGS_3, VFLAG_GAME_FLAGS_3_FIREFLY_TAME); }, {{STOP, 1992, 0}}, 1, PLACE_CARRIED},
+        {"jar lying here", [] { set_location(OBJ_JAR, PLACE_UPPER_CHAMBER); bitmod('s', VAR_GAME_FLAGS_3, VFLAG_GAME_FLAGS_3_FIREFLY_TAME); },
          {{STOP, 1992, 0}}, 1, PLACE_UPPER_CHAMBER},
         {"in hand already", [] { carry(OBJ_FIREFLY); }, {{TYPED, 1314, OBJ_FIREFLY}}, 0, PLACE_CARRIED},
     };
@@ -517,7 +517,7 @@ TEST_F(Carrying, DrinkingFromTheWaterskin) {
     o = call(p122);
     EXPECT_EQ(o.texts, (std::vector<said>{{0, 2609, 0}, {STOP_ARG, 1749, 2}}));
 
-    bitmod('s', VAR_GAME_FLAGS, 10);
+    bitmod('s', VAR_GAME_FLAGS, VFLAG_GAME_FLAGS_GRIFFIN_CALLED);
     o = call(p122);
     EXPECT_EQ(o.texts, (std::vector<said>{{STOP, 2184, 0}}));
 

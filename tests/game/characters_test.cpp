@@ -138,7 +138,7 @@ TEST_F(Characters, DeliveryCheck) {
         {"the sunstone below the bluff, two-placed",
          [] { set_location(OBJ_SUNSTONE, PLACE_FAR_END_OF_FOOTBRIDGE); bitmod('s', OBJ_SUNSTONE, OFLAG_TWO_PLACES); },
          1, 0, 3},
-        {"in the mirrored valley", [] { value[VAR_PHASE] = 8; }, 0, 0, 8},
+        {"in the mirrored valley", [] { value[VAR_PHASE] = PHASE_TURNED_ABOUT; }, 0, 0, 8},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);

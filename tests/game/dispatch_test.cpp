@@ -664,7 +664,7 @@ TEST_F(Dispatch, FinialAnsweredAloneTheFirstTime) {
     for (int k = 0; k < 4; k++) {
         // Then the word goes on to the last replies: the sceptre's line
         // names it here, so taking it gets the verb's reply to a thing there.
-        const said last{STOP | SAY_ARG | SAY_ARGVAR, 3065, VAR_ARG2};
+        const said last{STOP | SAY_ARG | SAY_ARGVAR, REPLY_TAKE_SCENERY, VAR_ARG2};
         const texts want = k == 0 ? texts{remark} : k < 3 ? texts{remark, last} : texts{last};
         EXPECT_EQ(turn("take finial").texts, want) << k;
         EXPECT_EQ(place_seen.calls, k) << k;
@@ -899,7 +899,7 @@ TEST_F(Dispatch, PodLeavesForGoodTheSecondTime) {
     p536();
     EXPECT_EQ(location[OBJ_POD], PLACE_GONE);
     EXPECT_EQ(value[VAR_PENALTY_POINTS], 5);
-    EXPECT_TRUE(bitest(VAR_GAME_FLAGS_3, 12));
+    EXPECT_TRUE(bitest(VAR_GAME_FLAGS_3, VFLAG_GAME_FLAGS_3_POD_GONE));
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ TEST_F(Events, SuitableMoment) {
         {"a quiet spot", [] {}, 0},
         {"in the dark", [] { light(false); }, 1},
         {"an event told this turn", [] { bitmod('s', VAR_COMMAND_STATUS, VFLAG_COMMAND_STATUS_EVENT); }, 1},
-        {"phase 4", [] { value[VAR_PHASE] = 4; }, 1},
+        {"phase 4", [] { value[VAR_PHASE] = PHASE_DELIVERED; }, 1},
         {"a creature-free place", [] { bitmod('s', PLACE_LAKESIDE_CHAMBER, PFLAG_CREATURE_FREE); }, 1},
         {"the brute near", [] { set_location(OBJ_BRUTE, PLACE_LAKESIDE_CHAMBER); }, 1},
         {"a spell half said", [] { value[VAR_MAGIC_STEP] = 2; }, 1},
@@ -152,11 +152,11 @@ TEST_F(Events, HourglassWarnsOnce) {
     for (const auto &c : cases) {
         fresh_world(c.place);
         value[OBJ_HOURGLASS] = c.state;
-        if (c.flag_before) bitmod('s', VAR_GAME_FLAGS, 7);
+        if (c.flag_before) bitmod('s', VAR_GAME_FLAGS, VFLAG_GAME_FLAGS_COUNTDOWN_WARNED);
         const outcome o = call(p24);
         EXPECT_EQ(o.texts, c.said) << c.state << " at " << c.place;
         EXPECT_EQ(o.draws, c.draws) << c.state << " at " << c.place;
-        EXPECT_EQ(bitest(VAR_GAME_FLAGS, 7), c.flag_before || !c.said.empty());
+        EXPECT_EQ(bitest(VAR_GAME_FLAGS, VFLAG_GAME_FLAGS_COUNTDOWN_WARNED), c.flag_before || !c.said.empty());
         EXPECT_EQ(o.place, c.place);
     }
 }
@@ -166,7 +166,7 @@ TEST_F(Events, HourglassExpiry) {
     // the hoard, the rest to the timekeeper's room, the sceptre home.
     fresh_world(PLACE_STAIR_BOTTOM);
     value[OBJ_HOURGLASS] = 2;
-    bitmod('s', VAR_GAME_FLAGS, 7);
+    bitmod('s', VAR_GAME_FLAGS, VFLAG_GAME_FLAGS_COUNTDOWN_WARNED);
     value[PLACE_TIMED_STAIR] = 1;
     value[OBJ_HOARD_DOORS] = 1;
     bitmod('s', OBJ_INGOT, OFLAG_SCORING);
@@ -194,13 +194,13 @@ TEST_F(Events, HourglassExpiry) {
         fresh_world(d.place);
         value[OBJ_HOURGLASS] = 2;
         value[OBJ_TRAP] = 1;  // the trap sprung
-        bitmod('s', VAR_GAME_FLAGS, 7);
+        bitmod('s', VAR_GAME_FLAGS, VFLAG_GAME_FLAGS_COUNTDOWN_WARNED);
         EXPECT_EQ(first(call(p24).texts, 3), (texts{{0, LINE_BREAK, 0}, d.closing, {0, LINE_BREAK, 0}})) << d.place;
     }
     // At the well head with the trap set, only the doors close.
     fresh_world(PLACE_WELL_HEAD);
     value[OBJ_HOURGLASS] = 2;
-    bitmod('s', VAR_GAME_FLAGS, 7);
+    bitmod('s', VAR_GAME_FLAGS, VFLAG_GAME_FLAGS_COUNTDOWN_WARNED);
     EXPECT_EQ(call(p24).texts, (texts{{0, 1887, 0}}));
 }
 
@@ -227,7 +227,7 @@ TEST_F(Events, ReversedDirections) {
 // know is no object, and leaves the called thing where it came.
 TEST_F(Events, CallingThingsInTheEndGame) {
     fresh_world(PLACE_EYRIE);
-    value[VAR_PHASE] = 6;
+    value[VAR_PHASE] = PHASE_END_GAME;
     value[VAR_CARRY_LIMIT] = 8;
     bitmod('s', OBJ_JAR, OFLAG_PORTABLE);
     bitmod('s', OBJ_JAR, OFLAG_COMES_TO_EYRIE);  // a thing that can come to the eyrie
@@ -257,7 +257,7 @@ TEST_F(Events, CallingThingsInTheEndGame) {
 // the griffin, once in warning and then for good.
 TEST_F(Events, RodAtTheWatchpost) {
     fresh_world(PLACE_WATCHPOST);
-    value[VAR_PHASE] = 6;
+    value[VAR_PHASE] = PHASE_END_GAME;
     value[VAR_CARRY_LIMIT] = 8;
     const outcome o = call(p729, "take rod");
     EXPECT_EQ(o.texts, (texts{{SAY_ARG | SAY_ARGVAR, 1987, VAR_ARG1}, {TYPED, 1988, 110}}));

@@ -62,14 +62,14 @@ int streambed() {
                 value[VAR_ARG1] = WORD_EAST;
             *bitword(VAR_ARG1) = ref_mark;
             heading_from_first_word();
-        } else if (cond(anyof(WORD_STREAM, -1)).AND(value[VAR_PHASE] == 3)) {
+        } else if (cond(anyof(WORD_STREAM, -1)).AND(value[VAR_PHASE] == PHASE_EXPLORING)) {
             first_word(WORD_NORTH);
             heading_from_first_word();
         } else if (cond(anyof(WORD_ROCK, -1))) {
             first_word(WORD_SOUTH);
             heading_from_first_word();
         }
-        if (cond(value[VAR_PHASE] == 8)) {
+        if (cond(value[VAR_PHASE] == PHASE_TURNED_ABOUT)) {
             moveto(PLACE_FOOT_OF_DELL, 2162, -PLACE_START);
             if (loop) return 0;
             moveto(PLACE_VALLEY, 2162, -PLACE_DELL);

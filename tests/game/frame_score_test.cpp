@@ -46,8 +46,8 @@ TEST_F(Score, FromWorldStates) {
         {"the start place and the spirit's flag",
          [&] { only(OBJ_INGOT); bitmod('s', PLACE_START, PFLAG_VISITED); bitmod('s', OBJ_SPIRIT, OFLAG_SPIRIT_FREED); },
          9},
-        {"phase 5: exploration one by one, and the phases", [&] { only(OBJ_INGOT); value[VAR_PHASE] = 5; }, 32},
-        {"phase 6: the exploration in full", [&] { only(OBJ_INGOT); value[VAR_PHASE] = 6; }, 99 + 48},
+        {"phase 5: exploration one by one, and the phases", [&] { only(OBJ_INGOT); value[VAR_PHASE] = PHASE_HOURGLASS; }, 32},
+        {"phase 6: the exploration in full", [&] { only(OBJ_INGOT); value[VAR_PHASE] = PHASE_END_GAME; }, 99 + 48},
         {"the exchange's bonus", [&] { only(OBJ_INGOT); value[VAR_EXCHANGE_STATE] = 3; }, 7},
     };
     for (const situation &c : cases) {

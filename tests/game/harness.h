@@ -177,7 +177,7 @@ protected:
         set_ref(VAR_THERE, here);
         bitmod('s', here, PFLAG_LIT);
         bitmod('s', VAR_COMMAND_STATUS, VFLAG_COMMAND_STATUS_LIGHT);
-        value[VAR_PHASE] = 3;
+        value[VAR_PHASE] = PHASE_EXPLORING;
         rseed = 1234;
     }
 

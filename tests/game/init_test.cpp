@@ -177,9 +177,9 @@ TEST_F(Init, RandomDrawsInOrder) {
         EXPECT_EQ(value[VAR_LIGHT_POWER], power);
         EXPECT_EQ(value[VAR_THEFT_SCALE], scale);
         EXPECT_EQ(location[OBJ_TAPER], gone165 ? PLACE_GONE : PLACE_OFFSTAGE);
-        EXPECT_EQ(bitest(VAR_GAME_FLAGS, 1), flag1);
-        EXPECT_EQ(bitest(VAR_GAME_FLAGS_3, 4), flag4);
-        EXPECT_EQ(bitest(VAR_GAME_FLAGS_3, 7), flag7);
+        EXPECT_EQ(bitest(VAR_GAME_FLAGS, VFLAG_GAME_FLAGS_ONE_TIME_EVENT_USED), flag1);
+        EXPECT_EQ(bitest(VAR_GAME_FLAGS_3, VFLAG_GAME_FLAGS_3_SHOWER_SEEN), flag4);
+        EXPECT_EQ(bitest(VAR_GAME_FLAGS_3, VFLAG_GAME_FLAGS_3_RING_WALK_REMARK_DUE), flag7);
         EXPECT_EQ(rseed, after) << "INIT draws nothing else";
     }
 }

@@ -53,18 +53,18 @@ TEST_F(Phases, SchedulerByPhase) {
         {"with the fuse burning", [] { value[OBJ_FUSE] = 2; }, 3, 0, PLACE_LAKESIDE_CHAMBER, {}},
         {"phase 4 starts phase 5",
          [] {
-             value[VAR_PHASE] = 4;
+             value[VAR_PHASE] = PHASE_DELIVERED;
              set_location(OBJ_ATTACKER, PLACE_LAKESIDE_CHAMBER);
              value[OBJ_ATTACKER] = 3;
          },
          5, 30, PLACE_LAKESIDE_CHAMBER, {{0, 1420, 0}, {SAY_ARG | SAY_ARGVAR, 1526, OBJ_ATTACKER}}},
         {"phase 5 postponed once",
          [] {
-             value[VAR_PHASE] = 5;
-             bitmod('s', VAR_GAME_FLAGS, 3);
+             value[VAR_PHASE] = PHASE_HOURGLASS;
+             bitmod('s', VAR_GAME_FLAGS, VFLAG_GAME_FLAGS_END_POSTPONED);
          },
          5, 15, PLACE_LAKESIDE_CHAMBER, {}},
-        {"phase 5 runs out", [] { value[VAR_PHASE] = 5; }, 6, 999, PLACE_EYRIE, {{0, 1423, 0}}},
+        {"phase 5 runs out", [] { value[VAR_PHASE] = PHASE_HOURGLASS; }, 6, 999, PLACE_EYRIE, {{0, 1423, 0}}},
     };
     for (const phase_case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -77,13 +77,13 @@ TEST_F(Phases, SchedulerByPhase) {
         EXPECT_EQ(o.texts, c.said);
         EXPECT_EQ(o.draws, 0);
         EXPECT_TRUE(event_told());
-        EXPECT_FALSE(bitest(VAR_GAME_FLAGS, 3));
+        EXPECT_FALSE(bitest(VAR_GAME_FLAGS, VFLAG_GAME_FLAGS_END_POSTPONED));
     }
 }
 
 TEST_F(Phases, PhasesFiveAndSixResetTheWorld) {
     fresh_world(PLACE_LAKESIDE_CHAMBER);
-    value[VAR_PHASE] = 4;
+    value[VAR_PHASE] = PHASE_DELIVERED;
     value[VAR_THEFT_SCALE] = 6;
     set_location(OBJ_ATTACKER, PLACE_WARREN_250);
     call(p272);
@@ -95,7 +95,7 @@ TEST_F(Phases, PhasesFiveAndSixResetTheWorld) {
     // Phase 6: what is carried and portable is put down, the lamp is spent,
     // the theft candidates' marks are gone, and the player is at the eyrie.
     fresh_world(PLACE_LAKESIDE_CHAMBER);
-    value[VAR_PHASE] = 5;
+    value[VAR_PHASE] = PHASE_HOURGLASS;
     carry(OBJ_LIGHT_SOURCE);
     bitmod('s', OBJ_LIGHT_SOURCE, OFLAG_PORTABLE);
     value[VAR_LIGHT_POWER] = 200;
@@ -244,19 +244,19 @@ TEST_F(Phases, OffersByPlace) {
         {"the hatch, the key in the pack", PLACE_DELL, [] { carry(OBJ_OPENER); }, "", 0},
         {"the firefly, the wand carried", PLACE_UPPER_CHAMBER, [=] { firefly(), carry(OBJ_WAND); }, "", 1304},
         {"the firefly", PLACE_UPPER_CHAMBER, firefly, "", 1306},
-        {"the firefly, baited", PLACE_UPPER_CHAMBER, [=] { firefly(), bitmod('s', VAR_GAME_FLAGS_3, 3); }, "", 0},
+        {"the firefly, baited", PLACE_UPPER_CHAMBER, [=] { firefly(), bitmod('s', VAR_GAME_FLAGS_3, VFLAG_GAME_FLAGS_3_FIREFLY_TAME); }, "", 0},
         {"the lizard", PLACE_HALL_OF_WAYS, lizard, "", 1308},
         {"the lizard, fed", PLACE_HALL_OF_WAYS, [=] { lizard(), set_location(OBJ_FIREFLY, PLACE_GONE); }, "", 1310},
-        {"the lizard again", PLACE_HALL_OF_WAYS, [=] { lizard(), bitmod('s', VAR_GAME_FLAGS_2, 0); }, "", 2071},
-        {"the lizard again, asked", PLACE_HALL_OF_WAYS, [=] { lizard(), bitmod('s', VAR_GAME_FLAGS_2, 0); }, "help", 0},
+        {"the lizard again", PLACE_HALL_OF_WAYS, [=] { lizard(), bitmod('s', VAR_GAME_FLAGS_2, VFLAG_GAME_FLAGS_2_HALL_HINT_GIVEN); }, "", 2071},
+        {"the lizard again, asked", PLACE_HALL_OF_WAYS, [=] { lizard(), bitmod('s', VAR_GAME_FLAGS_2, VFLAG_GAME_FLAGS_2_HALL_HINT_GIVEN); }, "help", 0},
         {"the turning gallery", PLACE_TURNING_GALLERY_340, nullptr, "", 1800},
         {"the turning gallery, asked", PLACE_TURNING_GALLERY_340, nullptr, "help", 0},
         {"the basin", PLACE_BASIN, nullptr, "", 0},
         {"the basin, asked", PLACE_BASIN, nullptr, "help", 1926},
         {"the griffin anywhere", PLACE_LAKESIDE_CHAMBER, [] { set_location(OBJ_GRIFFIN, PLACE_LAKESIDE_CHAMBER); }, "",
          2404},
-        {"the timeless chamber, before play", PLACE_INTRO, [] { value[VAR_PHASE] = 2; }, "", 1277},
-        {"the timeless chamber, at the end", PLACE_INTRO, [] { value[VAR_PHASE] = 7; }, "", 2664},
+        {"the timeless chamber, before play", PLACE_INTRO, [] { value[VAR_PHASE] = PHASE_INTRODUCTION; }, "", 1277},
+        {"the timeless chamber, at the end", PLACE_INTRO, [] { value[VAR_PHASE] = PHASE_CHAMBER_AGAIN; }, "", 2664},
         {"the timeless chamber, words said", PLACE_INTRO, [] { value[VAR_LITANY_COUNT] = 3; }, "", 0},
         {"the dunes", PLACE_DUNES_600, [] { bitmod('s', PLACE_DUNES_600, PFLAG_SHIFTING_EXITS); }, "", 2649},
         {"the sluice", PLACE_SLUICE, nullptr, "", 2398},
@@ -313,7 +313,7 @@ TEST_F(Phases, OffersSetTheirHintsVariant) {
 // The griffin's hint in the end game is the one after the usual one.
 TEST_F(Phases, GriffinsHintInTheEndGame) {
     help_world(PLACE_WATCHPOST);
-    value[VAR_PHASE] = 6;
+    value[VAR_PHASE] = PHASE_END_GAME;
     set_location(OBJ_GRIFFIN, PLACE_WATCHPOST);
     call(p405);
     read("yes");
@@ -332,7 +332,7 @@ TEST_F(Phases, HelpWordsHintLeavesNoQuestion) {
     EXPECT_EQ(o.texts, (texts{HINT}));
     EXPECT_EQ(o.loop, 1);
     EXPECT_EQ(value[VAR_QUESTION], Q_NONE);
-    EXPECT_TRUE(bitest(VAR_GAME_FLAGS_2, 10));
+    EXPECT_TRUE(bitest(VAR_GAME_FLAGS_2, VFLAG_GAME_FLAGS_2_BAUBLE_PAID));
     EXPECT_EQ(value[VAR_PENALTY_POINTS], 10);
     EXPECT_FALSE(wording({0, 3387, 0}).empty());
 }
@@ -344,11 +344,11 @@ TEST_F(Phases, ThreeWayChambersHintStaysOnOffer) {
     help_world(PLACE_THREE_WAY_CHAMBER);
     call(p405);
     EXPECT_EQ(value[VAR_PROMPT_TEXT], 1912);
-    EXPECT_TRUE(bitest(VAR_GAME_FLAGS_2, 1));
+    EXPECT_TRUE(bitest(VAR_GAME_FLAGS_2, VFLAG_GAME_FLAGS_2_CHAMBER_HINT_OFFERED));
     read("yes");
     read("yes");
     EXPECT_TRUE(bitest(PLACE_THREE_WAY_CHAMBER, PFLAG_HINT_AVAILABLE));
-    EXPECT_TRUE(bitest(VAR_GAME_FLAGS_2, 1));
+    EXPECT_TRUE(bitest(VAR_GAME_FLAGS_2, VFLAG_GAME_FLAGS_2_CHAMBER_HINT_OFFERED));
     // The next offer there is the same text.
     call(p405);
     EXPECT_EQ(value[VAR_PROMPT_TEXT], 1912);

@@ -583,7 +583,7 @@ TEST_F(Beyond, WhisperChamberAndPrecipice) {
         {passage_text, line({WORD_MAGIC_TRAVEL_2}), PLACE_PRECIPICE, {{0, 1587, 0}}},
         {passage_text, line({WORD_SAY, WORD_MAGIC_TRAVEL_2}), PLACE_PRECIPICE, {{0, 1587, 0}}},
         {passage_text, line({WORD_GO, WORD_MAGIC_TRAVEL_2}), PLACE_WHISPER_CHAMBER, {}, 0},
-        {[] { bitmod('s', VAR_GAME_FLAGS, 2); }, line({PLACE_FAR_END_OF_SQUEEZE}), PLACE_WHISPER_CHAMBER,
+        {[] { bitmod('s', VAR_GAME_FLAGS, VFLAG_GAME_FLAGS_WRAITH_ROUSED); }, line({PLACE_FAR_END_OF_SQUEEZE}), PLACE_WHISPER_CHAMBER,
          {{STOP, REPLY_NOTHING_COMES, 0}}},
         {nullptr, line({WORD_LOOK, PLACE_DRUM_CHAMBER}), PLACE_WHISPER_CHAMBER, {{STOP, 2928, 0}}},
         {nullptr, line({WORD_LOOK, PLACE_SLANT}), PLACE_WHISPER_CHAMBER, {{STOP, 2907, 0}}},

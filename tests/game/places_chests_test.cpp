@@ -161,12 +161,12 @@ TEST_F(Chests, TheImpAndTheFigurine) {
     imp(0)();
     figurine();
     at_place(line({WORD_WAVE, OBJ_FIGURINE}));
-    EXPECT_TRUE(bitest(VAR_GAME_FLAGS_3, 9));
+    EXPECT_TRUE(bitest(VAR_GAME_FLAGS_3, VFLAG_GAME_FLAGS_3_IMP_WAVED_AT));
     for (auto [word, marked] : {std::pair{WORD_THROW, true}, {WORD_GIVE, false}}) {
         fresh_world(PLACE_CHEST_ROOM);
         imp(0)();
         figurine();
-        bitmod('s', VAR_GAME_FLAGS_3, 9);
+        bitmod('s', VAR_GAME_FLAGS_3, VFLAG_GAME_FLAGS_3_IMP_WAVED_AT);
         outcome o = at_place(line({word, OBJ_FIGURINE}));
         EXPECT_EQ(o.loop, 0) << word;
         EXPECT_EQ(bool(bitest(evar(VAR_QUESTION), VFLAG_QUESTION_REPLIED)), marked) << word;

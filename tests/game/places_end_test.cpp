@@ -27,7 +27,7 @@ const std::function<void()> introduction = phase(2);
 const std::function<void()> litany = phase(7);
 std::function<void()> litany_at(int n) {
     return [n] {
-        value[VAR_PHASE] = 7;
+        value[VAR_PHASE] = PHASE_CHAMBER_AGAIN;
         value[VAR_LITANY_COUNT] = n;
     };
 }
@@ -100,7 +100,7 @@ TEST_F(End, BeginEndsTheIntroduction) {
     EXPECT_EQ(first(std::vector<said>(o.texts.end() - 2, o.texts.end()), 2),
               (std::vector<said>{{0, 1272, 0}, {STOP, 1273, 0}}));
     EXPECT_EQ(value[VAR_QUESTION], Q_INTRO);
-    EXPECT_TRUE(bitest(VAR_QUESTION, 0));
+    EXPECT_TRUE(bitest(VAR_QUESTION, VFLAG_QUESTION_BEGUN));
     EXPECT_EQ(value[VAR_TURNS_AT_ONE_PLACE], 0);
     EXPECT_EQ(value[1733], 1);
     // This machine remembers that the introduction has been seen.
@@ -131,7 +131,7 @@ TEST_F(End, TheWholeLitanyEndsThePhase) {
 }
 
 TEST_F(End, LitanyRows) {
-    auto gave_long_reply = [] { bitmod('s', VAR_GAME_FLAGS_2, 4); };
+    auto gave_long_reply = [] { bitmod('s', VAR_GAME_FLAGS_2, VFLAG_GAME_FLAGS_2_LITANY_CHAIN_TOLD); };
     auto low = [] { rseed = 4; };  // irand(100) is 15
     check_place(PLACE_INTRO, {
         // One word skipped, at any count.

@@ -12,7 +12,7 @@ using namespace game_test;
 class Eyrie : public PlacesTest {};
 
 void far_post_reached() { bitmod('s', PLACE_FAR_POST, PFLAG_VISITED); }
-void phase_6() { value[VAR_PHASE] = 6; }
+void phase_6() { value[VAR_PHASE] = PHASE_END_GAME; }
 
 TEST_F(Eyrie, WaysOut) {
     // The mist, or its bank, is walked into.
@@ -156,7 +156,7 @@ TEST_F(Eyrie, LastLedge) {
                                      line({WORD_JUMP, WORD_DOWN}),
                                      line({WORD_DROP, WORD_OFF})}) {
         fresh_world(PLACE_LAST_LEDGE);
-        value[VAR_PHASE] = 8;
+        value[VAR_PHASE] = PHASE_TURNED_ABOUT;
         outcome o = at_place(typed);
         EXPECT_EQ(o.loop, 1) << typed;
         EXPECT_EQ(value[VAR_PHASE], 9) << typed;

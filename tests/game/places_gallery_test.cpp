@@ -82,7 +82,7 @@ TEST_F(Gallery, GulfRows) {
     // ends the game.
     fresh_world(PLACE_GULF_EDGE);
     span();
-    value[VAR_PHASE] = 5;
+    value[VAR_PHASE] = PHASE_HOURGLASS;
     EXPECT_EQ(first(at_place(line({WORD_EAST})).texts, 1), (std::vector<said>{{0, 1572, 0}}));
     EXPECT_TRUE(quitting);
     // A crossing, or a fall, takes the span away.

@@ -99,15 +99,15 @@ TEST_F(Hatch, WayDownRows) {
         {nullptr, line({WORD_LOOK, PLACE_CLEFT}), PLACE_CARVINGS, {{STOP_ARG, 2900, 0}}},
         {passage_text, line({WORD_SAY, WORD_MAGIC_TRAVEL_1}), PLACE_DEPOSIT, {{0, 1587, 0}}},
         {both(passage_text, phase(5)), line({WORD_MAGIC_TRAVEL_1}), PLACE_CARVINGS, {{STOP, 1421, 0}}},
-        {[] { bitmod('s', VAR_GAME_FLAGS, 2); }, line({WORD_MAGIC_TRAVEL_1}), PLACE_CARVINGS, {{STOP, 1421, 0}}},
+        {[] { bitmod('s', VAR_GAME_FLAGS, VFLAG_GAME_FLAGS_WRAITH_ROUSED); }, line({WORD_MAGIC_TRAVEL_1}), PLACE_CARVINGS, {{STOP, 1421, 0}}},
         {nullptr, line({PLACE_DELL}), PLACE_FOOT_OF_HATCH, {{0, 1390, 0}}},
         {nullptr, line({WORD_PUSH, OBJ_GLYPHS}), PLACE_CARVINGS, {}, 0},
     });
     // The refused word is remembered.
     fresh_world(PLACE_CARVINGS);
-    value[VAR_PHASE] = 5;
+    value[VAR_PHASE] = PHASE_HOURGLASS;
     at_place(line({WORD_MAGIC_TRAVEL_1}));
-    EXPECT_TRUE(bitest(VAR_GAME_FLAGS, 3));
+    EXPECT_TRUE(bitest(VAR_GAME_FLAGS, VFLAG_GAME_FLAGS_END_POSTPONED));
 
     check_place(PLACE_CLEFT, {
         {nullptr, line({WORD_LOOK, PLACE_CLEFT}), PLACE_CLEFT, {}, 0},
@@ -320,7 +320,7 @@ TEST_F(Hatch, WaysThroughThePassageRule) {
 // procedure of that place does not run, whatever it would do.
 TEST_F(Hatch, PlaceWordTypedFirstRunsNoOtherPlace) {
     fresh_world(PLACE_FOOT_OF_HATCH);
-    value[VAR_PHASE] = 2;
+    value[VAR_PHASE] = PHASE_INTRODUCTION;
     outcome o = turn(line({PLACE_START}));
     EXPECT_EQ(o.place, PLACE_FOOT_OF_HATCH);
     EXPECT_EQ(o.texts, (std::vector<said>{{STOP, 1424, 0}}));

@@ -209,13 +209,13 @@ TEST_F(Ladder, AntechamberRows) {
     // In phase 4 a move first wakes the hills, then goes on; a look does
     // not wake them.
     fresh_world(PLACE_ANTECHAMBER);
-    value[VAR_PHASE] = 4;
+    value[VAR_PHASE] = PHASE_DELIVERED;
     outcome o = at_place(line({WORD_NORTH}));
     EXPECT_EQ(o.place, PLACE_SLUICE);
     EXPECT_EQ(value[VAR_PHASE], 5);
     EXPECT_EQ(first(o.texts, 1), (std::vector<said>{{0, 1420, 0}}));
     fresh_world(PLACE_ANTECHAMBER);
-    value[VAR_PHASE] = 4;
+    value[VAR_PHASE] = PHASE_DELIVERED;
     at_place(line({WORD_LOOK, WORD_PILLAR}));
     EXPECT_EQ(value[VAR_PHASE], 4);
 }

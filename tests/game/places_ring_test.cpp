@@ -374,7 +374,7 @@ TEST_F(Ring, ShrineLandingAndTheCrossPassage) {
     });
     fresh_world(PLACE_SHRINE_LANDING);
     at_place(line({WORD_READ}));
-    EXPECT_TRUE(bitest(VAR_GAME_FLAGS_3, 5));
+    EXPECT_TRUE(bitest(VAR_GAME_FLAGS_3, VFLAG_GAME_FLAGS_3_SHRINE_READ));
     EXPECT_EQ(value[2643], 2);  // the letters are remembered
     fresh_world(PLACE_SHRINE_LANDING);
     at_place(line({WORD_NORTH}));

@@ -128,7 +128,7 @@ TEST_F(River, PassageRows) {
         if (carried_cask) carry(OBJ_VESSEL_LARGE);
         value[OBJ_VESSEL_LARGE] = state;
         at_place(line({WORD_TAKE, WORD_PASSAGE}));
-        EXPECT_EQ(bitest(VAR_GAME_FLAGS_3, 10), noted) << state;
+        EXPECT_EQ(bitest(VAR_GAME_FLAGS_3, VFLAG_GAME_FLAGS_3_TERRACE_REMARK_MADE), noted) << state;
         EXPECT_TRUE(marked());
     }
 }

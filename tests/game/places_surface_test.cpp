@@ -135,7 +135,7 @@ TEST_F(Surface, LaneRows) {
     // The first command of the game proper raises the phase, whatever it
     // is.
     fresh_world(PLACE_START);
-    value[VAR_PHASE] = 2;
+    value[VAR_PHASE] = PHASE_INTRODUCTION;
     EXPECT_EQ(at_place(line({WORD_TAKE, WORD_GULLY})).loop, 0);
     EXPECT_EQ(value[VAR_PHASE], 3);
     EXPECT_TRUE(bitest(VAR_QUESTION, VFLAG_QUESTION_REPLIED));
@@ -1155,7 +1155,7 @@ TEST_F(Surface, GrateRows) {
     EXPECT_EQ(value[PLACE_FAR_FIELD], 1);
     // The jump in the turned world ends the game.
     fresh_world(PLACE_GRATE);
-    value[VAR_PHASE] = 8;
+    value[VAR_PHASE] = PHASE_TURNED_ABOUT;
     outcome o = at_place(line({WORD_JUMP, WORD_GRATING}));
     EXPECT_EQ(o.place, PLACE_GRATE);
     EXPECT_EQ(value[VAR_PHASE], 9);

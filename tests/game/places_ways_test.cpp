@@ -256,7 +256,7 @@ TEST_F(Ways, DrumChamberWords) {
     };
     auto hills_deaf = [] {
         set_ref(VAR_PASSAGE_TEXT, 1587);
-        bitmod('s', VAR_GAME_FLAGS, 2);
+        bitmod('s', VAR_GAME_FLAGS, VFLAG_GAME_FLAGS_WRAITH_ROUSED);
     };
     check_place(PLACE_DRUM_CHAMBER, {
         {phase(4), line({WORD_MAGIC_TRAVEL_2}), PLACE_DEPOSIT, {{0, 1587, 0}}},
@@ -269,7 +269,7 @@ TEST_F(Ways, DrumChamberWords) {
     fresh_world(PLACE_DRUM_CHAMBER);
     phase(5)();
     at_place(line({WORD_MAGIC_TRAVEL_2}));
-    EXPECT_TRUE(bitest(VAR_GAME_FLAGS, 3));
+    EXPECT_TRUE(bitest(VAR_GAME_FLAGS, VFLAG_GAME_FLAGS_END_POSTPONED));
     // Every command here lets creatures back onto the east ledge; the squeeze
     // word takes the hints of the squeeze away.
     fresh_world(PLACE_DRUM_CHAMBER);
@@ -309,12 +309,12 @@ TEST_F(Ways, SlantStairheadAndOilSeep) {
 TEST_F(Ways, PhaseFiveAndTheLedges) {
     for (int place : {PLACE_NORTH_FORK, PLACE_EAST_MIRROR_LEDGE}) {
         fresh_world(place);
-        value[VAR_PHASE] = 4;
+        value[VAR_PHASE] = PHASE_DELIVERED;
         at_place(line({WORD_TAKE, WORD_WALL}));
         EXPECT_EQ(value[VAR_PHASE], 5) << place;
     }
     fresh_world(PLACE_WEST_MIRROR_LEDGE);
-    value[VAR_PHASE] = 4;
+    value[VAR_PHASE] = PHASE_DELIVERED;
     at_place(line({WORD_TAKE, WORD_WALL}));
     EXPECT_EQ(value[VAR_PHASE], 4);
 

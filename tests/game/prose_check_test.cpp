@@ -74,7 +74,7 @@ protected:
         set_ref(VAR_THERE, place);
         bitmod('s', place, PFLAG_LIT);
         bitmod('s', VAR_COMMAND_STATUS, VFLAG_COMMAND_STATUS_LIGHT);
-        value[VAR_PHASE] = 3;
+        value[VAR_PHASE] = PHASE_EXPLORING;
     }
     std::set<int> maze_cells() {
         start_world(PLACE_START);

@@ -233,7 +233,7 @@ TEST_F(Puzzles, CreatureReplies) {
         {"bait, with the wand", [=] { firefly_here(); carry(OBJ_BAIT); carry(OBJ_WAND); }, line({WORD_DROP,
             OBJ_BAIT}), p305,
          PLACE_UPPER_CHAMBER, {{0, 2358, 0}, {STOP, 2359, 0}}},
-        {"bait, tame already", [=] { firefly_here(); carry(OBJ_BAIT); bitmod('s', VAR_GAME_FLAGS_3, 3); },
+        {"bait, tame already", [=] { firefly_here(); carry(OBJ_BAIT); bitmod('s', VAR_GAME_FLAGS_3, VFLAG_GAME_FLAGS_3_FIREFLY_TAME); },
          line({WORD_DROP, OBJ_BAIT}), p305, PLACE_UPPER_CHAMBER, {{STOP, 2355, 0}}},
         {"bait", [=] { firefly_here(); carry(OBJ_BAIT); }, line({WORD_DROP, OBJ_BAIT}), p305, PLACE_UPPER_CHAMBER,
             {{STOP_ARG, 2356, 0}}},
@@ -241,7 +241,7 @@ TEST_F(Puzzles, CreatureReplies) {
     run_case(PLACE_UPPER_CHAMBER, {"", [=] { firefly_here(); carry(OBJ_BAIT); }, line({WORD_DROP, OBJ_BAIT}), p305, 0,
         {}});
     EXPECT_EQ(location[OBJ_BAIT], PLACE_OFFSTAGE);
-    EXPECT_TRUE(bitest(VAR_GAME_FLAGS_3, 3));
+    EXPECT_TRUE(bitest(VAR_GAME_FLAGS_3, VFLAG_GAME_FLAGS_3_FIREFLY_TAME));
 
     check(PLACE_WATCHPOST, {
         {"no bread", nullptr, line({WORD_FEED, OBJ_GRIFFIN}), p306, PLACE_WATCHPOST, {{STOP, 1755, 0}}},

@@ -75,7 +75,7 @@ TEST_F(Replay, ThroughThePhases) {
         // Every treasure home: phase 4, and the scheduler due.
         {8,
          [] {
-             value[VAR_PHASE] = 4;
+             value[VAR_PHASE] = PHASE_DELIVERED;
              value[VAR_PHASE_TIMER] = 0;
          }},
         // The lamp's last unit of oil.

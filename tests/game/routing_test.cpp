@@ -51,7 +51,7 @@ protected:
         procs[WORD_UNDO] = undo_word;
         value[VAR_UNDO_RESULT] = -1;  // no undo journal
         set_ref(VAR_HERE, PLACE_LAKESIDE_CHAMBER);
-        value[VAR_PHASE] = 3;
+        value[VAR_PHASE] = PHASE_EXPLORING;
     }
 
     // The texts the reading part says for one input line.
@@ -165,7 +165,7 @@ TEST_F(Reading, RoutesEachAnswer) {
         SCOPED_TRACE(testing::Message() << "question " << c.question << " answered \"" << c.answer << "\"");
         memset(&IMAGE, 0, sizeof IMAGE);
         value[VAR_UNDO_RESULT] = -1;
-        value[VAR_PHASE] = 3;
+        value[VAR_PHASE] = PHASE_EXPLORING;
         set_ref(VAR_HERE, PLACE_LAKESIDE_CHAMBER);
         set_ref(VAR_PASSAGE_TEXT, REPLY_VERY_WELL);
         value[VAR_TURNS] = 10;
@@ -231,9 +231,9 @@ TEST_F(Reading, AnswersChangeTheWorldAsRouted) {
     EXPECT_EQ(loop, 1);
 
     // The introduction's question moves the game on whatever the answer.
-    value[VAR_PHASE] = 2;
+    value[VAR_PHASE] = PHASE_INTRODUCTION;
     value[VAR_QUESTION] = Q_INTRO;
-    bitmod('s', VAR_QUESTION, 0);
+    bitmod('s', VAR_QUESTION, VFLAG_QUESTION_BEGUN);
     read("look");
     EXPECT_EQ(value[VAR_PHASE], 3);
     EXPECT_TRUE(bitest(VAR_COMMAND_STATUS, VFLAG_COMMAND_STATUS_MOVED));
@@ -244,7 +244,7 @@ TEST_F(Reading, AnswersChangeTheWorldAsRouted) {
     // Accepting word 862's offer sets its flag; word 798's marks object 115.
     value[VAR_QUESTION] = Q_WORD_862;
     read("yes");
-    EXPECT_TRUE(bitest(VAR_GAME_FLAGS_2, 5));
+    EXPECT_TRUE(bitest(VAR_GAME_FLAGS_2, VFLAG_GAME_FLAGS_2_RESTED));
     value[VAR_QUESTION] = Q_WORD_798;
     read("");
     EXPECT_TRUE(bitest(OBJ_CASKET, OFLAG_CASKET_PAID_FOR));
@@ -263,7 +263,7 @@ TEST_F(Reading, AnswersChangeTheWorldAsRouted) {
     read("yes");
     EXPECT_EQ(location[OBJ_GRIFFIN], PLACE_LAKESIDE_CHAMBER);
     EXPECT_TRUE(bitest(OBJ_GRIFFIN, OFLAG_SEEN));
-    EXPECT_TRUE(bitest(VAR_GAME_FLAGS, 10));
+    EXPECT_TRUE(bitest(VAR_GAME_FLAGS, VFLAG_GAME_FLAGS_GRIFFIN_CALLED));
     EXPECT_EQ(value[VAR_QUESTION], 0);
     EXPECT_EQ(loop, 1);
 
@@ -329,7 +329,7 @@ TEST_F(Reading, NamesAndHandOversGoToTheirWords) {
     value[VAR_QUESTION] = Q_TELEPORT;
     read("yes");
     EXPECT_EQ(fly_probe.calls, 1);
-    EXPECT_TRUE(bitest(VAR_GAME_FLAGS, 12));
+    EXPECT_TRUE(bitest(VAR_GAME_FLAGS, VFLAG_GAME_FLAGS_FLIGHT_TAKEN));
 
     // Undo switched on: the kept command comes back and runs again, unless
     // it was the switch itself.
@@ -388,11 +388,11 @@ TEST_F(Reading, TurnsCountCommandsNotAnswers) {
 TEST_F(Reading, ClearsTheReplyMarkersEachTurn) {
     bitmod('s', VAR_QUESTION, VFLAG_QUESTION_REPLIED);
     bitmod('s', VAR_QUESTION, VFLAG_QUESTION_REPLIED_2);
-    bitmod('s', VAR_QUESTION, 0);
+    bitmod('s', VAR_QUESTION, VFLAG_QUESTION_BEGUN);
     read("look");
     EXPECT_FALSE(bitest(VAR_QUESTION, VFLAG_QUESTION_REPLIED));
     EXPECT_FALSE(bitest(VAR_QUESTION, VFLAG_QUESTION_REPLIED_2));
-    EXPECT_TRUE(bitest(VAR_QUESTION, 0));
+    EXPECT_TRUE(bitest(VAR_QUESTION, VFLAG_QUESTION_BEGUN));
 }
 
 // The refusals that other replies say with a random variant are said
@@ -412,7 +412,7 @@ class FirstTurn : public Reading {};
 TEST_F(FirstTurn, WithoutSavedGamesPlayStartsAtOnce) {
     memset(&IMAGE, 0, sizeof IMAGE);
     value[VAR_UNDO_RESULT] = -1;
-    value[VAR_PHASE] = 1;
+    value[VAR_PHASE] = PHASE_BUILT;
     const std::vector<said> got = call(p3).texts;
     // Start of play takes the question over from here: the saved games are
     // not offered.
@@ -427,7 +427,7 @@ TEST_F(FirstTurn, WithSavedGamesTheyAreOffered) {
     std::ofstream("castle.orv") << "x";
     memset(&IMAGE, 0, sizeof IMAGE);
     value[VAR_UNDO_RESULT] = -1;
-    value[VAR_PHASE] = 1;
+    value[VAR_PHASE] = PHASE_BUILT;
     const outcome o = call(p3);
     EXPECT_EQ(o.loop, 1);
     EXPECT_EQ(value[VAR_QUESTION], Q_SAVED_GAMES);
@@ -479,7 +479,7 @@ TEST_F(FirstTurn, LaterTurnsOnlyTie) {
 
 TEST_F(FirstTurn, ReportsARestoreMadeAtStartUp) {
     memset(&IMAGE, 0, sizeof IMAGE);
-    value[VAR_PHASE] = 3;
+    value[VAR_PHASE] = PHASE_EXPLORING;
     value[VAR_QUESTION] = Q_RESTORED;
     const outcome o = call(p3);
     EXPECT_EQ(value[VAR_QUESTION], Q_AFTER_RESTORE);
@@ -489,7 +489,7 @@ TEST_F(FirstTurn, ReportsARestoreMadeAtStartUp) {
 
 TEST_F(FirstTurn, RestoresAGameNamedOnTheCommandLine) {
     memset(&IMAGE, 0, sizeof IMAGE);
-    value[VAR_PHASE] = 3;
+    value[VAR_PHASE] = PHASE_EXPLORING;
     value[VAR_COMMAND_STATUS] = -1;
     value[VAR_ARG3] = -1;
     snprintf(arg2_word, WORD_SIZE, "%s", "castle");

@@ -72,7 +72,7 @@ TEST_F(Scenery, WhatTheLookNamesAnswersEveryVerb) {
         {PLACE_EDGE_OF_SANDS, nullptr, "climb face", {TYPED_TEXT, REPLY_CLIMB_BY_KIND, VAR_ARG2}},
         // The hiss of the running sand is heard everywhere once the
         // hourglass has started.
-        {PLACE_NORTH_FORK, [] { value[VAR_PHASE] = 5; }, "examine hiss", {SAY_STOP, 2367, 0}},
+        {PLACE_NORTH_FORK, [] { value[VAR_PHASE] = PHASE_HOURGLASS; }, "examine hiss", {SAY_STOP, 2367, 0}},
         // A thing at hand that has no way into it.
         {PLACE_DEPOSIT, [] { carry(OBJ_LIGHT_SOURCE); }, "enter lamp", {TYPED_TEXT, 2249, VAR_ARG2}},
         // A dune alone is no way down the slope: what about it?

@@ -282,7 +282,7 @@ TEST_F(Shared, PhaseSevenTakesEverythingCarried) {
     fresh_world(PLACE_DEPOSIT);
     for (int obj : {OBJ_ALL, OBJ_NECKLACE, OBJ_LIGHT_SOURCE, OBJ_GIANT}) carry(obj);
     set_location(OBJ_INGOT, PLACE_DEPOSIT);
-    value[VAR_PHASE] = 6;
+    value[VAR_PHASE] = PHASE_END_GAME;
     // Until then the chamber is described as the opening's, which "begin" leaves.
     for (int quals : {0, SAY_DETAIL}) EXPECT_NE(wording({quals, PLACE_INTRO, 0}).find("\"begin\""), std::string::npos);
     const outcome o = call(p602);
@@ -301,7 +301,7 @@ TEST_F(Shared, PhaseSevenTakesEverythingCarried) {
 
 TEST_F(Shared, PhaseEightKeepsOnlyWhatWasDelivered) {
     fresh_world(PLACE_INTRO);
-    value[VAR_PHASE] = 7;
+    value[VAR_PHASE] = PHASE_CHAMBER_AGAIN;
     const auto portable = [](int obj, int where) {
         set_location(obj, where);
         bitmod('s', obj, OFLAG_PORTABLE);
@@ -363,7 +363,7 @@ TEST_F(Shared, PhaseNineAsksTheClosingQuestion) {
     const game_proc asks[] = {[] { return p224(num(0)); }, [] { return p224(num(1)); }};
     for (int n : {0, 1}) {
         fresh_world(n ? PLACE_GRATE : PLACE_LAST_LEDGE);
-        value[VAR_PHASE] = 8;
+        value[VAR_PHASE] = PHASE_TURNED_ABOUT;
         const outcome o = call(asks[n]);
         EXPECT_EQ(o.texts, (texts{{ARG, 2883, n}, {STOP, 1863, 0}}));
         EXPECT_EQ(o.loop, 1);

@@ -31,7 +31,7 @@ TEST_F(SharedReplies, NoExitByLightPlaceAndWords) {
         {"a stumble on open ground", [] { dark_draw(true)(); bitmod('s', PLACE_DEPOSIT, PFLAG_OPEN_AIR); },
          line({WORD_NORTH}), p614, PLACE_DEPOSIT,
          {{ARG, 1312, 0}, {TYPED, 1296, VAR_PROMPT_TEXT}}, 1, 1},
-        {"no fall in phase 6", [] { dark_draw(true)(); value[VAR_PHASE] = 6; }, line({WORD_NORTH}), p614, PLACE_DEPOSIT,
+        {"no fall in phase 6", [] { dark_draw(true)(); value[VAR_PHASE] = PHASE_END_GAME; }, line({WORD_NORTH}), p614, PLACE_DEPOSIT,
          {{TYPED, 1296, VAR_PROMPT_TEXT}}, 1, 1},
     });
     check(PLACE_BRINK_OF_DROP,
@@ -119,7 +119,7 @@ TEST_F(SharedReplies, VaultWords) {
          {{STOP, REPLY_NOTHING_COMES, 0}}},
         {"away from the vault", nullptr, line({RIGHT}), p663, PLACE_CEILING, {{STOP, REPLY_NOTHING_COMES, 0}}},
         {"by the grille, the fuse low",
-         [] { set_location(OBJ_GRILLE, PLACE_CEILING); bitmod('s', VAR_GAME_FLAGS_2, 9); },
+         [] { set_location(OBJ_GRILLE, PLACE_CEILING); bitmod('s', VAR_GAME_FLAGS_2, VFLAG_GAME_FLAGS_2_FUSE_NEAR_OUT); },
          line({RIGHT}), p663, PLACE_CEILING, {{STOP, 3330, 0}}},
     });
     run_case(PLACE_CEILING, {"", at_vault(0, false), line({RIGHT}), p663, 0, {}});
@@ -130,8 +130,8 @@ TEST_F(SharedReplies, VaultWords) {
              {"", [=] { at_vault(0, false)(); value[OBJ_LOCKED_GATE] = 1; }, line({WRONG}), p663, 0, {}});
     EXPECT_EQ(value[OBJ_VAULT_DOOR], 2);
     EXPECT_EQ(value[OBJ_WRAITH], 1);  // the wraith rises
-    EXPECT_TRUE(bitest(VAR_GAME_FLAGS, 0));
-    EXPECT_TRUE(bitest(VAR_GAME_FLAGS, 2));
+    EXPECT_TRUE(bitest(VAR_GAME_FLAGS, VFLAG_GAME_FLAGS_WRAITH_COUNTING));
+    EXPECT_TRUE(bitest(VAR_GAME_FLAGS, VFLAG_GAME_FLAGS_WRAITH_ROUSED));
     EXPECT_EQ(value[OBJ_LOCKED_GATE], 0);
 }
 

@@ -157,7 +157,7 @@ TEST_F(Carrying, TheRodPassesForTheWandAndCalledThingsAreTold) {
     for (auto [obj, variant] : {std::pair{OBJ_INGOT, 1}, {OBJ_CASKET, 2}}) {
         fresh_world(PLACE_EYRIE);
         lying(obj);
-        value[VAR_PHASE] = 6;
+        value[VAR_PHASE] = PHASE_END_GAME;
         value[VAR_CALLED_OBJECT] = obj;
         variant_said = -1;
         const outcome o = call(p365, line({WORD_TAKE, obj}));
@@ -332,7 +332,7 @@ TEST_F(Carrying, WordsThatHandOverToTakingOrAnswerForIt) {
               {"the hatch locked", [] { set_location(OBJ_LOCKED_GATE, PLACE_DELL); }, line({WORD_LIFT,
                   OBJ_LOCKED_GATE}),
                {{ARGV, 2188, VAR_ARG1}, {STOP, LINE_BREAK, 0}}},
-              {"once the hills stir", [] { set_location(OBJ_LOCKED_GATE, PLACE_DELL); value[VAR_PHASE] = 4; },
+              {"once the hills stir", [] { set_location(OBJ_LOCKED_GATE, PLACE_DELL); value[VAR_PHASE] = PHASE_DELIVERED; },
                line({WORD_LIFT, OBJ_LOCKED_GATE}), {{ARGV, 2188, VAR_ARG1}, {STOP, 3310, 0}}},
               {"the hatch open", [] { set_location(OBJ_LOCKED_GATE, PLACE_DELL); value[OBJ_LOCKED_GATE] = 1; },
                line({WORD_LIFT, OBJ_LOCKED_GATE}), {{TYPED, 1605, OBJ_LOCKED_GATE}}},
@@ -530,7 +530,7 @@ TEST_F(Carrying, DroppingThingsWithRulesOfTheirOwn) {
                line({WORD_DROP, OBJ_WAND}), {{STOP_ARG, 2356, 1}}, 1, 0,
                [] {
                    EXPECT_EQ(location[OBJ_WAND], PLACE_BOLTHOLE);
-                   EXPECT_TRUE(bitest(VAR_GAME_FLAGS_3, 3));
+                   EXPECT_TRUE(bitest(VAR_GAME_FLAGS_3, VFLAG_GAME_FLAGS_3_FIREFLY_TAME));
                }},
           });
     fresh_world(PLACE_LYNX_DEN);
@@ -544,7 +544,7 @@ TEST_F(Carrying, DroppingThingsWithRulesOfTheirOwn) {
             rseed = seed;
         holding(OBJ_POD);
         const outcome o = call(p229, line({WORD_DROP, OBJ_POD}));
-        if (bitest(VAR_GAME_FLAGS_3, 12))
+        if (bitest(VAR_GAME_FLAGS_3, VFLAG_GAME_FLAGS_3_POD_GONE))
             rooted++;
         else
             EXPECT_EQ(o.texts.front(), (said{0, 3304, 0}));

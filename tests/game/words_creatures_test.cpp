@@ -88,7 +88,7 @@ TEST_F(Creatures, AttackingFirstThingsFirst) {
     // The prowler in the last trial kills before anything else is looked
     // at, also with a creature here that the bare word would have taken.
     fresh_world(PLACE_THREE_WAY_CHAMBER);
-    value[VAR_PHASE] = 6;
+    value[VAR_PHASE] = PHASE_END_GAME;
     here_({OBJ_ATTACKER, OBJ_LIZARD}, true)();
     outcome o = call(p512, line({WORD_ATTACK, OBJ_ATTACKER}));
     EXPECT_EQ(first(o.texts, 1), texts({{0, 1853, 0}}));
@@ -239,7 +239,7 @@ TEST_F(Creatures, KickAndBreak) {
     // The pane in the last trial is death, and the end of the game.
     fresh_world(PLACE_THREE_WAY_CHAMBER);
     location[OBJ_PANE] = PLACE_THREE_WAY_CHAMBER;
-    value[VAR_PHASE] = 6;
+    value[VAR_PHASE] = PHASE_END_GAME;
     EXPECT_EQ(first(call(p72, line({WORD_BREAK, OBJ_PANE})).texts, 1), texts({{0, 1843, 0}}));
     EXPECT_EQ(quitting, 1);
     fresh_world(PLACE_THREE_WAY_CHAMBER);
@@ -256,7 +256,7 @@ TEST_F(Creatures, Feed) {
                  PLACE_THREE_WAY_CHAMBER, {{STOP, 1465, 0}}},
              {here_({OBJ_KEEPER}), line({WORD_FEED, OBJ_KEEPER}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1482, 0}}},
              {here_({OBJ_ATTACKER}), line({WORD_FEED, OBJ_ATTACKER}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1399, 0}}},
-             {both(here_({OBJ_ATTACKER}), state(VAR_PHASE, 5)), line({WORD_FEED, OBJ_ATTACKER}),
+             {both(here_({OBJ_ATTACKER}), state(VAR_PHASE, PHASE_HOURGLASS)), line({WORD_FEED, OBJ_ATTACKER}),
                  PLACE_THREE_WAY_CHAMBER, {{STOP, REPLY_NO_SENSE, 0}},
               1, 1},
              {both(here_({OBJ_SENTINEL}), state(OBJ_SENTINEL, 1)), line({WORD_FEED, OBJ_SENTINEL}),
@@ -402,7 +402,7 @@ TEST_F(Creatures, CallingTheWisp) {
 TEST_F(Creatures, Detonate) {
     const auto trial = [](int rod_at) {
         return [rod_at] {
-            value[VAR_PHASE] = 6;
+            value[VAR_PHASE] = PHASE_END_GAME;
             bitmod('s', OBJ_ROD, OFLAG_SEEN);
             location[OBJ_ROD] = rod_at;
         };

@@ -38,9 +38,9 @@ TEST_F(Help, ByPlace) {
          {{ARG, 1342, 0}}},
         {[] { value[OBJ_FOLLOWER] = 1; }, line({WORD_HELP}), PLACE_WHISPER_CHAMBER, {{ARG, 1342, 0}}},
         // The pages already read: how the treasures stand.
-        {[] { bitmod('s', VAR_GAME_FLAGS_2, 3); }, line({WORD_HELP}), PLACE_WHISPER_CHAMBER, {{STOP_ARG, 1342, 2}}},
+        {[] { bitmod('s', VAR_GAME_FLAGS_2, VFLAG_GAME_FLAGS_2_HELP_READ); }, line({WORD_HELP}), PLACE_WHISPER_CHAMBER, {{STOP_ARG, 1342, 2}}},
         {[] {
-             bitmod('s', VAR_GAME_FLAGS_2, 3);
+             bitmod('s', VAR_GAME_FLAGS_2, VFLAG_GAME_FLAGS_2_HELP_READ);
              set_location(OBJ_SUNSTONE, PLACE_DEPOSIT);
              set_location(OBJ_JEWEL, PLACE_DEPOSIT);
          },

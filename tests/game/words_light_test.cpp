@@ -263,7 +263,7 @@ TEST_F(Burning, Lighting) {
             [] { burns({OBJ_INCENSE}); carry(OBJ_INCENSE); dark(); },
          {{STOP, 2272, 0}}, 1, [] { EXPECT_FALSE(bitest(OBJ_INCENSE, OFLAG_INCENSE_SEEN_LIT)); }},
         {"the torch, again", PLACE_FOOT_OF_HATCH, {WORD_IGNITE, OBJ_TORCH},
-         [] { burns({OBJ_TORCH}); carry(OBJ_TORCH); bitmod('s', VAR_GAME_FLAGS_3, 2); }, {{STOP, 3423, 0}}, 1, nullptr},
+         [] { burns({OBJ_TORCH}); carry(OBJ_TORCH); bitmod('s', VAR_GAME_FLAGS_3, VFLAG_GAME_FLAGS_3_TORCH_TOLD); }, {{STOP, 3423, 0}}, 1, nullptr},
     });
 }
 
@@ -285,7 +285,7 @@ TEST_F(Burning, IncenseAndTorchDraw) {
     EXPECT_EQ(o.texts, (std::vector<said>{{STOP, 2327, 0}}));
     EXPECT_EQ(o.draws, 1);
     EXPECT_TRUE(within(value[OBJ_TORCH], 4, 7));
-    EXPECT_TRUE(bitest(VAR_GAME_FLAGS_3, 2));
+    EXPECT_TRUE(bitest(VAR_GAME_FLAGS_3, VFLAG_GAME_FLAGS_3_TORCH_TOLD));
 }
 
 // Snuffing: the thing counts again, so full hands refuse it; the jewel,

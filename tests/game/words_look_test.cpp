@@ -257,7 +257,7 @@ TEST_F(Look, ReadingBeginningAndConsulting) {
     fresh_world(PLACE_THREE_WAY_CHAMBER);
     carry(OBJ_ORB);
     call(p753, line({WORD_CONSULT, OBJ_ORB}));
-    EXPECT_TRUE(bitest(VAR_HINT_NUMBER, 4));
+    EXPECT_TRUE(bitest(VAR_HINT_NUMBER, VFLAG_HINT_NUMBER_ORB));
 }
 
 TEST_F(Look, PolishingAndRubbing) {

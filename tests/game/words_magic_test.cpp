@@ -78,7 +78,7 @@ TEST_F(Magic, AWordOutOfStepBreaksTheSpell) {
     // Late in the game the words do nothing; the last word refuses a second
     // word other than the speaking word.
     fresh_world(PLACE_THREE_WAY_CHAMBER);
-    value[VAR_PHASE] = 6;
+    value[VAR_PHASE] = PHASE_END_GAME;
     EXPECT_EQ(call(p300, line({WORD_SEQ_1})).texts, texts({{STOP, REPLY_NOTHING_COMES, 0}}));
     // Uttered rather than said, the last word is refused.
     fresh_world(PLACE_THREE_WAY_CHAMBER);
@@ -149,11 +149,11 @@ TEST_F(Magic, TheLampWordArmedAndDisarmed) {
     fresh_world(PLACE_THREE_WAY_CHAMBER);
     carry(OBJ_LIGHT_SOURCE);
     EXPECT_EQ(call(p624, line({WORD_HESK})).texts, texts({{STOP, REPLY_VERY_WELL, 0}}));
-    EXPECT_TRUE(bitest(VAR_GAME_FLAGS, 8));
+    EXPECT_TRUE(bitest(VAR_GAME_FLAGS, VFLAG_GAME_FLAGS_LAMP_WORD_ARMED));
     // Said again it disarms, and the spell reply is emptied.
     fresh_line();
     EXPECT_EQ(call(p624, line({WORD_HESK})).texts, texts({{STOP, REPLY_NOTHING_COMES, 0}}));
-    EXPECT_FALSE(bitest(VAR_GAME_FLAGS, 8));
+    EXPECT_FALSE(bitest(VAR_GAME_FLAGS, VFLAG_GAME_FLAGS_LAMP_WORD_ARMED));
     EXPECT_EQ(value[VAR_SEQUENCE_TEXT], 1264);
     // Unarmed, the lamp word says what the line's spell reply holds.
     fresh_line();
@@ -162,7 +162,7 @@ TEST_F(Magic, TheLampWordArmedAndDisarmed) {
     // Armed, with the lamp in hand: death.
     fresh_world(PLACE_THREE_WAY_CHAMBER);
     carry(OBJ_LIGHT_SOURCE);
-    bitmod('s', VAR_GAME_FLAGS, 8);
+    bitmod('s', VAR_GAME_FLAGS, VFLAG_GAME_FLAGS_LAMP_WORD_ARMED);
     outcome o = call(p739, line({WORD_EPHRUN}));
     EXPECT_EQ(first(o.texts, 1), texts({{0, 1574, 0}}));
     EXPECT_EQ(value[VAR_QUESTION], Q_DEATH);
@@ -175,7 +175,7 @@ TEST_F(Magic, TheLampWordArmedAndDisarmed) {
         location[OBJ_LIGHT_SOURCE] = PLACE_THREE_WAY_CHAMBER;
         value[OBJ_LIGHT_SOURCE] = 1;
         value[VAR_LIGHT_POWER] = 100;
-        bitmod('s', VAR_GAME_FLAGS, 8);
+        bitmod('s', VAR_GAME_FLAGS, VFLAG_GAME_FLAGS_LAMP_WORD_ARMED);
         rseed = seed;
         o = call(p739, line({WORD_EPHRUN}));
         EXPECT_EQ(location[OBJ_LIGHT_SOURCE], PLACE_GONE);
@@ -192,14 +192,14 @@ TEST_F(Magic, TheLampWordArmedAndDisarmed) {
     fresh_world(PLACE_THREE_WAY_CHAMBER);
     location[OBJ_LIGHT_SOURCE] = PLACE_THREE_WAY_CHAMBER;
     value[VAR_LIGHT_POWER] = 10;
-    bitmod('s', VAR_GAME_FLAGS, 8);
+    bitmod('s', VAR_GAME_FLAGS, VFLAG_GAME_FLAGS_LAMP_WORD_ARMED);
     value[OBJ_GLIMMER] = 4;
     o = call(p739, line({WORD_EPHRUN}));
     EXPECT_EQ(first(o.texts, 1), texts({{0, 1577, 0}}));
     EXPECT_EQ(value[VAR_LIGHT_POWER], 310);
     EXPECT_EQ(value[OBJ_LIGHT_SOURCE], 1);
     EXPECT_EQ(value[OBJ_GLIMMER], 0);
-    EXPECT_TRUE(bitest(VAR_HINT_NUMBER, 8));
+    EXPECT_TRUE(bitest(VAR_HINT_NUMBER, VFLAG_HINT_NUMBER_LAMP_WORD));
     EXPECT_GT(o.texts.size(), 1u);  // the look word's description
 }
 
@@ -372,7 +372,7 @@ TEST_F(Magic, TheFlyWord) {
     table(p325, PLACE_THREE_WAY_CHAMBER,
           {
               {ready_at(PLACE_RIVER_BLUFF), line({WORD_FLY}), PLACE_RIVER_BLUFF, {{STOP, 1763, 0}}},
-              {[=] { ready_at(PLACE_RIVER_BLUFF)(); bitmod('s', VAR_GAME_FLAGS, 12); }, line({WORD_FLY}),
+              {[=] { ready_at(PLACE_RIVER_BLUFF)(); bitmod('s', VAR_GAME_FLAGS, VFLAG_GAME_FLAGS_FLIGHT_TAKEN); }, line({WORD_FLY}),
                PLACE_OPEN_SKY, {{0, 2383, 0}}},
               {ready_at(PLACE_GALLERY_STEPS), line({WORD_FLY, OBJ_CLOTH}), PLACE_WEST_END_OF_GALLERY, {{0, 2458, 0}}},
               {ready_at(PLACE_WELL_HEAD), line({WORD_FLY}), PLACE_EAST_THICKET, {{0, 2460, 0}}},
@@ -401,7 +401,7 @@ TEST_F(Magic, TheFlyWord) {
     // three turns.
     fresh_world(PLACE_RIVER_BLUFF);
     ready_at(PLACE_RIVER_BLUFF)();
-    bitmod('s', VAR_GAME_FLAGS, 12);
+    bitmod('s', VAR_GAME_FLAGS, VFLAG_GAME_FLAGS_FLIGHT_TAKEN);
     call(p325, line({WORD_FLY}));
     EXPECT_EQ(location[OBJ_CLOTH], PLACE_RING_WALK_547);
     EXPECT_EQ(value[PLACE_OPEN_SKY], 3);
@@ -427,7 +427,7 @@ TEST_F(Magic, TheSword_sThePortcullis_sAndTheVault_sWords) {
               {[] { carry(OBJ_SWORD); value[OBJ_SWORD] = 1; }, line({WORD_LITANY_FIRST}), PLACE_THREE_WAY_CHAMBER,
                {{ARG, 1814, 0}}},
               {[] { location[OBJ_SWORD] = PLACE_THREE_WAY_CHAMBER; value[OBJ_SWORD] = 1; bitmod('s', VAR_GAME_FLAGS,
-              9); }, line({WORD_LITANY_FIRST}),
+              VFLAG_GAME_FLAGS_CRY_HEARD); }, line({WORD_LITANY_FIRST}),
                PLACE_THREE_WAY_CHAMBER, {{ARG, 1814, 1}, {0, 1815, 0}}},
               {[] { location[OBJ_SWORD] = PLACE_THREE_WAY_CHAMBER; }, line({WORD_LITANY_FIRST}),
                PLACE_THREE_WAY_CHAMBER, {{STOP, REPLY_NOTHING_COMES, 0}}},

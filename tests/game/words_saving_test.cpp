@@ -60,12 +60,12 @@ protected:
 
 TEST_F(Saving, TheSaveWordAsksFirstAndKeepsTheNameAsTyped) {
     // Before play has begun there is nothing to save.
-    value[VAR_PHASE] = 2;
+    value[VAR_PHASE] = PHASE_INTRODUCTION;
     outcome o = call(p742, "save first");
     EXPECT_EQ(o.texts, (std::vector<said>{{STOP_ARG, 1541, 0}}));
     EXPECT_EQ(value[VAR_QUESTION], 0);
 
-    value[VAR_PHASE] = 3;
+    value[VAR_PHASE] = PHASE_EXPLORING;
     o = call(p742, "save trip-2");
     EXPECT_EQ(o.texts, (std::vector<said>{{ARG, 1542, 5}, {STOP, 1496, 0}}));
     EXPECT_EQ(value[VAR_QUESTION], Q_SAVE_CONFIRM);
@@ -321,10 +321,10 @@ TEST_F(Saving, WaitingOnTheDunesShiftsTheSands) {
 TEST_F(Saving, TheLoadWord) {
     outcome o = call(p714, line({WORD_LOAD}));
     EXPECT_EQ(o.texts, (std::vector<said>{{TYPED, 2579, VAR_ARG1}}));
-    value[VAR_PHASE] = 2;
+    value[VAR_PHASE] = PHASE_INTRODUCTION;
     o = call(p714, "load camp");
     EXPECT_EQ(o.texts, (std::vector<said>{{STOP, 2318, 0}}));
-    value[VAR_PHASE] = 3;
+    value[VAR_PHASE] = PHASE_EXPLORING;
     o = call(p714, "load camp");
     EXPECT_EQ(o.texts, (std::vector<said>{{0, 1545, 0}}));
 }
@@ -334,10 +334,10 @@ TEST_F(Saving, MarkAndRewind) {
     outcome o = call(p704, line({WORD_REWIND}));
     EXPECT_EQ(o.texts, (std::vector<said>{{STOP, 2373, 0}}));
 
-    value[VAR_PHASE] = 2;
+    value[VAR_PHASE] = PHASE_INTRODUCTION;
     o = call(p593, line({WORD_MARK}));
     EXPECT_EQ(o.texts, (std::vector<said>{{STOP_ARG, 1541, 1}}));
-    value[VAR_PHASE] = 3;
+    value[VAR_PHASE] = PHASE_EXPLORING;
 
     // The first mark explains and asks; later marks keep the moment at once.
     o = call(p593, line({WORD_MARK}));
@@ -367,10 +367,10 @@ TEST_F(Saving, WordsThatRefuse) {
     EXPECT_EQ(o.texts, (std::vector<said>{{STOP, 1352, 0}}));
     EXPECT_EQ(test("needcmd"), 1) << "the rest of the line is dropped";
 
-    value[VAR_PHASE] = 2;
+    value[VAR_PHASE] = PHASE_INTRODUCTION;
     o = call(p684, line({WORD_RESTART}));
     EXPECT_EQ(o.texts, (std::vector<said>{{STOP, 1352, 0}}));
-    value[VAR_PHASE] = 3;
+    value[VAR_PHASE] = PHASE_EXPLORING;
     o = call(p684, line({WORD_RESTART}));
     EXPECT_EQ(o.texts, (std::vector<said>{{STOP, 2583, 0}}));
 

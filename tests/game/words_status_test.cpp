@@ -353,7 +353,7 @@ TEST_F(Status, WordsWithAQuestionOfTheirOwn) {
         // Resting: not in the open, once.
         {[] { bitmod('s', PLACE_WHISPER_CHAMBER, PFLAG_OPEN_AIR); }, line({WORD_REST}), PLACE_WHISPER_CHAMBER,
          {{STOP, 2171, 0}}},
-        {[] { bitmod('s', VAR_GAME_FLAGS_2, 5); }, line({WORD_REST}), PLACE_WHISPER_CHAMBER, {{STOP, 2174, 0}}},
+        {[] { bitmod('s', VAR_GAME_FLAGS_2, VFLAG_GAME_FLAGS_2_RESTED); }, line({WORD_REST}), PLACE_WHISPER_CHAMBER, {{STOP, 2174, 0}}},
         {nullptr, line({WORD_REST}), PLACE_WHISPER_CHAMBER, {{STOP, 2172, 0}}},
         // The map: none in the tangle; offered in the warren; none elsewhere.
         {[] { set_ref(VAR_HERE, PLACE_TANGLE_365); }, line({WORD_MAP}), PLACE_TANGLE_365, {{STOP, 2201, 0}}},
@@ -374,7 +374,7 @@ TEST_F(Status, WordsWithAQuestionOfTheirOwn) {
              bitmod('s', PLACE_WARREN_230, PFLAG_MAZE);
              value[PLACE_WARREN_CHUTE] = 1;
              bitmod('s', PLACE_WARREN_CHUTE, PFLAG_VISITED);
-             bitmod('s', VAR_GAME_FLAGS_2, 8);
+             bitmod('s', VAR_GAME_FLAGS_2, VFLAG_GAME_FLAGS_2_WARREN_MAP_TOLD);
          },
          line({WORD_MAP}), PLACE_WARREN_230, {{STOP, 2202, 0}}},
         {[] { value[PLACE_WARREN_CHUTE] = 1; }, line({WORD_MAP}), PLACE_WHISPER_CHAMBER, {{STOP, 2199, 0}}},
@@ -401,7 +401,7 @@ TEST_F(Status, WordsWithAQuestionOfTheirOwn) {
     EXPECT_EQ(value[VAR_PENALTY_POINTS], 10);
     bitmod('s', PLACE_WARREN_CHUTE, PFLAG_VISITED);
     call(p124, line({WORD_MAP}));
-    EXPECT_EQ(bitest(VAR_GAME_FLAGS_2, 8), 1);
+    EXPECT_EQ(bitest(VAR_GAME_FLAGS_2, VFLAG_GAME_FLAGS_2_WARREN_MAP_TOLD), 1);
 }
 
 TEST_F(Status, EveryTextIsWritten) {

@@ -59,7 +59,7 @@ TEST_F(Things, TheSceptreTurnsTheHourglass) {
     }
     value[OBJ_GATE] = 1;
     value[PLACE_YARD] = value[PLACE_GATEHOUSE] = 2;
-    bitmod('s', VAR_GAME_FLAGS, 7);
+    bitmod('s', VAR_GAME_FLAGS, VFLAG_GAME_FLAGS_COUNTDOWN_WARNED);
     outcome o = call(p906, line({WORD_WAVE, OBJ_SCEPTRE}));
     EXPECT_EQ(o.texts, texts({{0, 3496, 0}, {0, 2469, 0}, {0, 2471, 0}}));
     EXPECT_EQ(o.loop, 1);
@@ -74,7 +74,7 @@ TEST_F(Things, TheSceptreTurnsTheHourglass) {
     EXPECT_EQ(value[OBJ_GATE], 0);
     EXPECT_EQ(value[PLACE_YARD] + value[PLACE_GATEHOUSE], 0);
     EXPECT_EQ(value[PLACE_TIMED_STAIR], 1);
-    EXPECT_FALSE(bitest(VAR_GAME_FLAGS, 7));
+    EXPECT_FALSE(bitest(VAR_GAME_FLAGS, VFLAG_GAME_FLAGS_COUNTDOWN_WARNED));
     // While the sand runs, the sceptre does nothing more here.
     o = call(p906, line({WORD_WAVE, OBJ_SCEPTRE}));
     EXPECT_EQ(o.texts, texts({{0, 2469, 0}, {STOP, 2466, 0}}));
@@ -160,10 +160,10 @@ TEST_F(Things, TheWand) {
                  0}}},
              {with({wand, lies({OBJ_RIFT})}), line({WORD_WAVE, OBJ_WAND}), PLACE_THREE_WAY_CHAMBER,
                  {{ARG | SAY_ARGVAR, 1985, OBJ_RIFT}}},
-             {with({wand, lies({OBJ_RIFT}), state(VAR_PHASE, 5)}), line({WORD_WAVE, OBJ_WAND}),
+             {with({wand, lies({OBJ_RIFT}), state(VAR_PHASE, PHASE_HOURGLASS)}), line({WORD_WAVE, OBJ_WAND}),
                  PLACE_THREE_WAY_CHAMBER, {{0, REPLY_NOTHING_COMES, 0}}},
              {with({wand, lies({OBJ_SPAN})}), line({WORD_WAVE, OBJ_WAND}), PLACE_THREE_WAY_CHAMBER, {{ARG, 1571, 0}}},
-             {with({wand, lies({OBJ_SPAN}), state(VAR_PHASE, 5)}), line({WORD_WAVE, OBJ_WAND}),
+             {with({wand, lies({OBJ_SPAN}), state(VAR_PHASE, PHASE_HOURGLASS)}), line({WORD_WAVE, OBJ_WAND}),
                  PLACE_THREE_WAY_CHAMBER, {{STOP, REPLY_NOTHING_COMES, 0}}},
              {with({wand, lies({OBJ_RAVINE})}), line({WORD_WAVE, OBJ_WAND}), PLACE_THREE_WAY_CHAMBER, {{0, OBJ_RAVINE,
                  0}}},
@@ -229,16 +229,16 @@ TEST_F(Things, TheWandBetweenTheChangingRoomAndTheLookout) {
     EXPECT_EQ(o.draws, 24);  // every dune's closed ways drawn anew
     EXPECT_EQ(o.loop, 1);
     EXPECT_TRUE(bitest(PLACE_CHANGING_ROOM, PFLAG_WAND_LEFT_FROM));
-    EXPECT_TRUE(bitest(VAR_COMMAND_STATUS, 12));
+    EXPECT_TRUE(bitest(VAR_COMMAND_STATUS, VFLAG_COMMAND_STATUS_TERRACE_REMARK_DUE));
     o = call(p906, line({WORD_WAVE, OBJ_WAND}));
     EXPECT_EQ(o.texts, texts({{ARG, 2316, 0}}));
     EXPECT_EQ(o.place, PLACE_CHANGING_ROOM);
     EXPECT_EQ(o.draws, 0);
-    bitmod('c', VAR_COMMAND_STATUS, 12);
-    bitmod('s', VAR_GAME_FLAGS_3, 10);
+    bitmod('c', VAR_COMMAND_STATUS, VFLAG_COMMAND_STATUS_TERRACE_REMARK_DUE);
+    bitmod('s', VAR_GAME_FLAGS_3, VFLAG_GAME_FLAGS_3_TERRACE_REMARK_MADE);
     o = call(p906, line({WORD_WAVE, OBJ_WAND}));
     EXPECT_EQ(o.texts, texts({{ARG, 2315, 1}}));
-    EXPECT_FALSE(bitest(VAR_COMMAND_STATUS, 12));
+    EXPECT_FALSE(bitest(VAR_COMMAND_STATUS, VFLAG_COMMAND_STATUS_TERRACE_REMARK_DUE));
     EXPECT_EQ(call(p906, line({WORD_WAVE, OBJ_WAND})).texts, texts({{ARG, 2316, 1}}));
 }
 
@@ -256,7 +256,7 @@ TEST_F(Things, TheWandWavedIdly) {
         EXPECT_EQ(o.draws, 1);
         seen.insert(o.texts.front().text);
         if (o.texts.front().text == 2379) {
-            EXPECT_TRUE(bitest(VAR_GAME_FLAGS_3, 4));
+            EXPECT_TRUE(bitest(VAR_GAME_FLAGS_3, VFLAG_GAME_FLAGS_3_SHOWER_SEEN));
             // The next time, never again.
             EXPECT_EQ(call(p906, line({WORD_WAVE, OBJ_WAND})).texts, texts({{STOP, REPLY_NOTHING_COMES, 0}}));
             // In the dark, the same draw ends the turn in silence.
@@ -308,7 +308,7 @@ TEST_F(Things, ClimbAndBoard) {
     // In the last trial it carries the player to the Litany.
     fresh_world(PLACE_THREE_WAY_CHAMBER);
     location[OBJ_GRIFFIN] = PLACE_THREE_WAY_CHAMBER;
-    value[VAR_PHASE] = 6;
+    value[VAR_PHASE] = PHASE_END_GAME;
     carry(OBJ_LIGHT_SOURCE);
     const outcome o = call(p719, line({WORD_BOARD}));
     EXPECT_EQ(o.place, PLACE_INTRO);
@@ -441,7 +441,7 @@ TEST_F(Things, KnockAndUse) {
 TEST_F(Things, TalkAndTheRuneDoorWords) {
     table(p866, PLACE_THREE_WAY_CHAMBER,
          {
-             {[] { value[VAR_ATTACKER_FELLED] = 1; bitmod('s', VAR_ATTACKER_FELLED, 0); }, line({WORD_TALK}),
+             {[] { value[VAR_ATTACKER_FELLED] = 1; bitmod('s', VAR_ATTACKER_FELLED, VFLAG_ATTACKER_FELLED_AGED); }, line({WORD_TALK}),
                  PLACE_THREE_WAY_CHAMBER, {{STOP, 1908, 0}}},
              {lies({OBJ_WINDER}), line({WORD_TALK, OBJ_WINDER}), PLACE_THREE_WAY_CHAMBER, {{STOP, 3328, 0}}},
              {nullptr, line({WORD_TALK, OBJ_LETTERING}), PLACE_THREE_WAY_CHAMBER, {}, 0},
