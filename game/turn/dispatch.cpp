@@ -473,6 +473,18 @@ int place_procedure() {
     // leads up is going up, whatever "climb up" alone is at the place (the
     // ladder hall's ladder).
     if (joined_thing > 0 && is_direction_word(arg2()) && leads_that_way(joined_thing, arg2())) return go_the_way(arg2());
+    before_the_place();
+    if (loop) return 0;
+    call_proc(here());
+    if (loop) return 0;
+    return along_a_way();
+}
+
+}  // namespace
+
+// What the place step does before the place's procedure runs (dispatch.h);
+// it may end the turn.
+void before_the_place() {
     set('V', VAR_DIRECTION_WORD, 'c', 0, nullptr, nullptr);
     // "Back" at the pinnacle is south. It stays here, not in the pinnacle's
     // rows: the heading's check below must see the compass word.
@@ -486,23 +498,22 @@ int place_procedure() {
             set('V', VAR_DIRECTION_WORD, 'v', VAR_ARG2, nullptr, nullptr);
         if (cond(value[VAR_DIRECTION_WORD] > 0)) {
             p152(var(VAR_DIRECTION_WORD));
-            if (loop) return 0;
+            if (loop) return;
         }
     }
     // The replies the country of the surface grid shares, before each of
     // its twenty places' own rows.
     if (cond(within(here(), PLACE_NORTHERN_HEATH, PLACE_PATH))) {
         p476();
-        if (loop) return 0;
+        if (loop) return;
     }
     // The mat is the cloth; at the glint grotto its rows say when.
     if (cond(has(WORD_MAT))) {
         if (!cond(here() == PLACE_GLINT_GROTTO)) rewrite_silent(WORD_MAT, OBJ_CLOTH);
     }
-    call_proc(here());
-    if (loop) return 0;
-    return along_a_way();
 }
+
+namespace {
 
 // ---------------------------------------------------------------------------
 // After the place.

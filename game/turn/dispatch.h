@@ -21,6 +21,12 @@ struct step {
 // The steps in the order dispatch runs them (tests pin the order).
 std::span<const step> steps();
 
+// What the place step does before the place's procedure runs: the direction
+// word cleared, "back" at the pinnacle, the heading's check of a compass
+// move under the open sky, the surface grid's shared replies, the mat as the
+// cloth. It may end the turn (`loop` set).
+void before_the_place();
+
 // End the turn without a word.
 inline int stop() {
     loop = 1;

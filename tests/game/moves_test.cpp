@@ -35,6 +35,7 @@
 #include <chrono>
 
 #include "harness.h"
+#include "turn/dispatch.h"
 #include "prose_check.h"
 #include "sweep/play.cpp"
 
@@ -114,39 +115,12 @@ int serve_asked_line(char *buf, int size) {
     return 1;
 }
 
-// What the turn's place step does before it calls the place procedure: the
-// direction word cleared, "back" at the pinnacle, the heading stone's check
-// of a compass move under the open sky, the surface grid's shared replies,
-// the mat as the cloth; then the procedure.
+// The place step as the turn takes it, without the ways its things lead
+// along after the place declines: dispatch's work before the procedure,
+// then the procedure.
 void place_step(int place) {
-    set('V', VAR_DIRECTION_WORD, 'c', 0, nullptr, nullptr);
-    if (place == PLACE_PINNACLE)
-        for (int slot : {VAR_ARG1, VAR_ARG2})
-            if (value[slot] == WORD_BACK) value[slot] = WORD_SOUTH;
-    if (cond(here_has(PFLAG_OPEN_AIR)).AND(!here_has(PFLAG_ROOFED)).AND(carried(OBJ_HEADING)).AND(!has(WORD_LOOK))) {
-        if (cond(is_compass_word(arg1())))
-            set('V', VAR_DIRECTION_WORD, 'v', VAR_ARG1, nullptr, nullptr);
-        else if (cond(words() == 2).AND(is_compass_word(arg2())))
-            set('V', VAR_DIRECTION_WORD, 'v', VAR_ARG2, nullptr, nullptr);
-        if (cond(value[VAR_DIRECTION_WORD] > 0)) {
-            p152(var(VAR_DIRECTION_WORD));
-            if (loop) return;
-        }
-    }
-    if (cond(place >= PLACE_NORTHERN_HEATH).AND(place <= PLACE_PATH)) {
-        p476();
-        if (loop) return;
-    }
-    if (cond(has(WORD_MAT))) {
-        if (cond(place == PLACE_GLINT_GROTTO)) {
-            const int drop = cond(anyof(WORD_DROP, WORD_THROW, -1)).AND(carried(OBJ_CLOTH));
-            const int take = cond(anyof(WORD_ROLL, WORD_UNROLL, WORD_TAKE, -1)).AND(lies_here(OBJ_CLOTH));
-            if (drop || take) rewrite_word(WORD_MAT, OBJ_CLOTH);
-        } else {
-            rewrite_word(WORD_MAT, OBJ_CLOTH);
-        }
-    }
-    procs[place]();
+    dispatch::before_the_place();
+    if (!loop) procs[place]();
 }
 
 // The state `pre` (the top of a turn whose start has run) put back after a
