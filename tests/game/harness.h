@@ -256,6 +256,29 @@ protected:
         }
     }
 
+    // The ways a look names, gone along through the whole turn: from a fresh
+    // world at the place (then `setup`), where the command takes the player
+    // and, unless it is 0, the first text said.
+    struct way_case {
+        int place;
+        std::function<void()> setup;
+        const char *typed;
+        int to;
+        int first_text = 0;
+    };
+    void expect_ways(const std::vector<way_case> &cases) {
+        for (const way_case &c : cases) {
+            fresh_world(c.place);
+            if (c.setup) c.setup();
+            const outcome o = turn(c.typed);
+            EXPECT_EQ(o.place, c.to) << c.place << " \"" << c.typed << "\"";
+            const int first = o.texts.empty() ? 0 : o.texts[0].text;
+            if (c.first_text) {
+                EXPECT_EQ(first, c.first_text) << c.place << " \"" << c.typed << "\"";
+            }
+        }
+    }
+
     // What a look shows, answered as it is through the whole turn: from a
     // fresh world at the place (then `setup`), the first text the command
     // says, and for a reply by kind the pair of phrasings it took (the

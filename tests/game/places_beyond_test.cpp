@@ -960,12 +960,6 @@ TEST_F(Beyond, ReadingTheWritingOnTheWalls) {
 // through the place's own moves and guards; a way that leads two ways asks
 // which. The rooms the looks open onto are entered.
 TEST_F(Beyond, WaysTheLooksNameLeadWhereTheySay) {
-    struct way_case {
-        int place;
-        std::function<void()> setup;
-        const char *typed;
-        int to, first_text;
-    };
     const auto vault_open = [] { value[OBJ_VAULT_DOOR] = 1; };
     const std::vector<way_case> cases = {
         // The places the looks name are gone to the way they lie.
@@ -1009,16 +1003,7 @@ TEST_F(Beyond, WaysTheLooksNameLeadWhereTheySay) {
         {PLACE_CHANGING_ROOM, [] { value[PLACE_CHANGING_ROOM] = 2; }, "climb window", PLACE_CHANGING_ROOM,
          REPLY_PART_OF_THE_PLACE},
     };
-    for (const way_case &c : cases) {
-        fresh_world(c.place);
-        if (c.setup) c.setup();
-        const outcome o = turn(c.typed);
-        EXPECT_EQ(o.place, c.to) << c.place << " \"" << c.typed << "\"";
-        const int first = o.texts.empty() ? 0 : o.texts[0].text;
-        if (c.first_text) {
-            EXPECT_EQ(first, c.first_text) << c.place << " \"" << c.typed << "\"";
-        }
-    }
+    expect_ways(cases);
 }
 
 // The whisper chamber's rock answers a knock with the drum's boom; the hall

@@ -512,22 +512,14 @@ TEST_F(Bridge, LooksAnswerAsTheyDescribe) {
 // look says, through the place's own rows ("take" is left to taking where
 // the game has always answered it so).
 TEST_F(Bridge, WaysTheLooksNameLeadWhereTheySay) {
-    struct way_case {
-        int place;
-        const char *command;
-        int to;
+    const std::vector<way_case> cases = {
+        {PLACE_NEAR_BRIDGEHEAD, nullptr, "follow passage", PLACE_BRIDGE_APPROACH},
+        {PLACE_FAR_BRIDGEHEAD, nullptr, "enter corridor", PLACE_CORRIDOR},
+        {PLACE_CROSSROADS, nullptr, "follow passage", PLACE_RAVINE_FORK},
+        {PLACE_RAVINE_FORK, nullptr, "enter crawl", PLACE_SIDE_CHAMBER},
+        {PLACE_SLOPE, nullptr, "enter mouth", PLACE_DEN_MOUTH},
     };
-    const way_case cases[] = {
-        {PLACE_NEAR_BRIDGEHEAD, "follow passage", PLACE_BRIDGE_APPROACH},
-        {PLACE_FAR_BRIDGEHEAD, "enter corridor", PLACE_CORRIDOR},
-        {PLACE_CROSSROADS, "follow passage", PLACE_RAVINE_FORK},
-        {PLACE_RAVINE_FORK, "enter crawl", PLACE_SIDE_CHAMBER},
-        {PLACE_SLOPE, "enter mouth", PLACE_DEN_MOUTH},
-    };
-    for (const way_case &c : cases) {
-        fresh_world(c.place);
-        EXPECT_EQ(turn(c.command).place, c.to) << c.place << " \"" << c.command << "\"";
-    }
+    expect_ways(cases);
 }
 
 class BridgeThings : public Bridge {};

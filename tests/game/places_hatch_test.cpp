@@ -409,23 +409,15 @@ TEST_F(Hatch, VerbsOnWhatTheLooksName) {
 // look says, through the place's own rows ("take" is left to taking where
 // the game has always answered it so).
 TEST_F(Hatch, WaysTheLooksNameLeadWhereTheySay) {
-    struct way_case {
-        int place;
-        const char *command;
-        int to;
+    const std::vector<way_case> cases = {
+        {PLACE_FOOT_OF_HATCH, nullptr, "follow crawl", PLACE_BOLTHOLE},
+        {PLACE_CARVINGS, nullptr, "enter cleft", PLACE_CLEFT},
+        {PLACE_UPPER_CHAMBER, nullptr, "follow passage", PLACE_PIT},
+        {PLACE_STEPWELL, nullptr, "enter crack", PLACE_TABLET_STEPS},
+        {PLACE_STEPWELL, nullptr, "follow staircase", PLACE_HALL_OF_WAYS},
+        {PLACE_WEST_LIP_OF_RIFT, nullptr, "enter passage", PLACE_MOUTH_OF_WARREN},
     };
-    const way_case cases[] = {
-        {PLACE_FOOT_OF_HATCH, "follow crawl", PLACE_BOLTHOLE},
-        {PLACE_CARVINGS, "enter cleft", PLACE_CLEFT},
-        {PLACE_UPPER_CHAMBER, "follow passage", PLACE_PIT},
-        {PLACE_STEPWELL, "enter crack", PLACE_TABLET_STEPS},
-        {PLACE_STEPWELL, "follow staircase", PLACE_HALL_OF_WAYS},
-        {PLACE_WEST_LIP_OF_RIFT, "enter passage", PLACE_MOUTH_OF_WARREN},
-    };
-    for (const way_case &c : cases) {
-        fresh_world(c.place);
-        EXPECT_EQ(turn(c.command).place, c.to) << c.place << " \"" << c.command << "\"";
-    }
+    expect_ways(cases);
 }
 
 class HatchThings : public Hatch {};

@@ -250,12 +250,6 @@ TEST_F(Labyrinth, TheGatewayIsNotTaken) {
 // writing reads by the wall, the chamber and the heart, under a ceiling low
 // enough to touch.
 TEST_F(Labyrinth, WaysAndWritingTheLooksName) {
-    struct way_case {
-        int place;
-        std::function<void()> setup;
-        const char *typed;
-        int to, first_text;
-    };
     const std::vector<way_case> cases = {
         {PLACE_LABYRINTH_391, came_from(PLACE_LABYRINTH_393), "follow passage", PLACE_LABYRINTH_392, 0},
         {PLACE_LABYRINTH_391, came_from(PLACE_LABYRINTH_392), "follow turnings", PLACE_LABYRINTH_393, 0},
@@ -268,16 +262,7 @@ TEST_F(Labyrinth, WaysAndWritingTheLooksName) {
         {PLACE_HEART_OF_LABYRINTH, nullptr, "read writing", PLACE_HEART_OF_LABYRINTH, 2143},
         {PLACE_HEART_OF_LABYRINTH, nullptr, "follow way", PLACE_LABYRINTH_425, 0},
     };
-    for (const way_case &c : cases) {
-        fresh_world(c.place);
-        if (c.setup) c.setup();
-        const outcome o = turn(c.typed);
-        EXPECT_EQ(o.place, c.to) << c.place << " \"" << c.typed << "\"";
-        const int first = o.texts.empty() ? 0 : o.texts[0].text;
-        if (c.first_text) {
-            EXPECT_EQ(first, c.first_text) << c.place << " \"" << c.typed << "\"";
-        }
-    }
+    expect_ways(cases);
     fresh_world(PLACE_HEART_OF_LABYRINTH);
     EXPECT_FALSE(thing_of(PLACE_CEILING).far);
     fresh_world(PLACE_UNDERCROFT);

@@ -782,12 +782,6 @@ TEST_F(Riddled, SpilledOnGround) {
 // a look says one could climb is climbed that way, and the rooms the looks
 // open onto are entered.
 TEST_F(Riddled, WaysTheLooksNameLeadWhereTheySay) {
-    struct way_case {
-        int place;
-        std::function<void()> setup;
-        const char *typed;
-        int to, first_text;
-    };
     const auto door_open = [] { value[OBJ_DOOR] = 1; };
     const std::vector<way_case> cases = {
         // The places the looks name are gone to the way they lie.
@@ -833,16 +827,7 @@ TEST_F(Riddled, WaysTheLooksNameLeadWhereTheySay) {
         {PLACE_RIFT_LEDGE, nullptr, "climb down rift", PLACE_RIFT_LEDGE, REPLY_CLIMB_BY_KIND},
         {PLACE_RIFT_LEDGE, nullptr, "climb down", PLACE_RIFT_LEDGE, 1506},
     };
-    for (const way_case &c : cases) {
-        fresh_world(c.place);
-        if (c.setup) c.setup();
-        const outcome o = turn(c.typed);
-        EXPECT_EQ(o.place, c.to) << c.place << " \"" << c.typed << "\"";
-        const int first = o.texts.empty() ? 0 : o.texts[0].text;
-        if (c.first_text) {
-            EXPECT_EQ(first, c.first_text) << c.place << " \"" << c.typed << "\"";
-        }
-    }
+    expect_ways(cases);
 }
 
 // The writing the looks show reads by any name of it or of what bears it:

@@ -1313,41 +1313,33 @@ TEST_F(Surface, RoofsTakeTheVerbsOwnReply) {
 // look says, through the place's own rows ("take" is left to taking where
 // the game has always answered it so).
 TEST_F(Surface, WaysTheLooksNameLeadWhereTheySay) {
-    struct way_case {
-        int place;
-        const char *command;
-        int to;
-    };
-    const way_case cases[] = {
+    const std::vector<way_case> cases = {
         // The woodside's lane runs back east, its road on west.
-        {PLACE_WOODSIDE, "follow lane", PLACE_START},
-        {PLACE_WOODSIDE, "enter road", PLACE_ROAD},
-        {PLACE_WOODSIDE, "follow road", PLACE_ROAD},
-        {PLACE_WOODSIDE, "follow path", PLACE_PATH},
-        {PLACE_START, "climb path", PLACE_PATH},
-        {PLACE_ROAD, "enter gap", PLACE_THICKET_GAP},
-        {PLACE_ROAD, "follow track", PLACE_THICKET_GAP},
-        {PLACE_FOOTBRIDGE, "follow path", PLACE_PATH},
-        {PLACE_FAR_END_OF_FOOTBRIDGE, "climb path", PLACE_RIVER_BLUFF},
-        {PLACE_RIVER_BLUFF, "follow path", PLACE_FAR_END_OF_FOOTBRIDGE},
-        {PLACE_VALLEY, "follow lane", PLACE_START},
-        {PLACE_STREAMBED, "climb gully", PLACE_DELL},
-        {PLACE_DELL, "climb gully", PLACE_STREAMBED},
-        {PLACE_OAK_COPSE, "follow lane", PLACE_START},
-        {PLACE_HIGH_PASTURE, "follow path", PLACE_PATH},
-        {PLACE_COPSE_EDGE, "follow lane", PLACE_START},
-        {PLACE_BEECH_WOOD, "enter lane", PLACE_START},
-        {PLACE_GRATE, "enter doorway", PLACE_SHRINE},
-        {PLACE_SHRINE, "enter doorway", PLACE_GRATE},
+        {PLACE_WOODSIDE, nullptr, "follow lane", PLACE_START},
+        {PLACE_WOODSIDE, nullptr, "enter road", PLACE_ROAD},
+        {PLACE_WOODSIDE, nullptr, "follow road", PLACE_ROAD},
+        {PLACE_WOODSIDE, nullptr, "follow path", PLACE_PATH},
+        {PLACE_START, nullptr, "climb path", PLACE_PATH},
+        {PLACE_ROAD, nullptr, "enter gap", PLACE_THICKET_GAP},
+        {PLACE_ROAD, nullptr, "follow track", PLACE_THICKET_GAP},
+        {PLACE_FOOTBRIDGE, nullptr, "follow path", PLACE_PATH},
+        {PLACE_FAR_END_OF_FOOTBRIDGE, nullptr, "climb path", PLACE_RIVER_BLUFF},
+        {PLACE_RIVER_BLUFF, nullptr, "follow path", PLACE_FAR_END_OF_FOOTBRIDGE},
+        {PLACE_VALLEY, nullptr, "follow lane", PLACE_START},
+        {PLACE_STREAMBED, nullptr, "climb gully", PLACE_DELL},
+        {PLACE_DELL, nullptr, "climb gully", PLACE_STREAMBED},
+        {PLACE_OAK_COPSE, nullptr, "follow lane", PLACE_START},
+        {PLACE_HIGH_PASTURE, nullptr, "follow path", PLACE_PATH},
+        {PLACE_COPSE_EDGE, nullptr, "follow lane", PLACE_START},
+        {PLACE_BEECH_WOOD, nullptr, "enter lane", PLACE_START},
+        {PLACE_GRATE, nullptr, "enter doorway", PLACE_SHRINE},
+        {PLACE_SHRINE, nullptr, "enter doorway", PLACE_GRATE},
         // Taking the track or the gully is no way along it (the walkthrough
         // takes them).
-        {PLACE_WOODSIDE, "take track", PLACE_WOODSIDE},
-        {PLACE_DELL, "take gully", PLACE_DELL},
+        {PLACE_WOODSIDE, nullptr, "take track", PLACE_WOODSIDE},
+        {PLACE_DELL, nullptr, "take gully", PLACE_DELL},
     };
-    for (const way_case &c : cases) {
-        fresh_world(c.place);
-        EXPECT_EQ(turn(c.command).place, c.to) << c.place << " \"" << c.command << "\"";
-    }
+    expect_ways(cases);
 }
 
 // What the looks of the country call to mind: the sheep long gone from the

@@ -141,18 +141,10 @@ TEST_F(Tangle, PuttingThingsDownAtTheFarEnd) {
 // look says, through the place's own rows ("take" is left to taking where
 // the game has always answered it so).
 TEST_F(Tangle, WaysTheLooksNameLeadWhereTheySay) {
-    struct way_case {
-        int place;
-        const char *command;
-        int to;
+    const std::vector<way_case> cases = {
+        {PLACE_FAR_END_OF_TANGLE, nullptr, "follow passage", PLACE_TANGLE_363},
     };
-    const way_case cases[] = {
-        {PLACE_FAR_END_OF_TANGLE, "follow passage", PLACE_TANGLE_363},
-    };
-    for (const way_case &c : cases) {
-        fresh_world(c.place);
-        EXPECT_EQ(turn(c.command).place, c.to) << c.place << " \"" << c.command << "\"";
-    }
+    expect_ways(cases);
 }
 
 class TangleThings : public Tangle {};

@@ -314,19 +314,11 @@ TEST_F(Thicket, VerbsThatGoAndVerbsThatDoNot) {
 // look says, through the place's own rows ("take" is left to taking where
 // the game has always answered it so).
 TEST_F(Thicket, WaysTheLooksNameLeadWhereTheySay) {
-    struct way_case {
-        int place;
-        const char *command;
-        int to;
+    const std::vector<way_case> cases = {
+        {PLACE_THICKET_GAP, nullptr, "follow road", PLACE_ROAD},
+        {PLACE_HEART_OF_THICKET, nullptr, "follow track", PLACE_SOUTH_THICKET},
     };
-    const way_case cases[] = {
-        {PLACE_THICKET_GAP, "follow road", PLACE_ROAD},
-        {PLACE_HEART_OF_THICKET, "follow track", PLACE_SOUTH_THICKET},
-    };
-    for (const way_case &c : cases) {
-        fresh_world(c.place);
-        EXPECT_EQ(turn(c.command).place, c.to) << c.place << " \"" << c.command << "\"";
-    }
+    expect_ways(cases);
 }
 
 class ThicketThings : public Thicket {};
