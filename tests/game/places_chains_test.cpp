@@ -246,35 +246,22 @@ TEST_F(Chains, RoofsFloorsAndLightAsTheLooksTell) {
 // Whole turns on what the looks name: up and down the incline, the ways
 // that lead on, the scrawl read by the wall that bears it.
 TEST_F(Chains, WhatTheLooksNameAnswersAsItIs) {
-    const struct {
-        int here;
-        const char *typed;
-        int then;
-        said first;
-    } cases[] = {
+    expect_things({
         // The places the looks name are gone to the way they lie.
-        {PLACE_LABYRINTH_APPROACH, "go to fork", PLACE_PIT_FORK, {}},
-        {PLACE_LABYRINTH_APPROACH, "go to labyrinth", PLACE_GATEWAY, {}},
-        {PLACE_MOUTH_OF_CRAWL, "go to fork", PLACE_PIT_FORK, {}},
-        {PLACE_CRAWL, "go to pit", PLACE_MOUTH_OF_CRAWL, {}},
-        {PLACE_INCLINE, "climb up", PLACE_GUARDED_PASSAGE, {}},
-        {PLACE_INCLINE, "climb down", PLACE_WRITING_JUNCTION, {}},
-        {PLACE_INCLINE, "follow passage", PLACE_INCLINE, {SAY_ARG | SAY_ARGVAR, 3483, VAR_ARG2}},
-        {PLACE_FLUE, "read wall", PLACE_FLUE, {STOP, 3192, 0}},
-        {PLACE_PIT_FORK, "follow rim", PLACE_LABYRINTH_APPROACH, {}},
-        {PLACE_PIT_FORK, "enter crawl", PLACE_MOUTH_OF_CRAWL, {}},
-        {PLACE_LABYRINTH_APPROACH, "enter gateway", PLACE_GATEWAY, {}},
-        {PLACE_MOUTH_OF_CRAWL, "enter crack", PLACE_CRAWL, {}},
-        {PLACE_GLOW_END, "follow crawl", PLACE_INNER_CRAWL, {}},
-    };
-    for (const auto &c : cases) {
-        fresh_world(c.here);
-        const outcome o = turn(c.typed);
-        EXPECT_EQ(o.place, c.then) << c.here << " \"" << c.typed << "\"";
-        if (c.first.text == 0) continue;
-        ASSERT_FALSE(o.texts.empty()) << c.here << " \"" << c.typed << "\"";
-        EXPECT_EQ(o.texts.front(), c.first) << c.here << " \"" << c.typed << "\"";
-    }
+        {PLACE_LABYRINTH_APPROACH, "go to fork", {}, -1, PLACE_PIT_FORK},
+        {PLACE_LABYRINTH_APPROACH, "go to labyrinth", {}, -1, PLACE_GATEWAY},
+        {PLACE_MOUTH_OF_CRAWL, "go to fork", {}, -1, PLACE_PIT_FORK},
+        {PLACE_CRAWL, "go to pit", {}, -1, PLACE_MOUTH_OF_CRAWL},
+        {PLACE_INCLINE, "climb up", {}, -1, PLACE_GUARDED_PASSAGE},
+        {PLACE_INCLINE, "climb down", {}, -1, PLACE_WRITING_JUNCTION},
+        {PLACE_INCLINE, "follow passage", {SAY_ARG | SAY_ARGVAR, 3483, VAR_ARG2}, -1, PLACE_INCLINE},
+        {PLACE_FLUE, "read wall", {STOP, 3192, 0}, -1, PLACE_FLUE},
+        {PLACE_PIT_FORK, "follow rim", {}, -1, PLACE_LABYRINTH_APPROACH},
+        {PLACE_PIT_FORK, "enter crawl", {}, -1, PLACE_MOUTH_OF_CRAWL},
+        {PLACE_LABYRINTH_APPROACH, "enter gateway", {}, -1, PLACE_GATEWAY},
+        {PLACE_MOUTH_OF_CRAWL, "enter crack", {}, -1, PLACE_CRAWL},
+        {PLACE_GLOW_END, "follow crawl", {}, -1, PLACE_INNER_CRAWL},
+    });
     // The crawl's roof brushes the back; the flue's chute is high in its roof.
     fresh_world(PLACE_CRAWL);
     EXPECT_FALSE(thing_of(PLACE_WELL_HEAD).far);

@@ -253,34 +253,21 @@ TEST_F(LongCorridor, VerbsOnWhatTheLooksName) {
 // corridor and in the honeycomb: the ways they say lead on go there, the
 // slab and the pick marks are read, the cells' walls are their own.
 TEST_F(LongCorridor, WhatTheLooksNameAnswersAsItIs) {
-    const struct {
-        int here;
-        const char *typed;
-        int then;
-        said first;
-    } cases[] = {
+    expect_things({
         // The places the looks name are gone to the way they lie.
-        {PLACE_DEAD_GALLERY, "go to fork", PLACE_GALLERY_FORK, {}},
-        {PLACE_RUNE_DOOR, "read slab", PLACE_RUNE_DOOR, {STOP, 1880, 0}},
-        {PLACE_GALLERY_FORK, "read marks", PLACE_GALLERY_FORK, {STOP, 3552, 0}},
-        {PLACE_GALLERY_SPLIT, "follow passage", PLACE_ROPE_TOP, {}},
-        {PLACE_UPPER_BEND, "follow corridor", PLACE_CARVED_CELL, {}},
-        {PLACE_CHUTE_HEAD, "enter chute", PLACE_SEALED_CHAMBER, {}},
-        {PLACE_ROPE_FOOT, "enter shaft", PLACE_ROPE_TOP, {}},
-        {PLACE_THRESHOLD, "follow corridor", PLACE_THRESHOLD, {STOP, 2554, 0}},
-        {PLACE_LONG_CORRIDOR_644, "follow corridor", PLACE_LONG_CORRIDOR_644, {SAY_ARG | SAY_ARGVAR, 3483, VAR_ARG2}},
-        {PLACE_LONG_CORRIDOR_647, "enter honeycomb", PLACE_HONEYCOMB_651, {}},
-        {PLACE_LONG_CORRIDOR_650, "follow ledge", PLACE_PRECIPICE, {}},
-        {PLACE_HONEYCOMB_653, "examine walls", PLACE_HONEYCOMB_653, {STOP, 3038, 0}},
-    };
-    for (const auto &c : cases) {
-        fresh_world(c.here);
-        const outcome o = turn(c.typed);
-        EXPECT_EQ(o.place, c.then) << c.here << " \"" << c.typed << "\"";
-        if (c.first.text == 0) continue;
-        ASSERT_FALSE(o.texts.empty()) << c.here << " \"" << c.typed << "\"";
-        EXPECT_EQ(o.texts.front(), c.first) << c.here << " \"" << c.typed << "\"";
-    }
+        {PLACE_DEAD_GALLERY, "go to fork", {}, -1, PLACE_GALLERY_FORK},
+        {PLACE_RUNE_DOOR, "read slab", {STOP, 1880, 0}, -1, PLACE_RUNE_DOOR},
+        {PLACE_GALLERY_FORK, "read marks", {STOP, 3552, 0}, -1, PLACE_GALLERY_FORK},
+        {PLACE_GALLERY_SPLIT, "follow passage", {}, -1, PLACE_ROPE_TOP},
+        {PLACE_UPPER_BEND, "follow corridor", {}, -1, PLACE_CARVED_CELL},
+        {PLACE_CHUTE_HEAD, "enter chute", {}, -1, PLACE_SEALED_CHAMBER},
+        {PLACE_ROPE_FOOT, "enter shaft", {}, -1, PLACE_ROPE_TOP},
+        {PLACE_THRESHOLD, "follow corridor", {STOP, 2554, 0}, -1, PLACE_THRESHOLD},
+        {PLACE_LONG_CORRIDOR_644, "follow corridor", {SAY_ARG | SAY_ARGVAR, 3483, VAR_ARG2}, -1, PLACE_LONG_CORRIDOR_644},
+        {PLACE_LONG_CORRIDOR_647, "enter honeycomb", {}, -1, PLACE_HONEYCOMB_651},
+        {PLACE_LONG_CORRIDOR_650, "follow ledge", {}, -1, PLACE_PRECIPICE},
+        {PLACE_HONEYCOMB_653, "examine walls", {STOP, 3038, 0}, -1, PLACE_HONEYCOMB_653},
+    });
     // The water heard but not seen is out of reach.
     for (int place : {PLACE_ROPE_FOOT, PLACE_LONG_CORRIDOR_650}) {
         fresh_world(place);

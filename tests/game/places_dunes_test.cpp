@@ -696,47 +696,34 @@ TEST_F(Dunes, TheCellsChangingLooksAnswer) {
 // the lookout; a crevice, which the sands read as the summit, is nowhere;
 // what is named after "climb up" at the edge is there.
 TEST_F(Dunes, WhatTheLooksNameAnswersAsItIs) {
-    const struct {
-        int here;
-        const char *typed;
-        int then;
-        said first;
-    } cases[] = {
+    expect_things({
         // The places the looks name are gone to the way they lie.
-        {PLACE_LOWER_SLOPE, "go to summit", PLACE_UPPER_SLOPE, {}},
-        {PLACE_UPPER_TERRACE, "go to point", PLACE_LOOKOUT_POINT, {}},
-        {PLACE_DUNE_EDGE_623, "go to terrace", PLACE_UPPER_TERRACE, {}},
-        {PLACE_DUNE_EDGE_624, "go to terrace", PLACE_LOWEST_TERRACE, {}},
-        {PLACE_EDGE_GATE, "go down slope", PLACE_EDGE_OF_SANDS, {}},
-        {PLACE_SOUTH_RIM, "follow trail", PLACE_LOWER_SLOPE, {}},
-        {PLACE_SOUTH_RIM, "climb up", PLACE_LOWER_SLOPE, {}},
-        {PLACE_NORTH_RIM, "follow rim", PLACE_NORTH_RIM, {SAY_ARG | SAY_ARGVAR, 3483, VAR_ARG2}},
-        {PLACE_SUMMIT, "climb down", PLACE_UPPER_SLOPE, {}},
-        {PLACE_DUNES_612, "enter cave", PLACE_SOUTH_WEST_DUNE_CAVE, {}},
-        {PLACE_SAND_CAVE, "enter opening", PLACE_DUNES_604, {}},
-        {PLACE_MIDDLE_TERRACE, "climb steps", PLACE_LOOKOUT_POINT, {}},
-        {PLACE_LOOKOUT_POINT, "follow ramp", PLACE_MIDDLE_TERRACE, {}},
-        {PLACE_LOOKOUT_POINT, "climb ramp", PLACE_MIDDLE_TERRACE, {}},
-        {PLACE_EDGE_GATE, "enter doorway", PLACE_GATE_PASSAGE, {}},
-        {PLACE_SUMMIT, "examine crevice", PLACE_SUMMIT, {TYPED, REPLY_NOT_SEEN_HERE, VAR_ARG2}},
-        {PLACE_NORTH_RIM, "examine crevice", PLACE_NORTH_RIM, {TYPED, REPLY_NOT_SEEN_HERE, VAR_ARG2}},
-        {PLACE_SUMMIT, "examine summit", PLACE_SUMMIT, {STOP, 3012, 0}},
+        {PLACE_LOWER_SLOPE, "go to summit", {}, -1, PLACE_UPPER_SLOPE},
+        {PLACE_UPPER_TERRACE, "go to point", {}, -1, PLACE_LOOKOUT_POINT},
+        {PLACE_DUNE_EDGE_623, "go to terrace", {}, -1, PLACE_UPPER_TERRACE},
+        {PLACE_DUNE_EDGE_624, "go to terrace", {}, -1, PLACE_LOWEST_TERRACE},
+        {PLACE_EDGE_GATE, "go down slope", {}, -1, PLACE_EDGE_OF_SANDS},
+        {PLACE_SOUTH_RIM, "follow trail", {}, -1, PLACE_LOWER_SLOPE},
+        {PLACE_SOUTH_RIM, "climb up", {}, -1, PLACE_LOWER_SLOPE},
+        {PLACE_NORTH_RIM, "follow rim", {SAY_ARG | SAY_ARGVAR, 3483, VAR_ARG2}, -1, PLACE_NORTH_RIM},
+        {PLACE_SUMMIT, "climb down", {}, -1, PLACE_UPPER_SLOPE},
+        {PLACE_DUNES_612, "enter cave", {}, -1, PLACE_SOUTH_WEST_DUNE_CAVE},
+        {PLACE_SAND_CAVE, "enter opening", {}, -1, PLACE_DUNES_604},
+        {PLACE_MIDDLE_TERRACE, "climb steps", {}, -1, PLACE_LOOKOUT_POINT},
+        {PLACE_LOOKOUT_POINT, "follow ramp", {}, -1, PLACE_MIDDLE_TERRACE},
+        {PLACE_LOOKOUT_POINT, "climb ramp", {}, -1, PLACE_MIDDLE_TERRACE},
+        {PLACE_EDGE_GATE, "enter doorway", {}, -1, PLACE_GATE_PASSAGE},
+        {PLACE_SUMMIT, "examine crevice", {TYPED, REPLY_NOT_SEEN_HERE, VAR_ARG2}, -1, PLACE_SUMMIT},
+        {PLACE_NORTH_RIM, "examine crevice", {TYPED, REPLY_NOT_SEEN_HERE, VAR_ARG2}, -1, PLACE_NORTH_RIM},
+        {PLACE_SUMMIT, "examine summit", {STOP, 3012, 0}, -1, PLACE_SUMMIT},
         // At the edge there is nothing to climb up, but a thing named after
         // "climb up" is there: it answers as what it is to climb, and the
         // edge of the sands' way up is not taken.
-        {PLACE_DUNE_EDGE_623, "climb up", PLACE_DUNE_EDGE_623, {STOP, 3492, 0}},
-        {PLACE_DUNE_EDGE_623, "climb up brink", PLACE_DUNE_EDGE_623, {TYPED, REPLY_CLIMB_BY_KIND, VAR_ARG2}},
-        {PLACE_EDGE_OF_SANDS, "climb up brink", PLACE_EDGE_OF_SANDS, {TYPED, REPLY_CLIMB_BY_KIND, VAR_ARG2}},
-        {PLACE_LOOKOUT_POINT, "climb up sky", PLACE_LOOKOUT_POINT, {TYPED, REPLY_CLIMB_BY_KIND, VAR_ARG2}},
-    };
-    for (const auto &c : cases) {
-        fresh_world(c.here);
-        const outcome o = turn(c.typed);
-        EXPECT_EQ(o.place, c.then) << c.here << " \"" << c.typed << "\"";
-        if (c.first.text == 0) continue;
-        ASSERT_FALSE(o.texts.empty()) << c.here << " \"" << c.typed << "\"";
-        EXPECT_EQ(o.texts.front(), c.first) << c.here << " \"" << c.typed << "\"";
-    }
+        {PLACE_DUNE_EDGE_623, "climb up", {STOP, 3492, 0}, -1, PLACE_DUNE_EDGE_623},
+        {PLACE_DUNE_EDGE_623, "climb up brink", {TYPED, REPLY_CLIMB_BY_KIND, VAR_ARG2}, -1, PLACE_DUNE_EDGE_623},
+        {PLACE_EDGE_OF_SANDS, "climb up brink", {TYPED, REPLY_CLIMB_BY_KIND, VAR_ARG2}, -1, PLACE_EDGE_OF_SANDS},
+        {PLACE_LOOKOUT_POINT, "climb up sky", {TYPED, REPLY_CLIMB_BY_KIND, VAR_ARG2}, -1, PLACE_LOOKOUT_POINT},
+    });
 }
 
 // The lines the description adds to the dunes' looks (the sand and its

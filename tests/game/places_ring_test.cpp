@@ -638,44 +638,31 @@ TEST_F(Ring, TheOpeningIsTheWayDown) {
 // are read by what bears them, and water seen from above is out of reach.
 TEST_F(Ring, WhatTheLooksNameAnswersAsItIs) {
     constexpr said which_way{SAY_ARG | SAY_ARGVAR, 3483, VAR_ARG2};
-    const struct {
-        int here;
-        const char *typed;
-        int then;   // where the turn leaves the player
-        said first; // the first thing said (0: not checked)
-    } cases[] = {
+    expect_things({
         // The places the looks name are gone to the way they lie.
-        {PLACE_SANCTUM, "go to shrine", PLACE_SHRINE_LANDING, {}},
-        {PLACE_CLIFF_TOP, "go to falls", PLACE_HEAD_OF_FALLS, {}},
-        {PLACE_RING_WALK_548, "follow ramp", PLACE_BASTION, {}},
-        {PLACE_RING_WALK_548, "follow walk", PLACE_RING_WALK_548, which_way},
-        {PLACE_RING_WALK_551, "enter hollow", PLACE_ANNEXE_LANDING, {}},
-        {PLACE_ANNEXE_LANDING, "enter hall", PLACE_ANNEXE_HALL, {}},
-        {PLACE_ANNEXE_LANDING, "go through door", PLACE_SEALED_CHAMBER, {}},
-        {PLACE_ANNEXE_HALL, "follow passage", PLACE_OVERLOOK, {}},
-        {PLACE_OVERLOOK, "follow path", PLACE_RING_WALK_549, {}},
-        {PLACE_NEAR_END_OF_SNAG, "follow causeway", PLACE_CROSS_PASSAGE, {}},
-        {PLACE_SHRINE_LANDING, "enter shrine", PLACE_SANCTUM, {}},
-        {PLACE_SHRINE_LANDING, "enter doorway", PLACE_SANCTUM, {}},
-        {PLACE_SHRINE_LANDING, "follow shelf", PLACE_FAR_END_OF_SNAG, {}},
-        {PLACE_SHRINE_LANDING, "read rock", PLACE_SHRINE_LANDING, {STOP, 2483, 0}},
-        {PLACE_CROSS_PASSAGE, "follow causeway", PLACE_CROSS_PASSAGE, which_way},
-        {PLACE_COUNTING_ROOM, "read tally", PLACE_COUNTING_ROOM, {STOP, 3551, 0}},
-        {PLACE_COUNTING_ROOM, "read walls", PLACE_COUNTING_ROOM, {STOP, 3551, 0}},
-        {PLACE_FOOT_OF_FALLS, "follow path", PLACE_MIDDLE_OF_FALLS, {}},
-        {PLACE_HEAD_OF_FALLS, "enter crack", PLACE_CLIFF_TOP, {}},
-        {PLACE_CLIFF_PATH, "follow passage", PLACE_CROSS_PASSAGE, {}},
-        {PLACE_DESCENT, "follow ledge", PLACE_DOOR_APPROACH, {}},
-        {PLACE_LOW_LANDING, "follow water", PLACE_LOW_LANDING, {}},
-    };
-    for (const auto &c : cases) {
-        fresh_world(c.here);
-        const outcome o = turn(c.typed);
-        EXPECT_EQ(o.place, c.then) << c.here << " \"" << c.typed << "\"";
-        if (c.first.text == 0) continue;
-        ASSERT_FALSE(o.texts.empty()) << c.here << " \"" << c.typed << "\"";
-        EXPECT_EQ(o.texts.front(), c.first) << c.here << " \"" << c.typed << "\"";
-    }
+        {PLACE_SANCTUM, "go to shrine", {}, -1, PLACE_SHRINE_LANDING},
+        {PLACE_CLIFF_TOP, "go to falls", {}, -1, PLACE_HEAD_OF_FALLS},
+        {PLACE_RING_WALK_548, "follow ramp", {}, -1, PLACE_BASTION},
+        {PLACE_RING_WALK_548, "follow walk", which_way, -1, PLACE_RING_WALK_548},
+        {PLACE_RING_WALK_551, "enter hollow", {}, -1, PLACE_ANNEXE_LANDING},
+        {PLACE_ANNEXE_LANDING, "enter hall", {}, -1, PLACE_ANNEXE_HALL},
+        {PLACE_ANNEXE_LANDING, "go through door", {}, -1, PLACE_SEALED_CHAMBER},
+        {PLACE_ANNEXE_HALL, "follow passage", {}, -1, PLACE_OVERLOOK},
+        {PLACE_OVERLOOK, "follow path", {}, -1, PLACE_RING_WALK_549},
+        {PLACE_NEAR_END_OF_SNAG, "follow causeway", {}, -1, PLACE_CROSS_PASSAGE},
+        {PLACE_SHRINE_LANDING, "enter shrine", {}, -1, PLACE_SANCTUM},
+        {PLACE_SHRINE_LANDING, "enter doorway", {}, -1, PLACE_SANCTUM},
+        {PLACE_SHRINE_LANDING, "follow shelf", {}, -1, PLACE_FAR_END_OF_SNAG},
+        {PLACE_SHRINE_LANDING, "read rock", {STOP, 2483, 0}, -1, PLACE_SHRINE_LANDING},
+        {PLACE_CROSS_PASSAGE, "follow causeway", which_way, -1, PLACE_CROSS_PASSAGE},
+        {PLACE_COUNTING_ROOM, "read tally", {STOP, 3551, 0}, -1, PLACE_COUNTING_ROOM},
+        {PLACE_COUNTING_ROOM, "read walls", {STOP, 3551, 0}, -1, PLACE_COUNTING_ROOM},
+        {PLACE_FOOT_OF_FALLS, "follow path", {}, -1, PLACE_MIDDLE_OF_FALLS},
+        {PLACE_HEAD_OF_FALLS, "enter crack", {}, -1, PLACE_CLIFF_TOP},
+        {PLACE_CLIFF_PATH, "follow passage", {}, -1, PLACE_CROSS_PASSAGE},
+        {PLACE_DESCENT, "follow ledge", {}, -1, PLACE_DOOR_APPROACH},
+        {PLACE_LOW_LANDING, "follow water", {}, -1, PLACE_LOW_LANDING},
+    });
     // The pool is below the walk, but where the walk slants down to the
     // stream; the stream is at hand at the foot of the falls.
     for (const auto &[place, far] : std::initializer_list<std::pair<int, bool>>{
