@@ -3,8 +3,7 @@
 
 - procedures.h declares every procedure once, with a comment, under the
   heading of the file that defines it;
-- that file (or game/pending.cpp, while it is not built yet) defines it,
-  once;
+- that file defines it, once;
 - every procedure whose definition takes more than one line has a comment
   directly above it, saying what it does;
 - every row table that a place's procedure runs has, in the comment block
@@ -61,7 +60,7 @@ for d, _, files in os.walk(os.path.join(root, "game")):
             n = int(m.group(1))
             defined.setdefault(n, []).append(name)
             one_line = line.rstrip().endswith("}")
-            if not one_line and name != "game/pending.cpp" and not (i > 0 and lines[i - 1].startswith("//")):
+            if not one_line and not (i > 0 and lines[i - 1].startswith("//")):
                 bad.append(f"{name}:{i + 1}: p{n} has no comment above its definition saying what it does")
 
 for n, (h, i) in sorted(declared.items()):
@@ -70,7 +69,7 @@ for n, (h, i) in sorted(declared.items()):
         bad.append(f"game/procedures.h:{i}: p{n} is declared but defined nowhere")
     elif len(where) > 1:
         bad.append(f"p{n} is defined in {', '.join(where)}")
-    elif where[0] not in (h, "game/pending.cpp"):
+    elif where[0] != h:
         bad.append(f"game/procedures.h:{i}: p{n} is listed under {h} but defined in {where[0]}")
 for n, where in sorted(defined.items()):
     if n not in declared:

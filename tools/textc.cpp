@@ -1088,26 +1088,22 @@ bool write_names(const std::string &out) {
 // ---------------------------------------------------------------------------
 // Coverage.
 
-// Procedures pN defined in the game's C++ sources, not counting the stubs;
-// the empty bodies in the stub file are counted into *stubs.
-int written_procedures(const std::string &dir, int *stubs) {
+// Procedures pN defined in the game's C++ sources.
+int written_procedures(const std::string &dir) {
   namespace fs = std::filesystem;
-  std::set<int> found, stubbed;
+  std::set<int> found;
   static const std::regex def(R"(\bint\s+p(\d+)\s*\(([^;{}()]|\([^()]*\))*\)\s*\{)");
   std::error_code ec;
-  fs::path stub = fs::weakly_canonical(fs::path(dir) / "pending.cpp", ec);
   for (auto it = fs::recursive_directory_iterator(dir, ec); !ec && it != fs::recursive_directory_iterator();
        it.increment(ec)) {
     if (!it->is_regular_file() || it->path().extension() != ".cpp") continue;
-    bool is_stub = fs::weakly_canonical(it->path(), ec) == stub;
     std::ifstream in(it->path(), std::ios::binary);
     std::string src((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     for (std::sregex_iterator m(src.begin(), src.end(), def), end; m != end; ++m) {
       int n = std::stoi((*m)[1]);
-      if (n >= 0 && n < NPROCS) (is_stub ? stubbed : found).insert(n);
+      if (n >= 0 && n < NPROCS) found.insert(n);
     }
   }
-  *stubs = int(stubbed.size());
   return int(found.size());
 }
 
@@ -1130,10 +1126,8 @@ void coverage(const std::string &procdir) {
   printf("descriptions: %d/%d\n", desc, 3 * nobj + 2 * nplace);
   printf("words: %d/%d\n", words, vocab_words);
   printf("vocabulary: %zu entries (room for %d)\n", vocab.size(), NVOCAB);
-  int stubs = 0;
-  int procs = procdir.empty() ? 0 : written_procedures(procdir, &stubs);
+  int procs = procdir.empty() ? 0 : written_procedures(procdir);
   printf("procedures: %d/%d\n", procs, NPROCS);
-  printf("stubs: %d\n", stubs);
 }
 
 int usage() {

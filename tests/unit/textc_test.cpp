@@ -344,7 +344,8 @@ TEST(Textc, Coverage) {
     d.write("game/words/a.cpp",
             "int p10() { return 0; }\nint p11(int a, int (*f)(int)) {\n  return a;\n}\n"
             "int p12();  // declared only\nstatic int p946(\n) { return 1; }\nint p947() { return 0; }\n");
-    d.write("game/pending.cpp", "int p12() { return 0; }\nint p13() { return 0; }\n");
+    std::system(("mkdir -p '" + d.path + "/game/turn'").c_str());
+    d.write("game/turn/b.cpp", "int p12() { return 0; }\nint p13() { return 0; }\n");
     Result r = textc(d, "--constants " + d.path + "/constants.h --coverage --procedures " + d.path + "/game " + fab +
                          " " + voc);
     EXPECT_EQ(r.status, 0) << r.err;
@@ -354,8 +355,7 @@ TEST(Textc, Coverage) {
               "descriptions: 3/1594\n"
               "words: 1/2\n"
               "vocabulary: 4 entries (room for 1600)\n"
-              "procedures: 3/947\n"
-              "stubs: 2\n");
+              "procedures: 5/947\n");
     EXPECT_EQ(access((d.path + "/db.cpp").c_str(), F_OK), -1);
 }
 
