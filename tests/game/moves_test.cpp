@@ -137,24 +137,7 @@ void put_back_for_read(const sweep::snapshot &pre) {
         put_back_from = &pre;
         return;
     }
-    IMAGE = pre.image;
-    dptr = pre.journal_end;
-    edptr = pre.journal_cursor;
-    journal_changed_from = pre.journal_changed;
-    rseed = pre.seed;
-    mainseed = pre.main_seed;
-    loop = 0;
-    quitting = pre.quit;
-    value_all = pre.all;
-    location_all = pre.all_place;
-    type_all = pre.all_flag;
-    except_count = int(pre.excepted.size());
-    std::copy(pre.excepted.begin(), pre.excepted.end(), except_list);
-    query_flag = pre.asked_flag;
-    extra_dwarvish = pre.dwarvish;
-    upcase = pre.capital;
-    eol_count = pre.newlines;
-    lincnt = pre.lines;
+    sweep::put_back_image(pre);
     zap_text();
     orl_skip = pre.transcript_skip;
     last_here = pre.tree_place;

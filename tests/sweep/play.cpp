@@ -141,11 +141,11 @@ snapshot_ptr take() {
     return s;
 }
 
-// Puts the state back as the snapshot holds it, at the top of a turn (the
-// command line used up, so the turn reads a new one).
-void put_back(const snapshot &s) {
+// Puts back the game's state image and the turn's own settings as the
+// snapshot holds them: the journal's place, the seeds, the question, the
+// reader's and the output's settings.
+void put_back_image(const snapshot &s) {
     IMAGE = s.image;
-    intim = s.reference;
     dptr = s.journal_end;
     edptr = s.journal_cursor;
     journal_changed_from = s.journal_changed;
@@ -163,6 +163,13 @@ void put_back(const snapshot &s) {
     upcase = s.capital;
     eol_count = s.newlines;
     lincnt = s.lines;
+}
+
+// Puts the state back as the snapshot holds it, at the top of a turn (the
+// command line used up, so the turn reads a new one).
+void put_back(const snapshot &s) {
+    put_back_image(s);
+    intim = s.reference;
     // The pending output: the buffer only grows, so the snapshot's fits.
     zap_text();
     if (int(s.pending.size()) + 16 >= text_buf_len) throw std::logic_error("the pending output outgrew its buffer");
