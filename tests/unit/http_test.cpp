@@ -177,8 +177,12 @@ struct outcome {
     std::string err;
     double seconds;
 };
-template <class F>
-outcome in_child(F fn) {
+// With `alongside`, that runs in a thread of the test's process while the
+// child runs (the page, a pinger): the thread starts only once the child is
+// forked, so that the child never inherits a lock (the allocator's, say)
+// that the thread held at the fork.
+template <class F, class G>
+outcome in_child(F fn, G alongside) {
     int errp[2];
     EXPECT_EQ(pipe(errp), 0);
     auto start = clock_type::now();
@@ -190,12 +194,18 @@ outcome in_child(F fn) {
         _exit(0);
     }
     close(errp[1]);
+    std::thread beside(alongside);
     std::string err = read_all(errp[0], 30000);
     close(errp[0]);
     int st = 0;
     waitpid(pid, &st, 0);
     double secs = std::chrono::duration<double>(clock_type::now() - start).count();
+    beside.join();
     return {WIFEXITED(st) ? WEXITSTATUS(st) : -1000 - WTERMSIG(st), err, secs};
+}
+template <class F>
+outcome in_child(F fn) {
+    return in_child(fn, [] {});
 }
 
 // What the page's end of a connection reads until marker has come (or
@@ -713,19 +723,17 @@ TEST_F(Http, ThePageIsAnsweredPromptlyUnderAFlood) {
 }
 
 TEST_F(Http, PingsRenewTheDeadline) {
-    std::thread pinger([this] {
+    outcome o = in_child([] {
+        char buf[64];
+        int r = browser_read(buf, int(sizeof buf), 2);
+        fprintf(stderr, "%c %s", r, buf);
+    }, [this] {
         for (int k = 1; k <= 5; k++) {
             usleep(700000);
             close(connect_and_send("GET /?status=0x" + std::to_string(k) + " HTTP/1.0\r\n\r\n"));
         }
         close(connect_and_send("GET /?status=1xstill%20here HTTP/1.0\r\n\r\n"));
     });
-    outcome o = in_child([] {
-        char buf[64];
-        int r = browser_read(buf, int(sizeof buf), 2);
-        fprintf(stderr, "%c %s", r, buf);
-    });
-    pinger.join();
     EXPECT_EQ(o.status, 0);
     EXPECT_EQ(o.err, "N still here\n");
     EXPECT_GT(o.seconds, 3.0);  // longer than the time-out, thanks to the pings
@@ -744,15 +752,6 @@ TEST_F(Http, TheAutosaveIsWrittenBeforeThePageHasItsAnswer) {
     }
     std::atomic<bool> saved{false};
     std::string answer;
-    std::thread page([&] {
-        for (int i = 0; i < 100 && !saved; i++) {
-            struct stat st;
-            saved = stat((work.path + "/_zendry.orv").c_str(), &st) == 0 && st.st_size > 0;
-            if (!saved) usleep(20000);
-        }
-        answer = read_until(sp[1], "cellar");
-        close(connect_and_send("GET /?status=2xlook HTTP/1.0\r\n\r\n"));
-    });
     outcome o = in_child([&] {
         close(sp[1]);
         if (chdir(work.path.c_str()) != 0) _exit(2);
@@ -761,8 +760,15 @@ TEST_F(Http, TheAutosaveIsWrittenBeforeThePageHasItsAnswer) {
         char buf[64];
         get_input(buf, int(sizeof buf));
         fprintf(stderr, "%s", buf);
+    }, [&] {
+        for (int i = 0; i < 100 && !saved; i++) {
+            struct stat st;
+            saved = stat((work.path + "/_zendry.orv").c_str(), &st) == 0 && st.st_size > 0;
+            if (!saved) usleep(20000);
+        }
+        answer = read_until(sp[1], "cellar");
+        close(connect_and_send("GET /?status=2xlook HTTP/1.0\r\n\r\n"));
     });
-    page.join();
     close(sp[0]);
     close(sp[1]);
     EXPECT_TRUE(saved) << "the answer was held up before the autosave was written";
@@ -779,10 +785,6 @@ TEST_F(Http, AReplaysTurnsReachThePageInOneAnswer) {
     int sp[2];
     ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, sp), 0);
     std::string answer;
-    std::thread page([&] {
-        answer = read_until(sp[1], "Third.");
-        close(connect_and_send("GET /?status=2xlook HTTP/1.0\r\n\r\n"));
-    });
     outcome o = in_child([&] {
         close(sp[1]);
         if (chdir(work.path.c_str()) != 0) _exit(2);
@@ -797,8 +799,10 @@ TEST_F(Http, AReplaysTurnsReachThePageInOneAnswer) {
             get_input(buf, int(sizeof buf));
             fprintf(stderr, "%s|", buf);
         }
+    }, [&] {
+        answer = read_until(sp[1], "Third.");
+        close(connect_and_send("GET /?status=2xlook HTTP/1.0\r\n\r\n"));
     });
-    page.join();
     close(sp[0]);
     close(sp[1]);
     EXPECT_EQ(o.status, 0) << o.err;
@@ -987,7 +991,13 @@ TEST_F(Http, TheBrowserStartsOnTheNextFreePort) {
     std::string args, forwarding, url, page;
     mode_t mode = 0;
     bool gone_after_page = false;
-    std::thread browser([&] {
+    outcome o = in_child([&] {
+        umask(0);
+        if (chdir(game_dir.path.c_str()) != 0) _exit(3);
+        port = base;
+        invoke_browser(command.c_str(), 10);
+        fprintf(stderr, "ready on %d", port);
+    }, [&] {
         for (int k = 0; k < 100 && args.empty(); k++) {
             usleep(100000);
             args = text_of(file);
@@ -1007,14 +1017,6 @@ TEST_F(Http, TheBrowserStartsOnTheNextFreePort) {
         gone_after_page = !std::filesystem::exists(std::filesystem::symlink_status(game_dir.forwarding_file()));
         close(connect_and_send_to(base + 2, "GET " + path + "?status=0xS HTTP/1.0\r\n\r\n", true));
     });
-    outcome o = in_child([&] {
-        umask(0);
-        if (chdir(game_dir.path.c_str()) != 0) _exit(3);
-        port = base;
-        invoke_browser(command.c_str(), 10);
-        fprintf(stderr, "ready on %d", port);
-    });
-    browser.join();
     EXPECT_EQ(o.status, 0);
     EXPECT_EQ(o.err, "ready on " + std::to_string(base + 2));
     EXPECT_EQ(args, game_dir.forwarding_file() + "\n");
