@@ -56,12 +56,15 @@ int bad_syntax() {
     return 0;
 }
 
-// A verb typed second is put first. The words of turning, tapping and
-// looking under or behind are verbs though their refnos lie among the
-// things': "turn passage" stays as typed.
+// A verb typed second is put first: "tap drink" is drinking at the tap.
+// The words of turning, tapping and looking under or behind are verbs
+// though their refnos lie among the things': before a word of the verbs'
+// refnos that names a thing the place's look names (the passage, the
+// light, the waves ...) they keep the command as typed ("tap passage"
+// knocks on it).
 int word_order() {
-    if (cond(words() > 1).AND(is_verb(arg2())).AND(!is_verb(arg1())).AND(!anyof(WORD_TOGGLE_LIGHT, WORD_TAP,
-                                                                                   WORD_UNDER, WORD_BEHIND, -1)))
+    if (cond(words() > 1).AND(is_verb(arg2())).AND(!is_verb(arg1())).AND(
+            !cond(anyof(WORD_TOGGLE_LIGHT, WORD_TAP, WORD_UNDER, WORD_BEHIND, -1)).AND(named_here(arg2()))))
         swap_words();
     return 0;
 }
@@ -398,14 +401,28 @@ int colour_words() {
     return 0;
 }
 
+// A word that no place's rows test (tests/game/moves_test.cpp makes sure no
+// place moves on it): a colour, which only the colours' own step reads.
+constexpr int WORD_NO_PLACE_TESTS = WORD_GREY;
+
 // Looking under or behind a thing the look names, or an object near: what
-// is under or behind it, by its kind, before the place's look answers the
-// thing itself (its rows read "look under X" as "look X").
+// is under or behind it, by its kind. The place's rows would read "look
+// under X" as "look X" and answer the thing itself, so the place's
+// procedure runs on a look at nothing it names: what it does on every
+// command (a flag set, a draw, a move whatever the words) is done as on any
+// other turn, and a row that answers any look answers this one.
 int under_or_behind_a_thing() {
     if (!cond(has(WORD_LOOK)).AND(words() == 2)) return 0;
     if (little_word != WORD_UNDER && little_word != WORD_BEHIND) return 0;
     if (!cond(named_here(arg2())).OR(near(arg2()))) return 0;
-    const thing_here t = thing_of(arg2());
+    const int thing = arg2();
+    value[VAR_ARG2] = WORD_NO_PLACE_TESTS;
+    before_the_place();
+    if (loop) return 0;
+    call_proc(here());
+    if (loop) return 0;
+    value[VAR_ARG2] = thing;
+    const thing_here t = thing_of(thing);
     if (kind_reply(verb_of_command(), t, true)) return 0;
     set_variant(TEXT_NOTHING_UNDER_OR_BEHIND, little_word == WORD_UNDER ? 0 : 1);
     say_stop_typed(TEXT_NOTHING_UNDER_OR_BEHIND, VAR_ARG2);
@@ -688,7 +705,9 @@ constexpr step STEPS[] = {
     // the last rewrites of words near things that the place's rows read,
     // the compass reversed in phase 8 (run once here so the place reads
     // the reversed word), the colours, the maze, and looking under or
-    // behind a thing, which must answer before the place's look does.
+    // behind a thing, which runs the place's procedure itself on a look at
+    // nothing the place names, before it answers: the place's look would
+    // answer the thing itself.
     {"per_command_variables", per_command_variables},
     {"plant_words", plant_words},
     {"token_word", token_word},

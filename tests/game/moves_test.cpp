@@ -550,3 +550,42 @@ TEST(Moves, TheTurnMakesEveryMoveThePlaceRowsGive) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace game_test;
+
+// The turns that went astray round the place's rows, each from a fresh
+// world at its place.
+class MovesOfTheRows : public GameTest {};
+
+// A verb typed second is put first after tapping too: "tap drink" drinks
+// at the tap, as "drink tap" does. Before a thing the look names, tapping
+// stays first: "tap stream" knocks on it.
+TEST_F(MovesOfTheRows, AVerbTypedSecondIsPutFirst) {
+    fresh_world(PLACE_DEPOSIT);
+    const std::vector<said> drunk = turn("drink tap").texts;
+    fresh_world(PLACE_DEPOSIT);
+    EXPECT_EQ(turn("tap drink").texts, drunk);
+    fresh_world(PLACE_START);
+    const std::vector<said> knocked = turn("knock on stream").texts;
+    fresh_world(PLACE_START);
+    EXPECT_EQ(turn("tap stream").texts, knocked);
+}
+
+// Looking under or behind a thing runs the place's procedure first, as any
+// command does: the changing room's window shows the summit in its second
+// and third guises, which marks it seen.
+TEST_F(MovesOfTheRows, LookingUnderAThingRunsThePlace) {
+    for (const char *typed : {"look under opening", "look behind cornice"}) {
+        fresh_world(PLACE_CHANGING_ROOM);
+        value[PLACE_CHANGING_ROOM] = 1;
+        bitmod('c', PLACE_SUMMIT, PFLAG_VISITED);
+        const outcome o = turn(typed);
+        EXPECT_TRUE(bitest(PLACE_SUMMIT, PFLAG_VISITED)) << typed;
+        ASSERT_FALSE(o.texts.empty()) << typed;
+        EXPECT_EQ(o.place, PLACE_CHANGING_ROOM) << typed;
+    }
+}
+
+}  // namespace
