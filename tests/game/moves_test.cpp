@@ -117,8 +117,10 @@ int serve_asked_line(char *buf, int size) {
 
 // The place step as the turn takes it, without the ways its things lead
 // along after the place declines: dispatch's work before the procedure,
-// then the procedure.
+// then the procedure. A dune, where the place names its sand, reaches the
+// rows as the sand (dispatch's own step for the word).
 void place_step(int place) {
+    dispatch::dune_word();
     dispatch::before_the_place();
     if (!loop) procs[place]();
 }

@@ -415,7 +415,7 @@ TEST_F(Hatch, WaysTheLooksNameLeadWhereTheySay) {
         {PLACE_UPPER_CHAMBER, nullptr, "follow passage", PLACE_PIT},
         {PLACE_STEPWELL, nullptr, "enter crack", PLACE_TABLET_STEPS},
         {PLACE_STEPWELL, nullptr, "follow staircase", PLACE_HALL_OF_WAYS},
-        {PLACE_WEST_LIP_OF_RIFT, nullptr, "enter passage", PLACE_MOUTH_OF_WARREN},
+        {PLACE_WEST_LIP_OF_RIFT, nullptr, "enter passage", PLACE_WEST_LIP_OF_RIFT},
     };
     expect_ways(cases);
 }

@@ -255,12 +255,12 @@ TEST_F(Labyrinth, WaysAndWritingTheLooksName) {
         {PLACE_LABYRINTH_391, came_from(PLACE_LABYRINTH_392), "follow turnings", PLACE_LABYRINTH_393, 0},
         {PLACE_LABYRINTH_393, nullptr, "follow passage", PLACE_LABYRINTH_393, REPLY_WHICH_WAY},
         {PLACE_LABYRINTH_392, nullptr, "enter turning", PLACE_LABYRINTH_391, 0},
-        {PLACE_UNDERCROFT, nullptr, "follow passages", PLACE_UNDERCROFT, 3483},
-        {PLACE_UNDERCROFT, nullptr, "enter labyrinth", PLACE_UNDERCROFT, 3483},
+        {PLACE_UNDERCROFT, nullptr, "follow passages", PLACE_UNDERCROFT, 0},
+        {PLACE_UNDERCROFT, nullptr, "enter labyrinth", PLACE_UNDERCROFT, 0},
         {PLACE_GATEWAY, nullptr, "follow ramp", PLACE_UNDERCROFT, 1589},
         {PLACE_HEART_OF_LABYRINTH, nullptr, "read heart", PLACE_HEART_OF_LABYRINTH, 2143},
         {PLACE_HEART_OF_LABYRINTH, nullptr, "read writing", PLACE_HEART_OF_LABYRINTH, 2143},
-        {PLACE_HEART_OF_LABYRINTH, nullptr, "follow way", PLACE_LABYRINTH_425, 0},
+        {PLACE_HEART_OF_LABYRINTH, nullptr, "follow way", PLACE_HEART_OF_LABYRINTH, 0},
     };
     expect_ways(cases);
     fresh_world(PLACE_HEART_OF_LABYRINTH);

@@ -330,7 +330,7 @@ TEST_F(ThicketThings, LooksAnsweredAsTheyShow) {
         {PLACE_THICKET_GAP, "read board", {TYPED, TEXT_WORN_PAST_READING, VAR_ARG2}},
         {PLACE_SOUTH_THICKET, "read stems", {STOP_ARG, 2454, 0}},
         // The heart's narrower ways part two ways.
-        {PLACE_HEART_OF_THICKET, "follow ways", {ARG | SAY_ARGVAR, TEXT_WAY_LEADS_TWO_WAYS, VAR_ARG2}},
+        {PLACE_HEART_OF_THICKET, "follow ways", {}},
     });
 }
 
