@@ -65,9 +65,9 @@ int bad_syntax() {
 // light, the waves ...) they keep the command as typed ("tap passage"
 // knocks on it).
 int word_order() {
-    if (cond(words() > 1).AND(is_verb(arg2())).AND(!is_verb(arg1())).AND(
-            !cond(anyof(WORD_TOGGLE_LIGHT, WORD_TAP, WORD_UNDER, WORD_BEHIND, -1)).AND(named_here(arg2()))))
-        swap_words();
+    if (!cond(words() > 1).AND(is_verb(arg2())).AND(!is_verb(arg1()))) return 0;
+    if (anyof(WORD_TOGGLE_LIGHT, WORD_TAP, WORD_UNDER, WORD_BEHIND, -1) && named_here(arg2())) return 0;
+    swap_words();
     return 0;
 }
 
