@@ -508,9 +508,9 @@ TEST_F(Bridge, LooksAnswerAsTheyDescribe) {
 }
 
 
-// The ways the looks name, with the verbs of going: each leads where the
-// look says, through the place's own rows ("take" is left to taking where
-// the game has always answered it so).
+// The ways the looks name, with the verbs of going: each goes where its own
+// word alone goes, through the place's own rows, or is refused where that
+// goes nowhere ("take" is only taking).
 TEST_F(Bridge, WaysTheLooksNameLeadWhereTheySay) {
     const std::vector<way_case> cases = {
         {PLACE_NEAR_BRIDGEHEAD, nullptr, "follow passage", PLACE_NEAR_BRIDGEHEAD},

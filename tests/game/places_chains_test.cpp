@@ -242,8 +242,9 @@ TEST_F(Chains, RoofsFloorsAndLightAsTheLooksTell) {
     });
 }
 
-// Whole turns on what the looks name: up and down the incline, the ways
-// that lead on, the scrawl read by the wall that bears it.
+// Whole turns on what the looks name: no way up or down the incline, the
+// ways followed as their words alone go (the passage asks which way, naming
+// both), the scrawl read by the wall that bears it.
 TEST_F(Chains, WhatTheLooksNameAnswersAsItIs) {
     expect_things({
         // The places the looks name are gone to the way they lie.
@@ -253,7 +254,7 @@ TEST_F(Chains, WhatTheLooksNameAnswersAsItIs) {
         {PLACE_CRAWL, "go to pit", {}, -1, PLACE_CRAWL},
         {PLACE_INCLINE, "climb up", {}, -1, PLACE_INCLINE},
         {PLACE_INCLINE, "climb down", {}, -1, PLACE_INCLINE},
-        {PLACE_INCLINE, "follow passage", {}, -1, PLACE_INCLINE},
+        {PLACE_INCLINE, "follow passage", {SAY_ARG | SAY_ARGVAR, 3483, VAR_ARG2}, -1, PLACE_INCLINE},
         {PLACE_FLUE, "read wall", {STOP, 3192, 0}, -1, PLACE_FLUE},
         {PLACE_PIT_FORK, "follow rim", {}, -1, PLACE_PIT_FORK},
         {PLACE_PIT_FORK, "enter crawl", {}, -1, PLACE_PIT_FORK},

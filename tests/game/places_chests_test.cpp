@@ -353,9 +353,10 @@ TEST_F(Chests, LooksAnswerAsTheyDescribe) {
     for (int k = 3; k <= 6; k++) EXPECT_FALSE(wording({SAY_ARG, 3529, k}).empty()) << k;
 }
 
-// The ways the looks name go where the looks say, by any verb of going;
-// climbing down under the grate goes nowhere, not up through the grating;
-// the recess's letters read, named by what bears them.
+// The ways the looks name go where their own words alone go, by any verb
+// of going, or are refused; climbing down under the grate goes nowhere, not
+// up through the grating; the recess's letters read, named by what bears
+// them.
 TEST_F(Chests, WaysAndWritingsOfTheLooks) {
     const std::vector<look_case> cases = {
         // The places the looks name are gone to the way they lie.

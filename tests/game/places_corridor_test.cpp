@@ -250,8 +250,9 @@ TEST_F(LongCorridor, VerbsOnWhatTheLooksName) {
 }
 
 // Whole turns on what the looks name behind the rune door, along the
-// corridor and in the honeycomb: the ways they say lead on go there, the
-// slab and the pick marks are read, the cells' walls are their own.
+// corridor and in the honeycomb: the ways go where their words alone go,
+// or nowhere, the slab and the pick marks are read, the cells' walls are
+// their own.
 TEST_F(LongCorridor, WhatTheLooksNameAnswersAsItIs) {
     expect_things({
         // The places the looks name are gone to the way they lie.

@@ -691,10 +691,11 @@ TEST_F(Dunes, TheCellsChangingLooksAnswer) {
     }
 }
 
-// Whole turns on what the looks name: the rim and the trail lead on, a
-// cave's hollow and a gate's doorway lead in, the terraces' steps climb to
-// the lookout; a crevice, which the sands read as the summit, is nowhere;
-// what is named after "climb up" at the edge is there.
+// Whole turns on what the looks name: the rim, the trail, a cave's hollow
+// and a gate's doorway followed as their words alone go (the places they
+// name, the terraces' steps and the lookout's ramp go nowhere alone); a
+// crevice, which the sands read as the summit, is nowhere; what is named
+// after "climb up" at the edge is there.
 TEST_F(Dunes, WhatTheLooksNameAnswersAsItIs) {
     expect_things({
         // The places the looks name are gone to the way they lie.

@@ -506,9 +506,10 @@ TEST_F(Gallery, VerbsOnWhatTheLooksName) {
     });
 }
 
-// The ways the looks name go where the looks say, by any verb of going,
-// through the places' own guards: the span's crossing, the heading, the
-// giant on the bluff path; climbing up on the bluff path is no way down.
+// The ways the looks name go where their own words alone go, by any verb of
+// going, through the places' own guards (the span's crossing, the heading,
+// the giant on the bluff path), or are refused; climbing up on the bluff
+// path is no way down, climbing its path is (the one climb there).
 TEST_F(Gallery, WaysAndWritingsOfTheLooks) {
     const std::function<void()> span_laid = [] {
         set_location(OBJ_SPAN, PLACE_GULF_EDGE);

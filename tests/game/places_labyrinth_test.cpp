@@ -245,10 +245,10 @@ TEST_F(Labyrinth, TheGatewayIsNotTaken) {
 
 // The labyrinth's passages and turnings are followed as the onward words
 // go: on through a cell with two ways, a question at a fork; from the
-// undercroft the passages, and the labyrinth they lead into, go two ways;
-// the gateway's ramp slides down and cannot be climbed back; the heart's
-// writing reads by the wall, the chamber and the heart, under a ceiling low
-// enough to touch.
+// undercroft the passages, and the labyrinth they lead into, go nowhere
+// alone; the gateway's ramp slides down and cannot be climbed back; the
+// heart's writing reads by the wall, the chamber and the heart, under a
+// ceiling low enough to touch.
 TEST_F(Labyrinth, WaysAndWritingTheLooksName) {
     const std::vector<way_case> cases = {
         {PLACE_LABYRINTH_391, came_from(PLACE_LABYRINTH_393), "follow passage", PLACE_LABYRINTH_392, 0},

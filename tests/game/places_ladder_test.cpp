@@ -548,9 +548,9 @@ TEST_F(Ladder, LooksAnswerAsTheyDescribe) {
     for (int k = 9; k <= 10; k++) EXPECT_FALSE(wording({SAY_ARG, 3514, k}).empty()) << k;
 }
 
-// The ways the looks name go where the looks say, by any verb of going,
-// through the places' own guards; the sluice's outlet and floodgate answer
-// as the paid hint and the look name them.
+// The ways the looks name go where their own words alone go, by any verb of
+// going, through the places' own guards, or are refused; the sluice's
+// outlet and floodgate answer as the paid hint and the look name them.
 TEST_F(Ladder, WaysOfTheLooks) {
     const std::vector<look_case> cases = {
         // The places the looks name are gone to the way they lie.

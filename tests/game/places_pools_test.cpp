@@ -604,9 +604,10 @@ TEST_F(Pools, WallsFloorsAndAirAsTheLooksTell) {
     EXPECT_EQ(value[PLACE_QUIET_POCKET], 1);
 }
 
-// The ways the looks name go where the looks say, by any verb of going,
-// through the places' own guards; the passages of the fumes and the stream
-// gallery ask which; the lettering by the fall reads.
+// The ways the looks name go where their own words alone go, by any verb of
+// going, through the places' own guards, or are refused (the narrow
+// entry's passage asks which way, as its word does); the lettering by the
+// fall reads.
 class PoolsLooks : public LookTest {};
 
 TEST_F(PoolsLooks, WaysAndWritingsOfTheLooks) {

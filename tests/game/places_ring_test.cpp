@@ -637,9 +637,10 @@ TEST_F(Ring, TheOpeningIsTheWayDown) {
     });
 }
 
-// Whole turns on what the looks name: a way goes where the look says it
-// leads (or asks which, where it leads two ways), the letters and the tally
-// are read by what bears them, and water seen from above is out of reach.
+// Whole turns on what the looks name: a way goes where its own word alone
+// goes (or asks which, as that does), or is refused; the letters and the
+// tally are read by what bears them, and water seen from above is out of
+// reach.
 TEST_F(Ring, WhatTheLooksNameAnswersAsItIs) {
     constexpr said which_way{SAY_ARG | SAY_ARGVAR, 3483, VAR_ARG2};
     expect_things({

@@ -583,9 +583,9 @@ TEST_F(Stair, VerbsOnWhatTheLooksName) {
     });
 }
 
-// The ways the looks name go where the looks say, by any verb of going,
-// through the doors and the hourglass; climbing down at the hoard door goes
-// down the stair, not up it.
+// The ways the looks name go where their own words alone go, by any verb of
+// going, through the doors and the hourglass, or are refused; climbing down
+// at the hoard door goes down the stair, not up it.
 TEST_F(Stair, WaysOfTheLooks) {
     const std::vector<look_case> cases = {
         {PLACE_WEST_RIM_OF_ABYSS, nullptr, "follow rim", PLACE_RIM, 0},

@@ -1308,9 +1308,9 @@ TEST_F(Surface, RoofsTakeTheVerbsOwnReply) {
 }
 
 
-// The ways the looks name, with the verbs of going: each leads where the
-// look says, through the place's own rows ("take" is left to taking where
-// the game has always answered it so).
+// The ways the looks name, with the verbs of going: each goes where its own
+// word alone goes, through the place's own rows, or is refused where that
+// goes nowhere ("take" is only taking).
 TEST_F(Surface, WaysTheLooksNameLeadWhereTheySay) {
     const std::vector<way_case> cases = {
         // The woodside's lane runs back east, its road on west.

@@ -310,9 +310,9 @@ TEST_F(Thicket, VerbsThatGoAndVerbsThatDoNot) {
 }
 
 
-// The ways the looks name, with the verbs of going: each leads where the
-// look says, through the place's own rows ("take" is left to taking where
-// the game has always answered it so).
+// The ways the looks name, with the verbs of going: each goes where its own
+// word alone goes, through the place's own rows, or is refused where that
+// goes nowhere ("take" is only taking).
 TEST_F(Thicket, WaysTheLooksNameLeadWhereTheySay) {
     const std::vector<way_case> cases = {
         {PLACE_THICKET_GAP, nullptr, "follow road", PLACE_ROAD},

@@ -204,8 +204,9 @@ TEST_F(Vault, TheHallSeenFromElsewhere) {
         expect_replies({{place, "examine hall", {TYPED, REPLY_NOTHING_IN_VIEW, VAR_ARG2}}});
 }
 
-// The ways the looks name go where the looks say, by any verb of going,
-// through the place's own guards; the writings they show read.
+// The ways the looks name go where their own words alone go, by any verb of
+// going, through the place's own guards, or are refused; the writings they
+// show read.
 TEST_F(Vault, WaysAndWritingsOfTheLooks) {
     const std::vector<look_case> cases = {
         {PLACE_TABLET_STEPS, nullptr, "follow steps", PLACE_STEP_PASSAGE, 0},

@@ -212,8 +212,9 @@ TEST_F(Warren, RoofsWallsAndWaysAsTheLooksTell) {
     EXPECT_EQ(value[VAR_COMMAND_STATUS], 1);
 }
 
-// The ways the looks name go where the looks say, by any verb of going;
-// a climb up or down in the burrows goes where up or down goes.
+// The ways the looks name go where their own words alone go, by any verb of
+// going, or are refused; a climb up or down in the burrows goes where up or
+// down goes.
 TEST_F(Warren, WaysOfTheLooks) {
     const std::vector<look_case> cases = {
         {PLACE_MOUTH_OF_WARREN, nullptr, "follow passage", PLACE_WARREN_227, 0},

@@ -519,8 +519,9 @@ TEST_F(WaysAnswers, ClimbingTheWayNamed) {
     EXPECT_EQ(at_place("climb rungs").place, PLACE_WELL_HEAD);
 }
 
-// The ways the looks name go where the looks say, by any verb of going,
-// through the places' own guards; a climb the look invites goes that way;
+// The ways the looks name go where their own words alone go, by any verb of
+// going, through the places' own guards, or are refused; a climb the look
+// invites goes that way;
 // the seedling far below is nothing to climb; the drum chamber's hollow
 // rock answers a knock.
 TEST_F(WaysAnswers, WaysOfTheLooks) {
