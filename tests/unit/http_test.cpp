@@ -1204,7 +1204,12 @@ TEST_F(Http, NoForwardingFileStartsNoBrowser) {
 // system's reason first, as every fault is told.
 TEST_F(Http, NoSocketForTheListenerIsOneReport) {
     outcome o = in_child([] {
-        rlimit none = {0, 0};
+        // No descriptor can be had until the program ends: then the limit
+        // is raised again for what runs on its way out.
+        static rlimit before;
+        getrlimit(RLIMIT_NOFILE, &before);
+        atexit([] { setrlimit(RLIMIT_NOFILE, &before); });
+        rlimit none = {0, before.rlim_max};
         setrlimit(RLIMIT_NOFILE, &none);
         set_up_listener();
     });
