@@ -464,10 +464,15 @@ void accept_some() {
 void expire(int64_t now) {
     for (int k = 0; k < nconn;) {
         const connection &c = conns[k];
-        if (c.begun && !c.head.complete && now - c.begun >= REQUEST_MS && read_some(k) && !conns[k].head.complete)
-            close_conn(k);
-        else
+        if (!c.begun || c.head.complete || now - c.begun < REQUEST_MS) {
             k++;
+        } else if (!read_some(k)) {
+            // Closed: the last connection of the table has taken its place.
+        } else if (conns[k].head.complete) {
+            k++;
+        } else {
+            close_conn(k);
+        }
     }
 }
 
