@@ -281,17 +281,19 @@ struct kept_turn {
 };
 
 // Whether a copy's file holds, after its trailer's head, the mark of a
-// write that went through: the key its game's head gives, then a count
-// (*count).
-static bool mark_after_trailer(FILE *f, off_t size, uint32_t *count) {
+// write that went through: the key its game's head gives (*key), then a
+// count (*count).
+static bool mark_after_trailer(FILE *f, off_t size, uint32_t *key, uint32_t *count) {
     constexpr off_t FIRST = SAVE_BYTES + HEAD_3 + 4;  // where the shortest trailer's mark begins
-    unsigned char key[4];
-    if (size < FIRST + WRITTEN_MARK || fseek(f, HEADER_BYTES - 4, SEEK_SET) != 0 || fread(key, 1, 4, f) != 4)
+    unsigned char head_key[4];
+    if (size < FIRST + WRITTEN_MARK || fseek(f, HEADER_BYTES - 4, SEEK_SET) != 0 ||
+        fread(head_key, 1, 4, f) != 4)
         return false;
     std::vector<unsigned char> rest(size_t(size - FIRST));
     if (fseek(f, FIRST, SEEK_SET) != 0 || fread(rest.data(), 1, rest.size(), f) != rest.size()) return false;
     for (size_t at = 0; at + WRITTEN_MARK <= rest.size(); at++) {
-        if (memcmp(&rest[at], key, 4) != 0) continue;
+        if (memcmp(&rest[at], head_key, 4) != 0) continue;
+        *key = get32(head_key);
         *count = get32(&rest[at + 4]);
         return true;
     }
@@ -358,6 +360,7 @@ static kept_turn read_kept_turn(const char *path) {
                        memcmp(mark, head + 8, sizeof mark) == 0) {
                 // The write went through to its mark: a byte changed since.
                 k.kind = COPY_CHANGED;
+                k.key = get32(head + 8);
                 k.count = get32(head + 12);
             }
         }
@@ -369,9 +372,10 @@ static kept_turn read_kept_turn(const char *path) {
         // with an older key: only such a copy is passed over in silence.
         const bool earlier = at == HEAD_1 || at == HEAD_2;  // no mark in those forms
         if (k.kind == COPY_CUT && !earlier) {
-            uint32_t count;
-            if (mark_after_trailer(f, st.st_size, &count)) {
+            uint32_t key, count;
+            if (mark_after_trailer(f, st.st_size, &key, &count)) {
                 k.kind = COPY_CHANGED;
+                k.key = key;
                 k.count = count;
             }
         }
@@ -380,13 +384,22 @@ static kept_turn read_kept_turn(const char *path) {
     return k;
 }
 
+// Whether a copy's count of autosaves can be trusted: its trailer is whole,
+// or its write went through to the mark that repeats its key and count.
+static bool counted(const kept_turn &k) { return k.whole || k.kind == COPY_CHANGED; }
+
 // The copy that holds the newer game by the counts of their transcripts:
-// 0 the .orv, 1 the .orl (the .orv when they are even), -1 neither holds a
-// whole one; *count the higher count.
+// 0 the .orv, 1 the .orl (the .orv when they are even). A whole copy comes
+// before one whose trailer changed after it was written; when neither is
+// whole, the newer of those, whose games may still be read; -1 when no
+// copy has a count. *count the highest count of either.
 static int newer_copy(const char *orv, const char *orl, uint32_t *count) {
     const kept_turn v = read_kept_turn(orv), l = read_kept_turn(orl);
-    *count = std::max(v.whole ? v.count : 0, l.whole ? l.count : 0);
-    if (!v.whole && !l.whole) return -1;
+    *count = std::max(counted(v) ? v.count : 0, counted(l) ? l.count : 0);
+    if (!v.whole && !l.whole) {
+        if (!counted(v) && !counted(l)) return -1;
+        return counted(l) && (!counted(v) || l.count > v.count) ? 1 : 0;
+    }
     return l.whole && (!v.whole || l.count > v.count) ? 1 : 0;
 }
 
@@ -763,8 +776,13 @@ bool autosave_copy_first() {
 // kept it alone, as plain text, in the .orl file); that copy is kept
 // whole while the other is written next.
 static std::vector<unsigned char> kept_pending;  // the changes not yet recorded, of the copy resumed
+// The copy resumed whose trailer changed after it was written (its game
+// whole): 0 the .orv, 1 the .orl; -1 none.
+static int trailer_lost = -1;
 
 const std::vector<unsigned char> &resumed_pending() { return kept_pending; }
+
+bool resumed_trailer_lost() { return trailer_lost >= 0; }
 
 void resume_transcript(uint32_t key) {
     kept_pending.clear();
@@ -773,11 +791,24 @@ void resume_transcript(uint32_t key) {
     sibling_name(names[1], "orl");
     forget_autosave_files();
     turn_transcript.clear();
+    trailer_lost = -1;
     const kept_turn k[2] = {read_kept_turn(names[0]), read_kept_turn(names[1])};
-    last.count = std::max(k[0].whole ? k[0].count : 0, k[1].whole ? k[1].count : 0);
+    // The count goes on from the highest that either copy can be trusted
+    // with, so that the next autosaves count as newer than both.
+    last.count = std::max(counted(k[0]) ? k[0].count : 0, counted(k[1]) ? k[1].count : 0);
     int from = -1;
     for (int c = 0; c < 2; c++)
         if (k[c].whole && k[c].key == key && (from < 0 || k[c].count > k[from].count)) from = c;
+    for (int c = 0; c < 2 && from < 0; c++) {
+        // The game resumed is whole, but its trailer changed after it was
+        // written: its transcript, its part of the journal and what a
+        // pending question kept are lost with it.
+        if (k[c].kind == COPY_CHANGED && k[c].key == key) {
+            trailer_lost = c;
+            keep = c;
+            return;
+        }
+    }
     if (from >= 0) {
         turn_transcript = k[from].text;
         keep = from;
@@ -946,6 +977,31 @@ static void keep_damaged_copy(const char *damaged, const char *reason, uint32_t 
     outbyte_raw('\n');
 }
 
+void keep_resumed_copy(const char *resumed, bool journal_lost) {
+    char stem[80], kept[96];
+    const size_t n = strlen(resumed);
+    const bool free_name = unread_stem(stem);
+    snprintf(kept, sizeof kept, "%s.%s", stem, n > 3 ? resumed + n - 3 : "orv");
+    if (!free_name || rename(resumed, kept) != 0) {
+        // It stays where it is, and no autosave of this run writes over it.
+        snprintf(kept, sizeof kept, "%s", resumed);
+        writes_held = true;
+    }
+    char msg[640];
+    snprintf(msg, sizeof msg,
+             "\n(What was kept with the turn your unfinished game goes on from could not be read: a byte of it has "
+             "changed. The game itself is whole and goes on from that turn, but the turn is not shown again%s. The "
+             "file is kept in the game's folder under a name of its own, which the game never writes over: "
+             "\"%s\".)\n",
+             journal_lost ? ", and undo does not reach back past it" : "", kept);
+    for (const char *p = msg; *p; p++) outbyte_raw((unsigned char)*p);
+    if (!free_name)
+        tell_sets_full();
+    else if (strcmp(kept, resumed) != 0)
+        tell_how_taken_up(stem);
+    outbyte_raw('\n');
+}
+
 // Why a copy that is there could not be read, by its kind.
 static const char *kind_reason(const kept_turn &k) {
     switch (k.kind) {
@@ -998,7 +1054,9 @@ static void keep_stranger(const char *path, const char *reason) {
 
 void look_at_older_copy(const char *other, const char *resumed) {
     const kept_turn r = read_kept_turn(resumed);
-    if (!r.has_part) return;  // an earlier version's autosave: its .orl is a transcript
+    // An earlier version's autosave: its .orl is a transcript. (A copy whose
+    // trailer changed is this version's: its count is in its mark.)
+    if (!r.has_part && r.kind != COPY_CHANGED) return;
     const kept_turn k = read_kept_turn(other);
     switch (k.kind) {
     case COPY_NONE:

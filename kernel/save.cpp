@@ -414,13 +414,17 @@ static void tell_journal_dropped(const char *why) {
     for (const char *p = msg; *p; p++) outbyte_raw((unsigned char)*p);
 }
 
-static void read_journal(uint32_t sum, bool older, const std::vector<unsigned char> &pending, bool autosave) {
+// What became of the journal read with a game: nullptr when it was taken
+// up (or there was none to take up); else why it was dropped, or "" when
+// the player is told elsewhere.
+static const char *read_journal(uint32_t sum, bool older, const std::vector<unsigned char> &pending,
+                                bool autosave) {
     char jname[FILE_NAME_SIZE];
     journal_name(jname);
-    if (value[KV_UNDO_RESULT] < 0 || !is_there(jname)) return;
+    if (value[KV_UNDO_RESULT] < 0 || !is_there(jname)) return nullptr;
     if (older) {  // an older layout's journal is never read: the game's own starts afresh
         journal_clear();
-        return;
+        return nullptr;
     }
     std::vector<unsigned char> f, j;
     int cursor = 0;
@@ -430,11 +434,10 @@ static void read_journal(uint32_t sum, bool older, const std::vector<unsigned ch
         // told, by the next autosave.
         const bool set_aside = autosave && (err == ELOOP || err == EISDIR || err == ENODEV || err == EFBIG);
         journal_clear();
-        if (!set_aside) tell_journal_dropped(file_problem(err));
-        return;
+        return set_aside ? "" : file_problem(err);
     }
     const bool found = is_log(f) ? logged_journal(f, sum, j, cursor) : old_journal(f, sum, j, cursor);
-    if (found && j.empty()) return;  // saved while no journal was kept: as if there were no file
+    if (found && j.empty()) return nullptr;  // saved while no journal was kept: as if there were no file
     journal_clear();
     static state_image at_cursor;
     memcpy(image_bytes(at_cursor), image_bytes(IMAGE), IMAGE_SIZE);
@@ -444,14 +447,12 @@ static void read_journal(uint32_t sum, bool older, const std::vector<unsigned ch
         if (off < IMAGE_SIZE) c[off] = pending[at + 2];
     }
     if (!found || !journal_ok(j.data(), int(j.size()), cursor) ||
-        !journal_playable(j.data(), int(j.size()), cursor, c)) {
-        tell_journal_dropped("it is damaged, or it is not this game's");
-        return;
-    }
+        !journal_playable(j.data(), int(j.size()), cursor, c))
+        return "it is damaged, or it is not this game's";
     const int len = int(j.size());
     const int cap = (len + JOURNAL_CHUNK - 1) / JOURNAL_CHUNK * JOURNAL_CHUNK;
     unsigned char *buf = static_cast<unsigned char *>(malloc(size_t(cap)));
-    if (!buf) return;
+    if (!buf) return "";
     memcpy(buf, j.data(), size_t(len));
     free(diffs);
     diffs = buf;
@@ -460,7 +461,11 @@ static void read_journal(uint32_t sum, bool older, const std::vector<unsigned ch
     edptr = cursor;
     journal_changed_from = 0;
     memcpy(image_bytes(intim), c, IMAGE_SIZE);
+    return nullptr;
 }
+
+// Whether the last restore dropped the journal kept with its game.
+static bool journal_dropped;
 
 // The restore proper, once the file is open: its result code (0 restored,
 // 2 damaged, 4 another version's), and in *why what makes a file refused
@@ -479,9 +484,13 @@ static int read_game(FILE *f, int code, int *why) {
     // journal, the transcript of its turn and the command a pending
     // question may bring back.
     static const std::vector<unsigned char> none;
-    if (code == SPECIAL_AUTORESTORE) resume_transcript(got.sum);
-    read_journal(got.sum, got.older, code == SPECIAL_AUTORESTORE ? resumed_pending() : none,
-                 code == SPECIAL_AUTORESTORE);
+    const bool autosave = code == SPECIAL_AUTORESTORE;
+    if (autosave) resume_transcript(got.sum);
+    const char *dropped = read_journal(got.sum, got.older, autosave ? resumed_pending() : none, autosave);
+    journal_dropped = dropped != nullptr;
+    // A resumed copy whose trailer changed tells what it lost in one word
+    // (keep_resumed_copy).
+    if (dropped && *dropped && !(autosave && resumed_trailer_lost())) tell_journal_dropped(dropped);
     return 0;
 }
 
@@ -550,6 +559,7 @@ void restore_game(int code, int32_t *variable) {
         r = read_game(f, code, &why);
         fclose(f);
     }
+    const char *resumed = first;
     if (r == 0 && autosave) {
         // The newer copy resumed: the other is the older game, unless it
         // was damaged or replaced.
@@ -564,8 +574,12 @@ void restore_game(int code, int32_t *variable) {
         if (c == 0 || (!found && c > 0)) {
             r = c;
             why = copy_why;
+            resumed = copy;
         }
     }
+    // The copy resumed had its trailer changed: what it lost is told, and
+    // it is kept rather than written over.
+    if (r == 0 && autosave && resumed_trailer_lost()) keep_resumed_copy(resumed, journal_dropped);
     // An autosave that is there but cannot be read is an unfinished game
     // all the same: it is set aside, never to be written over, and the
     // player told, before a new game begins.

@@ -306,6 +306,77 @@ TEST_F(Unreadable, AnyChangedByteOfTheNewerTrailerIsTold) {
     }
 }
 
+// Both copies' trailers changed after they were written whole (the same
+// byte in both), their games whole: the newer game goes on, whichever
+// copy holds it; the player is told what could not be read with it (the
+// turn shown again, the record for undo), and the copy is kept under a
+// name of its own. The next starts say nothing more of it.
+TEST_F(Unreadable, BothTrailersChangedTheNewerGameGoesOnAndIsToldOnce) {
+    const struct {
+        const char *what;
+        size_t at;  // the byte changed, from the trailer's start
+    } bytes_changed[] = {{"the tag", 0}, {"a length", 5}, {"the count", 13}, {"the transcript", 60}};
+    for (const int turns : {2, 3}) {  // the .orl newer, then the .orv
+        const std::string newer = turns == 2 ? "orl" : "orv", older = turns == 2 ? "orv" : "orl";
+        for (const auto &b : bytes_changed) {
+            SCOPED_TRACE(std::string(b.what) + ", the ." + newer + " newer");
+            ASSERT_NO_FATAL_FAILURE(afresh_two_turns());
+            if (turns == 3) {
+                value[1302] += 7;
+                save_changes();
+                set_transcript("Turn.", 5);
+                ASSERT_EQ(autosave(), 0);
+            }
+            const bytes newest_image = [] {
+                value[0] = -1;
+                const unsigned char *p = image_bytes(IMAGE);
+                return bytes(p, p + IMAGE_SIZE);
+            }();
+            bytes kept;
+            for (const std::string &ext : {newer, older}) {
+                bytes f = read_file("_zendry." + ext);
+                ASSERT_GT(f.size(), SAVE_BYTES + b.at);
+                f[SAVE_BYTES + b.at] ^= 0x01;
+                write_file("_zendry." + ext, f);
+                if (ext == newer) kept = f;
+            }
+
+            ASSERT_EQ(resume(), SPECIAL_AUTORESTORE);
+            EXPECT_TRUE(std::equal(newest_image.begin() + 4, newest_image.end(), image_bytes(IMAGE) + 4))
+                << "not the newest game";
+            const std::string said = pending();
+            EXPECT_NE(said.find("(What was kept with the turn your unfinished game goes on from could not be read: a "
+                                "byte of it has changed. The game itself is whole and goes on from that turn, but "
+                                "the turn is not shown again, and undo does not reach back past it."),
+                      std::string::npos)
+                << said;
+            EXPECT_NE(said.find("\"_zendry-unread." + newer + "\""), std::string::npos) << said;
+            EXPECT_NE(said.find("(A kept game is taken up with the command \"restore _zendry-unread\""),
+                      std::string::npos)
+                << said;
+            EXPECT_EQ(said.find("could not be read: it is damaged"), std::string::npos) << said;  // told once
+            EXPECT_EQ(said.find("The last"), std::string::npos) << said;
+            EXPECT_EQ(read_file("_zendry-unread." + newer), kept);
+            EXPECT_FALSE(exists("_zendry-unread." + older));
+
+            // The game goes on: the next starts are quiet, after one turn
+            // and after two.
+            for (int t = 0; t < 2; t++) {
+                value[KV_ARG1] = value[KV_ARG2] = -1;
+                value[1303] += 1;
+                save_changes();
+                set_transcript("Turn.", 5);
+                ASSERT_EQ(autosave(), 0);
+                const int32_t now = value[1303];
+                ASSERT_EQ(resume(), SPECIAL_AUTORESTORE);
+                EXPECT_EQ(value[1303], now);
+                EXPECT_EQ(pending(), "");
+                EXPECT_FALSE(exists("_zendry-unread-2.orv") || exists("_zendry-unread-2.orl"));
+            }
+        }
+    }
+}
+
 // The autosave's record of moves for undo that cannot be taken up with the
 // game resumed is told: the game goes on without its undo history.
 TEST_F(Unreadable, AJournalThatCannotBeReadIsTold) {
@@ -467,6 +538,43 @@ TEST_F(Unreadable, AStartTellsOfTheDamagedNewerCopyBeforeTheResume) {
     EXPECT_LT(told, shown) << out;
     EXPECT_EQ(out.find("Turn 2"), std::string::npos) << out;
     EXPECT_EQ(read_file(work + "_zendry-unread." + newer), f);
+}
+
+// The case through the real program: both trailers' first byte
+// changed. The first start tells of it, before the resume notice; the
+// second says nothing of it.
+TEST_F(Unreadable, BothTrailersChangedAreToldAtTheFirstStartOnly) {
+    const std::string work = dir + "/fablet/zendry/";
+    {
+        Game g(dir, dir + "/played.out");
+        ASSERT_GT(g.pid, 0);
+        g.type("lamp\nhall\nlamp\n");
+        EXPECT_EQ(g.finish(), 0);
+    }
+    for (const char *ext : {"orv", "orl"}) {
+        bytes f = read_file(work + "_zendry." + ext);
+        ASSERT_GT(f.size(), size_t(SAVE_BYTES));
+        f[SAVE_BYTES] = 'U';
+        write_file(work + "_zendry." + ext, f);
+    }
+    {
+        Game g(dir, dir + "/first.out");
+        ASSERT_GT(g.pid, 0);
+        g.type("hall\n");
+        EXPECT_EQ(g.finish(), 0);
+    }
+    const std::string first = text_of(dir + "/first.out");
+    const size_t told = first.find("(What was kept with the turn your unfinished game goes on from");
+    EXPECT_NE(told, std::string::npos) << first;
+    EXPECT_LT(told, first.find("Turn 4: hall")) << first;
+    Game g(dir, dir + "/second.out");
+    ASSERT_GT(g.pid, 0);
+    g.type("lamp\n");
+    EXPECT_EQ(g.finish(), 0);
+    const std::string second = text_of(dir + "/second.out");
+    EXPECT_EQ(second.find("could not be read"), std::string::npos) << second;
+    EXPECT_NE(second.find("Turn 4: hall"), std::string::npos) << second;  // the last turn shown again
+    EXPECT_NE(second.find("Turn 5: lamp"), std::string::npos) << second;
 }
 
 // A start with no autosave at all is a first start: nothing is said.
