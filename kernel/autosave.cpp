@@ -63,6 +63,7 @@
 // either form.
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -259,10 +260,23 @@ static void make_trailer(uint32_t key, const journal_part &j) {
 // What an autosave copy's file is as a start finds it: none there; whole
 // (its trailer passes its checksum); cut short by a write broken off (too
 // short for what its trailer's head says, or the write never reached the
-// mark after the trailer); written whole and changed since (the mark there,
-// the checksum failing); empty; or no file the game writes (a link, a
-// folder, a pipe or socket, or larger than any file of the game's).
-enum copy_kind { COPY_NONE, COPY_WHOLE, COPY_CUT, COPY_CHANGED, COPY_EMPTY, COPY_ALIEN };
+// mark after the trailer, and it begins with the stamp, as every write
+// does); written whole and changed since (the mark there, the checksum
+// failing); empty; a plain file that is no copy (it does not begin with the
+// stamp); or no file the game writes (a link, a folder, a pipe or socket, or
+// larger than any file of the game's).
+enum copy_kind { COPY_NONE, COPY_WHOLE, COPY_CUT, COPY_CHANGED, COPY_EMPTY, COPY_FOREIGN, COPY_ALIEN };
+
+// Whether a file begins as every copy does, with the game's name in the
+// stamp line (any version's), as far as it goes: a write broken off wrote
+// the stamp first.
+static bool begins_with_stamp(FILE *f, off_t size) {
+    size_t n = 0;
+    while (VERSION_STAMP[n] && isalnum((unsigned char)VERSION_STAMP[n])) n++;
+    n = std::min(n + 1, size_t(size));  // the name and the blank after it
+    unsigned char head[STAMP_LINE];
+    return fseek(f, 0, SEEK_SET) == 0 && fread(head, 1, n, f) == n && memcmp(head, VERSION_STAMP, n) == 0;
+}
 
 // What an autosave file holds after its game: the transcript's key and
 // count, when the trailer is whole (count 0 for the earliest form), and the
@@ -380,6 +394,7 @@ static kept_turn read_kept_turn(const char *path) {
             }
         }
     }
+    if (k.kind == COPY_CUT && !begins_with_stamp(f, st.st_size)) k.kind = COPY_FOREIGN;
     fclose(f);
     return k;
 }
@@ -1002,11 +1017,14 @@ void keep_resumed_copy(const char *resumed, bool journal_lost) {
     outbyte_raw('\n');
 }
 
+static void keep_stranger(const char *path, const char *reason);
+
 // Why a copy that is there could not be read, by its kind.
 static const char *kind_reason(const kept_turn &k) {
     switch (k.kind) {
     case COPY_CHANGED: return "a byte of it has changed";
     case COPY_EMPTY: return "its file is empty";
+    case COPY_FOREIGN: return "it is not a saved game of this game";
     default: return file_problem(k.problem);
     }
 }
@@ -1016,6 +1034,10 @@ void set_aside_newer_copy(const char *damaged, const char *resumed, int why) {
     // other is what the two are for.
     const kept_turn k = read_kept_turn(damaged);
     if (k.kind == COPY_CUT || k.kind == COPY_NONE || k.kind == COPY_EMPTY) return;
+    if (k.kind == COPY_FOREIGN) {  // which turn it held, if any, cannot be known
+        keep_stranger(damaged, kind_reason(k));
+        return;
+    }
     const kept_turn r = read_kept_turn(resumed);
     const uint32_t lost = r.whole && k.count > r.count ? k.count - r.count : 1;
     static const char *const reasons[] = {"one of its files is cut short", "a byte of it has changed",

@@ -214,12 +214,13 @@ TEST_F(Unreadable, DamagedNewerCopyIsToldAndKeptWhenTheOlderResumes) {
 }
 
 // A copy replaced by what is no copy of the game (a folder, a link, a
-// pipe, a socket), the newer or the older: the other copy resumes, the
-// player is told what stood there without being told which turn it held
-// (that cannot be known), and it is kept under a name of its own (a link as
-// a link, never followed). An empty copy is what a write broken off before
-// it began leaves (a kill, a full disk): passed over in silence, no kept
-// name used, and written over by the next autosave.
+// pipe, a socket, bytes that do not begin with the stamp), the newer or the
+// older: the other copy resumes, the player is told what stood there
+// without being told which turn it held (that cannot be known), and it is
+// kept under a name of its own (a link as a link, never followed). An empty
+// copy is what a write broken off before it began leaves (a kill, a full
+// disk): passed over in silence, no kept name used, and written over by the
+// next autosave.
 TEST_F(Unreadable, ACopyReplacedByWhatIsNoCopyIsToldAndKept) {
     const struct {
         const char *what;
@@ -232,6 +233,17 @@ TEST_F(Unreadable, ACopyReplacedByWhatIsNoCopyIsToldAndKept) {
         {"a link", [](const char *p) { return symlink("_zendry.orv", p); }, "it is a link", S_IFLNK},
         {"a dangling link", [](const char *p) { return symlink("elsewhere", p); }, "it is a link", S_IFLNK},
         {"a pipe", [](const char *p) { return mkfifo(p, 0600); }, "it is not a plain file", S_IFIFO},
+        // Not what a write broken off leaves: that begins with the stamp.
+        {"random bytes",
+         [](const char *p) {
+             bytes noise(20000);
+             unsigned seed = 55;
+             for (unsigned char &b : noise) b = (unsigned char)((seed = seed * 1103515245u + 12345u) >> 16);
+             noise[0] = '!';
+             write_file(p, noise);
+             return 0;
+         },
+         "it is not a saved game of this game", S_IFREG},
         {"a socket",
          [](const char *p) {
              int fd = socket(AF_UNIX, SOCK_STREAM, 0);
