@@ -772,6 +772,11 @@ void retire_autosave() {
     writes_held = true;
 }
 
+bool no_copy_written(const char *a, const char *b) {
+    const copy_kind ka = read_kept_turn(a).kind, kb = read_kept_turn(b).kind;
+    return (ka == COPY_NONE || ka == COPY_EMPTY) && (kb == COPY_NONE || kb == COPY_EMPTY);
+}
+
 bool orl_is_newer(const char *orv, const char *orl) {
     uint32_t count;
     return newer_copy(orv, orl, &count) == 1;

@@ -527,7 +527,14 @@ void restore_game(int code, int32_t *variable) {
     // link, a pipe) is an autosave that cannot be read; a kill before the
     // first autosave's .orv was made leaves its copy.
     const bool found = f != nullptr || (autosave && is_there(first));
-    if (!found && !(two_copies && is_there(copy))) {
+    // Copies that are empty (or not there) are a first autosave that a kill
+    // or a full disk broke off before its write began: no game was kept.
+    const bool none_kept = autosave && no_copy_written(first, copy);
+    if (none_kept && f) {
+        fclose(f);
+        f = nullptr;
+    }
+    if (none_kept || (!found && !(two_copies && is_there(copy)))) {
         if (code == SPECIAL_RESTORE) {
             *variable = 1;
         } else if (code == SPECIAL_START_RESTORE &&

@@ -289,6 +289,42 @@ TEST_F(Unreadable, ACopyReplacedByWhatIsNoCopyIsToldAndKept) {
     }
 }
 
+// A kill between making the first copy of a new game and its first write
+// leaves it empty (and the journal's log begun, or not yet made): no game
+// was kept, so the next start begins a new one in silence, keeps nothing
+// aside, and its autosaves write over the empty copy.
+TEST_F(Unreadable, EmptyCopiesAloneAreNoGame) {
+    const struct {
+        const char *what;
+        bool orv, orl;  // an empty file at the name (else nothing there)
+        bool log;       // the journal's log begun
+    } cases[] = {
+        {"an empty .orv, the log begun", true, false, true},
+        {"an empty .orv, no log", true, false, false},
+        {"an empty .orl", false, true, true},
+        {"both empty", true, true, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directory(dir);
+        ASSERT_EQ(chdir(dir.c_str()), 0);
+        forget_autosave_files();
+        if (c.orv) write_file("_zendry.orv", {});
+        if (c.orl) write_file("_zendry.orl", {});
+        if (c.log) write_file("_zendry.orh", {'F', 'J', 'L', '1'});
+        EXPECT_EQ(resume(), -9);  // as with no autosave: the variable is left as it was
+        EXPECT_EQ(pending(), "");
+        EXPECT_FALSE(exists("_zendry-unread.orv") || exists("_zendry-unread.orl") || exists("_zendry-unread.orh"));
+        fill_image(12);
+        play_two_turns();
+        const int32_t now = value[1301];
+        EXPECT_EQ(resume(), SPECIAL_AUTORESTORE);
+        EXPECT_EQ(value[1301], now);
+        EXPECT_EQ(pending(), "");
+    }
+}
+
 // A bit flipped in any byte of the newer copy's trailer, its tag, lengths,
 // key and count among them, after the copy was written whole: the older
 // copy resumes and the player is told; only a copy that a write broken off
