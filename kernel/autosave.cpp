@@ -292,6 +292,7 @@ struct kept_turn {
     std::vector<unsigned char> slot;     // the command kept for a question's answer (none before TRN4)
     copy_kind kind;
     int problem;  // for COPY_ALIEN, what it is (as file_problem tells it)
+    off_t size;   // of a plain file
 };
 
 // Whether a copy's file holds, after its trailer's head, the mark of a
@@ -315,7 +316,7 @@ static bool mark_after_trailer(FILE *f, off_t size, uint32_t *key, uint32_t *cou
 }
 
 static kept_turn read_kept_turn(const char *path) {
-    kept_turn k = {false, 0, 0, {}, false, {}, {}, {}, {}, COPY_NONE, 0};
+    kept_turn k = {false, 0, 0, {}, false, {}, {}, {}, {}, COPY_NONE, 0, 0};
     // Only a plain file is read: opening anything else could wait.
     int fd = open(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     struct stat st = {};
@@ -335,6 +336,7 @@ static kept_turn read_kept_turn(const char *path) {
         return k;
     }
     k.kind = st.st_size == 0 ? COPY_EMPTY : COPY_CUT;
+    k.size = st.st_size;
     unsigned char head[TRAILER_HEAD];
     if (fseek(f, SAVE_BYTES, SEEK_SET) == 0 && fread(head, 1, HEAD_1, f) == HEAD_1) {
         const int at = memcmp(head, TAG_1, 4) == 0         ? HEAD_1
@@ -772,9 +774,14 @@ void retire_autosave() {
     writes_held = true;
 }
 
-bool no_copy_written(const char *a, const char *b) {
-    const copy_kind ka = read_kept_turn(a).kind, kb = read_kept_turn(b).kind;
-    return (ka == COPY_NONE || ka == COPY_EMPTY) && (kb == COPY_NONE || kb == COPY_EMPTY);
+bool first_write_broken_off(const char *a, const char *b) {
+    const kept_turn ka = read_kept_turn(a), kb = read_kept_turn(b);
+    const auto nothing = [](const kept_turn &k) { return k.kind == COPY_NONE || k.kind == COPY_EMPTY; };
+    // Cut within its game: a copy that holds its game's bytes whole (an
+    // earlier version's autosave has nothing after them) is no write cut
+    // short, if its game cannot be read.
+    const auto cut = [](const kept_turn &k) { return k.kind == COPY_CUT && k.size < SAVE_BYTES; };
+    return (nothing(ka) && (nothing(kb) || cut(kb))) || (cut(ka) && nothing(kb));
 }
 
 bool orl_is_newer(const char *orv, const char *orl) {

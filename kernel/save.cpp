@@ -527,14 +527,7 @@ void restore_game(int code, int32_t *variable) {
     // link, a pipe) is an autosave that cannot be read; a kill before the
     // first autosave's .orv was made leaves its copy.
     const bool found = f != nullptr || (autosave && is_there(first));
-    // Copies that are empty (or not there) are a first autosave that a kill
-    // or a full disk broke off before its write began: no game was kept.
-    const bool none_kept = autosave && no_copy_written(first, copy);
-    if (none_kept && f) {
-        fclose(f);
-        f = nullptr;
-    }
-    if (none_kept || (!found && !(two_copies && is_there(copy)))) {
+    if (!found && !(two_copies && is_there(copy))) {
         if (code == SPECIAL_RESTORE) {
             *variable = 1;
         } else if (code == SPECIAL_START_RESTORE &&
@@ -589,8 +582,13 @@ void restore_game(int code, int32_t *variable) {
     if (r == 0 && autosave && resumed_trailer_lost()) keep_resumed_copy(resumed, journal_dropped);
     // An autosave that is there but cannot be read is an unfinished game
     // all the same: it is set aside, never to be written over, and the
-    // player told, before a new game begins.
-    if (r != 0 && autosave) set_aside_autosave(why);
+    // player told, before a new game begins. Only a first autosave that a
+    // kill or a full disk broke off (its one copy empty or cut short) kept
+    // no game: the start is a first start, and its copy is written over.
+    if (r != 0 && autosave) {
+        if (first_write_broken_off(first, copy)) return;
+        set_aside_autosave(why);
+    }
     *variable = r == 0 && autosave ? SPECIAL_AUTORESTORE : r;
 }
 

@@ -85,9 +85,10 @@ void set_aside_newer_copy(const char *damaged, const char *resumed, int why);
 // keeps one, and the player told; the older game, or a copy cut short by a
 // write broken off, is left to be written over.
 void look_at_older_copy(const char *other, const char *resumed);
-// Whether neither of an autosave's two copies holds a byte: each is empty
-// or not there.
-bool no_copy_written(const char *a, const char *b);
+// Whether an autosave's two copies are what a first autosave broken off
+// leaves: one empty or cut short within its game by the write, the other
+// empty or not there (the second copy is made only by the second autosave).
+bool first_write_broken_off(const char *a, const char *b);
 // Whether the .orl of an autosave's two copies holds the newer game.
 bool orl_is_newer(const char *orv, const char *orl);
 // Whether a name typed is that of a kept set of unreadable autosave files

@@ -18,6 +18,7 @@ namespace {
 
 using bytes = std::vector<unsigned char>;
 
+const bytes EMPTY;
 const char *const NEWER_STAMP = "Zendry 4.18, 09 Jun 2031";  // this version's, one minor step on
 static_assert(sizeof "Zendry 4.18, 09 Jun 2031" == STAMP_LINE);
 
@@ -290,19 +291,28 @@ TEST_F(Unreadable, ACopyReplacedByWhatIsNoCopyIsToldAndKept) {
 }
 
 // A kill between making the first copy of a new game and its first write
-// leaves it empty (and the journal's log begun, or not yet made): no game
-// was kept, so the next start begins a new one in silence, keeps nothing
-// aside, and its autosaves write over the empty copy.
-TEST_F(Unreadable, EmptyCopiesAloneAreNoGame) {
+// leaves it empty (and the journal's log begun, or not yet made), a kill
+// within that write leaves it cut short: no game was kept (nor its turn
+// shown, which comes after), so the next start begins a new one in
+// silence, keeps nothing aside, and its autosaves write over the copy.
+TEST_F(Unreadable, AFirstCopyBrokenOffIsNoGame) {
+    const bytes cut = [this] {
+        afresh_two_turns();
+        bytes f = read_file("_zendry.orv");
+        f.resize(SAVE_BYTES / 2);
+        return f;
+    }();
     const struct {
         const char *what;
-        bool orv, orl;  // an empty file at the name (else nothing there)
-        bool log;       // the journal's log begun
+        const bytes *orv, *orl;  // what is at each name (null: nothing)
+        bool log;                // the journal's log begun
     } cases[] = {
-        {"an empty .orv, the log begun", true, false, true},
-        {"an empty .orv, no log", true, false, false},
-        {"an empty .orl", false, true, true},
-        {"both empty", true, true, true},
+        {"an empty .orv, the log begun", &EMPTY, nullptr, true},
+        {"an empty .orv, no log", &EMPTY, nullptr, false},
+        {"an empty .orl", nullptr, &EMPTY, true},
+        {"both empty", &EMPTY, &EMPTY, true},
+        {"a .orv cut short", &cut, nullptr, true},
+        {"a .orv cut short, an empty .orl", &cut, &EMPTY, true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -310,8 +320,8 @@ TEST_F(Unreadable, EmptyCopiesAloneAreNoGame) {
         std::filesystem::create_directory(dir);
         ASSERT_EQ(chdir(dir.c_str()), 0);
         forget_autosave_files();
-        if (c.orv) write_file("_zendry.orv", {});
-        if (c.orl) write_file("_zendry.orl", {});
+        if (c.orv) write_file("_zendry.orv", *c.orv);
+        if (c.orl) write_file("_zendry.orl", *c.orl);
         if (c.log) write_file("_zendry.orh", {'F', 'J', 'L', '1'});
         EXPECT_EQ(resume(), -9);  // as with no autosave: the variable is left as it was
         EXPECT_EQ(pending(), "");
