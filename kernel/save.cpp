@@ -213,7 +213,9 @@ void own_name(bool as_word) {
 // ---- Saving ----------------------------------------------------------------
 
 // Writes the journal beside the saved game just written, or removes a
-// journal of an earlier game of that name. Failures here are silent.
+// journal of an earlier game of that name. A journal that cannot be written
+// is told: the game is saved without it, and a restore of it has nothing
+// to undo.
 static void write_journal(uint32_t sum) {
     char jname[FILE_NAME_SIZE];
     journal_name(jname);
@@ -226,7 +228,15 @@ static void write_journal(uint32_t sum) {
     memcpy(&buf[4], diffs, size_t(dptr));
     put32(&buf[4 + dptr], region_sum(sum, diffs, dptr));
     put32(&buf[8 + dptr], uint32_t(edptr));
-    if (write_whole(jname, buf.data(), buf.size()) != 0) remove_file(jname);
+    if (write_whole(jname, buf.data(), buf.size()) == 0) return;
+    const int err = errno ? errno : EIO;
+    remove_file(jname);
+    char msg[512];
+    snprintf(msg, sizeof msg,
+             "\n(Your game is saved, but not the record of your moves for undo: %s. When the game is taken up "
+             "again, undo does not reach back past this point.)\n",
+             file_problem(err));
+    for (const char *p = msg; *p; p++) outbyte_raw((unsigned char)*p);
 }
 
 int save_game(int code) {
@@ -414,16 +424,23 @@ static void tell_journal_dropped(const char *why) {
     for (const char *p = msg; *p; p++) outbyte_raw((unsigned char)*p);
 }
 
+// The journal begins afresh at the game just restored: undo never takes
+// the player back past a restore, into the game played before it.
+static void journal_from_here() {
+    journal_clear();
+    memcpy(image_bytes(intim), image_bytes(IMAGE), IMAGE_SIZE);
+}
+
 // What became of the journal read with a game: nullptr when it was taken
-// up (or there was none to take up); else why it was dropped, or "" when
-// the player is told elsewhere.
+// up (or there was none to take up, and the journal begins afresh); else
+// why it was dropped, or "" when the player is told elsewhere.
 static const char *read_journal(uint32_t sum, bool older, const std::vector<unsigned char> &pending,
                                 bool autosave) {
     char jname[FILE_NAME_SIZE];
     journal_name(jname);
-    if (value[KV_UNDO_RESULT] < 0 || !is_there(jname)) return nullptr;
-    if (older) {  // an older layout's journal is never read: the game's own starts afresh
-        journal_clear();
+    // An older layout's journal is never read: the game's own starts afresh.
+    if (value[KV_UNDO_RESULT] < 0 || !is_there(jname) || older) {
+        journal_from_here();
         return nullptr;
     }
     std::vector<unsigned char> f, j;
@@ -433,12 +450,12 @@ static const char *read_journal(uint32_t sum, bool older, const std::vector<unsi
         // The autosave's log of another kind or size is kept aside, and
         // told, by the next autosave.
         const bool set_aside = autosave && (err == ELOOP || err == EISDIR || err == ENODEV || err == EFBIG);
-        journal_clear();
+        journal_from_here();
         return set_aside ? "" : file_problem(err);
     }
     const bool found = is_log(f) ? logged_journal(f, sum, j, cursor) : old_journal(f, sum, j, cursor);
+    journal_from_here();
     if (found && j.empty()) return nullptr;  // saved while no journal was kept: as if there were no file
-    journal_clear();
     static state_image at_cursor;
     memcpy(image_bytes(at_cursor), image_bytes(IMAGE), IMAGE_SIZE);
     unsigned char *c = image_bytes(at_cursor);
@@ -452,7 +469,7 @@ static const char *read_journal(uint32_t sum, bool older, const std::vector<unsi
     const int len = int(j.size());
     const int cap = (len + JOURNAL_CHUNK - 1) / JOURNAL_CHUNK * JOURNAL_CHUNK;
     unsigned char *buf = static_cast<unsigned char *>(malloc(size_t(cap)));
-    if (!buf) return "";
+    if (!buf) return "";  // no memory: the game goes on without it, as it would without a journal
     memcpy(buf, j.data(), size_t(len));
     free(diffs);
     diffs = buf;

@@ -678,6 +678,51 @@ TEST_F(Save, JournalSurvivesSaveAndRestore) {
     EXPECT_EQ(value[3000], first);
 }
 
+// A game restored without a journal (none was kept with it, or its file is
+// gone) has nothing to undo: undo never takes the player back into the game
+// played before the restore.
+TEST_F(Save, UndoNeverReachesBackPastARestoreWithoutAJournal) {
+    const struct {
+        const char *what;
+        bool commands_before;  // commands recorded before the save
+    } rows[] = {{"its journal file removed", true}, {"saved before any command", false}};
+    // The values these commands change, as they stand.
+    auto played = [] { return std::vector<int32_t>(&value[3000], &value[3201]); };
+    auto one_command = [](int at, int by) {
+        value[at] += by;
+        value[KV_ARG1] = 750;
+        value[KV_ARG2] = -1;
+        save_changes();
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.what);
+        std::filesystem::remove("bare.orv");
+        std::filesystem::remove("bare.orh");
+        forget_journal();
+        fill_image(1);
+        one_command(3000, 0);  // the journal's reference
+        for (int k = 0; r.commands_before && k < 3; k++) one_command(3000 + k, 5);
+        ASSERT_EQ(save_as("bare"), 0);
+        std::filesystem::remove("bare.orh");
+        const std::vector<int32_t> saved = played();
+        // The game played on, then the saved one taken up.
+        for (int k = 0; k < 3; k++) one_command(3100 + k, 9);
+        ASSERT_EQ(restore_from("bare"), 0);
+        ASSERT_EQ(played(), saved);
+        one_command(3000, 0);  // the restore's command ends
+        command(nullptr);
+        undo();
+        EXPECT_EQ(value[KV_UNDO_RESULT], 0);
+        EXPECT_EQ(played(), saved);
+        // The commands played after it are undone as ever.
+        one_command(3200, 1);
+        command(nullptr);
+        undo();
+        EXPECT_EQ(value[KV_UNDO_RESULT], 1);
+        EXPECT_EQ(played(), saved);
+    }
+}
+
 TEST_F(Save, DamagedJournalIsDroppedAndTheGameRestored) {
     fill_image(1);
     value[KV_ARG1] = 750;
