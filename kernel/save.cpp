@@ -463,9 +463,9 @@ static const char *read_journal(uint32_t sum, bool older, const std::vector<unsi
         const int off = pending[at] << 8 | pending[at + 1];
         if (off < IMAGE_SIZE) c[off] = pending[at + 2];
     }
-    if (!found || !journal_ok(j.data(), int(j.size()), cursor) ||
-        !journal_playable(j.data(), int(j.size()), cursor, c))
-        return "it is damaged, or it is not this game's";
+    if (!found || !journal_ok(j.data(), int(j.size()), cursor)) return "it is damaged, or it is not this game's";
+    cursor = drop_unrecorded(j, cursor);
+    if (!journal_playable(j.data(), int(j.size()), cursor, c)) return "it is damaged, or it is not this game's";
     const int len = int(j.size());
     const int cap = (len + JOURNAL_CHUNK - 1) / JOURNAL_CHUNK * JOURNAL_CHUNK;
     unsigned char *buf = static_cast<unsigned char *>(malloc(size_t(cap)));
@@ -505,6 +505,9 @@ static int read_game(FILE *f, int code, int *why) {
     if (autosave) resume_transcript(got.sum);
     const char *dropped = read_journal(got.sum, got.older, autosave ? resumed_pending() : none, autosave);
     journal_dropped = dropped != nullptr;
+    // A resume is no command; a restore is one, which undo never takes back
+    // (its changes after the game read go with the game).
+    if (!autosave) journal_restored();
     // A resumed copy whose trailer changed tells what it lost in one word
     // (keep_resumed_copy).
     if (dropped && *dropped && !(autosave && resumed_trailer_lost())) tell_journal_dropped(dropped);
@@ -621,11 +624,13 @@ int memstore(int op) {
         if (!slot) slot = static_cast<state_image *>(malloc(sizeof(state_image)));
         if (!slot) return 1;
         memcpy(image_bytes(*slot), image_bytes(IMAGE), IMAGE_SIZE);
+        if (op == 4) keep_journal_before_restore();
         return 0;
     case 2:
     case 5:
         if (!slot) return 1;
         memcpy(image_bytes(IMAGE), image_bytes(*slot), IMAGE_SIZE);
+        if (op == 5) bring_back_journal_before_restore();
         return 0;
     case 3:
         if (!snapshot1) return 1;

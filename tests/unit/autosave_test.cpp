@@ -471,4 +471,31 @@ TEST_F(Autosave, EarlierVersionsFilesResume) {
     expect_resumed(1, "killed after the journal entry");
 }
 
+// An earlier version's autosave whose journal holds a command that changed
+// the status word alone (a resume's result, which that version recorded):
+// resumed, the journal is the one without it, and undo takes back the
+// commands played.
+TEST_F(Autosave, AnEarlierVersionsStepOfTheStatusWordIsNoCommand) {
+    ASSERT_EQ(play(), 0);
+    ASSERT_EQ(play(), 0);
+    ASSERT_LE(dptr + 16, diffsz);
+    const unsigned char status_step[16] = {0, 1, 0xFF, 0x03, 0, 2, 0xFF, 0, 0, 3, 0xFF, 0, 0, 0, 0, 0};
+    memcpy(diffs + dptr, status_step, sizeof status_step);
+    dptr += 16;
+    edptr = dptr;
+    command("old");
+    int32_t r = -9;
+    special(SPECIAL_SAVE, &r);
+    ASSERT_EQ(r, 0);
+    for (const char *f : {"_zendry.orv", "_zendry.orl", "_zendry.orh"}) remove_file(f);
+    ASSERT_EQ(rename("old.orv", "_zendry.orv"), 0);
+    ASSERT_EQ(rename("old.orh", "_zendry.orh"), 0);
+    write_file("_zendry.orl", {'T', 'u', 'r', 'n', ' ', '2', '.'});
+    expect_resumed(1, "without the status word's step");
+    command(nullptr);
+    undo();
+    EXPECT_EQ(value[KV_UNDO_RESULT], 1);
+    EXPECT_EQ(value[TURN], 1);
+}
+
 }  // namespace

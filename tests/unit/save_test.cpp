@@ -723,6 +723,74 @@ TEST_F(Save, UndoNeverReachesBackPastARestoreWithoutAJournal) {
     }
 }
 
+// The command that restores a game, with the questions it asks and their
+// answers, is no step of undo: the first undo after it takes back the
+// restored game's own last command.
+TEST_F(Save, TheRestoringCommandAndItsQuestionsAreNoStep) {
+    auto one_command = [](int at, int by) {
+        value[at] += by;
+        value[KV_ARG1] = 750;
+        value[KV_ARG2] = -1;
+        save_changes();
+    };
+    fill_image(1);
+    one_command(3000, 0);
+    for (int k = 0; k < 3; k++) one_command(3000 + k, 5);
+    ASSERT_EQ(save_as("jour"), 0);
+    const int32_t last = value[3002];
+    for (int k = 0; k < 2; k++) one_command(3100 + k, 9);
+    ASSERT_EQ(restore_from("jour"), 0);
+    // The restore asks a question; the answer asks another; the last
+    // answer ends the command.
+    value[KV_QUESTION] = 44;
+    one_command(3150, 1);
+    value[KV_QUESTION] = 0;
+    one_command(3151, 1);
+    const int32_t after = value[3151];
+    command(nullptr);
+    undo();
+    EXPECT_EQ(value[KV_UNDO_RESULT], 1);
+    EXPECT_EQ(value[3002], last - 5) << "the saved game's last command was not taken back";
+    EXPECT_EQ(value[3151], after);
+}
+
+// A restore taken back by the game (the early restore declined) brings
+// back the undo of the game played before it, not the restored one's.
+TEST_F(Save, ARestoreTakenBackBringsBackItsUndo) {
+    auto one_command = [](int at, int by) {
+        value[at] += by;
+        value[KV_ARG1] = 750;
+        value[KV_ARG2] = -1;
+        save_changes();
+    };
+    for (const bool with_journal : {true, false}) {
+        SCOPED_TRACE(with_journal ? "saved with its journal" : "saved without one");
+        std::filesystem::remove("other.orv");
+        std::filesystem::remove("other.orh");
+        forget_journal();
+        fill_image(1);
+        one_command(3000, 0);
+        for (int k = 0; k < 3; k++) one_command(3000 + k, 5);
+        ASSERT_EQ(save_as("other"), 0);
+        if (!with_journal) std::filesystem::remove("other.orh");
+        for (int k = 0; k < 2; k++) one_command(3100 + k, 9);
+        const std::vector<int32_t> before(&value[3000], &value[3201]);
+        ASSERT_EQ(restore_from("other"), 0);
+        value[KV_QUESTION] = 43;
+        one_command(3150, 1);
+        EXPECT_EQ(run(SPECIAL_UNDO_RESTORE, -9), 0);
+        ASSERT_EQ(std::vector<int32_t>(&value[3000], &value[3201]), before);
+        value[KV_QUESTION] = 0;
+        one_command(3150, 0);
+        command("2");
+        undo();
+        EXPECT_EQ(value[KV_UNDO_RESULT], 2);
+        EXPECT_EQ(value[3100], before[100] - 9);
+        EXPECT_EQ(value[3101], before[101] - 9);
+        EXPECT_EQ(value[3002], before[2]) << "the restored game's journal was used";
+    }
+}
+
 TEST_F(Save, DamagedJournalIsDroppedAndTheGameRestored) {
     fill_image(1);
     value[KV_ARG1] = 750;
