@@ -43,7 +43,7 @@ void *orvalloc(int size) {
 void *orvrealloc(void *block, int size) {
     void *p = realloc(block, size > 0 ? size_t(size) : 1);
     if (!p) {
-        end_on_fault(1, stderr, "Failed to extend a memory chunk to %d character!\n", size);
+        end_on_fault(1, stderr, "Failed to extend a memory chunk to %d characters!\n", size);
     }
     return p;
 }
