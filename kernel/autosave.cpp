@@ -972,19 +972,26 @@ void set_aside_autosave(int why) {
         tell_how_taken_up(stem);
 }
 
+// Moves the autosave's file at path to the first free kept-set name, with
+// its own extension (its stem in *stem): *kept its name then, or path
+// itself when no name is free or the rename fails, and then it stays where
+// it is and no autosave of this run writes over it. Whether a name was free.
+static bool move_to_kept_name(const char *path, char (&stem)[80], char (&kept)[96]) {
+    const size_t n = strlen(path);
+    const bool free_name = unread_stem(stem);
+    snprintf(kept, sizeof kept, "%s.%s", stem, n > 3 ? path + n - 3 : "orv");
+    if (!free_name || rename(path, kept) != 0) {
+        snprintf(kept, sizeof kept, "%s", path);
+        writes_held = true;
+    }
+    return free_name;
+}
+
 // Keeps the autosave copy `damaged` under a kept-set name and tells the
 // player that the last turns (`lost`) could not be read, and why.
 static void keep_damaged_copy(const char *damaged, const char *reason, uint32_t lost) {
-    const size_t n = strlen(damaged);
-    const char *ext = n > 3 ? damaged + n - 3 : "orv";
     char stem[80], kept[96];
-    const bool free_name = unread_stem(stem);
-    snprintf(kept, sizeof kept, "%s.%s", stem, ext);
-    if (!free_name || rename(damaged, kept) != 0) {
-        // It stays where it is, and no autosave of this run writes over it.
-        snprintf(kept, sizeof kept, "%s", damaged);
-        writes_held = true;
-    }
+    const bool free_name = move_to_kept_name(damaged, stem, kept);
     char turns[32];
     if (lost <= 1)
         snprintf(turns, sizeof turns, "last turn");
@@ -1006,14 +1013,7 @@ static void keep_damaged_copy(const char *damaged, const char *reason, uint32_t 
 
 void keep_resumed_copy(const char *resumed, bool journal_lost) {
     char stem[80], kept[96];
-    const size_t n = strlen(resumed);
-    const bool free_name = unread_stem(stem);
-    snprintf(kept, sizeof kept, "%s.%s", stem, n > 3 ? resumed + n - 3 : "orv");
-    if (!free_name || rename(resumed, kept) != 0) {
-        // It stays where it is, and no autosave of this run writes over it.
-        snprintf(kept, sizeof kept, "%s", resumed);
-        writes_held = true;
-    }
+    const bool free_name = move_to_kept_name(resumed, stem, kept);
     char msg[640];
     snprintf(msg, sizeof msg,
              "\n(What was kept with the turn your unfinished game goes on from could not be read: a byte of it has "
@@ -1068,13 +1068,7 @@ void set_aside_newer_copy(const char *damaged, const char *resumed, int why) {
 // cannot be known, so the game goes on from the newest turn it can read.
 static void keep_stranger(const char *path, const char *reason) {
     char stem[80], kept[96];
-    const size_t n = strlen(path);
-    const bool free_name = unread_stem(stem);
-    snprintf(kept, sizeof kept, "%s.%s", stem, n > 3 ? path + n - 3 : "orl");
-    if (!free_name || rename(path, kept) != 0) {
-        snprintf(kept, sizeof kept, "%s", path);
-        writes_held = true;  // it stays where it is: no autosave of this run writes over it
-    }
+    const bool free_name = move_to_kept_name(path, stem, kept);
     char msg[640];
     snprintf(msg, sizeof msg,
              "\n(Where the game keeps the second copy of your unfinished game, \"%s\", there is something it did not "
