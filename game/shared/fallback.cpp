@@ -48,6 +48,22 @@ int refuse_unless_named() {
 }
 
 
+// A verb alone that nothing answered: asked what it is to act on, as
+// typed ("What do you want to knock?"), the next word completing it. It
+// stands for the reply to an unknown word, which drew: the draw is kept,
+// so that the game's chances fall as they did.
+int ask_what_to_act_on() {
+    irand(2);
+    orphan();
+    say_stop_typed(2702, VAR_ARG1);
+    return 0;
+}
+
+// The reflecting word typed as its noun ("reflection", "reflections").
+cond_fold reflection_typed() {
+    return cond(typed("reflecti")).OR(typed("reflectio")).OR(typed("reflection")).OR(typed("reflections"));
+}
+
 cond_fold one_word_test() { return cond(one_word()); }
 cond_fold two_words_test() { return cond(two_words()); }
 
@@ -265,6 +281,22 @@ constexpr row LAST_REPLIES[] = {
             end(),
             when([] { return cond(is_thing_word(arg1())).AND(!marked()).AND(!marked_2()); },
                  reply(1319, arg_of(VAR_ARG1))),
+            // The other words the game knows, alone, that their own
+            // procedures left: never called unknown. Each reply stands for
+            // the unknown word's, and draws as it does: the ways up and down
+            // a stream are no way from here, the rune door's closing word is
+            // said to no purpose, the noun of reflecting is not here, and any
+            // other verb is asked what it is to act on.
+            reply({WORD_UPSTREAM, WORD_DOWNSTREAM}, 1424),
+            reply({WORD_DUBREL}, 1350, arg_of(VAR_ARG1)),
+            group(reflection_typed),
+                group([] { return cond(named_here(arg1())); }),
+                    step(orphan_step),
+                    reply(1507, arg_of(VAR_ARG1)),
+                end(),
+                reply(1319, arg_of(VAR_ARG1)),
+            end(),
+            when([] { return cond(is_verb(arg1())); }, step(ask_what_to_act_on)),
             reply(1349, arg_of(VAR_ARG1)),
         end(),
     end(),
@@ -368,10 +400,15 @@ int p625(arg_pair x) {
     frame<1> f{x};
     const int r = f.lvals[0];
     if (cond(is_object(r))) {
-        if (cond(lies_here(r)))
+        if (cond(lies_here(r))) {
             say_stop_variant(3463, r);
-        else
-            say_stop_variant(1513, r);
+            return 0;
+        }
+        // Not here, but the place's look names the thing typed (the
+        // cairns of the field, the cairn being elsewhere): the verb's own
+        // reply to it, never a denial.
+        if (cond(r == arg2()) && scenery_reply_plain()) return 0;
+        say_stop_variant(1513, r);
         return 0;
     }
     say(SAY_STOP, 1403, 0);
