@@ -395,7 +395,10 @@ int p364() {
     return 0;
 }
 
-// Reply about an entity.
+// Reply about an entity: an object here, that it cannot be done where it is;
+// one not here, that it is not to be seen (unless the look names the thing
+// typed); anything else, the refusal, or the verb's reply to a thing the
+// look names.
 int p625(arg_pair x) {
     frame<1> f{x};
     const int r = f.lvals[0];
@@ -411,7 +414,7 @@ int p625(arg_pair x) {
         say_stop_variant(1513, r);
         return 0;
     }
-    say(SAY_STOP, 1403, 0);
+    refuse_unless_scenery();
     return 0;
 }
 
