@@ -189,7 +189,8 @@ constexpr row LAST_REPLIES[] = {
         first(),
             reply({WORD_CLIMB}, 3456),
             reply({WORD_LOOK}, 2033, arg_of(VAR_ARG2)),
-            reply({WORD_ATTACK, WORD_STRIKE, WORD_KICK}, 3455, arg(WORD_CAVERN)),
+            // The walls as typed ("wall", "walls"), not the cavern.
+            reply({WORD_ATTACK, WORD_STRIKE, WORD_KICK}, 3455, arg_of(VAR_ARG2)),
             step(refuse_unless_scenery),
         end(),
     end(),

@@ -55,6 +55,12 @@ TEST_F(PlayersVerbs, SynonymsAnswerAlike) {
         EXPECT_EQ(o.texts, turn_it.texts) << verb;
         EXPECT_EQ(o.draws, 1) << verb;
     }
+    // The cave's walls, hit by any of the words: said back as typed.
+    for (const char *verb : {"attack", "hit", "whack", "kick"}) {
+        const outcome o = turn_at(PLACE_THREE_WAY_CHAMBER, std::string(verb) + " walls");
+        EXPECT_EQ(o.texts, (texts{{TYPED, 3455, VAR_ARG2}})) << verb;
+    }
+    EXPECT_EQ(wording({ARG | SAY_ARGVAR, 3455, VAR_ARG2}), "Hitting the walls would only bruise your hands.\n");
     // What the striking word keeps for itself: the gong still calls the ferry.
     const outcome gong = turn_at(PLACE_THREE_WAY_CHAMBER, "hit gong", [] { location[OBJ_GONG] = value[VAR_HERE]; });
     EXPECT_EQ(gong.texts, (texts{{STOP, 1643, 0}}));
