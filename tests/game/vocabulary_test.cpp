@@ -184,7 +184,8 @@ TEST_F(Vocabulary, VerbsPlayersType) {
         {"pay", WORD_GIVE, "pay"},          {"offer", WORD_GIVE, "offer"},     {"donate", WORD_GIVE, "donate"},
         {"bribe", WORD_GIVE, "bribe"},      {"hand", WORD_GIVE, nullptr},
         // Taking, holding, putting down.
-        {"fetch", WORD_TAKE, "fetch"},      {"bring", WORD_TAKE, "bring"},     {"grab", WORD_GRAB, nullptr},
+        {"fetch", WORD_TAKE, "fetch"},      {"bring", WORD_TAKE, "bring"},     {"remove", WORD_TAKE, "remove"},
+        {"grab", WORD_GRAB, nullptr},
         {"don", WORD_HOLD, "don"},          {"wield", WORD_HOLD, "wield"},     {"wear", WORD_HOLD, "wear"},
         {"doff", WORD_DROP, "doff"},
         // Looking.
@@ -351,7 +352,7 @@ TEST_F(Vocabulary, EveryWordTypedInFullReachesItsEntry) {
     // Object, place and other words, noise words, never-matched entries.
     EXPECT_EQ(by_type[0], 355);
     EXPECT_EQ(by_type[1], 133);
-    EXPECT_EQ(by_type[2], 1007);
+    EXPECT_EQ(by_type[2], 1008);
     // the, a, at, to; through, into, onto, along, of, from, with, upon, towards, toward
     EXPECT_EQ(by_type[NOISE], 14);
     EXPECT_GE(by_type[21], 1);  // the room left in the table
