@@ -25,7 +25,7 @@ REPLY: hug keeper
 REPLY: kiss keeper
 REPLY: watch keeper
 REPLY: knock
-REPLY: bridge
+REPLY: booth
 REPLY: bang
 REPLY: roll
 REPLY: twist booth
