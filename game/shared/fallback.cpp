@@ -59,6 +59,24 @@ int ask_what_to_act_on() {
     return 0;
 }
 
+// A verb and a place that nothing took. A place in view is never denied:
+// the player is at the place here already (the reply stands for the
+// denial, which drew: the draw is kept), and one the look names is no
+// straight way from here. Any other place is not to be seen.
+int place_named() {
+    if (cond(arg2() == here())) {
+        irand(2);
+        say_stop(1425);
+        return 0;
+    }
+    if (cond(named_here(arg2()))) {
+        say_stop(1424);
+        return 0;
+    }
+    say_stop_typed(1319, VAR_ARG2);
+    return 0;
+}
+
 // The reflecting word typed as its noun ("reflection", "reflections").
 cond_fold reflection_typed() {
     return cond(typed("reflecti")).OR(typed("reflectio")).OR(typed("reflection")).OR(typed("reflections"));
@@ -312,8 +330,9 @@ constexpr row LAST_REPLIES[] = {
     when([] { return cond(is_place(arg2())); }, reply({PLACE_RING_WALK_547}, 1319, arg_of(VAR_ARG2))),
     when([] { return cond(arg2() == WORD_WAVE); }, reply(3201, arg(WORD_WAVE))),
     when([] { return cond(is_any_thing_word(arg2())); }, step(second_is_thing_word)),
-    // A verb and a place that is not here: the place is not to be seen.
-    when([] { return cond(two_words()).AND(is_place(arg2())); }, reply(1319, arg_of(VAR_ARG2))),
+    // A verb and a place: not to be seen, unless it is in view ("crawl
+    // gateway" at the gateway or below it).
+    when([] { return cond(two_words()).AND(is_place(arg2())); }, step(place_named)),
     tell(1493),
     stop(),
 };

@@ -101,8 +101,9 @@ TEST_F(PlayersVerbs, AnOfferMadeToACreature) {
 // A thing that is here is never denied by a verb's reply: a thing lying here
 // and offered is not carried; a feature of the place offered gets the verb's
 // own reply; the cairns of the cairn field are shaken as what they are, the
-// cairn object being elsewhere; a crack the look names is mended as a crack
-// when no waterskin is at hand.
+// cairn object being elsewhere; a place in view is not said to be out of
+// sight; a crack the look names is mended as a crack when no waterskin is at
+// hand.
 TEST_F(PlayersVerbs, AThingHereIsNotDenied) {
     const auto keeper = [] { creature_here(OBJ_KEEPER); };
     const outcome lamp = turn_at(PLACE_THREE_WAY_CHAMBER, "give lamp", [] {
@@ -121,6 +122,14 @@ TEST_F(PlayersVerbs, AThingHereIsNotDenied) {
     const outcome crack = turn_at(PLACE_ANTECHAMBER, "mend crack", [] { bitmod('s', OBJ_WATERSKIN, OFLAG_SEEN); });
     for (const said &s : crack.texts) EXPECT_NE(s.text, REPLY_NOT_SEEN_HERE) << "mend crack";
     EXPECT_EQ(crack.draws, 1);  // as the denial it stands for
+    // A place named after a verb no place took: the place here is where the
+    // player is already, one in view no straight way (each drawn once, as
+    // the denial it stands for).
+    const outcome at_gate = turn_at(PLACE_GATEWAY, "crawl gateway");
+    EXPECT_EQ(at_gate.texts, (texts{{STOP, REPLY_THERE_ALREADY, 0}}));
+    EXPECT_EQ(at_gate.draws, 1);
+    EXPECT_EQ(turn_at(PLACE_UNDERCROFT, "crawl gateway").texts, (texts{{STOP, 1424, 0}}));
+
     // With the waterskin in hand the crack is the waterskin's, as before.
     const outcome skin = turn_at(PLACE_ANTECHAMBER, "mend crack", [] { carry(OBJ_WATERSKIN); });
     EXPECT_EQ(skin.texts, (texts{{TYPED, 1435, VAR_ARG2}}));
