@@ -48,6 +48,40 @@ int refuse_unless_named() {
 }
 
 
+// A verb alone that nothing answered: asked what it is to act on, as
+// typed ("What do you want to knock?"), the next word completing it. It
+// stands for the reply to an unknown word, which drew: the draw is kept,
+// so that the game's chances fall as they did.
+int ask_what_to_act_on() {
+    irand(2);
+    orphan();
+    say_stop_typed(2702, VAR_ARG1);
+    return 0;
+}
+
+// A verb and a place that nothing took. A place in view is never denied:
+// the player is at the place here already (the reply stands for the
+// denial, which drew: the draw is kept), and one the look names is no
+// straight way from here. Any other place is not to be seen.
+int place_named() {
+    if (cond(arg2() == here())) {
+        irand(2);
+        say_stop(1425);
+        return 0;
+    }
+    if (cond(named_here(arg2()))) {
+        say_stop(1424);
+        return 0;
+    }
+    say_stop_typed(1319, VAR_ARG2);
+    return 0;
+}
+
+// The reflecting word typed as its noun ("reflection", "reflections").
+cond_fold reflection_typed() {
+    return cond(typed("reflecti")).OR(typed("reflectio")).OR(typed("reflection")).OR(typed("reflections"));
+}
+
 cond_fold one_word_test() { return cond(one_word()); }
 cond_fold two_words_test() { return cond(two_words()); }
 
@@ -173,7 +207,8 @@ constexpr row LAST_REPLIES[] = {
         first(),
             reply({WORD_CLIMB}, 3456),
             reply({WORD_LOOK}, 2033, arg_of(VAR_ARG2)),
-            reply({WORD_ATTACK, WORD_STRIKE, WORD_KICK}, 3455, arg(WORD_CAVERN)),
+            // The walls as typed ("wall", "walls"), not the cavern.
+            reply({WORD_ATTACK, WORD_STRIKE, WORD_KICK}, 3455, arg_of(VAR_ARG2)),
             step(refuse_unless_scenery),
         end(),
     end(),
@@ -265,6 +300,22 @@ constexpr row LAST_REPLIES[] = {
             end(),
             when([] { return cond(is_thing_word(arg1())).AND(!marked()).AND(!marked_2()); },
                  reply(1319, arg_of(VAR_ARG1))),
+            // The other words the game knows, alone, that their own
+            // procedures left: never called unknown. Each reply stands for
+            // the unknown word's, and draws as it does: the ways up and down
+            // a stream are no way from here, the rune door's closing word is
+            // said to no purpose, the noun of reflecting is not here, and any
+            // other verb is asked what it is to act on.
+            reply({WORD_UPSTREAM, WORD_DOWNSTREAM}, 1424),
+            reply({WORD_DUBREL}, 1350, arg_of(VAR_ARG1)),
+            group(reflection_typed),
+                group([] { return cond(named_here(arg1())); }),
+                    step(orphan_step),
+                    reply(1507, arg_of(VAR_ARG1)),
+                end(),
+                reply(1319, arg_of(VAR_ARG1)),
+            end(),
+            when([] { return cond(is_verb(arg1())); }, step(ask_what_to_act_on)),
             reply(1349, arg_of(VAR_ARG1)),
         end(),
     end(),
@@ -279,8 +330,9 @@ constexpr row LAST_REPLIES[] = {
     when([] { return cond(is_place(arg2())); }, reply({PLACE_RING_WALK_547}, 1319, arg_of(VAR_ARG2))),
     when([] { return cond(arg2() == WORD_WAVE); }, reply(3201, arg(WORD_WAVE))),
     when([] { return cond(is_any_thing_word(arg2())); }, step(second_is_thing_word)),
-    // A verb and a place that is not here: the place is not to be seen.
-    when([] { return cond(two_words()).AND(is_place(arg2())); }, reply(1319, arg_of(VAR_ARG2))),
+    // A verb and a place: not to be seen, unless it is in view ("crawl
+    // gateway" at the gateway or below it).
+    when([] { return cond(two_words()).AND(is_place(arg2())); }, step(place_named)),
     tell(1493),
     stop(),
 };
@@ -363,18 +415,26 @@ int p364() {
     return 0;
 }
 
-// Reply about an entity.
+// Reply about an entity: an object here, that it cannot be done where it is;
+// one not here, that it is not to be seen (unless the look names the thing
+// typed); anything else, the refusal, or the verb's reply to a thing the
+// look names.
 int p625(arg_pair x) {
     frame<1> f{x};
     const int r = f.lvals[0];
     if (cond(is_object(r))) {
-        if (cond(lies_here(r)))
+        if (cond(lies_here(r))) {
             say_stop_variant(3463, r);
-        else
-            say_stop_variant(1513, r);
+            return 0;
+        }
+        // Not here, but the place's look names the thing typed (the
+        // cairns of the field, the cairn being elsewhere): the verb's own
+        // reply to it, never a denial.
+        if (cond(r == arg2()) && scenery_reply_plain()) return 0;
+        say_stop_variant(1513, r);
         return 0;
     }
-    say(SAY_STOP, 1403, 0);
+    refuse_unless_scenery();
     return 0;
 }
 

@@ -137,7 +137,7 @@ verb_group verb_of_command() {
     case WORD_CONSUME_LIQUID: return VERB_DRINK;
     case WORD_WAVE: return VERB_WAVE;
     case WORD_THROW: return VERB_THROW;
-    case WORD_HOLD: return typed("wear") ? VERB_WEAR : VERB_TAKE;
+    case WORD_HOLD: return typed("wear") || typed("don") ? VERB_WEAR : VERB_TAKE;
     case WORD_GO: return VERB_GO;
     default: return VERB_NONE;
     }

@@ -134,7 +134,8 @@ int p512() {
     return run<ATTACKED>();
 }
 
-// Word 784 ("strike"): striking the cloth beats it; striking a creature is attacking it.
+// Word 784 ("strike"): striking the cloth beats it, the gong calls the ferry; striking anything else is
+// attacking it.
 int p407() {
     if (!cond(words() == 2)) return 0;
     if (cond(has(OBJ_CLOTH))) {
@@ -163,10 +164,19 @@ int p407() {
         call_proc(WORD_BREAK);
         return 0;
     }
-    if (cond(anyof(OBJ_AUTOMATON, WORD_WALL, -1)))
+    if (cond(anyof(OBJ_AUTOMATON, WORD_WALL, -1))) {
         call_proc(WORD_KICK);
-    else
-        say_stop(1403);
+        return 0;
+    }
+    // Anything else struck is answered as attacking it: a thing near that
+    // cannot be spoken to is not worth the fight, and a thing the place
+    // names gets the reply of its kind. Each stands for the refusal, and
+    // draws as it does.
+    if (cond(bitest(arg2(), FLAG_IS_OBJECT)).AND(near(arg2()))) {
+        say_stop(3315);
+        return 0;
+    }
+    refuse_unless_scenery();
     return 0;
 }
 

@@ -1,6 +1,7 @@
 // Giving (word 805): the bait to the lizard's firefly, the bread to the
 // griffin, the nectar, and otherwise a liquid or a vessel's content offered
-// to whoever answers when spoken to here. The imp has a reply of its own.
+// to whoever answers when spoken to here. The imp has a reply of its own;
+// the one the offer is made to, named alone, answers it.
 #include "game.h"
 
 using namespace rows;
@@ -99,6 +100,31 @@ constexpr row LISTENER_REPLIES[] = {
     end(),
 };
 
+// An offer made to a creature here by name, nothing named to give ("pay
+// keeper", "offer lynx"): its answer to any offer.
+constexpr row OFFERED_TO[] = {
+    first(),
+        reply({OBJ_KEEPER}, 2340, arg(2)),
+        reply({OBJ_ATTACKER, OBJ_BRUTE, OBJ_FOLLOWER}, 2340, arg(1)),
+        otherwise(), reply(2340, arg(0)), end(),
+    end(),
+};
+
+// The second word is not carried. The creature the offer is made to gets
+// its answer; a thing at hand, that it is not carried; a thing the place's
+// look names, the verb's own reply to it; anything else is not here. A
+// reply never denies a thing that is here.
+int not_carried() {
+    if (cond(bitest(arg2(), FLAG_IS_OBJECT)).AND(near(arg2()))) {
+        if (cond(bitest(arg2(), OFLAG_ADDRESSABLE))) return run<OFFERED_TO>();
+        say_stop_typed(1318, VAR_ARG2);
+        return 0;
+    }
+    if (scenery_reply_plain()) return 0;
+    say_stop_typed(1513, VAR_ARG2);
+    return 0;
+}
+
 }  // namespace
 
 int p384() { return run_chain({p385, p386, p387, p388}); }
@@ -156,9 +182,6 @@ int p388() {
         return 0;
     }
     if (cond(words() == 1)) return 0;
-    if (!cond(carried(arg2()))) {
-        say_stop_typed(1513, VAR_ARG2);
-        return 0;
-    }
+    if (!cond(carried(arg2()))) return not_carried();
     return run<LISTENER_REPLIES>();
 }

@@ -67,7 +67,7 @@ int p879() {
             if (cond(has(OBJ_WINDER)))
                 say_stop(1360);
             else
-                say_stop_variant(1902, WORD_USE);
+                say_stop_typed(1902, VAR_ARG1);
             return 0;
         }
         if (cond(bitest(arg2(), OFLAG_TRIED_WITH_NECTAR))) {
@@ -88,7 +88,9 @@ int p879() {
         say_stop(1266);
         return 0;
     }
-    say_stop_variant(1902, WORD_USE);
+    // The word as the player typed it ("tie", "attach", "use"): each is
+    // not enough on its own.
+    say_stop_typed(1902, VAR_ARG1);
     return 0;
 }
 

@@ -158,8 +158,13 @@ TEST_F(Creatures, Strike) {
              {here_({OBJ_PANE}), line({WORD_STRIKE, OBJ_PANE}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1851, 0}}},
              {here_({OBJ_AUTOMATON}), line({WORD_STRIKE, OBJ_AUTOMATON}), PLACE_THREE_WAY_CHAMBER,
               {{STOP, REPLY_NOTHING_COMES, 0}}},
+             // Anything else struck is attacked: a thing near is not worth
+             // the fight (3315, as attacking it says), a thing neither near
+             // nor named here makes no sense; one draw each, as the refusal.
              {carrying({OBJ_LIGHT_SOURCE}), line({WORD_STRIKE, OBJ_LIGHT_SOURCE}), PLACE_THREE_WAY_CHAMBER, {{STOP,
-                 REPLY_NO_SENSE, 0}}, 1, 1},
+                 3315, 0}}, 1, 1},
+             {nullptr, line({WORD_STRIKE, OBJ_LIGHT_SOURCE}), PLACE_THREE_WAY_CHAMBER, {{STOP, REPLY_NO_SENSE, 0}},
+              1, 1},
          });
     // A cloth that is not here is neither struck nor beaten: the reply to
     // things not near follows.

@@ -407,7 +407,7 @@ TEST_F(Things, KnockAndUse) {
                  PLACE_THREE_WAY_CHAMBER,
               {{STOP, 2290, 0}}},
              {nectar_by(OBJ_WINDER), line({WORD_USE, OBJ_WINDER}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1360, 0}}},
-             {nectar_by(OBJ_WICK), line({WORD_USE, OBJ_WICK}), PLACE_THREE_WAY_CHAMBER, {{STOP_ARG, 1902, WORD_USE}}},
+             {nectar_by(OBJ_WICK), line({WORD_USE, OBJ_WICK}), PLACE_THREE_WAY_CHAMBER, {{TYPED, 1902, VAR_ARG1}}},
              {with({nectar_by(OBJ_WINDER), flag(OBJ_CREEPER, OFLAG_SEEN)}), line({WORD_USE, OBJ_WINDER}),
                  PLACE_THREE_WAY_CHAMBER,
               {{0, 3323, 0}, {STOP, LINE_BREAK, 0}}},
@@ -426,7 +426,7 @@ TEST_F(Things, KnockAndUse) {
              {with({nectar_by(OBJ_WINDER), flag(OBJ_CREEPER, OFLAG_SEEN), flag(OBJ_WINDER, OFLAG_TRIED_WITH_NECTAR)}),
                  line({WORD_USE, OBJ_WINDER}), PLACE_THREE_WAY_CHAMBER,
               {{STOP, 3327, 0}}},
-             {lies({OBJ_WINDER}), line({WORD_USE, OBJ_WINDER}), PLACE_THREE_WAY_CHAMBER, {{STOP_ARG, 1902, WORD_USE}}},
+             {lies({OBJ_WINDER}), line({WORD_USE, OBJ_WINDER}), PLACE_THREE_WAY_CHAMBER, {{TYPED, 1902, VAR_ARG1}}},
          });
     fresh_world(PLACE_THREE_WAY_CHAMBER);
     nectar_by(OBJ_WINDER)();
