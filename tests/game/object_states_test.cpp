@@ -63,23 +63,24 @@ TEST_F(ObjectStates, EveryTextOfAThingSaysTheStateItIsIn) {
     struct row {
         int obj;
         std::vector<group> groups;
-        bool long_stateless = false;  // the line where it lies is the same in every state
+        bool long_stateless = false;    // the line where it lies is the same in every state
+        bool detail_stateless = false;  // so is its examined description (looked at while lit, a
+                                        // burning thing is only warned of)
     };
     const std::vector<row> rows = {
         {OBJ_WATCHER, {{{0, 1}, ""}, {{2, 3}, "doze"}}},
         {OBJ_LIZARD, {{{0}, "watch"}, {{1}, "drows"}}},
         {OBJ_IMP, {{{0}, ""}, {{1}, "hiccup"}, {{2}, "pleased"}}},
         {OBJ_SENTINEL, {{{0}, "as still as the rock"}, {{1, 2, 3}, "living stone"}}},
-        {OBJ_LYNX, {{{0}, "snarl"}, {{1}, "hungrily"}, {{2}, "free of its chain"}}},
+        {OBJ_LYNX, {{{0}, "snarl"}, {{1}, "quietly"}, {{2}, "free of its chain"}}},
         {OBJ_LIGHT_REFILL, {{{0, 1, 2}, ""}, {{REFILL_USED}, "empty"}}},
         {OBJ_BEACON, {{{0, 1}, ""}, {{2}, "burn"}}},
-        {OBJ_FUSE, {{{0, 1}, ""}, {{2, 3, 4}, "smoulder"}}},
+        {OBJ_FUSE, {{{0}, ""}, {{1}, "black"}, {{2, 3, 4}, "smoulder"}}},
         {OBJ_CANDLESTICK, {{{0, 1}, ""}, {{2}, "burning"}}},
-        {OBJ_WICK, {{{0, 1}, ""}, {{2}, "burn"}}},
         {OBJ_CANDLE, {{{0, 1}, ""}, {{2}, "burn"}}},
         {OBJ_BRAND, {{{0, 1}, ""}, {{2}, "blaz"}}},
-        {OBJ_INCENSE, {{{0, 1}, ""}, {{2}, "smoulder"}}},
-        {OBJ_TORCH, {{{0, 1}, ""}, {{2, 4, 5, 6, 7}, "burn"}}},
+        {OBJ_INCENSE, {{{0, 1}, ""}, {{2}, "smoulder"}}, false, true},
+        {OBJ_TORCH, {{{0, 1}, ""}, {{2, 4, 5, 6, 7}, "burn"}}, false, true},
         {OBJ_JEWEL, {{{0, 1}, "dark red"}, {{2}, "live coal"}}},
         {OBJ_CLOTH, {{{0}, "roll of"}, {{1}, "rippl"}, {{2}, "dust"}, {{3}, "still"}}},
         {OBJ_WINCH, {{{0}, "seized"}, {{1}, "oil"}}},
@@ -90,12 +91,12 @@ TEST_F(ObjectStates, EveryTextOfAThingSaysTheStateItIsIn) {
         {OBJ_SUNSTONE, {{{0}, "golden light"}, {{1}, "faintly warm"}, {{2}, "glowing softly"}, {{3}, "blaz"}}},
         {OBJ_FIREFLY, {{{0}, ""}, {{1}, "jar"}}},
         {OBJ_ROD, {{{0}, "wand"}, {{1}, "rod"}}},
-        {OBJ_BREAD, {{{0}, ""}, {{1}, "stale"}}},
+        {OBJ_BREAD, {{{0}, ""}, {{1}, "corner"}}},
         {OBJ_VESSEL_MEDIUM, {{{0, 1}, ""}, {{2}, "empty"}, {{3}, "water"}, {{4}, "oil"}, {{5}, "ale"}}},
-        {OBJ_VESSEL_SMALL, {{{1}, "stir"}, {{2}, "empty"}, {{3}, "water"}, {{4}, "oil"}, {{5}, "ale"}}},
+        {OBJ_VESSEL_SMALL, {{{0}, "quiet"}, {{1}, "stir"}, {{2}, "empty"}, {{3}, "water"}, {{4}, "oil"}, {{5}, "ale"}}},
         {OBJ_AXE, {{{0, 1}, ""}, {{2}, "web"}}},
-        {OBJ_RAG, {{{0, 1}, ""}, {{2}, "polish"}, {{3}, ""}, {{4}, "rinsed"}}},
-        {OBJ_VESSEL_LARGE, {{{2}, ""}, {{1}, "sticky"}}},
+        {OBJ_RAG, {{{0, 1}, ""}, {{2}, "grim"}, {{3}, ""}, {{4}, "rinsed"}}},
+        {OBJ_VESSEL_LARGE, {{{2}, ""}, {{1}, "sticky"}, {{7}, "mostly full"}}},
         {OBJ_SNAG, {{{0}, "lean"}, {{1}, "fallen across"}}},
         {OBJ_HOARD_DOORS, {{{0}, "shut and barred"}, {{1}, "open"}, {{2}, "no longer barred"}}},
         {OBJ_TRAP, {{{0}, "shut"}, {{1}, "open"}}},
@@ -126,7 +127,9 @@ TEST_F(ObjectStates, EveryTextOfAThingSaysTheStateItIsIn) {
                     if (!r.long_stateless) {
                         EXPECT_TRUE(has_text(lying, mark)) << where << ": " << lying;
                     }
-                    EXPECT_TRUE(has_text(examined, mark)) << where << ": " << examined;
+                    if (!r.detail_stateless) {
+                        EXPECT_TRUE(has_text(examined, mark)) << where << ": " << examined;
+                    }
                 }
                 for (size_t other = 0; other < r.groups.size(); other++) {
                     const std::string theirs = r.groups[other].mark;
@@ -179,6 +182,20 @@ TEST_F(ObjectStates, TheLookAndTheExamineAgreeInPlay) {
     const std::string empty = all_said(turn(line({WORD_LOOK, OBJ_JAR})));
     EXPECT_TRUE(has_text(empty, "empty")) << empty;
     EXPECT_FALSE(has_text(empty, "firefly")) << empty;
+
+    // The vial with the spirit in it, stirring or grown still by the basin:
+    // looked at or into, it holds no liquid but the grey shape the look
+    // names.
+    for (int state : {1, 0}) {
+        started_world(PLACE_VIAL_NICHE);
+        location[OBJ_VESSEL_SMALL] = PLACE_CARRIED;
+        value[OBJ_VESSEL_SMALL] = state;
+        for (const std::string &typed :
+             {line({WORD_LOOK, OBJ_VESSEL_SMALL}), line({WORD_LOOK, WORD_IN, OBJ_VESSEL_SMALL})}) {
+            const std::string vial = all_said(turn(typed));
+            EXPECT_TRUE(has_text(vial, "grey")) << state << " " << typed << ": " << vial;
+        }
+    }
 }
 
 // Naming the bridge at a crossing brings the bridge object there (the
