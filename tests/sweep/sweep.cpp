@@ -1030,6 +1030,7 @@ std::vector<std::string> ways_to_try(const walkthrough &wt, const replayed &rp) 
 }
 
 std::string reply_line(const pair_result &p);
+std::string key(const pair_result &p);
 
 // The replies that say a word of the command is not understood or cannot
 // be used: the reader's, for a word it could not match, and the verb's
@@ -1356,8 +1357,9 @@ sweep_result run_sweep(const walkthrough &wt, const world &w, const lexicon &lx,
             for (const std::string &word : agree.vocabulary) {
                 const reading rd = read_in(*looked, word);
                 if (rd.refno < 0 || !rd.exact) continue;
-                for (const std::string &noun : {std::string(), thing}) {
-                    if (!noun.empty() && thing.empty()) continue;
+                std::vector<std::string> nouns = {""};
+                if (!thing.empty()) nouns.push_back(thing);
+                for (const std::string &noun : nouns) {
                     pair_result q;
                     q.place = place;
                     q.noun = noun;
@@ -1466,6 +1468,12 @@ sweep_result run_sweep(const walkthrough &wt, const world &w, const lexicon &lx,
                     break;
                 }
     }
+    // Each command of its own once: a twin typed beside its word may later
+    // be named by a look too.
+    std::set<std::pair<std::string, unsigned>> kept;
+    r.more.erase(std::remove_if(r.more.begin(), r.more.end(),
+                                [&](const pair_result &q) { return !kept.insert({key(q), q.fails}).second; }),
+                 r.more.end());
     r.runs = runs_made() - runs_before;
     r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     return r;
@@ -2166,6 +2174,7 @@ void write_reasoned_list(const findings &f, const options &o, int c) {
         std::ifstream in(path);
         std::string l;
         while (std::getline(in, l) && l.rfind("## ", 0) != 0 && (l.empty() || l[0] == '#')) head += l + "\n";
+        while (head.size() > 1 && head.compare(head.size() - 2, 2, "\n\n") == 0) head.pop_back();
     }
     if (std::filesystem::exists(path)) read_known_pairs(path, true, &reasons);
     std::map<std::string, std::map<std::pair<int, std::string>, std::vector<std::string>>> by_reason;
@@ -2187,9 +2196,16 @@ void write_reasoned_list(const findings &f, const options &o, int c) {
             if (f.r.word_places.count(place) || !written.insert(k).second) continue;
             by_reason[reason.empty() ? "fault: to be mended" : reason][{place, noun}].push_back(trimmed(verb));
         }
+    // The faults first, then the other reasons.
+    std::vector<std::string> order;
+    for (const auto &[reason, things] : by_reason)
+        if (reason.rfind("fault", 0) == 0) order.push_back(reason);
+    for (const auto &[reason, things] : by_reason)
+        if (reason.rfind("fault", 0) != 0) order.push_back(reason);
     std::ofstream out(path);
     out << head;
-    for (const auto &[reason, things] : by_reason) {
+    for (const std::string &reason : order) {
+        const auto &things = by_reason.at(reason);
         out << "\n## " << reason << "\n";
         for (const auto &[thing, verbs] : things) {
             out << thing.first << " " << thing.second << ":";
