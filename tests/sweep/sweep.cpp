@@ -130,8 +130,8 @@
 //               [--words] [--things] [--misreadings] [--walkthrough FILE]
 //               [--words-every N] [--worklist FILE] [--state-cells]
 //
-// --reproducers writes one for every failing pair, or with --known for
-// each one not listed; --all lists and groups every pair in the report,
+// --reproducers writes one for every failing pair (of the criteria of
+// agreement, only with --known), or with --known for each one not listed; --all lists and groups every pair in the report,
 // not only the failing ones; --misreadings lists the misread words alone;
 // --figures writes the counts by verb and class and the failures by
 // criterion, with ten examples each. The report goes to its file, or to the
@@ -2057,9 +2057,13 @@ std::string report(findings &f, const options &o, const known_lists &known) {
         last = p;
         out << example_line(*p, f.w);
         if (p->fails) out << "  [" << criteria_of(*p) << "]";
+        // A reproducer for each failure not listed; without the lists, for
+        // each failure of the first criteria (the criteria of agreement fail
+        // in their thousands today: their lists and the worklist tell them).
         bool unknown = false;
         for (int c = 0; c < NCRITERIA; c++)
-            if (fails_on(*p, criterion(c)) && !known[size_t(c)].count(key(*p))) unknown = true;
+            if (fails_on(*p, criterion(c)) && !known[size_t(c)].count(key(*p)) && (o.check_known || c < C_REACH))
+                unknown = true;
         if (unknown && !o.reproducers.empty()) {
             const std::string path = o.reproducers + "/" + file_name(*p);
             write_reproducer(path, f.wt, *p, f.w);
