@@ -87,7 +87,7 @@
 //                   thing's or its kind's, or a move) is called unknown,
 //                   typed alone or with a thing ("knock": "Sorry, "knock" is
 //                   not something I know how to do."); the words are typed
-//                   at one place in eight (--words-every N; 1: all).
+//                   at one place in sixteen (--words-every N; 1: all).
 //
 // Their lists group the pairs under "## " headings by why each is listed;
 // a pair that is a fault is listed under "fault: to be mended", and
@@ -1892,7 +1892,7 @@ void print_groups(std::ostream &out, const std::vector<const pair_result *> &pai
 
 struct options {
     std::string walkthrough, known_dir, known_words, report, figures, reproducers, program, worklist;
-    int words_every = 8;  // the vocabulary's words at one place in eight (make sweep: every place)
+    int words_every = 16;  // the vocabulary's words at one place in sixteen (make sweep: every place)
     bool state_cells = false;
     bool check_known = false, write_known = false, list_words = false, list_things = false, misread_only = false,
          list_all = false;
