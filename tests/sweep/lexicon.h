@@ -131,11 +131,14 @@ inline std::vector<token> tokens(const std::string &text) {
 // likeness brings in ("like the inside of a bell", "as if something had
 // been set there": from "like", "as if" or "as though" to the end of the
 // clause). With `qualifiers`, the nouns that only qualify the thing after
-// them ("ash trees": "ash") are added there, in order, each once.
+// them ("ash trees": "ash") are added there, in order, each once. With
+// `comparisons`, a comparison brings in nothing either ("big as a barrel",
+// "no wider than a finger": from "as" or "than" to the end of the clause).
 inline std::vector<std::string> things_named(const std::string &text, const lexicon &lx, int place = 0,
                                              std::set<std::string> *unlisted = nullptr,
                                              std::set<std::string> *passed_over = nullptr,
-                                             std::vector<std::string> *qualifiers = nullptr) {
+                                             std::vector<std::string> *qualifiers = nullptr,
+                                             bool comparisons = false) {
     static const std::set<std::string> none;
     const auto listed = lx.not_here.find(place);
     const std::set<std::string> &not_here = listed == lx.not_here.end() ? none : listed->second;
@@ -149,6 +152,7 @@ inline std::vector<std::string> things_named(const std::string &text, const lexi
         if (k > 0 && !ts[k - 1].joined_to_next) likeness = false;
         const std::string next = ts[k].joined_to_next && k + 1 < ts.size() ? ts[k + 1].word : "";
         if (w == "like" || (w == "as" && (next == "if" || next == "though"))) likeness = true;
+        if (comparisons && (w == "as" || w == "than")) likeness = true;
         if (not_here.count(w)) {
             if (passed_over) passed_over->insert(w);
         } else if (lx.things.count(w)) {

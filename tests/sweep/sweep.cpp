@@ -1276,13 +1276,15 @@ sweep_result run_sweep(const walkthrough &wt, const world &w, const lexicon &lx,
                 }
                 // The nouns an examine or read reply written for the thing
                 // names answer examine at least; a noun that only
-                // qualifies another ("ash trees") is at least understood.
+                // qualifies another ("ash trees") is at least understood; a
+                // comparison ("big as a barrel") names nothing.
                 // (A stock or kind line is about no thing of the world.)
                 if ((verb == VERB_EXAMINE || verb == VERB_READ) && p.c == THING_LINE && p.x.place == place) {
                     const std::string text = as_read(*looked, p.x.reply);
                     std::set<std::string> unheard;
                     std::vector<std::string> qualifiers;
-                    const std::vector<std::string> heads = things_named(text, lx, place, &unheard, nullptr, &qualifiers);
+                    const std::vector<std::string> heads =
+                        things_named(text, lx, place, &unheard, nullptr, &qualifiers, true);
                     for (const std::string &u : unheard)
                         if (!r.reply_unlisted.count(u)) r.reply_unlisted[u] = {place, text};
                     std::vector<std::pair<std::string, bool>> nouns;
