@@ -68,9 +68,16 @@ int refuse_unless_named() {
 
 
 // A verb and a thing that is there whatever the look says: the verb's reply
-// to it, drawn once as the refusal or denial it stands for.
+// to it, drawn once as the refusal or denial it stands for; the thing
+// named alone is left to the rows after.
 int thing_step() {
     thing_reply();
+    return 0;
+}
+
+// The same, or the refusal where the thing is named alone.
+int thing_or_refusal() {
+    if (!thing_reply()) say(SAY_STOP, 1403, 0);
     return 0;
 }
 
@@ -95,10 +102,11 @@ int call_at_a_thing() {
 }
 
 // A verb on a creature the place marks as named that is not here (the
-// keeper gone into his booth or fled): it is not to be seen. The denial stands for the
-// verb's reply to the thing named, and draws as it does.
+// keeper gone into his booth or fled): it is not to be seen. The denial
+// stands for the verb's reply to the thing named, and draws as it does
+// (listening is left to hear what the place sounds like).
 int creature_gone() {
-    if (!cond(two_words()).AND(is_action_word(arg1())).AND(named_here(arg2()))) return 0;
+    if (!cond(two_words()).AND(is_action_word(arg1())).AND(arg1() != WORD_LISTEN).AND(named_here(arg2()))) return 0;
     if (!creature_object(arg2()) || near(arg2())) return 0;
     // A word the look prints names what the look shows (carved eyes, a
     // shape in the dark), not the creature the word is also used for.
@@ -298,7 +306,7 @@ constexpr row LAST_REPLIES[] = {
             // The walls as typed ("wall", "walls"), not the cavern.
             group({WORD_ATTACK, WORD_STRIKE, WORD_KICK}), let_variant(3455, 0), reply(3455, arg_of(VAR_ARG2)), end(),
             // A cave's walls are there whether or not the look names them.
-            step(thing_step),
+            step(thing_or_refusal),
         end(),
     end(),
     when([] { return cond(below()).AND(!here_in(PLACE_OPEN_SKY, PLACE_GONE)); }, reply({WORD_GLINT, OBJ_MIRROR}, 3156)),

@@ -93,8 +93,8 @@ int feed_lizard() {
 // one that never takes anything (0), one that brushes it aside (1), the
 // keeper who takes his toll only tossed to him (2), the hound (3), the imp
 // as it is (4..6), the trader (7), the automaton as it is (8, 9), the
-// sprite (10), and one named with nothing named to give, which is asked
-// what it is to be given (11).
+// sprite (10), one named with nothing named to give, which is asked what
+// it is to be given (11), and the prowler's cudgel, his to keep (12).
 
 // Says the answer whose variant is set, the thing offered (or the one
 // offered to) as typed.
@@ -144,6 +144,12 @@ int offered_to(int obj) {
         set_variant(2340, 2);  // keeper
         break;
     case OBJ_ATTACKER:
+        // His cudgel, named, is his to keep.
+        if (typed("cudgel"))
+            set_variant(2340, 12);  // the cudgel
+        else
+            set_variant(2340, 1);  // brushed aside
+        break;
     case OBJ_BRUTE:
         set_variant(2340, 1);  // brushed aside
         break;

@@ -271,6 +271,8 @@ TEST_F(PlayersVerbs, WhatTheSecondReadingFound) {
         {"spin sack", PLACE_THREE_WAY_CHAMBER, creature(OBJ_ATTACKER), "spin sack", {"tight hold on his sack"}, {}},
         {"shake sack", PLACE_THREE_WAY_CHAMBER, creature(OBJ_ATTACKER), "shake sack", {"tight hold on his sack"}, {}},
         {"give sack", PLACE_THREE_WAY_CHAMBER, creature(OBJ_ATTACKER), "give sack", {"tight hold on his sack"}, {}},
+        {"give cudgel", PLACE_THREE_WAY_CHAMBER, creature(OBJ_ATTACKER), "give cudgel", {"grip on his cudgel"},
+         {"brushed aside"}},
         // The keeper gone is not here.
         {"the keeper gone", PLACE_NEAR_BRIDGEHEAD, keeper_gone, "pay keeper", {"I see no keeper here."}, {"nobody"}},
         {"the keeper gone, hit", PLACE_NEAR_BRIDGEHEAD, keeper_gone, "whack keeper", {"keeper here"},

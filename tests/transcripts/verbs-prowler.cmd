@@ -7,6 +7,7 @@ REPLY: hit sack
 REPLY: spin sack
 REPLY: shake sack
 REPLY: give sack
+REPLY: give cudgel
 REPLY: shake thief
 REPLY: hit ledge
 REPLY: flee prowler
