@@ -69,10 +69,22 @@ int p293() { return fixed<WORD_EVERYTHING>(); }
 int p886() { return fixed<WORD_ABOUT>(); }
 int p471() { return fixed<WORD_DISPLAY>(); }
 
-// Word 810 ("twist"): a thing the place names is answered as turning it
-// (the reply stands for the refusal, and draws as it does); anything else
-// gets the refusal.
+// Word 810 ("twist"): alone, asked what to twist; the prowler's sack while
+// he is near is his; a thing the place names is answered as turning it;
+// anything else gets the refusal. Each reply stands for the refusal, and
+// draws as it does.
 int p216() {
+    if (cond(words() == 1)) {
+        irand(2);
+        bitmod('s', VAR_COMMAND_STATUS, VFLAG_COMMAND_STATUS_ORPHAN);
+        say_stop_typed(2702, VAR_ARG1);
+        return 0;
+    }
+    if (cond(has(WORD_SACK)).AND(near(OBJ_ATTACKER))) {
+        irand(2);
+        say_stop(2288);
+        return 0;
+    }
     if (scenery_reply()) return 0;
     return fixed<WORD_TWIST>();
 }
@@ -95,8 +107,13 @@ int p324() {
     // A crack in the rock here, with no waterskin at hand to be meant, is
     // not denied: the verb's reply to it, which stands for the denial of
     // the waterskin and draws as it does.
+    // A crack out of reach is no nearer for mending it.
     if (cond(arg2() == WORD_CRACK).AND(!near(OBJ_WATERSKIN)).AND(named_here(WORD_CRACK))) {
-        thing_reply();
+        const thing_here crack = thing_of(WORD_CRACK);
+        if (crack.far)
+            kind_reply(VERB_TOUCH, crack, false);
+        else
+            thing_reply();
         return 0;
     }
     if (cond(arg2() == WORD_CRACK)) value[VAR_ARG2] = OBJ_WATERSKIN;

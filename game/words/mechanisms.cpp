@@ -29,9 +29,16 @@ void knock_on_closed() {
 
 }  // namespace
 
-// Word 874 ("knock"): the knocker works the hoard doors; knocking on a closed door, slab or gate,
-// or on an open one.
+// Word 874 ("knock"): the gong is struck; the knocker works the hoard doors; knocking on a closed
+// door, slab or gate, or on an open one.
 int p520() {
+    // Knocking, banging or hammering on the gong strikes it (drawn as the
+    // reply it stands for).
+    if (cond(has(OBJ_GONG)).AND(near(OBJ_GONG))) {
+        irand(2);
+        call_proc(WORD_STRIKE);
+        if (loop) return 0;
+    }
     if (cond(cond(alone()).OR(has(OBJ_KNOCKER))).AND(near(OBJ_KNOCKER))) {
         p529();
         if (loop) return 0;

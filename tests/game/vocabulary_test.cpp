@@ -171,14 +171,16 @@ TEST_F(Vocabulary, LiteralsTheLogicTests) {
 // does what it means. Those the game did not know before are matched only
 // when typed in full, so that no abbreviation or correction of an older
 // word reads otherwise: "attach" is not a misspelt attack, "doff" not
-// "off", "tame" not "take", and "att" still begins attack.
+// "off", "tame" not "take", and "att" still begins attack. A word that would
+// mislead as the verb it looks like is read as the verb the player means:
+// tearing and ripping are cutting, attaching and binding are putting.
 TEST_F(Vocabulary, VerbsPlayersType) {
     const Case cases[] = {
         // Fighting.
         {"hit", WORD_STRIKE, "hit"},        {"strike", WORD_STRIKE, "strike"}, {"whack", WORD_STRIKE, "whack"},
         {"punch", WORD_STRIKE, nullptr},    {"kill", WORD_ATTACK, nullptr},    {"fight", WORD_ATTACK, nullptr},
         {"wrestle", WORD_ATTACK, "wrestle"}, {"smash", WORD_BREAK, nullptr},   {"crush", WORD_BREAK, "crush"},
-        {"tear", WORD_BREAK, "tear"},       {"rip", WORD_BREAK, "rip"},        {"dismantle", WORD_BREAK, nullptr},
+        {"tear", WORD_CUT, "tear"},         {"rip", WORD_CUT, "rip"},          {"dismantle", WORD_BREAK, nullptr},
         {"slice", WORD_CUT, "slice"},       {"carve", WORD_CUT, "carve"},
         // Giving.
         {"pay", WORD_GIVE, "pay"},          {"offer", WORD_GIVE, "offer"},     {"donate", WORD_GIVE, "donate"},
@@ -199,8 +201,8 @@ TEST_F(Vocabulary, VerbsPlayersType) {
         {"wipe", WORD_POLISH, "wipe"},      {"jiggle", WORD_SHAKE, "jiggle"},  {"wiggle", WORD_SHAKE, nullptr},
         // Turning, opening, tying.
         {"rotate", WORD_TWIST, "rotate"},   {"spin", WORD_TWIST, "spin"},      {"unscrew", WORD_OPEN, "unscrew"},
-        {"unfasten", WORD_OPEN, nullptr},   {"untie", WORD_UNWRAP, "untie"},   {"attach", WORD_USE, "attach"},
-        {"bind", WORD_USE, nullptr},        {"unlight", WORD_EXTINGUISH, "unlight"},
+        {"unfasten", WORD_OPEN, nullptr},   {"untie", WORD_UNWRAP, "untie"},   {"attach", WORD_PUT, "attach"},
+        {"bind", WORD_PUT, nullptr},        {"unlight", WORD_EXTINGUISH, "unlight"},
         // Going, calling, knocking.
         {"chase", WORD_CROSS, "chase"},     {"flee", WORD_BACK, "flee"},       {"escape", WORD_BACK, "escape"},
         {"scream", WORD_CALL, "scream"},    {"bang", WORD_KNOCK, "bang"},
