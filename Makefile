@@ -73,7 +73,8 @@ sweep: deps
 	cmake --build build -j$(JOBS) --target world_sweep zendry
 	rm -rf build/sweep && mkdir -p build/sweep
 	./build/tests/world_sweep --report build/sweep/report.txt --figures build/sweep/figures.txt \
-	  --reproducers build/sweep/reproducers --program build/zendry --verify 20
+	  --reproducers build/sweep/reproducers --program build/zendry --verify 20 \
+	  --words-every 1 --worklist build/sweep/worklist.md
 
 # Each transcript is a test of its own (tests/CMakeLists.txt); with UPDATE=1
 # in its environment tests/run_transcript.sh writes the expected output

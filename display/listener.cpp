@@ -56,9 +56,11 @@ struct connection {
     int64_t opened = 0;  // accepted
     int64_t begun = 0;   // its first byte came (0: idle)
     http_request head;
+    int64_t whole = 0;   // the how-manieth head to come whole (0: not yet)
 };
 connection conns[NCONN];  // the connections accepted and not yet answered
 int nconn = 0;            // how many of them are in use
+int64_t heads_whole = 0;  // heads that have come whole so far
 
 // The page's own origins, set when the listener opens: the address the
 // forwarding file sends the browser to, and the same port under
@@ -401,35 +403,6 @@ bool make_room() {
     return true;
 }
 
-bool readable(int fd) {
-    pollfd p = {fd, POLLIN, 0};
-    return poll(&p, 1, 0) > 0 && (p.revents & (POLLIN | POLLERR | POLLHUP));
-}
-
-// Takes the connections waiting in the listener's queue, a batch at a time,
-// so that those already taken are read before more come in.
-void accept_some() {
-    for (int n = 0; n < ACCEPT_BATCH && readable(lsock); n++) {
-        int s = accept4(lsock, nullptr, nullptr, SOCK_CLOEXEC);
-        if (s < 0) {
-            if (errno == EINTR || errno == ECONNABORTED || errno == EAGAIN || errno == EPROTO || errno == EMFILE ||
-                errno == ENFILE)
-                return;
-            end_on_fault(-1, stderr, "Failed to accept incoming call!\n");
-        }
-        timeval tv = {SEND_MS / 1000, (SEND_MS % 1000) * 1000};
-        setsockopt(s, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv);
-        if (!make_room()) {
-            close(s);
-            continue;
-        }
-        connection &c = conns[nconn++];
-        c = connection();
-        c.fd = s;
-        c.opened = now_ms();
-    }
-}
-
 // Reads what has come on connection k without waiting, up to the end of
 // its head; false when the connection was closed (the peer went before its
 // head was whole, or the head is not one we read).
@@ -451,17 +424,55 @@ bool read_some(int k) {
             return false;
         }
     }
+    if (!c.whole) c.whole = ++heads_whole;
     return true;
 }
 
-// A head begun and not whole within REQUEST_MS is closed.
+bool readable(int fd) {
+    pollfd p = {fd, POLLIN, 0};
+    return poll(&p, 1, 0) > 0 && (p.revents & (POLLIN | POLLERR | POLLHUP));
+}
+
+// Takes the connections waiting in the listener's queue, a batch at a time,
+// so that those already taken are read before more come in; each is read at
+// once as far as it has sent.
+void accept_some() {
+    for (int n = 0; n < ACCEPT_BATCH && readable(lsock); n++) {
+        int s = accept4(lsock, nullptr, nullptr, SOCK_CLOEXEC);
+        if (s < 0) {
+            if (errno == EINTR || errno == ECONNABORTED || errno == EAGAIN || errno == EPROTO || errno == EMFILE ||
+                errno == ENFILE)
+                return;
+            end_on_fault(-1, stderr, "Failed to accept incoming call!\n");
+        }
+        timeval tv = {SEND_MS / 1000, (SEND_MS % 1000) * 1000};
+        setsockopt(s, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv);
+        if (!make_room()) {
+            close(s);
+            continue;
+        }
+        connection &c = conns[nconn++];
+        c = connection();
+        c.fd = s;
+        c.opened = now_ms();
+        read_some(nconn - 1);
+    }
+}
+
+// A head begun and not whole within REQUEST_MS is closed, unless what it
+// still lacked has come meanwhile (the game was held while it came).
 void expire(int64_t now) {
     for (int k = 0; k < nconn;) {
         const connection &c = conns[k];
-        if (c.begun && !c.head.complete && now - c.begun >= REQUEST_MS)
-            close_conn(k);
-        else
+        if (!c.begun || c.head.complete || now - c.begun < REQUEST_MS) {
             k++;
+        } else if (!read_some(k)) {
+            // Closed: the last connection of the table has taken its place.
+        } else if (conns[k].head.complete) {
+            k++;
+        } else {
+            close_conn(k);
+        }
     }
 }
 
@@ -537,16 +548,76 @@ int handle(const http_request &r, char *buf, int size, int seconds, int64_t &dea
     return result;
 }
 
+// Where a whole request stands in the order it is handled in: every
+// request but a command first, in the order their heads came whole (pings
+// are answered, reports and the page served as they come); then the
+// commands, by page and, within a page, by the number the page gave each.
+// A command sent on the heels of another, or typed ahead while the game was
+// busy, is never played before it, whichever connection came in first.
+struct place {
+    int command;  // 0: not a command
+    int page;
+    long number;
+    int64_t whole;
+};
+
+place place_of(const connection &c) {
+    const char *end = nullptr;
+    const char *v = query_value(c.head.target, "status=", &end);
+    if (!v || (end - v >= 2 && v[0] == '0' && v[1] == 'x')) return {0, 0, 0, c.whole};
+    long number = 0;
+    for (; v < end && *v >= '0' && *v <= '9' && number < 1000000000; v++) number = number * 10 + (*v - '0');
+    return {1, page_of(c.head.target), number, c.whole};
+}
+
+bool before(const place &a, const place &b) {
+    if (a.command != b.command) return a.command < b.command;
+    if (a.page != b.page) return a.page < b.page;
+    if (a.number != b.number) return a.number < b.number;
+    return a.whole < b.whole;
+}
+
+// The whole request to handle next, or -1 when none is whole.
+int next_whole() {
+    int best = -1;
+    for (int k = 0; k < nconn; k++)
+        if (conns[k].head.complete && (best < 0 || before(place_of(conns[k]), place_of(conns[best])))) best = k;
+    return best;
+}
+
+// Reads what has come, waiting no longer than ms for the first of it: the
+// connections that have sent, then new ones from the listener's queue.
+// Returns how many heads came whole.
+int64_t take_in(int ms) {
+    const int64_t before_now = heads_whole;
+    pollfd fds[1 + NCONN];
+    fds[0] = {lsock, POLLIN, 0};
+    for (int k = 0; k < nconn; k++) fds[1 + k] = {conns[k].fd, POLLIN, 0};
+    const int polled = nconn;
+    if (poll(fds, nfds_t(1 + polled), ms) <= 0) return 0;
+    // The connections read first, then new ones taken in; read_some may
+    // close one, so the table is walked by descriptor.
+    for (int j = 0; j < polled; j++) {
+        if (fds[1 + j].revents == 0) continue;
+        for (int k = 0; k < nconn; k++) {
+            if (conns[k].fd != fds[1 + j].fd) continue;
+            read_some(k);
+            break;
+        }
+    }
+    if (fds[0].revents & POLLIN) accept_some();
+    return heads_whole - before_now;
+}
+
 // Waits for the next request that ends the wait (see browser_read). With
 // a browser to watch (pid), its end before the page has been asked for
 // ends the wait too: the result is 'X' with its wait status in *status.
 int wait_request(char *buf, int size, int seconds, pid_t watch, int *status) {
     int64_t deadline = now_ms() + int64_t(seconds) * 1000;
+    int64_t looked_past = -1;  // the deadline past which what waited was last looked for
     for (;;) {
         reap_children();
-        // Whole requests first, in the order they came into the table.
-        for (int k = 0; k < nconn; k++) {
-            if (!conns[k].head.complete) continue;
+        for (int k; (k = next_whole()) >= 0;) {
             http_request r = std::move(conns[k].head);
             int fd = conns[k].fd;
             forget(k);
@@ -554,9 +625,17 @@ int wait_request(char *buf, int size, int seconds, pid_t watch, int *status) {
             wsock = fd;
             int result = handle(r, buf, size, seconds, deadline);
             if (result != HANDLED) return result;
-            k = -1;  // the table has changed: look again from its start
         }
         int64_t now = now_ms();
+        // A game held past its deadline (stopped and let go on, or its
+        // machine asleep) first reads what came while it was held: the
+        // page's pings and commands that waited for it keep it going.
+        if (now >= deadline && looked_past != deadline) {
+            looked_past = deadline;
+            for (int round = 0; round <= NCONN / ACCEPT_BATCH; round++)
+                if (take_in(0) > 0) break;
+            continue;
+        }
         expire(now);
         if (watch > 0) {
             int st;
@@ -575,24 +654,7 @@ int wait_request(char *buf, int size, int seconds, pid_t watch, int *status) {
         for (int k = 0; k < nconn; k++)
             if (conns[k].begun && conns[k].begun + REQUEST_MS < until) until = conns[k].begun + REQUEST_MS;
         if (watch > 0 && now + WATCH_MS < until) until = now + WATCH_MS;
-        pollfd fds[1 + NCONN];
-        fds[0] = {lsock, POLLIN, 0};
-        for (int k = 0; k < nconn; k++) fds[1 + k] = {conns[k].fd, POLLIN, 0};
-        int wait_ms = until <= now ? 0 : until - now > INT_MAX ? INT_MAX : int(until - now);
-        int ready = poll(fds, nfds_t(1 + nconn), wait_ms);
-        if (ready <= 0) continue;
-        // The connections read first, then new ones taken in; read_some
-        // may close one, so the table is walked by descriptor.
-        int polled = nconn;
-        for (int j = 0; j < polled; j++) {
-            if (fds[1 + j].revents == 0) continue;
-            for (int k = 0; k < nconn; k++) {
-                if (conns[k].fd != fds[1 + j].fd) continue;
-                read_some(k);
-                break;
-            }
-        }
-        if (fds[0].revents & POLLIN) accept_some();
+        take_in(until <= now ? 0 : until - now > INT_MAX ? INT_MAX : int(until - now));
     }
 }
 
@@ -656,19 +718,11 @@ void set_up_listener() {
     while (nconn > 0) close_conn(nconn - 1);
     draw_secret();
     current_page = 0;  // no page of an earlier secret can speak again
-    lsock = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (lsock < 0) {
-        perror("");
-        end_on_fault(-1, stderr, "Failed to create listennig socket!\n");
-    }
-    // Lets a new run bind while connections of an earlier one linger; a
-    // port with a live listener still refuses the bind.
-    int on = 1;
-    setsockopt(lsock, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
     sockaddr_in addr = {};
     addr.sin_family = AF_INET;
     addr.sin_addr.s_addr = inet_addr(loopback_host);
     const int first = port;
+    int s = -1;
     for (int tries = 0;; tries++) {
         if (tries == 100) {
             // Every port tried is taken: the page cannot be served at all.
@@ -678,11 +732,28 @@ void set_up_listener() {
                          "The game's page cannot be served: play it in the console instead with '%s -C'.\n",
                          first, port - 1, prog);
         }
+        if (s < 0) {
+            s = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            if (s < 0) end_on_fault(-1, stderr, "%s\nFailed to create listening socket!\n", strerror(errno));
+            // Lets a new run bind while connections of an earlier one
+            // linger; a port with a live listener still refuses the bind.
+            int on = 1;
+            setsockopt(s, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        }
         addr.sin_port = htons(uint16_t(port));
-        if (bind(lsock, reinterpret_cast<sockaddr *>(&addr), sizeof addr) == 0) break;
+        if (bind(s, reinterpret_cast<sockaddr *>(&addr), sizeof addr) == 0) {
+            if (listen(s, BACKLOG) == 0) break;
+            // Another program bound the port beside this socket, as the
+            // bind allows, and listened there first: the port is taken as
+            // surely as if the bind had failed. A socket bound once cannot
+            // be bound again, so the next port is tried with a new one.
+            if (errno != EADDRINUSE) end_on_fault(-1, stderr, "Failed to set up listener!\n");
+            close(s);
+            s = -1;
+        }
         port++;
     }
-    if (listen(lsock, BACKLOG) != 0) end_on_fault(-1, stderr, "Failed to set up listener!\n");
+    lsock = s;
     snprintf(own_origin[0], sizeof own_origin[0], "http://%s:%d", loopback_host, port);
     snprintf(own_origin[1], sizeof own_origin[1], "http://localhost:%d", port);
 }

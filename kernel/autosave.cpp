@@ -63,6 +63,7 @@
 // either form.
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -259,10 +260,23 @@ static void make_trailer(uint32_t key, const journal_part &j) {
 // What an autosave copy's file is as a start finds it: none there; whole
 // (its trailer passes its checksum); cut short by a write broken off (too
 // short for what its trailer's head says, or the write never reached the
-// mark after the trailer); written whole and changed since (the mark there,
-// the checksum failing); empty; or no file the game writes (a link, a
-// folder, a pipe or socket, or larger than any file of the game's).
-enum copy_kind { COPY_NONE, COPY_WHOLE, COPY_CUT, COPY_CHANGED, COPY_EMPTY, COPY_ALIEN };
+// mark after the trailer, and it begins with the stamp, as every write
+// does); written whole and changed since (the mark there, the checksum
+// failing); empty; a plain file that is no copy (it does not begin with the
+// stamp); or no file the game writes (a link, a folder, a pipe or socket, or
+// larger than any file of the game's).
+enum copy_kind { COPY_NONE, COPY_WHOLE, COPY_CUT, COPY_CHANGED, COPY_EMPTY, COPY_FOREIGN, COPY_ALIEN };
+
+// Whether a file begins as every copy does, with the game's name in the
+// stamp line (any version's), as far as it goes: a write broken off wrote
+// the stamp first.
+static bool begins_with_stamp(FILE *f, off_t size) {
+    size_t n = 0;
+    while (VERSION_STAMP[n] && isalnum((unsigned char)VERSION_STAMP[n])) n++;
+    n = std::min(n + 1, size_t(size));  // the name and the blank after it
+    unsigned char head[STAMP_LINE];
+    return fseek(f, 0, SEEK_SET) == 0 && fread(head, 1, n, f) == n && memcmp(head, VERSION_STAMP, n) == 0;
+}
 
 // What an autosave file holds after its game: the transcript's key and
 // count, when the trailer is whole (count 0 for the earliest form), and the
@@ -278,20 +292,23 @@ struct kept_turn {
     std::vector<unsigned char> slot;     // the command kept for a question's answer (none before TRN4)
     copy_kind kind;
     int problem;  // for COPY_ALIEN, what it is (as file_problem tells it)
+    off_t size;   // of a plain file
 };
 
 // Whether a copy's file holds, after its trailer's head, the mark of a
-// write that went through: the key its game's head gives, then a count
-// (*count).
-static bool mark_after_trailer(FILE *f, off_t size, uint32_t *count) {
+// write that went through: the key its game's head gives (*key), then a
+// count (*count).
+static bool mark_after_trailer(FILE *f, off_t size, uint32_t *key, uint32_t *count) {
     constexpr off_t FIRST = SAVE_BYTES + HEAD_3 + 4;  // where the shortest trailer's mark begins
-    unsigned char key[4];
-    if (size < FIRST + WRITTEN_MARK || fseek(f, HEADER_BYTES - 4, SEEK_SET) != 0 || fread(key, 1, 4, f) != 4)
+    unsigned char head_key[4];
+    if (size < FIRST + WRITTEN_MARK || fseek(f, HEADER_BYTES - 4, SEEK_SET) != 0 ||
+        fread(head_key, 1, 4, f) != 4)
         return false;
     std::vector<unsigned char> rest(size_t(size - FIRST));
     if (fseek(f, FIRST, SEEK_SET) != 0 || fread(rest.data(), 1, rest.size(), f) != rest.size()) return false;
     for (size_t at = 0; at + WRITTEN_MARK <= rest.size(); at++) {
-        if (memcmp(&rest[at], key, 4) != 0) continue;
+        if (memcmp(&rest[at], head_key, 4) != 0) continue;
+        *key = get32(head_key);
         *count = get32(&rest[at + 4]);
         return true;
     }
@@ -299,7 +316,7 @@ static bool mark_after_trailer(FILE *f, off_t size, uint32_t *count) {
 }
 
 static kept_turn read_kept_turn(const char *path) {
-    kept_turn k = {false, 0, 0, {}, false, {}, {}, {}, {}, COPY_NONE, 0};
+    kept_turn k = {false, 0, 0, {}, false, {}, {}, {}, {}, COPY_NONE, 0, 0};
     // Only a plain file is read: opening anything else could wait.
     int fd = open(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     struct stat st = {};
@@ -319,6 +336,7 @@ static kept_turn read_kept_turn(const char *path) {
         return k;
     }
     k.kind = st.st_size == 0 ? COPY_EMPTY : COPY_CUT;
+    k.size = st.st_size;
     unsigned char head[TRAILER_HEAD];
     if (fseek(f, SAVE_BYTES, SEEK_SET) == 0 && fread(head, 1, HEAD_1, f) == HEAD_1) {
         const int at = memcmp(head, TAG_1, 4) == 0         ? HEAD_1
@@ -358,6 +376,7 @@ static kept_turn read_kept_turn(const char *path) {
                        memcmp(mark, head + 8, sizeof mark) == 0) {
                 // The write went through to its mark: a byte changed since.
                 k.kind = COPY_CHANGED;
+                k.key = get32(head + 8);
                 k.count = get32(head + 12);
             }
         }
@@ -369,24 +388,35 @@ static kept_turn read_kept_turn(const char *path) {
         // with an older key: only such a copy is passed over in silence.
         const bool earlier = at == HEAD_1 || at == HEAD_2;  // no mark in those forms
         if (k.kind == COPY_CUT && !earlier) {
-            uint32_t count;
-            if (mark_after_trailer(f, st.st_size, &count)) {
+            uint32_t key, count;
+            if (mark_after_trailer(f, st.st_size, &key, &count)) {
                 k.kind = COPY_CHANGED;
+                k.key = key;
                 k.count = count;
             }
         }
     }
+    if (k.kind == COPY_CUT && !begins_with_stamp(f, st.st_size)) k.kind = COPY_FOREIGN;
     fclose(f);
     return k;
 }
 
+// Whether a copy's count of autosaves can be trusted: its trailer is whole,
+// or its write went through to the mark that repeats its key and count.
+static bool counted(const kept_turn &k) { return k.whole || k.kind == COPY_CHANGED; }
+
 // The copy that holds the newer game by the counts of their transcripts:
-// 0 the .orv, 1 the .orl (the .orv when they are even), -1 neither holds a
-// whole one; *count the higher count.
+// 0 the .orv, 1 the .orl (the .orv when they are even). A whole copy comes
+// before one whose trailer changed after it was written; when neither is
+// whole, the newer of those, whose games may still be read; -1 when no
+// copy has a count. *count the highest count of either.
 static int newer_copy(const char *orv, const char *orl, uint32_t *count) {
     const kept_turn v = read_kept_turn(orv), l = read_kept_turn(orl);
-    *count = std::max(v.whole ? v.count : 0, l.whole ? l.count : 0);
-    if (!v.whole && !l.whole) return -1;
+    *count = std::max(counted(v) ? v.count : 0, counted(l) ? l.count : 0);
+    if (!v.whole && !l.whole) {
+        if (!counted(v) && !counted(l)) return -1;
+        return counted(l) && (!counted(v) || l.count > v.count) ? 1 : 0;
+    }
     return l.whole && (!v.whole || l.count > v.count) ? 1 : 0;
 }
 
@@ -744,6 +774,16 @@ void retire_autosave() {
     writes_held = true;
 }
 
+bool first_write_broken_off(const char *a, const char *b) {
+    const kept_turn ka = read_kept_turn(a), kb = read_kept_turn(b);
+    const auto nothing = [](const kept_turn &k) { return k.kind == COPY_NONE || k.kind == COPY_EMPTY; };
+    // Cut within its game: a copy that holds its game's bytes whole (an
+    // earlier version's autosave has nothing after them) is no write cut
+    // short, if its game cannot be read.
+    const auto cut = [](const kept_turn &k) { return k.kind == COPY_CUT && k.size < SAVE_BYTES; };
+    return (nothing(ka) && (nothing(kb) || cut(kb))) || (cut(ka) && nothing(kb));
+}
+
 bool orl_is_newer(const char *orv, const char *orl) {
     uint32_t count;
     return newer_copy(orv, orl, &count) == 1;
@@ -763,8 +803,13 @@ bool autosave_copy_first() {
 // kept it alone, as plain text, in the .orl file); that copy is kept
 // whole while the other is written next.
 static std::vector<unsigned char> kept_pending;  // the changes not yet recorded, of the copy resumed
+// The copy resumed whose trailer changed after it was written (its game
+// whole): 0 the .orv, 1 the .orl; -1 none.
+static int trailer_lost = -1;
 
 const std::vector<unsigned char> &resumed_pending() { return kept_pending; }
+
+bool resumed_trailer_lost() { return trailer_lost >= 0; }
 
 void resume_transcript(uint32_t key) {
     kept_pending.clear();
@@ -773,11 +818,24 @@ void resume_transcript(uint32_t key) {
     sibling_name(names[1], "orl");
     forget_autosave_files();
     turn_transcript.clear();
+    trailer_lost = -1;
     const kept_turn k[2] = {read_kept_turn(names[0]), read_kept_turn(names[1])};
-    last.count = std::max(k[0].whole ? k[0].count : 0, k[1].whole ? k[1].count : 0);
+    // The count goes on from the highest that either copy can be trusted
+    // with, so that the next autosaves count as newer than both.
+    last.count = std::max(counted(k[0]) ? k[0].count : 0, counted(k[1]) ? k[1].count : 0);
     int from = -1;
     for (int c = 0; c < 2; c++)
         if (k[c].whole && k[c].key == key && (from < 0 || k[c].count > k[from].count)) from = c;
+    for (int c = 0; c < 2 && from < 0; c++) {
+        // The game resumed is whole, but its trailer changed after it was
+        // written: its transcript, its part of the journal and what a
+        // pending question kept are lost with it.
+        if (k[c].kind == COPY_CHANGED && k[c].key == key) {
+            trailer_lost = c;
+            keep = c;
+            return;
+        }
+    }
     if (from >= 0) {
         turn_transcript = k[from].text;
         keep = from;
@@ -914,19 +972,26 @@ void set_aside_autosave(int why) {
         tell_how_taken_up(stem);
 }
 
+// Moves the autosave's file at path to the first free kept-set name, with
+// its own extension (its stem in *stem): *kept its name then, or path
+// itself when no name is free or the rename fails, and then it stays where
+// it is and no autosave of this run writes over it. Whether a name was free.
+static bool move_to_kept_name(const char *path, char (&stem)[80], char (&kept)[96]) {
+    const size_t n = strlen(path);
+    const bool free_name = unread_stem(stem);
+    snprintf(kept, sizeof kept, "%s.%s", stem, n > 3 ? path + n - 3 : "orv");
+    if (!free_name || rename(path, kept) != 0) {
+        snprintf(kept, sizeof kept, "%s", path);
+        writes_held = true;
+    }
+    return free_name;
+}
+
 // Keeps the autosave copy `damaged` under a kept-set name and tells the
 // player that the last turns (`lost`) could not be read, and why.
 static void keep_damaged_copy(const char *damaged, const char *reason, uint32_t lost) {
-    const size_t n = strlen(damaged);
-    const char *ext = n > 3 ? damaged + n - 3 : "orv";
     char stem[80], kept[96];
-    const bool free_name = unread_stem(stem);
-    snprintf(kept, sizeof kept, "%s.%s", stem, ext);
-    if (!free_name || rename(damaged, kept) != 0) {
-        // It stays where it is, and no autosave of this run writes over it.
-        snprintf(kept, sizeof kept, "%s", damaged);
-        writes_held = true;
-    }
+    const bool free_name = move_to_kept_name(damaged, stem, kept);
     char turns[32];
     if (lost <= 1)
         snprintf(turns, sizeof turns, "last turn");
@@ -946,11 +1011,32 @@ static void keep_damaged_copy(const char *damaged, const char *reason, uint32_t 
     outbyte_raw('\n');
 }
 
+void keep_resumed_copy(const char *resumed, bool journal_lost) {
+    char stem[80], kept[96];
+    const bool free_name = move_to_kept_name(resumed, stem, kept);
+    char msg[640];
+    snprintf(msg, sizeof msg,
+             "\n(What was kept with the turn your unfinished game goes on from could not be read: a byte of it has "
+             "changed. The game itself is whole and goes on from that turn, but the turn is not shown again%s. The "
+             "file is kept in the game's folder under a name of its own, which the game never writes over: "
+             "\"%s\".)\n",
+             journal_lost ? ", and undo does not reach back past it" : "", kept);
+    for (const char *p = msg; *p; p++) outbyte_raw((unsigned char)*p);
+    if (!free_name)
+        tell_sets_full();
+    else if (strcmp(kept, resumed) != 0)
+        tell_how_taken_up(stem);
+    outbyte_raw('\n');
+}
+
+static void keep_stranger(const char *path, const char *reason);
+
 // Why a copy that is there could not be read, by its kind.
 static const char *kind_reason(const kept_turn &k) {
     switch (k.kind) {
     case COPY_CHANGED: return "a byte of it has changed";
     case COPY_EMPTY: return "its file is empty";
+    case COPY_FOREIGN: return "it is not a saved game of this game";
     default: return file_problem(k.problem);
     }
 }
@@ -960,6 +1046,10 @@ void set_aside_newer_copy(const char *damaged, const char *resumed, int why) {
     // other is what the two are for.
     const kept_turn k = read_kept_turn(damaged);
     if (k.kind == COPY_CUT || k.kind == COPY_NONE || k.kind == COPY_EMPTY) return;
+    if (k.kind == COPY_FOREIGN) {  // which turn it held, if any, cannot be known
+        keep_stranger(damaged, kind_reason(k));
+        return;
+    }
     const kept_turn r = read_kept_turn(resumed);
     const uint32_t lost = r.whole && k.count > r.count ? k.count - r.count : 1;
     static const char *const reasons[] = {"one of its files is cut short", "a byte of it has changed",
@@ -978,13 +1068,7 @@ void set_aside_newer_copy(const char *damaged, const char *resumed, int why) {
 // cannot be known, so the game goes on from the newest turn it can read.
 static void keep_stranger(const char *path, const char *reason) {
     char stem[80], kept[96];
-    const size_t n = strlen(path);
-    const bool free_name = unread_stem(stem);
-    snprintf(kept, sizeof kept, "%s.%s", stem, n > 3 ? path + n - 3 : "orl");
-    if (!free_name || rename(path, kept) != 0) {
-        snprintf(kept, sizeof kept, "%s", path);
-        writes_held = true;  // it stays where it is: no autosave of this run writes over it
-    }
+    const bool free_name = move_to_kept_name(path, stem, kept);
     char msg[640];
     snprintf(msg, sizeof msg,
              "\n(Where the game keeps the second copy of your unfinished game, \"%s\", there is something it did not "
@@ -998,7 +1082,9 @@ static void keep_stranger(const char *path, const char *reason) {
 
 void look_at_older_copy(const char *other, const char *resumed) {
     const kept_turn r = read_kept_turn(resumed);
-    if (!r.has_part) return;  // an earlier version's autosave: its .orl is a transcript
+    // An earlier version's autosave: its .orl is a transcript. (A copy whose
+    // trailer changed is this version's: its count is in its mark.)
+    if (!r.has_part && r.kind != COPY_CHANGED) return;
     const kept_turn k = read_kept_turn(other);
     switch (k.kind) {
     case COPY_NONE:

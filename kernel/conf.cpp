@@ -235,17 +235,20 @@ void parse_line(char *line, char **t1, char **t2, char **t3) {
     }
 }
 
-// Chooses the log named by a LOG line's optional path.
+// Chooses the log named by a LOG line's optional path. A path that is
+// neither a folder nor a plain file (a pipe, a socket, a device) keeps no
+// log, but is named all the same: the log's opening refuses it and tells
+// the player why, as it does for -l.
 static void choose_log(const char *path) {
     if (!path) {
         snprintf(log_path, PATH_SIZE - 1, "%s.log", GAME_NAME);
     } else if (path_exists(path)) {
-        if (is_directory(path))
+        if (is_directory(path)) {
             snprintf(log_path, PATH_SIZE - 1, "%s%c%s.log", path, PATH_SEP, GAME_NAME);
-        else if (is_regular_file(path))
+        } else {
+            if (!is_regular_file(path)) conf[CONF_LOG][0] = 'N';
             snprintf(log_path, PATH_SIZE - 1, "%s", path);
-        else
-            conf[CONF_LOG][0] = 'N';
+        }
     } else {
         const char *sep = strrchr(path, PATH_SEP);
         if (!sep) {

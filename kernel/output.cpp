@@ -178,12 +178,20 @@ static const char *ofilter(const char *p, const char *end, int html) {
         oputc(c);
         return p + 1;
     }
+    if (c == TC_TAG_START) {
+        // A tag whole, as the game wrote it: its attributes' quotes are
+        // mark-up, not text to show.
+        oputc('<');
+        for (p++; p < end && *p != TC_TAG_END; p++) oputc(static_cast<unsigned char>(*p));
+        if (p == end) return end;
+        oputc('>');
+        return p + 1;
+    }
     switch (c) {
     case '&': oputs("&amp;"); break;  // a typed word shows as typed, never as an entity
     case '"': oputs("&quot;"); break;
     case '<': oputs("&lt;"); break;
     case '>': oputs("&gt;"); break;
-    case TC_TAG_START: oputc('<'); break;
     case TC_TAG_END: oputc('>'); break;
     case TC_HARD_SPACE: oputs("&nbsp;"); break;
     case ' ':

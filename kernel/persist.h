@@ -67,11 +67,22 @@ extern int edptr;
 // the journal (INT_MAX: none).
 extern int journal_changed_from;
 void save_changes();
+// After a restore of a saved game: its restoring command and the questions
+// it asks are no step of undo.
+void journal_restored();
+// Snapshot 2 (the game before the last restore) keeps the journal of that
+// game and its reference too, and brings them back with it.
+void keep_journal_before_restore();
+void bring_back_journal_before_restore();
 // The changes of the live image that no command has recorded yet (made
 // while a question is pending, by a command that is no step, ...), as
 // journal records against the reference; empty while the journal is off.
 void pending_changes(std::vector<unsigned char> &out);
 void journal_clear();  // both positions back to just after the head
+// Takes out of a journal read from a file (its records and terminators
+// sound) the records of bytes never recorded, and the commands left with
+// none; returns where its cursor then stands.
+int drop_unrecorded(std::vector<unsigned char> &journal, int cursor);
 void undo();
 void redo();
 int checkdo();

@@ -213,7 +213,9 @@ void own_name(bool as_word) {
 // ---- Saving ----------------------------------------------------------------
 
 // Writes the journal beside the saved game just written, or removes a
-// journal of an earlier game of that name. Failures here are silent.
+// journal of an earlier game of that name. A journal that cannot be written
+// is told: the game is saved without it, and a restore of it has nothing
+// to undo.
 static void write_journal(uint32_t sum) {
     char jname[FILE_NAME_SIZE];
     journal_name(jname);
@@ -226,7 +228,15 @@ static void write_journal(uint32_t sum) {
     memcpy(&buf[4], diffs, size_t(dptr));
     put32(&buf[4 + dptr], region_sum(sum, diffs, dptr));
     put32(&buf[8 + dptr], uint32_t(edptr));
-    if (write_whole(jname, buf.data(), buf.size()) != 0) remove_file(jname);
+    if (write_whole(jname, buf.data(), buf.size()) == 0) return;
+    const int err = errno ? errno : EIO;
+    remove_file(jname);
+    char msg[512];
+    snprintf(msg, sizeof msg,
+             "\n(Your game is saved, but not the record of your moves for undo: %s. When the game is taken up "
+             "again, undo does not reach back past this point.)\n",
+             file_problem(err));
+    for (const char *p = msg; *p; p++) outbyte_raw((unsigned char)*p);
 }
 
 int save_game(int code) {
@@ -414,13 +424,24 @@ static void tell_journal_dropped(const char *why) {
     for (const char *p = msg; *p; p++) outbyte_raw((unsigned char)*p);
 }
 
-static void read_journal(uint32_t sum, bool older, const std::vector<unsigned char> &pending, bool autosave) {
+// The journal begins afresh at the game just restored: undo never takes
+// the player back past a restore, into the game played before it.
+static void journal_from_here() {
+    journal_clear();
+    memcpy(image_bytes(intim), image_bytes(IMAGE), IMAGE_SIZE);
+}
+
+// What became of the journal read with a game: nullptr when it was taken
+// up (or there was none to take up, and the journal begins afresh); else
+// why it was dropped, or "" when the player is told elsewhere.
+static const char *read_journal(uint32_t sum, bool older, const std::vector<unsigned char> &pending,
+                                bool autosave) {
     char jname[FILE_NAME_SIZE];
     journal_name(jname);
-    if (value[KV_UNDO_RESULT] < 0 || !is_there(jname)) return;
-    if (older) {  // an older layout's journal is never read: the game's own starts afresh
-        journal_clear();
-        return;
+    // An older layout's journal is never read: the game's own starts afresh.
+    if (value[KV_UNDO_RESULT] < 0 || !is_there(jname) || older) {
+        journal_from_here();
+        return nullptr;
     }
     std::vector<unsigned char> f, j;
     int cursor = 0;
@@ -429,13 +450,12 @@ static void read_journal(uint32_t sum, bool older, const std::vector<unsigned ch
         // The autosave's log of another kind or size is kept aside, and
         // told, by the next autosave.
         const bool set_aside = autosave && (err == ELOOP || err == EISDIR || err == ENODEV || err == EFBIG);
-        journal_clear();
-        if (!set_aside) tell_journal_dropped(file_problem(err));
-        return;
+        journal_from_here();
+        return set_aside ? "" : file_problem(err);
     }
     const bool found = is_log(f) ? logged_journal(f, sum, j, cursor) : old_journal(f, sum, j, cursor);
-    if (found && j.empty()) return;  // saved while no journal was kept: as if there were no file
-    journal_clear();
+    journal_from_here();
+    if (found && j.empty()) return nullptr;  // saved while no journal was kept: as if there were no file
     static state_image at_cursor;
     memcpy(image_bytes(at_cursor), image_bytes(IMAGE), IMAGE_SIZE);
     unsigned char *c = image_bytes(at_cursor);
@@ -443,15 +463,13 @@ static void read_journal(uint32_t sum, bool older, const std::vector<unsigned ch
         const int off = pending[at] << 8 | pending[at + 1];
         if (off < IMAGE_SIZE) c[off] = pending[at + 2];
     }
-    if (!found || !journal_ok(j.data(), int(j.size()), cursor) ||
-        !journal_playable(j.data(), int(j.size()), cursor, c)) {
-        tell_journal_dropped("it is damaged, or it is not this game's");
-        return;
-    }
+    if (!found || !journal_ok(j.data(), int(j.size()), cursor)) return "it is damaged, or it is not this game's";
+    cursor = drop_unrecorded(j, cursor);
+    if (!journal_playable(j.data(), int(j.size()), cursor, c)) return "it is damaged, or it is not this game's";
     const int len = int(j.size());
     const int cap = (len + JOURNAL_CHUNK - 1) / JOURNAL_CHUNK * JOURNAL_CHUNK;
     unsigned char *buf = static_cast<unsigned char *>(malloc(size_t(cap)));
-    if (!buf) return;
+    if (!buf) return "";  // no memory: the game goes on without it, as it would without a journal
     memcpy(buf, j.data(), size_t(len));
     free(diffs);
     diffs = buf;
@@ -460,7 +478,11 @@ static void read_journal(uint32_t sum, bool older, const std::vector<unsigned ch
     edptr = cursor;
     journal_changed_from = 0;
     memcpy(image_bytes(intim), c, IMAGE_SIZE);
+    return nullptr;
 }
+
+// Whether the last restore dropped the journal kept with its game.
+static bool journal_dropped;
 
 // The restore proper, once the file is open: its result code (0 restored,
 // 2 damaged, 4 another version's), and in *why what makes a file refused
@@ -479,9 +501,16 @@ static int read_game(FILE *f, int code, int *why) {
     // journal, the transcript of its turn and the command a pending
     // question may bring back.
     static const std::vector<unsigned char> none;
-    if (code == SPECIAL_AUTORESTORE) resume_transcript(got.sum);
-    read_journal(got.sum, got.older, code == SPECIAL_AUTORESTORE ? resumed_pending() : none,
-                 code == SPECIAL_AUTORESTORE);
+    const bool autosave = code == SPECIAL_AUTORESTORE;
+    if (autosave) resume_transcript(got.sum);
+    const char *dropped = read_journal(got.sum, got.older, autosave ? resumed_pending() : none, autosave);
+    journal_dropped = dropped != nullptr;
+    // A resume is no command; a restore is one, which undo never takes back
+    // (its changes after the game read go with the game).
+    if (!autosave) journal_restored();
+    // A resumed copy whose trailer changed tells what it lost in one word
+    // (keep_resumed_copy).
+    if (dropped && *dropped && !(autosave && resumed_trailer_lost())) tell_journal_dropped(dropped);
     return 0;
 }
 
@@ -550,6 +579,7 @@ void restore_game(int code, int32_t *variable) {
         r = read_game(f, code, &why);
         fclose(f);
     }
+    const char *resumed = first;
     if (r == 0 && autosave) {
         // The newer copy resumed: the other is the older game, unless it
         // was damaged or replaced.
@@ -564,12 +594,21 @@ void restore_game(int code, int32_t *variable) {
         if (c == 0 || (!found && c > 0)) {
             r = c;
             why = copy_why;
+            resumed = copy;
         }
     }
+    // The copy resumed had its trailer changed: what it lost is told, and
+    // it is kept rather than written over.
+    if (r == 0 && autosave && resumed_trailer_lost()) keep_resumed_copy(resumed, journal_dropped);
     // An autosave that is there but cannot be read is an unfinished game
     // all the same: it is set aside, never to be written over, and the
-    // player told, before a new game begins.
-    if (r != 0 && autosave) set_aside_autosave(why);
+    // player told, before a new game begins. Only a first autosave that a
+    // kill or a full disk broke off (its one copy empty or cut short) kept
+    // no game: the start is a first start, and its copy is written over.
+    if (r != 0 && autosave) {
+        if (first_write_broken_off(first, copy)) return;
+        set_aside_autosave(why);
+    }
     *variable = r == 0 && autosave ? SPECIAL_AUTORESTORE : r;
 }
 
@@ -585,11 +624,13 @@ int memstore(int op) {
         if (!slot) slot = static_cast<state_image *>(malloc(sizeof(state_image)));
         if (!slot) return 1;
         memcpy(image_bytes(*slot), image_bytes(IMAGE), IMAGE_SIZE);
+        if (op == 4) keep_journal_before_restore();
         return 0;
     case 2:
     case 5:
         if (!slot) return 1;
         memcpy(image_bytes(IMAGE), image_bytes(*slot), IMAGE_SIZE);
+        if (op == 5) bring_back_journal_before_restore();
         return 0;
     case 3:
         if (!snapshot1) return 1;

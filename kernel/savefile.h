@@ -60,6 +60,14 @@ void resume_transcript(uint32_t key);
 // command (journal records), which the state at the journal's cursor is
 // without.
 const std::vector<unsigned char> &resumed_pending();
+// ... whether the copy resumed had its trailer changed after it was written
+// (its game whole, its transcript and its part of the journal lost) ...
+bool resumed_trailer_lost();
+// ... and if so, once the other copy has been looked at: the copy is kept
+// under a name of its own that no autosave writes over, and the player is
+// told what was lost with it (the turn shown again, and with journal_lost
+// the record for undo).
+void keep_resumed_copy(const char *resumed, bool journal_lost);
 // When neither copy of the autosave can be read: its files are renamed to
 // a name of their own (never the autosave's), and the player is told why
 // (`why`, an unreadable reason) and under what name they are kept.
@@ -77,6 +85,10 @@ void set_aside_newer_copy(const char *damaged, const char *resumed, int why);
 // keeps one, and the player told; the older game, or a copy cut short by a
 // write broken off, is left to be written over.
 void look_at_older_copy(const char *other, const char *resumed);
+// Whether an autosave's two copies are what a first autosave broken off
+// leaves: one empty or cut short within its game by the write, the other
+// empty or not there (the second copy is made only by the second autosave).
+bool first_write_broken_off(const char *a, const char *b);
 // Whether the .orl of an autosave's two copies holds the newer game.
 bool orl_is_newer(const char *orv, const char *orl);
 // Whether a name typed is that of a kept set of unreadable autosave files

@@ -43,7 +43,7 @@ void *orvalloc(int size) {
 void *orvrealloc(void *block, int size) {
     void *p = realloc(block, size > 0 ? size_t(size) : 1);
     if (!p) {
-        end_on_fault(1, stderr, "Failed to extend a memory chunk to %d character!\n", size);
+        end_on_fault(1, stderr, "Failed to extend a memory chunk to %d characters!\n", size);
     }
     return p;
 }
@@ -181,9 +181,14 @@ static void open_log() {
     if (!log_path[0]) return;
     int fresh = conf[CONF_LOG] && strcmp(conf[CONF_LOG], "w") == 0;
     const int how = fresh ? O_WRONLY : O_RDWR | O_APPEND;
-    const int fd = open(log_path, how | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
-    const int err = fd < 0 ? (errno == ENXIO ? ENODEV : errno) : 0;
+    // What stands at the name is looked at first: a device is never opened
+    // (opening one may do something of its own).
     struct stat st = {};
+    const bool other = lstat(log_path, &st) == 0 && !S_ISREG(st.st_mode);
+    const int fd = other ? -1 : open(log_path, how | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
+    const int err = other  ? (S_ISLNK(st.st_mode) ? ELOOP : S_ISDIR(st.st_mode) ? EISDIR : ENODEV)
+                    : fd < 0 ? (errno == ENXIO ? ENODEV : errno)
+                             : 0;
     const char *why = nullptr;
     if (fd < 0 && (err == ELOOP || err == EISDIR || err == ENODEV))
         why = file_problem(err);

@@ -344,7 +344,7 @@ void pcall(int n) {
     static const char *const cause[] = {"bad word", "ambiguous word", "ambiguous typo", "mere scenery word",
                                         "bad syntax"};
     bool parser_code = n >= -6 && n <= -2;
-    report_fault(stderr, "\n*GLITCH* Called proc offest %d, but game's offset range is 0 to %d!\n%s%s%s\n", n, KV_ARG1,
+    report_fault(stderr, "\n*GLITCH* Called proc offset %d, but game's offset range is 0 to %d!\n%s%s%s\n", n, KV_ARG1,
            parser_code ? "   Probable cause: " : "", parser_code ? cause[-n - 2] : "",
            parser_code ? " in player command not handled by game's code.\n" : "");
 }

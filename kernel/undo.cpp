@@ -43,6 +43,27 @@ static bool excluded(int j) {
 
 static void take_reference() { memcpy(image_bytes(intim), image_bytes(IMAGE), IMAGE_SIZE); }
 
+int drop_unrecorded(std::vector<unsigned char> &j, int cursor) {
+    // Earlier versions recorded the status word: a command whose records
+    // are all of such bytes is no step, and goes whole, its terminator too.
+    size_t out = 4, step = 4;
+    int kept_cursor = 4;
+    for (size_t at = 4; at + 4 <= j.size(); at += 4) {
+        const int off = j[at] << 8 | j[at + 1];
+        if (off != 0 && excluded(off)) continue;
+        if (off == 0 && out == step) {  // a terminator after no record kept
+            if (int(at) + 4 <= cursor) kept_cursor = int(out);
+            continue;
+        }
+        memmove(&j[out], &j[at], 4);
+        out += 4;
+        if (off == 0) step = out;
+        if (int(at) + 4 <= cursor) kept_cursor = int(out);
+    }
+    j.resize(out);
+    return kept_cursor;
+}
+
 void journal_clear() {
     if (!diffs) return;
     dptr = edptr = 4;
@@ -65,7 +86,65 @@ static void drop_oldest() {
     journal_changed_from = 0;
 }
 
+// Set by a restore of a saved game: the command that restored it, with
+// the questions it asks and their answers, is no step. At the boundary that
+// ends it (no question above 1 pending) the reference is taken afresh, and
+// the first undo takes back the restored game's own last command.
+static bool restore_to_close;
+
+void journal_restored() { restore_to_close = true; }
+
+// The journal as it stood before the last restore, with its reference: a
+// restore that the game takes back brings back its undo too.
+static struct {
+    bool had;  // whether a journal was kept then
+    std::vector<unsigned char> bytes;
+    int edptr;
+    state_image ref;
+} before_restore;
+
+void keep_journal_before_restore() {
+    before_restore.had = diffs != nullptr;
+    before_restore.bytes.assign(diffs, diffs ? diffs + dptr : diffs);
+    before_restore.edptr = edptr;
+    memcpy(image_bytes(before_restore.ref), image_bytes(intim), IMAGE_SIZE);
+}
+
+void bring_back_journal_before_restore() {
+    restore_to_close = false;
+    journal_changed_from = 0;
+    memcpy(image_bytes(intim), image_bytes(before_restore.ref), IMAGE_SIZE);
+    const int len = int(before_restore.bytes.size());
+    if (!before_restore.had) {
+        free(diffs);
+        diffs = nullptr;
+        diffsz = dptr = edptr = 0;
+        return;
+    }
+    if (len > diffsz) {
+        const int cap = (len + DIFFS_CHUNK - 1) / DIFFS_CHUNK * DIFFS_CHUNK;
+        unsigned char *more = static_cast<unsigned char *>(realloc(diffs, size_t(cap)));
+        if (!more) {  // no memory: the journal begins afresh here
+            journal_clear();
+            take_reference();
+            return;
+        }
+        diffs = more;
+        diffsz = cap;
+    }
+    memcpy(diffs, before_restore.bytes.data(), size_t(len));
+    dptr = len;
+    edptr = before_restore.edptr;
+}
+
 void save_changes() {
+    if (restore_to_close && value[KV_QUESTION] <= 1) {
+        restore_to_close = false;
+        if (diffs) {
+            take_reference();
+            return;
+        }
+    }
     if (value[KV_ARG1] < -1 || value[KV_ARG2] < -1 || value[KV_QUESTION] > 1 || the_run() == run_kind::one_command ||
         value[KV_ARG1] == KW_UNDO || value[KV_ARG1] == KW_REDO)
         return;

@@ -9,6 +9,25 @@
 
 using namespace rows;
 
+// Whether obj is a creature, or a thing that answers as one: the objects
+// that can be spoken to (but the ferry, the taper and the two stone boxes,
+// which are things), the trader, the automaton and the sprite.
+int creature_object(int obj) {
+    if (obj < FIRST_OBJECT || obj > LAST_OBJECT) return 0;
+    if (obj == OBJ_TRADER || obj == OBJ_AUTOMATON || obj == OBJ_SPRITE) return 1;
+    return bitest(obj, OFLAG_ADDRESSABLE) && obj != OBJ_FERRY && obj != OBJ_TAPER && obj != OBJ_COFFER &&
+           obj != OBJ_CASKET;
+}
+
+// Whether an object is part of the place, not a thing to carry about: it
+// cannot be carried, and it is of a kind of its own (a way, water, growth,
+// a built thing ...).
+int fixed_object(int obj) {
+    if (obj < FIRST_OBJECT || obj > LAST_OBJECT || bitest(obj, OFLAG_PORTABLE)) return 0;
+    const thing_kind k = default_kind(obj);
+    return k != KIND_THING && k != KIND_CREATURE;
+}
+
 namespace {
 
 int one_word() { return words() == 1; }
@@ -48,18 +67,123 @@ int refuse_unless_named() {
 }
 
 
+// A verb and a thing that is there whatever the look says: the verb's reply
+// to it, drawn once as the refusal or denial it stands for; the thing
+// named alone is left to the rows after.
+int thing_step() {
+    thing_reply();
+    return 0;
+}
+
+// The same, or the refusal where the thing is named alone.
+int thing_or_refusal() {
+    if (!thing_reply()) say(SAY_STOP, 1403, 0);
+    return 0;
+}
+
+// Breaking refused as a fight; crushing and dismantling, that are no
+// violence, refused plainly (drawn as randomly).
+void refuse_breaking() {
+    if (typed("crush") || typed("dismantle"))
+        say(SAY_STOP, 1403, 0);
+    else
+        say(SAY_STOP, 3315, 0);
+}
+
+// Calling, shouting or screaming at a thing the place names: nothing comes
+// of it, as of calling anything else (the reply stands for the verb's reply
+// to the thing, which drew: the draw is kept).
+int call_at_a_thing() {
+    if (!cond(two_words()).AND(named_here(arg2())).AND(arg2() >= FIRST_OBJECT)) return 0;
+    irand(2);
+    flush_command();
+    say(SAY_STOP, 1352, 0);
+    return 0;
+}
+
+// A verb on a creature the place marks as named that is not here (the
+// keeper gone into his booth or fled): it is not to be seen. The denial
+// stands for the verb's reply to the thing named, and draws as it does
+// (listening is left to hear what the place sounds like).
+int creature_gone() {
+    if (!cond(two_words()).AND(is_action_word(arg1())).AND(arg1() != WORD_LISTEN).AND(named_here(arg2()))) return 0;
+    if (!creature_object(arg2()) || near(arg2())) return 0;
+    // A word the look prints names what the look shows (carved eyes, a
+    // shape in the dark), not the creature the word is also used for.
+    if (place_prints(arg2_word) || table_names(arg2())) return 0;
+    say_stop_typed(1319, VAR_ARG2);
+    return 0;
+}
+
+// The ways up and down a stream, alone: no straight way from here where
+// the look names a stream; where it names none, there is no stream to
+// follow (drawn as the reply it stands for).
+int stream_way_alone() {
+    if (named_here(WORD_STREAM)) {
+        say(SAY_STOP, 1424, 0);
+        return 0;
+    }
+    irand(2);
+    set_variant(3567, 3);
+    say_stop_typed(3567, VAR_ARG1);
+    return 0;
+}
+
+// A verb alone that nothing answered: asked what it is to act on, as
+// typed ("What do you want to knock?"), the next word completing it. It
+// stands for the reply to an unknown word, which drew: the draw is kept,
+// so that the game's chances fall as they did.
+int ask_what_to_act_on() {
+    irand(2);
+    orphan();
+    say_stop_typed(2702, VAR_ARG1);
+    return 0;
+}
+
+// A verb and a place that nothing took. A place in view is never denied:
+// the player is at the place here already (the reply stands for the
+// denial, which drew: the draw is kept), and one the look names is no
+// straight way from here. Any other place is not to be seen.
+int place_named() {
+    if (cond(arg2() == here())) {
+        irand(2);
+        say_stop(1425);
+        return 0;
+    }
+    if (cond(named_here(arg2()))) {
+        say_stop(1424);
+        return 0;
+    }
+    say_stop_typed(1319, VAR_ARG2);
+    return 0;
+}
+
+// The reflecting word typed as its noun ("reflection", "reflections").
+cond_fold reflection_typed() {
+    return cond(typed("reflecti")).OR(typed("reflectio")).OR(typed("reflection")).OR(typed("reflections"));
+}
+
 cond_fold one_word_test() { return cond(one_word()); }
 cond_fold two_words_test() { return cond(two_words()); }
 
 // Row 26 of the last replies: two words, and the second names a thing.
 int second_is_thing() {
     const int second = arg2();
+    // A creature that is not here is not to be seen, whatever the place
+    // marked: each denial draws as the reply it stands for.
+    const int gone = creature_object(second) && !near(second);
     if (cond(marked())) {
         if (cond(anyof(WORD_KICK, WORD_BREAK, WORD_ATTACK, -1))) {
-            say(SAY_STOP, 3315, 0);
+            if (gone)
+                say_stop_typed(1319, VAR_ARG2);
+            else
+                refuse_breaking();
             return 0;
         }
-        say(SAY_STOP, 1352, 0);
+        if (gone)
+            say_stop_typed(1513, VAR_ARG2);
+        else
+            say(SAY_STOP, 1352, 0);
         return 0;
     }
     if (cond(has(OBJ_ALL_SCORING))) {
@@ -85,6 +209,10 @@ int second_is_thing() {
     if (cond(near(second)).OR(marked()).OR(marked_2())) {
         p364();
         if (loop) return 0;
+        if (gone) {
+            say_stop_typed(1319, VAR_ARG2);
+            return 0;
+        }
         say(SAY_ARGVAR | SAY_ARG, 1997, VAR_ARG1);
         say_stop_typed(1998, VAR_ARG2);
         return 0;
@@ -167,14 +295,18 @@ constexpr row LAST_REPLIES[] = {
     reply({WORD_PINION}, 2007),
     when([] { return cond(here_has(PFLAG_OPEN_AIR)).OR(here_has(PFLAG_ROOFED)); },
          step({PLACE_CEILING, PLACE_WELL_HEAD}, refuse_unless_scenery)),
+    // A cave's roof is there whether or not the look names it.
+    when([] { return cond(!below()); }, step({PLACE_CEILING, PLACE_WELL_HEAD}, thing_step)),
     reply({WORD_GRAFFITI}, 2957),
     when([] { return cond(below_the_sky()); }, mark_name({WORD_VIEW})),
     when([] { return cond(!below()); }, group({WORD_WALL})),
         first(),
             reply({WORD_CLIMB}, 3456),
             reply({WORD_LOOK}, 2033, arg_of(VAR_ARG2)),
-            reply({WORD_ATTACK, WORD_STRIKE, WORD_KICK}, 3455, arg(WORD_CAVERN)),
-            step(refuse_unless_scenery),
+            // The walls as typed ("wall", "walls"), not the cavern.
+            group({WORD_ATTACK, WORD_STRIKE, WORD_KICK}), let_variant(3455, 0), reply(3455, arg_of(VAR_ARG2)), end(),
+            // A cave's walls are there whether or not the look names them.
+            step(thing_or_refusal),
         end(),
     end(),
     when([] { return cond(below()).AND(!here_in(PLACE_OPEN_SKY, PLACE_GONE)); }, reply({WORD_GLINT, OBJ_MIRROR}, 3156)),
@@ -253,9 +385,15 @@ constexpr row LAST_REPLIES[] = {
                 step(orphan_step),
                 reply(1507, arg_of(VAR_ARG1)),
             end(),
-            group([] { return cond(is_action_word(arg1())).OR(arg1() == WORD_SAY); }),
+            // Taking alone, that took nothing by itself, asks which thing;
+            // any other verb alone is asked what it is to act on, as typed.
+            group([] { return cond(arg1() == WORD_TAKE); }),
                 step(orphan_step),
                 reply(2608),
+            end(),
+            group([] { return cond(is_action_word(arg1())).OR(arg1() == WORD_SAY); }),
+                step(orphan_step),
+                reply(2702, arg_of(VAR_ARG1)),
             end(),
             when([] { return cond(is_motion_word(arg1())); }, reply(1424)),
             // A thing the place names, alone: asked what to do with it.
@@ -265,6 +403,23 @@ constexpr row LAST_REPLIES[] = {
             end(),
             when([] { return cond(is_thing_word(arg1())).AND(!marked()).AND(!marked_2()); },
                  reply(1319, arg_of(VAR_ARG1))),
+            // The other words the game knows, alone, that their own
+            // procedures left: never called unknown. Each reply stands for
+            // the unknown word's, and draws as it does: the ways up and down
+            // a stream are no way from here, the rune door's closing word is
+            // said to no purpose, the noun of reflecting is not here, and any
+            // other verb is asked what it is to act on.
+            step({WORD_UPSTREAM, WORD_DOWNSTREAM}, stream_way_alone),
+            reply({WORD_DUBREL}, 1350, arg_of(VAR_ARG1)),
+            group(reflection_typed),
+                // Where a pane or a mirror gives one back, or the look names it.
+                group([] { return cond(named_here(arg1())).OR(near(OBJ_PANE)).OR(near(OBJ_MIRROR)); }),
+                    step(orphan_step),
+                    reply(1507, arg_of(VAR_ARG1)),
+                end(),
+                reply(1319, arg_of(VAR_ARG1)),
+            end(),
+            when([] { return cond(is_verb(arg1())); }, step(ask_what_to_act_on)),
             reply(1349, arg_of(VAR_ARG1)),
         end(),
     end(),
@@ -272,6 +427,8 @@ constexpr row LAST_REPLIES[] = {
         when([] { return cond(below()); }, reply({WORD_LANDING}, 3139, arg(WORD_LANDING))),
         when([] { return cond(below_the_sky()); }, reply({WORD_CRANNY}, 3139, arg(WORD_CRANNY))),
     end(),
+    step({WORD_CALL}, call_at_a_thing),
+    step(creature_gone),
     // A verb and a thing the place names: the verb's reply, never a denial.
     step(scenery_step),
     step({WORD_DUST}, refuse_unless_scenery),
@@ -279,8 +436,9 @@ constexpr row LAST_REPLIES[] = {
     when([] { return cond(is_place(arg2())); }, reply({PLACE_RING_WALK_547}, 1319, arg_of(VAR_ARG2))),
     when([] { return cond(arg2() == WORD_WAVE); }, reply(3201, arg(WORD_WAVE))),
     when([] { return cond(is_any_thing_word(arg2())); }, step(second_is_thing_word)),
-    // A verb and a place that is not here: the place is not to be seen.
-    when([] { return cond(two_words()).AND(is_place(arg2())); }, reply(1319, arg_of(VAR_ARG2))),
+    // A verb and a place: not to be seen, unless it is in view ("crawl
+    // gateway" at the gateway or below it).
+    when([] { return cond(two_words()).AND(is_place(arg2())); }, step(place_named)),
     tell(1493),
     stop(),
 };
@@ -342,7 +500,7 @@ int p364() {
             return 0;
         }
         if (cond(anyof(WORD_ATTACK, WORD_BREAK, WORD_KICK, -1))) {
-            say(SAY_STOP, 3315, 0);
+            refuse_breaking();
             return 0;
         }
     }
@@ -363,18 +521,39 @@ int p364() {
     return 0;
 }
 
-// Reply about an entity.
+// Reply about an entity: an object here, that it would have to be in hand
+// (a creature is left well alone, and a thing that is no thing to
+// carry gets the verb's reply, named as typed); one not here, that it is not
+// to be seen (unless the look names the thing typed); the prowler's sack,
+// that he keeps it; anything else, the refusal, or the verb's reply to a
+// thing the look names.
 int p625(arg_pair x) {
     frame<1> f{x};
     const int r = f.lvals[0];
     if (cond(is_object(r))) {
-        if (cond(lies_here(r)))
+        if (cond(lies_here(r))) {
+            if (creature_object(r)) {
+                say_stop(1301);
+                return 0;
+            }
+            if (cond(r == arg2()) && fixed_object(r) && thing_reply(true)) return 0;
             say_stop_variant(3463, r);
-        else
-            say_stop_variant(1513, r);
+            return 0;
+        }
+        // Not here, but the place's look names the thing typed (the
+        // cairns of the field, the cairn being elsewhere): the verb's own
+        // reply to it, never a denial.
+        if (cond(r == arg2()) && scenery_reply_plain()) return 0;
+        say_stop_variant(1513, r);
         return 0;
     }
-    say(SAY_STOP, 1403, 0);
+    // The reply stands for the refusal, and draws as it does.
+    if (cond(has(WORD_SACK)).AND(near(OBJ_ATTACKER))) {
+        irand(2);
+        say_stop(2288);
+        return 0;
+    }
+    refuse_unless_scenery();
     return 0;
 }
 
@@ -706,6 +885,12 @@ constexpr row GALLERY_AND_RING[] = {
     end(),
 };
 
+// The gateway seen from below, out of reach: the verb's reply to it as such.
+int gateway_far_off() {
+    if (!thing_of(PLACE_GATEWAY).far) return 0;
+    return thing_reply(true);
+}
+
 constexpr row LABYRINTH[] = {
     look(),
         reply({PLACE_GATEWAY}, 3077),
@@ -723,7 +908,13 @@ constexpr row LABYRINTH[] = {
     end(),
     group({PLACE_GATEWAY}),
         step({WORD_TAKE}, refuse_unless_scenery),
-        reply({WORD_ATTACK, WORD_STRIKE, WORD_KICK}, 3455, arg_of(PLACE_GATEWAY)),
+        // Struck at hand it bruises the hands; seen from below it is out of
+        // reach (a plain reply either way).
+        group({WORD_ATTACK, WORD_STRIKE, WORD_KICK}),
+            step(gateway_far_off),
+            let_variant(3455, 0),
+            reply(3455, arg_of(PLACE_GATEWAY)),
+        end(),
         step({WORD_CUT, WORD_PUSH, WORD_PULL}, refuse_unless_named<2464>),
         reply({WORD_EXPLORE}, 3478),
     end(),

@@ -132,12 +132,14 @@ verb_group verb_of_command() {
     case WORD_PUSH: return VERB_PUSH;
     case WORD_PULL: case WORD_LIFT: return VERB_PULL;
     case WORD_KNOCK: case WORD_TAP: return VERB_KNOCK;
-    case WORD_BREAK: case WORD_ATTACK: case WORD_STRIKE: case WORD_KICK: return VERB_BREAK;
+    // Crushing and dismantling are no blows: the verb's own reply.
+    case WORD_BREAK: return typed("crush") || typed("dismantle") ? VERB_NONE : VERB_BREAK;
+    case WORD_ATTACK: case WORD_STRIKE: case WORD_KICK: return VERB_BREAK;
     case WORD_EAT: case WORD_TASTE: return VERB_EAT;
     case WORD_CONSUME_LIQUID: return VERB_DRINK;
     case WORD_WAVE: return VERB_WAVE;
     case WORD_THROW: return VERB_THROW;
-    case WORD_HOLD: return typed("wear") ? VERB_WEAR : VERB_TAKE;
+    case WORD_HOLD: return typed("wear") || typed("don") ? VERB_WEAR : VERB_TAKE;
     case WORD_GO: return VERB_GO;
     default: return VERB_NONE;
     }

@@ -99,6 +99,44 @@ void strike_cloth() {
     say_stop(2227);
 }
 
+// The prowler keeps his sack close: whatever is done to it while he is
+// near, he keeps hold of it. The reply stands for one that drew, and draws
+// as it did.
+int sack_kept() {
+    if (!cond(has(WORD_SACK)).AND(near(OBJ_ATTACKER))) return 0;
+    irand(2);
+    say_stop(2288);
+    return 1;
+}
+
+// Striking the place itself, or a place seen from here, that the look
+// names: the place one is in is no thing to strike as a whole (one of two
+// phrasings, the place as typed); a place in view is out of reach. Each
+// stands for the reply to breaking it, and draws once as that did.
+int strike_whole() {
+    if (!cond(words() == 2) || !named_here(arg2())) return 0;
+    thing_here t = thing_of(arg2());
+    if (t.kind != KIND_ROOM) return 0;
+    if (cond(within(arg2(), FIRST_PLACE, LAST_PLACE)).AND(arg2() != here())) {
+        t.far = true;
+        return kind_reply(VERB_BREAK, t, false);
+    }
+    set_variant(3455, 1);
+    if (irand(2) == 1) set_variant(3455, 2);
+    say_stop_typed(3455, VAR_ARG2);
+    return 1;
+}
+
+// Crushing and dismantling are no violence: where breaking a thing is
+// refused as a fight, they are refused plainly (as randomly as that).
+int refuse_breaking() {
+    if (typed("crush") || typed("dismantle"))
+        say_stop(1403);
+    else
+        say_stop(3315);
+    return 0;
+}
+
 }  // namespace
 
 // Word 783 ("attack"): attacking what is near; in the dark only the wisp is glimpsed, and in the
@@ -130,11 +168,13 @@ int p512() {
         }
         return 0;
     }
+    if (strike_whole()) return 0;
     if (cond(!near(arg2()))) return 0;
     return run<ATTACKED>();
 }
 
-// Word 784 ("strike"): striking the cloth beats it; striking a creature is attacking it.
+// Word 784 ("strike"): striking the cloth beats it, the gong calls the ferry; striking anything else is
+// attacking it.
 int p407() {
     if (!cond(words() == 2)) return 0;
     if (cond(has(OBJ_CLOTH))) {
@@ -163,10 +203,27 @@ int p407() {
         call_proc(WORD_BREAK);
         return 0;
     }
-    if (cond(anyof(OBJ_AUTOMATON, WORD_WALL, -1)))
+    if (cond(anyof(OBJ_AUTOMATON, WORD_WALL, -1))) {
         call_proc(WORD_KICK);
-    else
-        say_stop(1403);
+        return 0;
+    }
+    // Anything else struck is answered as attacking it: a thing near that
+    // cannot be spoken to is not worth the fight, and a thing the place
+    // names gets the reply of its kind. Each stands for the refusal, and
+    // draws as it does.
+    if (sack_kept()) return 0;
+    if (cond(bitest(arg2(), FLAG_IS_OBJECT)).AND(near(arg2()))) {
+        say_stop(3315);
+        return 0;
+    }
+    if (strike_whole()) return 0;
+    // A cave's roof is there whether or not the look names it: out of
+    // reach, as its kind says (drawn as the refusal).
+    if (cond(!here_has(PFLAG_OPEN_AIR)).AND(anyof(PLACE_CEILING, PLACE_WELL_HEAD, -1))) {
+        thing_reply();
+        return 0;
+    }
+    refuse_unless_scenery();
     return 0;
 }
 
@@ -243,11 +300,17 @@ int p72() {
             say_stop(1808);
             return 0;
         }
-        say_stop(3315);
+        return refuse_breaking();
+    }
+    // A lone word asks what is to be broken (drawn as the refusal it stands
+    // for); a second word that is no object while the brief descriptions of
+    // visited places are off gets the plain refusal.
+    if (cond(words() == 1)) {
+        irand(2);
+        bitmod('s', VAR_COMMAND_STATUS, VFLAG_COMMAND_STATUS_ORPHAN);
+        say_stop_typed(2702, VAR_ARG1);
         return 0;
     }
-    // A lone word, or a second word that is no object while the brief
-    // descriptions of visited places are off, gets the plain refusal.
-    if (cond(words() == 1).OR(!bitest(VAR_COMMAND_STATUS, VFLAG_COMMAND_STATUS_BRIEF_VISITED))) say_stop(3315);
+    if (!cond(bitest(VAR_COMMAND_STATUS, VFLAG_COMMAND_STATUS_BRIEF_VISITED))) refuse_breaking();
     return 0;
 }

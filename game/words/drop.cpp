@@ -80,9 +80,18 @@ int leave_wand() {
     return 0;
 }
 
+// Doffing is taking off what one wears, and nothing is worn: nothing is
+// put down.
+int doff_refused() {
+    if (!typed("doff")) return 0;
+    say_stop_variant(2487, 2);
+    return 1;
+}
+
 // Objects and places with rules of their own, in this order; of the
 // objects, the first whose rule applies.
 constexpr row OWN_RULES[] = {
+    step(doff_refused),
     when(drops_refused, reply(2311)),
     group(pod_in_hand),
         first(),

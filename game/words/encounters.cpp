@@ -5,6 +5,8 @@
 
 using namespace rows;
 
+int creature_object(int obj);  // game/shared/fallback.cpp
+
 namespace {
 
 // Whether a creature that feeding or petting concerns is named.
@@ -103,13 +105,22 @@ int p303() {
     return 0;
 }
 
-// Word 782 ("pet"): petting a creature near.
+// Word 782 ("pet"): petting a creature near. The creatures the petting
+// word first knew are left well alone; so are the others (the giant, the
+// sprite, the trader ...), whose reply stands for the stock reply they got,
+// and draws as it did.
 int p673() {
     if (cond(cond(anyof(OBJ_ATTACKER, OBJ_LIZARD, OBJ_FIREFLY, OBJ_SENTINEL, OBJ_KEEPER, OBJ_LYNX, OBJ_PHANTOM,
                         OBJ_BRUTE, OBJ_WATCHER, -1))
                  .OR(anyof(OBJ_FOLLOWER, OBJ_GRIFFIN, -1)))
-            .AND(near(arg2())))
+            .AND(near(arg2()))) {
         say_stop(1301);
+        return 0;
+    }
+    if (cond(words() == 2).AND(near(arg2())) && creature_object(arg2())) {
+        irand(2);
+        say_stop(1301);
+    }
     return 0;
 }
 
@@ -121,11 +132,15 @@ int at_any(std::initializer_list<int> places) {
     return 0;
 }
 
-int follow_alone() { return words() == 1; }
+// Following alone; chasing alone is chasing whatever is here, never the
+// stream or the paths.
+int follow_alone() { return words() == 1 && !typed("chase"); }
 
 // Following a creature that can be spoken to.
 constexpr row FOLLOWED[] = {
     first(),
+        // Chained, the lynx goes nowhere; free, it follows you.
+        when(value_under(OBJ_LYNX, 2), reply({OBJ_LYNX}, 2714, arg_of(VAR_ARG2))),
         reply({OBJ_LYNX}, 1463, arg(1)),
         reply({OBJ_BRUTE, OBJ_SPIDER, OBJ_IMP}, 2714, arg_of(VAR_ARG2)),
         reply({OBJ_ATTACKER}, 2715, arg_of(OBJ_ATTACKER)),
@@ -165,8 +180,8 @@ int p162() {
         return 0;
     }
     default_to(0, here(), OFLAG_ADDRESSABLE);
-    if (cond(follow_alone())) {
-        say_stop(2713);
+    if (cond(words() == 1)) {
+        say_stop_typed(2713, VAR_ARG1);
         return 0;
     }
     // A creature at hand is followed (or not) in its own words; anything

@@ -8,6 +8,8 @@ using namespace rows;
 
 namespace {
 
+constexpr int FIREFLY_IN_JAR = 1;  // the firefly's state while caught in the jar
+
 int is_object(int r) { return bitest(r, FLAG_IS_OBJECT); }
 int is_place(int r) { return bitest(r, FLAG_IS_PLACE); }
 
@@ -234,7 +236,12 @@ int p290() {
     if (cond(has(OBJ_WINDER))) bitmod('s', OBJ_WINDER, OFLAG_WINDER_READ);
     if (cond(is_object(arg2())).OR(is_place(arg2()))) {
         if (imp_stirs()) say(SAY_ARG | SAY_ARGVAR, 2348, OBJ_CHEST);
-        say(SAY_DETAIL | SAY_REFVAR, VAR_ARG2, 0);
+        // The jar is seen through: its description names the firefly shut
+        // in it (the firefly's state), not a state of the jar's own.
+        if (arg2() == OBJ_JAR)
+            say(SAY_DETAIL | SAY_ARG, OBJ_JAR, value[OBJ_FIREFLY] == FIREFLY_IN_JAR ? 1 : 0);
+        else
+            say(SAY_DETAIL | SAY_REFVAR, VAR_ARG2, 0);
         if (imp_stirs()) {
             apport(OBJ_IMP, here());
             bitmod('s', OBJ_IMP, OFLAG_SEEN);

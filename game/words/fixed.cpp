@@ -47,7 +47,6 @@ int p787() { return fixed<WORD_HUM>(); }
 int p525() { return fixed<WORD_CREDITS>(); }
 int p930() { return fixed<WORD_WHERE>(); }
 int p355() { return fixed<WORD_SMELL>(); }
-int p216() { return fixed<WORD_TWIST>(); }
 int p273() { return fixed<WORD_DANCE>(); }
 int p406() { return fixed<WORD_YAWN>(); }
 int p409() { return fixed<WORD_SECRETS>(); }
@@ -70,6 +69,26 @@ int p293() { return fixed<WORD_EVERYTHING>(); }
 int p886() { return fixed<WORD_ABOUT>(); }
 int p471() { return fixed<WORD_DISPLAY>(); }
 
+// Word 810 ("twist"): alone, asked what to twist; the prowler's sack while
+// he is near is his; a thing the place names is answered as turning it;
+// anything else gets the refusal. Each reply stands for the refusal, and
+// draws as it does.
+int p216() {
+    if (cond(words() == 1)) {
+        irand(2);
+        bitmod('s', VAR_COMMAND_STATUS, VFLAG_COMMAND_STATUS_ORPHAN);
+        say_stop_typed(2702, VAR_ARG1);
+        return 0;
+    }
+    if (cond(has(WORD_SACK)).AND(near(OBJ_ATTACKER))) {
+        irand(2);
+        say_stop(2288);
+        return 0;
+    }
+    if (scenery_reply()) return 0;
+    return fixed<WORD_TWIST>();
+}
+
 // Leave: a way out is a move; anything else named is not left that way.
 int p164() {
     if (cond(words() > 1).AND(!has(WORD_OUT)))
@@ -79,11 +98,24 @@ int p164() {
     return 0;
 }
 
-// Mend: the urn mends as its shards, the crack as the waterskin.
+// Mend: the urn mends as its shards, the crack as the waterskin (a crack the place's look names,
+// the waterskin not at hand, as the crack it is).
 int p324() {
     if (cond(arg1() == OBJ_URN)) value[VAR_ARG1] = OBJ_SHARDS;
     if (cond(arg2() == OBJ_URN)) value[VAR_ARG2] = OBJ_SHARDS;
     if (cond(arg1() == WORD_CRACK)) value[VAR_ARG1] = OBJ_WATERSKIN;
+    // A crack in the rock here, with no waterskin at hand to be meant, is
+    // not denied: the verb's reply to it, which stands for the denial of
+    // the waterskin and draws as it does.
+    // A crack out of reach is no nearer for mending it.
+    if (cond(arg2() == WORD_CRACK).AND(!near(OBJ_WATERSKIN)).AND(named_here(WORD_CRACK))) {
+        const thing_here crack = thing_of(WORD_CRACK);
+        if (crack.far)
+            kind_reply(VERB_TOUCH, crack, false);
+        else
+            thing_reply();
+        return 0;
+    }
     if (cond(arg2() == WORD_CRACK)) value[VAR_ARG2] = OBJ_WATERSKIN;
     if (cond(words() == 1).OR(!near(arg2()))) return 0;
     if (cond(anyof(OBJ_WATERSKIN, OBJ_SHARDS, OBJ_BOWL, -1))) {

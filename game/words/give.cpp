@@ -1,9 +1,15 @@
 // Giving (word 805): the bait to the lizard's firefly, the bread to the
 // griffin, the nectar, and otherwise a liquid or a vessel's content offered
-// to whoever answers when spoken to here. The imp has a reply of its own.
+// to whoever answers when spoken to here. The imp has a reply of its own;
+// the one the offer is made to, named alone, answers it.
 #include "game.h"
 
 using namespace rows;
+
+// Whether obj is a creature (or answers as one), and whether an object is
+// part of the place, no thing to carry: the last replies' readers (game/shared/fallback.cpp).
+int creature_object(int obj);
+int fixed_object(int obj);
 
 namespace {
 
@@ -83,13 +89,23 @@ int feed_lizard() {
     return 0;
 }
 
-// What the creature here does with the offer.
+// The answers of the creatures to an offer are the variants of text 2340:
+// one that never takes anything (0), one that brushes it aside (1), the
+// keeper who takes his toll only tossed to him (2), the hound (3), the imp
+// as it is (4..6), the trader (7), the automaton as it is (8, 9), the
+// sprite (10), one named with nothing named to give, which is asked what
+// it is to be given (11), and the prowler's cudgel, his to keep (12).
+
+// Says the answer whose variant is set, the thing offered (or the one
+// offered to) as typed.
+int answer_offer() {
+    say_stop_typed(2340, VAR_ARG2);
+    return 0;
+}
+
+// What the lizard and the creatures that only look on do with the offer.
 constexpr row LISTENER_REPLIES[] = {
     first(),
-        // The keeper takes his toll only tossed to him: he says so.
-        when([] { return cond(listener_is({OBJ_KEEPER})); }, reply(2340, arg(2))),
-        when([] { return cond(listener_is({OBJ_ATTACKER, OBJ_BRUTE, OBJ_FOLLOWER})); }, reply(2340, arg(1))),
-        when([] { return cond(listener_is({OBJ_WRAITH, OBJ_LYNX, OBJ_SPIDER, OBJ_EEL})); }, reply(2340, arg(0))),
         when([] { return cond(listener_is({OBJ_LIZARD})); }, step(feed_lizard)),
         group([] { return cond(listener_is({OBJ_SENTINEL, OBJ_COFFER, OBJ_CASKET, OBJ_FIREFLY, OBJ_SPIRIT, OBJ_FERRY,
                                             OBJ_GRIFFIN, OBJ_GIANT})); }),
@@ -98,6 +114,128 @@ constexpr row LISTENER_REPLIES[] = {
         end(),
     end(),
 };
+
+// What the creature here does with the offer.
+int listener_answers() {
+    if (cond(listener_is({OBJ_KEEPER}))) {
+        set_variant(2340, 2);  // keeper
+        return answer_offer();
+    }
+    if (cond(listener_is({OBJ_ATTACKER, OBJ_BRUTE}))) {
+        set_variant(2340, 1);  // brushed aside
+        return answer_offer();
+    }
+    if (cond(listener_is({OBJ_FOLLOWER}))) {
+        set_variant(2340, 3);  // hound
+        return answer_offer();
+    }
+    if (cond(listener_is({OBJ_WRAITH, OBJ_LYNX, OBJ_SPIDER, OBJ_EEL}))) {
+        set_variant(2340, 0);  // unnoticed
+        return answer_offer();
+    }
+    return run<LISTENER_REPLIES>();
+}
+
+// An offer made to a creature here by name, nothing named to give ("pay
+// keeper", "offer lynx"): its answer to any offer.
+int offered_to(int obj) {
+    switch (obj) {
+    case OBJ_KEEPER:
+        set_variant(2340, 2);  // keeper
+        break;
+    case OBJ_ATTACKER:
+        // His cudgel, named, is his to keep.
+        if (typed("cudgel"))
+            set_variant(2340, 12);  // the cudgel
+        else
+            set_variant(2340, 1);  // brushed aside
+        break;
+    case OBJ_BRUTE:
+        set_variant(2340, 1);  // brushed aside
+        break;
+    case OBJ_FOLLOWER:
+        set_variant(2340, 3);  // hound
+        break;
+    case OBJ_IMP:
+        if (value[OBJ_IMP] == 0)
+            set_variant(2340, 4);  // imp thirsty
+        else if (value[OBJ_IMP] == 1)
+            set_variant(2340, 5);  // imp merry
+        else
+            set_variant(2340, 6);  // imp pleased
+        break;
+    case OBJ_TRADER:
+        set_variant(2340, 7);  // trader
+        break;
+    case OBJ_AUTOMATON:
+        if (value[OBJ_AUTOMATON] == 0)
+            set_variant(2340, 8);  // automaton
+        else
+            set_variant(2340, 9);  // automaton paid
+        break;
+    case OBJ_SPRITE:
+        set_variant(2340, 10);  // sprite
+        break;
+    default:
+        set_variant(2340, 11);  // asked what
+        break;
+    }
+    return answer_offer();
+}
+
+// The walls, the roof and the floor of a cave are there wherever the look
+// does not name them; the floor or ground is underfoot everywhere.
+int always_here(int w) {
+    if (w == WORD_FLOOR) return 1;
+    if (cond(here_has(PFLAG_OPEN_AIR))) return 0;
+    return w == WORD_WALL || w == PLACE_CEILING || w == PLACE_WELL_HEAD;
+}
+
+// An offer made to someone by name (1: answered): the player himself is
+// left out of it; a creature here, not carried, answers as it answers any
+// offer, one not here is not to be seen.
+int offered_to_one_named() {
+    const int w = arg2();
+    if (cond(w == WORD_ME)) {
+        say_stop(1657);
+        return 1;
+    }
+    // A creature carried (the firefly in its jar, the lynx at heel) is what
+    // is offered, not the one it is offered to.
+    if (!creature_object(w) || carried(w)) return 0;
+    if (cond(near(w)))
+        offered_to(w);
+    else
+        say_stop_typed(1513, VAR_ARG2);
+    return 1;
+}
+
+// Giving what is not carried, decided by what it is: the prowler's sack,
+// which he keeps; a thing here that is part of the place, or a part of the
+// place the look names (or a cave's walls, roof and floor), which cannot be
+// given; a thing at hand, not carried, when someone is here to take it;
+// anything else not here, when someone is; and with nobody here, nobody to
+// give it to. Each stands for a plain reply and draws nothing.
+int not_carried(bool listener) {
+    const int w = arg2();
+    if (cond(has(WORD_SACK)).AND(near(OBJ_ATTACKER))) {
+        say_stop(2288);
+        return 0;
+    }
+    const int object_near = cond(within(w, FIRST_OBJECT, LAST_OBJECT)).AND(near(w));
+    if (object_near && fixed_object(w) && thing_reply(true)) return 0;
+    if (!object_near && (named_here(w) || always_here(w)) && thing_reply(true)) return 0;
+    if (listener && object_near) {
+        say_stop_typed(1318, VAR_ARG2);
+        return 0;
+    }
+    if (listener) {
+        say_stop_typed(1513, VAR_ARG2);
+        return 0;
+    }
+    say_stop(2352);
+    return 0;
+}
 
 }  // namespace
 
@@ -149,16 +287,21 @@ int p388() {
     }
     choose_vessel();
     if (loop) return 0;
+    // The imp named as the one offered to answers for itself, before it
+    // is asked about the offer as the one here.
+    if (cond(words() == 2).AND(arg2() == OBJ_IMP).AND(near(OBJ_IMP))) return offered_to(OBJ_IMP);
     find_listener();
     if (loop) return 0;
-    if (cond(value[VAR_WORK_VALUE] == 0)) {
+    const int listener = value[VAR_WORK_VALUE] != 0;
+    if (cond(words() == 1)) {
+        if (!listener) say_stop(2352);
+        return 0;
+    }
+    if (offered_to_one_named()) return 0;
+    if (!cond(carried(arg2()))) return not_carried(listener);
+    if (!listener) {
         say_stop(2352);
         return 0;
     }
-    if (cond(words() == 1)) return 0;
-    if (!cond(carried(arg2()))) {
-        say_stop_typed(1513, VAR_ARG2);
-        return 0;
-    }
-    return run<LISTENER_REPLIES>();
+    return listener_answers();
 }

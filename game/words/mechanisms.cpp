@@ -29,9 +29,16 @@ void knock_on_closed() {
 
 }  // namespace
 
-// Word 874 ("knock"): the knocker works the hoard doors; knocking on a closed door, slab or gate,
-// or on an open one.
+// Word 874 ("knock"): the gong is struck; the knocker works the hoard doors; knocking on a closed
+// door, slab or gate, or on an open one.
 int p520() {
+    // Knocking, banging or hammering on the gong strikes it (drawn as the
+    // reply it stands for).
+    if (cond(has(OBJ_GONG)).AND(near(OBJ_GONG))) {
+        irand(2);
+        call_proc(WORD_STRIKE);
+        if (loop) return 0;
+    }
     if (cond(cond(alone()).OR(has(OBJ_KNOCKER))).AND(near(OBJ_KNOCKER))) {
         p529();
         if (loop) return 0;
@@ -67,7 +74,7 @@ int p879() {
             if (cond(has(OBJ_WINDER)))
                 say_stop(1360);
             else
-                say_stop_variant(1902, WORD_USE);
+                say_stop_typed(1902, VAR_ARG1);
             return 0;
         }
         if (cond(bitest(arg2(), OFLAG_TRIED_WITH_NECTAR))) {
@@ -88,7 +95,9 @@ int p879() {
         say_stop(1266);
         return 0;
     }
-    say_stop_variant(1902, WORD_USE);
+    // The word as the player typed it ("tie", "attach", "use"): each is
+    // not enough on its own.
+    say_stop_typed(1902, VAR_ARG1);
     return 0;
 }
 

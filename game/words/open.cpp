@@ -28,6 +28,14 @@ int unlock_hatch() {
     return 0;
 }
 
+// "Unfasten" or "unscrew" alone: what is to be opened, as typed.
+int unfasten_alone() {
+    if (!cond(words() == 1) || !(typed("unfasten") || typed("unscrew"))) return 0;
+    bitmod('s', VAR_COMMAND_STATUS, VFLAG_COMMAND_STATUS_ORPHAN);
+    say_stop_typed(2702, VAR_ARG1);
+    return 1;
+}
+
 int at(int a, int b) { return cond(here() == a).OR(here() == b); }
 
 // The things that do not open, or open by other means.
@@ -35,6 +43,9 @@ constexpr row OPEN_GENERAL[] = {
     reply({WORD_ZENDRY}, 1339),
     when(object_near(OBJ_FRUIT), reply({OBJ_FRUIT}, 1771)),
     when(object_near(OBJ_LOCKED_GATE), step({WORD_CLOSE}, unlock_hatch)),
+    // Unfastening or unscrewing alone is asked what: never the one thing
+    // that opens at hand (the flask goes off when it is opened).
+    step(unfasten_alone),
     step(default_openable),
     call({OBJ_JAR}, p232),
     when([] { return cond(two_words()).AND(!near(arg2())); }, call(p39)),

@@ -29,6 +29,14 @@ int default_object() {
 
 // The lynx's collar, refused while the lynx still wears it.
 cond_fold collar_on_lynx() { return cond(here() == PLACE_LYNX_DEN).AND(lies_here(OBJ_COLLAR)).AND(value[OBJ_COLLAR] != 1); }
+// Removing the collar the lynx wears is unfastening it.
+int remove_collar() {
+    if (!typed("remove")) return 0;
+    value[VAR_ARG1] = WORD_OPEN;
+    call_proc(WORD_OPEN);
+    return loop;
+}
+
 cond_fold griffin_here() { return cond(lies_here(OBJ_GRIFFIN)); }
 cond_fold idol_near() { return cond(near(OBJ_IDOL)); }
 cond_fold at_carved_cell() { return cond(here() == PLACE_CARVED_CELL); }
@@ -43,7 +51,10 @@ constexpr row OWN_RULES[] = {
         first(),
             call({OBJ_FIREFLY}, p373),
             call({OBJ_JAR}, p374),
-            when(collar_on_lynx, reply({OBJ_COLLAR}, 1467)),
+            when(collar_on_lynx, group({OBJ_COLLAR})),
+                step(remove_collar),
+                reply(1467),
+            end(),
         end(),
         first(),
             call({OBJ_LYNX}, p372),
@@ -105,7 +116,11 @@ void take_within_limit(int obj) {
     apport(obj, PLACE_CARRIED);
     p670();
     if (loop) return;
-    say(SAY_ARGVAR | SAY_ARG, 1987, VAR_ARG1);
+    // Fetching, bringing or removing a thing is taking it, and is said so.
+    if (typed("fetch") || typed("bring") || typed("remove"))
+        say(SAY_ARG, 1987, WORD_TAKE);
+    else
+        say(SAY_ARGVAR | SAY_ARG, 1987, VAR_ARG1);
     if (cond(has(OBJ_ROD)).AND(value[OBJ_ROD] == 0).AND(!bitest(OBJ_ROD, OFLAG_SEEN))) {
         say(SAY_ARGVAR | SAY_ARG, 1988, OBJ_WAND);
     } else {
@@ -301,8 +316,10 @@ int p630() {
 
 // Word 812 ("hold"): holding a thing near or carried, or the place itself, in words only.
 int p927() {
+    // Alone: what is to be held (or worn), as typed.
     if (cond(words() == 1)) {
-        say_stop(1715);
+        bitmod('s', VAR_COMMAND_STATUS, VFLAG_COMMAND_STATUS_ORPHAN);
+        say_stop_typed(2702, VAR_ARG1);
         return 0;
     }
     if (cond(arg2() == here())) {

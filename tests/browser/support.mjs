@@ -31,16 +31,17 @@ export async function waitFor(what, test, ms = 15000) {
   }
 }
 
-// The program in a fresh home (`tmp`, also its working directory), with
-// its output kept for the report, with more arguments if given;
+// The program in a home of its own (`tmp`, also its working directory),
+// with its output kept for the report, with more arguments if given, as a
+// new game (-n) unless `fresh` is false (a game there is then resumed);
 // `address()` waits for the browser to be started and returns the page's
 // address (read from the forwarding file), `started()` then tells what the
 // browser was handed: its arguments, the forwarding file's path, its mode
 // then (octal digits) and its address as a file URL.
-export function startGame(game, tmp, env = {}, args = []) {
+export function startGame(game, tmp, env = {}, args = [], { fresh = true } = {}) {
   const urlFile = path.join(tmp, 'url');
   const log = [];
-  const proc = spawn(game, ['-n', `-B${path.join(here, 'hand-over.sh')}`, ...args], {
+  const proc = spawn(game, [...(fresh ? ['-n'] : []), `-B${path.join(here, 'hand-over.sh')}`, ...args], {
     cwd: tmp,
     env: { ...process.env, HOME: tmp, E2E_URL_FILE: urlFile, ...env },
     stdio: ['ignore', 'pipe', 'pipe'],
@@ -62,13 +63,16 @@ export function freshHome(tag) {
   return fs.mkdtempSync(path.join(os.tmpdir(), `zendry-${tag}-`));
 }
 
-export function launchBrowser(tmp) {
+// The browser, its window 1000 by 760 unless `options` say otherwise (a
+// phone's: its size, isMobile and hasTouch).
+export function launchBrowser(tmp, options = {}) {
   return chromium.launchPersistentContext(path.join(tmp, 'profile'), {
     executablePath: chromiumPath,
     headless: true,
     args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-background-networking',
       '--disable-component-update', '--no-first-run', '--disable-sync'],
     viewport: { width: 1000, height: 760 },
+    ...options,
   });
 }
 

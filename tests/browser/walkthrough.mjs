@@ -10,7 +10,10 @@
 // from the page. The commands are typed into the page's command box and
 // sent by its form, one after the other as each reply comes; the replies
 // are read as the page shows them (the page keeps only its last replies, so
-// each is taken as it arrives).
+// each is taken as it arrives). In a window of 1200 by 800, where some
+// replies are taller than the window, each reply is also looked for where
+// the player reads it: one that fits below its command with the view at
+// the command field, a taller one from its start.
 import fs from 'node:fs';
 import path from 'node:path';
 import { check, finish, freshHome, launchBrowser, openGame, startGame, waitFor } from './support.mjs';
@@ -54,7 +57,7 @@ let context;
 try {
   check(/^Wiz: \d+$/.test(seedLine), `the command file starts with its seed: ${seedLine}`);
   await run.address();
-  context = await launchBrowser(tmp);
+  context = await launchBrowser(tmp, { viewport: { width: 1200, height: 800 } });
   const page = await openGame(context, run.started().pageUrl);
   await waitFor('the opening', () => page.evaluate(() => chunkNo >= 1));
   const started = Date.now();
@@ -62,8 +65,23 @@ try {
   // In the page: each command typed into the box and sent by the form; the
   // next goes once the reply to it is shown. Returns the text of the
   // opening and of every reply, or stops at the game's end.
-  const replies = await page.evaluate(async (list) => {
+  const { replies, misplaced, tall } = await page.evaluate(async (list) => {
     const last = () => { const c = document.getElementsByName('chunk'); return c[c.length - 1]; };
+    // Where the newest reply is shown: its command's echo (the last prompt
+    // span of the answer before it) at the top of the window when the two
+    // are taller than the window, else the page's end in the window.
+    const misplaced = [];
+    let tall = 0;
+    const look = (command) => {
+      const c = document.getElementsByName('chunk');
+      if (c.length < 2 || state === 'X') return;
+      const spans = c[c.length - 2].querySelectorAll('span.query');
+      const top = spans[spans.length - 1].getBoundingClientRect().top;
+      const bottom = document.getElementById('conbot').getBoundingClientRect().bottom;
+      const fits = bottom - top <= window.innerHeight;
+      if (!fits) tall++;
+      if (fits ? bottom > window.innerHeight + 1 : Math.abs(top) > 1) misplaced.push({ command, top, bottom, fits });
+    };
     const texts = [last().innerText];
     const box = document.getElementById('command');
     const form = document.getElementById('inform');
@@ -80,8 +98,9 @@ try {
       form.requestSubmit();
       await next;
       texts.push(chunkNo > shown ? last().innerText : null);
+      look(command);
     }
-    return texts;
+    return { replies: texts, misplaced, tall };
   }, commands);
   const seconds = (Date.now() - started) / 1000;
   console.log(`${commands.length} commands played in ${seconds.toFixed(1)} s`);
@@ -100,6 +119,9 @@ try {
     }
   }
   check(differ === 0, `every reply as in the console transcript (${differ} differ)`);
+  check(tall > 0 && misplaced.length === 0,
+    `every reply shown where it is read, ${tall} of them taller than the window from their start: ` +
+    `${misplaced.length} not: ${JSON.stringify(misplaced.slice(0, 5))}`);
   // The end of the game: the final score, as the console gave it.
   const score = (s) => (s.match(/You scored [^.]*\./g) || []).pop();
   const end = flat(replies[replies.length - 1] ?? '');

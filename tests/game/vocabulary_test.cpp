@@ -167,6 +167,51 @@ TEST_F(Vocabulary, LiteralsTheLogicTests) {
     check(*this, cases, std::size(cases));
 }
 
+// The verbs players of such games type, each read as the game's verb that
+// does what it means. Those the game did not know before are matched only
+// when typed in full, so that no abbreviation or correction of an older
+// word reads otherwise: "attach" is not a misspelt attack, "doff" not
+// "off", "tame" not "take", and "att" still begins attack. A word that would
+// mislead as the verb it looks like is read as the verb the player means:
+// tearing and ripping are cutting, attaching and binding are putting.
+TEST_F(Vocabulary, VerbsPlayersType) {
+    const Case cases[] = {
+        // Fighting.
+        {"hit", WORD_STRIKE, "hit"},        {"strike", WORD_STRIKE, "strike"}, {"whack", WORD_STRIKE, "whack"},
+        {"punch", WORD_STRIKE, nullptr},    {"kill", WORD_ATTACK, nullptr},    {"fight", WORD_ATTACK, nullptr},
+        {"wrestle", WORD_ATTACK, "wrestle"}, {"smash", WORD_BREAK, nullptr},   {"crush", WORD_BREAK, "crush"},
+        {"tear", WORD_CUT, "tear"},         {"rip", WORD_CUT, "rip"},          {"dismantle", WORD_BREAK, nullptr},
+        {"slice", WORD_CUT, "slice"},       {"carve", WORD_CUT, "carve"},
+        // Giving.
+        {"pay", WORD_GIVE, "pay"},          {"offer", WORD_GIVE, "offer"},     {"donate", WORD_GIVE, "donate"},
+        {"bribe", WORD_GIVE, "bribe"},      {"hand", WORD_GIVE, nullptr},
+        // Taking, holding, putting down.
+        {"fetch", WORD_TAKE, "fetch"},      {"bring", WORD_TAKE, "bring"},     {"remove", WORD_TAKE, "remove"},
+        {"grab", WORD_GRAB, nullptr},
+        {"don", WORD_HOLD, "don"},          {"wield", WORD_HOLD, "wield"},     {"wear", WORD_HOLD, "wear"},
+        {"doff", WORD_DROP, "doff"},
+        // Looking.
+        {"watch", WORD_LOOK, "watch"},      {"stare", WORD_LOOK, "stare"},     {"glance", WORD_LOOK, "glance"},
+        {"peek", WORD_LOOK, "peek"},        {"regard", WORD_LOOK, "regard"},   {"scan", WORD_LOOK, "scan"},
+        {"describe", WORD_LOOK, "describe"}, {"inspect", WORD_LOOK, nullptr},
+        // Touching, and the creatures.
+        {"hug", WORD_PET, "hug"},           {"kiss", WORD_PET, "kiss"},        {"embrace", WORD_PET, nullptr},
+        {"cuddle", WORD_PET, nullptr},      {"caress", WORD_PET, nullptr},     {"fondle", WORD_PET, nullptr},
+        {"tickle", WORD_PET, nullptr},      {"tame", WORD_PET, "tame"},        {"lick", WORD_TASTE, "lick"},
+        {"wipe", WORD_POLISH, "wipe"},      {"jiggle", WORD_SHAKE, "jiggle"},  {"wiggle", WORD_SHAKE, nullptr},
+        // Turning, opening, tying.
+        {"rotate", WORD_TWIST, "rotate"},   {"spin", WORD_TWIST, "spin"},      {"unscrew", WORD_OPEN, "unscrew"},
+        {"unfasten", WORD_OPEN, nullptr},   {"untie", WORD_UNWRAP, "untie"},   {"attach", WORD_PUT, "attach"},
+        {"bind", WORD_PUT, nullptr},        {"unlight", WORD_EXTINGUISH, "unlight"},
+        // Going, calling, knocking.
+        {"chase", WORD_CROSS, "chase"},     {"flee", WORD_BACK, "flee"},       {"escape", WORD_BACK, "escape"},
+        {"scream", WORD_CALL, "scream"},    {"bang", WORD_KNOCK, "bang"},
+        // The older words keep their abbreviations and corrections.
+        {"att", WORD_ATTACK, "attack"},     {"attac", WORD_ATTACK, "attack"},  {"hac", WORD_CUT, "hack"},
+    };
+    check(*this, cases, std::size(cases));
+}
+
 // The words of power are matched only when typed in full: no abbreviation,
 // no correction.
 TEST_F(Vocabulary, WordsOfPowerAreExactOnly) {
@@ -309,7 +354,7 @@ TEST_F(Vocabulary, EveryWordTypedInFullReachesItsEntry) {
     // Object, place and other words, noise words, never-matched entries.
     EXPECT_EQ(by_type[0], 355);
     EXPECT_EQ(by_type[1], 133);
-    EXPECT_EQ(by_type[2], 959);
+    EXPECT_EQ(by_type[2], 1008);
     // the, a, at, to; through, into, onto, along, of, from, with, upon, towards, toward
     EXPECT_EQ(by_type[NOISE], 14);
     EXPECT_GE(by_type[21], 1);  // the room left in the table

@@ -340,7 +340,7 @@ TEST_F(Carrying, WordsThatHandOverToTakingOrAnswerForIt) {
           });
     check(p927, PLACE_BOLTHOLE,
           {
-              {"alone", nullptr, line({WORD_HOLD}), {{STOP, 1715, 0}}},
+              {"alone", nullptr, line({WORD_HOLD}), {{TYPED, 2702, VAR_ARG1}}},
               // The place itself, as the look names it: what holding it
               // comes to, plainly.
               {"this place", nullptr, "hold bolthole", {{TYPED, REPLY_TAKE_BY_KIND, VAR_ARG2}}},

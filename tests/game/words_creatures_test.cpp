@@ -158,8 +158,13 @@ TEST_F(Creatures, Strike) {
              {here_({OBJ_PANE}), line({WORD_STRIKE, OBJ_PANE}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1851, 0}}},
              {here_({OBJ_AUTOMATON}), line({WORD_STRIKE, OBJ_AUTOMATON}), PLACE_THREE_WAY_CHAMBER,
               {{STOP, REPLY_NOTHING_COMES, 0}}},
+             // Anything else struck is attacked: a thing near is not worth
+             // the fight (3315, as attacking it says), a thing neither near
+             // nor named here makes no sense; one draw each, as the refusal.
              {carrying({OBJ_LIGHT_SOURCE}), line({WORD_STRIKE, OBJ_LIGHT_SOURCE}), PLACE_THREE_WAY_CHAMBER, {{STOP,
-                 REPLY_NO_SENSE, 0}}, 1, 1},
+                 3315, 0}}, 1, 1},
+             {nullptr, line({WORD_STRIKE, OBJ_LIGHT_SOURCE}), PLACE_THREE_WAY_CHAMBER, {{STOP, REPLY_NO_SENSE, 0}},
+              1, 1},
          });
     // A cloth that is not here is neither struck nor beaten: the reply to
     // things not near follows.
@@ -230,7 +235,8 @@ TEST_F(Creatures, KickAndBreak) {
                  {{STOP, REPLY_CANNOT_DO_THAT, 0}}, 1, 1},
              {nullptr, line({WORD_BREAK, OBJ_LADDER}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1808, 0}}},
              {nullptr, line({WORD_BREAK, OBJ_LIGHT_SOURCE}), PLACE_THREE_WAY_CHAMBER, {{STOP, 3315, 0}}, 1, 1},
-             {nullptr, line({WORD_BREAK}), PLACE_THREE_WAY_CHAMBER, {{STOP, 3315, 0}}, 1, 1},
+             // Alone, what is to be broken (drawn as the refusal it stands for).
+             {nullptr, line({WORD_BREAK}), PLACE_THREE_WAY_CHAMBER, {{TYPED, 2702, VAR_ARG1}}, 1, 1},
              {nullptr, line({WORD_BREAK, WORD_WALL}), PLACE_THREE_WAY_CHAMBER, {{STOP, 3315, 0}}, 1, 1},
              {[] { bitmod('s', VAR_COMMAND_STATUS, VFLAG_COMMAND_STATUS_BRIEF_VISITED); }, line({WORD_BREAK,
                  WORD_WALL}), PLACE_THREE_WAY_CHAMBER,
@@ -326,8 +332,11 @@ TEST_F(Creatures, PetAndFollow) {
              {at(PLACE_ROAD), line({WORD_CROSS, PLACE_START}), PLACE_ROAD, {{STOP_ARG, 2230, 1}}},
              {at(PLACE_THICKET_GAP), line({WORD_CROSS}), PLACE_THICKET_GAP, {{STOP_ARG, 2230, 2}}},
              {at(PLACE_FOOT_OF_FALLS), line({WORD_CROSS, WORD_STREAM}), PLACE_FOOT_OF_FALLS, {{STOP, 1968, 0}}},
-             {nullptr, line({WORD_CROSS}), PLACE_THREE_WAY_CHAMBER, {{STOP, 2713, 0}}},
-             {here_({OBJ_LYNX}, true), line({WORD_CROSS}), PLACE_THREE_WAY_CHAMBER, {{STOP_ARG, 1463, 1}}},
+             {nullptr, line({WORD_CROSS}), PLACE_THREE_WAY_CHAMBER, {{TYPED, 2713, VAR_ARG1}}},
+             // The lynx chained goes nowhere; free, it follows.
+             {here_({OBJ_LYNX}, true), line({WORD_CROSS}), PLACE_THREE_WAY_CHAMBER, {{TYPED, 2714, VAR_ARG2}}},
+             {both(here_({OBJ_LYNX}, true), state(OBJ_LYNX, 2)), line({WORD_CROSS}), PLACE_THREE_WAY_CHAMBER,
+                 {{STOP_ARG, 1463, 1}}},
              {here_({OBJ_BRUTE}, true), line({WORD_CROSS, OBJ_BRUTE}), PLACE_THREE_WAY_CHAMBER, {{TYPED, 2714,
                  VAR_ARG2}}},
              {here_({OBJ_ATTACKER}, true), line({WORD_CROSS, OBJ_ATTACKER}), PLACE_THREE_WAY_CHAMBER, {{TYPED, 2715,

@@ -323,6 +323,9 @@ void listener(int obj) {
 // here answers when spoken to (the last of them by number) replies.
 TEST_F(Giving, ToWhoeverIsHere) {
     const said the_listener = {ARG | SAY_ARGVAR, 2036, VAR_WORK_VALUE}, no_notice = {TYPED, 2353, VAR_ARG2};
+    // A creature's answer to an offer: one text, its variant the answer.
+    const said OFFER_ANSWER = {TYPED, 2340, VAR_ARG2};
+    const auto answer_is = [](int k) { return [k] { EXPECT_EQ(value[2340], k); }; };
     run_cases(p384, {
         {"drink, nothing to give", PLACE_FOOT_OF_HATCH, {WORD_GIVE, WORD_CONSUME_LIQUID}, nullptr,
          {{STOP_ARG, 1513, WORD_CONSUME_LIQUID}}, 1, nullptr},
@@ -339,20 +342,32 @@ TEST_F(Giving, ToWhoeverIsHere) {
          [] { vessel(OBJ_VESSEL_LARGE, 3); listener(OBJ_SENTINEL); }, {{TYPED, 1513, OBJ_LIQUID_3}}, 1,
          nullptr},
         {"two here: the keeper answers", PLACE_FOOT_OF_HATCH, {WORD_GIVE, WORD_CONSUME_LIQUID},
-         [] { vessel(OBJ_VESSEL_MEDIUM, 3); listener(OBJ_SENTINEL); listener(OBJ_KEEPER); }, {{STOP_ARG, 2340, 2}}, 1,
-         [] { EXPECT_EQ(value[VAR_WORK_VALUE], OBJ_KEEPER); }},
+         [] { vessel(OBJ_VESSEL_MEDIUM, 3); listener(OBJ_SENTINEL); listener(OBJ_KEEPER); }, {OFFER_ANSWER}, 1,
+         [] { EXPECT_EQ(value[VAR_WORK_VALUE], OBJ_KEEPER); EXPECT_EQ(value[2340], 2); }},
         {"the wraith", PLACE_FOOT_OF_HATCH, {WORD_GIVE, OBJ_LIGHT_SOURCE},
-         [] { carry(OBJ_LIGHT_SOURCE); listener(OBJ_WRAITH); }, {{STOP_ARG, 2340, 0}}, 1,
-         nullptr},
+         [] { carry(OBJ_LIGHT_SOURCE); listener(OBJ_WRAITH); }, {OFFER_ANSWER}, 1,
+         answer_is(0)},
         {"the lizard, the firefly", PLACE_FOOT_OF_HATCH, {WORD_GIVE, OBJ_FIREFLY},
          [] { carry(OBJ_FIREFLY); listener(OBJ_LIZARD); },
          {{STOP, 1397, 0}}, 1, [] { EXPECT_EQ(getloc(OBJ_FIREFLY), PLACE_GONE); }},
         {"the lizard, the lamp", PLACE_FOOT_OF_HATCH, {WORD_GIVE, OBJ_LIGHT_SOURCE},
          [] { carry(OBJ_LIGHT_SOURCE); listener(OBJ_LIZARD); },
          {{TYPED, 1398, OBJ_LIZARD}}, 1, nullptr},
+        // A thing lying here is not denied: it is not carried.
         {"a thing not in hand", PLACE_FOOT_OF_HATCH, {WORD_GIVE, OBJ_LIGHT_SOURCE},
          [] { here_(OBJ_LIGHT_SOURCE); listener(OBJ_SENTINEL); },
-         {{TYPED, 1513, VAR_ARG2}}, 1, nullptr},
+         {{TYPED, 1318, VAR_ARG2}}, 1, nullptr},
+        {"a thing elsewhere", PLACE_FOOT_OF_HATCH, {WORD_GIVE, OBJ_LIGHT_SOURCE},
+         [] { listener(OBJ_SENTINEL); }, {{TYPED, 1513, VAR_ARG2}}, 1, nullptr},
+        // The one the offer is made to, named alone: its answer to any offer.
+        {"the keeper named", PLACE_FOOT_OF_HATCH, {WORD_GIVE, OBJ_KEEPER}, [] { listener(OBJ_KEEPER); },
+         {OFFER_ANSWER}, 1, answer_is(2)},
+        {"the prowler named", PLACE_FOOT_OF_HATCH, {WORD_GIVE, OBJ_ATTACKER}, [] { listener(OBJ_ATTACKER); },
+         {OFFER_ANSWER}, 1, answer_is(1)},
+        // Any other, named with nothing to give, is asked what it is to be
+        // given.
+        {"the sentinel named", PLACE_FOOT_OF_HATCH, {WORD_GIVE, OBJ_SENTINEL}, [] { listener(OBJ_SENTINEL); },
+         {OFFER_ANSWER}, 1, answer_is(11)},
         {"alone", PLACE_FOOT_OF_HATCH, {WORD_GIVE}, [] { listener(OBJ_SENTINEL); }, {}, 0, nullptr},
         {"a word, not a thing", PLACE_FOOT_OF_HATCH, {WORD_GIVE, WORD_AROUND}, [] { listener(OBJ_SENTINEL); },
          {{TYPED, 1513, VAR_ARG2}}, 1,

@@ -407,7 +407,7 @@ TEST_F(Things, KnockAndUse) {
                  PLACE_THREE_WAY_CHAMBER,
               {{STOP, 2290, 0}}},
              {nectar_by(OBJ_WINDER), line({WORD_USE, OBJ_WINDER}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1360, 0}}},
-             {nectar_by(OBJ_WICK), line({WORD_USE, OBJ_WICK}), PLACE_THREE_WAY_CHAMBER, {{STOP_ARG, 1902, WORD_USE}}},
+             {nectar_by(OBJ_WICK), line({WORD_USE, OBJ_WICK}), PLACE_THREE_WAY_CHAMBER, {{TYPED, 1902, VAR_ARG1}}},
              {with({nectar_by(OBJ_WINDER), flag(OBJ_CREEPER, OFLAG_SEEN)}), line({WORD_USE, OBJ_WINDER}),
                  PLACE_THREE_WAY_CHAMBER,
               {{0, 3323, 0}, {STOP, LINE_BREAK, 0}}},
@@ -426,7 +426,7 @@ TEST_F(Things, KnockAndUse) {
              {with({nectar_by(OBJ_WINDER), flag(OBJ_CREEPER, OFLAG_SEEN), flag(OBJ_WINDER, OFLAG_TRIED_WITH_NECTAR)}),
                  line({WORD_USE, OBJ_WINDER}), PLACE_THREE_WAY_CHAMBER,
               {{STOP, 3327, 0}}},
-             {lies({OBJ_WINDER}), line({WORD_USE, OBJ_WINDER}), PLACE_THREE_WAY_CHAMBER, {{STOP_ARG, 1902, WORD_USE}}},
+             {lies({OBJ_WINDER}), line({WORD_USE, OBJ_WINDER}), PLACE_THREE_WAY_CHAMBER, {{TYPED, 1902, VAR_ARG1}}},
          });
     fresh_world(PLACE_THREE_WAY_CHAMBER);
     nectar_by(OBJ_WINDER)();
@@ -624,8 +624,7 @@ TEST_F(Things, WordsOfOneReply) {
         int word, text;
     };
     const std::vector<one> all = {
-        {p787, WORD_HUM, 2010}, {p525, WORD_CREDITS, 3220}, {p930, WORD_WHERE, 1759}, {p355, WORD_SMELL, 1377}, {p216,
-            WORD_TWIST, REPLY_CANNOT_DO_THAT},
+        {p787, WORD_HUM, 2010}, {p525, WORD_CREDITS, 3220}, {p930, WORD_WHERE, 1759}, {p355, WORD_SMELL, 1377},
         {p273, WORD_DANCE, REPLY_NO_SENSE}, {p406, WORD_YAWN, 1444}, {p409, WORD_SECRETS, 1567},
         {p541, WORD_PRAY, 1358}, {p779,
             WORD_LAUGH, 1734},
@@ -636,6 +635,14 @@ TEST_F(Things, WordsOfOneReply) {
         {p161, WORD_CLUE, 1881}, {p849, WORD_SORRY, 3364}, {p293, WORD_EVERYTHING, 3212}, {p886, WORD_ABOUT, 1943},
             {p471, WORD_DISPLAY, 3239},
     };
+    // Twisting alone asks what (drawn as the refusal it stands for); a thing
+    // the place does not name is refused.
+    fresh_world(PLACE_THREE_WAY_CHAMBER);
+    const outcome twist = call(p216, line({WORD_TWIST}));
+    EXPECT_EQ(twist.texts, texts({{TYPED, 2702, VAR_ARG1}}));
+    EXPECT_EQ(twist.draws, 1);
+    fresh_world(PLACE_THREE_WAY_CHAMBER);
+    EXPECT_EQ(call(p216, line({WORD_TWIST, OBJ_LIGHT_SOURCE})).texts, texts({{STOP, REPLY_CANNOT_DO_THAT, 0}}));
     for (const one &x : all) {
         fresh_world(PLACE_THREE_WAY_CHAMBER);
         const outcome o = call(x.p, line({x.word}));

@@ -9,6 +9,7 @@
 // the pipe, "iron gate" the gate, "the lynx's den" the den).
 #pragma once
 
+#include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <map>
@@ -129,10 +130,15 @@ inline std::vector<token> tokens(const std::string &text) {
 // before it in the same phrase), the player's own ("your feet"), and what a
 // likeness brings in ("like the inside of a bell", "as if something had
 // been set there": from "like", "as if" or "as though" to the end of the
-// clause).
+// clause). With `qualifiers`, the nouns that only qualify the thing after
+// them ("ash trees": "ash") are added there, in order, each once. With
+// `comparisons`, a comparison brings in nothing either ("big as a barrel",
+// "no wider than a finger": from "as" or "than" to the end of the clause).
 inline std::vector<std::string> things_named(const std::string &text, const lexicon &lx, int place = 0,
                                              std::set<std::string> *unlisted = nullptr,
-                                             std::set<std::string> *passed_over = nullptr) {
+                                             std::set<std::string> *passed_over = nullptr,
+                                             std::vector<std::string> *qualifiers = nullptr,
+                                             bool comparisons = false) {
     static const std::set<std::string> none;
     const auto listed = lx.not_here.find(place);
     const std::set<std::string> &not_here = listed == lx.not_here.end() ? none : listed->second;
@@ -146,6 +152,7 @@ inline std::vector<std::string> things_named(const std::string &text, const lexi
         if (k > 0 && !ts[k - 1].joined_to_next) likeness = false;
         const std::string next = ts[k].joined_to_next && k + 1 < ts.size() ? ts[k + 1].word : "";
         if (w == "like" || (w == "as" && (next == "if" || next == "though"))) likeness = true;
+        if (comparisons && (w == "as" || w == "than")) likeness = true;
         if (not_here.count(w)) {
             if (passed_over) passed_over->insert(w);
         } else if (lx.things.count(w)) {
@@ -155,6 +162,9 @@ inline std::vector<std::string> things_named(const std::string &text, const lexi
                 if (ts[k - back].word == "no") denied = true;
             const bool own = k > 0 && ts[k - 1].joined_to_next && ts[k - 1].word == "your";
             if (!qualifies && !denied && !own && !likeness && seen.insert(w).second) out.push_back(w);
+            if (qualifies && !denied && !own && !likeness && qualifiers &&
+                std::find(qualifiers->begin(), qualifiers->end(), w) == qualifiers->end())
+                qualifiers->push_back(w);
         } else if (!lx.others.count(w) && unlisted) {
             unlisted->insert(w);
         }

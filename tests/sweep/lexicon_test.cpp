@@ -45,6 +45,20 @@ TEST(SweepLexicon, TheThingsATextNames) {
     for (const named_case &c : cases) EXPECT_EQ(things_named(c.text, words), c.things) << c.text;
 }
 
+// For a reply, the nouns that only qualify a thing are told apart, and a
+// comparison names nothing.
+TEST(SweepLexicon, AReplysQualifiersAndComparisons) {
+    std::vector<std::string> qualifiers;
+    EXPECT_EQ(things_named("A stone pipe runs under the cottage, big as a giant.", words, 0, nullptr, nullptr,
+                           &qualifiers, true),
+              (std::vector<std::string>{"pipe", "cottage"}));
+    EXPECT_EQ(qualifiers, std::vector<std::string>{"stone"});
+    EXPECT_EQ(things_named("No wider than a pipe, the window opens.", words, 0, nullptr, nullptr, nullptr, true),
+              std::vector<std::string>{"window"});
+    // A look's comparison names its thing as before.
+    EXPECT_EQ(things_named("big as a giant", words), std::vector<std::string>{"giant"});
+}
+
 // A place's own list takes a noun out of its looks, also as the word that
 // would qualify the thing before it ("woods roll away" names the woods);
 // elsewhere the noun is a thing.

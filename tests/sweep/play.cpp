@@ -320,6 +320,23 @@ uint64_t digest(const snapshot &s) {
     return h;
 }
 
+std::vector<cell_change> changed_cells(const snapshot &before, const snapshot &after) {
+    std::vector<cell_change> out;
+    const state_image &a = before.image, &b = after.image;
+    for (int i = 0; i < NVALUES; i++)
+        if (a.value[i] != b.value[i]) out.push_back({"value", i, 0, a.value[i], b.value[i]});
+    for (int i = 0; i <= LAST_OBJECT; i++)
+        if (a.location[i] != b.location[i]) out.push_back({"location", i, 0, a.location[i], b.location[i]});
+    for (int i = 0; i < 2 * (LAST_OBJECT - FIRST_OBJECT + 1); i++)
+        if (a.objbits[i] != b.objbits[i]) out.push_back({"objbits", FIRST_OBJECT + i / 2, i % 2, a.objbits[i], b.objbits[i]});
+    for (int i = 0; i < 2 * (LAST_PLACE - FIRST_PLACE + 1); i++)
+        if (a.placebits[i] != b.placebits[i])
+            out.push_back({"placebits", FIRST_PLACE + i / 2, i % 2, a.placebits[i], b.placebits[i]});
+    for (int i = 0; i < LAST_FLAGGED - FIRST_WORD + 1; i++)
+        if (a.varbits[i] != b.varbits[i]) out.push_back({"varbits", FIRST_WORD + i, 0, a.varbits[i], b.varbits[i]});
+    return out;
+}
+
 int place_of(const snapshot &s) { return s.image.value[KV_HERE]; }
 int question_of(const snapshot &s) { return s.image.value[KV_QUESTION]; }
 int value_in(const snapshot &s, int refno) { return s.image.value[refno]; }

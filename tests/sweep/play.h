@@ -96,6 +96,17 @@ void in_state(const snapshot &s, const std::function<void()> &look);
 // reached by different means are the same when their digests are.
 uint64_t digest(const snapshot &s);
 
+// A cell of the state image that differs between two snapshots: its part
+// ("value", "location", "objbits", "placebits", "varbits"), its index there
+// (for the bits, the object's, place's or word's refno and which of its
+// words), and the two values.
+struct cell_change {
+    const char *part = "";
+    int index = 0, word = 0;
+    int before = 0, after = 0;
+};
+std::vector<cell_change> changed_cells(const snapshot &before, const snapshot &after);
+
 // The number of runs made so far.
 long runs_made();
 

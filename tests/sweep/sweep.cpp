@@ -51,6 +51,50 @@
 //                   {name}) does not print the word typed, in the same
 //                   number ("take passages": "You can't take the passage.").
 //
+// And the criteria of agreement, which weigh replies against one another by
+// what they say and do, never by the tables the game answers from
+// (agreement.h reads the words):
+//
+//   near and far    at one place, some verbs say a thing is out of reach
+//                   ("Nothing you could climb would bring you anywhere near
+//                   the spire.") while verbs of the hands handle it ("You
+//                   run your hand over it"): the smaller side fails (both
+//                   when they are as many);
+//   plural as one   a plural typed is answered as one thing: "it" with no
+//                   other thing before it to stand for ("take votives": "It
+//                   won't come away."), or a singular verb after it as a
+//                   clause's subject ("The willows is ...");
+//   twins apart     a word's twin (its plural or its singular, where the
+//                   reader knows it) answers a verb otherwise in kind than
+//                   the word does, once the words and their number are put
+//                   aside ("examine waters": "I see no waters here." where
+//                   "examine water" describes it); the twin's pair fails;
+//   reply noun unknown  a noun of an examine or read reply written for the
+//                   thing does not answer "examine" there (denied, not
+//                   understood, unanswered); a noun that only qualifies
+//                   another ("ash trees") must at least be understood;
+//   looking changes  examine, look, read, listen to, smell, search, look
+//                   in, look under or look behind changes the state image
+//                   beyond what every command changes (the words read, the
+//                   pronoun, the status word, the work slots), what a turn
+//                   of waiting and a look again change from the same state
+//                   (the turn's count, clocks, events, the place's step of
+//                   every command), the phrasing a text said keeps in its
+//                   value, the flags of this turn alone, and the seen and
+//                   visited flags a look sets on what it shows;
+//   known verb unknown  a word of the vocabulary that the game answers as a
+//                   verb on a thing at most places (by a line of the
+//                   thing's or its kind's, or a move) is called unknown,
+//                   typed alone or with a thing ("knock": "Sorry, "knock" is
+//                   not something I know how to do."); the words are typed
+//                   at one place in sixteen (--words-every N; 1: all).
+//
+// Their lists group the pairs under "## " headings by why each is listed;
+// a pair that is a fault is listed under "fault: to be mended", and
+// --worklist writes those faults with the reply and what contradicts it.
+// --state-cells counts the cells of the state image that the looking verbs
+// change, and those every turn changes, over the whole sweep.
+//
 // What a thing is the sweep asks the things' table where the look was made
 // (thing_of: a way or an opening and its leads, a writing and its text or
 // that it is worn), and the look where the table is silent: a way word
@@ -84,9 +128,10 @@
 //   world_sweep [--known] [--report FILE] [--figures FILE] [--reproducers DIR]
 //               [--all] [--program ZENDRY --verify N] [--write-known]
 //               [--words] [--things] [--misreadings] [--walkthrough FILE]
+//               [--words-every N] [--worklist FILE] [--state-cells]
 //
-// --reproducers writes one for every failing pair, or with --known for
-// each one not listed; --all lists and groups every pair in the report,
+// --reproducers writes one for every failing pair (of the criteria of
+// agreement, only with --known), or with --known for each one not listed; --all lists and groups every pair in the report,
 // not only the failing ones; --misreadings lists the misread words alone;
 // --figures writes the counts by verb and class and the failures by
 // criterion, with ten examples each. The report goes to its file, or to the
@@ -108,6 +153,7 @@
 #include <vector>
 
 #include "game/prose_check.h"
+#include "agreement.h"
 #include "lexicon.h"
 #include "looks.h"
 #include "play.h"
@@ -326,9 +372,6 @@ const std::vector<verb_phrase> VERBS = {
 };
 const size_t VERB_EXAMINE = 0, VERB_READ = 5, VERB_LOOK_UNDER = 11, VERB_LOOK_BEHIND = 27, VERB_CLIMB_UP = 29,
              VERB_CLIMB_DOWN = 30;
-std::string command_of(size_t v, const std::string &noun) {
-    return noun.empty() ? VERBS[v].words : VERBS[v].words + " " + noun;
-}
 
 // "You are there already" and the like: the thing taken for a place to go
 // to, the one the player stands in.
@@ -339,12 +382,20 @@ const char *const CLASS_NAMES[NCLASSES] = {"stock", "kind", "thing", "move", "de
 
 // The criteria a pair fails on, a bit each, and the file of the known
 // failures of each.
-enum criterion { C_NOT_UNDERSTOOD, C_DENIED, C_UNANSWERED, C_WAY, C_WRITING, C_CLIMB, C_WORD, NCRITERIA };
-const char *const CRITERION_NAMES[NCRITERIA] = {"not understood", "denied",         "unanswered",    "way refused",
-                                                "writing unread", "climb refused", "word said back"};
-const char *const CRITERION_FILES[NCRITERIA] = {"known-not-understood.txt", "known-denials.txt", "known-unanswered.txt",
-                                                "known-ways.txt",           "known-writing.txt", "known-climbs.txt",
-                                                "known-words.txt"};
+enum criterion {
+    C_NOT_UNDERSTOOD, C_DENIED, C_UNANSWERED, C_WAY, C_WRITING, C_CLIMB, C_WORD,
+    C_REACH, C_PLURAL, C_TWIN, C_REPLY_NOUN, C_LOOK_STATE, C_VERB_UNKNOWN, NCRITERIA
+};
+const char *const CRITERION_NAMES[NCRITERIA] = {
+    "not understood", "denied",         "unanswered",   "way refused",        "writing unread",
+    "climb refused",  "word said back", "near and far", "plural as one",      "twins apart",
+    "reply noun unknown", "looking changes", "known verb unknown"};
+const char *const CRITERION_FILES[NCRITERIA] = {
+    "known-not-understood.txt", "known-denials.txt", "known-unanswered.txt", "known-ways.txt",
+    "known-writing.txt",        "known-climbs.txt",  "known-words.txt",      "known-reach.txt",
+    "known-plurals.txt",        "known-twins.txt",   "known-reply-nouns.txt", "known-looking.txt",
+    "known-verbs.txt"};
+
 
 // The said entry of a reply that answers (the first that is no aside), or
 // null; its text, or 0.
@@ -413,7 +464,24 @@ struct world {
     std::map<int, std::string> names;        // the name of each place and object, the shown text of each word
     std::set<int> holders;                   // the texts that print a name or a word ({word}, {name})
     std::map<int, std::set<int>> within;     // the texts each text says inside itself ({say:N}), at any depth
+    std::set<int> phrasings;                 // the texts of random or cyclic phrasings (their value keeps the choice)
 };
+
+// The texts whose value only keeps which of their phrasings comes next:
+// "@text N random" and "@text N cyclic" in the game's text files.
+std::set<int> phrasing_texts(const std::string &dir) {
+    std::set<int> out;
+    static const std::regex head(R"(^@text (\d+) (random|cyclic)\b)");
+    for (const auto &file : std::filesystem::directory_iterator(dir)) {
+        if (file.path().extension() != ".fab") continue;
+        std::ifstream in(file.path());
+        std::string l;
+        std::smatch m;
+        while (std::getline(in, l))
+            if (l.rfind("@text ", 0) == 0 && std::regex_search(l, m, head)) out.insert(std::stoi(m[1]));
+    }
+    return out;
+}
 
 // The texts each text says inside itself, at any depth: a reply said
 // through another text ("You look the wall over closely." and the writing)
@@ -458,6 +526,7 @@ world read_world(const std::string &root) {
     const prose::source src = prose::read_source(prose::fab_files(root + "/game/text"), constants);
     w.holders = texts_with_holders(src);
     w.within = texts_within(src);
+    w.phrasings = phrasing_texts(root + "/game/text");
     for (const prose::entry &e : src.entries) {
         if (e.kind == "word" && e.fields.count("body")) w.names[e.refno] = shown_name(e.fields.at("body"));
         if (e.kind != "place" && e.kind != "object") continue;
@@ -513,7 +582,18 @@ struct pair_result {
     outcome x;
     bool keln = false;     // typed and answered in Keln letters
     std::string naming;    // the sentence of the look that names the thing
+    std::string typed_verb;  // the verb as typed, where it is none of VERBS ("look", a word of the vocabulary)
+    std::map<int, std::string> why;  // by criterion of agreement: what the reply contradicts
 };
+// What a pair's reply contradicts, for each criterion it fails on that says.
+std::string whys(const pair_result &p) {
+    std::string out;
+    for (const auto &[c, text] : p.why) out += (out.empty() ? "" : "; ") + std::string(CRITERION_NAMES[c]) + ": " + text;
+    return out;
+}
+// The verb of a pair as typed, and its whole command.
+const std::string &verb_words(const pair_result &p) { return p.typed_verb.empty() ? VERBS[p.verb].words : p.typed_verb; }
+std::string command_of(const pair_result &p) { return p.noun.empty() ? verb_words(p) : verb_words(p) + " " + p.noun; }
 bool fails_on(const pair_result &p, criterion c) { return (p.fails >> c) & 1u; }
 
 // The criteria a pair fails on, as words: "way refused, word said back".
@@ -574,10 +654,10 @@ std::string as_read(const snapshot &s, const std::string &text) {
 // thing), a reply that says nothing is what the next turn says first, as
 // the real program shows it (see run's `opening`).
 outcome run_past_question(const snapshot &from, const std::string &command, const std::string &word,
-                          snapshot_ptr *after, std::vector<std::string> &typed) {
+                          snapshot_ptr *after, std::vector<std::string> &typed, bool always_opening = false) {
     typed = {as_typed(from, command)};
     const std::string w = as_typed(from, word);
-    const bool opening = !after;
+    const bool opening = !after || always_opening;
     const outcome o = run(from, typed, w, after, opening);
     if (o.asked == 0) return o;
     typed = {as_typed(from, "no"), typed[0]};
@@ -704,6 +784,27 @@ bool says_back_other(const pair_result &p, const world &w) {
     return true;
 }
 
+// The verbs that only look (or listen, or smell): typed on anything, they
+// leave the state as it was but for what every turn changes.
+const std::set<size_t> LOOKING_VERBS = {0, 5, 7, 8, 9, 10, 11, 27};  // examine, read, smell, listen to, search, look in, look under, look behind
+
+// The verbs that put the player's hands (feet, tongue) on the thing, or
+// look under or behind it: one of these handles a thing as within reach
+// when it answers without saying otherwise.
+const std::set<std::string> HANDLING_VERBS = {"take", "touch", "search", "look under", "look behind", "push", "pull",
+                                              "move", "tap",  "knock", "break",  "turn",       "open",        "eat",
+                                              "drink", "catch", "climb", "climb up", "climb down"};
+
+// A reply that answers the thing (a line of its own, its kind's or the
+// verb's stock), where the player stands: one whose words can be weighed.
+bool answers_here(const pair_result &p) {
+    return (p.c == STOCK_LINE || p.c == KIND_LINE || p.c == THING_LINE) && p.x.place == p.place && !p.x.opening;
+}
+
+// The words the world sweep reads as things (things.txt), for the
+// criteria that weigh a reply's words.
+const std::set<std::string> *thing_words = nullptr;
+
 // The criteria a pair fails on, given what the thing is.
 unsigned failures(const pair_result &p, const fit &f, const world &w) {
     unsigned bits = 0;
@@ -721,6 +822,11 @@ unsigned failures(const pair_result &p, const fit &f, const world &w) {
     if (!leads.empty() && !goes_as_led(p.x, p.place, leads)) bits |= 1u << C_WAY;
     if (p.verb == VERB_READ && (f.kind == WRITING || f.bears) && !reads(p.x, p.c, f, w)) bits |= 1u << C_WRITING;
     if (says_back_other(p, w)) bits |= 1u << C_WORD;
+    // A plural typed and answered as one thing; what the listening word
+    // hears where the player stands is about no thing typed.
+    if (!p.noun.empty() && answers_here(p) && !LISTENING.count(answer_text(p.x)) && thing_words &&
+        !plural_as_one(p.keln ? from_keln(p.x.reply) : p.x.reply, p.noun, *thing_words).empty())
+        bits |= 1u << C_PLURAL;
     return bits;
 }
 
@@ -741,7 +847,135 @@ struct sweep_result {
     snapshot_ptr first;                  // the state after the first line
     double seconds = 0;
     long runs = 0;
+    // The commands of the criteria of agreement typed beside the verbs'
+    // pairs that fail (a twin, a noun of a reply, a word of the vocabulary;
+    // "look" alone), and how many of each kind were typed.
+    std::vector<pair_result> more;
+    long twins_typed = 0, reply_nouns_typed = 0, words_typed = 0, looks_weighed = 0, looking_weighed = 0;
+    std::set<int> word_places;  // the places where the vocabulary's words were typed
+    // The words typed as verbs on a thing and answered as verbs (word -> the
+    // command and its place), and the commands that called a word unknown.
+    struct verb_evidence {
+        int typed = 0, answered = 0, refused = 0;  // places where the word was typed with a thing; answered as a verb, or not understood
+        std::string example;
+    };
+    std::map<std::string, verb_evidence> verbs_answered;
+    std::vector<pair_result> words_unknown;
+    // The nouns of examine and read replies in no list: word -> a place and the reply.
+    std::map<std::string, std::pair<int, std::string>> reply_unlisted;
+    // How often each cell of the state image changed over the looking
+    // verbs' turns (--state-cells), and over how many turns.
+    std::map<std::string, long> cells_changed;
 };
+
+// What every command changes, whatever it is: the words the reader read
+// and their count (or its code), the pronoun and what it stood for before,
+// the status word every condition folds into, a procedure's result, and the
+// work slots a place's step and the procedures set before they read them
+// (where a dropped or a thrown thing would land and what is said of it,
+// the grid place's state, a way's bits).
+const std::set<std::pair<std::string, int>> EVERY_COMMAND = {
+    {"value", KV_ARG1},           {"value", KV_ARG2},           {"value", KV_ARG3},
+    {"value", KV_COMMAND_STATUS}, {"value", K_PRONOUN},         {"value", VAR_PRONOUN_BEFORE},
+    {"value", VAR_STATUS_WORD},   {"value", VAR_RESULT},        {"value", VAR_DROP_PLACE},
+    {"value", VAR_DROP_TEXT},     {"value", VAR_LANDING_PLACE}, {"value", VAR_LANDING_TEXT},
+    {"value", VAR_DROP_TEXT_MODE}, {"value", VAR_WORK_VALUE},   {"value", VAR_WORK_SET},
+    {"value", VAR_WORK_BIT},      {"varbits", VAR_DROP_TEXT},   {"varbits", VAR_LANDING_TEXT}};
+// The flags that tell of this turn alone, or that looking itself sets: of
+// the question's word, a reply list handed the command on, the player
+// arrived, a new line was read; of the command's status, the player moved,
+// the command lacked its partner word, what is carried changed, an event
+// was told, there is light here; an object's seen and a place's visited
+// flag, which a look's own rules set on what it shows. (Each masks the
+// first of the two flag words of its entity.)
+int excused_flags(const cell_change &c) {
+    const std::string part = c.part;
+    if (c.word != 0) return 0;
+    if (part == "varbits" && c.index == VAR_QUESTION)
+        return (1 << VFLAG_QUESTION_REPLIED) | (1 << VFLAG_QUESTION_REPLIED_2) | (1 << VFLAG_QUESTION_ARRIVED) |
+               (1 << VFLAG_QUESTION_FRESH_LINE);
+    if (part == "varbits" && c.index == KV_COMMAND_STATUS)
+        return (1 << VFLAG_COMMAND_STATUS_MOVED) | (1 << VFLAG_COMMAND_STATUS_ORPHAN) |
+               (1 << VFLAG_COMMAND_STATUS_CARRIED_CHANGED) | (1 << VFLAG_COMMAND_STATUS_EVENT) |
+               (1 << VFLAG_COMMAND_STATUS_LIGHT);
+    if (part == "objbits") return 1 << OFLAG_SEEN;
+    if (part == "placebits") return 1 << PFLAG_VISITED;
+    return 0;
+}
+
+// A cell as a key: its part, its index, and which word of its flags.
+using cell_key = std::tuple<std::string, int, int>;
+std::set<cell_key> keys_of(const std::vector<cell_change> &cells) {
+    std::set<cell_key> out;
+    for (const cell_change &c : cells) out.insert({c.part, c.index, c.word});
+    return out;
+}
+
+// The cells of the state image a looking turn changed, but for what every
+// command changes, what a turn of waiting from the same state changes
+// (`every_turn`: the turn's count, its clocks and timers, the events the
+// turn runs), and the variant counter of each text it said (a text of
+// cycled phrasings keeps its place in the cycle in its own value).
+std::vector<cell_change> looking_changes(const snapshot &before, const snapshot &after, const outcome &x,
+                                         const std::set<cell_key> &every_turn, const world &w, bool look) {
+    std::vector<cell_change> out;
+    // A text said keeps in its value which of its phrasings it said (or,
+    // random or cyclic, said inside another text, which comes next).
+    std::set<int> said;
+    for (const struct said &t : x.texts) {
+        said.insert(t.text);
+        const auto inside = w.within.find(t.text);
+        if (inside != w.within.end())
+            for (const int n : inside->second)
+                if (w.phrasings.count(n)) said.insert(n);
+    }
+    for (const cell_change &c : changed_cells(before, after)) {
+        const std::string part = c.part;
+        if (EVERY_COMMAND.count({part, c.index}) || every_turn.count({part, c.index, c.word})) continue;
+        if (part == "value" && said.count(c.index)) continue;
+        if (((c.before ^ c.after) & 0xffff & ~excused_flags(c)) == 0) continue;
+        // The look's own count of the looks made right after a move.
+        if (look && part == "value" && c.index == VAR_LOOK_COUNTER) continue;
+        out.push_back(c);
+    }
+    return out;
+}
+
+// What a turn changes from state `s` whatever is typed: what a turn of
+// waiting changes there, and (with `look_too`) what a look changes there
+// too (a wait is answered before the place's own step of every command,
+// which a look and every looking verb run: the dunes count the turns since
+// their sands last shifted).
+std::set<cell_key> turn_changes(const snapshot &s, bool look_too) {
+    std::set<cell_key> out;
+    for (const char *command : {"wait", "look"}) {
+        if (!look_too && std::string(command) == "look") break;
+        snapshot_ptr after;
+        const outcome x = run(s, {as_typed(s, command)}, "", &after);
+        if (!after || x.asked || !x.finished) continue;
+        for (const cell_key &k : keys_of(changed_cells(s, *after))) out.insert(k);
+    }
+    return out;
+}
+
+std::string cells_told(const std::vector<cell_change> &cells) {
+    std::string out;
+    for (size_t i = 0; i < cells.size() && i < 6; i++) {
+        const cell_change &c = cells[i];
+        out += (i ? "; " : "") + std::string(c.part) + " " + std::to_string(c.index);
+        if (std::string(c.part) == "objbits" || std::string(c.part) == "placebits")
+        {
+            char bits[64];
+            std::snprintf(bits, sizeof bits, " flags %d..%d %04x->%04x", 16 * c.word, 16 * c.word + 15,
+                          unsigned(c.before) & 0xffffu, unsigned(c.after) & 0xffffu);
+            out += bits;
+        }
+        else
+            out += " " + std::to_string(c.before) + "->" + std::to_string(c.after);
+    }
+    if (cells.size() > 6) out += "; and " + std::to_string(cells.size() - 6) + " more";
+    return out;
+}
 
 // The walkthrough replayed by runs from the first state met (the first
 // lines are answers read inside the opening), each run from the snapshot
@@ -795,9 +1029,81 @@ std::vector<std::string> ways_to_try(const walkthrough &wt, const replayed &rp) 
     return ways;
 }
 
-sweep_result run_sweep(const walkthrough &wt, const world &w, const lexicon &lx) {
+std::string reply_line(const pair_result &p);
+std::string key(const pair_result &p);
+
+// The replies that say a word of the command is not understood or cannot
+// be used: the reader's, for a word it could not match, and the verb's
+// "I don't know how to ...".
+const std::set<int> WORD_UNKNOWN = {
+    1351,  // "The word "{word}" is not one I can use in a command." ...
+    1349,  // "I don't know how to "{word}"." ...
+    2536,  // "I'm not sure what you mean by "{word}". Check the spelling?"
+};
+
+// The words of the vocabulary that are the program's own business (its
+// display, its files, undo, quitting): typed, they change settings no
+// snapshot holds, so the sweep never types them.
+const std::set<std::string> PROGRAM_WORDS = {
+    "width",  "linewidth", "depth",  "pagelength", "deeper",    "margin",  "terse",       "superbrief", "brief",
+    "verbose", "long",     "transcript", "script",  "notranscript", "unscript", "save",   "restore",    "load",
+    "checkpoint", "rewind", "revert", "mark",      "undo",      "redo",    "restart",     "quit",       "q",
+    "qu",     "qui",       "display", "screen",    "layout",    "again",   "g",           "r",          "repeat"};
+
+// What the criteria of agreement need beyond the looks: the words of the
+// vocabulary to type at a place (alone and with a thing), at one place in
+// `word_every` (by the place's number), or none.
+struct agreement_setup {
+    std::vector<std::string> vocabulary;
+    int word_every = 1;
+    bool count_cells = false;  // count the cells the looking verbs change (--state-cells)
+};
+
+// Whether the replies to a word and to its twin differ in kind: another
+// class of reply, or other words once the thing's words and the words that
+// agree in number with them are put aside.
+bool differ_in_kind(const pair_result &a, const pair_result &b) {
+    if (a.c != b.c) return true;
+    // Both went somewhere: alike when they went to the same place.
+    if (a.x.place != a.place || b.x.place != b.place) return a.x.place != b.x.place;
+    // The verb's stock line, in the phrasing that fits the number typed.
+    if (a.c == STOCK_LINE && answer_text(a.x) == answer_text(b.x)) return false;
+    const std::vector<std::string> words = {a.noun, b.noun};
+    const std::string ra = a.keln ? from_keln(a.x.reply) : a.x.reply, rb = b.keln ? from_keln(b.x.reply) : b.x.reply;
+    return in_kind(ra, words) != in_kind(rb, words);
+}
+
+// A thing some verbs find out of reach and others handle as within it:
+// the verbs of the smaller side fail (both sides when they are as many),
+// each told the other side's first reply.
+void judge_reach(std::vector<pair_result *> &thing) {
+    std::vector<pair_result *> far, near;
+    auto reply_of = [](const pair_result *p) { return p->keln ? from_keln(p->x.reply) : p->x.reply; };
+    for (pair_result *p : thing)
+        if (!p->noun.empty() && answers_here(*p) && says_far(reply_of(p), p->noun)) far.push_back(p);
+    if (far.empty()) return;
+    for (pair_result *p : thing)
+        if (!p->noun.empty() && answers_here(*p) && HANDLING_VERBS.count(VERBS[p->verb].words) &&
+            std::find(far.begin(), far.end(), p) == far.end() && says_near(reply_of(p), p->noun))
+            near.push_back(p);
+    if (near.empty()) return;
+    auto mark = [](std::vector<pair_result *> &side, const std::vector<pair_result *> &other, const char *says) {
+        for (pair_result *p : side) {
+            p->fails |= 1u << C_REACH;
+            p->why[C_REACH] = std::string(says) + " \"" + command_of(*other.front()) + "\": " + reply_line(*other.front());
+        }
+    };
+    if (near.size() <= far.size()) mark(near, far, "out of reach by");
+    if (far.size() <= near.size()) mark(far, near, "within reach by");
+}
+
+sweep_result run_sweep(const walkthrough &wt, const world &w, const lexicon &lx, const agreement_setup &agree) {
     const auto t0 = std::chrono::steady_clock::now();
     sweep_result r;
+    std::set<int> looks_judged;                              // places whose "look" was weighed
+    std::map<int, std::set<std::string>> reply_nouns_tried;  // by place, the nouns of replies typed
+    std::map<int, std::map<std::string, std::vector<std::string>>> twins_known;  // by place and thing
+    std::map<int, std::string> word_thing;  // by place, a thing named whose examine was understood
     // place -> thing -> the verbs typed on it there, a bit each (VERBS has
     // no more than 64); place -> the climbs typed alone there, a bit each
     std::map<int, std::map<std::string, uint64_t>> tried;
@@ -822,8 +1128,8 @@ sweep_result run_sweep(const walkthrough &wt, const world &w, const lexicon &lx)
 
     // Types `command` from the looked state `s` as pair `p` (verb and noun
     // set): false when a question took it or the game did not read it.
-    auto try_pair = [&](const snapshot &s, pair_result &p, bool travels) {
-        p.x = run_past_question(s, command_of(p.verb, p.noun), p.noun, nullptr, p.command);
+    auto try_pair = [&](const snapshot &s, pair_result &p, bool travels, snapshot_ptr *after = nullptr) {
+        p.x = run_past_question(s, command_of(p), p.noun, after, p.command, true);
         if (p.x.asked || !p.x.typed) return false;
         p.c = classify(p.x, p.place, travels, !p.noun.empty());
         p.keln = value_in(s, KV_DWARVISH) != 0;
@@ -844,6 +1150,41 @@ sweep_result run_sweep(const walkthrough &wt, const world &w, const lexicon &lx)
             return false;
         if (!r.reached.count(place)) r.reached[place] = o;
         bool complete = true;
+        // What a looking turn changes: "look" itself here (once a place),
+        // and each looking verb on each thing below.
+        std::set<cell_key> every_turn;
+        bool every_turn_known = false;
+        auto weigh_looking = [&](const snapshot &before, const snapshot &after, pair_result &p) {
+            // What every turn changes, from the looked state: a wait, and
+            // a look again; for the look itself, a wait from where it was
+            // typed too.
+            const bool the_look = &before != looked.get();
+            if (!every_turn_known) every_turn = turn_changes(*looked, true), every_turn_known = true;
+            std::set<cell_key> turn = every_turn;
+            if (the_look)
+                for (const cell_key &k : turn_changes(before, false)) turn.insert(k);
+            const std::vector<cell_change> cells = looking_changes(before, after, p.x, turn, w, the_look);
+            if (agree.count_cells)
+                for (const cell_change &c : changed_cells(before, after))
+                    r.cells_changed[std::string(c.part) + " " + std::to_string(c.index) +
+                                    (turn.count({c.part, c.index, c.word}) ? " (every turn)" : "")]++;
+            if (cells.empty()) return false;
+            p.fails |= 1u << C_LOOK_STATE;
+            p.why[C_LOOK_STATE] = "changed: " + cells_told(cells);
+            return true;
+        };
+        if (looks_judged.insert(place).second) {
+            pair_result lp;
+            lp.place = place;
+            lp.typed_verb = "look";
+            lp.from = o;
+            lp.command = look_typed;
+            lp.x = look;
+            lp.c = THING_LINE;
+            r.looks_weighed++;
+            if (agree.count_cells) r.cells_changed["(turns)"]++;
+            if (weigh_looking(s, *looked, lp)) r.more.push_back(std::move(lp));
+        }
         std::set<std::string> unlisted, passed;
         const std::string seen = as_read(*looked, look.reply);
         std::map<std::string, std::string> &named = r.named[place];
@@ -872,7 +1213,9 @@ sweep_result run_sweep(const walkthrough &wt, const world &w, const lexicon &lx)
                 p.verb = verb;
                 p.from = o;
                 p.look = look_typed;
-                if (!try_pair(*looked, p, VERBS[verb].travels)) {
+                const bool looking = LOOKING_VERBS.count(verb) > 0;
+                snapshot_ptr after;
+                if (!try_pair(*looked, p, VERBS[verb].travels, looking ? &after : nullptr)) {
                     complete = false;
                     continue;
                 }
@@ -881,12 +1224,15 @@ sweep_result run_sweep(const walkthrough &wt, const world &w, const lexicon &lx)
                 // thing names, answers any verb ("take path" going along
                 // it; any command naming the lane at the cottage goes out
                 // to the lane).
-                const bool along = std::any_of(f.leads.begin(), f.leads.end(),
-                                               [&](const lead &l) { return l.place && l.place == p.x.place; });
-                const auto to = w.places.find(p.x.place);
-                const bool named_place = to != w.places.end() && !sentence_naming(to->second.name, noun).empty();
-                if (p.c == UNANSWERED_LINE && p.x.texts.empty() && p.x.place != place && (along || named_place))
-                    p.c = MOVE;
+                auto moved_as_led = [&](pair_result &x) {
+                    const bool along = std::any_of(f.leads.begin(), f.leads.end(),
+                                                   [&](const lead &l) { return l.place && l.place == x.x.place; });
+                    const auto to = w.places.find(x.x.place);
+                    const bool named_place = to != w.places.end() && !sentence_naming(to->second.name, x.noun).empty();
+                    if (x.c == UNANSWERED_LINE && x.x.texts.empty() && x.x.place != place && (along || named_place))
+                        x.c = MOVE;
+                };
+                moved_as_led(p);
                 // Writing that examining the thing shows is read by "read"
                 // (examine comes first of the verbs).
                 if (verb == VERB_EXAMINE && f.kind != WRITING && (p.c == THING_LINE || p.c == KIND_LINE) &&
@@ -894,6 +1240,79 @@ sweep_result run_sweep(const walkthrough &wt, const world &w, const lexicon &lx)
                     f.bears = true;
                 p.naming = named[noun];
                 p.fails = failures(p, f, w);
+                if (fails_on(p, C_PLURAL))
+                    p.why[C_PLURAL] = plural_as_one(p.keln ? from_keln(p.x.reply) : p.x.reply, p.noun, lx.things);
+                if (looking && after) {
+                    r.looking_weighed++;
+                    if (agree.count_cells) r.cells_changed["(turns)"]++;
+                    weigh_looking(*looked, *after, p);
+                }
+                if (verb == VERB_EXAMINE && p.c != NOT_READ && !word_thing.count(place)) word_thing[place] = noun;
+                // The same verb on the thing's twin (its plural, or its
+                // singular), where the reader knows the twin and the look
+                // does not name it (twins both named are weighed after).
+                if (!twins_known[place].count(noun)) {
+                    std::vector<std::string> &known = twins_known[place][noun];
+                    for (const std::string &t : twins_of(noun)) {
+                        const reading rd = read_in(*looked, t);
+                        if (rd.refno >= 0 && rd.exact && !named.count(t)) known.push_back(t);
+                    }
+                }
+                for (const std::string &t : twins_known[place][noun]) {
+                    pair_result q;
+                    q.place = place;
+                    q.noun = t;
+                    q.verb = verb;
+                    q.from = o;
+                    q.look = look_typed;
+                    if (!try_pair(*looked, q, VERBS[verb].travels)) continue;
+                    moved_as_led(q);
+                    r.twins_typed++;
+                    if (!differ_in_kind(p, q)) continue;
+                    q.fails = 1u << C_TWIN;
+                    q.naming = named[noun];
+                    q.why[C_TWIN] = "\"" + command_of(p) + "\": " + reply_line(p);
+                    r.more.push_back(std::move(q));
+                }
+                // The nouns an examine or read reply written for the thing
+                // names answer examine at least; a noun that only
+                // qualifies another ("ash trees") is at least understood; a
+                // comparison ("big as a barrel") names nothing.
+                // (A stock or kind line is about no thing of the world.)
+                if ((verb == VERB_EXAMINE || verb == VERB_READ) && p.c == THING_LINE && p.x.place == place) {
+                    const std::string text = as_read(*looked, p.x.reply);
+                    std::set<std::string> unheard;
+                    std::vector<std::string> qualifiers;
+                    const std::vector<std::string> heads =
+                        things_named(text, lx, place, &unheard, nullptr, &qualifiers, true);
+                    for (const std::string &u : unheard)
+                        if (!r.reply_unlisted.count(u)) r.reply_unlisted[u] = {place, text};
+                    std::vector<std::pair<std::string, bool>> nouns;
+                    for (const std::string &n : heads) nouns.push_back({n, false});
+                    for (const std::string &n : qualifiers) nouns.push_back({n, true});
+                    for (const auto &[n, qualifier] : nouns) {
+                        if (named.count(n) || !reply_nouns_tried[place].insert(n).second) continue;
+                        pair_result q;
+                        q.place = place;
+                        q.noun = n;
+                        q.verb = VERB_EXAMINE;
+                        q.from = o;
+                        q.look = look_typed;
+                        if (!try_pair(*looked, q, false)) {
+                            reply_nouns_tried[place].erase(n);
+                            continue;
+                        }
+                        r.reply_nouns_typed++;
+                        const bool fails =
+                            q.c == NOT_READ || (!qualifier && (q.c == DENIED || q.c == UNANSWERED_LINE));
+                        if (!fails) continue;
+                        q.fails = 1u << C_REPLY_NOUN;
+                        q.naming = sentence_naming(text, n);
+                        q.why[C_REPLY_NOUN] = std::string(qualifier ? "qualifies a thing " : "") + "named by \"" + command_of(p) +
+                                "\": " + q.naming;
+                        r.more.push_back(std::move(q));
+                    }
+                }
                 r.pairs.push_back(std::move(p));
             }
         }
@@ -931,6 +1350,49 @@ sweep_result run_sweep(const walkthrough &wt, const world &w, const lexicon &lx)
             const int there = way.empty() ? p.x.place : way.front().place;
             if (moved ? p.x.place != there : p.c != THING_LINE && p.c != KIND_LINE) p.fails |= 1u << C_CLIMB;
             r.pairs.push_back(std::move(p));
+        }
+        // The words of the vocabulary, alone and with a thing named here:
+        // none that the reader knows is called unknown.
+        if (!agree.vocabulary.empty() && place % agree.word_every == 0 && !r.word_places.count(place)) {
+            r.word_places.insert(place);
+            const std::string thing = word_thing.count(place) ? word_thing.at(place) : "";
+            for (const std::string &word : agree.vocabulary) {
+                const reading rd = read_in(*looked, word);
+                if (rd.refno < 0 || !rd.exact) continue;
+                std::vector<std::string> nouns = {""};
+                if (!thing.empty()) nouns.push_back(thing);
+                for (const std::string &noun : nouns) {
+                    pair_result q;
+                    q.place = place;
+                    q.noun = noun;
+                    q.typed_verb = word;
+                    q.from = o;
+                    q.look = look_typed;
+                    const std::string command = noun.empty() ? word : word + " " + noun;
+                    q.command = {as_typed(*looked, command)};
+                    q.x = run(*looked, q.command, as_typed(*looked, noun));
+                    r.words_typed++;
+                    const said *answer = answering(q.x);
+                    const bool unknown =
+                        answer && WORD_UNKNOWN.count(answer->text) && (noun.empty() || answer->held != KV_ARG2);
+                    // With a thing and answered as a verb on it, by a line of
+                    // the thing's or its kind's (not the stock line that
+                    // says any word back: "you cannot fold the lane"), or by
+                    // moving the player: the game knows the word as a verb.
+                    if (!noun.empty()) {
+                        auto &e = r.verbs_answered[word];
+                        const reply_class c = classify(q.x, place, true, true);
+                        e.typed++;
+                        if (unknown || c == NOT_READ) e.refused++;
+                        else if ((c == KIND_LINE || c == THING_LINE || c == MOVE) && e.answered++ == 0)
+                            e.example = command_of(q) + "\" at " + std::to_string(place);
+                    }
+                    if (!unknown) continue;
+                    q.c = NOT_READ;
+                    q.keln = value_in(*looked, KV_DWARVISH) != 0;
+                    r.words_unknown.push_back(std::move(q));
+                }
+            }
         }
         for (const std::string &noun : passed)
             if (!r.passed_over[place].count(noun)) r.passed_over[place][noun] = sentence_naming(seen, noun);
@@ -973,12 +1435,72 @@ sweep_result run_sweep(const walkthrough &wt, const world &w, const lexicon &lx)
     });
     for (const auto &[place, o] : r.reached)
         if (!done.count(place)) r.partly.push_back(place);
+    // A word the game answers as a verb somewhere, called unknown.
+    for (pair_result &q : r.words_unknown) {
+        // Known as a verb: answered as one on a thing at most places where
+        // it was typed with one (not at a few places alone, whose own rows
+        // may answer any command naming their things).
+        const auto known = r.verbs_answered.find(q.typed_verb);
+        if (known == r.verbs_answered.end() || 2 * known->second.answered <= known->second.typed) continue;
+        q.fails = 1u << C_VERB_UNKNOWN;
+        q.why[C_VERB_UNKNOWN] = "answered as a verb on a thing at " + std::to_string(known->second.answered) + " places, e.g. \"" +
+                known->second.example;
+        r.more.push_back(std::move(q));
+    }
+    r.words_unknown.clear();
+    // By thing and place: the verbs that find it out of reach against
+    // those that handle it; and twins both named, verb by verb.
+    std::map<std::pair<int, std::string>, std::vector<pair_result *>> by_thing;
+    for (pair_result &p : r.pairs)
+        if (!p.noun.empty()) by_thing[{p.place, p.noun}].push_back(&p);
+    for (auto &[thing, pairs] : by_thing) {
+        judge_reach(pairs);
+        const auto &[place, noun] = thing;
+        if (!is_plural(noun)) continue;
+        const auto one = by_thing.find({place, singular_of(noun)});
+        if (one == by_thing.end()) continue;
+        for (pair_result *p : pairs)
+            for (const pair_result *q : one->second)
+                if (q->verb == p->verb && differ_in_kind(*q, *p)) {
+                    pair_result twin = *p;
+                    twin.fails = 1u << C_TWIN;
+                    twin.why.clear();
+                    twin.why[C_TWIN] = "\"" + command_of(*q) + "\": " + reply_line(*q);
+                    r.more.push_back(std::move(twin));
+                    break;
+                }
+    }
+    // Each command of its own once: a twin typed beside its word may later
+    // be named by a look too.
+    std::set<std::pair<std::string, unsigned>> kept;
+    r.more.erase(std::remove_if(r.more.begin(), r.more.end(),
+                                [&](const pair_result &q) { return !kept.insert({key(q), q.fails}).second; }),
+                 r.more.end());
     r.runs = runs_made() - runs_before;
     r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     return r;
 }
 
 // ---- The vocabulary alone ------------------------------------------------------------
+
+// The words of the vocabulary file that are words (not objects nor places),
+// as matched, but the program's own and those kept out of matching ("!").
+std::vector<std::string> vocabulary_words(const std::string &path) {
+    std::ifstream in(path);
+    if (!in) throw std::runtime_error("cannot read " + path);
+    std::vector<std::string> out;
+    std::set<std::string> seen;
+    std::string l;
+    while (std::getline(in, l)) {
+        if (l.empty() || l[0] == '#') continue;
+        std::istringstream f(l);
+        std::string matched, shown, refno, type;
+        if (!(f >> matched >> shown >> refno >> type) || type != "word") continue;
+        if (matched[0] == '!' || PROGRAM_WORDS.count(matched) || !seen.insert(matched).second) continue;
+        out.push_back(matched);
+    }
+    return out;
+}
 
 struct misreading {
     std::string word, read_as;
@@ -1053,7 +1575,7 @@ std::string reply_line(const pair_result &p) {
 
 // "254-listen-to-stream.cmd", "254-climb-up.cmd"
 std::string file_name(const pair_result &p) {
-    std::string command = command_of(p.verb, p.noun);
+    std::string command = command_of(p);
     std::replace(command.begin(), command.end(), ' ', '-');
     return std::to_string(p.place) + "-" + command + ".cmd";
 }
@@ -1063,7 +1585,7 @@ std::string file_name(const pair_result &p) {
 void write_reproducer(const std::string &path, const walkthrough &wt, const pair_result &p, const world &w) {
     std::ofstream out(path);
     out << wt.seed << "\n";
-    out << "# Place " << p.place << " (" << w.places.at(p.place).name << "): \"" << command_of(p.verb, p.noun)
+    out << "# Place " << p.place << " (" << w.places.at(p.place).name << "): \"" << command_of(p)
         << "\" fails (" << criteria_of(p) << "): " << reply_line(p) << "\n";
     out << "# The walkthrough's first " << p.from.line << " lines, the way there, a look, the command.\n";
     out << "# Play it with tests/sweep/reproduce.sh <zendry> <this file>.\n";
@@ -1104,16 +1626,23 @@ bool reproduces(const std::string &script, const std::string &program, const std
 std::string key(int place, const std::string &noun, const std::string &verb) {
     return std::to_string(place) + " " + (noun.empty() ? "-" : noun) + " " + verb;
 }
-std::string key(const pair_result &p) { return key(p.place, p.noun, VERBS[p.verb].words); }
+std::string key(const pair_result &p) { return key(p.place, p.noun, verb_words(p)); }
 
 // The pairs of one list: lines "PLACE NOUN: VERB, VERB ..." (the verbs that
-// fail on that thing there), with "#" comments.
-std::set<std::string> read_known_pairs(const std::string &path) {
+// fail on that thing there), with "#" comments. A verb is one of VERBS, or
+// with `any_verb` any words (a word of the vocabulary, "look"). With
+// `reasons`, each pair's reason: the last comment line alone before it
+// that begins "## " (the lists of the criteria of agreement are grouped by
+// reason under such headings).
+std::set<std::string> read_known_pairs(const std::string &path, bool any_verb = false,
+                                       std::map<std::string, std::string> *reasons = nullptr) {
     std::set<std::string> known;
+    std::string reason;
     std::ifstream in(path);
     if (!in) throw std::runtime_error("cannot read " + path);
     std::string l;
     while (std::getline(in, l)) {
+        if (l.rfind("## ", 0) == 0) reason = trimmed(l.substr(3));
         const size_t hash = l.find('#');
         if (hash != std::string::npos) l.erase(hash);
         const size_t colon = l.find(':');
@@ -1127,9 +1656,10 @@ std::set<std::string> read_known_pairs(const std::string &path) {
         std::string verb;
         while (std::getline(verbs, verb, ',')) {
             verb = trimmed(verb);
-            if (std::none_of(VERBS.begin(), VERBS.end(), [&](const verb_phrase &v) { return v.words == verb; }))
+            if (!any_verb && std::none_of(VERBS.begin(), VERBS.end(), [&](const verb_phrase &v) { return v.words == verb; }))
                 throw std::runtime_error(path + ": \"" + verb + "\" is none of the sweep's verbs");
             known.insert(key(place, noun == "-" ? "" : noun, verb));
+            if (reasons) (*reasons)[key(place, noun == "-" ? "" : noun, verb)] = reason;
         }
     }
     return known;
@@ -1273,7 +1803,7 @@ std::string said_by(int by, const world &w) {
 
 std::string example_line(const pair_result &p, const world &w) {
     return cell("%4d %-24.24s %-24s %-14s %4d %s", p.place, w.places.at(p.place).name.c_str(),
-                command_of(p.verb, p.noun).c_str(), CLASS_NAMES[p.c], answer_text(p.x), reply_line(p).substr(0, 100).c_str());
+                command_of(p).c_str(), CLASS_NAMES[p.c], answer_text(p.x), reply_line(p).substr(0, 100).c_str());
 }
 
 // For each criterion, its failing pairs and `n` of them spread over the
@@ -1323,12 +1853,12 @@ void print_top_groups(std::ostream &out, const std::vector<const pair_result *> 
     for (const auto &[k, g] : largest(by_text))
         out << cell("%6d %4d %-30.30s %3zu %4zu  e.g. %d \"%s\": %s\n", g->count, k.first,
                     k.second < 0 ? "(a move, or nothing said)" : said_by(k.second, w).c_str(), g->verbs.size(),
-                    g->places.size(), g->example->place, command_of(g->example->verb, g->example->noun).c_str(),
+                    g->places.size(), g->example->place, command_of(*g->example).c_str(),
                     reply_line(*g->example).substr(0, 80).c_str());
     out << "\nThe places with the most failing pairs: count, place, verbs; one pair\n";
     for (const auto &[place, g] : largest(by_place))
         out << cell("%6d %4d %-26.26s %3zu  e.g. \"%s\": %s\n", g->count, place, w.places.at(place).name.c_str(),
-                    g->verbs.size(), command_of(g->example->verb, g->example->noun).c_str(),
+                    g->verbs.size(), command_of(*g->example).c_str(),
                     reply_line(*g->example).substr(0, 80).c_str());
 }
 
@@ -1340,13 +1870,13 @@ void print_groups(std::ostream &out, const std::vector<const pair_result *> &pai
         int count = 0;
         const pair_result *example = nullptr;
     };
-    std::map<std::tuple<size_t, int, int, reply_class, unsigned>, group> groups;
+    std::map<std::tuple<std::string, int, int, reply_class, unsigned>, group> groups;
     for (const pair_result *p : pairs) {
         const said *s = answering(p->x);
-        group &g = groups[{p->verb, s ? s->text : 0, s ? s->by : -1, p->c, p->fails}];
+        group &g = groups[{verb_words(*p), s ? s->text : 0, s ? s->by : -1, p->c, p->fails}];
         if (g.count++ == 0) g.example = p;
     }
-    std::vector<std::pair<const std::tuple<size_t, int, int, reply_class, unsigned> *, const group *>> order;
+    std::vector<std::pair<const std::tuple<std::string, int, int, reply_class, unsigned> *, const group *>> order;
     for (const auto &[k, g] : groups) order.push_back({&k, &g});
     std::stable_sort(order.begin(), order.end(),
                      [](const auto &a, const auto &b) { return a.second->count > b.second->count; });
@@ -1355,15 +1885,17 @@ void print_groups(std::ostream &out, const std::vector<const pair_result *> &pai
            "line\n";
     for (const auto &[k, g] : order) {
         const auto &[verb, text, by, c, fails] = *k;
-        out << cell("%6d %-10s %-8.8s %4d %-30.30s %-24s  e.g. %d \"%s\": %s\n", g->count, VERBS[verb].words.c_str(),
+        out << cell("%6d %-10s %-8.8s %4d %-30.30s %-24s  e.g. %d \"%s\": %s\n", g->count, verb.c_str(),
                     CLASS_NAMES[c], text, by < 0 ? "-" : said_by(by, w).c_str(), criteria_of(*g->example).c_str(),
-                    g->example->place, command_of(g->example->verb, g->example->noun).c_str(),
+                    g->example->place, command_of(*g->example).c_str(),
                     reply_line(*g->example).substr(0, 90).c_str());
     }
 }
 
 struct options {
-    std::string walkthrough, known_dir, known_words, report, figures, reproducers, program;
+    std::string walkthrough, known_dir, known_words, report, figures, reproducers, program, worklist;
+    int words_every = 16;  // the vocabulary's words at one place in sixteen (make sweep: every place)
+    bool state_cells = false;
     bool check_known = false, write_known = false, list_words = false, list_things = false, misread_only = false,
          list_all = false;
     int verify = 0;
@@ -1458,6 +1990,15 @@ std::string heading(const findings &f) {
         for (int p : missed) out << " " << p << " (" << f.w.places.at(p).name << ")";
     }
     out << "\n" << fit_summary(r) << under_and_behind(r);
+    out << "Agreement: " << r.looks_weighed << " looks and " << r.looking_weighed
+        << " looking verbs weighed for what they change; " << r.twins_typed << " commands on a twin, "
+        << r.reply_nouns_typed << " on a noun of an examine or read reply; " << r.words_typed
+        << " words of the vocabulary typed (alone and with a thing) at " << r.word_places.size() << " places.\n";
+    if (!r.reply_unlisted.empty()) {
+        out << "Words of examine and read replies in neither word list (" << r.reply_unlisted.size() << "):";
+        for (const auto &[word, where] : r.reply_unlisted) out << " " << word;
+        out << "\n";
+    }
     return out.str();
 }
 
@@ -1518,9 +2059,13 @@ std::string report(findings &f, const options &o, const known_lists &known) {
         last = p;
         out << example_line(*p, f.w);
         if (p->fails) out << "  [" << criteria_of(*p) << "]";
+        // A reproducer for each failure not listed; without the lists, for
+        // each failure of the first criteria (the criteria of agreement fail
+        // in their thousands today: their lists and the worklist tell them).
         bool unknown = false;
         for (int c = 0; c < NCRITERIA; c++)
-            if (fails_on(*p, criterion(c)) && !known[size_t(c)].count(key(*p))) unknown = true;
+            if (fails_on(*p, criterion(c)) && !known[size_t(c)].count(key(*p)) && (o.check_known || c < C_REACH))
+                unknown = true;
         if (unknown && !o.reproducers.empty()) {
             const std::string path = o.reproducers + "/" + file_name(*p);
             write_reproducer(path, f.wt, *p, f.w);
@@ -1528,6 +2073,7 @@ std::string report(findings &f, const options &o, const known_lists &known) {
             out << "  " << path;
         }
         out << "\n";
+        if (!p->why.empty()) out << "            " << whys(*p) << "\n";
     }
     out << "\nThing words the game prints that the reader takes for another word (" << f.misread_words.size()
         << "):\n";
@@ -1582,16 +2128,22 @@ int compare_with_known(findings &f, const options &o, const known_lists &known) 
         }
         if (!fresh.empty()) {
             std::printf("\n%s: failing pairs not in %s (%zu):\n", CRITERION_NAMES[c], file.c_str(), fresh.size());
-            for (const pair_result *p : fresh)
+            for (const pair_result *p : fresh) {
                 std::printf("  %d %s: %s  # %s %d: %s%s%s\n", p->place, p->noun.empty() ? "-" : p->noun.c_str(),
-                            VERBS[p->verb].words.c_str(), CLASS_NAMES[p->c], answer_text(p->x),
+                            verb_words(*p).c_str(), CLASS_NAMES[p->c], answer_text(p->x),
                             reply_line(*p).c_str(), f.reproducer_of.count(p) ? "  " : "",
                             f.reproducer_of.count(p) ? f.reproducer_of[p].c_str() : "");
+                if (p->why.count(c)) std::printf("      %s\n", p->why.at(c).c_str());
+            }
             status = 1;
         }
         std::vector<std::string> passing;
-        for (const std::string &k : known[size_t(c)])
+        for (const std::string &k : known[size_t(c)]) {
+            // The vocabulary's words are typed at a sample of the places
+            // (--words-every): a pair listed at another place was not tried.
+            if (c == C_VERB_UNKNOWN && !f.r.word_places.count(std::stoi(k))) continue;
             if (!failing_keys.count(k)) passing.push_back(k);
+        }
         if (!passing.empty()) {
             std::printf("\n%s: listed in %s and no longer failing (world_sweep --write-known shortens the list): "
                         "%zu pairs%s\n",
@@ -1616,8 +2168,65 @@ int compare_with_known(findings &f, const options &o, const known_lists &known) 
     return status;
 }
 
+// A list of a criterion of agreement, written afresh: its head as it was
+// (the comment lines before the first heading), then the pairs that fail
+// under the heading of the reason each was listed for, and the pairs not
+// listed yet under "fault: to be mended".
+void write_reasoned_list(const findings &f, const options &o, int c) {
+    const std::string path = o.known_dir + "/" + CRITERION_FILES[c];
+    std::map<std::string, std::string> reasons;
+    std::string head;
+    {
+        std::ifstream in(path);
+        std::string l;
+        while (std::getline(in, l) && l.rfind("## ", 0) != 0 && (l.empty() || l[0] == '#')) head += l + "\n";
+        while (head.size() > 1 && head.compare(head.size() - 2, 2, "\n\n") == 0) head.pop_back();
+    }
+    if (std::filesystem::exists(path)) read_known_pairs(path, true, &reasons);
+    std::map<std::string, std::map<std::pair<int, std::string>, std::vector<std::string>>> by_reason;
+    std::set<std::string> written;
+    for (const pair_result *p : f.failing) {
+        if (!fails_on(*p, criterion(c)) || !written.insert(key(*p)).second) continue;
+        const auto listed = reasons.find(key(*p));
+        const std::string reason = listed == reasons.end() || listed->second.empty() ? "fault: to be mended" : listed->second;
+        by_reason[reason][{p->place, p->noun.empty() ? "-" : p->noun}].push_back(verb_words(*p));
+    }
+    // Pairs of places where the words were not typed stay as they were.
+    if (c == C_VERB_UNKNOWN)
+        for (const auto &[k, reason] : reasons) {
+            std::istringstream ks(k);
+            int place = 0;
+            std::string noun, verb;
+            ks >> place >> noun;
+            std::getline(ks, verb);
+            if (f.r.word_places.count(place) || !written.insert(k).second) continue;
+            by_reason[reason.empty() ? "fault: to be mended" : reason][{place, noun}].push_back(trimmed(verb));
+        }
+    // The faults first, then the other reasons.
+    std::vector<std::string> order;
+    for (const auto &[reason, things] : by_reason)
+        if (reason.rfind("fault", 0) == 0) order.push_back(reason);
+    for (const auto &[reason, things] : by_reason)
+        if (reason.rfind("fault", 0) != 0) order.push_back(reason);
+    std::ofstream out(path);
+    out << head;
+    for (const std::string &reason : order) {
+        const auto &things = by_reason.at(reason);
+        out << "\n## " << reason << "\n";
+        for (const auto &[thing, verbs] : things) {
+            out << thing.first << " " << thing.second << ":";
+            for (size_t i = 0; i < verbs.size(); i++) out << (i ? ", " : " ") << verbs[i];
+            out << "\n";
+        }
+    }
+}
+
 void write_known_lists(const findings &f, const options &o) {
     for (int c = 0; c < NCRITERIA; c++) {
+        if (c >= C_REACH) {
+            write_reasoned_list(f, o, c);
+            continue;
+        }
         std::ofstream out(o.known_dir + "/" + CRITERION_FILES[c]);
         out << "# Pairs of a place, a thing its look names and a verb typed on it that fail\n"
                "# the world sweep (tests/sweep/sweep.cpp) today as \""
@@ -1631,7 +2240,7 @@ void write_known_lists(const findings &f, const options &o) {
             if (fails_on(*p, criterion(c))) by_thing[{p->place, p->noun.empty() ? "-" : p->noun}].push_back(p);
         for (const auto &[thing, pairs] : by_thing) {
             out << thing.first << " " << thing.second << ":";
-            for (size_t i = 0; i < pairs.size(); i++) out << (i ? ", " : " ") << VERBS[pairs[i]->verb].words;
+            for (size_t i = 0; i < pairs.size(); i++) out << (i ? ", " : " ") << verb_words(*pairs[i]);
             out << "\n";
         }
     }
@@ -1639,6 +2248,36 @@ void write_known_lists(const findings &f, const options &o) {
     words << "# Thing words the game prints that the reader takes for another word today\n"
              "# (world_sweep --misreadings): the sweep fails on any other.\n";
     for (const misreading &m : f.misread_words) words << m.word << "  # read as " << m.read_as << "\n";
+}
+
+// The faults of the criteria of agreement, for those who mend the world:
+// each failing pair that its list does not give another reason for (or
+// does not list), by criterion and place, with the reply and what it
+// contradicts.
+void write_worklist(const findings &f, const options &o) {
+    std::ofstream out(o.worklist);
+    out << "# The world sweep's worklist: faults of agreement\n\n"
+           "Written by `world_sweep --worklist` (tests/sweep/sweep.cpp). Each line: place (name), the command, "
+           "its reply, and what contradicts it. A pair its known list gives a reason other than \"fault: to be "
+           "mended\" is left out.\n";
+    for (int c = C_REACH; c < NCRITERIA; c++) {
+        std::map<std::string, std::string> reasons;
+        const std::string path = o.known_dir + "/" + CRITERION_FILES[c];
+        if (std::filesystem::exists(path)) read_known_pairs(path, true, &reasons);
+        std::vector<const pair_result *> faults;
+        for (const pair_result *p : f.failing) {
+            if (!fails_on(*p, criterion(c))) continue;
+            const auto r = reasons.find(key(*p));
+            if (r != reasons.end() && !r->second.empty() && r->second.rfind("fault", 0) != 0) continue;
+            faults.push_back(p);
+        }
+        std::stable_sort(faults.begin(), faults.end(),
+                         [](const pair_result *a, const pair_result *b) { return a->place < b->place; });
+        out << "\n## " << CRITERION_NAMES[c] << " (" << faults.size() << " pairs)\n\n";
+        for (const pair_result *p : faults)
+            out << "- " << p->place << " (" << f.w.places.at(p->place).name << "), \"" << command_of(*p) << "\": "
+                << reply_line(*p) << (p->why.count(c) ? " -- " + p->why.at(c) : "") << "\n";
+    }
 }
 
 // Plays a sample of reproducers, spread over the failing pairs, through
@@ -1718,6 +2357,9 @@ int main(int argc, char **argv) {
         else if (a == "--things") o.list_things = true;
         else if (a == "--misreadings") o.misread_only = true;
         else if (a == "--all") o.list_all = true;
+        else if (a == "--state-cells") o.state_cells = true;
+        else if (a == "--worklist" && has_value) o.worklist = argv[++i];
+        else if (a == "--words-every" && has_value) o.words_every = std::max(1, std::atoi(argv[++i]));
         else if (a == "--report" && has_value) o.report = argv[++i];
         else if (a == "--figures" && has_value) o.figures = argv[++i];
         else if (a == "--reproducers" && has_value) o.reproducers = argv[++i];
@@ -1728,7 +2370,8 @@ int main(int argc, char **argv) {
             std::fprintf(stderr,
                          "usage: world_sweep [--known] [--report FILE] [--figures FILE] [--reproducers DIR]\n"
                          "                   [--all] [--program ZENDRY --verify N] [--write-known]\n"
-                         "                   [--words] [--things] [--misreadings] [--walkthrough FILE]\n");
+                         "                   [--words] [--things] [--misreadings] [--walkthrough FILE]\n"
+                         "                   [--words-every N] [--worklist FILE] [--state-cells]\n");
             return 2;
         }
     }
@@ -1742,12 +2385,26 @@ int main(int argc, char **argv) {
         }
     known_lists known(NCRITERIA);
     if (o.check_known)
-        for (int c = 0; c < NCRITERIA; c++) known[size_t(c)] = read_known_pairs(o.known_dir + "/" + CRITERION_FILES[c]);
+        for (int c = 0; c < NCRITERIA; c++)
+            known[size_t(c)] = read_known_pairs(o.known_dir + "/" + CRITERION_FILES[c], c >= C_REACH);
     const walkthrough wt = read_walkthrough(o.walkthrough);
-    const sweep_result r = run_sweep(wt, w, lx);
+    agreement_setup agree;
+    agree.vocabulary = vocabulary_words(root + "/game/text/vocabulary.voc");
+    agree.word_every = o.words_every;
+    agree.count_cells = o.state_cells;
+    thing_words = &lx.things;
+    const sweep_result r = run_sweep(wt, w, lx, agree);
+    if (o.state_cells) {
+        std::vector<std::pair<long, std::string>> order;
+        for (const auto &[c, n] : r.cells_changed) order.push_back({-n, c});
+        std::sort(order.begin(), order.end());
+        for (const auto &[n, c] : order) std::printf("%8ld %s\n", -n, c.c_str());
+        return 0;
+    }
     findings f{w, wt, r, {}, {}, {}, {}, {}, {}, {}};
     for (const pair_result &p : r.pairs)
         if (p.fails) f.failing.push_back(&p);
+    for (const pair_result &p : r.more) f.failing.push_back(&p);
     check_words(f, lx);
 
     if (o.misread_only) {
@@ -1791,6 +2448,7 @@ int main(int argc, char **argv) {
     }
     if (o.check_known) status |= compare_with_known(f, o, known);
     if (o.write_known) write_known_lists(f, o);
+    if (!o.worklist.empty()) write_worklist(f, o);
     if (o.verify > 0 && !o.program.empty() && !f.failing.empty()) status |= verify_sample(f, o, root);
     return status;
 }

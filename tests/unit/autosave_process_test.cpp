@@ -161,6 +161,31 @@ TEST_F(AutosaveProcess, KilledAtRandomMomentsResumesWholeWithItsJournal) {
     EXPECT_TRUE(names_in(work).empty()) << names_in(work).front();
 }
 
+// Killed between making the first copy of a new game and writing it (the
+// second write of the game's files, after the journal's log is begun), the
+// game leaves an empty copy: the next start is a new game, with not a word
+// of an unreadable one, and nothing kept aside.
+TEST_F(AutosaveProcess, KilledBeforeTheFirstCopyIsWrittenStartsAfresh) {
+    if (system("strace -V >/dev/null 2>&1") != 0) GTEST_SKIP() << "no strace here";
+    const std::string work = dir + "/fablet/zendry/";
+    const std::string killed = "printf 'lamp\\nhall\\n' | HOME=" + dir +
+                               " FIXTURE_CHAIN=echo strace -o /dev/null -e inject=pwrite64:signal=SIGKILL:when=2 "
+                               FIXTURE_BIN " -n -C >" + dir + "/killed.out 2>&1";
+    ASSERT_NE(system(killed.c_str()), 0);
+    struct stat st;
+    ASSERT_EQ(stat((work + "_zendry.orv").c_str(), &st), 0);
+    ASSERT_EQ(st.st_size, 0);
+
+    Game g(dir, dir + "/next.out");
+    ASSERT_GT(g.pid, 0);
+    g.type("lamp\n");
+    EXPECT_EQ(g.finish(), 0);
+    const std::string out = text_of(dir + "/next.out");
+    EXPECT_EQ(out.find("Unreadable"), std::string::npos) << out;
+    EXPECT_NE(out.find("Turn 1: lamp"), std::string::npos) << out;
+    for (const std::string &n : names_in(work)) EXPECT_EQ(n.find("unread"), std::string::npos) << n;
+}
+
 // Temporary files of the game's own kinds go at start; other files stay.
 TEST_F(AutosaveProcess, StaleTemporariesGoAtStart) {
     const std::string work = dir + "/fablet/zendry/";

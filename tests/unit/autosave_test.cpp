@@ -315,6 +315,60 @@ TEST_F(Autosave, SaveOnAFullDiskSaysSo) {
     umount2(small.c_str(), MNT_DETACH);
 }
 
+// A save on a disk with room for the game but not for its record of moves
+// for undo (root only, as above): the game is saved and the player told
+// that its undo record is not; taken up again, undo does not reach back
+// past the save (never into the game played before the restore).
+TEST_F(Autosave, ASaveWhoseJournalCannotBeWrittenSaysSo) {
+    const std::string small = dir + "/small";
+    ASSERT_EQ(mkdir(small.c_str(), 0755), 0);
+    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        mount("tmpfs", small.c_str(), "tmpfs", 0, "size=256k") != 0)
+        GTEST_SKIP() << "no small file system can be mounted here: " << strerror(errno);
+    ASSERT_EQ(chdir(small.c_str()), 0);
+    for (int i = 0; i < 10; i++) ASSERT_EQ(play(300), 0);  // a journal of some kilobytes
+    ASSERT_GT(dptr, 8192);
+    {
+        // Full, then room made for the game alone (five pages) and a page.
+        FILE *f = fopen("filler", "wb");
+        ASSERT_NE(f, nullptr);
+        std::vector<char> block(4096, 'x');
+        while (fwrite(block.data(), 1, block.size(), f) == block.size()) {
+        }
+        fclose(f);
+        struct stat st;
+        ASSERT_EQ(stat("filler", &st), 0);
+        ASSERT_EQ(truncate("filler", st.st_size - 6 * 4096), 0);
+    }
+    const std::vector<int32_t> kept(&value[1200], &value[3300]);  // what the turns change
+    zap_text();
+    command("kept");
+    int32_t r = -9;
+    special(SPECIAL_SAVE, &r);
+    EXPECT_EQ(r, 0);
+    EXPECT_TRUE(exists("kept.orv"));
+    EXPECT_FALSE(exists("kept.orh"));
+    EXPECT_NE(pending().find("(Your game is saved, but not the record of your moves for undo: the disk is full. "
+                             "When the game is taken up again, undo does not reach back past this point.)"),
+              std::string::npos)
+        << pending();
+
+    ASSERT_EQ(unlink("filler"), 0);
+    ASSERT_EQ(play(), 0);
+    command("kept");
+    special(SPECIAL_RESTORE, &r);
+    ASSERT_EQ(r, 0);
+    value[KV_ARG1] = 750;
+    save_changes();  // the restore's command ends
+    command(nullptr);
+    undo();
+    EXPECT_EQ(value[KV_UNDO_RESULT], 0);
+    EXPECT_EQ(std::vector<int32_t>(&value[1200], &value[3300]), kept) << "undo left the saved game";
+    resume();  // lets go of the files there
+    chdir(dir.c_str());
+    umount2(small.c_str(), MNT_DETACH);
+}
+
 // A save that fails for another reason says it (root only: a folder
 // mounted read-only in a mount namespace of this test's own).
 TEST_F(Autosave, ASaveThatFailsSaysWhy) {
@@ -415,6 +469,33 @@ TEST_F(Autosave, EarlierVersionsFilesResume) {
     // Killed just after that autosave's journal entry: the older pair.
     put_back({old.orv, old.orl, read_file("_zendry.orh")});
     expect_resumed(1, "killed after the journal entry");
+}
+
+// An earlier version's autosave whose journal holds a command that changed
+// the status word alone (a resume's result, which that version recorded):
+// resumed, the journal is the one without it, and undo takes back the
+// commands played.
+TEST_F(Autosave, AnEarlierVersionsStepOfTheStatusWordIsNoCommand) {
+    ASSERT_EQ(play(), 0);
+    ASSERT_EQ(play(), 0);
+    ASSERT_LE(dptr + 16, diffsz);
+    const unsigned char status_step[16] = {0, 1, 0xFF, 0x03, 0, 2, 0xFF, 0, 0, 3, 0xFF, 0, 0, 0, 0, 0};
+    memcpy(diffs + dptr, status_step, sizeof status_step);
+    dptr += 16;
+    edptr = dptr;
+    command("old");
+    int32_t r = -9;
+    special(SPECIAL_SAVE, &r);
+    ASSERT_EQ(r, 0);
+    for (const char *f : {"_zendry.orv", "_zendry.orl", "_zendry.orh"}) remove_file(f);
+    ASSERT_EQ(rename("old.orv", "_zendry.orv"), 0);
+    ASSERT_EQ(rename("old.orh", "_zendry.orh"), 0);
+    write_file("_zendry.orl", {'T', 'u', 'r', 'n', ' ', '2', '.'});
+    expect_resumed(1, "without the status word's step");
+    command(nullptr);
+    undo();
+    EXPECT_EQ(value[KV_UNDO_RESULT], 1);
+    EXPECT_EQ(value[TURN], 1);
 }
 
 }  // namespace

@@ -286,9 +286,9 @@ TEST_F(Conf, LineTable) {
          }},
         {"LOG ON logs/new.log\n", [] { EXPECT_STREQ(log_path, "logs/new.log"); }},
         {"LOG ON plain.log\n", [] { EXPECT_STREQ(log_path, "plain.log"); }},
-        {"LOG ON /dev/null\n", [] {
+        {"LOG ON /dev/null\n", [] {  // no log; named, for the opening to say why
              EXPECT_EQ(slot(CONF_LOG), "Nb+");
-             EXPECT_STREQ(log_path, "");
+             EXPECT_STREQ(log_path, "/dev/null");
          }},
         {"LOG OVERWRITE no/such/dir/x.log\n", [] {
              EXPECT_EQ(slot(CONF_LOG), "N");

@@ -35,9 +35,9 @@ TEST(Glitch, EachReportGoesWhereItBelongsByteForByte) {
         {"bad local flag", [&] { lbitmod(2, 's', 1, 16, locals, flags); }, "*** Run-time glitch! Local entity 2 >= locals 2! ***\n", "", ""},
         {"moving a non-object", [] { apport(200, 196); }, "*** Run-time glitch! Moving a non-object 200! ***\n", "", ""},
         {"moving to a bad place", [] { apport(5, 5000); }, "*** Run-time glitch! Moving 5 to a bad place 5000! ***\n", "", ""},
-        {"procedure out of range", [] { pcall(2000); }, "", "\n*GLITCH* Called proc offest 2000, but game's offset range is 0 to 1144!\n\n", ""},
+        {"procedure out of range", [] { pcall(2000); }, "", "\n*GLITCH* Called proc offset 2000, but game's offset range is 0 to 1144!\n\n", ""},
         {"procedure of a parser code", [] { pcall(-4); }, "",
-         "\n*GLITCH* Called proc offest -4, but game's offset range is 0 to 1144!\n"
+         "\n*GLITCH* Called proc offset -4, but game's offset range is 0 to 1144!\n"
          "   Probable cause: ambiguous typo in player command not handled by game's code.\n\n", ""},
         {"bad word slot", [] { verbatim(1150); }, "", "", "GLITCH! Bad ARGn indicator: 1150\n"},
         {"bad clock code", [&] { svar(3, &result); }, "", "", "GLITCH! Bad svar code: 3\n"},

@@ -20,8 +20,10 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <string>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -34,6 +36,28 @@
 #include "startup.h"
 #include "state.h"
 #include "text.h"
+
+// Another program may take a port between the listener's bind and its
+// listen: one that bound the same port sharing it (SO_REUSEADDR) and starts
+// to listen there first. The tests make that race certain: this listen()
+// stands in for the system's, and while ports_to_take is above 0 another
+// socket takes the port of each listen just before the listener's own call.
+int ports_to_take = 0;
+std::vector<int> taken_ports;
+extern "C" int listen(int fd, int backlog) {
+    if (ports_to_take > 0) {
+        ports_to_take--;
+        sockaddr_in a = {};
+        socklen_t n = sizeof a;
+        getsockname(fd, reinterpret_cast<sockaddr *>(&a), &n);
+        int other = socket(AF_INET, SOCK_STREAM, 0);
+        int on = 1;
+        setsockopt(other, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        if (bind(other, reinterpret_cast<sockaddr *>(&a), sizeof a) == 0 && syscall(SYS_listen, other, 1) == 0)
+            taken_ports.push_back(ntohs(a.sin_port));
+    }
+    return int(syscall(SYS_listen, fd, backlog));
+}
 
 namespace {
 
@@ -812,6 +836,64 @@ TEST_F(Http, AReplaysTurnsReachThePageInOneAnswer) {
     EXPECT_EQ(answer.find("HTTP/1.0"), answer.rfind("HTTP/1.0")) << "one answer, not one a turn";
 }
 
+// The page numbers its commands. Commands that wait together are played in
+// the order of their numbers, whatever order their connections came in;
+// the page's pings among them are answered on the way.
+TEST_F(Http, WaitingCommandsArePlayedInTheOrderOfTheirNumbers) {
+    const int third = client("GET /?page=1&status=3xthird HTTP/1.0\r\n\r\n");
+    const int ping = client("GET /?page=1&status=0x4 HTTP/1.0\r\n\r\n");
+    const int second = client("GET /?page=1&status=2xsecond HTTP/1.0\r\n\r\n");
+    const int fourth = client("GET /?page=1&status=4xfourth HTTP/1.0\r\n\r\n");
+    usleep(100000);  // every one of them whole and waiting
+    char buf[64];
+    for (const auto &[sock, command] : {std::pair{second, "second"}, {third, "third"}, {fourth, "fourth"}}) {
+        ASSERT_EQ(browser_read(buf, int(sizeof buf), 5), 'N');
+        EXPECT_EQ(std::string(buf), std::string(command) + "\n");
+        const std::string reply = std::string("treply to ") + command;
+        answer_turn(reply.c_str());
+        EXPECT_EQ(body_of(read_all(sock)), reply);
+    }
+    EXPECT_EQ(body_of(read_all(ping)), "k");
+}
+
+// A game held longer than its time-out (stopped, then let go on; a machine
+// put to sleep) while the page kept pinging finds, as it wakes, the
+// requests that waited for it: the pings are answered and the command the
+// page sent meanwhile is played, before the deadline is judged.
+TEST_F(Http, AGameThatWakesFindsTheRequestsThatWaited) {
+    int errp[2];
+    ASSERT_EQ(pipe(errp), 0);
+    pid_t pid = fork();
+    if (pid == 0) {
+        dup2(errp[1], 2);
+        close(errp[0]);
+        char buf[64];
+        browser_read(buf, int(sizeof buf), 1);
+        fprintf(stderr, "%s", buf);
+        _exit(0);
+    }
+    close(errp[1]);
+    usleep(200000);
+    kill(pid, SIGSTOP);
+    // Held for 2.5 seconds: past the second of its time-out and the grace
+    // of the next whole one. The page pings all the while, then sends a
+    // command.
+    std::vector<int> pings;
+    for (int k = 1; k <= 5; k++) {
+        pings.push_back(client("GET /?status=0x" + std::to_string(k) + " HTTP/1.0\r\n\r\n"));
+        usleep(500000);
+    }
+    client("GET /?status=1xlook HTTP/1.0\r\n\r\n");
+    kill(pid, SIGCONT);
+    const std::string err = read_all(errp[0], 10000);
+    close(errp[0]);
+    int st = 0;
+    waitpid(pid, &st, 0);
+    EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0) << st;
+    EXPECT_EQ(err, "look\n");
+    for (int p : pings) EXPECT_EQ(body_of(read_all(p)), "k");
+}
+
 TEST_F(Http, NoRequestInTimeEndsTheGame) {
     outcome o = in_child([] {
         char buf[64];
@@ -1116,6 +1198,55 @@ TEST_F(Http, NoForwardingFileStartsNoBrowser) {
     EXPECT_EQ(o.err.find("http://"), std::string::npos) << o.err;
     EXPECT_NE(o.err.find("with 'zendry -C'"), std::string::npos) << o.err;
     EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+// A listener that cannot have a socket at all says why in one report, the
+// system's reason first, as every fault is told.
+TEST_F(Http, NoSocketForTheListenerIsOneReport) {
+    outcome o = in_child([] {
+        // No descriptor can be had until the program ends: then the limit
+        // is raised again for what runs on its way out.
+        static rlimit before;
+        getrlimit(RLIMIT_NOFILE, &before);
+        atexit([] { setrlimit(RLIMIT_NOFILE, &before); });
+        rlimit none = {0, before.rlim_max};
+        setrlimit(RLIMIT_NOFILE, &none);
+        set_up_listener();
+    });
+    EXPECT_EQ(o.status, 255);
+    EXPECT_EQ(o.err, std::string(strerror(EMFILE)) + "\nFailed to create listening socket!\n");
+}
+
+// A port taken between the bind and the listen is passed over like one
+// whose bind failed: the listener goes on to the next port, and ends only
+// when none of the hundred could be had, bound or listened on.
+TEST_F(Http, APortTakenBeforeTheListenIsPassedOver) {
+    close(lsock);
+    lsock = -1;
+    const int base = free_port_run(100);
+    ASSERT_GT(base, 0);
+    outcome o = in_child([base] {
+        ports_to_take = 2;
+        port = base;
+        set_up_listener();
+        fprintf(stderr, "listening on %d, %zu taken", port, taken_ports.size());
+        int c = connect_to(port);
+        fprintf(stderr, c >= 0 ? ", reached" : ", not reached");
+    });
+    EXPECT_EQ(o.status, 0);
+    EXPECT_EQ(o.err, "listening on " + std::to_string(base + 2) + ", 2 taken, reached");
+
+    o = in_child([base] {
+        ports_to_take = 100;
+        port = base;
+        set_up_listener();
+    });
+    EXPECT_EQ(o.status, 255);
+    EXPECT_EQ(o.err.rfind("Failed to bind listening socket!\n(Every port from " + std::to_string(base) + " to " +
+                              std::to_string(base + 99) + " of the loopback interface is taken.)\n",
+                          0),
+              0u)
+        << o.err;
 }
 
 TEST_F(Http, AHundredTakenPortsEndTheGame) {

@@ -1,8 +1,12 @@
-// Files the previous version of the program wrote still load, byte for
-// byte. tests/fixtures/saved holds a real game played by that program: undo
+// Files the previous versions of the program wrote still load, byte for
+// byte. tests/fixtures/saved holds a real game played by such a program: undo
 // switched on, a game saved as "keep" after some fifty commands (keep.orv
 // and its journal keep.orh), and the autosave a kill left forty commands
-// later, its journal grown into the log (_zendry.orv, .orl and .orh).
+// later, its journal grown into the log (_zendry.orv, .orl and .orh). It
+// also holds a game of the walkthrough's first commands that a later
+// version saved right after resuming it (resumed.orv and resumed.orh):
+// that version recorded the status word, which the resume changed, as a
+// command of its own, the last of its journal.
 #include "persist_support.h"
 
 #include "savefile.h"
@@ -71,6 +75,36 @@ TEST_F(PreviousVersion, SavedGameLoadsWithItsJournal) {
     undo();
     EXPECT_EQ(edptr, 4);
     EXPECT_EQ(live_sum(), 0x2c85ecd4u) << std::hex << live_sum();
+}
+
+// Such a step is no command: restored, the journal holds none, and the
+// first undo takes back the last command played.
+TEST_F(PreviousVersion, AJournalsStepsOfTheStatusWordAloneAreNoCommands) {
+    const std::vector<unsigned char> game = fixture("resumed.orv");
+    write_file("resumed.orv", game);
+    write_file("resumed.orh", fixture("resumed.orh"));
+    command("resumed");
+    int32_t r = -9;
+    special(SPECIAL_RESTORE, &r);
+    ASSERT_EQ(r, 0);
+    const std::vector<unsigned char> live = live_bytes(), saved = image_of(game);
+    EXPECT_TRUE(std::equal(live.begin() + 4, live.end(), saved.begin() + 4));
+    ASSERT_NE(diffs, nullptr);
+    for (int at = 4; at < dptr; at += 4) {
+        const int off = diffs[at] << 8 | diffs[at + 1];
+        EXPECT_TRUE(off == 0 || off >= 4) << "a record of the status word at " << at;
+    }
+    EXPECT_EQ(edptr, dptr);
+    const int32_t here = value[KV_HERE];
+    command(nullptr);
+    undo();
+    EXPECT_EQ(value[KV_UNDO_RESULT], 1);
+    EXPECT_NE(value[KV_HERE], here) << "the last command, a move, was not taken back";
+    command("all");
+    value[KV_ARG2] = 3;
+    undo();
+    EXPECT_EQ(value[KV_UNDO_RESULT], 53);  // the fifty-five steps kept but that one
+    EXPECT_EQ(edptr, 4);
 }
 
 TEST_F(PreviousVersion, AutosaveResumesWithItsTranscriptAndJournal) {

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -211,8 +213,9 @@ TEST_F(PrivateDir, ALogFileOthersCanOpenIsRefused) {
 // (another account's link to a file of the player's, a dangling one that
 // would make the log where it chose, or one in the game's own folder) and
 // never into a pipe that another account could read, or that would hold
-// the game up with no reader. The player is told, and nothing is written.
-// (A LOG line of the configuration that names a pipe keeps no log.)
+// the game up with no reader, nor a socket or a device. The player is
+// told, whether -l or a LOG line of the configuration named it, and
+// nothing is written.
 TEST_F(PrivateDir, ALogThatIsNoPlainFileIsRefused) {
     const std::string mine = home + "/mine.txt", shared = home + "/shared";
     mkdir(shared.c_str(), 0777);
@@ -220,11 +223,13 @@ TEST_F(PrivateDir, ALogThatIsNoPlainFileIsRefused) {
     make_file(mine, 0600);
     const struct {
         std::string log;    // where the log is named: by -l and by LOG WRITE
-        std::string made;   // what is put at that name beforehand
+        std::string made;   // what is put at that name beforehand ("device": it is there)
         std::string shown;  // the name the refusal gives
         const char *told;
     } rows[] = {
         {shared + "/pipe", "pipe", shared + "/pipe", "it is not a plain file"},
+        {shared + "/socket", "socket", shared + "/socket", "it is not a plain file"},
+        {"/dev/null", "device", "/dev/null", "it is not a plain file"},
         {shared + "/to-mine", "link", shared + "/to-mine", "it is a link"},
         {shared + "/dangling", "dangling", shared + "/dangling", "it is a link"},
         {user + "/zendry/zendry.log", "link", "zendry.log", "it is a link"},
@@ -233,28 +238,35 @@ TEST_F(PrivateDir, ALogThatIsNoPlainFileIsRefused) {
         SCOPED_TRACE(r.log);
         mkdir(user.c_str(), 0700);
         mkdir((user + "/zendry").c_str(), 0700);
-        unlink(r.log.c_str());
+        const bool made_here = r.made != "device";
+        if (made_here) unlink(r.log.c_str());
         if (r.made == "pipe") {
             ASSERT_EQ(mkfifo(r.log.c_str(), 0666), 0);
             chmod(r.log.c_str(), 0666);
-        } else {
+        } else if (r.made == "socket") {
+            const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un a = {};
+            a.sun_family = AF_UNIX;
+            snprintf(a.sun_path, sizeof a.sun_path, "%s", r.log.c_str());
+            ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr *>(&a), sizeof a), 0);
+            close(fd);
+        } else if (made_here) {
             ASSERT_EQ(symlink(r.made == "link" ? mine.c_str() : (shared + "/chosen").c_str(), r.log.c_str()), 0);
         }
         std::ofstream(user + "/fablet.conf") << "LOG WRITE " << r.log << "\n";
         chmod((user + "/fablet.conf").c_str(), 0600);
         const bool own = r.shown == "zendry.log";
         for (const std::string &how : {own ? "-l" : "-l " + r.log, std::string()}) {
+            SCOPED_TRACE(how.empty() ? "LOG WRITE" : how);
             std::string said;
             ASSERT_EQ(start(home, &said, "", how), 0) << said;
             const std::string refusal = "(The log file " + (how.empty() ? r.log : r.shown) + " is not kept: " + r.told;
-            if (!how.empty() || r.made != "pipe") {
-                EXPECT_NE(said.find(refusal), std::string::npos) << said;
-            }
+            EXPECT_NE(said.find(refusal), std::string::npos) << said;
             std::ifstream in(mine);
             EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), "x");
             EXPECT_FALSE(std::ifstream(shared + "/chosen").good());
         }
-        unlink(r.log.c_str());
+        if (made_here) unlink(r.log.c_str());
     }
 }
 

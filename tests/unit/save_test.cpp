@@ -678,6 +678,119 @@ TEST_F(Save, JournalSurvivesSaveAndRestore) {
     EXPECT_EQ(value[3000], first);
 }
 
+// A game restored without a journal (none was kept with it, or its file is
+// gone) has nothing to undo: undo never takes the player back into the game
+// played before the restore.
+TEST_F(Save, UndoNeverReachesBackPastARestoreWithoutAJournal) {
+    const struct {
+        const char *what;
+        bool commands_before;  // commands recorded before the save
+    } rows[] = {{"its journal file removed", true}, {"saved before any command", false}};
+    // The values these commands change, as they stand.
+    auto played = [] { return std::vector<int32_t>(&value[3000], &value[3201]); };
+    auto one_command = [](int at, int by) {
+        value[at] += by;
+        value[KV_ARG1] = 750;
+        value[KV_ARG2] = -1;
+        save_changes();
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.what);
+        std::filesystem::remove("bare.orv");
+        std::filesystem::remove("bare.orh");
+        forget_journal();
+        fill_image(1);
+        one_command(3000, 0);  // the journal's reference
+        for (int k = 0; r.commands_before && k < 3; k++) one_command(3000 + k, 5);
+        ASSERT_EQ(save_as("bare"), 0);
+        std::filesystem::remove("bare.orh");
+        const std::vector<int32_t> saved = played();
+        // The game played on, then the saved one taken up.
+        for (int k = 0; k < 3; k++) one_command(3100 + k, 9);
+        ASSERT_EQ(restore_from("bare"), 0);
+        ASSERT_EQ(played(), saved);
+        one_command(3000, 0);  // the restore's command ends
+        command(nullptr);
+        undo();
+        EXPECT_EQ(value[KV_UNDO_RESULT], 0);
+        EXPECT_EQ(played(), saved);
+        // The commands played after it are undone as ever.
+        one_command(3200, 1);
+        command(nullptr);
+        undo();
+        EXPECT_EQ(value[KV_UNDO_RESULT], 1);
+        EXPECT_EQ(played(), saved);
+    }
+}
+
+// The command that restores a game, with the questions it asks and their
+// answers, is no step of undo: the first undo after it takes back the
+// restored game's own last command.
+TEST_F(Save, TheRestoringCommandAndItsQuestionsAreNoStep) {
+    auto one_command = [](int at, int by) {
+        value[at] += by;
+        value[KV_ARG1] = 750;
+        value[KV_ARG2] = -1;
+        save_changes();
+    };
+    fill_image(1);
+    one_command(3000, 0);
+    for (int k = 0; k < 3; k++) one_command(3000 + k, 5);
+    ASSERT_EQ(save_as("jour"), 0);
+    const int32_t last = value[3002];
+    for (int k = 0; k < 2; k++) one_command(3100 + k, 9);
+    ASSERT_EQ(restore_from("jour"), 0);
+    // The restore asks a question; the answer asks another; the last
+    // answer ends the command.
+    value[KV_QUESTION] = 44;
+    one_command(3150, 1);
+    value[KV_QUESTION] = 0;
+    one_command(3151, 1);
+    const int32_t after = value[3151];
+    command(nullptr);
+    undo();
+    EXPECT_EQ(value[KV_UNDO_RESULT], 1);
+    EXPECT_EQ(value[3002], last - 5) << "the saved game's last command was not taken back";
+    EXPECT_EQ(value[3151], after);
+}
+
+// A restore taken back by the game (the early restore declined) brings
+// back the undo of the game played before it, not the restored one's.
+TEST_F(Save, ARestoreTakenBackBringsBackItsUndo) {
+    auto one_command = [](int at, int by) {
+        value[at] += by;
+        value[KV_ARG1] = 750;
+        value[KV_ARG2] = -1;
+        save_changes();
+    };
+    for (const bool with_journal : {true, false}) {
+        SCOPED_TRACE(with_journal ? "saved with its journal" : "saved without one");
+        std::filesystem::remove("other.orv");
+        std::filesystem::remove("other.orh");
+        forget_journal();
+        fill_image(1);
+        one_command(3000, 0);
+        for (int k = 0; k < 3; k++) one_command(3000 + k, 5);
+        ASSERT_EQ(save_as("other"), 0);
+        if (!with_journal) std::filesystem::remove("other.orh");
+        for (int k = 0; k < 2; k++) one_command(3100 + k, 9);
+        const std::vector<int32_t> before(&value[3000], &value[3201]);
+        ASSERT_EQ(restore_from("other"), 0);
+        value[KV_QUESTION] = 43;
+        one_command(3150, 1);
+        EXPECT_EQ(run(SPECIAL_UNDO_RESTORE, -9), 0);
+        ASSERT_EQ(std::vector<int32_t>(&value[3000], &value[3201]), before);
+        value[KV_QUESTION] = 0;
+        one_command(3150, 0);
+        command("2");
+        undo();
+        EXPECT_EQ(value[KV_UNDO_RESULT], 2);
+        EXPECT_EQ(value[3100], before[100] - 9);
+        EXPECT_EQ(value[3101], before[101] - 9);
+        EXPECT_EQ(value[3002], before[2]) << "the restored game's journal was used";
+    }
+}
+
 TEST_F(Save, DamagedJournalIsDroppedAndTheGameRestored) {
     fill_image(1);
     value[KV_ARG1] = 750;

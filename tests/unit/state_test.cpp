@@ -449,10 +449,10 @@ TEST_F(StateTest, ProcedureCallsThroughTheTableAreGuarded) {
     call_proc(-2);
     call_proc(1144);
     std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find("Called proc offest -2, but game's offset range is 0 to 1144!"), std::string::npos);
+    EXPECT_NE(err.find("Called proc offset -2, but game's offset range is 0 to 1144!"), std::string::npos);
     EXPECT_NE(err.find("Probable cause: bad word in player command not handled by game's code."),
               std::string::npos);
-    EXPECT_NE(err.find("Called proc offest 1144"), std::string::npos);
+    EXPECT_NE(err.find("Called proc offset 1144"), std::string::npos);
     for (int r = 0; r < NPROCS; r++) ASSERT_NE(procs[r], nullptr) << r;
 }
 

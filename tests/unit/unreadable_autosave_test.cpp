@@ -18,6 +18,7 @@ namespace {
 
 using bytes = std::vector<unsigned char>;
 
+const bytes EMPTY;
 const char *const NEWER_STAMP = "Zendry 4.18, 09 Jun 2031";  // this version's, one minor step on
 static_assert(sizeof "Zendry 4.18, 09 Jun 2031" == STAMP_LINE);
 
@@ -214,12 +215,13 @@ TEST_F(Unreadable, DamagedNewerCopyIsToldAndKeptWhenTheOlderResumes) {
 }
 
 // A copy replaced by what is no copy of the game (a folder, a link, a
-// pipe, a socket), the newer or the older: the other copy resumes, the
-// player is told what stood there without being told which turn it held
-// (that cannot be known), and it is kept under a name of its own (a link as
-// a link, never followed). An empty copy is what a write broken off before
-// it began leaves (a kill, a full disk): passed over in silence, no kept
-// name used, and written over by the next autosave.
+// pipe, a socket, bytes that do not begin with the stamp), the newer or the
+// older: the other copy resumes, the player is told what stood there
+// without being told which turn it held (that cannot be known), and it is
+// kept under a name of its own (a link as a link, never followed). An empty
+// copy is what a write broken off before it began leaves (a kill, a full
+// disk): passed over in silence, no kept name used, and written over by the
+// next autosave.
 TEST_F(Unreadable, ACopyReplacedByWhatIsNoCopyIsToldAndKept) {
     const struct {
         const char *what;
@@ -232,6 +234,17 @@ TEST_F(Unreadable, ACopyReplacedByWhatIsNoCopyIsToldAndKept) {
         {"a link", [](const char *p) { return symlink("_zendry.orv", p); }, "it is a link", S_IFLNK},
         {"a dangling link", [](const char *p) { return symlink("elsewhere", p); }, "it is a link", S_IFLNK},
         {"a pipe", [](const char *p) { return mkfifo(p, 0600); }, "it is not a plain file", S_IFIFO},
+        // Not what a write broken off leaves: that begins with the stamp.
+        {"random bytes",
+         [](const char *p) {
+             bytes noise(20000);
+             unsigned seed = 55;
+             for (unsigned char &b : noise) b = (unsigned char)((seed = seed * 1103515245u + 12345u) >> 16);
+             noise[0] = '!';
+             write_file(p, noise);
+             return 0;
+         },
+         "it is not a saved game of this game", S_IFREG},
         {"a socket",
          [](const char *p) {
              int fd = socket(AF_UNIX, SOCK_STREAM, 0);
@@ -277,6 +290,51 @@ TEST_F(Unreadable, ACopyReplacedByWhatIsNoCopyIsToldAndKept) {
     }
 }
 
+// A kill between making the first copy of a new game and its first write
+// leaves it empty (and the journal's log begun, or not yet made), a kill
+// within that write leaves it cut short: no game was kept (nor its turn
+// shown, which comes after), so the next start begins a new one in
+// silence, keeps nothing aside, and its autosaves write over the copy.
+TEST_F(Unreadable, AFirstCopyBrokenOffIsNoGame) {
+    const bytes cut = [this] {
+        afresh_two_turns();
+        bytes f = read_file("_zendry.orv");
+        f.resize(SAVE_BYTES / 2);
+        return f;
+    }();
+    const struct {
+        const char *what;
+        const bytes *orv, *orl;  // what is at each name (null: nothing)
+        bool log;                // the journal's log begun
+    } cases[] = {
+        {"an empty .orv, the log begun", &EMPTY, nullptr, true},
+        {"an empty .orv, no log", &EMPTY, nullptr, false},
+        {"an empty .orl", nullptr, &EMPTY, true},
+        {"both empty", &EMPTY, &EMPTY, true},
+        {"a .orv cut short", &cut, nullptr, true},
+        {"a .orv cut short, an empty .orl", &cut, &EMPTY, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directory(dir);
+        ASSERT_EQ(chdir(dir.c_str()), 0);
+        forget_autosave_files();
+        if (c.orv) write_file("_zendry.orv", *c.orv);
+        if (c.orl) write_file("_zendry.orl", *c.orl);
+        if (c.log) write_file("_zendry.orh", {'F', 'J', 'L', '1'});
+        EXPECT_EQ(resume(), -9);  // as with no autosave: the variable is left as it was
+        EXPECT_EQ(pending(), "");
+        EXPECT_FALSE(exists("_zendry-unread.orv") || exists("_zendry-unread.orl") || exists("_zendry-unread.orh"));
+        fill_image(12);
+        play_two_turns();
+        const int32_t now = value[1301];
+        EXPECT_EQ(resume(), SPECIAL_AUTORESTORE);
+        EXPECT_EQ(value[1301], now);
+        EXPECT_EQ(pending(), "");
+    }
+}
+
 // A bit flipped in any byte of the newer copy's trailer, its tag, lengths,
 // key and count among them, after the copy was written whole: the older
 // copy resumes and the player is told; only a copy that a write broken off
@@ -302,6 +360,77 @@ TEST_F(Unreadable, AnyChangedByteOfTheNewerTrailerIsTold) {
         } else {
             EXPECT_NE(said.find("(The last turn of your unfinished game could not be read"), std::string::npos)
                 << said;
+        }
+    }
+}
+
+// Both copies' trailers changed after they were written whole (the same
+// byte in both), their games whole: the newer game goes on, whichever
+// copy holds it; the player is told what could not be read with it (the
+// turn shown again, the record for undo), and the copy is kept under a
+// name of its own. The next starts say nothing more of it.
+TEST_F(Unreadable, BothTrailersChangedTheNewerGameGoesOnAndIsToldOnce) {
+    const struct {
+        const char *what;
+        size_t at;  // the byte changed, from the trailer's start
+    } bytes_changed[] = {{"the tag", 0}, {"a length", 5}, {"the count", 13}, {"the transcript", 60}};
+    for (const int turns : {2, 3}) {  // the .orl newer, then the .orv
+        const std::string newer = turns == 2 ? "orl" : "orv", older = turns == 2 ? "orv" : "orl";
+        for (const auto &b : bytes_changed) {
+            SCOPED_TRACE(std::string(b.what) + ", the ." + newer + " newer");
+            ASSERT_NO_FATAL_FAILURE(afresh_two_turns());
+            if (turns == 3) {
+                value[1302] += 7;
+                save_changes();
+                set_transcript("Turn.", 5);
+                ASSERT_EQ(autosave(), 0);
+            }
+            const bytes newest_image = [] {
+                value[0] = -1;
+                const unsigned char *p = image_bytes(IMAGE);
+                return bytes(p, p + IMAGE_SIZE);
+            }();
+            bytes kept;
+            for (const std::string &ext : {newer, older}) {
+                bytes f = read_file("_zendry." + ext);
+                ASSERT_GT(f.size(), SAVE_BYTES + b.at);
+                f[SAVE_BYTES + b.at] ^= 0x01;
+                write_file("_zendry." + ext, f);
+                if (ext == newer) kept = f;
+            }
+
+            ASSERT_EQ(resume(), SPECIAL_AUTORESTORE);
+            EXPECT_TRUE(std::equal(newest_image.begin() + 4, newest_image.end(), image_bytes(IMAGE) + 4))
+                << "not the newest game";
+            const std::string said = pending();
+            EXPECT_NE(said.find("(What was kept with the turn your unfinished game goes on from could not be read: a "
+                                "byte of it has changed. The game itself is whole and goes on from that turn, but "
+                                "the turn is not shown again, and undo does not reach back past it."),
+                      std::string::npos)
+                << said;
+            EXPECT_NE(said.find("\"_zendry-unread." + newer + "\""), std::string::npos) << said;
+            EXPECT_NE(said.find("(A kept game is taken up with the command \"restore _zendry-unread\""),
+                      std::string::npos)
+                << said;
+            EXPECT_EQ(said.find("could not be read: it is damaged"), std::string::npos) << said;  // told once
+            EXPECT_EQ(said.find("The last"), std::string::npos) << said;
+            EXPECT_EQ(read_file("_zendry-unread." + newer), kept);
+            EXPECT_FALSE(exists("_zendry-unread." + older));
+
+            // The game goes on: the next starts are quiet, after one turn
+            // and after two.
+            for (int t = 0; t < 2; t++) {
+                value[KV_ARG1] = value[KV_ARG2] = -1;
+                value[1303] += 1;
+                save_changes();
+                set_transcript("Turn.", 5);
+                ASSERT_EQ(autosave(), 0);
+                const int32_t now = value[1303];
+                ASSERT_EQ(resume(), SPECIAL_AUTORESTORE);
+                EXPECT_EQ(value[1303], now);
+                EXPECT_EQ(pending(), "");
+                EXPECT_FALSE(exists("_zendry-unread-2.orv") || exists("_zendry-unread-2.orl"));
+            }
         }
     }
 }
@@ -467,6 +596,43 @@ TEST_F(Unreadable, AStartTellsOfTheDamagedNewerCopyBeforeTheResume) {
     EXPECT_LT(told, shown) << out;
     EXPECT_EQ(out.find("Turn 2"), std::string::npos) << out;
     EXPECT_EQ(read_file(work + "_zendry-unread." + newer), f);
+}
+
+// The case through the real program: both trailers' first byte
+// changed. The first start tells of it, before the resume notice; the
+// second says nothing of it.
+TEST_F(Unreadable, BothTrailersChangedAreToldAtTheFirstStartOnly) {
+    const std::string work = dir + "/fablet/zendry/";
+    {
+        Game g(dir, dir + "/played.out");
+        ASSERT_GT(g.pid, 0);
+        g.type("lamp\nhall\nlamp\n");
+        EXPECT_EQ(g.finish(), 0);
+    }
+    for (const char *ext : {"orv", "orl"}) {
+        bytes f = read_file(work + "_zendry." + ext);
+        ASSERT_GT(f.size(), size_t(SAVE_BYTES));
+        f[SAVE_BYTES] = 'U';
+        write_file(work + "_zendry." + ext, f);
+    }
+    {
+        Game g(dir, dir + "/first.out");
+        ASSERT_GT(g.pid, 0);
+        g.type("hall\n");
+        EXPECT_EQ(g.finish(), 0);
+    }
+    const std::string first = text_of(dir + "/first.out");
+    const size_t told = first.find("(What was kept with the turn your unfinished game goes on from");
+    EXPECT_NE(told, std::string::npos) << first;
+    EXPECT_LT(told, first.find("Turn 4: hall")) << first;
+    Game g(dir, dir + "/second.out");
+    ASSERT_GT(g.pid, 0);
+    g.type("lamp\n");
+    EXPECT_EQ(g.finish(), 0);
+    const std::string second = text_of(dir + "/second.out");
+    EXPECT_EQ(second.find("could not be read"), std::string::npos) << second;
+    EXPECT_NE(second.find("Turn 4: hall"), std::string::npos) << second;  // the last turn shown again
+    EXPECT_NE(second.find("Turn 5: lamp"), std::string::npos) << second;
 }
 
 // A start with no autosave at all is a first start: nothing is said.
