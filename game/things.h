@@ -44,7 +44,7 @@ enum thing_kind : uint8_t {
 // What the table holds for a thing at the place here.
 struct thing_here {
     thing_kind kind = KIND_THING;
-    std::array<int, 2> lead{};  // a way's movement words (0: none); two when it leads two ways
+    std::array<int, 2> lead{};  // where a way leads on, its movement words (0: none); two when it leads two ways
     int text = 0;               // a writing: the text it reads as (0: none), in variant text_variant
     int text_variant = 0;
     bool worn = false;          // a writing worn past reading
@@ -77,12 +77,22 @@ bool has_kind_reply(verb_group verb, const thing_here &t);
 // "Climb up X" or "climb down X", X a thing the look names, answered as what
 // X is to climb (game/turn/dispatch.cpp); false where that has no reply.
 bool joined_thing_climbed();
-// A verb of going (follow, cross, climb, enter, take, go) on thing t, which
-// leads somewhere (game/turn/dispatch.cpp).
+// A verb of going (go, follow, cross, climb, enter; not taking) on thing t,
+// which the table says leads on (game/turn/dispatch.cpp).
 bool goes_along(verb_group verb, const thing_here &t);
-// Goes where way t leads: its movement word alone, through the place's own
-// rows and guards; a way that leads two ways names both and asks which.
-void go_along(const thing_here &t);
+// Goes along the command's thing as its own word alone goes: the place's
+// procedure runs again on the word alone, as if typed, through the place's
+// own rows and guards, so that the way followed ends where its word ends
+// (the same place, question or death). False, the command as it was, where
+// the place does nothing with the word alone (or it was tried already this
+// command): the verb answers.
+bool go_along();
+// The thing that go_along runs the place's procedure on as its word alone,
+// while it does (0 otherwise).
+int thing_gone_along();
+// A way that leads two ways (t's two leads): both named, and the player
+// asked which.
+void ask_which_of_two_ways(const thing_here &t);
 // Runs the command as the movement word `way` alone, as if typed: the place
 // here, then the word; the turn ends.
 int go_the_way(int way);
@@ -112,7 +122,11 @@ struct row {
     rows::test_fn test = nullptr;  // the row holds only while this holds
     bool tested = false;
 
-    // Where a way leads: one movement word, or two for a way that leads two ways.
+    // Where a way leads on: one movement word, or two for a way that leads
+    // two ways. Only a way whose own word alone is a move of the place leads
+    // on (followed, it goes as that word goes); the movement words name
+    // where, for a climb up or down it and for the two ways a passage that
+    // asks which names.
     constexpr row leads(rows::word_no a) const {
         row r = *this;
         r.lead = {int16_t(a.n), 0};

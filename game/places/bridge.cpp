@@ -14,8 +14,8 @@ namespace {
 
 cond_fold one_word() { return cond(words() == 1); }
 
-// "Fork" is a word of the crossroads, but by the ravine it is the ravine
-// fork: the place itself there, and where the way back leads from the edge.
+// "Fork" is a word of the crossroads, but at the ravine fork it is the
+// place itself.
 cond_fold fork_typed() { return cond(typed("fork")); }
 
 // --- The toll bridge (303, 304) ---------------------------------------------
@@ -448,7 +448,6 @@ constexpr row RAVINE_EDGE[] = {
          let(VAR_COMMAND_STATUS, 1)),
     moving(),
         go({WORD_SOUTH, WORD_OUT, WORD_PASSAGE}, PLACE_RAVINE_FORK),
-        when(fork_typed, go({PLACE_CROSSROADS}, PLACE_RAVINE_FORK)),
         go({PLACE_CROSSROADS}, PLACE_CROSSROADS),
         group({WORD_JUMP}),
             forced_on(PLACE_GONE),
@@ -628,21 +627,20 @@ constexpr things::row BRIDGE_TABLE[] = {
     at(PLACE_NEAR_BRIDGEHEAD).thing({WORD_FLOOR}, KIND_GROUND).out_of_reach(),
     // The passage back down from the near bridgehead; the corridor on from
     // the far one, towards the crossroads and the den beyond, out of sight.
-    at(PLACE_NEAR_BRIDGEHEAD).way({WORD_PASSAGE}, WORD_SOUTHWEST),
     at(PLACE_FAR_BRIDGEHEAD).way({PLACE_CORRIDOR}, WORD_NORTHEAST),
     at(PLACE_FAR_BRIDGEHEAD, PLACE_CROSSROADS).thing({PLACE_DEN_MOUTH}).out_of_reach(),
     // The approach climbs north-east to the chasm's brink, where the bridge
     // is out of sight as yet, and returns south-west to the crawl crossing.
     at(PLACE_BRIDGE_APPROACH).way({WORD_PASSAGE}, WORD_NORTHEAST, WORD_SOUTHWEST),
-    at(PLACE_BRIDGE_APPROACH).way({OBJ_BRIDGE}, WORD_NORTHEAST).out_of_reach(),
+    at(PLACE_BRIDGE_APPROACH).thing({OBJ_BRIDGE}).out_of_reach(),
     at(PLACE_BRIDGE_APPROACH).thing({WORD_BRINK, OBJ_CHASM}).out_of_reach(),
     at(PLACE_BRIDGE_APPROACH).way({PLACE_CRAWL_CROSSING}, WORD_SOUTHWEST),
     // The sentinel way: the cleft runs on past the guard's place; the way
     // out leads to the upper junction or to the sentinel approach.
     at(PLACE_WEST_END_OF_SENTINEL_WAY).way({PLACE_CLEFT}, WORD_EAST),
-    at(PLACE_WEST_END_OF_SENTINEL_WAY).way({WORD_EXITS, PLACE_WINDOW_JUNCTION}, WORD_NORTH),
+    at(PLACE_WEST_END_OF_SENTINEL_WAY).thing({WORD_EXITS, PLACE_WINDOW_JUNCTION}, KIND_WAY),
     at(PLACE_EAST_END_OF_SENTINEL_WAY).way({PLACE_CLEFT}, WORD_NORTH),
-    at(PLACE_EAST_END_OF_SENTINEL_WAY).way({WORD_EXITS, WORD_PASSAGE}, WORD_EAST),
+    at(PLACE_EAST_END_OF_SENTINEL_WAY).thing({WORD_EXITS, WORD_PASSAGE}, KIND_WAY),
     // The corridor runs from the far bridgehead to the crossroads, through
     // the rock; the bridgehead and the ravine edge are out of sight.
     at(PLACE_CORRIDOR).way({PLACE_CORRIDOR}, WORD_WEST, WORD_EAST),
@@ -654,25 +652,23 @@ constexpr things::row BRIDGE_TABLE[] = {
     at(PLACE_CROSSROADS).thing({PLACE_CROSSROADS}, KIND_ROOM),
     at(PLACE_CROSSROADS).thing({PLACE_WELL_HEAD, PLACE_CEILING}, KIND_WALL).within_reach(),
     at(PLACE_CROSSROADS).way({PLACE_CORRIDOR}, WORD_WEST),
-    at(PLACE_CROSSROADS).way({WORD_PASSAGE}, WORD_NORTHEAST),
-    at(PLACE_CROSSROADS).way({PLACE_SLOPE}, WORD_SOUTHEAST),
+    at(PLACE_CROSSROADS).thing({PLACE_SLOPE}, KIND_WAY),
     at(PLACE_CROSSROADS).thing({OBJ_CHASM, WORD_BRINK}).out_of_reach(),
     // The ravine fork: the passage back south to the crossroads (the word
     // of the fork too), the crawl east, the ravine and its faint light
     // north.
     at(PLACE_RAVINE_FORK).way({PLACE_CROSSROADS, WORD_PASSAGE}, WORD_SOUTH),
     at(PLACE_RAVINE_FORK).way({WORD_CRAWL}, WORD_EAST),
-    at(PLACE_RAVINE_FORK).thing({OBJ_RAVINE}, KIND_OPENING).leads(WORD_NORTH),
     at(PLACE_RAVINE_FORK).thing({WORD_BRINK, WORD_LIGHT}).out_of_reach(),
     // The ravine edge: the brink underfoot; the crack and its light far
     // overhead, the spray hanging over the gorge, the ledge across the gap;
-    // the fork back south.
+    // the way back south.
     at(PLACE_RAVINE_EDGE).thing({WORD_BRINK}, KIND_GROUND),
     at(PLACE_RAVINE_EDGE).thing({WORD_CRACK}, KIND_OPENING).out_of_reach(),
     at(PLACE_RAVINE_EDGE).thing({WORD_LIGHT, WORD_SPRAY, WORD_MIST}).out_of_reach(),
-    at(PLACE_RAVINE_EDGE).way({WORD_LEDGE}, WORD_NORTH).out_of_reach(),
+    at(PLACE_RAVINE_EDGE).thing({WORD_LEDGE}).out_of_reach(),
     at(PLACE_RAVINE_EDGE).thing({WORD_DOORWAY}, KIND_OPENING).out_of_reach(),
-    at(PLACE_RAVINE_EDGE).way({PLACE_CROSSROADS, WORD_EXITS}, WORD_SOUTH),
+    at(PLACE_RAVINE_EDGE).thing({WORD_EXITS}, KIND_WAY),
     // The side chamber: the crawl back west.
     at(PLACE_SIDE_CHAMBER).way({WORD_CRAWL}, WORD_WEST),
     // The slope climbs north to the crossroads and drops south to the mouth
@@ -687,8 +683,6 @@ constexpr things::row BRIDGE_TABLE[] = {
     at(PLACE_DEN_MOUTH).thing({WORD_ROCK}, KIND_WALL).reads(1870),
     at(PLACE_DEN_MOUTH).thing({WORD_ENTRANCE, WORD_OPENING, PLACE_DEN_MOUTH}, KIND_OPENING).leads(WORD_EAST),
     at(PLACE_DEN_MOUTH).way({PLACE_SLOPE}, WORD_WEST),
-    // The den: its mouth, the way out west.
-    at(PLACE_LYNX_DEN).thing({WORD_OPENING}, KIND_OPENING).leads(WORD_WEST),
 };
 
 

@@ -22,9 +22,8 @@ constexpr row INCLINE[] = {
         ret(),
     end(),
     moving(),
-        // The incline climbs north: up it is north, down it south.
-        go({WORD_SOUTH, WORD_DOWN}, PLACE_WRITING_JUNCTION),
-        go({WORD_NORTH, WORD_INCLINE, WORD_UP}, PLACE_GUARDED_PASSAGE),
+        go({WORD_SOUTH}, PLACE_WRITING_JUNCTION),
+        go({WORD_NORTH, WORD_INCLINE}, PLACE_GUARDED_PASSAGE),
         call({WORD_TUNNEL, WORD_PASSAGE, PLACE_CORRIDOR}, p329, ref(PLACE_GUARDED_PASSAGE), ref(WORD_NORTH),
              ref(PLACE_WRITING_JUNCTION), ref(WORD_SOUTH)),
     end(),
@@ -292,11 +291,9 @@ constexpr things::row CHAINS_THINGS_ROWS[] = {
     // to the junction, which is out of sight below.
     at(PLACE_INCLINE).way({WORD_INCLINE}, WORD_INCLINE),
     at(PLACE_INCLINE).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_NORTH, WORD_SOUTH),
-    at(PLACE_INCLINE).thing({PLACE_WINDOW_JUNCTION}, KIND_WAY).leads(WORD_SOUTH).out_of_reach(),
+    at(PLACE_INCLINE).thing({PLACE_WINDOW_JUNCTION}).out_of_reach(),
     at(PLACE_INCLINE).thing({PLACE_WELL_HEAD}, KIND_OVERHEAD).within_reach(),
     // The guarded passage: north to the light, south to the incline.
-    at(PLACE_GUARDED_PASSAGE).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_NORTH, WORD_SOUTH),
-    at(PLACE_GUARDED_PASSAGE).way({WORD_INCLINE}, WORD_SOUTH),
     at(PLACE_GUARDED_PASSAGE).thing({WORD_LIGHT}, KIND_LIGHT).out_of_reach(),
     // The flue: daylight down the chute high in the roof, the passage on
     // west and east, the scrawl on the wall (read by the place's rows).
@@ -306,34 +303,29 @@ constexpr things::row CHAINS_THINGS_ROWS[] = {
     // Over the pit: the pit fork, the labyrinth approach, the mouth of the
     // crawl.
     at(PLACE_PIT_FORK).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_PASSAGE),
-    at(PLACE_PIT_FORK).thing({PLACE_RIM}, KIND_WAY).leads(WORD_WEST),
-    at(PLACE_PIT_FORK).way({WORD_CRAWL}, WORD_EAST),
-    at(PLACE_PIT_FORK).thing({WORD_OPENING}, KIND_OPENING).leads(WORD_EAST),
+    at(PLACE_PIT_FORK).thing({PLACE_RIM}, KIND_WAY),
     // From the rim the fork lies back north, and the labyrinth the passage
     // goes on towards, south-east, beyond its gateway.
-    at(PLACE_LABYRINTH_APPROACH).thing({PLACE_CROSSROADS}, KIND_GROUND).leads(WORD_NORTH),
-    at(PLACE_LABYRINTH_APPROACH).thing({PLACE_LABYRINTH_673}, KIND_ROOM).out_of_reach().leads(WORD_SOUTHEAST),
+    at(PLACE_LABYRINTH_APPROACH).thing({PLACE_CROSSROADS}, KIND_GROUND),
+    at(PLACE_LABYRINTH_APPROACH).thing({PLACE_LABYRINTH_673}).out_of_reach(),
     at(PLACE_PIT_FORK, PLACE_LABYRINTH_APPROACH).thing({WORD_LEDGE, PLACE_CROSSROADS}, KIND_GROUND),
     at(PLACE_PIT_FORK).thing({WORD_FLOOR}, KIND_GROUND).out_of_reach(),
-    at(PLACE_LABYRINTH_APPROACH).thing({PLACE_RIM}, KIND_WAY).leads(WORD_NORTH),
+    at(PLACE_LABYRINTH_APPROACH).thing({PLACE_RIM}, KIND_WAY),
         at(PLACE_LABYRINTH_APPROACH).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_PASSAGE),
-    at(PLACE_LABYRINTH_APPROACH).thing({PLACE_GATEWAY}, KIND_OPENING).leads(WORD_SOUTHEAST),
+    at(PLACE_LABYRINTH_APPROACH).thing({PLACE_GATEWAY}, KIND_OPENING),
     at(PLACE_LABYRINTH_APPROACH).thing({PLACE_UNDERCROFT}, KIND_ROOM).out_of_reach(),
     at(PLACE_MOUTH_OF_CRAWL).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_PASSAGE),
-    at(PLACE_MOUTH_OF_CRAWL).thing({PLACE_CROSSROADS}, KIND_GROUND).leads(WORD_PASSAGE),
-    at(PLACE_MOUTH_OF_CRAWL).way({WORD_CRAWL}, WORD_IN),
+    at(PLACE_MOUTH_OF_CRAWL).thing({PLACE_CROSSROADS}, KIND_GROUND),
     at(PLACE_MOUTH_OF_CRAWL).thing({WORD_CRACK}, KIND_OPENING).leads(WORD_CRACK),
-    at(PLACE_MOUTH_OF_CRAWL).thing({WORD_OPENING}, KIND_OPENING).leads(WORD_IN),
         at(PLACE_MOUTH_OF_CRAWL).thing({WORD_SURFACE}, KIND_LIGHT).out_of_reach(),
     // The crawl: the crack it is, out to the pit (south-west) and on to the
     // fume crawl, its roof on your back.
     at(PLACE_CRAWL).thing({WORD_CRACK}, KIND_WAY).leads(WORD_SOUTHWEST, WORD_SOUTHEAST),
     at(PLACE_CRAWL).thing({PLACE_WELL_HEAD}, KIND_OVERHEAD).within_reach(),
-    at(PLACE_CRAWL).thing({PLACE_PIT}).out_of_reach().leads(WORD_SOUTHWEST),
+    at(PLACE_CRAWL).thing({PLACE_PIT}).out_of_reach(),
     at(PLACE_FUME_CRAWL).thing({WORD_CRACK}, KIND_OPENING).leads(WORD_CRACK),
     at(PLACE_FUME_CRAWL).way({WORD_CRAWL, WORD_PASSAGE}, WORD_SOUTH),
     at(PLACE_INNER_CRAWL).way({WORD_CRAWL}, WORD_SOUTH, WORD_NORTH),
-    at(PLACE_INNER_CRAWL).thing({WORD_CRACK}, KIND_OPENING).leads(WORD_NORTH),
     at(PLACE_INNER_CRAWL).thing({WORD_LIGHT}, KIND_LIGHT).out_of_reach(),
     at(PLACE_GLOW_END).way({WORD_CRAWL}, WORD_CRAWL),
     at(PLACE_GLOW_END).thing({PLACE_WELL_HEAD}, KIND_OVERHEAD).within_reach(),

@@ -42,14 +42,13 @@ constexpr row UNDER_THE_GRATE[] = {
         let({PLACE_LAKESIDE_CHAMBER}, VAR_COMMAND_STATUS, 1),
         ret(),
     end(),
-    // The grating is far overhead: climbing is the way up to it, and so is
-    // going through it; named alone, the player is under it already;
-    // anything else done to it from down here comes to looking up at it.
-    group(has_word(WORD_GRATING).AND(lacks_word(WORD_CLIMB)).AND(lacks_word(WORD_GO))),
-        when(word_count(1), reply(1425)),
+    // The grating is far overhead: climbing is the way up to it, and going
+    // to it is being under it already; anything else done to it from down
+    // here comes to looking up at it.
+    group(has_word(WORD_GRATING).AND(lacks_word(WORD_CLIMB))),
+        when(has_word(WORD_GO).OR(word_count(1)), reply(1425)),
         reply(3132),
     end(),
-    let_ref(all({WORD_GO, WORD_GRATING}), VAR_ARG1, WORD_CLIMB),
     // Climbing is the way up, unless it is climbing down: nothing leads
     // down from here.
     when(has_word(WORD_CLIMB).AND(lacks_word(WORD_DOWN)), let(VAR_COMMAND_STATUS, 1)),
@@ -406,7 +405,7 @@ constexpr things::row CHESTS_ROWS[] = {
     // other ways north and west.
     at(PLACE_TIMEKEEPERS_ROOM).way({OBJ_STAIRCASE, OBJ_STEPS}, WORD_DOWN),
     at(PLACE_TIMEKEEPERS_ROOM).thing({WORD_DOORWAY, WORD_ARCH}).leads(WORD_SOUTH),
-    at(PLACE_TIMEKEEPERS_ROOM).way({WORD_EXITS}, WORD_NORTH, WORD_WEST),
+    at(PLACE_TIMEKEEPERS_ROOM).thing({WORD_EXITS}, KIND_WAY),
     at(PLACE_TIMEKEEPERS_ROOM).thing({PLACE_LAKESIDE_CHAMBER}, KIND_ROOM),
     // The closet: three passages meet (ways with no one lead: following
     // them, the player is asked to say which); the closet is the place.
@@ -421,8 +420,7 @@ constexpr things::row CHESTS_ROWS[] = {
     at(PLACE_RECESS).writing({WORD_LETTERS, OBJ_GLYPHS, OBJ_LETTERING, OBJ_CARVING, OBJ_SIGN}, 2285),
     at(PLACE_RECESS).thing({WORD_WALL}).reads(3300, 0),
     at(PLACE_RECESS).thing({PLACE_RECESS}, KIND_ROOM).reads(2285),
-    at(PLACE_RECESS).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_SOUTH),
-    at(PLACE_RECESS).way({WORD_EXITS}, WORD_OUT),
+    at(PLACE_RECESS).thing({WORD_EXITS}, KIND_WAY),
     at(PLACE_RECESS).thing({PLACE_CLOSET}).leads(WORD_OUT),
     // The crossways: the steps down to the north; the place itself.
     at(PLACE_CROSSWAYS).way({OBJ_STEPS}, WORD_DOWN),

@@ -235,11 +235,9 @@ constexpr row BEYOND_THE_DOOR[] = {
         reply({WORD_TUNNEL, WORD_PASSAGE, PLACE_CORRIDOR, PLACE_BEYOND_RUNE_DOOR}, 2903, arg_typed(WORD_TUNNEL)),
         ret(),
     end(),
-    // Back through the door is the way out, while it is open.
-    let(all({WORD_IN, OBJ_RUNE_SLAB}), VAR_COMMAND_STATUS, 1),
     moving(),
-        group({WORD_SOUTHEAST, WORD_OUT, OBJ_RUNE_SLAB}),
-            when(way_back_open, go({WORD_SOUTHEAST, WORD_OUT, OBJ_RUNE_SLAB}, PLACE_RUNE_DOOR)),
+        group({WORD_SOUTHEAST, WORD_OUT}),
+            when(way_back_open, go({WORD_SOUTHEAST, WORD_OUT}, PLACE_RUNE_DOOR)),
             reply(2503, arg(WORD_NORTHWEST)),
         end(),
         go({WORD_NORTHWEST, WORD_UP, WORD_TUNNEL, WORD_PASSAGE, PLACE_BEYOND_RUNE_DOOR}, PLACE_GALLERY_FORK),
@@ -511,7 +509,7 @@ constexpr member CORRIDOR[] = {
     {PLACE_LONG_CORRIDOR_644, {1}, {}},
     {PLACE_LONG_CORRIDOR_645, {2, 1}, {}},
     {PLACE_LONG_CORRIDOR_646, {2, 1}, {}},
-    {PLACE_LONG_CORRIDOR_647, {1, 0, 0, 1}, {go({WORD_SOUTHWEST, WORD_MAZE}, PLACE_HONEYCOMB_651)}},
+    {PLACE_LONG_CORRIDOR_647, {1, 0, 0, 1}, {go({WORD_SOUTHWEST}, PLACE_HONEYCOMB_651)}},
     {PLACE_LONG_CORRIDOR_648, {1}, {}},
 };
 
@@ -526,7 +524,7 @@ constexpr row CORRIDOR_PLACE[] = {
     end(),
     look(),
         // Every stretch has its floor tiles, and gaps where tiles are missing.
-                reply({WORD_TILES}, 3033),
+        reply({WORD_TILES}, 3033),
         reply({WORD_DOORWAY, WORD_FLOOR}, 3040),
         reply({WORD_LIGHT}, 3037),
         let({PLACE_CORRIDOR}, VAR_COMMAND_STATUS, 1),
@@ -537,8 +535,6 @@ constexpr row CORRIDOR_PLACE[] = {
         ret(),
     end(),
     member_group(SIDE_WAY),
-        // Into the honeycomb is the way into it.
-        let(all({WORD_IN, WORD_MAZE}), VAR_COMMAND_STATUS, 1),
         moving(),
             member_rows(),
         end(),
@@ -649,7 +645,7 @@ using things::at;
 
 constexpr things::row CORRIDOR_THINGS_ROWS[] = {
     // The rune door: the way back, the ceiling far overhead.
-    at(PLACE_RUNE_DOOR).way({WORD_EXITS}, WORD_SOUTHEAST),
+    at(PLACE_RUNE_DOOR).thing({WORD_EXITS}, KIND_WAY),
     at(PLACE_RUNE_DOOR).thing({WORD_RELIEFS}, KIND_BUILT),
     at(PLACE_RUNE_DOOR).thing({WORD_GLYPHWORK}, KIND_WRITING).worn_away().out_of_reach(),
     at(PLACE_BEYOND_RUNE_DOOR).way({WORD_TUNNEL, WORD_PASSAGE, PLACE_CORRIDOR}, WORD_TUNNEL),
@@ -658,11 +654,7 @@ constexpr things::row CORRIDOR_THINGS_ROWS[] = {
     // pick's, not a hand's.
     at(PLACE_GALLERY_FORK).writing({OBJ_MARKS}, 3552),
     at(PLACE_DEAD_GALLERY).way({PLACE_WEST_END_OF_GALLERY, WORD_TUNNEL, WORD_PASSAGE, PLACE_CORRIDOR}, WORD_SOUTHWEST),
-    at(PLACE_DEAD_GALLERY).thing({PLACE_CROSSROADS}).leads(WORD_SOUTHWEST),
         at(PLACE_DEAD_GALLERY).thing({WORD_INCLINE}, KIND_GROUND),
-    at(PLACE_GALLERY_SPLIT).way({PLACE_WEST_END_OF_GALLERY}, WORD_EAST, WORD_SOUTHWEST),
-    at(PLACE_GALLERY_SPLIT).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_NORTH),
-    at(PLACE_GALLERY_SPLIT).thing({WORD_STAIRWELL}, KIND_OPENING).leads(WORD_NORTH),
     at(PLACE_GALLERY_SPLIT).thing({OBJ_RIFT}, KIND_ROOM),
     at(PLACE_UPPER_BEND).way({PLACE_CORRIDOR}, WORD_NORTH),
     at(PLACE_UPPER_BEND).way({PLACE_WEST_END_OF_GALLERY}, WORD_SOUTHWEST, WORD_NORTHEAST),
@@ -684,14 +676,9 @@ constexpr things::row CORRIDOR_THINGS_ROWS[] = {
     at(PLACE_THRESHOLD).way({PLACE_CORRIDOR}, WORD_EAST),
     at(PLACE_THRESHOLD).thing({PLACE_THRESHOLD}, KIND_GROUND),
     // The long corridor, and the depths below the gaps in its floor.
-    at(PLACE_LONG_CORRIDOR_642).way({PLACE_CORRIDOR}, WORD_EAST),
-        at(PLACE_LONG_CORRIDOR_643, PLACE_LONG_CORRIDOR_649).way({PLACE_CORRIDOR}, WORD_EAST, WORD_WEST),
     at(PLACE_LONG_CORRIDOR_642, PLACE_LONG_CORRIDOR_649).thing({WORD_GLEAM, OBJ_GLIMMER, WORD_DEPTHS}, KIND_LIGHT).out_of_reach(),
     at(PLACE_LONG_CORRIDOR_645, PLACE_LONG_CORRIDOR_646).thing({WORD_OPENING}, KIND_BUILT),
-    at(PLACE_LONG_CORRIDOR_647).thing({WORD_OPENING}, KIND_OPENING).leads(WORD_SOUTHWEST),
     at(PLACE_LONG_CORRIDOR_647).thing({WORD_MAZE}, KIND_ROOM),
-    at(PLACE_LONG_CORRIDOR_650).way({PLACE_CORRIDOR}, WORD_WEST),
-    at(PLACE_LONG_CORRIDOR_650).way({WORD_LEDGE}, WORD_EAST),
     at(PLACE_LONG_CORRIDOR_650).thing({OBJ_GLIMMER, WORD_OVERHANG, OBJ_RAVINE}).out_of_reach(),
     at(PLACE_LONG_CORRIDOR_650).thing({OBJ_LIQUID_1}, KIND_WATER).out_of_reach(),
     // The honeycomb's cells: the openings lead every way, and the maze is

@@ -57,7 +57,9 @@ int spin_heading_upper() {
 
 // Word 960 is read as the summit at the rim, on the hill, in the western
 // dune cells and at the lookout (the dispatch's rewrite); typed as a
-// crevice it names nothing there, and is no summit.
+// crevice it names nothing at the rim, the summit, the dune cells and the
+// lookout, and is no summit. On the slopes it stays the summit: climbing it
+// is climbing the trail.
 int no_crevice_here() {
     if (!cond(has(PLACE_SUMMIT)).AND(cond(typed("crevice")).OR(typed("crevices")))) return 0;
     say_stop_typed(1319, arg1() == PLACE_SUMMIT ? VAR_ARG1 : VAR_ARG2);
@@ -166,7 +168,6 @@ constexpr row SOUTH_RIM[] = {
 
 // Place 591: lower slope.
 constexpr row LOWER_SLOPE[] = {
-    step(no_crevice_here),
     look(),
         reply({WORD_NAVE}, 3022),
         reply({PLACE_PINNACLE, WORD_TRAIL}, 3016),
@@ -217,7 +218,6 @@ constexpr row LOWER_SLOPE[] = {
 
 // Place 592: upper slope.
 constexpr row UPPER_SLOPE[] = {
-    step(no_crevice_here),
     look(),
         reply({WORD_NAVE}, 3022, arg(0)),
         reply({PLACE_PINNACLE, WORD_TRAIL}, 3015),
@@ -770,9 +770,8 @@ constexpr row LOOKOUT_POINT[] = {
     when(has_word(WORD_CLIMB).AND(has_any_word({PLACE_UPPER_TERRACE, WORD_RAMP, WORD_DOWN})),
          let(VAR_COMMAND_STATUS, 1)),
     moving(),
-        // Down the ramp is down, and the lodestone tells it as west.
-        when(object_carried(OBJ_HEADING).AND(has_any_word({WORD_DOWN, WORD_RAMP})), heading(WORD_WEST)),
-        go({WORD_WEST, WORD_DOWN, PLACE_UPPER_TERRACE, WORD_RAMP}, PLACE_MIDDLE_TERRACE),
+        when(object_carried(OBJ_HEADING).AND(has_word(WORD_DOWN)), heading(WORD_WEST)),
+        go({WORD_WEST, WORD_DOWN, PLACE_UPPER_TERRACE}, PLACE_MIDDLE_TERRACE),
         go({WORD_NORTHWEST}, PLACE_UPPER_TERRACE),
         go({WORD_SOUTHWEST}, PLACE_LOWEST_TERRACE),
     end(),
@@ -845,13 +844,13 @@ constexpr things::row DUNES_THINGS_ROWS[] = {
     // climbs from the south rim, and on the hill it goes on the way the
     // player was going.
     at(PLACE_NORTH_RIM).thing({PLACE_RIM}, KIND_WAY).leads(WORD_SOUTHEAST, WORD_SOUTHWEST),
-    at(PLACE_EAST_RIM).thing({PLACE_RIM}, KIND_WAY).leads(WORD_NORTHWEST, WORD_SOUTHWEST),
+    at(PLACE_EAST_RIM).thing({PLACE_RIM}, KIND_WAY),
     at(PLACE_SOUTH_RIM).thing({PLACE_RIM}, KIND_WAY).leads(WORD_NORTHEAST, WORD_NORTHWEST),
-    at(PLACE_WEST_RIM).thing({PLACE_RIM}, KIND_WAY).leads(WORD_NORTHEAST, WORD_SOUTHEAST),
+    at(PLACE_WEST_RIM).thing({PLACE_RIM}, KIND_WAY),
     at(PLACE_SOUTH_RIM, PLACE_SUMMIT).way({WORD_TRAIL}, WORD_TRAIL),
     at(PLACE_SOUTH_RIM, PLACE_LOWER_SLOPE).thing({WORD_CLIFF}, KIND_LAND),
-    at(PLACE_LOWER_SLOPE).thing({PLACE_RIM}, KIND_WAY).leads(WORD_DOWN),
-    at(PLACE_LOWER_SLOPE, PLACE_UPPER_SLOPE).thing({PLACE_SUMMIT}, KIND_LAND).out_of_reach().leads(WORD_UP),
+    at(PLACE_LOWER_SLOPE).thing({PLACE_RIM}, KIND_WAY),
+    at(PLACE_LOWER_SLOPE, PLACE_UPPER_SLOPE).thing({PLACE_SUMMIT}).out_of_reach(),
     // From the hill the dunes are far below: the look over them adds them.
     at(PLACE_UPPER_SLOPE, PLACE_SUMMIT).thing({WORD_DUNE}, KIND_LAND).added_by_description().out_of_reach(),
     at(PLACE_LOWER_SLOPE).thing({WORD_DUNE}, KIND_LAND).out_of_reach(),
@@ -877,10 +876,7 @@ constexpr things::row DUNES_THINGS_ROWS[] = {
     at(PLACE_DUNES_615).thing({WORD_TRACK}, KIND_GROUND).added_by_description(),
 
     // The caves: the way out, the low roof.
-    at(PLACE_SAND_CAVE).thing({WORD_OPENING}, KIND_OPENING).leads(WORD_SOUTHEAST),
     at(PLACE_SAND_CAVE).thing({PLACE_WELL_HEAD, PLACE_CEILING}, KIND_OVERHEAD).within_reach(),
-    at(PLACE_NORTH_WEST_DUNE_CAVE).thing({WORD_OPENING}, KIND_OPENING).leads(WORD_SOUTHEAST),
-    at(PLACE_SOUTH_WEST_DUNE_CAVE).thing({WORD_OPENING}, KIND_OPENING).leads(WORD_NORTHEAST),
     at(PLACE_NORTH_WEST_DUNE_CAVE, PLACE_SOUTH_WEST_DUNE_CAVE).thing({PLACE_WELL_HEAD, PLACE_CEILING}, KIND_OVERHEAD).within_reach(),
 
     // The edge: the gate and what lies across the gully, out of reach.
@@ -891,24 +887,18 @@ constexpr things::row DUNES_THINGS_ROWS[] = {
     at(PLACE_ABYSS_EDGE).thing({PLACE_FALLS_NOOK}, KIND_WATER).out_of_reach(),
     at(PLACE_ABYSS_EDGE).thing({WORD_SHELF}, KIND_GROUND),
     // The terraces: their broad steps climb to the lookout point.
-    at(PLACE_UPPER_TERRACE, PLACE_LOWEST_TERRACE).way({OBJ_STEPS}, WORD_UP),
-    at(PLACE_UPPER_TERRACE, PLACE_LOWEST_TERRACE).thing({PLACE_LOOKOUT_POINT}).leads(WORD_UP),
             at(PLACE_MIDDLE_TERRACE).thing({WORD_TERRACES}, KIND_LAND),
         at(PLACE_UPPER_TERRACE, PLACE_LOWEST_TERRACE).thing({PLACE_UPPER_TERRACE}, KIND_GROUND),
-    at(PLACE_DUNE_EDGE_625).way({WORD_EXITS}, WORD_DOWN),
+    at(PLACE_DUNE_EDGE_625).thing({WORD_EXITS}, KIND_WAY),
     // The terrace beside the first two dune edges.
-    at(PLACE_DUNE_EDGE_623).thing({PLACE_UPPER_TERRACE}).leads(WORD_SOUTH),
-    at(PLACE_DUNE_EDGE_624).thing({PLACE_UPPER_TERRACE}).leads(WORD_NORTH),
     at(PLACE_DUNE_EDGE_625).thing({WORD_GULLY}, KIND_OPENING).out_of_reach(),
     // The edge gate: the doorway and the tunnel in, the slope down.
     at(PLACE_EDGE_GATE).thing({WORD_DOORWAY}, KIND_OPENING).leads(WORD_DOORWAY),
     at(PLACE_EDGE_GATE).way({WORD_TUNNEL}, WORD_TUNNEL),
-    at(PLACE_EDGE_GATE).thing({PLACE_SLOPE}).leads(WORD_NORTH),
     at(PLACE_EDGE_GATE).thing({OBJ_GATE}, KIND_BUILT),
         at(PLACE_EDGE_GATE).thing({WORD_GULLY}, KIND_OPENING).out_of_reach(),
     // The lookout point: the ramp down to the terraces, all the sands
     // below.
-    at(PLACE_LOOKOUT_POINT).way({WORD_RAMP}, WORD_DOWN),
         at(PLACE_LOOKOUT_POINT).thing({WORD_TERRACES}, KIND_LAND),
     at(PLACE_LOOKOUT_POINT).thing({WORD_DUNE, WORD_SAND}, KIND_LAND).out_of_reach(),
     at(PLACE_LOOKOUT_POINT).thing({WORD_SKYLINE}, KIND_SKY),

@@ -222,9 +222,8 @@ constexpr row WATCHPOST[] = {
     when(has_word(PLACE_PIT).AND(has_any_word({WORD_CLIMB, WORD_DOWN})), let(VAR_COMMAND_STATUS, 1)),
     moving(),
         // On toward the inner post only once the far post has been reached;
-        // before that the path turns back to the eyrie. The path climbs:
-        // up it is north-east.
-        group({WORD_NORTHEAST, WORD_UP}),
+        // before that the path turns back to the eyrie.
+        group({WORD_NORTHEAST}),
             when([] { return cond(is_visited(PLACE_FAR_POST)); }, forced(PLACE_INNER_POST)),
             forced(PLACE_EYRIE),
         end(),
@@ -269,11 +268,9 @@ constexpr row FAR_POST[] = {
         reply({WORD_HOLE}, 2903, arg_typed(WORD_HOLE)),
         reply({WORD_MIST}, 2380, arg(WORD_MIST)),
     end(),
-    // Into the mist is into the drift.
-    when(has_word(WORD_IN).AND(has_any_word({WORD_MIST, WORD_BANK})), let(VAR_COMMAND_STATUS, 1)),
     moving(),
         go({WORD_SOUTHWEST}, PLACE_INNER_POST),
-        go({WORD_NORTHEAST, WORD_UP, WORD_SOUTH, WORD_WEST, WORD_NORTH, WORD_MIST, WORD_BANK}, PLACE_DRIFT),
+        go({WORD_NORTHEAST, WORD_UP, WORD_SOUTH, WORD_WEST, WORD_NORTH}, PLACE_DRIFT),
         call({WORD_EAST, WORD_SOUTHEAST, WORD_DOWN, WORD_NORTHWEST}, p872),
     end(),
     mark({WORD_SKY, WORD_CLIFF, WORD_HOLE, WORD_MIST}),
@@ -375,20 +372,15 @@ constexpr things::row END_THINGS_ROWS[] = {
     // cubby in the back wall, the path on.
     at(PLACE_EYRIE).thing({WORD_INSCRIPTION}, KIND_WRITING).worn_away(),
     at(PLACE_EYRIE, PLACE_WATCHPOST).thing({WORD_CUBBY}, KIND_OPENING),
-    at(PLACE_EYRIE).way({PLACE_PATH}, WORD_SOUTHWEST),
     // The watchpost: the path up along the crag, the pit.
-    at(PLACE_WATCHPOST).way({PLACE_PATH}, WORD_NORTHEAST),
     // The inner post: the hole on to the far post, the path back; the
     // carvings round the watchfire are pictures, read as they are seen.
     at(PLACE_INNER_POST).thing({WORD_HOLE}, KIND_OPENING).leads(WORD_HOLE),
-    at(PLACE_INNER_POST).way({PLACE_PATH}, WORD_SOUTHWEST),
-    at(PLACE_INNER_POST).thing({PLACE_WATCHPOST}).leads(WORD_SOUTHWEST),
         at(PLACE_INNER_POST).writing({PLACE_CARVINGS}, 3175),
     at(PLACE_INNER_POST).thing({PLACE_INNER_POST}, KIND_BUILT),
     at(PLACE_INNER_POST).thing({WORD_WATCHFIRE}, KIND_DEBRIS),
     // The far post: the bank of mist one may walk into, the hole back.
     at(PLACE_FAR_POST).thing({WORD_MIST, WORD_BANK}, KIND_AIR),
-    at(PLACE_FAR_POST).thing({WORD_HOLE}, KIND_OPENING).leads(WORD_SOUTHWEST),
     at(PLACE_FAR_POST).thing({WORD_SURFACE}, KIND_LIGHT),
     // The drift: mist all about.
     at(PLACE_DRIFT).thing({WORD_MIST, WORD_BANK}, KIND_AIR),
@@ -398,7 +390,7 @@ constexpr things::row END_THINGS_ROWS[] = {
     // The last ledge: the stair back up; the cloud far below.
     at(PLACE_LAST_LEDGE).way({WORD_STAIRS}, WORD_UP),
     at(PLACE_LAST_LEDGE).thing({WORD_LEDGE, WORD_SHELF}, KIND_GROUND),
-    at(PLACE_LAST_LEDGE).thing({PLACE_GRATE}).out_of_reach().leads(WORD_UP),
+    at(PLACE_LAST_LEDGE).thing({PLACE_GRATE}).out_of_reach(),
 };
 
 }  // namespace

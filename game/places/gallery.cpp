@@ -202,13 +202,11 @@ constexpr row GALLERY_STEPS[] = {
         reply({PLACE_COLONNADE}, 3546, arg(6)),
         ret(),
     end(),
-    // Down the steps is a move, and so is climbing down to the gallery; the
-    // steps taken, opened or read are not.
+    // Down the steps is a move; the steps taken, opened or read are not.
     first(),
         when([] {
                  return cond(has(WORD_DOWN)).OR(cond(has(OBJ_STEPS)).AND(cond(words() == 1).OR(anyof(WORD_CLIMB, WORD_IN,
-                                                                                                       WORD_CROSS, -1))))
-                     .OR(keyword(WORD_CLIMB, PLACE_WEST_END_OF_GALLERY, -1));
+                                                                                                       WORD_CROSS, -1))));
              },
              let(VAR_COMMAND_STATUS, 1)),
         reply({WORD_CLIMB}, 2844),
@@ -565,8 +563,6 @@ constexpr row BLUFF_PATH[] = {
         ret(),
     end(),
     mark_name({WORD_WATERS, WORD_NAVE, PLACE_RING_WALK_547, WORD_RUSHES}),
-    // Climbing the path is going up it, east onto the bluff.
-    group(all({WORD_CLIMB, PLACE_PATH})), let_ref(VAR_ARG1, WORD_EAST), let(VAR_COMMAND_STATUS, 1), end(),
     let({WORD_CLIMB}, VAR_COMMAND_STATUS, 1),
     moving(),
         // Up the cliff there is no way; climbing up is no way down.
@@ -623,74 +619,56 @@ constexpr things::row GALLERY_ROWS[] = {
     // The gulf's edges: the walkway back west, the span of light across,
     // the passage north from the far edge; the carving on the rock is a
     // picture, read as it shows; the gulf itself is out of reach.
-    at(PLACE_GULF_EDGE).way({PLACE_WALKWAY}, WORD_WEST),
-    at(PLACE_GULF_EDGE).way({OBJ_SPAN}, WORD_EAST),
     at(PLACE_GULF_EDGE).writing({PLACE_CARVINGS}, 2936),
     at(PLACE_GULF_EDGE).thing({WORD_ROCK}).reads(2936),
     at(PLACE_FAR_GULF_EDGE).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_NORTH),
-    at(PLACE_FAR_GULF_EDGE).way({OBJ_SPAN}, WORD_WEST),
     at(PLACE_GULF_EDGE, PLACE_FAR_GULF_EDGE).thing({WORD_LEDGE}, KIND_ROOM),
     at(PLACE_GULF_EDGE, PLACE_FAR_GULF_EDGE).thing({WORD_SAND}).out_of_reach(),
     // The gulf fork: the colonnade north, the cove east, the way back south
     // to the gulf's edge (and the gulf); its passages ask which.
     at(PLACE_GULF_FORK).way({PLACE_COLONNADE}, WORD_NORTH),
     at(PLACE_GULF_FORK).thing({PLACE_COVE}).leads(WORD_EAST),
-    at(PLACE_GULF_FORK).way({WORD_EXITS}, WORD_SOUTH),
-    at(PLACE_GULF_FORK).thing({WORD_BRINK, WORD_SAND}).leads(WORD_SOUTH),
-    at(PLACE_GULF_FORK).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_PASSAGE),
+    at(PLACE_GULF_FORK).thing({WORD_EXITS}, KIND_WAY),
     at(PLACE_GULF_FORK).thing({PLACE_CROSSROADS}, KIND_ROOM),
     // The cove: the small hall on south, the fork back west; from the back
     // of the cove its front lies north.
     at(PLACE_COVE).thing({WORD_HALL}).leads(WORD_SOUTH),
     at(PLACE_COVE).thing({PLACE_CROSSROADS}).leads(WORD_WEST),
     at(PLACE_COVE).thing({PLACE_COVE}, KIND_ROOM),
-    at(PLACE_BACK_OF_COVE).thing({PLACE_COVE}, KIND_ROOM).leads(WORD_NORTH),
     // The colonnade: one stands in it, and it runs north-west to the fork
     // and south-west to the steps; the rows are rows of pillars.
     at(PLACE_COLONNADE).thing({PLACE_COLONNADE}, KIND_ROOM),
     at(PLACE_COLONNADE).way({WORD_PASSAGE}, WORD_NORTHWEST, WORD_SOUTHWEST),
     at(PLACE_COLONNADE).thing({OBJ_GLYPHS}, KIND_BUILT),
-    at(PLACE_COLONNADE).way({OBJ_STEPS}, WORD_SOUTHWEST),
-    at(PLACE_COLONNADE).thing({PLACE_CROSSROADS}).leads(WORD_NORTHWEST),
     // The gallery steps: down west to the gallery, the colonnade back east;
     // the hall far below.
     at(PLACE_GALLERY_STEPS).way({OBJ_STEPS}, WORD_DOWN),
     at(PLACE_GALLERY_STEPS).way({PLACE_WEST_END_OF_GALLERY}, WORD_WEST),
-    at(PLACE_GALLERY_STEPS).way({PLACE_COLONNADE}, WORD_EAST),
     at(PLACE_GALLERY_STEPS).thing({WORD_HALL}).out_of_reach(),
     // The gallery: it runs north from its west end, north and south along
     // its middle, back south from its east end; the steps climb east from
     // its west end; a way leads off into the hall.
     at(PLACE_WEST_END_OF_GALLERY).way({PLACE_WEST_END_OF_GALLERY}, WORD_NORTH),
-    at(PLACE_WEST_END_OF_GALLERY).way({OBJ_STEPS}, WORD_EAST),
     at(PLACE_WEST_END_OF_GALLERY).thing({WORD_HALL}).out_of_reach(),
     at(PLACE_MIDDLE_OF_GALLERY, PLACE_BEND_OF_GALLERY).way({PLACE_WEST_END_OF_GALLERY}, WORD_NORTH, WORD_SOUTH),
     at(PLACE_EAST_END_OF_GALLERY).way({PLACE_WEST_END_OF_GALLERY}, WORD_SOUTH),
-    at(PLACE_MIDDLE_OF_GALLERY).way({WORD_EXITS, WORD_HALL}, WORD_NORTHEAST),
-    at(PLACE_BEND_OF_GALLERY).way({WORD_EXITS, WORD_HALL}, WORD_EAST),
+    at(PLACE_MIDDLE_OF_GALLERY).thing({WORD_EXITS, WORD_HALL}, KIND_WAY),
+    at(PLACE_BEND_OF_GALLERY).thing({WORD_EXITS, WORD_HALL}, KIND_WAY),
     at(PLACE_BEND_OF_GALLERY).thing({WORD_BEND}, KIND_ROOM),
-    at(PLACE_EAST_END_OF_GALLERY).way({WORD_EXITS, WORD_HALL}, WORD_SOUTHEAST),
+    at(PLACE_EAST_END_OF_GALLERY).thing({WORD_EXITS, WORD_HALL}, KIND_WAY),
     // The creeper hall: the gallery well above, its bend west.
     at(PLACE_CREEPER_HALL).thing({PLACE_WEST_END_OF_GALLERY}).out_of_reach(),
-    at(PLACE_CREEPER_HALL).thing({WORD_BEND}).leads(WORD_WEST),
     // The high ledge: the path above, the edge north to the pinnacle, the
     // hall below.
-    at(PLACE_HIGH_LEDGE).way({PLACE_PATH}, WORD_UP),
-    at(PLACE_HIGH_LEDGE).way({WORD_BRINK}, WORD_NORTH),
+    at(PLACE_HIGH_LEDGE).thing({WORD_BRINK}, KIND_WAY),
     at(PLACE_HIGH_LEDGE).thing({PLACE_PINNACLE}).leads(WORD_NORTH),
-    at(PLACE_HIGH_LEDGE).thing({WORD_HALL}).leads(WORD_DOWN),
     at(PLACE_HIGH_LEDGE).thing({WORD_LEDGE}, KIND_ROOM),
     // The pinnacle: the narrow way back south to the ledge; the needle of
     // rock high overhead.
-    at(PLACE_PINNACLE).way({WORD_EXITS}, WORD_SOUTH),
-    at(PLACE_PINNACLE).thing({WORD_LEDGE}).leads(WORD_SOUTH),
+    at(PLACE_PINNACLE).thing({WORD_EXITS}, KIND_WAY),
     at(PLACE_PINNACLE).thing({PLACE_PINNACLE}, KIND_ROOM),
     at(PLACE_PINNACLE).thing({OBJ_SPIRE}).out_of_reach(),
     at(PLACE_PINNACLE).thing({WORD_HALL}).out_of_reach(),
-    // The bluff path: it climbs east onto the bluff; the ledge below.
-    at(PLACE_BLUFF_PATH).way({PLACE_PATH}, WORD_EAST),
-    at(PLACE_BLUFF_PATH).thing({WORD_BLUFF}).leads(WORD_EAST),
-    at(PLACE_BLUFF_PATH).thing({WORD_LEDGE}).leads(WORD_DOWN),
 };
 
 }  // namespace

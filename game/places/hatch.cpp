@@ -436,7 +436,6 @@ constexpr things::row HATCH_TABLE[] = {
                              KIND_WRITING).reads(2112),
     at(PLACE_CARVINGS).thing({WORD_WALL}, KIND_WALL).reads(2112),
     at(PLACE_CARVINGS).thing({WORD_SURFACE}, KIND_LIGHT).out_of_reach(),
-    at(PLACE_CARVINGS).way({WORD_CRAWL}, WORD_EAST),
     at(PLACE_CARVINGS).way({PLACE_CLEFT}, WORD_WEST),
     // The cleft climbs west to the upper chamber and drops east to the
     // carvings (too far off to read), between walls of cold rock.
@@ -473,15 +472,12 @@ constexpr things::row HATCH_TABLE[] = {
     at(PLACE_EAST_LIP_OF_RIFT).thing({OBJ_LIQUID_1}, KIND_WATER).out_of_reach(),
     at(PLACE_EAST_LIP_OF_RIFT).way({WORD_HALL}, WORD_EAST),
     at(PLACE_WEST_LIP_OF_RIFT).thing({PLACE_STEPWELL}, KIND_ROOM).out_of_reach(),
-    at(PLACE_WEST_LIP_OF_RIFT).way({WORD_PASSAGE}, WORD_WEST),
-    at(PLACE_WEST_LIP_OF_RIFT).thing({WORD_DOORWAY}, KIND_OPENING).leads(WORD_NORTH),
     at(PLACE_EAST_LIP_OF_RIFT, PLACE_WEST_LIP_OF_RIFT).thing({WORD_ROCK}, KIND_WALL),
     // The niche: the band of glyphs round its walls, broken and worn, reads
     // its fragment (the text's holder names the niche).
     at(PLACE_NICHE).thing({OBJ_GLYPHS, OBJ_CARVING, OBJ_LETTERING, OBJ_SIGN, WORD_LABEL}, KIND_WRITING)
         .reads(2113, PLACE_NICHE),
     at(PLACE_NICHE).thing({WORD_WALL}, KIND_WALL).reads(2113, PLACE_NICHE),
-    at(PLACE_NICHE).way({WORD_PASSAGE}, WORD_NORTH),
 };
 
 }  // namespace

@@ -290,7 +290,7 @@ constexpr things::row LABYRINTH_TABLE[] = {
     // The gateway: the ramp slides down to the undercroft; the way in from
     // the north-west.
     at(PLACE_GATEWAY).way({WORD_RAMP}, WORD_DOWN),
-    at(PLACE_GATEWAY).way({WORD_EXITS}, WORD_NORTHWEST),
+    at(PLACE_GATEWAY).thing({WORD_EXITS}, KIND_WAY),
     // The undercroft: its two passages into the labyrinth; the gateway is
     // at the top of the ramp, out of reach; the passages are walled with
     // dressed stone.

@@ -73,6 +73,8 @@ constexpr row LADDER_TOP[] = {
     // done to it does nothing.
     when(has_word(WORD_GO).OR(word_count(1)), reply({WORD_PEG}, 1425)),
     reply({WORD_PEG}, 2037, arg_typed(WORD_PEG)),
+    // Climbing the ladder is going back down it.
+    let(all({WORD_CLIMB, OBJ_LADDER}), VAR_COMMAND_STATUS, 1),
     moving(),
         go({WORD_OUT, WORD_CLIMB, WORD_DOWN}, PLACE_LADDER_HALL),
     end(),
@@ -532,18 +534,14 @@ constexpr things::row LADDER_ROWS[] = {
     at(PLACE_LADDER_HALL).way({OBJ_STAIRCASE, OBJ_STEPS}, WORD_UP, WORD_DOWN),
     at(PLACE_LADDER_HALL).thing({WORD_CREVICE}).leads(WORD_UP),
     at(PLACE_LADDER_HALL).thing({WORD_HOLE}).leads(WORD_DOWN),
-    at(PLACE_LADDER_HALL).way({WORD_HANDHOLDS}, WORD_UP),
-    at(PLACE_LADDER_HALL).way({OBJ_LADDER}, WORD_CLIMB),
-    at(PLACE_LADDER_HALL).thing({WORD_BALCONY, PLACE_LADDER_TOP}).leads(WORD_CLIMB).out_of_reach(),
     at(PLACE_LADDER_HALL).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_NORTH, WORD_WEST),
+    at(PLACE_LADDER_HALL).thing({WORD_BALCONY, PLACE_LADDER_TOP}).out_of_reach(),
     // The ladder top: the ladder back down; the balcony, its top, is the
     // place itself; the hall far below, down the ladder.
-    at(PLACE_LADDER_TOP).way({OBJ_LADDER}, WORD_DOWN),
     at(PLACE_LADDER_TOP).thing({WORD_BALCONY, PLACE_LADDER_TOP, WORD_TOPIARY}, KIND_ROOM),
-    at(PLACE_LADDER_TOP).thing({WORD_HALL}).out_of_reach().leads(WORD_DOWN),
+    at(PLACE_LADDER_TOP).thing({WORD_HALL}).out_of_reach(),
     // The side cell: the way out is back east to the hall.
     at(PLACE_SIDE_CELL).thing({PLACE_LAKESIDE_CHAMBER}, KIND_ROOM),
-    at(PLACE_SIDE_CELL).thing({WORD_HALL}).leads(WORD_EAST),
     // The antechamber: the opening north, the passage south into the
     // labyrinth, the way east to the crossways; the crack high in the roof.
     at(PLACE_ANTECHAMBER).thing({WORD_OPENING}).leads(WORD_NORTH),
@@ -560,7 +558,6 @@ constexpr things::row LADDER_ROWS[] = {
     // The little labyrinth: a maze one stands in; at the web the passage
     // on is the one the web fills, south.
     at(PLACE_LITTLE_LABYRINTH_454, PLACE_LITTLE_LABYRINTH_459).thing({PLACE_LABYRINTH_673}, KIND_ROOM),
-    at(PLACE_LITTLE_LABYRINTH_457).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_SOUTH),
     // The stair foot: the steps up, the low opening south; the glyphs and
     // the walls they are cut in, worn past reading.
     at(PLACE_STAIR_FOOT).way({OBJ_STEPS}, WORD_UP),
@@ -570,8 +567,6 @@ constexpr things::row LADDER_ROWS[] = {
     at(PLACE_STAIR_FOOT).thing({PLACE_LAKESIDE_CHAMBER}, KIND_ROOM),
     // The stair landing: the steps up to the crossways and down to the
     // foot; the entrance north-west to the glint grotto.
-    at(PLACE_STAIR_LANDING).way({OBJ_STEPS}, WORD_UP, WORD_DOWN),
-    at(PLACE_STAIR_LANDING).way({PLACE_CROSSWAYS}, WORD_UP),
     at(PLACE_STAIR_LANDING).thing({WORD_ENTRANCE}).leads(WORD_NORTHWEST),
     at(PLACE_STAIR_LANDING).thing({WORD_LANDING}, KIND_ROOM),
     // The brink: the shelf one stands on; the shaft and the water roaring
@@ -587,8 +582,6 @@ constexpr things::row LADDER_ROWS[] = {
     // The stair shaft: the stair climbs up to the stairhead and down to the
     // ledge; the words scratched on the wall, and the shaft they are in.
     at(PLACE_STAIR_SHAFT).way({OBJ_STEPS, OBJ_STAIRCASE, WORD_STAIRS}, WORD_UP, WORD_DOWN),
-    at(PLACE_STAIR_SHAFT).thing({PLACE_STAIRHEAD}).leads(WORD_UP),
-    at(PLACE_STAIR_SHAFT).way({WORD_LEDGE}, WORD_DOWN),
     at(PLACE_STAIR_SHAFT).thing({WORD_STAIRWELL}, KIND_ROOM).reads(3178),
     at(PLACE_STAIR_SHAFT).thing({WORD_WALL}).reads(3300, 2),
     at(PLACE_STAIR_SHAFT).writing({WORD_GRAFFITI}, 3178),

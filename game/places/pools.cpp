@@ -647,7 +647,6 @@ using things::at;
 constexpr things::row POOLS_ROWS[] = {
     // The narrow entry: the incline, the crack and the chimney west, down to
     // the pool stair; the passages go on; the bulging flowstone is high up.
-    at(PLACE_NARROW_ENTRY).way({WORD_INCLINE}, WORD_WEST),
     at(PLACE_NARROW_ENTRY).thing({WORD_CRACK, WORD_CHIMNEY}).leads(WORD_WEST),
     at(PLACE_NARROW_ENTRY).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_NORTH, WORD_SOUTH),
     at(PLACE_NARROW_ENTRY).thing({WORD_ENTRY}, KIND_ROOM),
@@ -657,22 +656,16 @@ constexpr things::row POOLS_ROWS[] = {
     at(PLACE_SIDE_GROTTO).thing({PLACE_GLINT_GROTTO}, KIND_ROOM),
     // The pool stair: down to the fall, the crack back up east to the entry,
     // the low way west to the grotto; the fall roars far below.
-    at(PLACE_POOL_STAIR).way({WORD_STAIRS, OBJ_STEPS}, WORD_DOWN),
     at(PLACE_POOL_STAIR).thing({WORD_CRACK, WORD_ENTRY}).leads(WORD_EAST),
-    at(PLACE_POOL_STAIR).way({WORD_EXITS}, WORD_WEST),
-    at(PLACE_POOL_STAIR).thing({PLACE_GLINT_GROTTO}).leads(WORD_WEST),
+    at(PLACE_POOL_STAIR).thing({WORD_EXITS}, KIND_WAY),
     at(PLACE_POOL_STAIR).thing({PLACE_BOTTOM_OF_FALL}).out_of_reach(),
     // The upper grotto: the stair back down east.
-    at(PLACE_UPPER_GROTTO).way({WORD_STAIRS, OBJ_STEPS}, WORD_EAST),
     at(PLACE_UPPER_GROTTO).thing({PLACE_GLINT_GROTTO, PLACE_LAKESIDE_CHAMBER}, KIND_ROOM),
     // The plunge pool: the stair up out of it; the current carries one round
     // to the edge.
-    at(PLACE_PLUNGE_POOL).way({WORD_STAIRS, OBJ_STEPS}, WORD_UP),
-    at(PLACE_PLUNGE_POOL).thing({WORD_CURRENT, WORD_BRINK}).leads(WORD_WAIT),
     at(PLACE_PLUNGE_POOL).thing({WORD_POOL}, KIND_ROOM),
     // The pool edge: the stair up, the climb down the side of the shaft to
     // the vents below; the golden haze far below.
-    at(PLACE_POOL_EDGE).way({WORD_STAIRS, OBJ_STEPS}, WORD_UP),
     at(PLACE_POOL_EDGE).thing({WORD_STAIRWELL, PLACE_VENTS}).leads(WORD_DOWN),
     at(PLACE_POOL_EDGE).thing({WORD_BRINK, WORD_SHELF}, KIND_ROOM),
     at(PLACE_POOL_EDGE).thing({WORD_MIST}).out_of_reach(),
@@ -688,12 +681,10 @@ constexpr things::row POOLS_ROWS[] = {
     // into the fumes.
     at(PLACE_VENTS).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_NORTH, WORD_SOUTH),
     at(PLACE_VENTS).thing({PLACE_VENTS}, KIND_ROOM),
-    at(PLACE_VENTS).thing({PLACE_BOTTOM_OF_FALL}).leads(WORD_NORTH),
     // The fume crossing and the fume passages: their passages lead many
     // ways (no one lead: following them, the player is asked which); the
     // shaft lies south-west of the crossing; the pocket's way out is north
     // to the junction.
-    at(PLACE_FUME_CROSSING).thing({WORD_STAIRWELL}).leads(WORD_SOUTHWEST),
     at(PLACE_FUME_CROSSING).thing({PLACE_VENTS}).leads(WORD_NORTH),
     at(PLACE_FUME_CROSSING).thing({PLACE_CRAWL_CROSSING}, KIND_ROOM),
     at(PLACE_FUME_PASSAGE, PLACE_LOWER_FUME_PASSAGE).thing({PLACE_WINDOW_JUNCTION}, KIND_ROOM),
@@ -701,18 +692,10 @@ constexpr things::row POOLS_ROWS[] = {
     at(PLACE_FUME_POCKET).thing({PLACE_BLIND_POCKET}, KIND_ROOM),
     // The fume shaft: up the chimney, back north-east to the crossing.
     at(PLACE_FUME_SHAFT).thing({WORD_CHIMNEY}).leads(WORD_UP),
-    at(PLACE_FUME_SHAFT).thing({PLACE_CRAWL_CROSSING}).leads(WORD_NORTHEAST),
     at(PLACE_FUME_SHAFT).thing({WORD_STAIRWELL, PLACE_WINDOW_JUNCTION}, KIND_ROOM),
     // The stream gallery: it runs every way, and the player says which; the
     // pool upstream, the chimney downstream.
-    at(PLACE_STREAM_GALLERY).way({PLACE_WEST_END_OF_GALLERY, WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR},
-                                 WORD_PASSAGE),
-    at(PLACE_STREAM_GALLERY).thing({WORD_POOL}).leads(WORD_UPSTREAM),
-    at(PLACE_STREAM_GALLERY).thing({WORD_CHIMNEY}).leads(WORD_DOWN),
     // The upstream pool: the gap upstream, the gallery back downstream.
-    at(PLACE_UPSTREAM_POOL).thing({WORD_DOORWAY}).leads(WORD_UPSTREAM),
-    at(PLACE_UPSTREAM_POOL).way({PLACE_WEST_END_OF_GALLERY}, WORD_DOWNSTREAM),
-    at(PLACE_UPSTREAM_POOL).thing({WORD_CURRENT}).leads(WORD_DOWNSTREAM),
     at(PLACE_UPSTREAM_POOL).thing({WORD_POOL}, KIND_ROOM),
     // The crawlway: the opening west to the glint grotto, the crawlway on
     // north and back; the burrows at its ends are places one stands in.
@@ -728,7 +711,6 @@ constexpr things::row POOLS_ROWS[] = {
     // stands in; from the pocket every way leads back into the cave.
     at(PLACE_WHIRLING_CAVE).thing({WORD_HOLLOW}, KIND_ROOM),
     at(PLACE_DEAD_END_CELL).thing({WORD_HOLLOW, PLACE_LAKESIDE_CHAMBER}, KIND_ROOM),
-    at(PLACE_QUIET_POCKET).thing({WORD_HOLLOW}).leads(WORD_NORTH),
     at(PLACE_QUIET_POCKET).thing({PLACE_BLIND_POCKET}, KIND_ROOM),
 };
 

@@ -254,12 +254,10 @@ constexpr row ANNEXE_LANDING[] = {
         reply({WORD_HALL}, 2903, arg_typed(WORD_HALL)),
         ret(),
     end(),
-    // Into the hall, or through the door, is the way there.
-    when(has_word(WORD_IN).AND(has_any_word({WORD_HALL, OBJ_DOOR})), let(VAR_COMMAND_STATUS, 1)),
     moving(),
         go({WORD_WEST, WORD_DOWN}, PLACE_RING_WALK_551),
-        go({WORD_SOUTHEAST, OBJ_DOOR}, PLACE_SEALED_CHAMBER),
-        go({WORD_EAST, WORD_UP, WORD_RAMP, WORD_TERRACES, WORD_HALL}, PLACE_ANNEXE_HALL),
+        go({WORD_SOUTHEAST}, PLACE_SEALED_CHAMBER),
+        go({WORD_EAST, WORD_UP, WORD_RAMP, WORD_TERRACES}, PLACE_ANNEXE_HALL),
         reply({PLACE_WEST_END_OF_GALLERY}, 2160, arg(0)),
         reply({WORD_HOLLOW}, 1425),
     end(),
@@ -311,11 +309,9 @@ constexpr row SEALED_CHAMBER[] = {
         reply({OBJ_TREE}, 2877),
         let({WORD_UP, WORD_DOWN, WORD_TERRACES}, VAR_COMMAND_STATUS, 1),
     end(),
-    // Through the door is the only way out.
-    let(all({WORD_IN, OBJ_DOOR}), VAR_COMMAND_STATUS, 1),
     moving(),
         reply({WORD_CLIMB, WORD_TERRACES, WORD_RAMP, WORD_UP}, 2856),
-        group({WORD_NORTHWEST, WORD_DOWN, WORD_BACK, OBJ_DOOR}),
+        group({WORD_NORTHWEST, WORD_DOWN, WORD_BACK}),
             first(),
                 group(value_is(PLACE_SEALED_CHAMBER, 0)),
                     let(PLACE_SEALED_CHAMBER, 1),
@@ -564,10 +560,8 @@ constexpr row SHRINE_LANDING[] = {
         reply({PLACE_SANCTUM, WORD_WALL, PLACE_WELL_HEAD}, 2984),
     end(),
     land(PLACE_GONE, 2570),
-    // Into the shrine, or its sanctum, is the way in.
-    when(has_word(WORD_IN).AND(has_any_word({PLACE_SHRINE, PLACE_SANCTUM})), let(VAR_COMMAND_STATUS, 1)),
     moving(),
-        go({WORD_IN, WORD_WEST, PLACE_SANCTUM, PLACE_SHRINE}, PLACE_SANCTUM),
+        go({WORD_IN, WORD_WEST, PLACE_SANCTUM}, PLACE_SANCTUM),
         group({WORD_NORTH}),
             let_variant(3229, 1),
             forced(PLACE_FAR_END_OF_SNAG),
@@ -1177,7 +1171,7 @@ constexpr things::row RING_THINGS_ROWS[] = {
 
     // The annexe landing: the ramp up into the hall, the walk below.
     at(PLACE_ANNEXE_LANDING).way({WORD_RAMP}, WORD_RAMP),
-    at(PLACE_ANNEXE_LANDING).way({WORD_GO}, WORD_WEST),
+    at(PLACE_ANNEXE_LANDING).thing({WORD_GO}, KIND_WAY),
     at(PLACE_ANNEXE_LANDING).thing({WORD_HALL}, KIND_ROOM),
     at(PLACE_ANNEXE_LANDING).thing({WORD_HOLLOW}, KIND_LAND),
     at(PLACE_ANNEXE_LANDING).thing({WORD_TERRACES}, KIND_WALL),
@@ -1191,7 +1185,6 @@ constexpr things::row RING_THINGS_ROWS[] = {
     // The annexe hall.
     at(PLACE_ANNEXE_HALL).way({WORD_RAMP}, WORD_RAMP),
     at(PLACE_ANNEXE_HALL).way({OBJ_STEPS}, OBJ_STEPS),
-    at(PLACE_ANNEXE_HALL).way({WORD_PASSAGE}, WORD_SOUTH),
     at(PLACE_ANNEXE_HALL).thing({WORD_HALL}, KIND_ROOM),
     at(PLACE_ANNEXE_HALL).thing({WORD_TERRACES}, KIND_WALL),
     at(PLACE_ANNEXE_HALL).thing({OBJ_SNAG, OBJ_TREE}, KIND_GROWTH).out_of_reach(),
@@ -1199,7 +1192,6 @@ constexpr things::row RING_THINGS_ROWS[] = {
     // The overlook: the ramp back up, the path down; all it overlooks is
     // far below or far off.
     at(PLACE_OVERLOOK).way({WORD_RAMP}, WORD_RAMP),
-    at(PLACE_OVERLOOK).way({PLACE_PATH}, WORD_DOWN),
     at(PLACE_OVERLOOK).thing({WORD_GO, PLACE_WEST_END_OF_GALLERY}, KIND_WAY).out_of_reach(),
     at(PLACE_OVERLOOK).thing({WORD_POOL, OBJ_LIQUID_1, WORD_STREAM, WORD_WATERS}, KIND_WATER).out_of_reach(),
     at(PLACE_OVERLOOK).thing({OBJ_BOWL}, KIND_LAND).out_of_reach(),
@@ -1208,25 +1200,21 @@ constexpr things::row RING_THINGS_ROWS[] = {
 
     // The snag: the causeway east; the gap, crossed on the tree.
     at(PLACE_NEAR_END_OF_SNAG).way({WORD_CAUSEWAY}, WORD_CAUSEWAY),
-    at(PLACE_NEAR_END_OF_SNAG).thing({WORD_DOORWAY}, KIND_OPENING).leads(WORD_SOUTH),
     at(PLACE_NEAR_END_OF_SNAG, PLACE_FAR_END_OF_SNAG).thing({WORD_SHELF}, KIND_GROUND),
     at(PLACE_NEAR_END_OF_SNAG).thing({WORD_WALL}, KIND_WALL).out_of_reach(),
     at(PLACE_FAR_END_OF_SNAG).way({WORD_CAUSEWAY}, WORD_CAUSEWAY),
-    at(PLACE_FAR_END_OF_SNAG).thing({WORD_DOORWAY}, KIND_OPENING).leads(WORD_NORTH),
-    at(PLACE_FAR_END_OF_SNAG).thing({PLACE_SHRINE}).out_of_reach().leads(WORD_CAUSEWAY),
+    at(PLACE_FAR_END_OF_SNAG).thing({PLACE_SHRINE}).out_of_reach(),
 
     // The shrine landing: the doorway into the sanctum, the letters over it
     // (read by the place's rows), the shelf back to the snag.
-    at(PLACE_SHRINE_LANDING).thing({WORD_DOORWAY}, KIND_OPENING).leads(WORD_IN),
-    at(PLACE_SHRINE_LANDING).way({WORD_SHELF}, WORD_NORTH),
+    at(PLACE_SHRINE_LANDING).thing({WORD_SHELF}, KIND_WAY),
     at(PLACE_SHRINE_LANDING).thing({WORD_LANDING}, KIND_GROUND),
     at(PLACE_SHRINE_LANDING).thing({OBJ_SNAG}, KIND_GROWTH).out_of_reach(),
     at(PLACE_SHRINE_LANDING).thing({OBJ_GORGE}).out_of_reach(),
 
     // The low landing: the ramp down to the walk, the way up into the cliff.
-    at(PLACE_LOW_LANDING).way({WORD_RAMP}, WORD_DOWN),
-    at(PLACE_LOW_LANDING).way({WORD_GO}, WORD_DOWN),
-    at(PLACE_LOW_LANDING).way({WORD_EXITS}, WORD_UP),
+    at(PLACE_LOW_LANDING).thing({WORD_GO}, KIND_WAY),
+    at(PLACE_LOW_LANDING).thing({WORD_EXITS}, KIND_WAY),
     at(PLACE_LOW_LANDING).thing({WORD_LANDING}, KIND_GROUND),
     at(PLACE_LOW_LANDING).thing({WORD_TERRACES}, KIND_WALL),
     at(PLACE_LOW_LANDING).thing({WORD_POOL, OBJ_LIQUID_1}, KIND_WATER).out_of_reach(),
@@ -1234,8 +1222,6 @@ constexpr things::row RING_THINGS_ROWS[] = {
     // The cross passage: the causeway both ways, the ramp down to the
     // landing, the round room.
     at(PLACE_CROSS_PASSAGE).way({WORD_CAUSEWAY}, WORD_SOUTH, WORD_NORTHWEST),
-    at(PLACE_CROSS_PASSAGE).way({WORD_RAMP}, WORD_DOWN),
-    at(PLACE_CROSS_PASSAGE).way({WORD_LANDING}, WORD_DOWN),
         at(PLACE_CROSS_PASSAGE).thing({WORD_PASSAGE}, KIND_ROOM),
     at(PLACE_CROSS_PASSAGE).thing({OBJ_SNAG}, KIND_GROWTH).out_of_reach(),
     at(PLACE_CROSS_PASSAGE).thing({WORD_POOL, OBJ_LIQUID_1}, KIND_WATER).out_of_reach(),
@@ -1246,30 +1232,21 @@ constexpr things::row RING_THINGS_ROWS[] = {
 
     // The sanctum: the doorway out; the opening and its steps once they
     // are there.
-    at(PLACE_SANCTUM).thing({WORD_DOORWAY}, KIND_OPENING).leads(WORD_EAST),
-    at(PLACE_SANCTUM).thing({PLACE_SHRINE}).leads(WORD_EAST),
     at(PLACE_SANCTUM).thing({WORD_OPENING, WORD_HOLE}, KIND_OPENING).leads(WORD_DOWN),
     at(PLACE_SANCTUM).way({OBJ_STEPS}, WORD_DOWN),
     at(PLACE_SANCTUM).thing({WORD_WINDOW}, KIND_OPENING).out_of_reach(),
 
     // The falls: the path beside them, the walk below, the crack up the
     // cliff at the head.
-    at(PLACE_FOOT_OF_FALLS).way({PLACE_PATH}, WORD_UP),
-    at(PLACE_FOOT_OF_FALLS).way({WORD_GO}, WORD_NORTH),
         at(PLACE_MIDDLE_OF_FALLS).way({PLACE_PATH}, WORD_UP, WORD_DOWN),
-    at(PLACE_HEAD_OF_FALLS).thing({WORD_CRACK}, KIND_OPENING).leads(WORD_UP),
-    at(PLACE_HEAD_OF_FALLS).way({PLACE_PATH}, WORD_DOWN),
+    at(PLACE_FOOT_OF_FALLS).thing({WORD_GO}, KIND_WAY),
     at(PLACE_HEAD_OF_FALLS).thing({WORD_LEDGE}, KIND_STONE),
     at(PLACE_FOOT_OF_FALLS, PLACE_HEAD_OF_FALLS).thing({OBJ_GORGE}, KIND_LAND),
     at(PLACE_HEAD_OF_FALLS).thing({WORD_PEBBLES}, KIND_GROUND),
 
     // The cliff top and the cliff path.
-    at(PLACE_CLIFF_TOP).way({PLACE_PATH}, WORD_EAST),
-    at(PLACE_CLIFF_TOP).thing({WORD_CRACK}, KIND_OPENING).leads(WORD_DOWN),
     at(PLACE_CLIFF_TOP).thing({PLACE_BASTION, WORD_POOL, OBJ_LIQUID_1}).out_of_reach(),
-    at(PLACE_CLIFF_TOP).thing({PLACE_FALLS_NOOK}, KIND_WATER).out_of_reach().leads(WORD_DOWN),
-    at(PLACE_CLIFF_PATH).way({PLACE_PATH}, WORD_WEST, WORD_EAST),
-    at(PLACE_CLIFF_PATH).way({WORD_PASSAGE}, WORD_EAST),
+    at(PLACE_CLIFF_TOP).thing({PLACE_FALLS_NOOK}).out_of_reach(),
     at(PLACE_CLIFF_PATH).thing({WORD_FOREST}, KIND_GROWTH).out_of_reach(),
     // The top of the cliff (and of the door approach) is no topiary.
     at(PLACE_CLIFF_TOP, PLACE_CLIFF_PATH).thing({WORD_TOPIARY}, KIND_LAND),
@@ -1282,15 +1259,12 @@ constexpr things::row RING_THINGS_ROWS[] = {
     at(PLACE_BASTION).thing({WORD_POOL}, KIND_WATER).out_of_reach(),
     at(PLACE_BASTION).thing({PLACE_BASTION, WORD_SHELF}, KIND_BUILT),
     at(PLACE_BASTION).thing({WORD_TERRACES}, KIND_WALL),
-    at(PLACE_BEACON_WAY).way({PLACE_PATH, WORD_EXITS}, WORD_NORTH),
+    at(PLACE_BEACON_WAY).thing({PLACE_PATH, WORD_EXITS}, KIND_WAY),
     at(PLACE_BEACON_WAY).way({WORD_RUNGS}, WORD_RUNGS),
     at(PLACE_BEACON_WAY).thing({WORD_SPRAY}, KIND_WATER).out_of_reach(),
     at(PLACE_BEACON_WAY).thing({PLACE_BASTION}).out_of_reach(),
     at(PLACE_DESCENT).way({WORD_RUNGS, PLACE_DESCENT}, WORD_RUNGS),
-    at(PLACE_DESCENT).way({WORD_LEDGE}, WORD_NORTHEAST),
     at(PLACE_DESCENT).thing({OBJ_LIQUID_1}, KIND_WATER).out_of_reach(),
-    at(PLACE_DOOR_APPROACH).way({WORD_LEDGE}, WORD_SOUTHWEST),
-    at(PLACE_DOOR_APPROACH).way({WORD_PASSAGE}, WORD_NORTHEAST),
 };
 
 }  // namespace

@@ -142,10 +142,6 @@ constexpr row FAR_BANK[] = {
     end(),
     call({WORD_JUMP}, p724, num(1)),
     when(has_word(WORD_BACK).AND(value_is(VAR_THERE, PLACE_NEAR_BANK)), rewrite_shown(WORD_BACK, WORD_SOUTH)),
-    // The way on east is through the water of the stream: going into it is
-    // going that way.
-    when(has_word(WORD_IN), rewrite(OBJ_LIQUID_1, WORD_STREAM)),
-    let(all({WORD_IN, WORD_STREAM}), VAR_COMMAND_STATUS, 1),
     first(),
         // Following the stair or the passage is the way along it; any other
         // command with the crossing word crosses.
@@ -249,12 +245,6 @@ constexpr row STREAMSIDE_PLACE[] = {
     end(),
     call({WORD_JUMP}, p724, num(0)),
     call({WORD_THROW}, p75),
-    // On the stream run the way on is through the water: going into the
-    // stream is going along it.
-    member_group(LEDGE),
-        when(has_word(WORD_IN), rewrite(OBJ_LIQUID_1, WORD_STREAM)),
-        let(all({WORD_IN, WORD_STREAM}), VAR_COMMAND_STATUS, 1),
-    end(),
     moving(),
         member_rows(),
     end(),
@@ -328,12 +318,11 @@ constexpr things::row RIVER_TABLE[] = {
     // The tunnel from the gate down to the river: on east, back west to the
     // gate and its daylight; the river is heard ahead, out of sight.
     at(PLACE_GATE_PASSAGE).way({WORD_TUNNEL, WORD_PASSAGE, PLACE_CORRIDOR}, WORD_EAST),
-    at(PLACE_GATE_PASSAGE).thing({OBJ_GATE}, KIND_BUILT).leads(WORD_WEST),
     at(PLACE_GATE_PASSAGE).thing({WORD_SURFACE}, KIND_LIGHT).out_of_reach(),
     at(PLACE_RIVER_PASSAGE).way({WORD_TUNNEL, WORD_PASSAGE, PLACE_CORRIDOR}, WORD_WEST, WORD_EAST),
     at(PLACE_PASSAGE_BEND).way({WORD_TUNNEL, WORD_PASSAGE, PLACE_CORRIDOR}, WORD_WEST, WORD_NORTHEAST),
     at(PLACE_PASSAGE_BEND).thing({WORD_BEND}, KIND_ROOM),
-    at(PLACE_RIVER_PASSAGE, PLACE_PASSAGE_BEND).thing({OBJ_GATE}, KIND_BUILT).leads(WORD_WEST).out_of_reach(),
+    at(PLACE_RIVER_PASSAGE, PLACE_PASSAGE_BEND).thing({OBJ_GATE}).out_of_reach(),
     at(PLACE_GATE_PASSAGE, PLACE_PASSAGE_BEND).thing({WORD_STREAM, OBJ_LIQUID_1}, KIND_WATER).out_of_reach(),
     // The banks: the passage back from the near bank, the path east to the
     // falls, the stair up from the far one, and the bridge of light across;
@@ -344,20 +333,19 @@ constexpr things::row RIVER_TABLE[] = {
     at(PLACE_NEAR_BANK).thing({PLACE_FALLS_NOOK}, KIND_WATER).leads(WORD_EAST).out_of_reach(),
     at(PLACE_FAR_BANK).way({WORD_STAIRS, WORD_TUNNEL, WORD_PASSAGE, PLACE_CORRIDOR}, WORD_NORTH),
     at(PLACE_FAR_BANK).way({OBJ_BRIDGE}, WORD_SOUTH),
+    // The way on east from the far bank is through the stream.
+    at(PLACE_FAR_BANK).thing({WORD_STREAM}).leads(WORD_EAST),
     at(PLACE_FAR_BANK, PLACE_NEAR_BANK).thing({WORD_BANK}, KIND_GROUND),
     // The stair above the far bank: up to the cell, down to the bank far
     // below, with the river out of sight under it.
     at(PLACE_BANK_STAIR).way({WORD_STAIRS, WORD_RAMP, WORD_TUNNEL, WORD_PASSAGE, PLACE_CORRIDOR, PLACE_STAIRWAY},
                              WORD_UP, WORD_DOWN),
-    at(PLACE_BANK_STAIR).thing({WORD_BANK}, KIND_LAND).leads(WORD_DOWN).out_of_reach(),
+    at(PLACE_BANK_STAIR).thing({WORD_BANK}).out_of_reach(),
     at(PLACE_UPPER_CELL).way({WORD_STAIRS, WORD_TUNNEL, WORD_PASSAGE, PLACE_CORRIDOR}, WORD_SOUTH),
     at(PLACE_BANK_STAIR, PLACE_UPPER_CELL).thing({WORD_STREAM, OBJ_LIQUID_1}, KIND_WATER).out_of_reach(),
     // The falls nook is a wet hollow, the near bank back west; the stream
     // run's ledge leads back west to the far bank.
     at(PLACE_FALLS_NOOK).thing({WORD_HOLLOW}, KIND_ROOM),
-    at(PLACE_FALLS_NOOK).thing({WORD_BANK}, KIND_LAND).leads(WORD_WEST),
-    at(PLACE_STREAM_RUN).way({WORD_LEDGE}, WORD_WEST),
-    at(PLACE_STREAM_RUN).thing({WORD_BANK}, KIND_LAND).leads(WORD_WEST),
     // The stream head: the lettering cut in the rock above the pool, worn
     // but for the little carving beside it.
     at(PLACE_STREAM_HEAD).thing({OBJ_LETTERING, OBJ_CARVING, WORD_INSCRIPTION, OBJ_GLYPHS, WORD_LABEL}, KIND_WRITING)

@@ -254,11 +254,6 @@ constexpr row HOARD_DOOR[] = {
     land(PLACE_STAIRWAY, 1669),
 };
 
-// Up, climbing, or the ledge alone: the way up to the gallery or the ledge.
-cond_fold up_from_the_hoard() {
-    return cond(has(WORD_UP)).OR(has(WORD_CLIMB)).OR(cond(words() == 1).AND(has(WORD_LEDGE)));
-}
-
 // Place 473: hoard.
 constexpr row HOARD[] = {
     rewrite(OBJ_DOOR, OBJ_HOARD_DOORS),
@@ -275,8 +270,8 @@ constexpr row HOARD[] = {
     end(),
     // Up the stair to the gallery, or by the outcrop to the ledge, whatever
     // else the command says.
-    group(up_from_the_hoard),
-        forced_if({WORD_OUTCROP, WORD_LEDGE}, PLACE_HOARD_LEDGE, 2459),
+    group({WORD_UP, WORD_CLIMB}),
+        forced_if({WORD_OUTCROP}, PLACE_HOARD_LEDGE, 2459),
         when(has_word(OBJ_HANDLE).OR(word_count(1)).OR(has_word(WORD_STAIRS)), forced(PLACE_HOARD_GALLERY)),
     end(),
     group({WORD_OUTCROP}),
@@ -659,11 +654,9 @@ constexpr things::row STAIR_ROWS[] = {
     // the cave of the wind, the other's way east to the lake's shore; the
     // abyss and the lake are far off.
     at(PLACE_WEST_RIM_OF_ABYSS).way({PLACE_RIM}, WORD_EAST),
-    at(PLACE_WEST_RIM_OF_ABYSS).way({WORD_EXITS}, WORD_WEST),
-    at(PLACE_WEST_RIM_OF_ABYSS).thing({WORD_HOLLOW}).leads(WORD_WEST),
+    at(PLACE_WEST_RIM_OF_ABYSS).thing({WORD_EXITS}, KIND_WAY),
     at(PLACE_RIM).way({PLACE_RIM}, WORD_WEST),
-    at(PLACE_RIM).way({WORD_EXITS}, WORD_EAST),
-    at(PLACE_RIM).thing({WORD_SHORE}).leads(WORD_EAST),
+    at(PLACE_RIM).thing({WORD_EXITS}, KIND_WAY),
     at(PLACE_RIM).thing({PLACE_FAR_SHORE}).out_of_reach(),
     at(PLACE_RIM).thing({WORD_LEDGE}, KIND_ROOM),
     at(PLACE_WEST_RIM_OF_ABYSS, PLACE_RIM).thing({WORD_GULLY, PLACE_DARK_NOOK}).out_of_reach(),
@@ -679,25 +672,19 @@ constexpr things::row STAIR_ROWS[] = {
     at(PLACE_WINDING_STAIR_471).thing({PLACE_FOOTBRIDGE, WORD_STREAM}).out_of_reach(),
     // The hoard: the stair up to the gallery, the scramble by the outcrop
     // up to the ledge.
-    at(PLACE_HOARD).way({OBJ_STEPS, WORD_STAIRS, PLACE_WEST_END_OF_GALLERY}, WORD_UP),
-    at(PLACE_HOARD).way({WORD_LEDGE}, WORD_LEDGE),
     // The hoard gallery: the stairs down, the rungs up to the trap, the
     // gallery on west to the ledge; the hoard far below, down the stairs.
-    at(PLACE_HOARD_GALLERY).way({OBJ_STEPS, WORD_STAIRS}, WORD_DOWN),
-    at(PLACE_HOARD_GALLERY).way({WORD_RUNGS}, WORD_UP),
-    at(PLACE_HOARD_GALLERY).way({PLACE_WEST_END_OF_GALLERY, WORD_LEDGE}, WORD_WEST),
-    at(PLACE_HOARD_GALLERY).thing({PLACE_HOARD}).out_of_reach().leads(WORD_DOWN),
+    at(PLACE_HOARD_GALLERY).thing({PLACE_HOARD}).out_of_reach(),
     // The hoard ledge: the gallery east, the scramble down to the hoard.
-    at(PLACE_HOARD_LEDGE).way({PLACE_WEST_END_OF_GALLERY}, WORD_EAST),
     at(PLACE_HOARD_LEDGE).way({WORD_CLIMB}, WORD_DOWN),
     at(PLACE_HOARD_LEDGE).thing({WORD_LEDGE}, KIND_ROOM),
-    at(PLACE_HOARD_LEDGE).thing({PLACE_HOARD}).out_of_reach().leads(WORD_DOWN),
+    at(PLACE_HOARD_LEDGE).thing({PLACE_HOARD}).out_of_reach(),
     // The well head: its flat roof underfoot; the ladder of roots down into
     // the thicket is climbed; the thicket (down the ladder) and the woods
     // far below.
     at(PLACE_WELL_HEAD).thing({PLACE_WELL_HEAD}, KIND_GROUND).within_reach(),
-    at(PLACE_WELL_HEAD).way({OBJ_LADDER, WORD_ROOTS}, WORD_CLIMB),
-    at(PLACE_WELL_HEAD).thing({PLACE_EAST_THICKET}).out_of_reach().leads(WORD_CLIMB),
+    at(PLACE_WELL_HEAD).thing({OBJ_LADDER, WORD_ROOTS}, KIND_WAY),
+    at(PLACE_WELL_HEAD).thing({PLACE_EAST_THICKET}).out_of_reach(),
     at(PLACE_WELL_HEAD).thing({WORD_FOREST}).out_of_reach(),
     // The timed stair: the steps lead up and down.
     at(PLACE_TIMED_STAIR).way({OBJ_STEPS, WORD_STAIRS}, WORD_UP, WORD_DOWN),
@@ -707,7 +694,6 @@ constexpr things::row STAIR_ROWS[] = {
     at(PLACE_GATEHOUSE).thing({WORD_BATTLEMENTS}).out_of_reach(),
     // The yard: what is high in the walls is out of reach; the gatehouse is
     // back west through the gate.
-    at(PLACE_YARD).thing({PLACE_GATEHOUSE}).leads(WORD_WEST),
     at(PLACE_YARD).thing({WORD_BATTLEMENTS, WORD_ARROWSLITS, WORD_WINDOW, OBJ_IDOL}).out_of_reach(),
 };
 

@@ -646,8 +646,7 @@ constexpr member FOOTBRIDGE_ENDS[] = {
         go({WORD_LOOKOUT}, PLACE_RIVER_BLUFF),
         go({PLACE_DEPOSIT, PLACE_START}, PLACE_START),
         go({WORD_EAST}, PLACE_FOOTBRIDGE),
-        // The path climbs north-west up onto the bluff.
-        go({WORD_NORTHWEST, WORD_UP}, PLACE_RIVER_BLUFF),
+        go({WORD_NORTHWEST}, PLACE_RIVER_BLUFF),
         reply({WORD_PLANKS}, 2727),
     }},
 };
@@ -718,7 +717,7 @@ constexpr row FOOTBRIDGE[] = {
         end(),
         member_group(FOOTBRIDGE_FAR_END),
             group(heading_carried),
-                direction({WORD_LOOKOUT, WORD_UP}, WORD_NORTHWEST),
+                direction({WORD_LOOKOUT}, WORD_NORTHWEST),
                 group({PLACE_DEPOSIT, PLACE_START}),
                     group([] { return heading_is(5); }),
                         tell(2294, arg(WORD_SOUTHEAST)),
@@ -1013,12 +1012,9 @@ constexpr row ROAD[] = {
     // Following the road, the lane or the track is going along it.
     when(has_word(WORD_CROSS).AND(has_any_word({PLACE_ROAD, PLACE_START, WORD_TRACK})), let(VAR_COMMAND_STATUS, 1)),
     moving(),
-        // The road runs on to the end not come from; the lane lies east,
-        // beyond the woodside, whichever way the player came (but in the
-        // turned world, where it is one more end of the road).
-        call({PLACE_ROAD}, p329, ref(PLACE_THICKET_GAP), ref(WORD_SOUTHWEST), ref(PLACE_WOODSIDE), ref(WORD_EAST)),
-        when(turned_about, call({PLACE_START}, p329, ref(PLACE_THICKET_GAP), ref(WORD_SOUTHWEST), ref(PLACE_WOODSIDE),
-                           ref(WORD_EAST))),
+        // The road and the lane run on to the end not come from.
+        call({PLACE_ROAD, PLACE_START}, p329, ref(PLACE_THICKET_GAP), ref(WORD_SOUTHWEST), ref(PLACE_WOODSIDE),
+             ref(WORD_EAST)),
         group(heading_carried),
             direction({WORD_UP, PLACE_WOODSIDE, PLACE_DEPOSIT, PLACE_START}, WORD_EAST),
             direction({WORD_TRACK, OBJ_GRILLE}, WORD_SOUTHWEST),
@@ -1029,7 +1025,7 @@ constexpr row ROAD[] = {
             go({WORD_TRACK, OBJ_GRILLE}, PLACE_WESTERN_WOOD, 2162),
         end(),
         go({PLACE_DEPOSIT}, PLACE_START),
-        go({WORD_EAST, WORD_UP, PLACE_WOODSIDE, PLACE_START}, PLACE_WOODSIDE),
+        go({WORD_EAST, WORD_UP, PLACE_WOODSIDE}, PLACE_WOODSIDE),
         go({WORD_NORTH, WORD_NORTHEAST}, PLACE_WESTERN_WOOD),
         go({WORD_NORTHWEST, WORD_WEST}, PLACE_MIRE),
         go({WORD_SOUTHWEST, WORD_TRACK, OBJ_GRILLE}, PLACE_THICKET_GAP),
@@ -1807,12 +1803,11 @@ constexpr things::row SURFACE_TABLE[] = {
     at(PLACE_WOODSIDE).way({WORD_TRACK}, WORD_TRACK).when(not_taking),
     at(PLACE_WOODSIDE).thing({PLACE_DEPOSIT}, KIND_BUILT).out_of_reach(),
     at(PLACE_WOODSIDE).thing({WORD_BRINK}, KIND_GROWTH),
-    // The road: back east to the woodside and the lane, on south-west by the
-    // track to the gap in the thicket, which lies off to the west.
-    at(PLACE_ROAD).way({PLACE_ROAD}, WORD_EAST, WORD_SOUTHWEST),
-    at(PLACE_ROAD).way({PLACE_START}, WORD_EAST),
+    // The road (the lane's word names it here too): back east to the
+    // woodside, on south-west by the track to the gap in the thicket, which
+    // lies off to the west.
+    at(PLACE_ROAD).way({PLACE_ROAD, PLACE_START}, WORD_EAST, WORD_SOUTHWEST),
     at(PLACE_ROAD).way({WORD_TRACK}, WORD_SOUTHWEST),
-    at(PLACE_ROAD).thing({WORD_DOORWAY}, KIND_OPENING).leads(WORD_SOUTHWEST),
     at(PLACE_ROAD).thing({PLACE_EAST_THICKET}).out_of_reach(),
     // The footbridge and the paths at either end of it, high over the river;
     // from the near end, the bluff across it and the lane beyond the path;
@@ -1851,10 +1846,7 @@ constexpr things::row SURFACE_TABLE[] = {
     at(PLACE_NORTHERN_HEATH).way({PLACE_PATH}, PLACE_PATH),
     at(PLACE_WESTERN_WOOD).way({PLACE_PATH}, PLACE_PATH),
     at(PLACE_WESTERN_WOOD).way({PLACE_ROAD}, WORD_SOUTH),
-    at(PLACE_WESTERN_WOOD).way({PLACE_START}, WORD_SOUTHEAST),
     at(PLACE_OAK_COPSE).way({PLACE_START}, WORD_SOUTH),
-    at(PLACE_OAK_COPSE).way({PLACE_PATH}, WORD_WEST),
-    at(PLACE_HIGH_PASTURE).way({PLACE_PATH}, WORD_SOUTHWEST),
     at(PLACE_FAR_FIELD).way({PLACE_PATH}, PLACE_PATH),
     at(PLACE_PATH).way({PLACE_PATH}, WORD_SOUTHEAST, WORD_NORTHWEST),
     at(PLACE_PATH).way({PLACE_START}, WORD_SOUTHEAST),
@@ -1880,16 +1872,13 @@ constexpr things::row SURFACE_TABLE[] = {
     at(PLACE_MIRE).thing({WORD_FOREST, WORD_BRINK}).out_of_reach(),
     // The grate: the hollow way back north-west, the stairwell under the
     // grating, the shrine's doorway; the row of worn votives.
-    at(PLACE_GRATE).way({PLACE_HOLLOW_WAY, WORD_HOLLOW}, WORD_NORTHWEST),
-    at(PLACE_GRATE).thing({WORD_STAIRWELL}, KIND_OPENING).leads(WORD_DOWN),
-    at(PLACE_GRATE).thing({WORD_DOORWAY}, KIND_OPENING).leads(WORD_SOUTHWEST),
+    at(PLACE_GRATE).thing({PLACE_HOLLOW_WAY, WORD_HOLLOW}, KIND_WAY),
     at(PLACE_GRATE).thing({OBJ_GLYPHS, WORD_VOTIVES}, KIND_BUILT),
     at(PLACE_GRATE, PLACE_SHRINE).thing({WORD_WINDOW}, KIND_BUILT),
     // The shrine: the place one stands in, under a roof within reach; the
     // doorway back out; the cover out by the grating, seen from here.
     at(PLACE_SHRINE).thing({PLACE_SHRINE}, KIND_ROOM),
     at(PLACE_SHRINE).thing({PLACE_WELL_HEAD, PLACE_CEILING}, KIND_BUILT).within_reach(),
-    at(PLACE_SHRINE).thing({WORD_DOORWAY}, KIND_OPENING).leads(WORD_NORTHEAST),
     at(PLACE_SHRINE).thing({OBJ_COVER}).out_of_reach(),
 };
 

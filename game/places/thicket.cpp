@@ -336,14 +336,12 @@ constexpr things::row THICKET_TABLE[] = {
     // stems, past the grille; the signpost's board weathered blank.
     at(PLACE_THICKET_GAP).way({PLACE_ROAD}, WORD_NORTH),
     at(PLACE_THICKET_GAP).way({WORD_TRACK}, WORD_SOUTH),
-    at(PLACE_THICKET_GAP).thing({WORD_DOORWAY}, KIND_OPENING).leads(WORD_SOUTH),
     at(PLACE_THICKET_GAP).thing({OBJ_SIGN}, KIND_BUILT).reads(1933),
     at(PLACE_THICKET_GAP).thing({WORD_BOARD}, KIND_BUILT).worn_away(),
     // The heart of the thicket: the track on south, the narrower ways
     // south-east and south-west, the gap back north past the grille.
     at(PLACE_HEART_OF_THICKET).way({WORD_TRACK}, WORD_SOUTH),
-    at(PLACE_HEART_OF_THICKET).way({WORD_EXITS}, WORD_SOUTHEAST, WORD_SOUTHWEST),
-    at(PLACE_HEART_OF_THICKET).thing({WORD_DOORWAY}, KIND_OPENING).leads(WORD_NORTH),
+    at(PLACE_HEART_OF_THICKET).thing({WORD_EXITS}, KIND_WAY),
     // The west thicket's one path south; the south-west thicket's path north
     // and north-east.
     at(PLACE_WEST_THICKET).way({PLACE_PATH}, WORD_SOUTH),
@@ -356,9 +354,9 @@ constexpr things::row THICKET_TABLE[] = {
         .reads(2454),
     at(PLACE_SOUTH_THICKET).thing({PLACE_EAST_THICKET}, KIND_GROWTH).reads(2454),
     at(PLACE_SOUTH_THICKET).thing({WORD_WALL}, KIND_GROWTH),
-    at(PLACE_SOUTH_THICKET).thing({WORD_TRACK, WORD_ROOTS}, KIND_WAY).leads(WORD_UP),
+    at(PLACE_SOUTH_THICKET).thing({WORD_TRACK, WORD_ROOTS}, KIND_WAY),
     at(PLACE_SOUTH_THICKET).thing({WORD_LIGHT}).out_of_reach(),
-    at(PLACE_SOUTH_THICKET).way({WORD_EXITS}, WORD_NORTH),
+    at(PLACE_SOUTH_THICKET).thing({WORD_EXITS}, KIND_WAY),
     // The spring's ways north-west and north.
     at(PLACE_THICKET_SPRING).way({WORD_EXITS}, WORD_NORTHWEST, WORD_NORTH),
 };

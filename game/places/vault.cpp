@@ -272,18 +272,16 @@ constexpr things::row VAULT_ROWS[] = {
     // letters round the rim of the vault door read as the door does. The
     // hall lies up the passage, the vault in through its door.
     at(PLACE_CEILING).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_UP),
-    at(PLACE_CEILING).thing({WORD_HALL}).leads(WORD_UP),
     at(PLACE_CEILING).thing({WORD_LANDING}, KIND_ROOM),
     at(PLACE_CEILING).thing({PLACE_CEILING}).within_reach(),
-    at(PLACE_CEILING).thing({OBJ_VAULT_DOOR}, KIND_BUILT).reads(2999).leads(WORD_IN),
+    at(PLACE_CEILING).thing({OBJ_VAULT_DOOR}, KIND_BUILT).reads(2999),
     at(PLACE_CEILING).writing({WORD_LETTERS, OBJ_LETTERING}, 2999).added_by_description(),
-    at(PLACE_VAULT).thing({OBJ_VAULT_DOOR}, KIND_BUILT).leads(WORD_OUT),
+    at(PLACE_VAULT).thing({OBJ_VAULT_DOOR}, KIND_BUILT),
     at(PLACE_VAULT).thing({PLACE_LAKESIDE_CHAMBER}, KIND_ROOM),
     // The north passage and its bend: the passage leads two ways, the hall
     // of ways lies back south.
     at(PLACE_NORTH_PASSAGE).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_NORTH, WORD_SOUTH),
     at(PLACE_BEND).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR, WORD_BEND}, WORD_NORTHEAST, WORD_SOUTH),
-    at(PLACE_NORTH_PASSAGE, PLACE_BEND).thing({WORD_HALL}).leads(WORD_SOUTH),
     // The marked end: the passage back south; the strokes on the wall.
     at(PLACE_MARKED_END).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_SOUTH),
     at(PLACE_MARKED_END).thing({WORD_WALL}).reads(2910),
@@ -291,9 +289,6 @@ constexpr things::row VAULT_ROWS[] = {
     at(PLACE_MARKED_END).thing({WORD_ARROWSLITS}).within_reach(),
     // The three ways: the passages ask which; the steps lie along the east
     // one, the hall of ways south.
-    at(PLACE_THREE_WAYS).thing({WORD_HALL}).leads(WORD_SOUTH),
-    at(PLACE_THREE_WAYS).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_PASSAGE),
-    at(PLACE_THREE_WAYS).way({OBJ_STEPS}, WORD_EAST),
     at(PLACE_THREE_WAYS).thing({PLACE_WELL_HEAD}).within_reach(),
     // The step passage: the steps up through the doorway, the passage south.
     at(PLACE_STEP_PASSAGE).way({OBJ_STEPS}, WORD_UP),

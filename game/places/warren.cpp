@@ -116,11 +116,11 @@ constexpr row WARREN_CHUTE[] = {
         reply({PLACE_WARREN_227, PLACE_BURROW}, 3508, arg(3)),
         ret(),
     end(),
-    // Down, climbing or going into the crevice or the chute is a move.
+    // Down, or climbing, into the crevice or the chute is a move.
     group([] { return cond(anyof(WORD_CLIMB, WORD_DOWN, WORD_IN, -1)).AND(anyof(WORD_CREVICE, OBJ_CHUTE,
                                  -1)).OR(has(WORD_GO)).OR(words() == 1); }),
         go({WORD_DOWN, WORD_CLIMB}, PLACE_UPPER_CHAMBER),
-        when(has_any_word({WORD_IN, WORD_GO}), go({WORD_CREVICE, OBJ_CHUTE}, PLACE_UPPER_CHAMBER)),
+        when(has_word(WORD_IN), go({WORD_CREVICE, OBJ_CHUTE}, PLACE_UPPER_CHAMBER)),
         go({WORD_WEST}, PLACE_WARREN_236),
         go({WORD_SOUTH}, PLACE_WARREN_245),
         go({WORD_NORTH}, PLACE_WARREN_238),
@@ -259,32 +259,26 @@ constexpr things::row WARREN_ROWS[] = {
     // in.
     at(PLACE_MOUTH_OF_WARREN).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_SOUTH, WORD_EAST),
     at(PLACE_MOUTH_OF_WARREN).way({WORD_CRAWL}, WORD_WEST),
-    at(PLACE_MOUTH_OF_WARREN).thing({OBJ_RIFT}).leads(WORD_EAST),
     at(PLACE_MOUTH_OF_WARREN).thing({WORD_OPENING, WORD_ENTRANCE, PLACE_BURROW, PLACE_WARREN_227}, KIND_OPENING)
-        .leads(WORD_SOUTH),
+        ,
     // The burrows: one stands in them, under a roof low enough to brush.
     at(PLACE_WARREN_227, PLACE_WARREN_251).thing({PLACE_BURROW, PLACE_WARREN_227}, KIND_ROOM),
     at(PLACE_WARREN_227, PLACE_WARREN_251).thing({PLACE_CEILING, PLACE_WELL_HEAD}).within_reach(),
     // The chute: down the crevice; the burrow is the place itself.
-    at(PLACE_WARREN_CHUTE).thing({WORD_CREVICE, OBJ_CHUTE}).leads(WORD_DOWN),
     at(PLACE_WARREN_CHUTE).thing({PLACE_WARREN_227}, KIND_ROOM),
     // The side hall: the crawl up east to the mouth (and the warren), the
     // hole down, the hall on west under a roof one stoops under.
     at(PLACE_SIDE_OF_WARREN).way({WORD_CRAWL}, WORD_EAST),
-    at(PLACE_SIDE_OF_WARREN).thing({WORD_OPENING}).leads(WORD_EAST),
     at(PLACE_SIDE_OF_WARREN).thing({WORD_HOLE}).leads(WORD_DOWN),
     at(PLACE_SIDE_OF_WARREN).thing({WORD_HALL}, KIND_ROOM).leads(WORD_WEST),
-    at(PLACE_SIDE_OF_WARREN).thing({PLACE_WARREN_227}).leads(WORD_EAST),
     at(PLACE_SIDE_OF_WARREN).thing({PLACE_CEILING, PLACE_WELL_HEAD}).within_reach(),
     // The tangle fork: the passages ask which, the narrow way twists south
     // into the tangle, the hall leads back east.
-    at(PLACE_TANGLE_FORK).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_PASSAGE),
-    at(PLACE_TANGLE_FORK).way({WORD_EXITS}, WORD_SOUTH),
-    at(PLACE_TANGLE_FORK).thing({PLACE_TANGLE_362}, KIND_WAY).leads(WORD_SOUTH),
+    at(PLACE_TANGLE_FORK).thing({WORD_EXITS}, KIND_WAY),
+    at(PLACE_TANGLE_FORK).thing({PLACE_TANGLE_362}, KIND_WAY),
     at(PLACE_TANGLE_FORK).thing({WORD_HALL}, KIND_ROOM).leads(WORD_EAST),
     at(PLACE_TANGLE_FORK).thing({PLACE_CROSSROADS}, KIND_ROOM),
     // The four ways: the passages ask which.
-    at(PLACE_FOUR_WAYS).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_PASSAGE),
     at(PLACE_FOUR_WAYS).thing({PLACE_LAKESIDE_CHAMBER}, KIND_ROOM),
     // The blind crawl: its only way out is back south.
     at(PLACE_BLIND_CRAWL).way({WORD_CRAWL}, WORD_SOUTH),

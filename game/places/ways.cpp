@@ -552,16 +552,12 @@ constexpr things::row WAYS_ROWS[] = {
     // The hall: the staircase up to the stepwell, the way down in the
     // floor, the archway; the passages and openings on every side ask which.
     at(PLACE_HALL_OF_WAYS).way({OBJ_STEPS, OBJ_STAIRCASE}, WORD_UP),
-    at(PLACE_HALL_OF_WAYS).way({WORD_EXITS}, WORD_DOWN),
+    at(PLACE_HALL_OF_WAYS).thing({WORD_EXITS}, KIND_WAY),
     at(PLACE_HALL_OF_WAYS).thing({WORD_ARCHWAY}).leads(WORD_ARCHWAY),
-    at(PLACE_HALL_OF_WAYS).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_PASSAGE),
-    at(PLACE_HALL_OF_WAYS).thing({WORD_OPENING}).leads(WORD_PASSAGE),
-    at(PLACE_HALL_OF_WAYS).thing({PLACE_STEPWELL}).leads(WORD_UP),
     // The plant rim: the passage west, the rim on east, the rough way down
     // into the hollow; the hole far overhead, and the seedling far below.
-    at(PLACE_PLANT_RIM).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_WEST),
-    at(PLACE_PLANT_RIM).way({PLACE_RIM}, WORD_EAST),
-    at(PLACE_PLANT_RIM).way({WORD_EXITS}, WORD_DOWN),
+    at(PLACE_PLANT_RIM).thing({PLACE_RIM}, KIND_WAY),
+    at(PLACE_PLANT_RIM).thing({WORD_EXITS}, KIND_WAY),
     at(PLACE_PLANT_RIM).thing({PLACE_PIT, WORD_HOLLOW}).leads(WORD_DOWN),
     at(PLACE_PLANT_RIM).thing({WORD_HOLE}).out_of_reach(),
     at(PLACE_PLANT_RIM).thing({OBJ_PLANT, OBJ_FRONDS}).out_of_reach().when(plant_small),
@@ -570,14 +566,12 @@ constexpr things::row WAYS_ROWS[] = {
     at(PLACE_SEEP_RIM).way({PLACE_PATH}, WORD_WEST),
     at(PLACE_SEEP_RIM).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_EAST, WORD_WEST),
     at(PLACE_SEEP_RIM).thing({WORD_LEDGE, PLACE_RIM}, KIND_ROOM),
-    at(PLACE_SEEP_RIM).way({WORD_EXITS}, WORD_DOWN),
+    at(PLACE_SEEP_RIM).thing({WORD_EXITS}, KIND_WAY),
     at(PLACE_SEEP_RIM).thing({PLACE_PIT}).leads(WORD_DOWN),
     at(PLACE_SEEP_RIM).thing({WORD_OPENING, WORD_HOLE}).out_of_reach(),
     // The oil seep and the plant hollow: pits one stands in, the rim up.
     at(PLACE_OIL_SEEP).thing({PLACE_PIT}, KIND_ROOM),
-    at(PLACE_OIL_SEEP).thing({PLACE_RIM}).leads(WORD_UP),
     at(PLACE_PLANT_HOLLOW).thing({PLACE_PIT, WORD_HOLLOW}, KIND_ROOM),
-    at(PLACE_PLANT_HOLLOW).thing({PLACE_RIM}).leads(WORD_UP),
     at(PLACE_PLANT_HOLLOW).thing({WORD_HOLE}).out_of_reach(),
     // The north fork: the passage runs north and back south, its branch
     // north; the hole down.
@@ -588,7 +582,6 @@ constexpr things::row WAYS_ROWS[] = {
     // The stairhead: the spiral staircase down, the passage back north.
     at(PLACE_STAIRHEAD).way({OBJ_STEPS, OBJ_STAIRCASE, WORD_SPIRAL}, WORD_DOWN),
     at(PLACE_STAIRHEAD).thing({WORD_STAIRWELL}).leads(WORD_DOWN),
-    at(PLACE_STAIRHEAD).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_NORTH),
     // The west passage climbs west to the four ways.
     at(PLACE_WEST_PASSAGE).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_WEST),
     // The drum chamber: its passages lead south and west, the opening east

@@ -99,14 +99,20 @@ int jump_to_death(int variant) {
     return 0;
 }
 
-// The passage named as a thing the look names, which the things' table
-// leads two ways from here: both ways told, and the player asked which
-// (in place of asking for a direction, which names neither).
+// The passage named as a thing the look names (with a verb, or followed as
+// its word alone), which the things' table leads two ways from here: both
+// ways told, and the player asked which (in place of asking for a
+// direction, which names neither).
 bool named_two_ways() {
-    if (!cond(words() == 2).AND(named_here(arg2()))) return false;
-    const thing_here t = thing_of(arg2());
+    int thing = 0;
+    if (cond(words() == 2).AND(named_here(arg2())))
+        thing = arg2();
+    else if (thing_gone_along() != 0 && arg1() == thing_gone_along())
+        thing = arg1();
+    if (thing == 0) return false;
+    const thing_here t = thing_of(thing);
     if (t.lead[0] == 0 || t.lead[1] == 0) return false;
-    go_along(t);
+    ask_which_of_two_ways(t);
     return true;
 }
 

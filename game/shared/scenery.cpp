@@ -22,15 +22,12 @@ constexpr scenery_verb SCENERY_VERBS[] = {
 };
 
 // Says the verb's reply to the thing in the second word: going along a
-// way the table says where it leads, reading a writing, or the verb's reply
-// to the thing's kind; else the verb's stock reply.
+// way the table says leads on, as its word alone goes; reading a writing;
+// or the verb's reply to the thing's kind; else the verb's stock reply.
 void verb_reply(bool plain) {
     const thing_here t = thing_of(arg2());
     const verb_group verb = verb_of_command();
-    if (goes_along(verb, t)) {
-        go_along(t);
-        return;
-    }
+    if (goes_along(verb, t) && go_along()) return;
     if (verb == VERB_READ && (t.text || t.worn)) {
         // The reply this stands for drew: the draw is kept, so that the
         // game's chances fall as they did.

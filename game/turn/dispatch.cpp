@@ -21,6 +21,8 @@
 // written in one_thing_steps.cpp, in the same order. A new step goes into
 // the table where it must run, and into the file its kind belongs to;
 // tests/game/dispatch_test.cpp pins the names of the table in order.
+#include <string>
+
 #include "dispatch.h"
 
 namespace dispatch {
@@ -56,13 +58,16 @@ int bad_syntax() {
     return 0;
 }
 
-// A verb typed second is put first. The words of turning, tapping and
-// looking under or behind are verbs though their refnos lie among the
-// things': "turn passage" stays as typed.
+// A verb typed second is put first: "tap drink" is drinking at the tap.
+// The words of turning, tapping and looking under or behind are verbs
+// though their refnos lie among the things': before a word of the verbs'
+// refnos that names a thing the place's look names (the passage, the
+// light, the waves ...) they keep the command as typed ("tap passage"
+// knocks on it).
 int word_order() {
-    if (cond(words() > 1).AND(is_verb(arg2())).AND(!is_verb(arg1())).AND(!anyof(WORD_TOGGLE_LIGHT, WORD_TAP,
-                                                                                   WORD_UNDER, WORD_BEHIND, -1)))
-        swap_words();
+    if (!cond(words() > 1).AND(is_verb(arg2())).AND(!is_verb(arg1()))) return 0;
+    if (anyof(WORD_TOGGLE_LIGHT, WORD_TAP, WORD_UNDER, WORD_BEHIND, -1) && named_here(arg2())) return 0;
+    swap_words();
     return 0;
 }
 
@@ -398,14 +403,28 @@ int colour_words() {
     return 0;
 }
 
+// A word that no place's rows test (tests/game/moves_test.cpp makes sure no
+// place moves on it): a colour, which only the colours' own step reads.
+constexpr int WORD_NO_PLACE_TESTS = WORD_GREY;
+
 // Looking under or behind a thing the look names, or an object near: what
-// is under or behind it, by its kind, before the place's look answers the
-// thing itself (its rows read "look under X" as "look X").
+// is under or behind it, by its kind. The place's rows would read "look
+// under X" as "look X" and answer the thing itself, so the place's
+// procedure runs on a look at nothing it names: what it does on every
+// command (a flag set, a draw, a move whatever the words) is done as on any
+// other turn, and a row that answers any look answers this one.
 int under_or_behind_a_thing() {
     if (!cond(has(WORD_LOOK)).AND(words() == 2)) return 0;
     if (little_word != WORD_UNDER && little_word != WORD_BEHIND) return 0;
     if (!cond(named_here(arg2())).OR(near(arg2()))) return 0;
-    const thing_here t = thing_of(arg2());
+    const int thing = arg2();
+    value[VAR_ARG2] = WORD_NO_PLACE_TESTS;
+    before_the_place();
+    if (loop) return 0;
+    call_proc(here());
+    if (loop) return 0;
+    value[VAR_ARG2] = thing;
+    const thing_here t = thing_of(thing);
     if (kind_reply(verb_of_command(), t, true)) return 0;
     set_variant(TEXT_NOTHING_UNDER_OR_BEHIND, little_word == WORD_UNDER ? 0 : 1);
     say_stop_typed(TEXT_NOTHING_UNDER_OR_BEHIND, VAR_ARG2);
@@ -448,7 +467,8 @@ int up_or_down_a_thing() {
 }
 
 // A command that no row of the place took: climbing up or down, or a verb
-// of going on a way the place names whose leads the things' table knows.
+// of going on a way the place names that the things' table says leads on,
+// which goes as the way's own word alone goes.
 int along_a_way() {
     // The place read "climb down" as the way alone and has no such way: the
     // thing named after it answers as what it is to climb ("climb down the
@@ -461,7 +481,7 @@ int along_a_way() {
     if (cond(arg1() == WORD_CLIMB).AND(anyof(WORD_UP, WORD_DOWN, -1))) return go_the_way(arg2());
     const thing_here t = thing_of(arg2());
     if (!goes_along(verb_of_command(), t)) return 0;
-    if (cond(named_here(arg2()))) go_along(t);
+    if (cond(named_here(arg2()))) go_along();
     return 0;
 }
 
@@ -688,7 +708,9 @@ constexpr step STEPS[] = {
     // the last rewrites of words near things that the place's rows read,
     // the compass reversed in phase 8 (run once here so the place reads
     // the reversed word), the colours, the maze, and looking under or
-    // behind a thing, which must answer before the place's look does.
+    // behind a thing, which runs the place's procedure itself on a look at
+    // nothing the place names, before it answers: the place's look would
+    // answer the thing itself.
     {"per_command_variables", per_command_variables},
     {"plant_words", plant_words},
     {"token_word", token_word},
@@ -703,7 +725,8 @@ constexpr step STEPS[] = {
     {"maze_word", maze_word},
     {"under_or_behind_a_thing", under_or_behind_a_thing},
 
-    // The place's own procedure (and a way the look names, followed).
+    // The place's own procedure (and a way the look names, followed as its
+    // word alone goes).
     {"place_procedure", place_procedure},
 
     // After the place, which answers first: the stone and jumping, read
@@ -764,22 +787,52 @@ bool joined_thing_climbed() {
 
 bool goes_along(verb_group verb, const thing_here &t) {
     if (t.lead[0] == 0) return false;
-    // An opening is gone into, through or down (a chute followed); never
-    // taken or crossed. A way is walked by any verb of going ("take the
-    // path", "climb the stair"); any other thing that leads somewhere (a
-    // room the look opens onto) is gone to, but not taken.
+    // Only the verbs of going go along a way: taking and holding share the
+    // taking word, and "take path" takes nothing and walks nowhere. An
+    // opening is gone into, through or down (a chute followed), never
+    // crossed.
     if (t.kind == KIND_OPENING)
         return arg1() == WORD_GO || verb == VERB_ENTER || verb == VERB_CLIMB || verb == VERB_FOLLOW;
     return arg1() == WORD_GO || verb == VERB_FOLLOW || verb == VERB_CROSS || verb == VERB_CLIMB ||
-           verb == VERB_ENTER || (verb == VERB_TAKE && t.kind == KIND_WAY);
+           verb == VERB_ENTER;
 }
 
-void go_along(const thing_here &t) {
-    if (t.lead[1] == 0) {
-        go_the_way(t.lead[0]);
-        return;
-    }
-    // Two ways: both named, and the player asked which.
+namespace {
+// The thing of this command already tried as its word alone (0: none), so
+// that the verb's reply after it does not try it again; and the thing
+// whose word alone the place's procedure is running on now.
+int tried_alone = 0, going_along = 0;
+}  // namespace
+
+int thing_gone_along() { return going_along; }
+
+bool go_along() {
+    const int thing = value[VAR_ARG2];
+    if (thing == tried_alone) return false;
+    tried_alone = thing;
+    const int verb = value[VAR_ARG1], status = value[VAR_COMMAND_STATUS];
+    const int16_t verb_mark = *bitword(VAR_ARG1);
+    const std::string verb_shown = arg1_word;
+    hold_ref(VAR_ARG1, thing);
+    fake(1, thing);
+    value[VAR_ARG2] = PARSE_NONE;
+    value[VAR_COMMAND_STATUS] = 1;
+    going_along = thing;
+    dispatch::before_the_place();
+    if (!loop) call_proc(here());
+    going_along = 0;
+    if (loop) return true;
+    // The place does nothing with the word alone: the command as it was.
+    value[VAR_ARG1] = verb;
+    set_bitword(VAR_ARG1, verb_mark);
+    verb_shown.copy(arg1_word, verb_shown.size());
+    arg1_word[verb_shown.size()] = 0;
+    value[VAR_ARG2] = thing;
+    value[VAR_COMMAND_STATUS] = status;
+    return false;
+}
+
+void ask_which_of_two_ways(const thing_here &t) {
     set_variant(TEXT_WAY_LEADS_TWO_WAYS, 0);
     say(SAY_ARG | SAY_ARGVAR, TEXT_WAY_LEADS_TWO_WAYS, VAR_ARG2);
     say(SAY_NAME, t.lead[0], 0);
@@ -809,6 +862,7 @@ int go_the_way(int way) {
 // REPEAT chain, part 5: dispatch, the steps of the table in order until
 // one ends the turn.
 int p7() {
+    tried_alone = 0;
     for (const dispatch::step &s : dispatch::STEPS) {
         s.run();
         if (loop) return 0;

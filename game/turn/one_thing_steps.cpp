@@ -104,13 +104,13 @@ int inscription_word() {
 }
 
 // A dune is heaped sand: with a verb, where the place names its sand, the
-// sand answers for it. It is no way to go, as the sand may be: named alone
-// or with a word of going or climbing it stays itself ("climb dunes" climbs
-// where the place's rows say).
+// sand answers for it ("climb dunes" on the lower slope is climbing down
+// the sand to the rim). It is no way to go, as the sand may be: named alone
+// or with a word of going it stays itself.
 // (Most commands name no dune: the look's things are read only for one.)
 int dune_word() {
     if (!cond(has(WORD_DUNE))) return 0;
-    if (cond(words() == 2).AND(!anyof(WORD_GO, WORD_IN, WORD_CLIMB, WORD_CROSS, WORD_JUMP, -1)).AND(named_here(WORD_SAND)))
+    if (cond(words() == 2).AND(!anyof(WORD_GO, WORD_IN, -1)).AND(named_here(WORD_SAND)))
         rewrite_silent(WORD_DUNE, WORD_SAND);
     return 0;
 }

@@ -25,6 +25,15 @@
 // "exit"). It is typed after and before each verb whose word alone moves
 // the player, and the turn must make the verb's move.
 //
+// And the other way: no turn makes a move the rows do not give. At the
+// same state, every word of the things' tables that the place names is
+// typed alone and after each verb of going (go, enter, climb, follow,
+// cross) and of taking (take, hold), as a whole turn. Where no row of the
+// place gives the pair a move of its own, the turn either refuses it (the
+// player stays, nothing is asked) or, for a verb of going, ends where the
+// word alone ends: the same place, the same question, the same death, and
+// only at a place the rows go to. A verb of taking never moves.
+//
 // Each failure names the place, the state it was met in ("W306, then sw":
 // the first 306 lines of the walkthrough, then those commands), the
 // command, where the rows go, and where the turn went or what it said.
@@ -34,7 +43,8 @@
 #include <algorithm>
 #include <chrono>
 
-#include "harness.h"
+#include "places.h"
+#include "things.h"
 #include "turn/dispatch.h"
 #include "prose_check.h"
 #include "sweep/play.cpp"
@@ -66,10 +76,24 @@ struct lost_move {
     std::string reply;       // the first line the turn said (in plain words)
 };
 
+// A move the turn makes that the rows do not give: a verb on a thing of the
+// things' tables that ends elsewhere than the thing's word alone, or a verb
+// of taking that moves.
+struct stray_move {
+    int place = 0;
+    origin from;
+    std::string command;
+    int to = 0, question = 0;              // where the turn left the player, and what it asked
+    int alone_to = 0, alone_question = 0;  // the same for the word alone
+    std::string why;
+};
+
 struct tour {
     std::set<int> reached;
     std::vector<int> unreached;  // places with a procedure that no state of the walk was met at
     std::vector<lost_move> lost, chamber_lost;
+    std::vector<stray_move> strays;
+    long pairs = 0;  // verbs put with a thing of the tables
     std::vector<int> neutral_moves;  // places whose rows move on the word no place is to test
     long rows_runs = 0, turns = 0;
     double seconds = 0;
@@ -77,6 +101,26 @@ struct tour {
 
 // The verbs of moving a word is typed after.
 const std::vector<std::string> VERBS = {"go", "enter", "climb", "follow", "cross", "exit", "get"};
+
+// The verbs of going and the verbs of taking a thing of the tables is typed
+// after: only the first move, and only where the thing's word alone does.
+const std::vector<std::string> GOING_VERBS = {"go", "enter", "climb", "follow", "cross"};
+const std::vector<std::string> TAKING_VERBS = {"take", "hold"};
+
+// Every word, object and place that a row of the things' tables names.
+std::set<int> table_words() {
+    std::set<int> words;
+    for (const auto *table :
+         {&things::SURFACE_THINGS, &things::THICKET_THINGS, &things::TANGLE_THINGS, &things::RIVER_THINGS,
+          &things::BRIDGE_THINGS, &things::HATCH_THINGS, &things::VAULT_THINGS, &things::WAYS_THINGS,
+          &things::WARREN_THINGS, &things::STAIR_THINGS, &things::LADDER_THINGS, &things::GALLERY_THINGS,
+          &things::POOLS_THINGS, &things::CHESTS_THINGS, &things::BEYOND_THINGS, &things::RIDDLED_THINGS,
+          &things::LABYRINTH_THINGS, &things::CORRIDOR_THINGS, &things::END_THINGS, &things::RING_THINGS,
+          &things::DUNES_THINGS, &things::CHAINS_THINGS})
+        for (const things::row &r : *table)
+            for (int i = 0; i < r.n; i++) words.insert(r.words[size_t(i)]);
+    return words;
+}
 
 // Words that no place's rows test: a thing word (a colour, which only the
 // colour words' own step reads), and a word of no class that no vocabulary
@@ -117,8 +161,10 @@ int serve_asked_line(char *buf, int size) {
 
 // The place step as the turn takes it, without the ways its things lead
 // along after the place declines: dispatch's work before the procedure,
-// then the procedure.
+// then the procedure. A dune, where the place names its sand, reaches the
+// rows as the sand (dispatch's own step for the word).
 void place_step(int place) {
+    dispatch::dune_word();
     dispatch::before_the_place();
     if (!loop) procs[place]();
 }
@@ -254,6 +300,7 @@ private:
     };
     std::vector<pending> queue_;
     std::vector<int> words_;
+    std::set<int> table_words_ = table_words();
     std::vector<std::string> one_word_lines_;
     std::map<int, std::map<int, std::string>> ways_of_;  // place -> where a command went -> the command
 
@@ -382,6 +429,37 @@ private:
                 moves.push_back({command, to});
             }
         }
+        // The verbs of going and of taking with each thing of the tables
+        // the place names, that no row of the place moves on.
+        struct pair {
+            std::string command;
+            int word;
+            bool taking;
+        };
+        std::vector<pair> pairs;
+        auto rows_end_the_turn = [&](const std::string &command) {
+            t.rows_runs++;
+            if (!read_command(*pre, command)) return true;
+            try {
+                place_step(place);
+            } catch (const sweep::no_more_lines &) {
+                return true;  // a question asked, or a death
+            } catch (const sweep::game_exit &) {
+                return true;
+            }
+            return value[VAR_HERE] != place || value[VAR_QUESTION] != Q_NONE;
+        };
+        for (int word : table_words_) {
+            // The chamber word stands aside beside a verb (the chamber's own
+            // check below).
+            if (spelling(word).empty() || word == PLACE_LAKESIDE_CHAMBER) continue;
+            for (const std::vector<std::string> *verbs : {&GOING_VERBS, &TAKING_VERBS})
+                for (const std::string &verb : *verbs) {
+                    const std::string command = verb + " " + spelling(word);
+                    if (!names_a_thing(command) || rows_end_the_turn(command)) continue;
+                    pairs.push_back({command, word, verbs == &TAKING_VERBS});
+                }
+        }
         line_source = kept_source;
         t.reached.insert(place);
 
@@ -402,6 +480,29 @@ private:
                 if (o.place != to) lose(t.chamber_lost, at, command, to, o, place_ran);
             }
         }
+        // The other way: each pair the rows leave is refused, or ends where
+        // the word alone ends, at a place the rows go to.
+        std::set<int> rows_go_to;
+        for (const move &m : moves) rows_go_to.insert(m.to);
+        std::map<int, sweep::outcome> alone;
+        for (const pair &p : pairs) {
+            t.pairs++;
+            bool place_ran = false;
+            const sweep::outcome o = turn(at, p.command, place_ran);
+            if (o.place == place && o.question == 0 && !o.ended) continue;
+            if (!alone.count(p.word)) alone[p.word] = turn(at, spelling(p.word), place_ran);
+            const sweep::outcome &a = alone[p.word];
+            std::string why;
+            if (p.taking)
+                why = "a verb of taking moves";
+            else if (o.place != a.place || o.question != a.question || o.ended != a.ended)
+                why = "it ends elsewhere than the word alone";
+            else if (o.question == 0 && !o.ended && !rows_go_to.count(o.place))
+                why = "it goes where the place's rows never go";
+            else
+                continue;
+            t.strays.push_back({place, at.from, p.command, o.place, o.question, a.place, a.question, why});
+        }
         // The ways a word's own procedure takes, for the places beyond.
         for (const std::string &line : one_word_lines_) {
             bool place_ran = false;
@@ -418,6 +519,14 @@ std::string written(const tour &t) {
     for (int place : t.reached) out << "reached" << FIELD << place << "\n";
     for (int place : t.unreached) out << "unreached" << FIELD << place << "\n";
     for (int place : t.neutral_moves) out << "neutral" << FIELD << place << "\n";
+    out << "pairs" << FIELD << t.pairs << "\n";
+    for (const stray_move &m : t.strays) {
+        std::string path;
+        for (const std::string &step : m.from.path) path += (path.empty() ? "" : std::string(1, STEP)) + step;
+        out << "stray" << FIELD << m.place << FIELD << m.from.line << FIELD << m.to << FIELD << m.question << FIELD
+            << m.alone_to << FIELD << m.alone_question << FIELD << m.command << FIELD << m.why << FIELD << path
+            << "\n";
+    }
     for (const auto *list : {&t.lost, &t.chamber_lost})
         for (const lost_move &m : *list) {
             std::string path;
@@ -447,6 +556,21 @@ tour read_back(const std::string &text) {
             t.unreached.push_back(std::stoi(f[1]));
         } else if (f[0] == "neutral" && f.size() == 2) {
             t.neutral_moves.push_back(std::stoi(f[1]));
+        } else if (f[0] == "pairs" && f.size() == 2) {
+            t.pairs = std::stol(f[1]);
+        } else if (f[0] == "stray" && f.size() >= 9) {
+            stray_move m;
+            m.place = std::stoi(f[1]);
+            m.from.line = std::stoul(f[2]);
+            m.to = std::stoi(f[3]);
+            m.question = std::stoi(f[4]);
+            m.alone_to = std::stoi(f[5]);
+            m.alone_question = std::stoi(f[6]);
+            m.command = f[7];
+            m.why = f[8];
+            std::istringstream steps(f.size() > 9 ? f[9] : "");
+            for (std::string step; std::getline(steps, step, STEP);) m.from.path.push_back(step);
+            t.strays.push_back(m);
         } else if ((f[0] == "lost" || f[0] == "chamber") && f.size() >= 8) {
             lost_move m;
             m.place = std::stoi(f[1]);
@@ -535,7 +659,8 @@ TEST(Moves, TheTurnMakesEveryMoveThePlaceRowsGive) {
     const tour t = the_tour();
     ASSERT_FALSE(t.reached.empty()) << "the walk did not finish";
     std::cout << "Places met " << t.reached.size() << "; commands put to the rows " << t.rows_runs
-              << ", whole turns " << t.turns << "; " << t.seconds << " s\n";
+              << ", whole turns " << t.turns << ", verbs with a thing of the tables " << t.pairs << "; " << t.seconds
+              << " s\n";
     // Every place is met but the sunken grotto, whose way in opens only
     // with a state that nothing sets.
     EXPECT_EQ(t.unreached, std::vector<int>{PLACE_SUNKEN_GROTTO_671}) << "the places no state of the walk met";
@@ -547,6 +672,155 @@ TEST(Moves, TheTurnMakesEveryMoveThePlaceRowsGive) {
     EXPECT_TRUE(t.chamber_lost.empty()) << "A verb of moving with the chamber word, not making the verb's move ("
                                         << t.chamber_lost.size() << "):\n"
                                         << listed(t.chamber_lost);
+    EXPECT_GT(t.pairs, 0) << "no verb was put with a thing of the tables";
+    std::ostringstream strays;
+    for (const stray_move &m : t.strays)
+        strays << "  " << named(m.place) << " (" << told(m.from) << "): \"" << m.command << "\": " << m.why
+               << ": the turn goes to " << named(m.to) << (m.question ? " asking " + std::to_string(m.question) : "")
+               << ", the word alone to " << named(m.alone_to)
+               << (m.alone_question ? " asking " + std::to_string(m.alone_question) : "") << "\n";
+    EXPECT_TRUE(t.strays.empty()) << "Moves the turn makes that the place's rows do not give (" << t.strays.size()
+                                  << " of " << t.pairs << " pairs):\n"
+                                  << strays.str();
+}
+
+}  // namespace
+
+namespace {
+
+using namespace game_test;
+
+// The moves a verb on a thing of the looks made that the places' rows do
+// not give, and the moves of the rows that went astray with them, each from
+// a fresh world at its place.
+class MovesOfTheRows : public GameTest {};
+
+// The turn leaves the player where he was, and asks nothing.
+TEST_F(MovesOfTheRows, NoWayTheRowsDoNotGive) {
+    const auto span_gone = [] { value[OBJ_SPAN] = 0; };
+    const std::vector<std::tuple<int, std::function<void()>, const char *>> cases = {
+        // No span across the gulf: going by it refuses, never falls.
+        {PLACE_FAR_GULF_EDGE, span_gone, "cross span"},
+        {PLACE_FAR_GULF_EDGE, span_gone, "enter span"},
+        {PLACE_FAR_GULF_EDGE, span_gone, "follow span"},
+        {PLACE_FAR_GULF_EDGE, span_gone, "go span"},
+        {PLACE_GULF_EDGE, span_gone, "cross span"},
+        {PLACE_GULF_EDGE, span_gone, "enter span"},
+        // Taking or holding a way takes nothing and walks nowhere, past the
+        // hornets' nest least of all.
+        {PLACE_FUME_CRAWL, nullptr, "hold crawl"},
+        {PLACE_FUME_CRAWL, nullptr, "take crawl"},
+        {PLACE_WOODSIDE, nullptr, "hold path"},
+        {PLACE_WOODSIDE, nullptr, "take path"},
+        {PLACE_STAIRHEAD, nullptr, "take steps"},
+        // No way up from the far end of the footbridge, the incline or the
+        // watchpost, nor down the incline.
+        {PLACE_FAR_END_OF_FOOTBRIDGE, nullptr, "up"},
+        {PLACE_FAR_END_OF_FOOTBRIDGE, nullptr, "climb up"},
+        {PLACE_INCLINE, nullptr, "up"},
+        {PLACE_INCLINE, nullptr, "down"},
+        {PLACE_WATCHPOST, [] { bitmod('s', PLACE_FAR_POST, PFLAG_VISITED); }, "up"},
+        // Words that are no ways of these places alone.
+        {PLACE_HOARD, nullptr, "ledge"},
+        {PLACE_ANNEXE_LANDING, nullptr, "door"},
+        {PLACE_ANNEXE_LANDING, nullptr, "hall"},
+        {PLACE_SHRINE_LANDING, nullptr, "shrine"},
+        {PLACE_LOOKOUT_POINT, nullptr, "ramp"},
+        {PLACE_LONG_CORRIDOR_647, nullptr, "maze"},
+        {PLACE_FAR_POST, nullptr, "mist"},
+        {PLACE_FAR_POST, nullptr, "enter mist"},
+        {PLACE_BEYOND_RUNE_DOOR, [] { value[PLACE_BEYOND_RUNE_DOOR] = 1; }, "slab"},
+        {PLACE_SEALED_CHAMBER, state_of(PLACE_SEALED_CHAMBER, 1), "door"},
+        // Into the grotto, the hall or the nook a look opens onto, where the
+        // word alone goes nowhere.
+        {PLACE_ARCH_JUNCTION, nullptr, "enter grotto"},
+        {PLACE_GLIMMER_APPROACH, nullptr, "enter hall"},
+        {PLACE_FAR_END_OF_SQUEEZE, nullptr, "enter nook"},
+    };
+    for (const auto &[place, setup, typed] : cases) {
+        fresh_world(place);
+        if (setup) setup();
+        const outcome o = turn(typed);
+        EXPECT_EQ(o.place, place) << place << " \"" << typed << "\"";
+        EXPECT_EQ(value[VAR_QUESTION], Q_NONE) << place << " \"" << typed << "\"";
+    }
+}
+
+// A way followed goes where its word alone goes, from the same world.
+TEST_F(MovesOfTheRows, AWayFollowedEndsWhereItsWordAloneEnds) {
+    const std::vector<std::tuple<int, std::function<void()>, const char *, const char *>> cases = {
+        {PLACE_WOODSIDE, came_from(PLACE_START), "follow lane", "lane"},
+        {PLACE_WOODSIDE, came_from(PLACE_ROAD), "follow lane", "lane"},
+        {PLACE_LAKESIDE_CHAMBER, came_from(PLACE_TABLET_ALCOVE), "follow passage", "passage"},
+        {PLACE_LAKESIDE_CHAMBER, came_from(PLACE_NEAR_SHORE), "follow passage", "passage"},
+        {PLACE_FAR_END_OF_FOOTBRIDGE, came_from(PLACE_FOOTBRIDGE), "follow path", "path"},
+        {PLACE_RAVINE_EDGE, nullptr, "follow passage", "passage"},
+        {PLACE_THRESHOLD, nullptr, "follow corridor", "corridor"},
+        {PLACE_HIGH_LEDGE, nullptr, "follow path", "path"},
+        {PLACE_DOOR_APPROACH, nullptr, "follow passage", "passage"},
+        {PLACE_FAR_GULF_EDGE, came_from(PLACE_GULF_FORK), "follow passage", "passage"},
+    };
+    for (const auto &[place, setup, followed, alone] : cases) {
+        fresh_world(place);
+        if (setup) setup();
+        const outcome way = turn(alone);
+        const int way_question = value[VAR_QUESTION];
+        fresh_world(place);
+        if (setup) setup();
+        const outcome o = turn(followed);
+        const bool refused = o.place == place && value[VAR_QUESTION] == Q_NONE;
+        EXPECT_TRUE(refused || (o.place == way.place && value[VAR_QUESTION] == way_question))
+            << place << " \"" << followed << "\" goes to " << o.place << ", \"" << alone << "\" to " << way.place;
+    }
+}
+
+// The moves the rows give as they always have: the lane from the road leads
+// on to the end not come from; "fork" by the ravine is the crossroads; the
+// dunes on the lower slope are the sand down to the rim, the crevice the
+// summit up the trail.
+TEST_F(MovesOfTheRows, TheRowsMovesAsTheyWere) {
+    const std::vector<std::tuple<int, std::function<void()>, const char *, int>> cases = {
+        {PLACE_ROAD, came_from(PLACE_WOODSIDE), "lane", PLACE_THICKET_GAP},
+        {PLACE_ROAD, came_from(PLACE_THICKET_GAP), "lane", PLACE_WOODSIDE},
+        {PLACE_RAVINE_EDGE, nullptr, "fork", PLACE_CROSSROADS},
+        {PLACE_LOWER_SLOPE, nullptr, "climb dunes", PLACE_SOUTH_RIM},
+        {PLACE_LOWER_SLOPE, nullptr, "climb crevice", PLACE_UPPER_SLOPE},
+        {PLACE_UPPER_SLOPE, nullptr, "climb crevice", PLACE_SUMMIT},
+    };
+    for (const auto &[place, setup, typed, to] : cases) {
+        fresh_world(place);
+        if (setup) setup();
+        EXPECT_EQ(turn(typed).place, to) << place << " \"" << typed << "\"";
+    }
+}
+
+// A verb typed second is put first after tapping too: "tap drink" drinks
+// at the tap, as "drink tap" does. Before a thing the look names, tapping
+// stays first: "tap stream" knocks on it.
+TEST_F(MovesOfTheRows, AVerbTypedSecondIsPutFirst) {
+    fresh_world(PLACE_DEPOSIT);
+    const std::vector<said> drunk = turn("drink tap").texts;
+    fresh_world(PLACE_DEPOSIT);
+    EXPECT_EQ(turn("tap drink").texts, drunk);
+    fresh_world(PLACE_START);
+    const std::vector<said> knocked = turn("knock on stream").texts;
+    fresh_world(PLACE_START);
+    EXPECT_EQ(turn("tap stream").texts, knocked);
+}
+
+// Looking under or behind a thing runs the place's procedure first, as any
+// command does: the changing room's window shows the summit in its second
+// and third guises, which marks it seen.
+TEST_F(MovesOfTheRows, LookingUnderAThingRunsThePlace) {
+    for (const char *typed : {"look under opening", "look behind cornice"}) {
+        fresh_world(PLACE_CHANGING_ROOM);
+        value[PLACE_CHANGING_ROOM] = 1;
+        bitmod('c', PLACE_SUMMIT, PFLAG_VISITED);
+        const outcome o = turn(typed);
+        EXPECT_TRUE(bitest(PLACE_SUMMIT, PFLAG_VISITED)) << typed;
+        ASSERT_FALSE(o.texts.empty()) << typed;
+        EXPECT_EQ(o.place, PLACE_CHANGING_ROOM) << typed;
+    }
 }
 
 }  // namespace

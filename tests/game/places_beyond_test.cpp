@@ -956,44 +956,25 @@ TEST_F(Beyond, ReadingTheWritingOnTheWalls) {
         EXPECT_NE(wording({SAY_ARG, 3302, place_of[i]}).find(writing[i].substr(0, 20)), std::string::npos) << i;
 }
 
-// The ways the looks name go where the looks say, by any verb of going,
-// through the place's own moves and guards; a way that leads two ways asks
-// which. The rooms the looks open onto are entered.
+// The ways the looks name are followed, by any verb of going, where their
+// own word alone goes, through the place's own moves and guards. A way whose
+// word alone goes nowhere from here is refused: the rooms the looks open
+// onto, the places they name, the vault door, the ways the rows take only
+// by a compass word.
 TEST_F(Beyond, WaysTheLooksNameLeadWhereTheySay) {
     const auto vault_open = [] { value[OBJ_VAULT_DOOR] = 1; };
     const std::vector<way_case> cases = {
-        // The places the looks name are gone to the way they lie.
-        {PLACE_GLIMMER_APPROACH, nullptr, "go through hall", PLACE_HALL_OF_GLIMMERS, 0},
-        {PLACE_MAZE_CROSSING, nullptr, "go to hall", PLACE_OUTER_HALL, 0},
-        {PLACE_MAZE_CROSSING, nullptr, "go to nook", PLACE_SCRIBES_NOOK, 0},
-        {PLACE_SIDE_NICHE, nullptr, "go to whisper", PLACE_WHISPER_CHAMBER, 0},
-        {PLACE_VIAL_NICHE, nullptr, "go to fork", PLACE_FORK_CHAMBER, 0},
-        {PLACE_QUIET_PASSAGE, nullptr, "follow fork", PLACE_FORK_CHAMBER, 0},
         {PLACE_EAST_VAULT_LANDING, nullptr, "read door", PLACE_EAST_VAULT_LANDING, 2999},
-        {PLACE_EAST_VAULT_LANDING, vault_open, "go through door", PLACE_VAULT, 0},
         {PLACE_SPAN_LEDGE, nullptr, "follow catwalk", PLACE_THREE_WAY_CHAMBER, 0},
-        {PLACE_THREE_WAY_CHAMBER, nullptr, "follow ledge", PLACE_SPAN_LEDGE, 0},
-        {PLACE_GLIMMER_APPROACH, nullptr, "enter hall", PLACE_HALL_OF_GLIMMERS, 0},
         {PLACE_GLIMMER_APPROACH, nullptr, "follow passage", PLACE_THREE_WAY_CHAMBER, 0},
         {PLACE_LOWER_LANDING, nullptr, "enter opening", PLACE_SHAFT_FOOT, 0},
         {PLACE_TAPESTRY_ROOM, nullptr, "enter fissure", PLACE_FISSURE, 0},
-        {PLACE_CHUTE_MOUTH, nullptr, "enter chute", PLACE_GLIMMER_APPROACH, 1589},
-        {PLACE_FISSURE, nullptr, "climb holds", PLACE_TAPESTRY_ROOM, 0},
-        {PLACE_CHUTE_MOUTH, nullptr, "enter room", PLACE_TAPESTRY_ROOM, 0},
-        {PLACE_BASIN, nullptr, "follow crawl", PLACE_SHAFT_FOOT, 0},
         {PLACE_NARROW_WAY, came_from(PLACE_THREE_WAY_CHAMBER), "follow passage", PLACE_WATCHERS_PASSAGE, 0},
         {PLACE_HEAD_OF_STEPS, nullptr, "follow steps", PLACE_UPPER_STEPS, 0},
-        {PLACE_UPPER_STEPS, nullptr, "follow steps", PLACE_UPPER_STEPS, 3483},
+        {PLACE_UPPER_STEPS, nullptr, "follow steps", PLACE_MIDDLE_STEPS, 0},
         {PLACE_MIDDLE_STEPS, nullptr, "follow tunnel", PLACE_WHISPER_CHAMBER, 0},
-        {PLACE_EAST_VAULT_LANDING, nullptr, "follow way", PLACE_HEAD_OF_STEPS, 0},
-        {PLACE_EAST_VAULT_LANDING, vault_open, "follow way", PLACE_VAULT, 0},
         {PLACE_WHISPER_CHAMBER, nullptr, "enter opening", PLACE_SIDE_NICHE, 0},
         {PLACE_INSCRIBED_ARCH, nullptr, "enter arch", PLACE_TURNING_GALLERY_335, 0},
-        // "Turning" is a passage of the labyrinth, but here the gallery.
-        {PLACE_INSCRIBED_ARCH, nullptr, "enter turning", PLACE_TURNING_GALLERY_335, 0},
-        {PLACE_MAZE_CROSSING, nullptr, "follow turning", PLACE_TURNING_GALLERY_347, 0},
-        {PLACE_MAZE_CROSSING, nullptr, "enter hall", PLACE_OUTER_HALL, 0},
-        {PLACE_MAZE_CROSSING, nullptr, "enter nook", PLACE_SCRIBES_NOOK, 0},
         {PLACE_SIDE_PASSAGE, nullptr, "follow passage", PLACE_SIDE_PASSAGE, 3483},
         {PLACE_QUIET_PASSAGE, nullptr, "follow passage", PLACE_FORK_CHAMBER, 0},
         // The changing room's opening east is followed or climbed through;
@@ -1002,6 +983,28 @@ TEST_F(Beyond, WaysTheLooksNameLeadWhereTheySay) {
         {PLACE_CHANGING_ROOM, nullptr, "climb opening", PLACE_TAPESTRY_ROOM, 0},
         {PLACE_CHANGING_ROOM, [] { value[PLACE_CHANGING_ROOM] = 2; }, "climb window", PLACE_CHANGING_ROOM,
          REPLY_PART_OF_THE_PLACE},
+        // Refused, as their words alone are.
+        {PLACE_GLIMMER_APPROACH, nullptr, "go through hall", PLACE_GLIMMER_APPROACH, 0},
+        {PLACE_GLIMMER_APPROACH, nullptr, "enter hall", PLACE_GLIMMER_APPROACH, 0},
+        {PLACE_MAZE_CROSSING, nullptr, "go to hall", PLACE_MAZE_CROSSING, 0},
+        {PLACE_MAZE_CROSSING, nullptr, "go to nook", PLACE_MAZE_CROSSING, 0},
+        {PLACE_MAZE_CROSSING, nullptr, "enter hall", PLACE_MAZE_CROSSING, 0},
+        {PLACE_MAZE_CROSSING, nullptr, "enter nook", PLACE_MAZE_CROSSING, 0},
+        {PLACE_SIDE_NICHE, nullptr, "go to whisper", PLACE_SIDE_NICHE, 0},
+        {PLACE_VIAL_NICHE, nullptr, "go to fork", PLACE_VIAL_NICHE, 0},
+        {PLACE_QUIET_PASSAGE, nullptr, "follow fork", PLACE_QUIET_PASSAGE, 0},
+        {PLACE_EAST_VAULT_LANDING, vault_open, "go through door", PLACE_EAST_VAULT_LANDING, 0},
+        {PLACE_EAST_VAULT_LANDING, nullptr, "follow way", PLACE_EAST_VAULT_LANDING, 0},
+        {PLACE_EAST_VAULT_LANDING, vault_open, "follow way", PLACE_EAST_VAULT_LANDING, 0},
+        {PLACE_THREE_WAY_CHAMBER, nullptr, "follow ledge", PLACE_THREE_WAY_CHAMBER, 0},
+        {PLACE_CHUTE_MOUTH, nullptr, "enter chute", PLACE_CHUTE_MOUTH, 0},
+        {PLACE_CHUTE_MOUTH, nullptr, "enter room", PLACE_CHUTE_MOUTH, 0},
+        {PLACE_FISSURE, nullptr, "climb holds", PLACE_FISSURE, 0},
+        {PLACE_BASIN, nullptr, "follow crawl", PLACE_BASIN, 0},
+        // "Turning", the labyrinth's word for a passage, is the gallery here,
+        // and goes nowhere alone.
+        {PLACE_INSCRIBED_ARCH, nullptr, "enter turning", PLACE_INSCRIBED_ARCH, 0},
+        {PLACE_MAZE_CROSSING, nullptr, "follow turning", PLACE_MAZE_CROSSING, 0},
     };
     expect_ways(cases);
 }

@@ -508,16 +508,16 @@ TEST_F(Bridge, LooksAnswerAsTheyDescribe) {
 }
 
 
-// The ways the looks name, with the verbs of going: each leads where the
-// look says, through the place's own rows ("take" is left to taking where
-// the game has always answered it so).
+// The ways the looks name, with the verbs of going: each goes where its own
+// word alone goes, through the place's own rows, or is refused where that
+// goes nowhere ("take" is only taking).
 TEST_F(Bridge, WaysTheLooksNameLeadWhereTheySay) {
     const std::vector<way_case> cases = {
-        {PLACE_NEAR_BRIDGEHEAD, nullptr, "follow passage", PLACE_BRIDGE_APPROACH},
+        {PLACE_NEAR_BRIDGEHEAD, nullptr, "follow passage", PLACE_NEAR_BRIDGEHEAD},
         {PLACE_FAR_BRIDGEHEAD, nullptr, "enter corridor", PLACE_CORRIDOR},
-        {PLACE_CROSSROADS, nullptr, "follow passage", PLACE_RAVINE_FORK},
+        {PLACE_CROSSROADS, nullptr, "follow passage", PLACE_CROSSROADS},
         {PLACE_RAVINE_FORK, nullptr, "enter crawl", PLACE_SIDE_CHAMBER},
-        {PLACE_SLOPE, nullptr, "enter mouth", PLACE_DEN_MOUTH},
+        {PLACE_SLOPE, nullptr, "enter mouth", PLACE_SLOPE},
     };
     expect_ways(cases);
 }
@@ -542,7 +542,7 @@ TEST_F(BridgeThings, LooksAnsweredAsTheyShow) {
         {PLACE_CROSSROADS, "touch roof", KIND_TOUCH, TOUCH_WALL},
         // By the ravine "fork" is the ravine fork.
         {PLACE_RAVINE_FORK, "examine fork", {STOP_ARG, 3543, 8}},
-        {PLACE_RAVINE_EDGE, "go fork", {}, -1, PLACE_RAVINE_FORK},
+        {PLACE_RAVINE_EDGE, "go fork", {}, -1, PLACE_CROSSROADS},
         // The crack and its light far overhead at the ravine edge.
         {PLACE_RAVINE_EDGE, "touch crack", KIND_TOUCH, TOUCH_FAR},
     });

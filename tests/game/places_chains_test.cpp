@@ -17,10 +17,9 @@ std::vector<said> after(std::vector<said> first_said, const std::vector<said> &r
 const std::function<void()> dark = [] { light(false); };
 
 TEST_F(Chains, InclineToFlueExits) {
-    // The incline climbs north: up it is north, down it south.
+    // The incline runs north and south: no way up or down it but those.
     std::map<int, int> incline = {{WORD_SOUTH, PLACE_WRITING_JUNCTION}, {WORD_NORTH, PLACE_GUARDED_PASSAGE},
-                                  {WORD_INCLINE, PLACE_GUARDED_PASSAGE}, {WORD_UP, PLACE_GUARDED_PASSAGE},
-                                  {WORD_DOWN, PLACE_WRITING_JUNCTION}};
+                                  {WORD_INCLINE, PLACE_GUARDED_PASSAGE}};
     EXPECT_EQ(exits(PLACE_INCLINE, nullptr, false), incline);
     incline[WORD_PASSAGE] = incline[WORD_TUNNEL] = incline[PLACE_CORRIDOR] = PLACE_GUARDED_PASSAGE;
     EXPECT_EQ(exits(PLACE_INCLINE, came_from(PLACE_WRITING_JUNCTION), true), incline);
@@ -243,22 +242,23 @@ TEST_F(Chains, RoofsFloorsAndLightAsTheLooksTell) {
     });
 }
 
-// Whole turns on what the looks name: up and down the incline, the ways
-// that lead on, the scrawl read by the wall that bears it.
+// Whole turns on what the looks name: no way up or down the incline, the
+// ways followed as their words alone go (the passage asks which way, naming
+// both), the scrawl read by the wall that bears it.
 TEST_F(Chains, WhatTheLooksNameAnswersAsItIs) {
     expect_things({
         // The places the looks name are gone to the way they lie.
-        {PLACE_LABYRINTH_APPROACH, "go to fork", {}, -1, PLACE_PIT_FORK},
-        {PLACE_LABYRINTH_APPROACH, "go to labyrinth", {}, -1, PLACE_GATEWAY},
-        {PLACE_MOUTH_OF_CRAWL, "go to fork", {}, -1, PLACE_PIT_FORK},
-        {PLACE_CRAWL, "go to pit", {}, -1, PLACE_MOUTH_OF_CRAWL},
-        {PLACE_INCLINE, "climb up", {}, -1, PLACE_GUARDED_PASSAGE},
-        {PLACE_INCLINE, "climb down", {}, -1, PLACE_WRITING_JUNCTION},
+        {PLACE_LABYRINTH_APPROACH, "go to fork", {}, -1, PLACE_LABYRINTH_APPROACH},
+        {PLACE_LABYRINTH_APPROACH, "go to labyrinth", {}, -1, PLACE_LABYRINTH_APPROACH},
+        {PLACE_MOUTH_OF_CRAWL, "go to fork", {}, -1, PLACE_MOUTH_OF_CRAWL},
+        {PLACE_CRAWL, "go to pit", {}, -1, PLACE_CRAWL},
+        {PLACE_INCLINE, "climb up", {}, -1, PLACE_INCLINE},
+        {PLACE_INCLINE, "climb down", {}, -1, PLACE_INCLINE},
         {PLACE_INCLINE, "follow passage", {SAY_ARG | SAY_ARGVAR, 3483, VAR_ARG2}, -1, PLACE_INCLINE},
         {PLACE_FLUE, "read wall", {STOP, 3192, 0}, -1, PLACE_FLUE},
-        {PLACE_PIT_FORK, "follow rim", {}, -1, PLACE_LABYRINTH_APPROACH},
-        {PLACE_PIT_FORK, "enter crawl", {}, -1, PLACE_MOUTH_OF_CRAWL},
-        {PLACE_LABYRINTH_APPROACH, "enter gateway", {}, -1, PLACE_GATEWAY},
+        {PLACE_PIT_FORK, "follow rim", {}, -1, PLACE_PIT_FORK},
+        {PLACE_PIT_FORK, "enter crawl", {}, -1, PLACE_PIT_FORK},
+        {PLACE_LABYRINTH_APPROACH, "enter gateway", {}, -1, PLACE_LABYRINTH_APPROACH},
         {PLACE_MOUTH_OF_CRAWL, "enter crack", {}, -1, PLACE_CRAWL},
         {PLACE_GLOW_END, "follow crawl", {}, -1, PLACE_INNER_CRAWL},
     });

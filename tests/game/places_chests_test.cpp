@@ -29,9 +29,7 @@ TEST_F(Chests, ExitTables) {
                             {WORD_TUNNEL, PLACE_DRAIN_PASSAGE}, {PLACE_CORRIDOR, PLACE_DRAIN_PASSAGE},
                             {WORD_OUT, PLACE_GRATE}, {WORD_UP, PLACE_GRATE}, {WORD_CLIMB, PLACE_GRATE},
                             {PLACE_GRATE, PLACE_GRATE}};
-    exit_map grate_go = grate;
-    grate_go[WORD_GRATING] = PLACE_GRATE;  // going through the grating is climbing up to it
-    expect_exits(PLACE_UNDERSIDE_OF_GRATE, nullptr, grate, grate_go);
+    expect_exits(PLACE_UNDERSIDE_OF_GRATE, nullptr, grate, grate);
     // (The turn cycle reads "staircase" as the steps.)
     const exit_map chest_room = {{WORD_UP, PLACE_LADDER_HALL}, {WORD_OUT, PLACE_LADDER_HALL},
                                  {OBJ_STAIRCASE, PLACE_LADDER_HALL}, {OBJ_STEPS, PLACE_LADDER_HALL},
@@ -77,12 +75,12 @@ TEST_F(Chests, DrainPassageAndGrateRows) {
         {nullptr, line({WORD_LOOK, WORD_WALL}), PLACE_UNDERSIDE_OF_GRATE, {{STOP, 3133, 0}}},
         {nullptr, line({WORD_LOOK, WORD_TUNNEL}), PLACE_UNDERSIDE_OF_GRATE,
          {{TYPED, REPLY_NOTHING_IN_VIEW, VAR_ARG2}}, 1, 1},
-        // The grating is far overhead: climbing is the way up to it, and so
-        // is going through it; named alone, the player is under it; anything
+        // The grating is far overhead: climbing is the way up to it; going
+        // to it or naming it alone, the player is under it already; anything
         // else comes to a look.
         {nullptr, line({WORD_OPEN, WORD_GRATING}), PLACE_UNDERSIDE_OF_GRATE, {{STOP, 3132, 0}}},
         {nullptr, line({WORD_TAKE, WORD_GRATING}), PLACE_UNDERSIDE_OF_GRATE, {{STOP, 3132, 0}}},
-        {nullptr, line({WORD_GO, WORD_GRATING}), PLACE_GRATE, {{0, 1707, 0}}},
+        {nullptr, line({WORD_GO, WORD_GRATING}), PLACE_UNDERSIDE_OF_GRATE, {{STOP, REPLY_THERE_ALREADY, 0}}},
         {nullptr, line({WORD_GRATING}), PLACE_UNDERSIDE_OF_GRATE, {{STOP, REPLY_THERE_ALREADY, 0}}},
         {nullptr, line({WORD_CLIMB, WORD_GRATING}), PLACE_GRATE, {{0, 1707, 0}}},
         {nullptr, line({WORD_CLIMB, WORD_WALL}), PLACE_GRATE, {{0, 1707, 0}}},
@@ -355,13 +353,14 @@ TEST_F(Chests, LooksAnswerAsTheyDescribe) {
     for (int k = 3; k <= 6; k++) EXPECT_FALSE(wording({SAY_ARG, 3529, k}).empty()) << k;
 }
 
-// The ways the looks name go where the looks say, by any verb of going;
-// climbing down under the grate goes nowhere, not up through the grating;
-// the recess's letters read, named by what bears them.
+// The ways the looks name go where their own words alone go, by any verb
+// of going, or are refused; climbing down under the grate goes nowhere, not
+// up through the grating; the recess's letters read, named by what bears
+// them.
 TEST_F(Chests, WaysAndWritingsOfTheLooks) {
     const std::vector<look_case> cases = {
         // The places the looks name are gone to the way they lie.
-        {PLACE_CHEST_ROOM, nullptr, "follow hall", PLACE_LADDER_HALL, 0},
+        {PLACE_CHEST_ROOM, nullptr, "follow hall", PLACE_CHEST_ROOM, 0},
         {PLACE_DRAIN_PASSAGE, nullptr, "follow passage", PLACE_UNDERSIDE_OF_GRATE, 0},
         {PLACE_DRAIN_PASSAGE, nullptr, "climb down", PLACE_UNDERSIDE_OF_GRATE, 0},
         {PLACE_DRAIN_PASSAGE, nullptr, "enter hole", PLACE_SLUICE, 2070},
@@ -374,14 +373,14 @@ TEST_F(Chests, WaysAndWritingsOfTheLooks) {
         {PLACE_CHEST_ROOM, nullptr, "enter crevice", PLACE_LADDER_HALL, 0},
         {PLACE_TIMEKEEPERS_ROOM, nullptr, "climb staircase", PLACE_LADDER_HALL, 0},
         {PLACE_TIMEKEEPERS_ROOM, nullptr, "go through doorway", PLACE_STAIR_BOTTOM, 0},
-        {PLACE_TIMEKEEPERS_ROOM, nullptr, "follow ways", PLACE_TIMEKEEPERS_ROOM, TEXT_WHICH_WAY},
+        {PLACE_TIMEKEEPERS_ROOM, nullptr, "follow ways", PLACE_TIMEKEEPERS_ROOM, 0},
         // Three passages meet: which way is for the player to say.
         {PLACE_CLOSET, nullptr, "follow passages", PLACE_CLOSET, 3285},
-        {PLACE_SMALL_BEND, nullptr, "follow passage", PLACE_SMALL_BEND, TEXT_WHICH_WAY},
-        {PLACE_UNDERSIDE_OF_GRATE, nullptr, "follow stair", PLACE_GRATE, 1707},
+        {PLACE_SMALL_BEND, nullptr, "follow passage", PLACE_RECESS, 0},
+        {PLACE_UNDERSIDE_OF_GRATE, nullptr, "follow stair", PLACE_UNDERSIDE_OF_GRATE, 0},
         {PLACE_SMALL_BEND, nullptr, "go to closet", PLACE_CLOSET, 0},
-        {PLACE_RECESS, nullptr, "follow passage", PLACE_SMALL_BEND, 0},
-        {PLACE_RECESS, nullptr, "follow way", PLACE_CLOSET, 0},
+        {PLACE_RECESS, nullptr, "follow passage", PLACE_RECESS, 0},
+        {PLACE_RECESS, nullptr, "follow way", PLACE_RECESS, 0},
         {PLACE_RECESS, nullptr, "read letters", PLACE_RECESS, 2285},
         {PLACE_RECESS, nullptr, "read recess", PLACE_RECESS, 2285},
         {PLACE_CROSSWAYS, nullptr, "follow steps", PLACE_STAIR_LANDING, 0},

@@ -250,22 +250,23 @@ TEST_F(LongCorridor, VerbsOnWhatTheLooksName) {
 }
 
 // Whole turns on what the looks name behind the rune door, along the
-// corridor and in the honeycomb: the ways they say lead on go there, the
-// slab and the pick marks are read, the cells' walls are their own.
+// corridor and in the honeycomb: the ways go where their words alone go,
+// or nowhere, the slab and the pick marks are read, the cells' walls are
+// their own.
 TEST_F(LongCorridor, WhatTheLooksNameAnswersAsItIs) {
     expect_things({
         // The places the looks name are gone to the way they lie.
-        {PLACE_DEAD_GALLERY, "go to fork", {}, -1, PLACE_GALLERY_FORK},
+        {PLACE_DEAD_GALLERY, "go to fork", {}, -1, PLACE_DEAD_GALLERY},
         {PLACE_RUNE_DOOR, "read slab", {STOP, 1880, 0}, -1, PLACE_RUNE_DOOR},
         {PLACE_GALLERY_FORK, "read marks", {STOP, 3552, 0}, -1, PLACE_GALLERY_FORK},
-        {PLACE_GALLERY_SPLIT, "follow passage", {}, -1, PLACE_ROPE_TOP},
+        {PLACE_GALLERY_SPLIT, "follow passage", {}, -1, PLACE_GALLERY_SPLIT},
         {PLACE_UPPER_BEND, "follow corridor", {}, -1, PLACE_CARVED_CELL},
-        {PLACE_CHUTE_HEAD, "enter chute", {}, -1, PLACE_SEALED_CHAMBER},
+        {PLACE_CHUTE_HEAD, "enter chute", {}, -1, PLACE_CHUTE_HEAD},
         {PLACE_ROPE_FOOT, "enter shaft", {}, -1, PLACE_ROPE_TOP},
-        {PLACE_THRESHOLD, "follow corridor", {STOP, 2554, 0}, -1, PLACE_THRESHOLD},
-        {PLACE_LONG_CORRIDOR_644, "follow corridor", {SAY_ARG | SAY_ARGVAR, 3483, VAR_ARG2}, -1, PLACE_LONG_CORRIDOR_644},
-        {PLACE_LONG_CORRIDOR_647, "enter honeycomb", {}, -1, PLACE_HONEYCOMB_651},
-        {PLACE_LONG_CORRIDOR_650, "follow ledge", {}, -1, PLACE_PRECIPICE},
+        {PLACE_THRESHOLD, "follow corridor", {}, -1, PLACE_ROPE_FOOT},
+        {PLACE_LONG_CORRIDOR_644, "follow corridor", {}, -1, PLACE_LONG_CORRIDOR_644},
+        {PLACE_LONG_CORRIDOR_647, "enter honeycomb", {}, -1, PLACE_LONG_CORRIDOR_647},
+        {PLACE_LONG_CORRIDOR_650, "follow ledge", {}, -1, PLACE_LONG_CORRIDOR_650},
         {PLACE_HONEYCOMB_653, "examine walls", {STOP, 3038, 0}, -1, PLACE_HONEYCOMB_653},
     });
     // The water heard but not seen is out of reach.

@@ -413,10 +413,10 @@ TEST_F(Dunes, EdgeExits) {
             PLACE_GATE_PASSAGE}, {WORD_OPENING, PLACE_GATE_PASSAGE}, {WORD_CAVERN, PLACE_GATE_PASSAGE},
                            {OBJ_GATE, PLACE_GATE_PASSAGE}, {WORD_DOORWAY, PLACE_GATE_PASSAGE},
                            {WORD_TUNNEL, PLACE_GATE_PASSAGE}};
-    // The ramp of rock is the way down.
+    // Down (the ramp of rock) is west; the ramp's word alone goes nowhere.
     const exit_map lookout = {{WORD_WEST, PLACE_MIDDLE_TERRACE}, {WORD_DOWN, PLACE_MIDDLE_TERRACE},
-        {PLACE_UPPER_TERRACE, PLACE_MIDDLE_TERRACE}, {WORD_RAMP, PLACE_MIDDLE_TERRACE},
-        {WORD_NORTHWEST, PLACE_UPPER_TERRACE}, {WORD_SOUTHWEST, PLACE_LOWEST_TERRACE}};
+        {PLACE_UPPER_TERRACE, PLACE_MIDDLE_TERRACE}, {WORD_NORTHWEST, PLACE_UPPER_TERRACE},
+        {WORD_SOUTHWEST, PLACE_LOWEST_TERRACE}};
     auto terrace = [](std::initializer_list<std::pair<const int, int>> ways, int d) {
         exit_map m(ways);
         m[d] = m[WORD_UP] = m[WORD_CLIMB] = m[PLACE_UPPER_TERRACE] = PLACE_LOOKOUT_POINT;
@@ -691,27 +691,28 @@ TEST_F(Dunes, TheCellsChangingLooksAnswer) {
     }
 }
 
-// Whole turns on what the looks name: the rim and the trail lead on, a
-// cave's hollow and a gate's doorway lead in, the terraces' steps climb to
-// the lookout; a crevice, which the sands read as the summit, is nowhere;
-// what is named after "climb up" at the edge is there.
+// Whole turns on what the looks name: the rim, the trail, a cave's hollow
+// and a gate's doorway followed as their words alone go (the places they
+// name, the terraces' steps and the lookout's ramp go nowhere alone); a
+// crevice, which the sands read as the summit, is nowhere; what is named
+// after "climb up" at the edge is there.
 TEST_F(Dunes, WhatTheLooksNameAnswersAsItIs) {
     expect_things({
         // The places the looks name are gone to the way they lie.
-        {PLACE_LOWER_SLOPE, "go to summit", {}, -1, PLACE_UPPER_SLOPE},
-        {PLACE_UPPER_TERRACE, "go to point", {}, -1, PLACE_LOOKOUT_POINT},
-        {PLACE_DUNE_EDGE_623, "go to terrace", {}, -1, PLACE_UPPER_TERRACE},
-        {PLACE_DUNE_EDGE_624, "go to terrace", {}, -1, PLACE_LOWEST_TERRACE},
+        {PLACE_LOWER_SLOPE, "go to summit", {}, -1, PLACE_LOWER_SLOPE},
+        {PLACE_UPPER_TERRACE, "go to point", {}, -1, PLACE_UPPER_TERRACE},
+        {PLACE_DUNE_EDGE_623, "go to terrace", {}, -1, PLACE_DUNE_EDGE_623},
+        {PLACE_DUNE_EDGE_624, "go to terrace", {}, -1, PLACE_DUNE_EDGE_624},
         {PLACE_EDGE_GATE, "go down slope", {}, -1, PLACE_EDGE_OF_SANDS},
         {PLACE_SOUTH_RIM, "follow trail", {}, -1, PLACE_LOWER_SLOPE},
         {PLACE_SOUTH_RIM, "climb up", {}, -1, PLACE_LOWER_SLOPE},
-        {PLACE_NORTH_RIM, "follow rim", {SAY_ARG | SAY_ARGVAR, 3483, VAR_ARG2}, -1, PLACE_NORTH_RIM},
+        {PLACE_NORTH_RIM, "follow rim", {}, -1, PLACE_NORTH_RIM},
         {PLACE_SUMMIT, "climb down", {}, -1, PLACE_UPPER_SLOPE},
         {PLACE_DUNES_612, "enter cave", {}, -1, PLACE_SOUTH_WEST_DUNE_CAVE},
-        {PLACE_SAND_CAVE, "enter opening", {}, -1, PLACE_DUNES_604},
-        {PLACE_MIDDLE_TERRACE, "climb steps", {}, -1, PLACE_LOOKOUT_POINT},
-        {PLACE_LOOKOUT_POINT, "follow ramp", {}, -1, PLACE_MIDDLE_TERRACE},
-        {PLACE_LOOKOUT_POINT, "climb ramp", {}, -1, PLACE_MIDDLE_TERRACE},
+        {PLACE_SAND_CAVE, "enter opening", {}, -1, PLACE_SAND_CAVE},
+        {PLACE_MIDDLE_TERRACE, "climb steps", {}, -1, PLACE_MIDDLE_TERRACE},
+        {PLACE_LOOKOUT_POINT, "follow ramp", {}, -1, PLACE_LOOKOUT_POINT},
+        {PLACE_LOOKOUT_POINT, "climb ramp", {}, -1, PLACE_LOOKOUT_POINT},
         {PLACE_EDGE_GATE, "enter doorway", {}, -1, PLACE_GATE_PASSAGE},
         {PLACE_SUMMIT, "examine crevice", {TYPED, REPLY_NOT_SEEN_HERE, VAR_ARG2}, -1, PLACE_SUMMIT},
         {PLACE_NORTH_RIM, "examine crevice", {TYPED, REPLY_NOT_SEEN_HERE, VAR_ARG2}, -1, PLACE_NORTH_RIM},

@@ -259,12 +259,12 @@ TEST_F(End, NamedThingsAnswerExamine) {
     });
 }
 
-// The places the looks name are gone to the way they lie: the watchpost back
-// along the path, the grate up the stair (far above, for all else).
+// The places the looks name are gone to as their words alone go: nowhere
+// (the watchpost back along the path, the grate up the stair, far above).
 TEST_F(End, PlacesTheLooksNameAreGoneTo) {
     for (const auto &[here, typed, then] : std::initializer_list<std::tuple<int, const char *, int>>{
-             {PLACE_INNER_POST, "go to watchpost", PLACE_WATCHPOST},
-             {PLACE_LAST_LEDGE, "go to grate", PLACE_GRATE},
+             {PLACE_INNER_POST, "go to watchpost", PLACE_INNER_POST},
+             {PLACE_LAST_LEDGE, "go to grate", PLACE_LAST_LEDGE},
          }) {
         fresh_world(here);
         EXPECT_EQ(turn(typed).place, then) << here << " \"" << typed << "\"";

@@ -15,22 +15,22 @@ void far_post_reached() { bitmod('s', PLACE_FAR_POST, PFLAG_VISITED); }
 void phase_6() { value[VAR_PHASE] = PHASE_END_GAME; }
 
 TEST_F(Eyrie, WaysOut) {
-    // The mist, or its bank, is walked into.
+    // The mist is walked into by the compass and up; its own word, or its
+    // bank's, goes nowhere.
     const exit_map far_post = {{WORD_SOUTHWEST, PLACE_INNER_POST}, {WORD_NORTHEAST, PLACE_DRIFT},
                                {WORD_UP, PLACE_DRIFT}, {WORD_SOUTH, PLACE_DRIFT}, {WORD_WEST, PLACE_DRIFT},
-                               {WORD_NORTH, PLACE_DRIFT}, {WORD_MIST, PLACE_DRIFT}, {WORD_BANK, PLACE_DRIFT}};
+                               {WORD_NORTH, PLACE_DRIFT}};
     const exit_map inner_post = {{WORD_SOUTHWEST, PLACE_WATCHPOST}, {WORD_NORTHEAST, PLACE_FAR_POST},
                                  {WORD_HOLE, PLACE_FAR_POST}, {WORD_OPENING, PLACE_FAR_POST}};
-    const exit_map back_to_eyrie = {{WORD_NORTHEAST, PLACE_EYRIE}, {WORD_UP, PLACE_EYRIE}};
-    const exit_map on_to_inner_post = {{WORD_NORTHEAST, PLACE_INNER_POST}, {WORD_UP, PLACE_INNER_POST}};
+    const exit_map back_to_eyrie = {{WORD_NORTHEAST, PLACE_EYRIE}};
+    const exit_map on_to_inner_post = {{WORD_NORTHEAST, PLACE_INNER_POST}};
     const exit_map grotto = {{WORD_MAGIC_TRAVEL_1, PLACE_DEPOSIT}, {WORD_MAGIC_TRAVEL_2, PLACE_DEPOSIT}};
     const exit_map ledge = {{WORD_UP, PLACE_GRATE}, {WORD_BACK, PLACE_GRATE}, {WORD_OUT, PLACE_GRATE},
                             {WORD_STAIRS, PLACE_GRATE}};
     check_sweeps({
         {PLACE_EYRIE, phase_6, {{WORD_SOUTHWEST, PLACE_WATCHPOST}}, {{WORD_SOUTHWEST, PLACE_WATCHPOST}}},
         // On from the watchpost only once the far post has been reached;
-        // before that the path turns back to the eyrie. The path climbs:
-        // up it is on.
+        // before that the path turns back to the eyrie. There is no way up.
         {PLACE_WATCHPOST, phase_6, back_to_eyrie, back_to_eyrie},
         {PLACE_WATCHPOST, far_post_reached, on_to_inner_post, on_to_inner_post},
         {PLACE_INNER_POST, phase_6, inner_post, inner_post},
@@ -166,9 +166,10 @@ TEST_F(Eyrie, LastLedge) {
     }
 }
 
-// Whole turns on what the looks name: the paths, the hole, the mist walked
-// into, the stair; the worn inscription by the rock that bears it, the
-// carvings round the watchfire by the floor.
+// Whole turns on what the looks name: the hole and the stair followed as
+// their words alone go, the paths and the mist not (theirs go nowhere), no
+// climb up from the watchpost; the worn inscription by the rock that bears
+// it, the carvings round the watchfire by the floor.
 TEST_F(Eyrie, WhatTheLooksNameAnswersAsItIs) {
     const struct {
         int here;
@@ -177,13 +178,13 @@ TEST_F(Eyrie, WhatTheLooksNameAnswersAsItIs) {
         int then;
         said first;
     } cases[] = {
-        {PLACE_EYRIE, phase_6, "follow path", PLACE_WATCHPOST, {}},
+        {PLACE_EYRIE, phase_6, "follow path", PLACE_EYRIE, {}},
         {PLACE_EYRIE, phase_6, "read rock", PLACE_EYRIE, {STOP_ARG, 1933, WORD_INSCRIPTION}},
-        {PLACE_WATCHPOST, far_post_reached, "climb up", PLACE_INNER_POST, {}},
+        {PLACE_WATCHPOST, far_post_reached, "climb up", PLACE_WATCHPOST, {}},
         {PLACE_INNER_POST, phase_6, "enter hole", PLACE_FAR_POST, {}},
         {PLACE_INNER_POST, phase_6, "read floor", PLACE_INNER_POST, {STOP, 3175, 0}},
         {PLACE_INNER_POST, phase_6, "read carvings", PLACE_INNER_POST, {STOP_ARG, 3175, 0}},
-        {PLACE_FAR_POST, phase_6, "enter mist", PLACE_DRIFT, {}},
+        {PLACE_FAR_POST, phase_6, "enter mist", PLACE_FAR_POST, {}},
         {PLACE_LAST_LEDGE, nullptr, "follow stair", PLACE_GRATE, {}},
     };
     for (const auto &c : cases) {

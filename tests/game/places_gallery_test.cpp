@@ -506,9 +506,10 @@ TEST_F(Gallery, VerbsOnWhatTheLooksName) {
     });
 }
 
-// The ways the looks name go where the looks say, by any verb of going,
-// through the places' own guards: the span's crossing, the heading, the
-// giant on the bluff path; climbing up on the bluff path is no way down.
+// The ways the looks name go where their own words alone go, by any verb of
+// going, through the places' own guards (the span's crossing, the heading,
+// the giant on the bluff path), or are refused; climbing up on the bluff
+// path is no way down, climbing its path is (the one climb there).
 TEST_F(Gallery, WaysAndWritingsOfTheLooks) {
     const std::function<void()> span_laid = [] {
         set_location(OBJ_SPAN, PLACE_GULF_EDGE);
@@ -516,36 +517,36 @@ TEST_F(Gallery, WaysAndWritingsOfTheLooks) {
     };
     const std::vector<look_case> cases = {
         // The places the looks name are gone to the way they lie.
-        {PLACE_GULF_FORK, nullptr, "go to gulf", PLACE_FAR_GULF_EDGE, 0},
-        {PLACE_BACK_OF_COVE, nullptr, "go through cove", PLACE_COVE, 0},
-        {PLACE_GULF_EDGE, nullptr, "follow walkway", PLACE_WALKWAY, 0},
-        {PLACE_GULF_EDGE, span_laid, "follow span", PLACE_FAR_GULF_EDGE, 0},
+        {PLACE_GULF_FORK, nullptr, "go to gulf", PLACE_GULF_FORK, 0},
+        {PLACE_BACK_OF_COVE, nullptr, "go through cove", PLACE_BACK_OF_COVE, 0},
+        {PLACE_GULF_EDGE, nullptr, "follow walkway", PLACE_GULF_EDGE, 0},
+        {PLACE_GULF_EDGE, span_laid, "follow span", PLACE_GULF_EDGE, 0},
         {PLACE_GULF_EDGE, nullptr, "read carvings", PLACE_GULF_EDGE, 2936},
-        {PLACE_FAR_GULF_EDGE, came_from(PLACE_GULF_FORK), "follow passage", PLACE_GULF_FORK, 0},
+        {PLACE_FAR_GULF_EDGE, came_from(PLACE_GULF_FORK), "follow passage", PLACE_GONE, 0},
         {PLACE_GULF_FORK, nullptr, "follow colonnade", PLACE_COLONNADE, 0},
         {PLACE_GULF_FORK, nullptr, "enter cove", PLACE_COVE, 0},
-        {PLACE_GULF_FORK, nullptr, "follow way", PLACE_FAR_GULF_EDGE, 0},
-        {PLACE_GULF_FORK, nullptr, "follow passage", PLACE_GULF_FORK, 2904},
+        {PLACE_GULF_FORK, nullptr, "follow way", PLACE_GULF_FORK, 0},
+        {PLACE_GULF_FORK, nullptr, "follow passage", PLACE_GULF_FORK, 0},
         {PLACE_COVE, nullptr, "enter hall", PLACE_BACK_OF_COVE, 0},
-        {PLACE_COLONNADE, nullptr, "follow steps", PLACE_GALLERY_STEPS, 0},
+        {PLACE_COLONNADE, nullptr, "follow steps", PLACE_COLONNADE, 0},
         {PLACE_COLONNADE, nullptr, "follow passage", PLACE_COLONNADE, TEXT_WHICH_WAY},
         // "Enter steps" takes the place's first way in, to the colonnade.
         {PLACE_GALLERY_STEPS, nullptr, "enter steps", PLACE_COLONNADE, 0},
         {PLACE_GALLERY_STEPS, nullptr, "follow steps", PLACE_WEST_END_OF_GALLERY, 0},
-        {PLACE_GALLERY_STEPS, nullptr, "follow colonnade", PLACE_COLONNADE, 0},
+        {PLACE_GALLERY_STEPS, nullptr, "follow colonnade", PLACE_GALLERY_STEPS, 0},
         {PLACE_WEST_END_OF_GALLERY, nullptr, "follow gallery", PLACE_MIDDLE_OF_GALLERY, 0},
-        {PLACE_WEST_END_OF_GALLERY, nullptr, "climb steps", PLACE_GALLERY_STEPS, 0},
+        {PLACE_WEST_END_OF_GALLERY, nullptr, "climb steps", PLACE_WEST_END_OF_GALLERY, 0},
         {PLACE_MIDDLE_OF_GALLERY, nullptr, "follow gallery", PLACE_MIDDLE_OF_GALLERY, TEXT_WHICH_WAY},
-        {PLACE_GALLERY_STEPS, nullptr, "climb gallery", PLACE_WEST_END_OF_GALLERY, 0},
-        {PLACE_BLUFF_PATH, nullptr, "climb path", PLACE_RIVER_BLUFF, 0},
-        {PLACE_MIDDLE_OF_GALLERY, nullptr, "follow way", PLACE_CREEPER_HALL, 0},
-        {PLACE_BEND_OF_GALLERY, nullptr, "enter hall", PLACE_CREEPER_HALL, 0},
+        {PLACE_GALLERY_STEPS, nullptr, "climb gallery", PLACE_GALLERY_STEPS, 0},
+        {PLACE_BLUFF_PATH, nullptr, "climb path", PLACE_HIGH_LEDGE, 0},
+        {PLACE_MIDDLE_OF_GALLERY, nullptr, "follow way", PLACE_MIDDLE_OF_GALLERY, 0},
+        {PLACE_BEND_OF_GALLERY, nullptr, "enter hall", PLACE_BEND_OF_GALLERY, 0},
         {PLACE_EAST_END_OF_GALLERY, nullptr, "follow gallery", PLACE_BEND_OF_GALLERY, 0},
-        {PLACE_HIGH_LEDGE, nullptr, "follow path", PLACE_BLUFF_PATH, 0},
+        {PLACE_HIGH_LEDGE, nullptr, "follow path", PLACE_HIGH_LEDGE, 0},
         {PLACE_HIGH_LEDGE, nullptr, "climb down", PLACE_CREEPER_HALL, 0},
-        {PLACE_HIGH_LEDGE, nullptr, "follow edge", PLACE_HIGH_LEDGE, 2212},
-        {PLACE_PINNACLE, nullptr, "follow way", PLACE_HIGH_LEDGE, 2214},
-        {PLACE_BLUFF_PATH, nullptr, "follow path", PLACE_RIVER_BLUFF, 0},
+        {PLACE_HIGH_LEDGE, nullptr, "follow edge", PLACE_HIGH_LEDGE, 0},
+        {PLACE_PINNACLE, nullptr, "follow way", PLACE_PINNACLE, 0},
+        {PLACE_BLUFF_PATH, nullptr, "follow path", PLACE_BLUFF_PATH, 0},
         {PLACE_BLUFF_PATH, nullptr, "climb down", PLACE_HIGH_LEDGE, 0},
         {PLACE_BLUFF_PATH, nullptr, "climb up", PLACE_BLUFF_PATH, 2240},
     };

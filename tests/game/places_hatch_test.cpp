@@ -405,9 +405,9 @@ TEST_F(Hatch, VerbsOnWhatTheLooksName) {
 }
 
 
-// The ways the looks name, with the verbs of going: each leads where the
-// look says, through the place's own rows ("take" is left to taking where
-// the game has always answered it so).
+// The ways the looks name, with the verbs of going: each goes where its own
+// word alone goes, through the place's own rows, or is refused where that
+// goes nowhere ("take" is only taking).
 TEST_F(Hatch, WaysTheLooksNameLeadWhereTheySay) {
     const std::vector<way_case> cases = {
         {PLACE_FOOT_OF_HATCH, nullptr, "follow crawl", PLACE_BOLTHOLE},
@@ -415,7 +415,7 @@ TEST_F(Hatch, WaysTheLooksNameLeadWhereTheySay) {
         {PLACE_UPPER_CHAMBER, nullptr, "follow passage", PLACE_PIT},
         {PLACE_STEPWELL, nullptr, "enter crack", PLACE_TABLET_STEPS},
         {PLACE_STEPWELL, nullptr, "follow staircase", PLACE_HALL_OF_WAYS},
-        {PLACE_WEST_LIP_OF_RIFT, nullptr, "enter passage", PLACE_MOUTH_OF_WARREN},
+        {PLACE_WEST_LIP_OF_RIFT, nullptr, "enter passage", PLACE_WEST_LIP_OF_RIFT},
     };
     expect_ways(cases);
 }

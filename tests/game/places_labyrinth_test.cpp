@@ -245,22 +245,22 @@ TEST_F(Labyrinth, TheGatewayIsNotTaken) {
 
 // The labyrinth's passages and turnings are followed as the onward words
 // go: on through a cell with two ways, a question at a fork; from the
-// undercroft the passages, and the labyrinth they lead into, go two ways;
-// the gateway's ramp slides down and cannot be climbed back; the heart's
-// writing reads by the wall, the chamber and the heart, under a ceiling low
-// enough to touch.
+// undercroft the passages, and the labyrinth they lead into, go nowhere
+// alone; the gateway's ramp slides down and cannot be climbed back; the
+// heart's writing reads by the wall, the chamber and the heart, under a
+// ceiling low enough to touch.
 TEST_F(Labyrinth, WaysAndWritingTheLooksName) {
     const std::vector<way_case> cases = {
         {PLACE_LABYRINTH_391, came_from(PLACE_LABYRINTH_393), "follow passage", PLACE_LABYRINTH_392, 0},
         {PLACE_LABYRINTH_391, came_from(PLACE_LABYRINTH_392), "follow turnings", PLACE_LABYRINTH_393, 0},
         {PLACE_LABYRINTH_393, nullptr, "follow passage", PLACE_LABYRINTH_393, REPLY_WHICH_WAY},
         {PLACE_LABYRINTH_392, nullptr, "enter turning", PLACE_LABYRINTH_391, 0},
-        {PLACE_UNDERCROFT, nullptr, "follow passages", PLACE_UNDERCROFT, 3483},
-        {PLACE_UNDERCROFT, nullptr, "enter labyrinth", PLACE_UNDERCROFT, 3483},
+        {PLACE_UNDERCROFT, nullptr, "follow passages", PLACE_UNDERCROFT, 0},
+        {PLACE_UNDERCROFT, nullptr, "enter labyrinth", PLACE_UNDERCROFT, 0},
         {PLACE_GATEWAY, nullptr, "follow ramp", PLACE_UNDERCROFT, 1589},
         {PLACE_HEART_OF_LABYRINTH, nullptr, "read heart", PLACE_HEART_OF_LABYRINTH, 2143},
         {PLACE_HEART_OF_LABYRINTH, nullptr, "read writing", PLACE_HEART_OF_LABYRINTH, 2143},
-        {PLACE_HEART_OF_LABYRINTH, nullptr, "follow way", PLACE_LABYRINTH_425, 0},
+        {PLACE_HEART_OF_LABYRINTH, nullptr, "follow way", PLACE_HEART_OF_LABYRINTH, 0},
     };
     expect_ways(cases);
     fresh_world(PLACE_HEART_OF_LABYRINTH);

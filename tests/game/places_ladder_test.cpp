@@ -548,20 +548,20 @@ TEST_F(Ladder, LooksAnswerAsTheyDescribe) {
     for (int k = 9; k <= 10; k++) EXPECT_FALSE(wording({SAY_ARG, 3514, k}).empty()) << k;
 }
 
-// The ways the looks name go where the looks say, by any verb of going,
-// through the places' own guards; the sluice's outlet and floodgate answer
-// as the paid hint and the look name them.
+// The ways the looks name go where their own words alone go, by any verb of
+// going, through the places' own guards, or are refused; the sluice's
+// outlet and floodgate answer as the paid hint and the look name them.
 TEST_F(Ladder, WaysOfTheLooks) {
     const std::vector<look_case> cases = {
         // The places the looks name are gone to the way they lie.
-        {PLACE_LADDER_TOP, nullptr, "go to hall", PLACE_LADDER_HALL, 0},
+        {PLACE_LADDER_TOP, nullptr, "go to hall", PLACE_LADDER_TOP, 0},
         {PLACE_LADDER_HALL, nullptr, "follow staircase", PLACE_LADDER_HALL, TEXT_WHICH_WAY},
         {PLACE_LADDER_HALL, nullptr, "go through staircase", PLACE_LADDER_HALL, TEXT_WHICH_WAY},
         {PLACE_LADDER_HALL, nullptr, "enter crevice", PLACE_TIMEKEEPERS_ROOM, 0},
         {PLACE_LADDER_HALL, nullptr, "go through hole", PLACE_CHEST_ROOM, 0},
         {PLACE_LADDER_HALL, nullptr, "climb handholds", PLACE_TIMEKEEPERS_ROOM, 0},
-        {PLACE_LADDER_HALL, nullptr, "follow ladder", PLACE_LADDER_TOP, 0},
-        {PLACE_LADDER_HALL, nullptr, "follow passages", PLACE_LADDER_HALL, TEXT_WHICH_WAY},
+        {PLACE_LADDER_HALL, nullptr, "follow ladder", PLACE_LADDER_HALL, 0},
+        {PLACE_LADDER_HALL, nullptr, "follow passages", PLACE_LADDER_HALL, 0},
         {PLACE_LADDER_HALL, nullptr, "climb down", PLACE_CHEST_ROOM, 0},
         // "Climb up" alone is the ladder; up the crevice, the staircase or
         // the handholds, it is the way up they lead.
@@ -572,27 +572,27 @@ TEST_F(Ladder, WaysOfTheLooks) {
         {PLACE_LADDER_HALL, nullptr, "climb down hole", PLACE_CHEST_ROOM, 0},
         {PLACE_LADDER_TOP, nullptr, "climb ladder", PLACE_LADDER_HALL, 0},
         {PLACE_LADDER_TOP, nullptr, "climb down", PLACE_LADDER_HALL, 0},
-        {PLACE_SIDE_CELL, nullptr, "enter hall", PLACE_LADDER_HALL, 0},
+        {PLACE_SIDE_CELL, nullptr, "enter hall", PLACE_SIDE_CELL, 0},
         {PLACE_ANTECHAMBER, nullptr, "go through opening", PLACE_SLUICE, 0},
-        {PLACE_ANTECHAMBER, nullptr, "follow passage", PLACE_LITTLE_LABYRINTH_454, 0},
-        {PLACE_ANTECHAMBER, nullptr, "follow way", PLACE_CROSSWAYS, 0},
+        {PLACE_ANTECHAMBER, nullptr, "follow passage", PLACE_ANTECHAMBER, 0},
+        {PLACE_ANTECHAMBER, nullptr, "follow way", PLACE_ANTECHAMBER, 0},
         {PLACE_SLUICE, nullptr, "follow passage", PLACE_ANTECHAMBER, 0},
         {PLACE_SLUICE, sluice_open, "climb down", PLACE_DRAIN_PASSAGE, 0},
         {PLACE_SLUICE, sluice_open, "go through hole", PLACE_DRAIN_PASSAGE, 0},
         {PLACE_SLUICE, nullptr, "climb down", PLACE_SLUICE, 3506},
         {PLACE_SLUICE, nullptr, "examine outlet", PLACE_SLUICE, 3507},
         {PLACE_SLUICE, nullptr, "examine floodgate", PLACE_SLUICE, 3219},
-        {PLACE_LITTLE_LABYRINTH_457, web(0), "follow passage", PLACE_LITTLE_LABYRINTH_457, 1785},
+        {PLACE_LITTLE_LABYRINTH_457, web(0), "follow passage", PLACE_LITTLE_LABYRINTH_457, 0},
         {PLACE_STAIR_FOOT, nullptr, "follow steps", PLACE_STAIR_LANDING, 0},
         {PLACE_STAIR_FOOT, nullptr, "enter opening", PLACE_BRINK_OF_DROP, 1704},
-        {PLACE_STAIR_LANDING, nullptr, "follow steps", PLACE_STAIR_LANDING, TEXT_WHICH_WAY},
+        {PLACE_STAIR_LANDING, nullptr, "follow steps", PLACE_STAIR_LANDING, 0},
         {PLACE_STAIR_LANDING, nullptr, "climb steps", PLACE_CROSSWAYS, 0},
         {PLACE_STAIR_LANDING, nullptr, "enter entrance", PLACE_GLINT_GROTTO, 0},
         {PLACE_LOWER_LEDGE, nullptr, "follow steps", PLACE_STAIR_SHAFT, 0},
-        {PLACE_STAIR_SHAFT, nullptr, "follow stair", PLACE_STAIR_SHAFT, TEXT_WHICH_WAY},
+        {PLACE_STAIR_SHAFT, nullptr, "follow stair", PLACE_STAIR_SHAFT, 0},
         {PLACE_STAIR_SHAFT, nullptr, "climb stair", PLACE_STAIRHEAD, 0},
         {PLACE_STAIR_SHAFT, nullptr, "read shaft", PLACE_STAIR_SHAFT, 3178},
-        {PLACE_STAIR_SHAFT, nullptr, "follow ledge", PLACE_LOWER_LEDGE, 0},
+        {PLACE_STAIR_SHAFT, nullptr, "follow ledge", PLACE_STAIR_SHAFT, 0},
         {PLACE_STAIR_SHAFT, nullptr, "climb up", PLACE_STAIRHEAD, 0},
     };
     expect_turns(cases);

@@ -604,47 +604,48 @@ TEST_F(Pools, WallsFloorsAndAirAsTheLooksTell) {
     EXPECT_EQ(value[PLACE_QUIET_POCKET], 1);
 }
 
-// The ways the looks name go where the looks say, by any verb of going,
-// through the places' own guards; the passages of the fumes and the stream
-// gallery ask which; the lettering by the fall reads.
+// The ways the looks name go where their own words alone go, by any verb of
+// going, through the places' own guards, or are refused (the narrow
+// entry's passage asks which way, as its word does); the lettering by the
+// fall reads.
 class PoolsLooks : public LookTest {};
 
 TEST_F(PoolsLooks, WaysAndWritingsOfTheLooks) {
     const std::vector<look_case> cases = {
         // The places the looks name are gone to the way they lie.
-        {PLACE_VENTS, nullptr, "go to fall", PLACE_BOTTOM_OF_FALL, 0},
-        {PLACE_NARROW_ENTRY, nullptr, "follow incline", PLACE_POOL_STAIR, 0},
-        {PLACE_NARROW_ENTRY, nullptr, "enter chimney", PLACE_POOL_STAIR, 0},
+        {PLACE_VENTS, nullptr, "go to fall", PLACE_VENTS, 0},
+        {PLACE_NARROW_ENTRY, nullptr, "follow incline", PLACE_NARROW_ENTRY, 0},
+        {PLACE_NARROW_ENTRY, nullptr, "enter chimney", PLACE_NARROW_ENTRY, 0},
         {PLACE_NARROW_ENTRY, nullptr, "follow passage", PLACE_NARROW_ENTRY, TEXT_WHICH_WAY},
         {PLACE_SIDE_GROTTO, nullptr, "follow passage", PLACE_NARROW_ENTRY, 0},
-        {PLACE_POOL_STAIR, nullptr, "follow stair", PLACE_PLUNGE_POOL, 0},
+        {PLACE_POOL_STAIR, nullptr, "follow stair", PLACE_POOL_STAIR, 0},
         {PLACE_POOL_STAIR, nullptr, "climb down", PLACE_PLUNGE_POOL, 0},
         {PLACE_POOL_STAIR, nullptr, "climb up", PLACE_NARROW_ENTRY, 0},
         {PLACE_POOL_STAIR, nullptr, "enter crack", PLACE_NARROW_ENTRY, 0},
-        {PLACE_POOL_STAIR, nullptr, "follow way", PLACE_UPPER_GROTTO, 0},
-        {PLACE_UPPER_GROTTO, nullptr, "follow stair", PLACE_POOL_STAIR, 0},
-        {PLACE_PLUNGE_POOL, nullptr, "climb stair", PLACE_POOL_STAIR, 0},
-        {PLACE_PLUNGE_POOL, nullptr, "follow current", PLACE_POOL_EDGE, 1450},
+        {PLACE_POOL_STAIR, nullptr, "follow way", PLACE_POOL_STAIR, 0},
+        {PLACE_UPPER_GROTTO, nullptr, "follow stair", PLACE_UPPER_GROTTO, 0},
+        {PLACE_PLUNGE_POOL, nullptr, "climb stair", PLACE_PLUNGE_POOL, 0},
+        {PLACE_PLUNGE_POOL, nullptr, "follow current", PLACE_PLUNGE_POOL, 0},
         {PLACE_POOL_EDGE, nullptr, "climb down", PLACE_VENTS, 1717},
-        {PLACE_POOL_EDGE, nullptr, "follow stair", PLACE_POOL_STAIR, 0},
+        {PLACE_POOL_EDGE, nullptr, "follow stair", PLACE_POOL_EDGE, 0},
         {PLACE_BOTTOM_OF_FALL, nullptr, "follow passage", PLACE_VENTS, 0},
         {PLACE_BOTTOM_OF_FALL, nullptr, "read lettering", PLACE_BOTTOM_OF_FALL, 1870},
-        {PLACE_VENTS, nullptr, "follow passage", PLACE_VENTS, TEXT_WHICH_WAY},
+        {PLACE_VENTS, nullptr, "follow passage", PLACE_VENTS, 0},
         {PLACE_FUME_CROSSING, nullptr, "follow passages", PLACE_FUME_CROSSING, 3285},
-        {PLACE_FUME_CROSSING, nullptr, "enter shaft", PLACE_FUME_SHAFT, 0},
+        {PLACE_FUME_CROSSING, nullptr, "enter shaft", PLACE_FUME_CROSSING, 0},
         {PLACE_FUME_PASSAGE, nullptr, "follow passage", PLACE_FUME_PASSAGE, 3285},
         {PLACE_FUME_POCKET, nullptr, "go to junction", PLACE_LOWER_FUME_PASSAGE, 0},
         {PLACE_FUME_SHAFT, nullptr, "climb chimney", PLACE_STREAM_GALLERY, 3061},
         {PLACE_FUME_SHAFT, nullptr, "climb up", PLACE_STREAM_GALLERY, 3061},
-        {PLACE_STREAM_GALLERY, nullptr, "follow gallery", PLACE_STREAM_GALLERY, REPLY_WHICH_WAY},
-        {PLACE_STREAM_GALLERY, nullptr, "enter chimney", PLACE_FUME_SHAFT, 0},
+        {PLACE_STREAM_GALLERY, nullptr, "follow gallery", PLACE_STREAM_GALLERY, 0},
+        {PLACE_STREAM_GALLERY, nullptr, "enter chimney", PLACE_STREAM_GALLERY, 0},
         {PLACE_STREAM_GALLERY, nullptr, "climb down", PLACE_FUME_SHAFT, 0},
-        {PLACE_START_OF_CRAWLWAY, nullptr, "follow crawlway", PLACE_CRAWLWAY, 0},
+        {PLACE_START_OF_CRAWLWAY, nullptr, "follow crawlway", PLACE_START_OF_CRAWLWAY, 0},
         {PLACE_START_OF_CRAWLWAY, nullptr, "enter opening", PLACE_GLINT_GROTTO, 0},
-        {PLACE_CRAWLWAY, nullptr, "follow crawlway", PLACE_CRAWLWAY, TEXT_WHICH_WAY},
-        {PLACE_END_OF_CRAWLWAY, nullptr, "follow crawlway", PLACE_CRAWLWAY, 0},
+        {PLACE_CRAWLWAY, nullptr, "follow crawlway", PLACE_CRAWLWAY, 0},
+        {PLACE_END_OF_CRAWLWAY, nullptr, "follow crawlway", PLACE_END_OF_CRAWLWAY, 0},
         {PLACE_END_OF_CRAWLWAY, nullptr, "enter opening", PLACE_WHIRLING_CAVE, 0},
-        {PLACE_QUIET_POCKET, nullptr, "enter cave", PLACE_WHIRLING_CAVE, 0},
+        {PLACE_QUIET_POCKET, nullptr, "enter cave", PLACE_QUIET_POCKET, 0},
     };
     expect_turns(cases);
 }

@@ -777,47 +777,23 @@ TEST_F(Riddled, SpilledOnGround) {
     EXPECT_EQ(turn("take ground").texts, (std::vector<said>{{TYPED, REPLY_TAKE_BY_KIND, VAR_ARG2}}));
 }
 
-// The ways the looks name go where the looks say, by any verb of going,
-// through the place's own moves; a way that leads two ways asks which. What
-// a look says one could climb is climbed that way, and the rooms the looks
-// open onto are entered.
+// The ways the looks name are followed, by any verb of going, where their
+// own word alone goes, through the place's own moves; a way whose word alone
+// asks which way asks it too. A way, a room or a place whose word alone goes
+// nowhere from here is refused, as is a climb the rows do not give.
 TEST_F(Riddled, WaysTheLooksNameLeadWhereTheySay) {
     const auto door_open = [] { value[OBJ_DOOR] = 1; };
     const std::vector<way_case> cases = {
-        // The places the looks name are gone to the way they lie.
-        {PLACE_ARCH_JUNCTION, nullptr, "go through grotto", PLACE_EXCHANGE_GROTTO, 0},
-        {PLACE_WRITING_JUNCTION, nullptr, "go to door", PLACE_IRON_DOOR, 0},
-        {PLACE_FAR_END_OF_SQUEEZE, nullptr, "go to nook", PLACE_DARK_NOOK, 0},
-        {PLACE_LAKESIDE_CHAMBER, nullptr, "go to shore", PLACE_NEAR_SHORE, 0},
-        {PLACE_TABLET_ALCOVE, nullptr, "go to lakeside", PLACE_LAKESIDE_CHAMBER, 0},
         {PLACE_HOLE_JUNCTION, nullptr, "follow crawl", PLACE_PIT_TOP, 0},
         {PLACE_HOLE_JUNCTION, nullptr, "enter hole", PLACE_NORTH_FORK, 0},
-        {PLACE_PIT_TOP, nullptr, "climb rock", PLACE_STREAM_SINK, 0},
-        {PLACE_PIT_TOP, nullptr, "climb sides", PLACE_STREAM_SINK, 0},
         {PLACE_HOLE_PASSAGE, nullptr, "climb down", PLACE_UNDERCUT, 0},
-        {PLACE_UNDERCUT, nullptr, "follow way", PLACE_HOLE_PASSAGE, 0},
-        {PLACE_RIDDLED_CAVERN, nullptr, "follow way", PLACE_CROSSWAY, 0},
         {PLACE_RIDDLED_CAVERN, nullptr, "follow passages", PLACE_RIDDLED_CAVERN, 3483},
         {PLACE_CROSSWAY, nullptr, "climb climb", PLACE_UPPER_JUNCTION, 0},
-        {PLACE_UPPER_JUNCTION, nullptr, "climb climb", PLACE_CROSSWAY, 0},
-        {PLACE_FIVE_WAYS, nullptr, "climb climb", PLACE_UNDERCUT, 0},
-        {PLACE_TILTED_JUNCTION, nullptr, "enter grotto", PLACE_GLINT_GROTTO, 0},
-        {PLACE_ARCH_JUNCTION, nullptr, "enter grotto", PLACE_EXCHANGE_GROTTO, 0},
         {PLACE_ARCH_JUNCTION, nullptr, "enter arch", PLACE_EXCHANGE_GROTTO, 0},
         {PLACE_BLIND_POCKET, nullptr, "follow cleft", PLACE_NARROW_PASSAGE, 0},
         {PLACE_SLIDE, nullptr, "follow slide", PLACE_CRAWL_CROSSING, 1589},
-        {PLACE_IRON_DOOR, door_open, "enter doorway", PLACE_BURROW, 0},
-        // The doorway leads only where the door lets the player through.
-        {PLACE_IRON_DOOR, nullptr, "enter doorway", PLACE_IRON_DOOR, 1404},
-        {PLACE_FAR_END_OF_SQUEEZE, nullptr, "enter nook", PLACE_DARK_NOOK, 0},
         {PLACE_STEEP_PASSAGE, nullptr, "follow passage", PLACE_STEEP_PASSAGE, 3483},
-        {PLACE_SUMP, nullptr, "follow passage", PLACE_STEEP_PASSAGE, 0},
         {PLACE_LAKESIDE_CHAMBER, nullptr, "enter alcove", PLACE_TABLET_ALCOVE, 0},
-        {PLACE_EXCHANGE_GROTTO, nullptr, "enter arch", PLACE_ARCH_JUNCTION, 0},
-        // The places the looks point to are reached the way they tell.
-        {PLACE_HOLE_JUNCTION, nullptr, "enter cavern", PLACE_RIDDLED_CAVERN, 0},
-        {PLACE_CROSSWAY, nullptr, "go cavern", PLACE_RIDDLED_CAVERN, 0},
-        {PLACE_SENTINEL_APPROACH, nullptr, "enter hall", PLACE_HALL_OF_WAYS, 0},
         // The stream sink's only way out is up: climbing down finds the
         // sinkhole too narrow, and does not climb out.
         {PLACE_STREAM_SINK, nullptr, "climb down", PLACE_STREAM_SINK, 2601},
@@ -826,6 +802,30 @@ TEST_F(Riddled, WaysTheLooksNameLeadWhereTheySay) {
         // answers as what it is to climb, the climb alone as the word does.
         {PLACE_RIFT_LEDGE, nullptr, "climb down rift", PLACE_RIFT_LEDGE, REPLY_CLIMB_BY_KIND},
         {PLACE_RIFT_LEDGE, nullptr, "climb down", PLACE_RIFT_LEDGE, 1506},
+        // Refused, as their words alone are: the places the looks name, the
+        // rooms they open onto, the iron door's doorway (shut or open), the
+        // pit's sides.
+        {PLACE_ARCH_JUNCTION, nullptr, "go through grotto", PLACE_ARCH_JUNCTION, 0},
+        {PLACE_ARCH_JUNCTION, nullptr, "enter grotto", PLACE_ARCH_JUNCTION, 0},
+        {PLACE_TILTED_JUNCTION, nullptr, "enter grotto", PLACE_TILTED_JUNCTION, 0},
+        {PLACE_WRITING_JUNCTION, nullptr, "go to door", PLACE_WRITING_JUNCTION, 0},
+        {PLACE_FAR_END_OF_SQUEEZE, nullptr, "go to nook", PLACE_FAR_END_OF_SQUEEZE, 0},
+        {PLACE_FAR_END_OF_SQUEEZE, nullptr, "enter nook", PLACE_FAR_END_OF_SQUEEZE, 0},
+        {PLACE_LAKESIDE_CHAMBER, nullptr, "go to shore", PLACE_LAKESIDE_CHAMBER, 0},
+        {PLACE_TABLET_ALCOVE, nullptr, "go to lakeside", PLACE_TABLET_ALCOVE, 0},
+        {PLACE_PIT_TOP, nullptr, "climb rock", PLACE_PIT_TOP, 0},
+        {PLACE_PIT_TOP, nullptr, "climb sides", PLACE_PIT_TOP, 0},
+        {PLACE_UNDERCUT, nullptr, "follow way", PLACE_UNDERCUT, 0},
+        {PLACE_RIDDLED_CAVERN, nullptr, "follow way", PLACE_RIDDLED_CAVERN, 0},
+        {PLACE_UPPER_JUNCTION, nullptr, "climb climb", PLACE_UPPER_JUNCTION, 0},
+        {PLACE_FIVE_WAYS, nullptr, "climb climb", PLACE_FIVE_WAYS, 0},
+        {PLACE_IRON_DOOR, door_open, "enter doorway", PLACE_IRON_DOOR, 0},
+        {PLACE_IRON_DOOR, nullptr, "enter doorway", PLACE_IRON_DOOR, 0},
+        {PLACE_SUMP, nullptr, "follow passage", PLACE_SUMP, 0},
+        {PLACE_EXCHANGE_GROTTO, nullptr, "enter arch", PLACE_EXCHANGE_GROTTO, 0},
+        {PLACE_HOLE_JUNCTION, nullptr, "enter cavern", PLACE_HOLE_JUNCTION, 0},
+        {PLACE_CROSSWAY, nullptr, "go cavern", PLACE_CROSSWAY, 0},
+        {PLACE_SENTINEL_APPROACH, nullptr, "enter hall", PLACE_SENTINEL_APPROACH, 0},
     };
     expect_ways(cases);
 }

@@ -89,10 +89,11 @@ TEST_F(Ring, RingExits) {
 
 TEST_F(Ring, AnnexeExits) {
     auto snag = [](int s) { return state_of(OBJ_SNAG, s); };
-    // The door is the way into the chamber, and the hall is up the ramp.
+    // South-east is the way into the chamber, and the hall is up the ramp;
+    // the door's word and the hall's alone go nowhere.
     const exit_map landing = both(both(each({WORD_WEST, WORD_DOWN}, PLACE_RING_WALK_551),
-                                       each({WORD_SOUTHEAST, OBJ_DOOR}, PLACE_SEALED_CHAMBER)),
-                                       each({WORD_EAST, WORD_UP, WORD_RAMP, WORD_TERRACES, WORD_HALL}, PLACE_ANNEXE_HALL));
+                                       each({WORD_SOUTHEAST}, PLACE_SEALED_CHAMBER)),
+                                       each({WORD_EAST, WORD_UP, WORD_RAMP, WORD_TERRACES}, PLACE_ANNEXE_HALL));
     const exit_map hall = both(both(each({WORD_WEST, WORD_DOWN, WORD_RAMP}, PLACE_ANNEXE_LANDING),
                                     each({WORD_NORTHEAST, WORD_UP, WORD_TERRACES, OBJ_STEPS, OBJ_STAIRCASE},
                                          PLACE_COUNTING_ROOM)),
@@ -102,7 +103,7 @@ TEST_F(Ring, AnnexeExits) {
     const exit_map near_end = each({WORD_EAST, WORD_CAUSEWAY}, PLACE_CROSS_PASSAGE);
     const exit_map far_end = both(each({WORD_NORTH, WORD_CLIMB, WORD_CROSS}, PLACE_NEAR_END_OF_SNAG),
                                   each({WORD_EAST, WORD_CAUSEWAY, PLACE_SANCTUM}, PLACE_SHRINE_LANDING));
-    const exit_map shrine = with(each({WORD_IN, WORD_WEST, PLACE_SANCTUM, PLACE_SHRINE}, PLACE_SANCTUM),
+    const exit_map shrine = with(each({WORD_IN, WORD_WEST, PLACE_SANCTUM}, PLACE_SANCTUM),
                                  {{WORD_NORTH, PLACE_FAR_END_OF_SNAG}});
     const exit_map low = both(each({WORD_NORTHWEST, WORD_DOWN}, PLACE_RING_WALK_553),
                               each({WORD_SOUTHEAST, WORD_UP}, PLACE_CROSS_PASSAGE));
@@ -115,8 +116,8 @@ TEST_F(Ring, AnnexeExits) {
         // The chamber holds the player back once.
         {PLACE_SEALED_CHAMBER, nullptr, {}, {}},
         {PLACE_SEALED_CHAMBER, state_of(PLACE_SEALED_CHAMBER, 1),
-         each({WORD_NORTHWEST, WORD_DOWN, WORD_BACK, OBJ_DOOR}, PLACE_ANNEXE_LANDING),
-         each({WORD_NORTHWEST, WORD_DOWN, WORD_BACK, OBJ_DOOR}, PLACE_ANNEXE_LANDING)},
+         each({WORD_NORTHWEST, WORD_DOWN, WORD_BACK}, PLACE_ANNEXE_LANDING),
+         each({WORD_NORTHWEST, WORD_DOWN, WORD_BACK}, PLACE_ANNEXE_LANDING)},
         {PLACE_ANNEXE_HALL, nullptr, hall, hall},
         // A bare jump is the end; a jump after GO finds no way.
         {PLACE_OVERLOOK, nullptr, with(overlook, {{WORD_JUMP, PLACE_GONE}}), overlook},
@@ -620,47 +621,51 @@ TEST_F(Ring, LooksAnswerAsTheyDescribe) {
 }
 
 // Once the opening has appeared, going in, climbing down or going down its
-// steps (taking them, following them) is the way down; anything else done
-// to them gets the verb's reply.
+// steps (following them) is the way down; anything else done to them,
+// taking them too, gets the verb's reply.
 TEST_F(Ring, TheOpeningIsTheWayDown) {
-    for (const char *typed : {"enter opening", "climb down", "go steps", "down", "take steps", "follow steps"}) {
+    for (const char *typed : {"enter opening", "climb down", "go steps", "down", "follow steps"}) {
         fresh_world(PLACE_SANCTUM);
         value[PLACE_SANCTUM] = 4;
         EXPECT_EQ(at_place(typed).place, PLACE_RING_WALK_547) << typed;
     }
+    fresh_world(PLACE_SANCTUM);
+    value[PLACE_SANCTUM] = 4;
+    EXPECT_EQ(at_place("take steps").place, PLACE_SANCTUM);
     check_place(PLACE_SANCTUM, {
         {state_of(PLACE_SANCTUM, 4), "read steps", PLACE_SANCTUM, {{TYPED, 3277, VAR_ARG2}}, 1, 1},
     });
 }
 
-// Whole turns on what the looks name: a way goes where the look says it
-// leads (or asks which, where it leads two ways), the letters and the tally
-// are read by what bears them, and water seen from above is out of reach.
+// Whole turns on what the looks name: a way goes where its own word alone
+// goes (or asks which, as that does), or is refused; the letters and the
+// tally are read by what bears them, and water seen from above is out of
+// reach.
 TEST_F(Ring, WhatTheLooksNameAnswersAsItIs) {
     constexpr said which_way{SAY_ARG | SAY_ARGVAR, 3483, VAR_ARG2};
     expect_things({
         // The places the looks name are gone to the way they lie.
-        {PLACE_SANCTUM, "go to shrine", {}, -1, PLACE_SHRINE_LANDING},
-        {PLACE_CLIFF_TOP, "go to falls", {}, -1, PLACE_HEAD_OF_FALLS},
+        {PLACE_SANCTUM, "go to shrine", {}, -1, PLACE_SANCTUM},
+        {PLACE_CLIFF_TOP, "go to falls", {}, -1, PLACE_CLIFF_TOP},
         {PLACE_RING_WALK_548, "follow ramp", {}, -1, PLACE_BASTION},
-        {PLACE_RING_WALK_548, "follow walk", which_way, -1, PLACE_RING_WALK_548},
+        {PLACE_RING_WALK_548, "follow walk", {}, -1, PLACE_RING_WALK_548},
         {PLACE_RING_WALK_551, "enter hollow", {}, -1, PLACE_ANNEXE_LANDING},
-        {PLACE_ANNEXE_LANDING, "enter hall", {}, -1, PLACE_ANNEXE_HALL},
-        {PLACE_ANNEXE_LANDING, "go through door", {}, -1, PLACE_SEALED_CHAMBER},
-        {PLACE_ANNEXE_HALL, "follow passage", {}, -1, PLACE_OVERLOOK},
-        {PLACE_OVERLOOK, "follow path", {}, -1, PLACE_RING_WALK_549},
+        {PLACE_ANNEXE_LANDING, "enter hall", {}, -1, PLACE_ANNEXE_LANDING},
+        {PLACE_ANNEXE_LANDING, "go through door", {}, -1, PLACE_ANNEXE_LANDING},
+        {PLACE_ANNEXE_HALL, "follow passage", {}, -1, PLACE_ANNEXE_HALL},
+        {PLACE_OVERLOOK, "follow path", {}, -1, PLACE_OVERLOOK},
         {PLACE_NEAR_END_OF_SNAG, "follow causeway", {}, -1, PLACE_CROSS_PASSAGE},
-        {PLACE_SHRINE_LANDING, "enter shrine", {}, -1, PLACE_SANCTUM},
-        {PLACE_SHRINE_LANDING, "enter doorway", {}, -1, PLACE_SANCTUM},
-        {PLACE_SHRINE_LANDING, "follow shelf", {}, -1, PLACE_FAR_END_OF_SNAG},
+        {PLACE_SHRINE_LANDING, "enter shrine", {}, -1, PLACE_SHRINE_LANDING},
+        {PLACE_SHRINE_LANDING, "enter doorway", {}, -1, PLACE_SHRINE_LANDING},
+        {PLACE_SHRINE_LANDING, "follow shelf", {}, -1, PLACE_SHRINE_LANDING},
         {PLACE_SHRINE_LANDING, "read rock", {STOP, 2483, 0}, -1, PLACE_SHRINE_LANDING},
         {PLACE_CROSS_PASSAGE, "follow causeway", which_way, -1, PLACE_CROSS_PASSAGE},
         {PLACE_COUNTING_ROOM, "read tally", {STOP, 3551, 0}, -1, PLACE_COUNTING_ROOM},
         {PLACE_COUNTING_ROOM, "read walls", {STOP, 3551, 0}, -1, PLACE_COUNTING_ROOM},
-        {PLACE_FOOT_OF_FALLS, "follow path", {}, -1, PLACE_MIDDLE_OF_FALLS},
-        {PLACE_HEAD_OF_FALLS, "enter crack", {}, -1, PLACE_CLIFF_TOP},
-        {PLACE_CLIFF_PATH, "follow passage", {}, -1, PLACE_CROSS_PASSAGE},
-        {PLACE_DESCENT, "follow ledge", {}, -1, PLACE_DOOR_APPROACH},
+        {PLACE_FOOT_OF_FALLS, "follow path", {}, -1, PLACE_FOOT_OF_FALLS},
+        {PLACE_HEAD_OF_FALLS, "enter crack", {}, -1, PLACE_HEAD_OF_FALLS},
+        {PLACE_CLIFF_PATH, "follow passage", {}, -1, PLACE_CLIFF_PATH},
+        {PLACE_DESCENT, "follow ledge", {}, -1, PLACE_DESCENT},
         {PLACE_LOW_LANDING, "follow water", {}, -1, PLACE_LOW_LANDING},
     });
     // The pool is below the walk, but where the walk slants down to the

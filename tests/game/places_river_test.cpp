@@ -386,12 +386,12 @@ TEST_F(RiverThings, LooksAnsweredAsTheyShow) {
         {PLACE_PASSAGE_BEND, "touch river", KIND_TOUCH, TOUCH_FAR},
         {PLACE_BANK_STAIR, "touch river", KIND_TOUCH, TOUCH_FAR},
         // The gate back west; the bank underfoot.
-        {PLACE_RIVER_PASSAGE, "follow gate", {}, -1, PLACE_GATE_PASSAGE},
+        {PLACE_RIVER_PASSAGE, "follow gate", {}, -1, PLACE_RIVER_PASSAGE},
         {PLACE_NEAR_BANK, "touch bank", KIND_TOUCH, TOUCH_GROUND},
         // The way on from the far bank and the stream run is through the
         // stream's water.
         {PLACE_FAR_BANK, "enter stream", {}, -1, PLACE_STREAM_RUN},
-        {PLACE_STREAM_RUN, "enter water", {}, -1, PLACE_FAR_BANK},
+        {PLACE_STREAM_RUN, "enter water", {}, -1, PLACE_STREAM_RUN},
         // The lettering cut in the rock at the stream head.
         {PLACE_STREAM_HEAD, "read rock", {STOP_ARG, 2624, 0}},
     });

@@ -108,8 +108,8 @@ TEST_F(RuneDoor, CorridorWaysOut) {
     for (int place = PLACE_LONG_CORRIDOR_642; place <= PLACE_LONG_CORRIDOR_650; place++) {
         exit_map want = {{WORD_EAST, place == PLACE_LONG_CORRIDOR_650 ? PLACE_PRECIPICE : place + 1},
                          {WORD_WEST, place - 1}, {WORD_JUMP, PLACE_GONE}};
-        // The low opening beside the honeycomb leads into it.
-        if (place == PLACE_LONG_CORRIDOR_647) want[WORD_SOUTHWEST] = want[WORD_MAZE] = PLACE_HONEYCOMB_651;
+        // The low opening beside the honeycomb leads into it, south-west.
+        if (place == PLACE_LONG_CORRIDOR_647) want[WORD_SOUTHWEST] = PLACE_HONEYCOMB_651;
         EXPECT_EQ(exits(place, nullptr, false), want) << place;
         EXPECT_EQ(exits(place, nullptr, true), want) << place;
     }
@@ -142,10 +142,11 @@ TEST_F(RuneDoor, TheDoorAndKelnSpeech) {
     check_place(PLACE_BEYOND_RUNE_DOOR, {
         {nullptr, line({WORD_OUT}), PLACE_BEYOND_RUNE_DOOR, {{STOP_ARG, 2503, WORD_NORTHWEST}}, 1, 1},
         {way_back_open(true), keln(line({WORD_OUT})), PLACE_RUNE_DOOR, {}},
-        // Back through the door is the way out while it is open.
-        {way_back_open(true), keln("go through door"), PLACE_RUNE_DOOR, {}},
-        {way_back_open(true), keln("enter door"), PLACE_RUNE_DOOR, {}},
-        {nullptr, "go through door", PLACE_BEYOND_RUNE_DOOR, {{STOP_ARG, 2503, WORD_NORTHWEST}}, 1, 1},
+        // Out is the way back through the door; the door's own word goes
+        // nowhere, open or shut.
+        {way_back_open(true), keln("go through door"), PLACE_BEYOND_RUNE_DOOR, {}, 0},
+        {way_back_open(true), keln("enter door"), PLACE_BEYOND_RUNE_DOOR, {}, 0},
+        {nullptr, "go through door", PLACE_BEYOND_RUNE_DOOR, {}, 0},
         {way_back_open(false), line({WORD_LOOK, OBJ_LETTERING}), PLACE_BEYOND_RUNE_DOOR, {{STOP, 1880, 0}}},
         {way_back_open(true), keln(line({WORD_LOOK, OBJ_LETTERING})), PLACE_BEYOND_RUNE_DOOR, {{STOP, 1880, 0}}},
         // Behind a shut door there is nothing to read.

@@ -97,12 +97,11 @@ TEST_F(Stair, ExitTables) {
     door_open[WORD_IN] = door_open[WORD_EAST] = PLACE_HOARD;
     expect_exits(PLACE_HOARD_DOOR, doors_open, door_open, door_open);
 
-    // Up the hoard's stair alone, not after GO, and the ledge named alone up
-    // by the outcrop; out through the doors only while they are open, "go
-    // doors" too.
+    // Up the hoard's stair alone, not after GO (the ledge is reached by the
+    // outcrop, never by its own word); out through the doors only while they
+    // are open, "go doors" too.
     const exit_map hoard_go = {};
-    const exit_map hoard = {
-        {WORD_UP, PLACE_HOARD_GALLERY}, {WORD_CLIMB, PLACE_HOARD_GALLERY}, {WORD_LEDGE, PLACE_HOARD_LEDGE}};
+    const exit_map hoard = {{WORD_UP, PLACE_HOARD_GALLERY}, {WORD_CLIMB, PLACE_HOARD_GALLERY}};
     expect_exits(PLACE_HOARD, nullptr, hoard, hoard_go);
     exit_map hoard_open = hoard, hoard_open_go = hoard_go;
     for (int w : {WORD_OUT, WORD_WEST, PLACE_STAIRWAY}) hoard_open[w] = hoard_open_go[w] = 472;
@@ -584,52 +583,52 @@ TEST_F(Stair, VerbsOnWhatTheLooksName) {
     });
 }
 
-// The ways the looks name go where the looks say, by any verb of going,
-// through the doors and the hourglass; climbing down at the hoard door goes
-// down the stair, not up it.
+// The ways the looks name go where their own words alone go, by any verb of
+// going, through the doors and the hourglass, or are refused; climbing down
+// at the hoard door goes down the stair, not up it.
 TEST_F(Stair, WaysOfTheLooks) {
     const std::vector<look_case> cases = {
         {PLACE_WEST_RIM_OF_ABYSS, nullptr, "follow rim", PLACE_RIM, 0},
-        {PLACE_WEST_RIM_OF_ABYSS, nullptr, "enter cave", PLACE_WHIRLING_CAVE, 0},
-        {PLACE_WEST_RIM_OF_ABYSS, nullptr, "follow ways", PLACE_WHIRLING_CAVE, 0},
-        {PLACE_RIM, nullptr, "follow way", PLACE_FAR_SHORE, 0},
+        {PLACE_WEST_RIM_OF_ABYSS, nullptr, "enter cave", PLACE_WEST_RIM_OF_ABYSS, 0},
+        {PLACE_WEST_RIM_OF_ABYSS, nullptr, "follow ways", PLACE_WEST_RIM_OF_ABYSS, 0},
+        {PLACE_RIM, nullptr, "follow way", PLACE_RIM, 0},
         {PLACE_RIM, nullptr, "follow rim", PLACE_WEST_RIM_OF_ABYSS, 0},
         // Over the edge the player is asked first.
         {PLACE_RIM, nullptr, "climb down", PLACE_RIM, 3225},
         {PLACE_STAIR_BOTTOM, nullptr, "follow stair", PLACE_WINDING_STAIR_468, 0},
         {PLACE_STAIR_BOTTOM, nullptr, "enter doorway", PLACE_TIMEKEEPERS_ROOM, 0},
         {PLACE_STAIR_BOTTOM, [] { carry(OBJ_HEADING); }, "follow stair", PLACE_STAIR_BOTTOM, 2648},
-        {PLACE_WINDING_STAIR_469, nullptr, "follow stair", PLACE_WINDING_STAIR_469, TEXT_WHICH_WAY},
+        {PLACE_WINDING_STAIR_469, nullptr, "follow stair", PLACE_WINDING_STAIR_469, 0},
         {PLACE_STAIRWAY, nullptr, "climb stair", PLACE_WINDING_STAIR_471, 0},
         {PLACE_HOARD_DOOR, nullptr, "climb down", PLACE_WINDING_STAIR_471, 0},
         {PLACE_HOARD_DOOR, nullptr, "climb up", PLACE_TIMED_STAIR, 0},
-        {PLACE_HOARD_DOOR, nullptr, "follow stair", PLACE_HOARD_DOOR, TEXT_WHICH_WAY},
+        {PLACE_HOARD_DOOR, nullptr, "follow stair", PLACE_HOARD_DOOR, 0},
         {PLACE_HOARD_DOOR, doors_open, "enter doors", PLACE_HOARD, 0},
         {PLACE_HOARD_DOOR, nullptr, "enter doors", PLACE_HOARD_DOOR, 2503},
-        {PLACE_HOARD, nullptr, "follow stair", PLACE_HOARD_GALLERY, 0},
-        {PLACE_HOARD, nullptr, "climb ledge", PLACE_HOARD_LEDGE, 2459},
-        {PLACE_HOARD_GALLERY, nullptr, "follow stairs", PLACE_HOARD, 0},
-        {PLACE_HOARD_GALLERY, nullptr, "follow gallery", PLACE_HOARD_LEDGE, 0},
+        {PLACE_HOARD, nullptr, "follow stair", PLACE_HOARD, 0},
+        {PLACE_HOARD, nullptr, "climb ledge", PLACE_HOARD, 0},
+        {PLACE_HOARD_GALLERY, nullptr, "follow stairs", PLACE_HOARD_GALLERY, 0},
+        {PLACE_HOARD_GALLERY, nullptr, "follow gallery", PLACE_HOARD_GALLERY, 0},
         {PLACE_HOARD_GALLERY, trap_open, "climb rungs", PLACE_WELL_HEAD, 2453},
         {PLACE_HOARD_GALLERY, trap_open, "climb up", PLACE_WELL_HEAD, 2453},
-        {PLACE_HOARD_GALLERY, nullptr, "follow rungs", PLACE_HOARD_GALLERY, 1882},
-        {PLACE_HOARD_LEDGE, nullptr, "follow gallery", PLACE_HOARD_GALLERY, 0},
+        {PLACE_HOARD_GALLERY, nullptr, "follow rungs", PLACE_HOARD_GALLERY, 0},
+        {PLACE_HOARD_LEDGE, nullptr, "follow gallery", PLACE_HOARD_LEDGE, 0},
         {PLACE_HOARD_LEDGE, nullptr, "follow scramble", PLACE_HOARD, 0},
         {PLACE_HOARD_LEDGE, nullptr, "climb down", PLACE_HOARD, 0},
-        {PLACE_WELL_HEAD, nullptr, "follow ladder", PLACE_SOUTH_THICKET, 0},
-        {PLACE_TIMED_STAIR, sand_running, "follow steps", PLACE_TIMED_STAIR, TEXT_WHICH_WAY},
+        {PLACE_WELL_HEAD, nullptr, "follow ladder", PLACE_WELL_HEAD, 0},
+        {PLACE_TIMED_STAIR, sand_running, "follow steps", PLACE_HOARD_DOOR, 0},
         {PLACE_TIMED_STAIR, sand_running, "climb steps", PLACE_GATEHOUSE, 0},
         {PLACE_TIMED_STAIR, nullptr, "climb down", PLACE_HOARD_DOOR, 0},
         {PLACE_HOARD_LEDGE, nullptr, "climb up", PLACE_HOARD_LEDGE, 0},
         {PLACE_GATEHOUSE, nullptr, "climb steps", PLACE_TIMED_STAIR, 0},
         {PLACE_GATEHOUSE, nullptr, "follow steps", PLACE_TIMED_STAIR, 0},
         // The places the looks name are gone to the way they lie.
-        {PLACE_HOARD, nullptr, "follow ledge", PLACE_HOARD_LEDGE, 2459},
-        {PLACE_HOARD_GALLERY, nullptr, "go to hoard", PLACE_HOARD, 0},
-        {PLACE_HOARD_LEDGE, nullptr, "go through hoard", PLACE_HOARD, 0},
-        {PLACE_WELL_HEAD, nullptr, "go to thicket", PLACE_SOUTH_THICKET, 0},
-        {PLACE_YARD, gate_open, "enter gatehouse", PLACE_GATEHOUSE, 0},
-        {PLACE_YARD, nullptr, "enter gatehouse", PLACE_YARD, 2503},
+        {PLACE_HOARD, nullptr, "follow ledge", PLACE_HOARD, 0},
+        {PLACE_HOARD_GALLERY, nullptr, "go to hoard", PLACE_HOARD_GALLERY, 0},
+        {PLACE_HOARD_LEDGE, nullptr, "go through hoard", PLACE_HOARD_LEDGE, 0},
+        {PLACE_WELL_HEAD, nullptr, "go to thicket", PLACE_WELL_HEAD, 0},
+        {PLACE_YARD, gate_open, "enter gatehouse", PLACE_YARD, 0},
+        {PLACE_YARD, nullptr, "enter gatehouse", PLACE_YARD, 0},
     };
     expect_turns(cases);
 }

@@ -397,10 +397,9 @@ TEST_F(Surface, DellRows) {
 TEST_F(Surface, FootbridgeExits) {
     const std::map<int, int> south_end = {{PLACE_START, PLACE_START}, {PLACE_DEPOSIT, PLACE_START}, {WORD_LOOKOUT,
         PLACE_RIVER_BLUFF}, {WORD_WEST, PLACE_FAR_END_OF_FOOTBRIDGE}, {WORD_SOUTHEAST, PLACE_PATH}};
-    // The far end's path climbs up onto the bluff.
+    // The far end's path runs north-west to the bluff; there is no way up.
     const std::map<int, int> north_end = {{WORD_LOOKOUT, PLACE_RIVER_BLUFF}, {WORD_NORTHWEST, PLACE_RIVER_BLUFF},
-        {WORD_UP, PLACE_RIVER_BLUFF}, {PLACE_DEPOSIT, PLACE_START}, {PLACE_START, PLACE_START},
-        {WORD_EAST, PLACE_FOOTBRIDGE}};
+        {PLACE_DEPOSIT, PLACE_START}, {PLACE_START, PLACE_START}, {WORD_EAST, PLACE_FOOTBRIDGE}};
     for (bool go : {false, true}) {
         EXPECT_EQ(without(exits(PLACE_FOOTBRIDGE, nullptr, go), {PLACE_PATH, PLACE_FOOTBRIDGE}), south_end);
         EXPECT_EQ(without(exits(PLACE_FAR_END_OF_FOOTBRIDGE, nullptr, go), {PLACE_PATH, PLACE_FOOTBRIDGE}), north_end);
@@ -1309,31 +1308,31 @@ TEST_F(Surface, RoofsTakeTheVerbsOwnReply) {
 }
 
 
-// The ways the looks name, with the verbs of going: each leads where the
-// look says, through the place's own rows ("take" is left to taking where
-// the game has always answered it so).
+// The ways the looks name, with the verbs of going: each goes where its own
+// word alone goes, through the place's own rows, or is refused where that
+// goes nowhere ("take" is only taking).
 TEST_F(Surface, WaysTheLooksNameLeadWhereTheySay) {
     const std::vector<way_case> cases = {
         // The woodside's lane runs back east, its road on west.
-        {PLACE_WOODSIDE, nullptr, "follow lane", PLACE_START},
-        {PLACE_WOODSIDE, nullptr, "enter road", PLACE_ROAD},
-        {PLACE_WOODSIDE, nullptr, "follow road", PLACE_ROAD},
+        {PLACE_WOODSIDE, nullptr, "follow lane", PLACE_WOODSIDE},
+        {PLACE_WOODSIDE, nullptr, "enter road", PLACE_WOODSIDE},
+        {PLACE_WOODSIDE, nullptr, "follow road", PLACE_WOODSIDE},
         {PLACE_WOODSIDE, nullptr, "follow path", PLACE_PATH},
         {PLACE_START, nullptr, "climb path", PLACE_PATH},
-        {PLACE_ROAD, nullptr, "enter gap", PLACE_THICKET_GAP},
+        {PLACE_ROAD, nullptr, "enter gap", PLACE_ROAD},
         {PLACE_ROAD, nullptr, "follow track", PLACE_THICKET_GAP},
-        {PLACE_FOOTBRIDGE, nullptr, "follow path", PLACE_PATH},
-        {PLACE_FAR_END_OF_FOOTBRIDGE, nullptr, "climb path", PLACE_RIVER_BLUFF},
+        {PLACE_FOOTBRIDGE, nullptr, "follow path", PLACE_FOOTBRIDGE},
+        {PLACE_FAR_END_OF_FOOTBRIDGE, nullptr, "climb path", PLACE_FAR_END_OF_FOOTBRIDGE},
         {PLACE_RIVER_BLUFF, nullptr, "follow path", PLACE_FAR_END_OF_FOOTBRIDGE},
         {PLACE_VALLEY, nullptr, "follow lane", PLACE_START},
         {PLACE_STREAMBED, nullptr, "climb gully", PLACE_DELL},
         {PLACE_DELL, nullptr, "climb gully", PLACE_STREAMBED},
         {PLACE_OAK_COPSE, nullptr, "follow lane", PLACE_START},
-        {PLACE_HIGH_PASTURE, nullptr, "follow path", PLACE_PATH},
+        {PLACE_HIGH_PASTURE, nullptr, "follow path", PLACE_HIGH_PASTURE},
         {PLACE_COPSE_EDGE, nullptr, "follow lane", PLACE_START},
         {PLACE_BEECH_WOOD, nullptr, "enter lane", PLACE_START},
-        {PLACE_GRATE, nullptr, "enter doorway", PLACE_SHRINE},
-        {PLACE_SHRINE, nullptr, "enter doorway", PLACE_GRATE},
+        {PLACE_GRATE, nullptr, "enter doorway", PLACE_GRATE},
+        {PLACE_SHRINE, nullptr, "enter doorway", PLACE_SHRINE},
         // Taking the track or the gully is no way along it (the walkthrough
         // takes them).
         {PLACE_WOODSIDE, nullptr, "take track", PLACE_WOODSIDE},
@@ -1449,7 +1448,7 @@ TEST_F(SurfaceThings, LooksAnsweredAsTheyShow) {
         {PLACE_SOUTHERN_WOOD, "take daylight", KIND_TAKE, TAKE_LIGHT},
         {PLACE_SHRINE, "break window", KIND_BREAK, BREAK_BUILT},
         // The lane lies east of the road, whichever way the player came.
-        {PLACE_ROAD, "follow lane", {}, -1, PLACE_WOODSIDE, came_from(PLACE_WOODSIDE)},
+        {PLACE_ROAD, "follow lane", {}, -1, PLACE_THICKET_GAP, came_from(PLACE_WOODSIDE)},
         {PLACE_ROAD, "follow lane", {}, -1, PLACE_WOODSIDE, came_from(PLACE_THICKET_GAP)},
         // The streambed's gully is dry.
         {PLACE_STREAMBED, "examine gully", {STOP, 3424, 0}},

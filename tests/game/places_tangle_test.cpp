@@ -137,9 +137,9 @@ TEST_F(Tangle, PuttingThingsDownAtTheFarEnd) {
 }
 
 
-// The ways the looks name, with the verbs of going: each leads where the
-// look says, through the place's own rows ("take" is left to taking where
-// the game has always answered it so).
+// The ways the looks name, with the verbs of going: each goes where its own
+// word alone goes, through the place's own rows, or is refused where that
+// goes nowhere ("take" is only taking).
 TEST_F(Tangle, WaysTheLooksNameLeadWhereTheySay) {
     const std::vector<way_case> cases = {
         {PLACE_FAR_END_OF_TANGLE, nullptr, "follow passage", PLACE_TANGLE_363},

@@ -310,9 +310,9 @@ TEST_F(Thicket, VerbsThatGoAndVerbsThatDoNot) {
 }
 
 
-// The ways the looks name, with the verbs of going: each leads where the
-// look says, through the place's own rows ("take" is left to taking where
-// the game has always answered it so).
+// The ways the looks name, with the verbs of going: each goes where its own
+// word alone goes, through the place's own rows, or is refused where that
+// goes nowhere ("take" is only taking).
 TEST_F(Thicket, WaysTheLooksNameLeadWhereTheySay) {
     const std::vector<way_case> cases = {
         {PLACE_THICKET_GAP, nullptr, "follow road", PLACE_ROAD},
@@ -330,7 +330,7 @@ TEST_F(ThicketThings, LooksAnsweredAsTheyShow) {
         {PLACE_THICKET_GAP, "read board", {TYPED, TEXT_WORN_PAST_READING, VAR_ARG2}},
         {PLACE_SOUTH_THICKET, "read stems", {STOP_ARG, 2454, 0}},
         // The heart's narrower ways part two ways.
-        {PLACE_HEART_OF_THICKET, "follow ways", {ARG | SAY_ARGVAR, TEXT_WAY_LEADS_TWO_WAYS, VAR_ARG2}},
+        {PLACE_HEART_OF_THICKET, "follow ways", {}},
     });
 }
 

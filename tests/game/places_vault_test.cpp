@@ -204,23 +204,24 @@ TEST_F(Vault, TheHallSeenFromElsewhere) {
         expect_replies({{place, "examine hall", {TYPED, REPLY_NOTHING_IN_VIEW, VAR_ARG2}}});
 }
 
-// The ways the looks name go where the looks say, by any verb of going,
-// through the place's own guards; the writings they show read.
+// The ways the looks name go where their own words alone go, by any verb of
+// going, through the place's own guards, or are refused; the writings they
+// show read.
 TEST_F(Vault, WaysAndWritingsOfTheLooks) {
     const std::vector<look_case> cases = {
         {PLACE_TABLET_STEPS, nullptr, "follow steps", PLACE_STEP_PASSAGE, 0},
-        {PLACE_TABLET_STEPS, nullptr, "take flight", PLACE_STEP_PASSAGE, 0},
+        {PLACE_TABLET_STEPS, nullptr, "take flight", PLACE_TABLET_STEPS, 0},
         {PLACE_TABLET_STEPS, nullptr, "climb steps", PLACE_STEP_PASSAGE, 0},
         {PLACE_TABLET_STEPS, nullptr, "go through opening", PLACE_STEPWELL, 0},
         {PLACE_STEP_PASSAGE, nullptr, "follow passage", PLACE_THREE_WAYS, 0},
         {PLACE_STEP_PASSAGE, nullptr, "climb steps", PLACE_TABLET_STEPS, 0},
         {PLACE_STEP_PASSAGE, nullptr, "enter doorway", PLACE_TABLET_STEPS, 0},
-        {PLACE_THREE_WAYS, nullptr, "follow steps", PLACE_STEP_PASSAGE, 0},
-        {PLACE_THREE_WAYS, nullptr, "follow passages", PLACE_THREE_WAYS, REPLY_WHICH_WAY},
+        {PLACE_THREE_WAYS, nullptr, "follow steps", PLACE_THREE_WAYS, 0},
+        {PLACE_THREE_WAYS, nullptr, "follow passages", PLACE_THREE_WAYS, 0},
         {PLACE_SCREE_POCKET, nullptr, "follow passage", PLACE_HALL_OF_WAYS, 0},
-        {PLACE_MARKED_END, nullptr, "follow passage", PLACE_BEND, 0},
+        {PLACE_MARKED_END, nullptr, "follow passage", PLACE_MARKED_END, 0},
         {PLACE_NORTH_PASSAGE, nullptr, "follow passage", PLACE_NORTH_PASSAGE, TEXT_WHICH_WAY},
-        {PLACE_BEND, nullptr, "follow bend", PLACE_BEND, TEXT_WHICH_WAY},
+        {PLACE_BEND, nullptr, "follow bend", PLACE_BEND, 0},
         {PLACE_CEILING, nullptr, "climb passage", PLACE_HALL_OF_WAYS, 0},
         // The open door stands across the way back up.
         {PLACE_CEILING, vault_open, "follow passage", PLACE_CEILING, 1613},
@@ -229,12 +230,12 @@ TEST_F(Vault, WaysAndWritingsOfTheLooks) {
         {PLACE_MARKED_END, nullptr, "read wall", PLACE_MARKED_END, 2910},
         {PLACE_MARKED_END, nullptr, "read strokes", PLACE_MARKED_END, 2910},
         // The places the looks name are gone to the way they lie.
-        {PLACE_CEILING, nullptr, "go through hall", PLACE_HALL_OF_WAYS, 0},
+        {PLACE_CEILING, nullptr, "go through hall", PLACE_CEILING, 0},
         {PLACE_CEILING, nullptr, "enter vault", PLACE_CEILING, 1638},
-        {PLACE_CEILING, vault_open, "go through door", PLACE_VAULT, 0},
-        {PLACE_NORTH_PASSAGE, nullptr, "go along hall", PLACE_HALL_OF_WAYS, 0},
-        {PLACE_BEND, nullptr, "follow hall", PLACE_NORTH_PASSAGE, 0},
-        {PLACE_THREE_WAYS, nullptr, "enter hall", PLACE_HALL_OF_WAYS, 0},
+        {PLACE_CEILING, vault_open, "go through door", PLACE_CEILING, 0},
+        {PLACE_NORTH_PASSAGE, nullptr, "go along hall", PLACE_NORTH_PASSAGE, 0},
+        {PLACE_BEND, nullptr, "follow hall", PLACE_BEND, 0},
+        {PLACE_THREE_WAYS, nullptr, "enter hall", PLACE_THREE_WAYS, 0},
     };
     expect_turns(cases);
 }

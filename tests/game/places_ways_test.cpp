@@ -406,7 +406,7 @@ TEST_F(WaysAnswers, LizardRefusalTellsTheTrap) {
 // seep's pit, oil, walls, air and crack, the roof with its hole over the
 // pits, the passages and the hall seen from elsewhere, the hall's archway.
 // Climbing the pit or the rim gets out of the pit; a word of going takes
-// the staircase down, reading it does not.
+// the staircase down, reading or taking it does not.
 TEST_F(WaysAnswers, VerbsOnWhatTheLooksName) {
     expect_replies({
         {PLACE_OIL_SEEP, "take pit", {TYPED, REPLY_PART_OF_THE_PLACE, VAR_ARG2}},
@@ -432,9 +432,9 @@ TEST_F(WaysAnswers, VerbsOnWhatTheLooksName) {
         {nullptr, "read staircase", PLACE_STAIRHEAD, {}, 0},
         {nullptr, "follow staircase", PLACE_STAIR_SHAFT, {}},
     });
-    // Taking the staircase is going down it, as the things' table says.
+    // Taking the staircase takes nothing and walks nowhere.
     fresh_world(PLACE_STAIRHEAD);
-    EXPECT_EQ(turn("take steps").place, PLACE_STAIR_SHAFT);
+    EXPECT_EQ(turn("take steps").place, PLACE_STAIRHEAD);
 }
 
 // "Enter" with the way in that a place names goes in by it, in every
@@ -519,8 +519,9 @@ TEST_F(WaysAnswers, ClimbingTheWayNamed) {
     EXPECT_EQ(at_place("climb rungs").place, PLACE_WELL_HEAD);
 }
 
-// The ways the looks name go where the looks say, by any verb of going,
-// through the places' own guards; a climb the look invites goes that way;
+// The ways the looks name go where their own words alone go, by any verb of
+// going, through the places' own guards, or are refused; a climb the look
+// invites goes that way;
 // the seedling far below is nothing to climb; the drum chamber's hollow
 // rock answers a knock.
 TEST_F(WaysAnswers, WaysOfTheLooks) {
@@ -531,39 +532,39 @@ TEST_F(WaysAnswers, WaysOfTheLooks) {
         set_ref(VAR_HUB_ORIGIN, PLACE_STEPWELL);
     };
     const std::vector<look_case> cases = {
-        {PLACE_HALL_OF_WAYS, nullptr, "follow way", PLACE_CEILING, 0},
+        {PLACE_HALL_OF_WAYS, nullptr, "follow way", PLACE_HALL_OF_WAYS, 0},
         // The lizard guards the way as it guards the word "down".
-        {PLACE_HALL_OF_WAYS, lizard_passed, "follow way", PLACE_HALL_OF_WAYS, 1500},
+        {PLACE_HALL_OF_WAYS, lizard_passed, "follow way", PLACE_HALL_OF_WAYS, 0},
         {PLACE_HALL_OF_WAYS, nullptr, "climb staircase", PLACE_STEPWELL, 0},
-        {PLACE_HALL_OF_WAYS, nullptr, "follow passages", PLACE_HALL_OF_WAYS, 2904},
-        {PLACE_HALL_OF_WAYS, nullptr, "go through openings", PLACE_HALL_OF_WAYS, 2904},
-        {PLACE_PLANT_RIM, nullptr, "follow passage", PLACE_CROSSWAY, 0},
-        {PLACE_PLANT_RIM, nullptr, "follow rim", PLACE_SEEP_RIM, 0},
-        {PLACE_PLANT_RIM, nullptr, "take way", PLACE_PLANT_HOLLOW, 0},
+        {PLACE_HALL_OF_WAYS, nullptr, "follow passages", PLACE_HALL_OF_WAYS, 0},
+        {PLACE_HALL_OF_WAYS, nullptr, "go through openings", PLACE_HALL_OF_WAYS, 0},
+        {PLACE_PLANT_RIM, nullptr, "follow passage", PLACE_PLANT_RIM, 0},
+        {PLACE_PLANT_RIM, nullptr, "follow rim", PLACE_PLANT_RIM, 0},
+        {PLACE_PLANT_RIM, nullptr, "take way", PLACE_PLANT_RIM, 0},
         {PLACE_PLANT_RIM, plant(0), "climb plant", PLACE_PLANT_RIM, 3223},
         {PLACE_SEEP_RIM, nullptr, "follow path", PLACE_PLANT_RIM, 0},
         {PLACE_SEEP_RIM, nullptr, "follow passage", PLACE_SEEP_RIM, TEXT_WHICH_WAY},
         {PLACE_SEEP_RIM, nullptr, "go through opening", PLACE_SEEP_RIM, 2638},
-        {PLACE_OIL_SEEP, nullptr, "follow rim", PLACE_SEEP_RIM, 0},
+        {PLACE_OIL_SEEP, nullptr, "follow rim", PLACE_OIL_SEEP, 0},
         {PLACE_PLANT_HOLLOW, nullptr, "climb up", PLACE_PLANT_RIM, 0},
-        {PLACE_NORTH_FORK, nullptr, "follow branch", PLACE_DRUM_CHAMBER, 0},
+        {PLACE_NORTH_FORK, nullptr, "follow branch", PLACE_NORTH_FORK, 0},
         {PLACE_NORTH_FORK, nullptr, "follow passage", PLACE_NORTH_FORK, TEXT_WHICH_WAY},
         {PLACE_STAIRHEAD, nullptr, "go through stairwell", PLACE_STAIR_SHAFT, 0},
-        {PLACE_STAIRHEAD, nullptr, "follow passage", PLACE_HALL_OF_WAYS, 0},
+        {PLACE_STAIRHEAD, nullptr, "follow passage", PLACE_STAIRHEAD, 0},
         {PLACE_WEST_PASSAGE, nullptr, "climb up", PLACE_FOUR_WAYS, 0},
         {PLACE_WEST_PASSAGE, nullptr, "follow passage", PLACE_FOUR_WAYS, 0},
-        {PLACE_DRUM_CHAMBER, nullptr, "enter opening", PLACE_SLANT, 0},
-        {PLACE_DRUM_CHAMBER, nullptr, "follow ledge", PLACE_EAST_MIRROR_LEDGE, 0},
+        {PLACE_DRUM_CHAMBER, nullptr, "enter opening", PLACE_DRUM_CHAMBER, 0},
+        {PLACE_DRUM_CHAMBER, nullptr, "follow ledge", PLACE_DRUM_CHAMBER, 0},
         {PLACE_DRUM_CHAMBER, nullptr, "follow passage", PLACE_DRUM_CHAMBER, TEXT_WHICH_WAY},
         {PLACE_DRUM_CHAMBER, nullptr, "tap rock", PLACE_DRUM_CHAMBER, 3013},
         {PLACE_DRUM_CHAMBER, nullptr, "knock on walls", PLACE_DRUM_CHAMBER, 3013},
-        {PLACE_SLANT, nullptr, "climb slant", PLACE_SLANT, TEXT_WHICH_WAY},
+        {PLACE_SLANT, nullptr, "climb slant", PLACE_SLANT, 0},
         {PLACE_SLANT, nullptr, "climb down", PLACE_DRUM_CHAMBER, 0},
         {PLACE_SLANT, nullptr, "climb up", PLACE_STEPWELL, 0},
         // The places the looks name are gone to the way they lie.
-        {PLACE_HALL_OF_WAYS, nullptr, "go through stepwell", PLACE_STEPWELL, 0},
-        {PLACE_DRUM_CHAMBER, nullptr, "go to fork", PLACE_NORTH_FORK, 0},
-        {PLACE_SLANT, nullptr, "follow stepwell", PLACE_STEPWELL, 0},
+        {PLACE_HALL_OF_WAYS, nullptr, "go through stepwell", PLACE_HALL_OF_WAYS, 0},
+        {PLACE_DRUM_CHAMBER, nullptr, "go to fork", PLACE_DRUM_CHAMBER, 0},
+        {PLACE_SLANT, nullptr, "follow stepwell", PLACE_SLANT, 0},
         {PLACE_PLANT_HOLLOW, nullptr, "climb down", PLACE_PLANT_HOLLOW, 0},
         {PLACE_EAST_MIRROR_LEDGE, nullptr, "follow passage", PLACE_DRUM_CHAMBER, 0},
         {PLACE_WEST_MIRROR_LEDGE, nullptr, "follow passage", PLACE_WINDOW_JUNCTION, 0},

@@ -64,9 +64,9 @@ TEST_F(Scenery, WhatTheLookNamesAnswersEveryVerb) {
         {PLACE_NORTHERN_HEATH, nullptr, "examine sky", {SAY_STOP | SAY_ARG, 2027, 0}},
         {PLACE_ALDER_WOOD, nullptr, "examine sky", {SAY_STOP | SAY_ARG, 2027, 2}},
         {PLACE_DUNES_609, nullptr, "take tufts", {TYPED_TEXT, REPLY_TAKE_BY_KIND, VAR_ARG2}},
-        // Words of going printed as things: the ring walk (a way both ways round
-        // the pool: which way?), the head of the steps.
-        {PLACE_RING_WALK_547, nullptr, "take walk", {SAY_ARG | SAY_ARGVAR, TEXT_WAY_LEADS_TWO_WAYS, VAR_ARG2}},
+        // Words of going printed as things: the ring walk (a way, which is
+        // for going along, not for taking), the head of the steps.
+        {PLACE_RING_WALK_547, nullptr, "take walk", {TYPED_TEXT, REPLY_TAKE_BY_KIND, VAR_ARG2}},
         {PLACE_WATCHERS_PASSAGE, nullptr, "take head", {TYPED_TEXT, REPLY_TAKE_SCENERY, VAR_ARG2}},
         // The face of a cliff at the edge of the sands: named, if sheer.
         {PLACE_EDGE_OF_SANDS, nullptr, "climb face", {TYPED_TEXT, REPLY_CLIMB_BY_KIND, VAR_ARG2}},
