@@ -478,6 +478,8 @@ constexpr things::row HATCH_TABLE[] = {
     at(PLACE_NICHE).thing({OBJ_GLYPHS, OBJ_CARVING, OBJ_LETTERING, OBJ_SIGN, WORD_LABEL}, KIND_WRITING)
         .reads(2113, PLACE_NICHE),
     at(PLACE_NICHE).thing({WORD_WALL}, KIND_WALL).reads(2113, PLACE_NICHE),
+    // The carving the carvings' own rows answer as typed.
+    at(PLACE_CARVINGS).thing({OBJ_CARVING}).answered_by_the_place(),
 };
 
 }  // namespace

@@ -712,6 +712,8 @@ constexpr things::row POOLS_ROWS[] = {
     at(PLACE_WHIRLING_CAVE).thing({WORD_HOLLOW}, KIND_ROOM),
     at(PLACE_DEAD_END_CELL).thing({WORD_HOLLOW, PLACE_LAKESIDE_CHAMBER}, KIND_ROOM),
     at(PLACE_QUIET_POCKET).thing({PLACE_BLIND_POCKET}, KIND_ROOM),
+    // The waters the foot of the fall answers as typed.
+    at(PLACE_BOTTOM_OF_FALL).thing({WORD_WATERS}).answered_by_the_place(),
 };
 
 }  // namespace

@@ -695,6 +695,9 @@ constexpr things::row STAIR_ROWS[] = {
     // The yard: what is high in the walls is out of reach; the gatehouse is
     // back west through the gate.
     at(PLACE_YARD).thing({WORD_BATTLEMENTS, WORD_ARROWSLITS, WORD_WINDOW, OBJ_IDOL}).out_of_reach(),
+    // The door and the doors these places' own rows answer as typed.
+    at(PLACE_WINDING_STAIR_471, PLACE_HOARD).thing({OBJ_DOOR}).answered_by_the_place(),
+    at(PLACE_TIMED_STAIR).thing({OBJ_HOARD_DOORS}).answered_by_the_place(),
 };
 
 }  // namespace

@@ -1880,6 +1880,12 @@ constexpr things::row SURFACE_TABLE[] = {
     at(PLACE_SHRINE).thing({PLACE_SHRINE}, KIND_ROOM),
     at(PLACE_SHRINE).thing({PLACE_WELL_HEAD, PLACE_CEILING}, KIND_BUILT).within_reach(),
     at(PLACE_SHRINE).thing({OBJ_COVER}).out_of_reach(),
+    // Words these places' own rows answer as typed, which no twin stands
+    // for: the tree of the lane, the road, the foot of the dell and the mire.
+    at(PLACE_START).thing({OBJ_TREE}).answered_by_the_place(),
+    at(PLACE_ROAD).thing({OBJ_TREE}).answered_by_the_place(),
+    at(PLACE_FOOT_OF_DELL).thing({OBJ_TREE}).answered_by_the_place(),
+    at(PLACE_MIRE).thing({OBJ_TREE}).answered_by_the_place(),
 };
 
 }  // namespace

@@ -150,14 +150,40 @@ reply_cell cell_of(verb_group verb, const thing_here &t) {
     if (verb == VERB_NONE) return {};
     const auto &row = cells()[std::size_t(verb)];
     reply_cell c = t.far ? row[FAR] : reply_cell{};
-    if (c.pair < 0) c = row[std::size_t(t.kind)];
+    if (c.pair < 0) c = row[std::size_t(kind_for_verb(verb, t))];
     return c;
+}
+
+// The verbs of the hands (and the feet): those a thing out of reach with a
+// reply of its own answers with it.
+bool by_hand(verb_group verb) {
+    switch (verb) {
+    case VERB_READ: case VERB_LISTEN: case VERB_SMELL: case VERB_FOLLOW: case VERB_CROSS: case VERB_GO:
+    case VERB_NONE:
+        return false;
+    default:
+        return true;
+    }
+}
+
+// The thing's own reply, where its facts give one: out of reach with a
+// refusal of its own, or a smell the look gives it.
+int own_reply(verb_group verb, const thing_here &t) {
+    if (t.far && t.far_text && by_hand(verb)) return t.far_text;
+    if (verb == VERB_SMELL && t.smell) return t.smell;
+    return 0;
 }
 }  // namespace
 
-bool has_kind_reply(verb_group verb, const thing_here &t) { return cell_of(verb, t).pair >= 0; }
+bool has_kind_reply(verb_group verb, const thing_here &t) { return own_reply(verb, t) || cell_of(verb, t).pair >= 0; }
 
 int kind_reply(verb_group verb, const thing_here &t, bool plain) {
+    if (const int own = own_reply(verb, t)) {
+        // A reply that stands for one that drew draws once.
+        if (!plain) irand(2);
+        say_stop_variant(own, own == t.smell ? t.smell_variant : 0);
+        return 1;
+    }
     const reply_cell c = cell_of(verb, t);
     if (c.pair < 0) return 0;
     // Two phrasings of the reply: a draw picks one where the reply stands

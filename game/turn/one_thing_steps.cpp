@@ -50,7 +50,8 @@ int smell_word() {
     }
     // The smelling word takes its thing as typed: the thing is looked up.
     if (cond(words() == 2).AND(arg1() == WORD_SMELL)) {
-        const int thing = typed_refno(arg2_word);
+        int thing = typed_refno(arg2_word);
+        if (const int twin = twin_here(arg2_word, thing)) thing = twin;
         if (thing > 0 && named_here(thing)) {
             const int typed = value[VAR_ARG2];
             value[VAR_ARG2] = thing;
