@@ -121,6 +121,9 @@ bool goes_along(verb_group verb, const thing_here &t);
 // the place does nothing with the word alone (or it was tried already this
 // command): the verb answers.
 bool go_along();
+// This command's thing is never gone along as its word alone (a twin typed
+// for it: the moves are the words' own).
+void no_going_along(int thing);
 // The thing that go_along runs the place's procedure on as its word alone,
 // while it does (0 otherwise).
 int thing_gone_along();

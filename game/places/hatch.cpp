@@ -192,8 +192,8 @@ constexpr row UPPER_CHAMBER[] = {
         reply({PLACE_CEILING, PLACE_WELL_HEAD, WORD_UP, OBJ_CHUTE, WORD_OPENING}, 3253, arg(7)),
         ret(),
     end(),
-    // The formations hang fast from the roof.
-    reply(all({WORD_TAKE, WORD_FORMATIONS}), 2760),
+    // The formations hang from the roof, out of reach.
+    step(all({WORD_TAKE, WORD_FORMATIONS}), scenery_reply_plain),
     // The chute comes down out of the roof, far out of reach.
     group({OBJ_CHUTE}),
         reply({WORD_CLIMB, WORD_IN, WORD_UP, WORD_TAKE, WORD_RUB, WORD_SEARCH}, 3253, arg(8)),

@@ -714,6 +714,8 @@ constexpr things::row POOLS_ROWS[] = {
     at(PLACE_QUIET_POCKET).thing({PLACE_BLIND_POCKET}, KIND_ROOM),
     // The waters the foot of the fall answers as typed.
     at(PLACE_BOTTOM_OF_FALL).thing({WORD_WATERS}).answered_by_the_place(),
+    // The lettering is cut into the rock at the foot of the fall.
+    at(PLACE_BOTTOM_OF_FALL).thing({WORD_ROCK}).reads(1870),
 };
 
 }  // namespace

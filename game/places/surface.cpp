@@ -258,7 +258,7 @@ constexpr row WOODSIDE[] = {
             reply({WORD_HEDGE}, 2708),
         end(),
         // The hedge is rooted along the edge of the woods.
-        reply(all({WORD_TAKE, WORD_HEDGE}), 2760),
+        reply(all({WORD_TAKE, WORD_HEDGE}), 3553, arg_of(VAR_ARG2)),
         first(),
             group({WORD_FIELD, WORD_TRACK}),
                 first(),
@@ -1602,7 +1602,7 @@ constexpr row GRATE[] = {
         ret(),
     end(),
     // The votives stand fast along the foot of the shrine.
-    reply(all({WORD_TAKE, WORD_VOTIVES}), 2760),
+    reply(all({WORD_TAKE, WORD_VOTIVES}), 3553, arg_of(VAR_ARG2)),
     group({OBJ_DOOR}),
         reply({WORD_OPEN}, 2733, arg(0)),
         reply({WORD_CLOSE}, 2506, arg_of(OBJ_DOOR)),

@@ -120,7 +120,10 @@ bool made_by_hands(int w) {
 // at the player's side (text 1426).
 cond_fold spilled_here() { return cond(here_has(PFLAG_EXTRA_REMARK)); }
 cond_fold lynx_at_your_side() { return cond(have(OBJ_LYNX, -1, 0)); }
+// The prowler's sack, while he is near: he keeps a tight hold on it.
+cond_fold prowler_holds_sack() { return cond(near(OBJ_ATTACKER)); }
 constexpr things::row EVERYWHERE[] = {
+    things::at(PLACE_START, PLACE_HOLDING).thing({WORD_SACK}).out_of_reach(2288).when(prowler_holds_sack),
     things::at(PLACE_START, PLACE_HOLDING).thing({WORD_FLOOR}).added_by_description().when(spilled_here),
     things::at(PLACE_START, PLACE_HOLDING).thing({OBJ_LYNX}).added_by_description().when(lynx_at_your_side),
 };
@@ -246,6 +249,10 @@ int table_names(int w) {
 }
 
 bool place_answers_word(int w) {
-    const things::row *r = row_for(w);
-    return r && r->own_word;
+    for (const things::row *r : rows_at(here())) {
+        bool named = false;
+        for (int i = 0; i < r->n; i++) named |= r->words[std::size_t(i)] == w;
+        if (named && r->own_word && (!r->tested || r->test())) return true;
+    }
+    return false;
 }

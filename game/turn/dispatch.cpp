@@ -169,18 +169,21 @@ namespace {
 // the other form and not the one typed, means the thing the look names,
 // said back as typed: "examine stones" where the look names the stone,
 // "take terrace" where it names the terraces, "examine dip" (the word of
-// dipping) where it names the dips. Not for going: the moves are the
-// places' own, and a thing gone along goes as its own word alone goes (the
-// water's word moves where "waters" does not). The words a verb takes as
-// typed (smelling, saying) are looked up by their own steps.
+// dipping) where it names the dips. The moves stay the places' own (the
+// water's word moves where "waters" does not): see below. The words a verb
+// takes as typed (smelling, saying) are looked up by their own steps.
 int twin_word() {
     if (words() != 2) return 0;
     const int verb = value[VAR_ARG1];
     if (is_literal_verb(verb) || verb == WORD_SAY) return 0;
     const int twin = twin_here(arg2_word, value[VAR_ARG2]);
     if (!twin) return 0;
-    if (is_direction_word(verb) || within(verb, WORD_IN, WORD_CROSS) || is_motion_word(verb) || verb == WORD_CLIMB)
-        return 0;
+    // Walking is the place's own: "go waters" goes where "go" with what was
+    // typed goes. Climbing, entering, following and crossing take the twin,
+    // but never go along it: a way is followed as its own word alone goes,
+    // and the twin typed is not its word.
+    if (is_direction_word(verb) || within(verb, WORD_OUT, WORD_JUMP) || is_motion_word(verb)) return 0;
+    if (verb == WORD_IN || verb == WORD_CROSS || verb == WORD_CLIMB) no_going_along(twin);
     value[VAR_ARG2] = twin;
     return 0;
 }
@@ -653,17 +656,35 @@ int end_game_calls() {
 // high over the pinnacle, the cover seen through the shrine's window, the
 // sack the prowler holds): the reply of a thing out of reach, before the
 // verb's own line, which would handle it as at hand. Rubbing, pushing,
-// pulling and lifting, whose own lines for such a thing draw nothing.
-int out_of_reach_thing() {
+// pulling and lifting, whose own lines for such a thing draw nothing. And
+// an object near rubbed ("touch fronds"): the rubbing word's own line says
+// "it", of one or many, so the same line names the thing as typed (the
+// things the rubbing and polishing words answer of their own are left to
+// them). And a creature that goes nowhere followed by a plural.
+int thing_by_its_facts() {
     if (words() != 2) return 0;
     const int v = value[VAR_ARG1];
+    // A creature that goes nowhere, followed by a plural ("follow arms"):
+    // the following word's own line agrees with one.
+    if (v == WORD_CROSS && typed_plural() && near(value[VAR_ARG2]) &&
+        (anyof(OBJ_BRUTE, OBJ_SPIDER, OBJ_IMP, -1) || (has(OBJ_LYNX) && value[OBJ_LYNX] < 2))) {
+        say_stop_typed(3563, VAR_ARG2);
+        return 0;
+    }
     if (v != WORD_RUB && v != WORD_PUSH && v != WORD_PULL && v != WORD_LIFT) return 0;
     const int w = value[VAR_ARG2];
     if (w < FIRST_OBJECT || w > LAST_WORD) return 0;
-    if (!named_here(w) && !(w <= LAST_OBJECT && near(w))) return 0;
+    const bool object_near = w <= LAST_OBJECT && near(w);
+    if (!named_here(w) && !object_near) return 0;
     const thing_here t = thing_of(w);
-    if (!t.far) return 0;
-    kind_reply(verb_of_command(), t, true);
+    if (t.far) {
+        kind_reply(verb_of_command(), t, true);
+        return 0;
+    }
+    if (v == WORD_RUB && object_near && !bitest(w, OFLAG_ADDRESSABLE) &&
+        !anyof(OBJ_LIGHT_SOURCE, OBJ_WINDER, OBJ_MEDALLION, OBJ_CLOTH, OBJ_BEACON, OBJ_STAIRCASE, OBJ_WINCH, OBJ_HANDLE,
+               OBJ_TRAP, OBJ_DOOR, OBJ_OPENER, OBJ_WAND, OBJ_ROD, -1))
+        say_stop_typed(3557, VAR_ARG2);
     return 0;
 }
 
@@ -865,7 +886,7 @@ constexpr step STEPS[] = {
     // A verb of the hands on a thing out of reach, before the verb's own
     // line; then the procedure of the first word, then the last replies to
     // a command nobody took; the fallback ends the turn whatever it says.
-    {"out_of_reach_thing", out_of_reach_thing},
+    {"thing_by_its_facts", thing_by_its_facts},
     {"word_procedure", word_procedure},
     {"mirror_flags", mirror_flags},
     {"drop_rest_of_line", drop_rest_of_line},
@@ -884,7 +905,9 @@ std::span<const step> steps() { return STEPS; }
 // the command as it was, where the look names no such thing or its kind has
 // no reply to climbing.
 bool joined_thing_climbed() {
-    const int thing = joined_thing;
+    int thing = joined_thing;
+    if (thing > 0 && !named_here(thing))
+        if (const int twin = dispatch::twin_here(arg3_word, thing)) thing = twin;
     if (thing <= 0 || !named_here(thing)) return false;
     const thing_here t = thing_of(thing);
     if (!has_kind_reply(VERB_CLIMB, t)) return false;
@@ -916,6 +939,8 @@ int tried_alone = 0, going_along = 0;
 }  // namespace
 
 int thing_gone_along() { return going_along; }
+
+void no_going_along(int thing) { tried_alone = thing; }
 
 bool go_along() {
     const int thing = value[VAR_ARG2];

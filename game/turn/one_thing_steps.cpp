@@ -111,6 +111,12 @@ int inscription_word() {
 // (Most commands name no dune: the look's things are read only for one.)
 int dune_word() {
     if (!cond(has(WORD_DUNE))) return 0;
+    // The dunes seen far below the hill are not the sand underfoot, but to
+    // climb or walk down to (the hill's own ways).
+    const int verb = value[VAR_ARG1];
+    if (named_here(WORD_DUNE) && thing_of(WORD_DUNE).far && verb != WORD_CLIMB && verb != WORD_CROSS &&
+        !is_direction_word(verb) && !within(verb, WORD_IN, WORD_GO))
+        return 0;
     if (cond(words() == 2).AND(!anyof(WORD_GO, WORD_IN, -1)).AND(named_here(WORD_SAND)))
         rewrite_silent(WORD_DUNE, WORD_SAND);
     return 0;

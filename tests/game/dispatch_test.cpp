@@ -122,7 +122,7 @@ const std::vector<std::string> step_order = {
     "trapdoor_and_staff", "carvings_named", "statue_word", "count_word", "riches_word", "smoke_and_scent",
     "winder_and_nectar", "murmur_word", "spray_at_hazard", "feather_in_vial",
     // The word procedure and the last replies.
-    "out_of_reach_thing", "word_procedure", "mirror_flags", "drop_rest_of_line", "object_not_here", "fallback",
+    "thing_by_its_facts", "word_procedure", "mirror_flags", "drop_rest_of_line", "object_not_here", "fallback",
 };
 
 std::vector<std::string> table_names() {
