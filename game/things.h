@@ -54,6 +54,7 @@ enum thing_where : uint8_t {
     WHERE_AT_HAND,    // within reach
     WHERE_FAR,        // out of reach: high, far below, across
     WHERE_ELSEWHERE,  // another place, seen from here (a closet, a hall the look points to)
+    WHERE_ABSENT,     // not there: the look says so ("Nothing spans the gulf."), and names nothing
 };
 
 // Water, as the look shows it.
@@ -209,6 +210,7 @@ struct row {
     constexpr row underfoot() const { return placed(WHERE_UNDERFOOT); }
     constexpr row around() const { return placed(WHERE_AROUND); }
     constexpr row seen_from_here() const { return placed(WHERE_ELSEWHERE); }
+    constexpr row absent() const { return placed(WHERE_ABSENT); }
     constexpr row placed(thing_where w) const {
         row r = *this;
         r.where = w;

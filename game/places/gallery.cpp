@@ -673,6 +673,8 @@ constexpr things::row GALLERY_ROWS[] = {
     at(PLACE_PINNACLE).thing({PLACE_PINNACLE}, KIND_ROOM),
     at(PLACE_PINNACLE).thing({OBJ_SPIRE}).out_of_reach(),
     at(PLACE_PINNACLE).thing({WORD_HALL}).out_of_reach(),
+    // The span, gone: the look says that nothing spans the gulf.
+    at(PLACE_GULF_EDGE, PLACE_FAR_GULF_EDGE).thing({OBJ_SPAN}).absent().when(span_gone),
 };
 
 }  // namespace

@@ -660,10 +660,18 @@ int end_game_calls() {
 // an object near rubbed ("touch fronds"): the rubbing word's own line says
 // "it", of one or many, so the same line names the thing as typed (the
 // things the rubbing and polishing words answer of their own are left to
-// them). And a creature that goes nowhere followed by a plural.
+// them). And a creature that goes nowhere followed by a plural; and a
+// thing the look says is not there.
 int thing_by_its_facts() {
     if (words() != 2) return 0;
     const int v = value[VAR_ARG1];
+    // A thing the look says is not there ("Nothing spans the gulf."): not
+    // here, as the denial says (one draw, as the verb's own line drew).
+    if (value[VAR_ARG2] >= FIRST_OBJECT && value[VAR_ARG2] <= LAST_WORD &&
+        thing_of(value[VAR_ARG2]).where == WHERE_ABSENT) {
+        say_stop_typed(1319, VAR_ARG2);
+        return 0;
+    }
     // A creature that goes nowhere, followed by a plural ("follow arms"):
     // the following word's own line agrees with one.
     if (v == WORD_CROSS && typed_plural() && near(value[VAR_ARG2]) &&
