@@ -71,6 +71,7 @@ struct thing_here {
     thing_where where = WHERE_AT_HAND;
     bool many = false;          // typed as a plural ("votives", "passages"): never "it"
     bool made = false;          // a way made by hands (planks, rungs, a rope): knocked or pushed, it is built
+    bool rising = false;        // land that rises all round (the dunes' ridges): never flat ground underfoot
     water_state water = WATER_RUNNING;
     int smell = 0;              // the smell the look gives it (a text, in variant smell_variant; 0: none)
     int smell_variant = 0;
@@ -160,6 +161,7 @@ struct row {
     thing_where where = WHERE_BY_KIND;
     int16_t far_text = 0;
     bool made = false;
+    bool rising = false;
     water_state water = WATER_RUNNING;
     int16_t smell = 0;
     uint8_t smell_variant = 0;
@@ -220,6 +222,13 @@ struct row {
     constexpr row made_by_hands() const {
         row r = *this;
         r.made = true;
+        return r;
+    }
+    // Land that rises all round (the ridges of the dunes): climbed, touched
+    // or knocked, it is a slope of loose sand, not the ground underfoot.
+    constexpr row rises() const {
+        row r = *this;
+        r.rising = true;
         return r;
     }
     // Water that lies still, or that is gone (the bed it left).

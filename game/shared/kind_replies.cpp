@@ -10,8 +10,11 @@
 
 namespace {
 
-// A thing out of reach, whatever its kind, as a column of the table.
+// A thing out of reach, whatever its kind, as a column of the table; and
+// land that rises all round (the dunes' ridges), where a verb has a reply
+// for it (else the land's).
 constexpr int FAR = KIND_COUNT;
+constexpr int RISE = KIND_COUNT + 1;
 
 struct verb_kinds {
     verb_group verb;
@@ -26,7 +29,7 @@ const verb_kinds REPLIES[] = {
       {KIND_FORMATION}, {KIND_DEBRIS}, {FAR}}},
     {VERB_CLIMB, 3271, {{KIND_WAY}, {KIND_OPENING}, {KIND_WATER}, {KIND_WALL}, {KIND_GROUND}, {KIND_LAND},
       {KIND_STONE}, {KIND_GROWTH}, {KIND_BUILT}, {KIND_AIR, KIND_LIGHT, KIND_SOUND}, {KIND_ROOM}, {KIND_WRITING},
-      {FAR}}},
+      {FAR}, {RISE}}},
     {VERB_ENTER, 3273, {{KIND_WAY}, {KIND_OPENING}, {KIND_WATER}, {KIND_WALL, KIND_STONE}, {KIND_GROUND}, {KIND_LAND},
       {KIND_GROWTH}, {KIND_BUILT}, {KIND_AIR, KIND_LIGHT, KIND_SOUND}, {KIND_ROOM}, {FAR}}},
     {VERB_OPEN, 3275, {{KIND_WAY}, {KIND_OPENING}, {KIND_WATER}, {KIND_WALL, KIND_STONE}, {KIND_GROUND}, {KIND_LAND},
@@ -35,9 +38,9 @@ const verb_kinds REPLIES[] = {
       {KIND_GROWTH}, {KIND_BUILT}, {KIND_AIR, KIND_LIGHT, KIND_SOUND}, {KIND_ROOM}, {FAR}}},
     {VERB_TOUCH, 3278, {{KIND_WAY}, {KIND_OPENING}, {KIND_WATER}, {KIND_WALL}, {KIND_GROUND}, {KIND_LAND},
       {KIND_STONE}, {KIND_GROWTH}, {KIND_BUILT}, {KIND_AIR}, {KIND_LIGHT}, {KIND_SOUND}, {KIND_WRITING}, {KIND_ROOM},
-      {FAR}}},
+      {FAR}, {RISE}}},
     {VERB_SEARCH, 3279, {{KIND_WAY}, {KIND_OPENING}, {KIND_WATER}, {KIND_WALL}, {KIND_GROUND}, {KIND_LAND},
-      {KIND_STONE}, {KIND_GROWTH}, {KIND_BUILT}, {KIND_AIR, KIND_LIGHT, KIND_SOUND}, {KIND_ROOM}, {FAR}}},
+      {KIND_STONE}, {KIND_GROWTH}, {KIND_BUILT}, {KIND_AIR, KIND_LIGHT, KIND_SOUND}, {KIND_ROOM}, {FAR}, {RISE}}},
     {VERB_LISTEN, 3280, {{KIND_WATER}, {KIND_SOUND}}},
     {VERB_SMELL, 3281, {{KIND_WATER}, {KIND_GROWTH}, {KIND_WALL, KIND_STONE, KIND_GROUND, KIND_FORMATION},
       {KIND_WAY, KIND_OPENING, KIND_BUILT, KIND_ROOM}, {KIND_LAND}, {KIND_AIR, KIND_LIGHT, KIND_SOUND},
@@ -54,14 +57,14 @@ const verb_kinds REPLIES[] = {
       {KIND_BUILT}, {KIND_WATER}, {KIND_GROWTH}, {KIND_OPENING, KIND_AIR, KIND_LIGHT, KIND_SOUND}, {FAR}}},
     {VERB_PUSH, 3291, {{KIND_WALL, KIND_STONE, KIND_FORMATION}, {KIND_WAY, KIND_GROUND, KIND_LAND}, {KIND_BUILT},
       {KIND_GROWTH}, {KIND_WATER}, {KIND_OPENING, KIND_AIR, KIND_LIGHT, KIND_SOUND}, {KIND_ROOM}, {FAR},
-      {KIND_CREATURE}}},
+      {KIND_CREATURE}, {RISE}}},
     {VERB_PULL, 3292, {{KIND_WALL, KIND_STONE, KIND_FORMATION}, {KIND_WAY, KIND_GROUND, KIND_LAND}, {KIND_BUILT},
       {KIND_GROWTH}, {KIND_WATER}, {KIND_OPENING, KIND_AIR, KIND_LIGHT, KIND_SOUND}, {KIND_ROOM}, {FAR},
-      {KIND_CREATURE}}},
+      {KIND_CREATURE}, {RISE}}},
     {VERB_KNOCK, 3293, {{KIND_WALL, KIND_STONE, KIND_FORMATION}, {KIND_BUILT}, {KIND_WAY, KIND_GROUND, KIND_LAND},
-      {KIND_WATER}, {KIND_GROWTH}, {KIND_OPENING, KIND_AIR, KIND_LIGHT, KIND_SOUND}, {KIND_ROOM}, {FAR}}},
+      {KIND_WATER}, {KIND_GROWTH}, {KIND_OPENING, KIND_AIR, KIND_LIGHT, KIND_SOUND}, {KIND_ROOM}, {FAR}, {RISE}}},
     {VERB_BREAK, 3294, {{KIND_WALL, KIND_STONE, KIND_FORMATION}, {KIND_BUILT}, {KIND_WAY, KIND_GROUND, KIND_LAND},
-      {KIND_GROWTH}, {KIND_WATER}, {KIND_OPENING, KIND_AIR, KIND_LIGHT, KIND_SOUND}, {KIND_ROOM}, {FAR}}},
+      {KIND_GROWTH}, {KIND_WATER}, {KIND_OPENING, KIND_AIR, KIND_LIGHT, KIND_SOUND}, {KIND_ROOM}, {FAR}, {RISE}}},
     {VERB_EAT, 3296, {{KIND_WAY, KIND_GROUND, KIND_LAND, KIND_WALL, KIND_STONE, KIND_FORMATION, KIND_ROOM},
       {KIND_GROWTH}, {KIND_WATER}, {KIND_BUILT}, {KIND_OPENING, KIND_AIR, KIND_LIGHT, KIND_SOUND},
       {KIND_DEBRIS}, {FAR}, {KIND_CREATURE}}},
@@ -92,7 +95,7 @@ struct reply_cell {
 };
 
 // The table as a grid: verb by kind (and FAR), made once.
-using grid = std::array<std::array<reply_cell, KIND_COUNT + 1>, VERB_COUNT>;
+using grid = std::array<std::array<reply_cell, KIND_COUNT + 2>, VERB_COUNT>;
 const grid &cells() {
     static const grid g = [] {
         // Every cell starts empty (no pair), each one filled explicitly:
@@ -150,6 +153,7 @@ reply_cell cell_of(verb_group verb, const thing_here &t) {
     if (verb == VERB_NONE) return {};
     const auto &row = cells()[std::size_t(verb)];
     reply_cell c = t.far ? row[FAR] : reply_cell{};
+    if (c.pair < 0 && t.rising) c = row[RISE];
     if (c.pair < 0) c = row[std::size_t(kind_for_verb(verb, t))];
     return c;
 }

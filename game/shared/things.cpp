@@ -196,6 +196,7 @@ thing_here thing_of(int w) {
         where = r->where;
         t.far_text = r->far_text;
         t.made |= r->made;
+        t.rising = r->rising;
         t.water = r->water;
         t.smell = r->smell;
         t.smell_variant = r->smell_variant;
