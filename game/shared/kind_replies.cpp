@@ -122,7 +122,10 @@ verb_group verb_of_command() {
     case WORD_TAKE: return VERB_TAKE;
     case WORD_CLIMB: return VERB_CLIMB;
     case WORD_IN: return VERB_ENTER;
-    case WORD_OPEN: case WORD_UNLOCK: return VERB_OPEN;
+    // Opening's replies say "open": another word for it ("unscrew") has
+    // the verb's own reply, which says the verb as typed.
+    case WORD_OPEN: return typed("open") ? VERB_OPEN : VERB_NONE;
+    case WORD_UNLOCK: return VERB_OPEN;
     case WORD_READ: return VERB_READ;
     case WORD_RUB: return VERB_TOUCH;
     case WORD_SEARCH: return VERB_SEARCH;
