@@ -149,17 +149,23 @@ bool is_a_thing(int w) {
 }  // namespace
 
 int twin_here(const char *typed, int w) {
-    if (w < FIRST_OBJECT || w > LAST_WORD || typed_refno(typed) != w) return 0;
-    if (named_here(w) || place_answers_word(w) || (w <= LAST_OBJECT && near(w))) return 0;
+    if (w < FIRST_OBJECT || w > LAST_WORD) return 0;
     static const char *const APART[] = {"rush", "rushes", "cave", "caves"};
     for (const char *a : APART)
         if (std::strcmp(typed, a) == 0) return 0;
+    // The twins the vocabulary knows first (a few look-ups), the look only
+    // for a word that has one.
     std::string forms[3];
     const int n = twin_spellings(typed, forms);
+    int twins[3], found = 0;
     for (int i = 0; i < n; i++) {
         const int twin = typed_refno(forms[i].c_str());
-        if (twin > 0 && twin != w && is_a_thing(twin) && named_here(twin)) return twin;
+        if (twin > 0 && twin != w && is_a_thing(twin)) twins[found++] = twin;
     }
+    if (!found || typed_refno(typed) != w) return 0;
+    if (named_here(w) || place_answers_word(w) || (w <= LAST_OBJECT && near(w))) return 0;
+    for (int i = 0; i < found; i++)
+        if (named_here(twins[i])) return twins[i];
     return 0;
 }
 
