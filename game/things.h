@@ -90,7 +90,7 @@ bool typed_plural();
 
 // The kind whose reply a verb gives the thing: a way made by hands is built
 // to the hands (knocked, pushed, pulled, broken, rubbed, searched, turned);
-// water that is gone is the dry ground it left.
+// water that is gone is only its smell in the air, and never wets.
 thing_kind kind_for_verb(int verb, const thing_here &t);
 
 // The verbs that answer a thing by its kind (game/shared/kind_replies.cpp).

@@ -13,6 +13,8 @@ namespace {
 
 // --- The drain passage (488) and the underside of the grate (489) -----------
 
+cond_fold no_water_near() { return cond(!near(OBJ_LIQUID_1)); }
+
 // Place 488: drain passage.
 constexpr row DRAIN_PASSAGE[] = {
     look(),
@@ -433,6 +435,8 @@ constexpr things::row CHESTS_ROWS[] = {
     // The crossways: the steps down to the north; the place itself.
     at(PLACE_CROSSWAYS).way({OBJ_STEPS}, WORD_DOWN),
     at(PLACE_CROSSWAYS).thing({PLACE_CROSSWAYS}, KIND_ROOM),
+    // The drain passage: the old water is gone, and only its smell is left.
+    at(PLACE_DRAIN_PASSAGE).thing({OBJ_LIQUID_1}, KIND_WATER).gone().smells(3549).when(no_water_near),
 };
 
 }  // namespace

@@ -10,6 +10,10 @@
 
 namespace {
 
+// Water gone from a place, whatever the verb but smelling
+// (the thing as typed).
+constexpr int TEXT_WATER_GONE = 3548;
+
 // A thing out of reach, whatever its kind, as a column of the table; and
 // land that rises all round (the dunes' ridges), where a verb has a reply
 // for it (else the land's).
@@ -178,6 +182,10 @@ bool by_hand(verb_group verb) {
 int own_reply(verb_group verb, const thing_here &t) {
     if (t.far && t.far_text && by_hand(verb)) return t.far_text;
     if (verb == VERB_SMELL && t.smell) return t.smell;
+    // Water that is gone never wets, nor runs to be heard: nothing is left
+    // of it but its smell.
+    if (t.kind == KIND_WATER && t.water == WATER_GONE && verb != VERB_SMELL)
+        return TEXT_WATER_GONE;
     return 0;
 }
 }  // namespace
@@ -188,7 +196,10 @@ int kind_reply(verb_group verb, const thing_here &t, bool plain) {
     if (const int own = own_reply(verb, t)) {
         // A reply that stands for one that drew draws once.
         if (!plain) irand(2);
-        say_stop_variant(own, own == t.smell ? t.smell_variant : 0);
+        if (own == TEXT_WATER_GONE)
+            say_stop_typed(own, VAR_ARG2);
+        else
+            say_stop_variant(own, own == t.smell ? t.smell_variant : 0);
         return 1;
     }
     const reply_cell c = cell_of(verb, t);

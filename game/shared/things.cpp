@@ -231,7 +231,8 @@ bool typed_plural() {
 }
 
 thing_kind kind_for_verb(int verb, const thing_here &t) {
-    if (t.kind == KIND_WATER && t.water == WATER_GONE) return KIND_GROUND;
+    // Water that is gone is only its smell in the air: it never wets.
+    if (t.kind == KIND_WATER && t.water == WATER_GONE) return KIND_AIR;
     if (t.kind == KIND_WAY && t.made) {
         switch (verb) {
         case VERB_TOUCH: case VERB_SEARCH: case VERB_TURN: case VERB_PUSH: case VERB_PULL: case VERB_KNOCK:

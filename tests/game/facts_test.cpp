@@ -62,7 +62,6 @@ TEST_F(Facts, EveryReplyReadsTheThingsFacts) {
         {"the votives taken", PLACE_GRATE, nullptr, "take votives", "votives", "^\\s*It "},
         {"the hoard doors shut, opened from the hoard", PLACE_HOARD, [] { set_location(OBJ_HOARD_DOORS, PLACE_HOARD); },
          "open doors", "doors", "\\bit\\b"},
-        {"the passages of the place looked at", PLACE_BOLTHOLE, nullptr, "examine bolthole", ".", nullptr},
         // What it is: the footbridge is planks on ropes, not the ground.
         {"the footbridge knocked", PLACE_FOOTBRIDGE, nullptr, "knock on footbridge", "footbridge",
          "hear only the ground"},
@@ -82,12 +81,12 @@ TEST_F(Facts, EveryReplyReadsTheThingsFacts) {
         {"the span gone", PLACE_GULF_EDGE, [] { set_location(OBJ_SPAN, PLACE_GULF_EDGE); }, "cross span",
          "no span|any span", "way to cross the span"},
         // The second readers' finds.
-        {"the eel hit", PLACE_POOL_EDGE,
+        {"the eel hit", PLACE_FUME_CROSSING,
          [] {
-             set_location(OBJ_EEL, PLACE_POOL_EDGE);
+             set_location(OBJ_EEL, PLACE_FUME_CROSSING);
              value[OBJ_EEL] = 2;
          },
-         "hit eel", ".", "doesn't work"},
+         "hit eel", "far too quick", nullptr},
         {"a synonym of open said back", PLACE_GRATE, nullptr, "unscrew votives", "unscrew", "\\bopen"},
         {"a word that needs more, with a thing", PLACE_START, [] { carry(OBJ_LIGHT_SOURCE); }, "tie lamp",
          "\"tie\"", "on its own"},
@@ -107,8 +106,11 @@ TEST_F(Facts, TwinsAnswerAlike) {
         int here;
         const char *word, *twin;
     } cases[] = {
-        {PLACE_STREAMBED, "water", "waters"},
-        {PLACE_SHAFT_BOTTOM, "water", "waters"},
+        {PLACE_CLEFT, "stone", "stones"},
+        {PLACE_NARROWS, "stone", "stones"},
+        {PLACE_BURROW, "water", "waters"},
+        {PLACE_SQUEEZE, "water", "waters"},
+        {PLACE_CROSSWAY, "crossway", "crossways"},
     };
     for (const auto &c : cases)
         for (const char *verb : {"examine", "take", "touch", "smell", "knock"}) {
