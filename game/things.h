@@ -167,6 +167,7 @@ struct row {
     uint8_t smell_variant = 0;
     bool shown = false;            // a line the description adds names it
     bool own_word = false;         // the place's own rows answer the word as typed
+    std::array<int16_t, 4> own_verbs{};  // for these verbs only (none: every verb)
     rows::test_fn test = nullptr;  // the row holds only while this holds
     bool tested = false;
 
@@ -256,10 +257,14 @@ struct row {
         return r;
     }
     // The place's own rows answer the word as typed ("waters" at the foot of
-    // the fall): its twin, which the look names, never stands for it here.
-    constexpr row answered_by_the_place() const {
+    // the fall), for every verb or for the verbs given: its twin, which the
+    // look names, never stands for it here with them.
+    constexpr row answered_by_the_place(std::initializer_list<rows::word_no> verbs = {}) const {
+        if (verbs.size() > 4) throw "at most four verbs";
         row r = *this;
         r.own_word = true;
+        std::size_t i = 0;
+        for (rows::word_no v : verbs) r.own_verbs[i++] = int16_t(v.n);
         return r;
     }
     // The row holds only while the test holds (a condition with the fold).

@@ -907,8 +907,8 @@ constexpr things::row DUNES_THINGS_ROWS[] = {
     at(PLACE_LOOKOUT_POINT).thing({WORD_DUNE, WORD_SAND}, KIND_LAND).out_of_reach(),
     at(PLACE_LOOKOUT_POINT).thing({WORD_SKYLINE}, KIND_SKY),
     // The terraces these places' own rows answer as typed.
-    at(PLACE_UPPER_TERRACE).thing({WORD_TERRACES}).answered_by_the_place(),
-    at(PLACE_LOWEST_TERRACE, PLACE_DUNE_EDGE_624).thing({WORD_TERRACES}).answered_by_the_place(),
+    at(PLACE_UPPER_TERRACE).thing({WORD_TERRACES}).answered_by_the_place({WORD_LOOK}),
+    at(PLACE_LOWEST_TERRACE, PLACE_DUNE_EDGE_624).thing({WORD_TERRACES}).answered_by_the_place({WORD_LOOK}),
 };
 
 }  // namespace

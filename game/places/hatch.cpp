@@ -479,7 +479,7 @@ constexpr things::row HATCH_TABLE[] = {
         .reads(2113, PLACE_NICHE),
     at(PLACE_NICHE).thing({WORD_WALL}, KIND_WALL).reads(2113, PLACE_NICHE),
     // The carving the carvings' own rows answer as typed.
-    at(PLACE_CARVINGS).thing({OBJ_CARVING}).answered_by_the_place(),
+    at(PLACE_CARVINGS).thing({OBJ_CARVING}).answered_by_the_place({WORD_LOOK, WORD_TAKE, WORD_READ, WORD_PULL}),
 };
 
 }  // namespace

@@ -725,7 +725,7 @@ constexpr things::row POOLS_ROWS[] = {
     at(PLACE_DEAD_END_CELL).thing({WORD_HOLLOW, PLACE_LAKESIDE_CHAMBER}, KIND_ROOM),
     at(PLACE_QUIET_POCKET).thing({PLACE_BLIND_POCKET}, KIND_ROOM),
     // The waters the foot of the fall answers as typed.
-    at(PLACE_BOTTOM_OF_FALL).thing({WORD_WATERS}).answered_by_the_place(),
+    at(PLACE_BOTTOM_OF_FALL).thing({WORD_WATERS}).answered_by_the_place({WORD_LOOK}),
     // The lettering is cut into the rock at the foot of the fall.
     at(PLACE_BOTTOM_OF_FALL).thing({WORD_ROCK}).reads(1870),
     // The stream gallery's stream, its only sure guide, runs upstream and

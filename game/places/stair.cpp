@@ -725,8 +725,10 @@ constexpr things::row STAIR_ROWS[] = {
     // back west through the gate.
     at(PLACE_YARD).thing({WORD_BATTLEMENTS, WORD_ARROWSLITS, WORD_WINDOW, OBJ_IDOL}).out_of_reach(),
     // The door and the doors these places' own rows answer as typed.
-    at(PLACE_WINDING_STAIR_471, PLACE_HOARD).thing({OBJ_DOOR}).answered_by_the_place(),
-    at(PLACE_TIMED_STAIR).thing({OBJ_HOARD_DOORS}).answered_by_the_place(),
+    at(PLACE_WINDING_STAIR_471).thing({OBJ_DOOR}).answered_by_the_place({WORD_LOOK}),
+    at(PLACE_HOARD_DOOR).thing({OBJ_DOOR}).answered_by_the_place(),
+    at(PLACE_HOARD).thing({OBJ_DOOR}).answered_by_the_place({WORD_LOOK}),
+    at(PLACE_TIMED_STAIR).thing({OBJ_HOARD_DOORS}).answered_by_the_place({WORD_LOOK}),
     // The outcrop juts from the rock above the hoard, out of reach.
     at(PLACE_HOARD).thing({WORD_OUTCROP}).out_of_reach(),
 };

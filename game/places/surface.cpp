@@ -1883,9 +1883,9 @@ constexpr things::row SURFACE_TABLE[] = {
     // Words these places' own rows answer as typed, which no twin stands
     // for: the tree of the lane, the road, the foot of the dell and the mire.
     at(PLACE_START).thing({OBJ_TREE}).answered_by_the_place(),
-    at(PLACE_ROAD).thing({OBJ_TREE}).answered_by_the_place(),
+    at(PLACE_ROAD).thing({OBJ_TREE}).answered_by_the_place({WORD_LOOK, WORD_CLIMB}),
     at(PLACE_FOOT_OF_DELL).thing({OBJ_TREE}).answered_by_the_place(),
-    at(PLACE_MIRE).thing({OBJ_TREE}).answered_by_the_place(),
+    at(PLACE_MIRE).thing({OBJ_TREE}).answered_by_the_place({WORD_LOOK}),
 };
 
 }  // namespace

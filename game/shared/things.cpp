@@ -254,7 +254,10 @@ bool place_answers_word(int w) {
     for (const things::row *r : rows_at(here())) {
         bool named = false;
         for (int i = 0; i < r->n; i++) named |= r->words[std::size_t(i)] == w;
-        if (named && r->own_word && (!r->tested || r->test())) return true;
+        if (!named || !r->own_word || (r->tested && !r->test())) continue;
+        bool verb = r->own_verbs[0] == 0;
+        for (int16_t v : r->own_verbs) verb |= v != 0 && v == value[VAR_ARG1];
+        if (verb) return true;
     }
     return false;
 }
