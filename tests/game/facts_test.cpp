@@ -94,8 +94,9 @@ TEST_F(Facts, EveryReplyReadsTheThingsFacts) {
     for (const fact_case &c : cases) {
         const std::string out = played(c.here, c.setup, c.command);
         EXPECT_TRUE(std::regex_search(out, std::regex(c.says))) << c.what << ": \"" << c.command << "\": " << out;
-        if (c.not_says)
+        if (c.not_says) {
             EXPECT_FALSE(std::regex_search(out, std::regex(c.not_says))) << c.what << ": \"" << c.command << "\": " << out;
+        }
     }
 }
 
