@@ -101,7 +101,8 @@ constexpr conf_setting SETTINGS[] = {
               "# under the fablet directory of your home directory, for example\n"
               "# ~/fablet/zendry/zendry.log\n"
               "#\n"},
-    // TIMEOUT lines choose their setting by the beginning of the second word.
+    // TIMEOUT lines choose their setting by the beginning of the second word
+    // (LINE_KINDS).
     {.slot = CONF_INVOKE, .key = "TIMEOUT", .names = "INV", .reader = conf_reader::positive, .limit = -20,
      .fallback = "45", .line = "TIMEOUT INVOCATION  45", .comment = "Up to 45 seconds to fully invoke browser",
      .above = "#\n"
@@ -141,18 +142,25 @@ constexpr bool one_row_a_slot() {
 }
 static_assert(one_row_a_slot(), "each setting slot needs one row of SETTINGS");
 
+// The console's text width, after the layout has changed.
+static void fit_layout() { Maxlen = Linlen - 2 * Margin; }
+
 // What each kind of line does to its words before the table chooses a
 // setting: the key's other spelling, whether a value must follow (a line
-// without one is passed over), and the case the second and third words are
-// compared in ('u' raised, 'l' lowered, 0 as written).
+// without one is passed over), the case the second and third words are
+// compared in ('u' raised, 'l' lowered, 0 as written), whether the second
+// word chooses by its beginning, and what follows every such line.
 struct line_kind {
     const char *key, *also;
     bool needs_value;
     char second, third;
+    bool by_beginning;
+    void (*then)();
 };
 static const line_kind LINE_KINDS[] = {
-    {"LOGFILE", "LOG", false, 'u', 0}, {"LAYOUT", nullptr, true, 0, 'u'},  {"BROWSER", nullptr, false, 0, 0},
-    {"COLOUR", "COLOR", true, 'u', 'l'}, {"SHOW", nullptr, true, 'u', 'u'}, {"TIMEOUT", nullptr, true, 'u', 0},
+    {"LOGFILE", "LOG", false, 'u', 0, false, nullptr},   {"LAYOUT", nullptr, true, 0, 'u', false, fit_layout},
+    {"BROWSER", nullptr, false, 0, 0, false, nullptr},   {"COLOUR", "COLOR", true, 'u', 'l', false, nullptr},
+    {"SHOW", nullptr, true, 'u', 'u', false, nullptr},   {"TIMEOUT", nullptr, true, 'u', 0, true, nullptr},
 };
 
 // The default file's first and last lines.
@@ -441,16 +449,14 @@ void read_conf_line(char *line) {
     if (!kind || (kind->needs_value && (!t3 || !*t3))) return;
     change_case(t2, kind->second);
     if (t3) change_case(t3, kind->third);
-    const bool by_beginning = !strcmp(kind->key, "TIMEOUT");
     for (const conf_setting &s : SETTINGS) {
         if (strcmp(s.key, kind->key)) continue;
-        if (!s.names || named(s.names, t2, by_beginning)) {
+        if (!s.names || named(s.names, t2, kind->by_beginning)) {
             read_setting(s, t2, t3);
             break;
         }
     }
-    // The text's width follows the console's layout after every LAYOUT line.
-    if (!strcmp(kind->key, "LAYOUT")) Maxlen = Linlen - 2 * Margin;
+    if (kind->then) kind->then();
 }
 
 // A configuration file that may be read: a plain file, not reached through
