@@ -3,7 +3,7 @@
 // built-in defaults and the default file written on a first run are all
 // made from; tokenising the file and the browser look-up.
 #include "config.h"
-#include "display.h"
+#include "display_hooks.h"
 #include "fault.h"
 #include "platform.h"
 #include "startup.h"
