@@ -8,7 +8,7 @@
 # `make bench PEER='<command line>' PEER_GAME=<commands>` also measures
 # another interpreter in the same rounds, printed after the section).
 # `make refno N=632` tells everything about one refno of the game (N=p820: a
-# procedure).
+# procedure; N=free: the next free text number, and the free numbers of each kind).
 # `make sweep` runs the world sweep in full (tests/sweep/sweep.cpp): the
 # counts, the report in build/sweep/report.txt, the replies by class and the
 # failures by criterion for each verb in build/sweep/figures.txt, and a
@@ -34,6 +34,10 @@ deps:
 # its texts are written, its procedure and table, and every line that uses
 # it. `make refno N=p820` answers for a procedure: what it does, where it is
 # defined, the refno the table holds it for, and where it is called or run.
+# `make refno N=free` names the next text number that is free (no text
+# written, no line of code using it) and warns of the numbers not written
+# that the code uses already; then the free words, objects, places and
+# variables.
 # The names of objects, places and words are made from the text source into
 # the build, so the build is brought up to date first.
 refno:

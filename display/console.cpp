@@ -66,6 +66,8 @@ int pager_line(const char *after) {
 
 int no_pager(const char *) { return 0; }
 
+bool no_request() { return false; }
+
 void fit_line() {
     if (cps) cps = 1000 / cps;
 }
@@ -218,6 +220,7 @@ const display line_console = {
     .replayed = echo_markup,
     .read_command = read_edited,
     .line_shown = pager_line,
+    .request_held = no_request,
 };
 
 const display plain_console = {
@@ -231,4 +234,5 @@ const display plain_console = {
     .replayed = print_replayed,
     .read_command = read_plain,
     .line_shown = no_pager,
+    .request_held = no_request,
 };

@@ -17,6 +17,7 @@
 #include "fault.h"
 #include "input.h"
 #include "startup.h"
+#include "state.h"
 #include "text.h"
 
 int page_number = 0;  // the number of the page last served, which its requests carry (0: none yet)
@@ -603,9 +604,15 @@ void open_page() {
     invoke_browser(conf[CONF_BROWSER], atoi(conf[CONF_INVOKE] ? conf[CONF_INVOKE] : "0"));
 }
 
+// The letter in front of a turn's reply that tells the page what it is:
+// the game's last ('f'), a question that waits for its answer on the same
+// line ('q'), a reply laid out compact ('c'), or a plain turn ('t').
+char reply_letter(bool prompt) { return quitting ? 'f' : prompt ? 'q' : compress ? 'c' : 't'; }
+
 // Only a held request can carry the answer.
 void show_page(int flag) {
-    format_buffer(flag, html_ok);
+    const bool prompt = format_buffer(flag, html_ok);
+    if (html_ok) obuf[http_offset] = reply_letter(prompt);
     if (prompt_line) {
         prompt_ptr = prompt_line;
         *prompt_ptr = 0;
@@ -638,6 +645,8 @@ void read_page(char *buf, int size) {
 
 int no_pager(const char *) { return 0; }
 
+bool request_waits() { return wsock >= 0; }
+
 }  // namespace
 
 const display page_display = {
@@ -651,4 +660,5 @@ const display page_display = {
     .replayed = print_replayed,
     .read_command = read_page,
     .line_shown = no_pager,
+    .request_held = request_waits,
 };

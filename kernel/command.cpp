@@ -11,6 +11,7 @@
 #include "fault.h"
 #include "input.h"
 #include "persist.h"
+#include "phrasing.h"
 #include "startup.h"
 #include "state.h"
 #include "text.h"
@@ -56,6 +57,10 @@ bool word_at(int pos) {
 }
 
 inline bool in_words(int r) { return r >= FIRST_WORD && r <= LAST_WORD; }
+
+// A word that may be a verb: any word but the compass and axis words, which
+// end their command.
+inline bool a_verb(int r) { return in_words(r) && !(r >= KW_FIRST_COMPASS && r <= KW_LAST_COMPASS); }
 
 }  // namespace
 
@@ -136,7 +141,7 @@ void parse() {
     for (int i = 0; i < n; i++) {
         tindex = i;
         int type = 0, refno = -1, word = 0;
-        after_verb = previous >= KW_FIRST_MAGIC && previous <= LAST_WORD && !(previous >= 745 && previous <= KW_DOWN);
+        after_verb = a_verb(previous);
         find_word(&type, &refno, &word, 1, 0);
         after_verb = false;
         keep[i] = true;
@@ -285,23 +290,16 @@ bool except_words() {
     return code != -1;
 }
 
-// A verb, a little word and one word more, the whole command ("knock on
-// door", "jump off cliff", "look under rock", "climb down steps"): read as
-// the verb and the thing, the little word kept apart in `little_word`. A
-// way to go after a verb of going says where ("climb down steps" is "climb
-// down", the steps kept apart in `joined_thing` and the third word's
-// buffer), and so does "across" after jumping; "turn on lamp" is "on lamp".
-// True when the command was so read.
+// A verb, a little word and one word more, the whole command, read as the
+// game's phrasing says ("knock on door", "climb down steps", "turn on lamp":
+// phrasing.h). True when the command was so read.
 bool joins_a_thing() {
     if (!word_left() || separator[tindex] != ' ') return false;
     if (tp[tindex + 1] && separator[tindex + 1] == ' ') return false;  // more words still
     const int verb = value[KV_ARG1], little = value[KV_ARG2];
-    const bool way = little == KW_UP || little == KW_DOWN || little == KW_IN || little == KW_OUT;
-    if (verb < KW_FIRST_MAGIC || verb > LAST_WORD ||
-        !(way || little == KW_ON || little == KW_OFF || little == KW_ACROSS || little == KW_UNDER ||
-          little == KW_BEHIND))
-        return false;
-    if ((way && (verb == KW_GO || verb == KW_CLIMB)) || (little == KW_ACROSS && verb == KW_JUMP)) {
+    const joining_row *row = joining_of(verb, little, false);
+    if (!row) return false;
+    if (row->how == joining::way_to_go) {
         // The thing stands aside, kept in the third word's buffer.
         int type = 0, r3 = -1, word = 0;
         find_word(&type, &r3, &word, 3, 0);
@@ -314,7 +312,7 @@ bool joins_a_thing() {
         find_word(&type, &r3, &word, 2, 1);
         copy_word(orig2, tp[tindex]);
         tindex++;
-        if (verb == KW_TOGGLE && (little == KW_ON || little == KW_OFF)) {
+        if (row->how == joining::little_is_verb) {
             value[KV_ARG1] = little;
             fake(1, little);
         } else {
@@ -338,13 +336,13 @@ bool names_a_thing_in_two_words() {
     if (!word_left() || separator[tindex] != ' ') return false;
     if (tp[tindex + 1] && separator[tindex + 1] == ' ') return false;  // more words still
     const int first = value[KV_ARG2];
-    if (first < 0 || (first > LAST_PLACE && first < KW_FIRST_THING)) return false;
+    if (!names_a_thing(first)) return false;
     if (!place_prints_pair(orig2, tp[tindex])) return false;
     char second[WORD_SIZE];
     std::memcpy(second, arg2_word, WORD_SIZE);
     int type = 0, r3 = -1, word = 0;
     find_word(&type, &r3, &word, 2, 0);
-    if (r3 < 0 || (r3 > LAST_PLACE && r3 < KW_FIRST_THING)) {
+    if (!names_a_thing(r3)) {
         // Not a thing after all: the command stays as it was read.
         std::memcpy(arg2_word, second, WORD_SIZE);
         return false;
@@ -410,8 +408,7 @@ step word_loop(bool comma_pending) {
                     tindex++;
                     // "look in X", "look under X": the thing looked at is the
                     // word after the little word, which is kept apart.
-                    if (refno == KW_LOOK && (r2 == KW_IN || r2 == KW_OUT || r2 == KW_UNDER || r2 == KW_BEHIND) &&
-                        separator[tindex] == ' ' && word_left()) {
+                    if (separator[tindex] == ' ' && word_left() && joining_of(refno, r2, true)) {
                         little_word = r2;
                         type = 0;
                         r2 = -1;

@@ -1,8 +1,9 @@
-// The configuration file "fablet.conf": the 19 setting slots (the first
-// value stored wins), reading and tokenising the file, the built-in
-// defaults, the browser look-up and the default file written on a first run.
+// The configuration file "fablet.conf": the setting slots (the first value
+// stored wins) and the table of settings that the reading of the file, the
+// built-in defaults and the default file written on a first run are all
+// made from; tokenising the file and the browser look-up.
 #include "config.h"
-#include "display.h"
+#include "display_hooks.h"
 #include "fault.h"
 #include "platform.h"
 #include "startup.h"
@@ -26,78 +27,147 @@ static const char *const DEFAULT_BROWSER = "xdg-open";
 static const char *const CONF_NAME = "fablet.conf";
 static const char *const USER_DIR = "fablet";
 
-static int browser_default;  // a BROWSER DEFAULT line has been read
+// The defaults that the start-up finds: the browser named by the BROWSER
+// variable, and the justification and compaction the command line left.
+static const char *browser_fallback() {
+    const char *env = getenv("BROWSER");
+    return env && *env ? env : DEFAULT_BROWSER;
+}
+static const char *justify_fallback() { return justify ? "Y" : "N"; }
+static const char *compact_fallback() { return compact; }
 
-// The default file, line by line; an empty entry ends the list.
-const char *const cftext[] = {
-    "##################### Config file for Fablet games ####################\r\n",
-    "#\r\n",
-    "# The values given below are the defaults that a game uses when this\r\n",
-    "# file does not set them. Options given on the command line override\r\n",
-    "# the settings of this file.\r\n",
-    "#\r\n",
-    "# The game is shown in your default web browser. Another browser may\r\n",
-    "# be named by the full path of its program; quote the path when it\r\n",
-    "# contains spaces, as in this example:\r\n",
-    "#\r\n",
-    "#  BROWSER WINDOWS \"/opt/Web Browser/bin/browser\"\r\n",
-    "#\r\n",
-    "#\r\n",
-    "   BROWSER DEFAULT               # Use my default browser\r\n",
-    "#\r\n",
-    "# Colours may be given by name (black, red, navy ...) or as hex RGB\r\n",
-    "# codes. An RGB code must be prefixed with a backslash or quoted, as\r\n",
-    "# otherwise its # would start a comment.\r\n",
-    "# COLOR is accepted as well as COLOUR.\r\n",
-    "#\r\n",
-    "   COLOUR BACKGROUND  \\#d0e0ff   # Pale blue is the default background\r\n",
-    "   COLOUR TEXT           black   # Default output text colour\r\n",
-    "   COLOUR PROMPT           red   # Make prompt lines red\r\n",
-    "   COLOUR SURROUND    \"#222222\"  # Dark grey default for surround\r\n",
-    "#\r\n",
-    "# SHOW BUTTON says whether the page has a button that submits the\r\n",
-    "# command typed.\r\n",
-    "# SHOW COMPACT sets how blank lines of the output are suppressed:\r\n",
-    "# None keeps them all, Some drops some of them, All drops them all,\r\n",
-    "# and Default accepts whatever the game defaults to.\r\n",
-    "# SHOW HISTORY sets how many of the last commands and responses the\r\n",
-    "# page keeps (at most 2000).\r\n",
-    "#\r\n",
-    "   SHOW BORDER   Yes             # Show the command area border\r\n",
-    "   SHOW BUTTON   Yes             # Show the submit button\r\n",
-    "   SHOW COMPACT  Default         # Accept whatever the game defaults to\r\n",
-    "   SHOW HISTORY  200             # Show up to 200 last commands and responses\r\n",
-    "   SHOW WIDTH    700             # Set display area width to 700 pixels\r\n",
-    "#\r\n",
-    "# The log of a game may be OFF, NO, NONE, WRITE or APPEND. WRITE and\r\n",
-    "# APPEND may be followed by the name of a file or of a directory;\r\n",
-    "# WRITE starts the log afresh and APPEND adds to it. By default the\r\n",
-    "# log is named after the game and kept in the game's own directory\r\n",
-    "# under the fablet directory of your home directory, for example\r\n",
-    "# ~/fablet/zendry/zendry.log\r\n",
-    "#\r\n",
-    "   LOGFILE NONE                  # No logfile\r\n",
-    "#\r\n",
-    "# If the browser is slow to show the game, or the game seems to stop\r\n",
-    "# responding, try larger TIMEOUT values: INVOCATION is the time the\r\n",
-    "# browser may take to start, KEEPALIVE the interval between the page's\r\n",
-    "# pings, and GRACETIME the time allowed for a late ping.\r\n",
-    "#\r\n",
-    "   TIMEOUT INVOCATION  45        # Up to 45 seconds to fully invoke browser\r\n",
-    "   TIMEOUT KEEPALIVE    2        # Keep-alive pings every 2 seconds\r\n",
-    "   TIMEOUT GRACETIME    2        # Grace time for delayed pings\r\n",
-    "#\r\n",
-    "# Layout of the text in a console window (when no browser is used).\r\n",
-    "# JUSTIFY may be Yes, No or Default.\r\n",
-    "#\r\n",
-    "   LAYOUT JUSTIFY DEFAULT        # Accept game's default\r\n",
-    "   LAYOUT MARGIN        1        # Left and right text margin\r\n",
-    "   LAYOUT WIDTH        80        # Console window width in columns\r\n",
-    "   LAYOUT HEIGHT       24        # Console window height in lines\r\n",
-    "#\r\n",
-    "############################# End of file #############################\r\n",
-    "",
+// The settings, in the order of the default file. A row is all there is to
+// a setting: the words that choose it, how its value is read and held, its
+// default, and its line in the default file with the comment lines above it.
+// The default file says each default as a player writes it.
+constexpr conf_setting SETTINGS[] = {
+    {.slot = CONF_BROWSER, .key = "BROWSER", .names = nullptr, .reader = conf_reader::browser,
+     .fallback_from = browser_fallback, .line = "BROWSER DEFAULT", .comment = "Use my default browser",
+     .above = "#\n"
+              "# The values given below are the defaults that a game uses when this\n"
+              "# file does not set them. Options given on the command line override\n"
+              "# the settings of this file.\n"
+              "#\n"
+              "# The game is shown in your default web browser. Another browser may\n"
+              "# be named by the full path of its program; quote the path when it\n"
+              "# contains spaces, as in this example:\n"
+              "#\n"
+              "#  BROWSER WINDOWS \"/opt/Web Browser/bin/browser\"\n"
+              "#\n"
+              "#\n"},
+    {.slot = CONF_BACKGROUND, .key = "COLOUR", .names = "BACKGROUND BG", .reader = conf_reader::colour,
+     .fallback = "#d0e0ff", .line = "COLOUR BACKGROUND  \\#d0e0ff", .comment = "Pale blue is the default background",
+     .above = "#\n"
+              "# Colours may be given by name (black, red, navy ...) or as hex RGB\n"
+              "# codes. An RGB code must be prefixed with a backslash or quoted, as\n"
+              "# otherwise its # would start a comment.\n"
+              "# COLOR is accepted as well as COLOUR.\n"
+              "#\n"},
+    {.slot = CONF_TEXT, .key = "COLOUR", .names = "TEXT FG", .reader = conf_reader::colour, .fallback = "black",
+     .line = "COLOUR TEXT           black", .comment = "Default output text colour"},
+    {.slot = CONF_PROMPT, .key = "COLOUR", .names = "PROMPT", .reader = conf_reader::colour, .fallback = "red",
+     .line = "COLOUR PROMPT           red", .comment = "Make prompt lines red"},
+    {.slot = CONF_SURROUND, .key = "COLOUR", .names = "SURROUND", .reader = conf_reader::colour,
+     .fallback = "#222222", .line = "COLOUR SURROUND    \"#222222\"", .comment = "Dark grey default for surround"},
+    {.slot = CONF_DEBUG, .key = "COLOUR", .names = "DEBUG DBG", .reader = conf_reader::colour, .fallback = "blue"},
+    {.slot = CONF_BORDER, .key = "SHOW", .names = "BORDER", .reader = conf_reader::yes_no, .fallback = "Y",
+     .line = "SHOW BORDER   Yes", .comment = "Show the command area border",
+     .above = "#\n"
+              "# SHOW BUTTON says whether the page has a button that submits the\n"
+              "# command typed.\n"
+              "# SHOW COMPACT sets how blank lines of the output are suppressed:\n"
+              "# None keeps them all, Some drops some of them, All drops them all,\n"
+              "# and Default accepts whatever the game defaults to.\n"
+              "# SHOW HISTORY sets how many of the last commands and responses the\n"
+              "# page keeps (at most 2000).\n"
+              "#\n"},
+    {.slot = CONF_BUTTON, .key = "SHOW", .names = "BUTTON", .reader = conf_reader::yes_no, .fallback = "Y",
+     .line = "SHOW BUTTON   Yes", .comment = "Show the submit button"},
+    {.slot = CONF_COMPACT, .key = "SHOW", .names = "COMPACT", .reader = conf_reader::level, .mirror = &compress,
+     .fallback_from = compact_fallback, .line = "SHOW COMPACT  Default",
+     .comment = "Accept whatever the game defaults to"},
+    {.slot = CONF_HISTORY, .key = "SHOW", .names = "HISTORY COMMANDS", .reader = conf_reader::positive,
+     .limit = 2000, .fallback = "200", .line = "SHOW HISTORY  200",
+     .comment = "Show up to 200 last commands and responses"},
+    {.slot = CONF_WIDTH, .key = "SHOW", .names = "WIDTH", .reader = conf_reader::positive, .limit = -500,
+     .fallback = "700", .line = "SHOW WIDTH    700", .comment = "Set display area width to 700 pixels"},
+    {.slot = CONF_LOG, .key = "LOGFILE", .names = nullptr, .reader = conf_reader::log, .fallback = "ab+",
+     .line = "LOGFILE NONE", .comment = "No logfile",
+     .above = "#\n"
+              "# The log of a game may be OFF, NO, NONE, WRITE or APPEND. WRITE and\n"
+              "# APPEND may be followed by the name of a file or of a directory;\n"
+              "# WRITE starts the log afresh and APPEND adds to it. By default the\n"
+              "# log is named after the game and kept in the game's own directory\n"
+              "# under the fablet directory of your home directory, for example\n"
+              "# ~/fablet/zendry/zendry.log\n"
+              "#\n"},
+    // TIMEOUT lines choose their setting by the beginning of the second word
+    // (LINE_KINDS).
+    {.slot = CONF_INVOKE, .key = "TIMEOUT", .names = "INV", .reader = conf_reader::positive, .limit = -20,
+     .fallback = "45", .line = "TIMEOUT INVOCATION  45", .comment = "Up to 45 seconds to fully invoke browser",
+     .above = "#\n"
+              "# If the browser is slow to show the game, or the game seems to stop\n"
+              "# responding, try larger TIMEOUT values: INVOCATION is the time the\n"
+              "# browser may take to start, KEEPALIVE the interval between the page's\n"
+              "# pings, and GRACETIME the time allowed for a late ping.\n"
+              "#\n"},
+    {.slot = CONF_KEEPALIVE, .key = "TIMEOUT", .names = "KEEP", .reader = conf_reader::positive, .limit = -1,
+     .fallback = "2", .line = "TIMEOUT KEEPALIVE    2", .comment = "Keep-alive pings every 2 seconds"},
+    {.slot = CONF_GRACE, .key = "TIMEOUT", .names = "GRACE", .reader = conf_reader::positive, .limit = -2,
+     .fallback = "2", .line = "TIMEOUT GRACETIME    2", .comment = "Grace time for delayed pings"},
+    {.slot = CONF_JUSTIFY, .key = "LAYOUT", .names = "JUSTIFY", .reader = conf_reader::yes_no_default,
+     .mirror = &justify, .fallback_from = justify_fallback, .line = "LAYOUT JUSTIFY DEFAULT",
+     .comment = "Accept game's default",
+     .above = "#\n"
+              "# Layout of the text in a console window (when no browser is used).\n"
+              "# JUSTIFY may be Yes, No or Default.\n"
+              "#\n"},
+    {.slot = CONF_MARGIN, .key = "LAYOUT", .names = "MARGIN", .reader = conf_reader::count, .limit = 5,
+     .mirror = &Margin, .fallback = "1", .line = "LAYOUT MARGIN        1", .comment = "Left and right text margin"},
+    {.slot = CONF_LINELEN, .key = "LAYOUT", .names = "WIDTH", .reader = conf_reader::positive, .limit = -30,
+     .mirror = &Linlen, .fallback = "80", .line = "LAYOUT WIDTH        80",
+     .comment = "Console window width in columns"},
+    {.slot = CONF_HEIGHT, .key = "LAYOUT", .names = "HEIGHT", .reader = conf_reader::positive, .mirror = &Screen,
+     .fallback = "24", .line = "LAYOUT HEIGHT       24", .comment = "Console window height in lines"},
 };
+
+// Every slot has one row.
+constexpr bool one_row_a_slot() {
+    for (int slot = 0; slot < NCONF; slot++) {
+        int rows = 0;
+        for (const conf_setting &s : SETTINGS) rows += s.slot == slot;
+        if (rows != 1) return false;
+    }
+    return true;
+}
+static_assert(one_row_a_slot(), "each setting slot needs one row of SETTINGS");
+
+// The console's text width, after the layout has changed.
+static void fit_layout() { Maxlen = Linlen - 2 * Margin; }
+
+// What each kind of line does to its words before the table chooses a
+// setting: the key's other spelling, whether a value must follow (a line
+// without one is passed over), the case the second and third words are
+// compared in ('u' raised, 'l' lowered, 0 as written), whether the second
+// word chooses by its beginning, and what follows every such line.
+struct line_kind {
+    const char *key, *also;
+    bool needs_value;
+    char second, third;
+    bool by_beginning;
+    void (*then)();
+};
+static const line_kind LINE_KINDS[] = {
+    {"LOGFILE", "LOG", false, 'u', 0, false, nullptr},   {"LAYOUT", nullptr, true, 0, 'u', false, fit_layout},
+    {"BROWSER", nullptr, false, 0, 0, false, nullptr},   {"COLOUR", "COLOR", true, 'u', 'l', false, nullptr},
+    {"SHOW", nullptr, true, 'u', 'u', false, nullptr},   {"TIMEOUT", nullptr, true, 'u', 0, true, nullptr},
+};
+
+// The default file's first and last lines.
+static const char *const DEFAULT_FILE_HEAD = "##################### Config file for Fablet games ####################";
+static const char *const DEFAULT_FILE_TAIL = "#\n"
+                                             "############################# End of file #############################\n";
+static const size_t COMMENT_COLUMN = 33;  // where the comment of a setting's line begins
 
 // Decimal conversion in the manner of atoi (leading blanks, a sign, digits
 // up to the first non-digit), clamped to the int range instead of
@@ -265,48 +335,31 @@ static void choose_log(const char *path) {
     }
 }
 
-static void log_line(char *t2, char *t3) {
+// LOG lines: the mode, and the log's name where the mode keeps one.
+static void log_line(const char *mode_word, const char *path) {
     if (conf[CONF_LOG]) return;
-    raise(t2);
-    if (!strcmp(t2, "OFF") || !strcmp(t2, "NO") || !strcmp(t2, "NONE")) {
+    if (!strcmp(mode_word, "OFF") || !strcmp(mode_word, "NO") || !strcmp(mode_word, "NONE")) {
         store_conf(CONF_LOG, "N");
-    } else if (!strcmp(t2, "APPEND") || !strcmp(t2, "ON")) {
+    } else if (!strcmp(mode_word, "APPEND") || !strcmp(mode_word, "ON")) {
         store_conf(CONF_LOG, "ab+");
-        choose_log(t3);
-    } else if (!strcmp(t2, "OVERWRITE") || !strcmp(t2, "WRITE")) {
+        choose_log(path);
+    } else if (!strcmp(mode_word, "OVERWRITE") || !strcmp(mode_word, "WRITE")) {
         store_conf(CONF_LOG, "w");
-        choose_log(t3);
+        choose_log(path);
     }
-}
-
-static void layout_line(const char *t2, char *t3) {
-    if (!t3 || !*t3) return;
-    raise(t3);
-    if (!strcmp(t2, "JUSTIFY")) {
-        if (!strcmp(t3, "DEFAULT") || !strcmp(t3, "ANY"))
-            store_conf(CONF_JUSTIFY, justify ? "Y" : "N");
-        else
-            handle_token('b', CONF_JUSTIFY, t3, 0, &justify);
-    } else if (!strcmp(t2, "MARGIN")) {
-        handle_token('n', CONF_MARGIN, t3, 5, &Margin);
-    } else if (!strcmp(t2, "WIDTH")) {
-        handle_token('p', CONF_LINELEN, t3, -30, &Linlen);
-    } else if (!strcmp(t2, "HEIGHT")) {
-        handle_token('p', CONF_HEIGHT, t3, 0, &Screen);
-    }
-    Maxlen = Linlen - 2 * Margin;
 }
 
 // BROWSER lines choose the display only while it is the browser or the
 // plain console: the console chosen by -C and the one-command runs of -x,
-// -y and -- keep their mode.
+// -y and -- keep their mode. BROWSER DEFAULT settles the browser at once, so
+// that neither a later line nor the BROWSER variable changes it.
 static void browser_line(const char *t2, const char *t3) {
-    if (!configuration_may_choose() || conf[CONF_BROWSER] || browser_default) return;
+    if (!configuration_may_choose() || conf[CONF_BROWSER]) return;
     if (!strcmp(t2, "NONE")) {
         mode = MODE_PLAIN;
     } else if (!strcmp(t2, "DEFAULT")) {
         mode = MODE_BROWSER;
-        browser_default = 1;
+        store_conf(CONF_BROWSER, DEFAULT_BROWSER);
     } else if (!strcmp(t2, "WINDOWS") && t3) {
         if (*t3 == '$') {
             const char *value = getenv(t3 + 1);
@@ -316,17 +369,6 @@ static void browser_line(const char *t2, const char *t3) {
         }
     }
 }
-
-struct colour_key {
-    const char *name;
-    int slot;
-};
-
-static const colour_key colour_keys[] = {
-    {"BACKGROUND", CONF_BACKGROUND}, {"BG", CONF_BACKGROUND}, {"TEXT", CONF_TEXT},
-    {"FG", CONF_TEXT},               {"PROMPT", CONF_PROMPT}, {"SURROUND", CONF_SURROUND},
-    {"DEBUG", CONF_DEBUG},           {"DBG", CONF_DEBUG},
-};
 
 // A colour value the page can take as it is: "#rgb", "#rrggbb", or a name
 // of letters alone (the longest colour name has 20).
@@ -344,63 +386,77 @@ static bool is_colour(const char *v) {
     return true;
 }
 
-static void colour_line(char *t2, char *t3) {
-    if (!t3) return;
-    raise(t2);
-    lower(t3);
-    if (!is_colour(t3)) return;
-    for (const colour_key &k : colour_keys) {
-        if (!strcmp(t2, k.name)) {
-            store_conf(k.slot, t3);
-            return;
-        }
+// The kind of handle_token that reads a setting's number or word.
+static char token_kind(conf_reader reader) {
+    switch (reader) {
+    case conf_reader::positive: return 'p';
+    case conf_reader::count: return 'n';
+    case conf_reader::yes_no:
+    case conf_reader::yes_no_default: return 'b';
+    case conf_reader::level: return 'c';
+    default: return 0;
     }
 }
 
-static void show_line(char *t2, char *t3) {
-    if (!t3) return;
-    raise(t2);
-    raise(t3);
-    if (!strcmp(t2, "BORDER"))
-        handle_token('b', CONF_BORDER, t3, 0, nullptr);
-    else if (!strcmp(t2, "BUTTON"))
-        handle_token('b', CONF_BUTTON, t3, 0, nullptr);
-    else if (!strcmp(t2, "COMPACT"))
-        handle_token('c', CONF_COMPACT, t3, 0, &compress);
-    else if (!strcmp(t2, "HISTORY") || !strcmp(t2, "COMMANDS"))
-        handle_token('p', CONF_HISTORY, t3, 2000, nullptr);
-    else if (!strcmp(t2, "WIDTH"))
-        handle_token('p', CONF_WIDTH, t3, -500, nullptr);
+// The setting's value read from its line: the third word, or for a
+// setting whose second word is the value (BROWSER, LOGFILE), the second
+// and third.
+static void read_setting(const conf_setting &s, const char *t2, const char *t3) {
+    switch (s.reader) {
+    case conf_reader::yes_no_default:
+        if (!strcmp(t3, "DEFAULT") || !strcmp(t3, "ANY")) {
+            store_conf(s.slot, *s.mirror ? "Y" : "N");
+            break;
+        }
+        [[fallthrough]];
+    case conf_reader::positive:
+    case conf_reader::count:
+    case conf_reader::yes_no:
+    case conf_reader::level: handle_token(token_kind(s.reader), s.slot, t3, s.limit, s.mirror); break;
+    case conf_reader::colour:
+        if (is_colour(t3)) store_conf(s.slot, t3);
+        break;
+    case conf_reader::log: log_line(t2, t3); break;
+    case conf_reader::browser: browser_line(t2, t3); break;
+    }
 }
 
-static void timeout_line(char *t2, char *t3) {
-    if (!t3) return;
-    raise(t2);
-    if (begins(t2, "INV"))
-        handle_token('p', CONF_INVOKE, t3, -20, nullptr);
-    else if (begins(t2, "GRACE"))
-        handle_token('p', CONF_GRACE, t3, -2, nullptr);
-    else if (begins(t2, "KEEP"))
-        handle_token('p', CONF_KEEPALIVE, t3, -1, nullptr);
+// True when the word is one of the blank-separated names, or (by_beginning)
+// begins with one of them.
+static bool named(const char *names, const char *word, bool by_beginning) {
+    for (const char *n = names; *n;) {
+        size_t len = strcspn(n, " ");
+        if (!strncmp(word, n, len) && (by_beginning || word[len] == 0)) return true;
+        n += len;
+        while (*n == ' ') n++;
+    }
+    return false;
 }
 
-static void conf_line(char *line) {
+static void change_case(char *s, char how) {
+    if (how == 'u') raise(s);
+    if (how == 'l') lower(s);
+}
+
+void read_conf_line(char *line) {
     char *t1, *t2, *t3;
     parse_line(line, &t1, &t2, &t3);
     if (!t2) return;
     raise(t1);
-    if (!strcmp(t1, "LOG") || !strcmp(t1, "LOGFILE"))
-        log_line(t2, t3);
-    else if (!strcmp(t1, "LAYOUT"))
-        layout_line(t2, t3);
-    else if (!strcmp(t1, "BROWSER"))
-        browser_line(t2, t3);
-    else if (!strcmp(t1, "COLOUR") || !strcmp(t1, "COLOR"))
-        colour_line(t2, t3);
-    else if (!strcmp(t1, "SHOW"))
-        show_line(t2, t3);
-    else if (!strcmp(t1, "TIMEOUT"))
-        timeout_line(t2, t3);
+    const line_kind *kind = nullptr;
+    for (const line_kind &k : LINE_KINDS)
+        if (!strcmp(t1, k.key) || (k.also && !strcmp(t1, k.also))) kind = &k;
+    if (!kind || (kind->needs_value && (!t3 || !*t3))) return;
+    change_case(t2, kind->second);
+    if (t3) change_case(t3, kind->third);
+    for (const conf_setting &s : SETTINGS) {
+        if (strcmp(s.key, kind->key)) continue;
+        if (!s.names || named(s.names, t2, kind->by_beginning)) {
+            read_setting(s, t2, t3);
+            break;
+        }
+    }
+    if (kind->then) kind->then();
 }
 
 // A configuration file that may be read: a plain file, not reached through
@@ -457,7 +513,6 @@ static FILE *open_conf() {
 }
 
 void read_conf() {
-    browser_default = 0;
     if (FILE *f = open_conf()) {
         char line[255];
         while (fgets(line, sizeof line, f)) {
@@ -467,35 +522,20 @@ void read_conf() {
             size_t len = strlen(line);
             if (len > 0 && line[len - 1] == '\n') line[--len] = 0;
             if (len > 0 && line[len - 1] == '\r') line[--len] = 0;
-            conf_line(line);
+            read_conf_line(line);
         }
         fclose(f);
     }
 
-    if (browser_default) {
-        store_conf(CONF_BROWSER, DEFAULT_BROWSER);
-    } else if (!conf[CONF_BROWSER]) {
-        const char *env = getenv("BROWSER");
-        store_conf(CONF_BROWSER, env && *env ? env : DEFAULT_BROWSER);
+    // The defaults fill what is still empty; a setting with a number of the
+    // output's takes it there too.
+    for (const conf_setting &s : SETTINGS) {
+        const char *value = s.fallback_from ? s.fallback_from() : s.fallback;
+        if (s.mirror)
+            handle_token(token_kind(s.reader), s.slot, value, 0, s.mirror);
+        else
+            store_conf(s.slot, value);
     }
-    store_conf(CONF_BACKGROUND, "#d0e0ff");
-    store_conf(CONF_TEXT, "black");
-    store_conf(CONF_PROMPT, "red");
-    store_conf(CONF_DEBUG, "blue");
-    store_conf(CONF_SURROUND, "#222222");
-    store_conf(CONF_BORDER, "Y");
-    store_conf(CONF_BUTTON, "Y");
-    store_conf(CONF_HISTORY, "200");
-    store_conf(CONF_WIDTH, "700");
-    handle_token('c', CONF_COMPACT, compact, 0, &compress);
-    store_conf(CONF_LOG, "ab+");
-    store_conf(CONF_INVOKE, "20");
-    store_conf(CONF_KEEPALIVE, "2");
-    store_conf(CONF_GRACE, "2");
-    store_conf(CONF_JUSTIFY, justify ? "Y" : "N");
-    handle_token('p', CONF_MARGIN, "1", 0, &Margin);
-    handle_token('p', CONF_LINELEN, "80", 0, &Linlen);
-    handle_token('p', CONF_HEIGHT, "24", 0, &Screen);
     check_settings();
 }
 
@@ -579,6 +619,22 @@ bool check_browser(const char *name) {
     return false;
 }
 
+std::string cftext() {
+    std::string lines = std::string(DEFAULT_FILE_HEAD) + "\n";
+    for (const conf_setting &s : SETTINGS) {
+        if (s.above) lines += s.above;
+        if (!s.line) continue;
+        std::string line = std::string("   ") + s.line;
+        line.resize(line.size() < COMMENT_COLUMN ? COMMENT_COLUMN : line.size() + 2, ' ');
+        lines += line + "# " + s.comment + "\n";
+    }
+    lines += DEFAULT_FILE_TAIL;
+    // Each line ends in a carriage return and a line feed.
+    std::string file;
+    for (char c : lines) file += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    return file;
+}
+
 void make_conf() {
     // The player's own file, in the player's own directory: written whole
     // under a temporary name first and then linked to its own (which never
@@ -594,8 +650,8 @@ void make_conf() {
         if (fd >= 0) close(fd);
         return;
     }
-    bool ok = true;
-    for (int i = 0; *cftext[i]; i++) ok = fputs(cftext[i], f) >= 0 && ok;
+    const std::string file = cftext();
+    bool ok = fwrite(file.data(), 1, file.size(), f) == file.size();
     ok = fflush(f) == 0 && ok;
     ok = fsync(fileno(f)) == 0 && ok;
     ok = fclose(f) == 0 && ok;

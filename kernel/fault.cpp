@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "display.h"
+#include "display_hooks.h"
 #include "input.h"
 #include "startup.h"
 #include "state.h"
@@ -73,7 +73,7 @@ void end_on_fault(int status, FILE *to, const char *fmt, ...) {
     // The page's waiting request gets the report as the game's last answer;
     // a fault met while that answer is made ends the run at once.
     static bool ending = false;
-    if (!ending && !starting_up && !the_display().lines && obuf && wsock >= 0) {
+    if (!ending && !starting_up && obuf && the_display().request_held()) {
         struct last_answer {
             last_answer() { ending = true; }
             ~last_answer() { ending = false; }

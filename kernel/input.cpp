@@ -10,7 +10,7 @@
 #include <cstring>
 #include <string>
 
-#include "display.h"
+#include "display_hooks.h"
 #include "input.h"
 #include "persist.h"
 #include "startup.h"

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <utility>
 
-#include "display.h"
+#include "display_hooks.h"
 #include "fault.h"
 #include "input.h"
 #include "persist.h"

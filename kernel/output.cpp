@@ -6,7 +6,7 @@
 #include <climits>
 #include <cstring>
 
-#include "display.h"
+#include "display_hooks.h"
 #include "input.h"
 #include "startup.h"
 #include "state.h"
@@ -268,12 +268,12 @@ static const char *take_newlines(const char *p, const char *end, int n) {
     return p;
 }
 
-void format_buffer(int flag, int html) {
+bool format_buffer(int flag, int html) {
     text_setup();
     obuf_setup();
     optr = obuf + http_offset;
     *optr = 0;
-    if (html) oputc(' ');  // room for the reply type letter
+    if (html) oputc(' ');  // room for the reply letter, which the page writes
     const char *s = text_buf;
     const char *end = lptr;
     bool prompt = end > s && end[-1] != '\n';
@@ -367,8 +367,6 @@ void format_buffer(int flag, int html) {
             if (compress == 0 && !empty) oputs("<br>&nbsp;<br>");
             oputs("<span class='query' id='prompt'></span>");
         }
-        char letter = quitting ? 'f' : prompt ? 'q' : (!the_display().lines && compress) ? 'c' : 't';
-        obuf[http_offset] = letter;
     } else if (prompt) {
         if (!(optr > obuf + http_offset && is_blank(static_cast<unsigned char>(optr[-1])))) oputc(' ');
     } else if (!quitting) {
@@ -378,6 +376,7 @@ void format_buffer(int flag, int html) {
         }
         oputs("? ");
     }
+    return prompt;
 }
 
 // ---------------------------------------------------------------- console

@@ -20,7 +20,7 @@
 #include <utility>
 #include <vector>
 
-#include "display.h"
+#include "display_hooks.h"
 #include "fault.h"
 #include "input.h"
 #include "platform.h"

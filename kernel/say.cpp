@@ -5,7 +5,7 @@
 // one item of a comma-separated word list.
 #include <cstdio>
 
-#include "display.h"
+#include "display_hooks.h"
 #include "fault.h"
 #include "input.h"
 #include "startup.h"

@@ -13,7 +13,7 @@
 #include <unistd.h>
 
 #include "config.h"
-#include "display.h"
+#include "display_hooks.h"
 #include "fault.h"
 #include "input.h"
 #include "persist.h"

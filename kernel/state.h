@@ -46,26 +46,16 @@ constexpr int KW_FIRST_LITERAL = 723;  // 723..743: verbs whose next word is tak
 constexpr int KW_LAST_LITERAL = 743;
 constexpr int KW_AGAIN = 724;             // repeat the last command
 constexpr int KW_SAY = 730;               // speak the literal rest of the line
-constexpr int KW_IN = 757;               // "look in X" looks at X
-constexpr int KW_UP = 754;               // the little words that join a verb to its thing:
-constexpr int KW_DOWN = 755;             //   "climb down steps", "knock on door", "look under rock"
-constexpr int KW_OUT = 758;
-constexpr int KW_ACROSS = 760;
-constexpr int KW_JUMP = 762;
-constexpr int KW_GO = 759;
-constexpr int KW_CLIMB = 848;
-constexpr int KW_ON = 777;
-constexpr int KW_OFF = 778;
-constexpr int KW_TOGGLE = 938;           // "turn on lamp" is "on lamp"
-constexpr int KW_UNDER = 1089;
-constexpr int KW_BEHIND = 1090;
-constexpr int KW_FIRST_THING = 887;      // 887..1143: the words of ways and things, said back as typed
-constexpr int KW_LOOK = 822;
 constexpr int KW_UNDO = 738;              // undo and redo are never recorded in the journal
 constexpr int KW_REDO = 739;
+constexpr int KW_FIRST_COMPASS = 745;     // 745..755: the compass and axis words end their command
+constexpr int KW_LAST_COMPASS = 755;
 constexpr int KW_EXCEPT = 1139;           // begins the except list of an object-taking command
 constexpr int KW_LIST_SEPARATOR = 1140;   // joins objects as a comma does
 constexpr int KW_COMMAND_SEPARATOR = 1142;  // ends a command as a semicolon does
+// The game's phrasing beyond these words is the game's to hand over
+// (phrasing.h).
+#include "old_word_names.h"
 
 // The state image: a stored format (saved games, the autosave and the undo
 // journal copy and compare it byte for byte), little-endian, no padding in

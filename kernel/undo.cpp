@@ -11,7 +11,7 @@
 #include <cstring>
 #include <vector>
 
-#include "display.h"
+#include "display_hooks.h"
 #include "fault.h"
 #include "image.h"
 #include "input.h"

@@ -23,6 +23,14 @@ name. Fails when
   where game/constants.h names it (PHASE_...);
 - a class of words is written as a bare range (within(w, 744, 753)) where
   game/common.h has a predicate for it;
+- a bare number is a switch's case label, a cell of a list of numbers (a
+  std::array, a static or constant table), or a value a function or a lambda
+  returns, where the code's name of an entity of the same kind stands beside
+  it (another case, cell or return), where the switch is on a refno (the
+  place here, a typed word ...), where the list's name says what it holds
+  (VAULT_WORDS, places), or where the lambda's value is given to a name that
+  holds a refno (place, obj, w ...); a macro (#define) and a const int of a
+  file's own that stand for a number are read as its constexpr ints are;
 - a test under tests/game writes a bare number where a name exists, or
   names a refno or a flag for itself. The tests' helpers, tables and loops
   tell where a refno stands by their parameters', fields' and variables'
@@ -298,9 +306,148 @@ def table_path(code, chain):
     return None, None
 
 
+# --- Numbers beside names ---------------------------------------------------
+#
+# A switch's case labels, the cells of a list of numbers and the values a
+# function or a lambda returns are each one kind of thing: where one of them
+# is an object, a place, a word or a variable by its name, a bare number of
+# the same kind beside it is one too. A case label is also a refno where
+# the switch's subject is one (the place here, a typed word ...), and a list
+# of numbers holds refnos where its name says so (VAULT_WORDS, places).
+
+# The entity names that the code may call a refno by (name -> refno).
+known_entities = {}
+# The last word of a list's name that says what the list holds.
+LIST_NAME_KINDS = {'places': 'PLACE', 'objects': 'OBJ', 'objs': 'OBJ', 'words': 'WORD', 'ways': 'WORD'}
+INT_TYPES = r'(?:int|int16_t|int32_t|short)'
+INT_LIST = re.compile(r'(?:(?:std::)?(?:array\s*<\s*' + INT_TYPES + r'\s*,[^<>;{}()]*>|vector\s*<\s*' + INT_TYPES +
+                      r'\s*>|initializer_list\s*<\s*' + INT_TYPES + r'\s*>)\s+(\w+)\s*'
+                      r'|\b' + INT_TYPES + r'\s+(\w+)\s*\[[^\[\]]*\]\s*)=?\s*$')
+CONTROL = {'if', 'for', 'while', 'switch', 'catch'}
+
+
+def kind_of_name(name):
+    n = known_entities.get(name)
+    return kind_of(n) if n is not None and not name.startswith('TEXT_') else None
+
+
+def open_of(code, close):
+    """The offset of the bracket that the one at close closes."""
+    depth = 0
+    for j in range(close, -1, -1):
+        if code[j] in ')]}':
+            depth += 1
+        elif code[j] in '([{':
+            depth -= 1
+            if depth == 0:
+                return j
+    return -1
+
+
+def names_of_kind(texts, kind):
+    """The first of the texts that is an entity name of this kind (a
+    choice between two names counts too), or None."""
+    for t in texts:
+        for part in re.split(r'[?:]', t):
+            part = part.strip()
+            if kind_of_name(part) == kind:
+                return part
+    return None
+
+
+def body_of(code, chain):
+    """The brace of the function or lambda body around a position (past the
+    braces of if, for, while and the like): its offset, or None."""
+    for c, fn, argi, at in chain:
+        if c != '{':
+            return None
+        head = code[:at].rstrip()
+        if re.search(r'\b(?:else|do|try)$', head):
+            continue
+        if head.endswith(']') or re.search(r'\)\s*(?:const\s*|mutable\s*|noexcept\s*)*(?:->\s*[\w:<>]+)?$', head):
+            close = head.rfind(')')
+            if head.endswith(']') or close < 0:
+                return at
+            opened = open_of(code, close)
+            if word_before(code, opened) in CONTROL:
+                continue
+            return at
+        return None
+    return None
+
+
+def read_beside(src, start, end):
+    """Why the number at start..end is a refno by what stands beside it, or
+    None."""
+    code = src.code
+    token = code[start:end]
+    n = int(token) if token.isdigit() else src.values.get(token)
+    kind = kind_of(n) if isinstance(n, int) else None
+    if kind is None:
+        return None
+    before = code[max(0, start - 200):start]
+    after = code[end:end + 40]
+    chain = src.chain(start)
+    # A case label.
+    if re.search(r'\bcase\s*$', before) and re.match(r'\s*:', after):
+        for c, fn, argi, at in chain:
+            head = code[:at].rstrip()
+            if c != '{' or not head.endswith(')'):
+                continue
+            opened = open_of(code, len(head) - 1)
+            if word_before(code, opened) != 'switch':
+                continue
+            subject = code[opened + 1:len(head) - 1].strip()
+            terms = TEST_TERM if src.test else re.compile(r'^\s*(?:' + _REFNO_TERMS + r')\s*$')
+            if terms.match(subject):
+                return 'case of a refno'
+            labels = re.findall(r'\bcase\s+(\w+)\s*:', code[at:close_of(code, at)])
+            name = names_of_kind(labels, kind)
+            return f'case beside {name}' if name else None
+        return None
+    # The value a function or a lambda returns (or a branch of it).
+    if (re.search(r'\breturn\s*$', before) and re.match(r'\s*;', after)) or \
+            (re.search(r'\breturn\b[^;{}]*\?\s*$', before) and re.match(r'\s*:', after)) or \
+            (re.search(r'\breturn\b[^;{}]*\?[^;{}]*:\s*$', before) and re.match(r'\s*;', after)):
+        at = body_of(code, chain)
+        if at is None:
+            return None
+        values = re.findall(r'\breturn\s+([^;{}]*);', code[at:close_of(code, at)])
+        name = names_of_kind(values, kind)
+        if name:
+            return f'returned beside {name}'
+        # A lambda given to a name that holds a refno (place, obj, w ...).
+        lam = code[:at].rstrip()
+        if lam.endswith(')'):
+            lam = code[:open_of(code, len(lam) - 1)].rstrip()
+        if lam.endswith(']'):
+            m = re.search(r'\b(\w+)\s*=\s*$', code[:open_of(code, len(lam) - 1)])
+            holder = m.group(1) if m else None
+            if holder and (test_name_holds(holder, n) if src.test else holder in LOCAL_REFNOS):
+                return f'returned to {holder}'
+        return None
+    # A cell of a list of numbers.
+    if chain and chain[0][0] == '{' and not chain[0][1]:
+        at = chain[0][3]
+        m = INT_LIST.search(code[max(0, at - 200):at])
+        if not m:
+            return None
+        list_name = m.group(1) or m.group(2)
+        said = LIST_NAME_KINDS.get(list_name.lower().split('_')[-1])
+        if said == kind:
+            return f'list {list_name}'
+        cells = split_args(code[at + 1:close_of(code, at)])
+        name = names_of_kind(cells, kind)
+        return f'listed beside {name}' if name else None
+    return None
+
+
 def classify(src, start, end, k_rules):
     """'R' where the number at start..end stands for a refno, 'N' where it
     is a plain number, None where no rule says; and why."""
+    beside = read_beside(src, start, end)
+    if beside:
+        return 'R', beside
     if src.test:
         got = classify_test(src, start, end)
         if got:
@@ -844,21 +991,27 @@ named_texts = set()
 
 
 ENTITY = re.compile(r'^(OBJ|PLACE|WORD|VAR|TEXT)_')
-DEFINITION = re.compile(r'^\s*(?:(?:static|inline)\s+)*constexpr\s+int\s+([^;]*);', re.M)
+DEFINITION = re.compile(r'^\s*(?:(?:static|inline)\s+)*(constexpr|const)\s+int\s+([^;]*);', re.M)
+MACRO = re.compile(r'^[ \t]*#[ \t]*define[ \t]+([A-Z][A-Z0-9_]*)[ \t]+\(?[ \t]*(\d+|[A-Z][A-Z0-9_]*)[ \t]*\)?[ \t]*$',
+                   re.M)
 ITEM = re.compile(r'^\s*([A-Z][A-Z0-9_]*)\s*=\s*(\d+|[A-Z][A-Z0-9_]*)\s*$')
 
 
 def definitions(path):
-    """(name, value as written, line) of every constexpr int of a file."""
+    """(name, value as written, line) of every constexpr int of a file, of
+    every const int that is given a number, and of every macro that stands
+    for a number or a name."""
     text = open(path, encoding='utf-8').read()
     code = blank_out(text)
     out = []
     for m in DEFINITION.finditer(code):
         line = code.count('\n', 0, m.start()) + 1
-        for item in m.group(1).split(','):
+        for item in m.group(2).split(','):
             im = ITEM.match(item)
-            if im:
+            if im and (m.group(1) == 'constexpr' or im.group(2).isdigit()):
                 out.append((im.group(1), im.group(2), line))
+    for m in MACRO.finditer(code):
+        out.append((m.group(1), m.group(2), code.count('\n', 0, m.start()) + 1))
     return out
 
 
@@ -1073,7 +1226,11 @@ def drop_definitions(text, code, names):
     """Edits that take the named items out of their constexpr declarations,
     and a whole declaration with all its items."""
     edits = []
-    for m in re.finditer(r'^([ \t]*)((?:(?:static|inline)\s+)*constexpr\s+int\s+)([^;]*);', code, re.M):
+    for m in MACRO.finditer(code):
+        if m.group(1) in names:
+            end = text.find('\n', m.end())
+            edits.append((m.start(), len(text) if end < 0 else end + 1, ''))
+    for m in re.finditer(r'^([ \t]*)((?:(?:static|inline)\s+)*(?:constexpr|const)\s+int\s+)([^;]*);', code, re.M):
         body_at = m.start(3)
         items, pos = [], body_at
         for part in split_args(m.group(3)):
@@ -1129,6 +1286,7 @@ def main():
                 if kind_ok(name.split('_')[0], n) or name.startswith('TEXT_'):
                     home_of.setdefault(n, name)
     entity_values = {name: v for name, v in shared.items() if ENTITY.match(name)}
+    known_entities.update(entity_values)
     phase_names = {v: name for name, v in shared.items() if name.startswith('PHASE_')}
     flags = read_flag_names(constants_h, entity_values)
     classes = word_classes(os.path.join(root, 'game', 'common.h'), entity_values)
@@ -1205,6 +1363,9 @@ def main():
             src.values = local_values
         else:
             src.funcs = {}
+            # The file's own numbers, read where a name of its own stands
+            # beside the code's names.
+            src.values = {name: int(v) for name, v, _ in definitions(path) if v.isdigit()}
 
         def say(where, message, kind):
             counts[kind] += 1

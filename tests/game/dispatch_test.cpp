@@ -132,7 +132,7 @@ std::vector<std::string> table_names() {
 }
 
 TEST(DispatchSteps, RunInTheOrderTheGameRunsThem) {
-    EXPECT_EQ(step_order.size(), 92u);
+    EXPECT_EQ(step_order.size(), dispatch::steps().size());
     EXPECT_EQ(table_names(), step_order);
 }
 

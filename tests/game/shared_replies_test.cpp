@@ -258,26 +258,25 @@ TEST_F(SharedReplies, EelBridgesAndCoffer) {
     check(PLACE_FAR_BANK,
           {{"over the river", nullptr, line({WORD_LOOK, OBJ_BRIDGE}), p539, PLACE_FAR_BANK, {{STOP, 2365, 0}}}});
 
-    const int DAGGER = 54, COFFER = 114, CASKET = 115;
     check(PLACE_LAKESIDE_CHAMBER, {
-        {"not here", nullptr, line({WORD_OPEN, COFFER}), p651, PLACE_LAKESIDE_CHAMBER, {}, 0},
-        {"held", [] { carry(COFFER); }, line({WORD_OPEN, COFFER}), p651, PLACE_LAKESIDE_CHAMBER,
+        {"not here", nullptr, line({WORD_OPEN, OBJ_COFFER}), p651, PLACE_LAKESIDE_CHAMBER, {}, 0},
+        {"held", [] { carry(OBJ_COFFER); }, line({WORD_OPEN, OBJ_COFFER}), p651, PLACE_LAKESIDE_CHAMBER,
          {{TYPED, 1413, VAR_ARG2}}},
-        {"with the dagger", [=] { set_location(COFFER, PLACE_LAKESIDE_CHAMBER); carry(DAGGER); },
-         line({WORD_OPEN, COFFER}), p651,
+        {"with the dagger", [=] { set_location(OBJ_COFFER, PLACE_LAKESIDE_CHAMBER); carry(OBJ_DAGGER); },
+         line({WORD_OPEN, OBJ_COFFER}), p651,
          PLACE_LAKESIDE_CHAMBER, {{STOP_ARG, 1415, 0}}},
-        {"open already", [=] { set_location(CASKET, PLACE_LAKESIDE_CHAMBER); carry(DAGGER); },
-         line({WORD_OPEN, CASKET}), p651, PLACE_LAKESIDE_CHAMBER,
+        {"open already", [=] { set_location(OBJ_CASKET, PLACE_LAKESIDE_CHAMBER); carry(OBJ_DAGGER); },
+         line({WORD_OPEN, OBJ_CASKET}), p651, PLACE_LAKESIDE_CHAMBER,
          {{STOP_ARG, 1415, 1}}},
-        {"without the dagger", [] { set_location(COFFER, PLACE_LAKESIDE_CHAMBER); }, line({WORD_OPEN, COFFER}), p651,
-         PLACE_LAKESIDE_CHAMBER,
+        {"without the dagger", [] { set_location(OBJ_COFFER, PLACE_LAKESIDE_CHAMBER); },
+         line({WORD_OPEN, OBJ_COFFER}), p651, PLACE_LAKESIDE_CHAMBER,
          {{TYPED, 1414, VAR_ARG2}}},
     });
     run_case(PLACE_LAKESIDE_CHAMBER,
-             {"", [=] { set_location(COFFER, PLACE_LAKESIDE_CHAMBER); carry(DAGGER); }, line({WORD_OPEN, COFFER}), p651,
-              0, {}});
-    EXPECT_EQ(location[COFFER], PLACE_GONE);
-    EXPECT_EQ(location[CASKET], PLACE_LAKESIDE_CHAMBER);
+             {"", [=] { set_location(OBJ_COFFER, PLACE_LAKESIDE_CHAMBER); carry(OBJ_DAGGER); },
+              line({WORD_OPEN, OBJ_COFFER}), p651, 0, {}});
+    EXPECT_EQ(location[OBJ_COFFER], PLACE_GONE);
+    EXPECT_EQ(location[OBJ_CASKET], PLACE_LAKESIDE_CHAMBER);
     EXPECT_EQ(location[OBJ_MOONSTONE], PLACE_SUMP);  // the moonstone rolls to the sump
 }
 

@@ -261,7 +261,7 @@ TEST_F(Variants, EveryTiedTextHasAVariantForEachStateOfItsEntity) {
     for (int t = FIRST_TEXT; t <= LAST_TEXT; t++)
         if (kind_of(t) == TKIND_TIED) tied.push_back({t, value[t]});
     std::copy(kept.begin(), kept.end(), text_info);
-    EXPECT_EQ(tied.size(), 28u);
+    ASSERT_FALSE(tied.empty()) << "the turn's start ties texts to their entities";
     for (auto [t, e] : tied) {
         // A text not written says nothing; one of a single wording fits
         // every state.

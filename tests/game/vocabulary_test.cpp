@@ -7,7 +7,10 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <iterator>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -328,6 +331,24 @@ TEST_F(Vocabulary, NoiseWords) {
 
 // Every entry that can be matched is reached when typed in full: no word
 // shadows another with the same text and a different meaning.
+// How many entries of each type the vocabulary's source lists, by the
+// type's name in a line's last column (object, place, word, noise, never).
+std::map<std::string, int> listed_by_type() {
+    std::ifstream in(std::string(SOURCE_DIR) + "/game/text/vocabulary.voc");
+    EXPECT_TRUE(in) << "game/text/vocabulary.voc";
+    std::map<std::string, int> listed;
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream words(line);
+        std::string type;
+        for (std::string w; words >> w;) type = w;
+        if (type.empty()) continue;
+        EXPECT_TRUE(type == "object" || type == "place" || type == "word" || type == "noise" || type == "never") << line;
+        listed[type]++;
+    }
+    return listed;
+}
+
 TEST_F(Vocabulary, EveryWordTypedInFullReachesItsEntry) {
     int matched = 0, by_type[22] = {};
     for (int e = 0; e < NVOCAB; e++) {
@@ -351,13 +372,14 @@ TEST_F(Vocabulary, EveryWordTypedInFullReachesItsEntry) {
         matched++;
     }
     EXPECT_EQ(matched, NVOCAB - by_type[21]);  // all but the never-matched room left
-    // Object, place and other words, noise words, never-matched entries.
-    EXPECT_EQ(by_type[0], 355);
-    EXPECT_EQ(by_type[1], 133);
-    EXPECT_EQ(by_type[2], 1008);
-    // the, a, at, to; through, into, onto, along, of, from, with, upon, towards, toward
-    EXPECT_EQ(by_type[NOISE], 14);
-    EXPECT_GE(by_type[21], 1);  // the room left in the table
+    // Object, place and other words and noise words, as many as the source
+    // lists; never-matched entries, the room left in the table besides.
+    std::map<std::string, int> listed = listed_by_type();
+    EXPECT_EQ(by_type[0], listed["object"]);
+    EXPECT_EQ(by_type[1], listed["place"]);
+    EXPECT_EQ(by_type[2], listed["word"]);
+    EXPECT_EQ(by_type[NOISE], listed["noise"]);
+    EXPECT_GT(by_type[21], listed["never"]);
 }
 
 // Whole lines through the command reader.

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "input.h"
+#include "phrasing.h"
 #include "startup.h"
 #include "state.h"
 #include "text.h"
@@ -22,6 +23,7 @@ namespace {
 constexpr int HERE = 195;
 constexpr int TAKE = 760, DROP = 761, WAIT = 705, CALL = 723, AGAIN = 724, SAY = 730, NORTH = 745, ALL = 3,
               SWORD = 5, STONE = 7, STOVE = 8, KEY = 9;
+constexpr int UP = 754, DOWN = 755, CLIMB = 780, TURN = 781, ATOP = 782, OFF = 783, UNDER = 784, LOOK = 785;
 
 std::deque<std::string> script;
 
@@ -390,6 +392,52 @@ TEST_F(Reader, FakeAndInputStore) {
     input_store('R', &value[1156]);
     EXPECT_EQ(value[KV_ARG2], -1);
     EXPECT_STREQ(arg2_word, "");
+}
+
+// A game's phrasing, handed over as rows: the kernel reads a verb, a little
+// word and a thing as the rows say, and without them as three words.
+TEST_F(Reader, TheGamesPhrasingReadsAVerbALittleWordAndAThing) {
+    struct Case {
+        const char *line;
+        Command want;
+        int little, joined;
+    };
+    auto check = [&](const Case &c) {
+        script = {c.line};
+        EXPECT_EQ(next(), c.want) << c.line;
+        EXPECT_EQ(little_word, c.little) << c.line;
+        EXPECT_EQ(joined_thing, c.joined) << c.line;
+        command_preset(nullptr);
+    };
+    const Case plain[] = {
+        {"take atop stone", {TAKE, PARSE_BAD_SYNTAX, PARSE_BAD_SYNTAX, "take", "atop"}, 0, 0},
+        {"look under stone", {LOOK, PARSE_BAD_SYNTAX, PARSE_BAD_SYNTAX, "look", "under"}, 0, 0},
+    };
+    for (const Case &c : plain) check(c);
+
+    static constexpr joining_row rows[] = {
+        {CLIMB, UP, joining::way_to_go},   {CLIMB, DOWN, joining::way_to_go},
+        {TURN, ATOP, joining::little_is_verb}, {TURN, OFF, joining::little_is_verb},
+        {LOOK, UNDER, joining::looked_through}, {ANY_VERB, ATOP, joining::little_apart},
+        {ANY_VERB, UNDER, joining::little_apart}, {ANY_VERB, DOWN, joining::little_apart},
+    };
+    register_phrasing({rows, int(std::size(rows)), 0});
+    const Case phrased[] = {
+        {"take atop stone", {TAKE, STONE, 2, "take", "stone"}, ATOP, 0},
+        {"drop under key", {DROP, KEY, 2, "drop", "key"}, UNDER, 0},
+        {"climb down stone", {CLIMB, DOWN, 2, "climb", "down"}, 0, STONE},
+        {"turn atop stove", {ATOP, STOVE, 2, "atop", "stove"}, 0, 0},
+        {"turn off stove", {OFF, STOVE, 2, "off", "stove"}, 0, 0},
+        // The look's rows read on with more words after the thing.
+        {"look under stone key", {LOOK, PARSE_BAD_SYNTAX, PARSE_BAD_SYNTAX, "look", "stone"}, UNDER, 0},
+        // A verb the rows leave to the others; a little word no row names.
+        {"take down stone", {TAKE, STONE, 2, "take", "stone"}, DOWN, 0},
+        {"turn up stone", {TURN, PARSE_BAD_SYNTAX, PARSE_BAD_SYNTAX, "turn", "up"}, 0, 0},
+        // Only the whole command: a fourth word makes it bad syntax.
+        {"take atop stone key", {TAKE, PARSE_BAD_SYNTAX, PARSE_BAD_SYNTAX, "take", "atop"}, 0, 0},
+    };
+    for (const Case &c : phrased) check(c);
+    register_phrasing({});
 }
 
 TEST_F(Reader, QueryAsksTwiceAtMost) {

@@ -1,6 +1,7 @@
 // The configuration file: tokenising, the keys and their limits, the first
 // value stored winning, the defaults, the file search, the command line's
-// precedence, the default file's exact bytes, and the clamped conversion.
+// precedence, the default file (its exact bytes, and its agreement with the
+// table of settings), and the clamped conversion.
 #include "config.h"
 #include "startup.h"
 #include "text.h"
@@ -336,10 +337,23 @@ TEST_F(Conf, LineTable) {
 TEST_F(Conf, DefaultsWithNoFile) {
     justify = 1;
     read_conf();
-    const char *want[NCONF] = {"xdg-open", "#d0e0ff", "black", "red", "blue", "#222222", "Y",
-                               "0",        "200",     "700",   "ab+", "Y",    "1",       "80",
-                               "24",       "Y",       "20",    "2",   "2"};
-    for (int i = 0; i < NCONF; i++) EXPECT_EQ(slot(i), want[i]) << "slot " << i;
+    // Every slot is filled, each by its row's default.
+    for (const conf_setting &s : SETTINGS) {
+        SCOPED_TRACE(s.slot);
+        ASSERT_NE(conf[s.slot], nullptr);
+        if (s.fallback) {
+            EXPECT_EQ(slot(s.slot), s.fallback);
+        }
+    }
+    // The defaults as the player meets them.
+    const std::pair<int, const char *> want[] = {
+        {CONF_BROWSER, "xdg-open"}, {CONF_BACKGROUND, "#d0e0ff"}, {CONF_TEXT, "black"},  {CONF_PROMPT, "red"},
+        {CONF_DEBUG, "blue"},       {CONF_SURROUND, "#222222"},   {CONF_BUTTON, "Y"},    {CONF_COMPACT, "0"},
+        {CONF_HISTORY, "200"},      {CONF_WIDTH, "700"},          {CONF_LOG, "ab+"},     {CONF_JUSTIFY, "Y"},
+        {CONF_MARGIN, "1"},         {CONF_LINELEN, "80"},         {CONF_HEIGHT, "24"},   {CONF_BORDER, "Y"},
+        {CONF_INVOKE, "45"},        {CONF_KEEPALIVE, "2"},        {CONF_GRACE, "2"},
+    };
+    for (const auto &[n, value] : want) EXPECT_EQ(slot(n), value) << "slot " << n;
     EXPECT_EQ(browser_timeout, 4);
     EXPECT_EQ(Margin, 1);
     EXPECT_EQ(Linlen, 80);
@@ -453,66 +467,87 @@ TEST_F(Conf, CompactDefaultKeepsLevel) {
     EXPECT_EQ(slot(CONF_COMPACT), "1");
 }
 
-TEST_F(Conf, DefaultFileIsExact) {
+// The default file is the one every first start has written: a change of
+// it is a change for every new player. When the change is meant, copy the
+// new file over tests/fixtures/conf/fablet.conf: a failing run leaves it as
+// fablet.conf.made in the directory the test ran in.
+TEST_F(Conf, DefaultFileIsTheOneAlwaysWritten) {
     make_conf();
-    std::string text = read_file("fablet.conf");
+    const std::string text = read_file("fablet.conf");
+    EXPECT_EQ(text, cftext());
+    EXPECT_EQ(text, read_file(SOURCE_DIR "/tests/fixtures/conf/fablet.conf"));
+    if (HasFailure()) write_file(std::string(start) + "/fablet.conf.made", text);
+}
+
+// Every line of the default file ends in a carriage return and a line feed,
+// and is a comment or the line of a setting of the table, which the file
+// shows in its own order, each with a comment that keeps the carriage
+// return from its value.
+TEST_F(Conf, DefaultFileShowsEachSettingOfTheTable) {
+    const std::string text = cftext();
     std::vector<std::string> lines;
-    size_t pos = 0;
-    while (pos < text.size()) {
+    for (size_t pos = 0; pos < text.size();) {
         size_t end = text.find("\r\n", pos);
         ASSERT_NE(end, std::string::npos) << "unterminated line at byte " << pos;
         lines.push_back(text.substr(pos, end - pos));
         pos = end + 2;
     }
-    ASSERT_EQ(lines.size(), 66u);
-    const std::vector<std::pair<int, std::string>> settings = {
-        {1, "##################### Config file for Fablet games ####################"},
-        {14, "   BROWSER DEFAULT               # Use my default browser"},
-        {21, "   COLOUR BACKGROUND  \\#d0e0ff   # Pale blue is the default background"},
-        {22, "   COLOUR TEXT           black   # Default output text colour"},
-        {23, "   COLOUR PROMPT           red   # Make prompt lines red"},
-        {24, "   COLOUR SURROUND    \"#222222\"  # Dark grey default for surround"},
-        {34, "   SHOW BORDER   Yes             # Show the command area border"},
-        {35, "   SHOW BUTTON   Yes             # Show the submit button"},
-        {36, "   SHOW COMPACT  Default         # Accept whatever the game defaults to"},
-        {37, "   SHOW HISTORY  200             # Show up to 200 last commands and responses"},
-        {38, "   SHOW WIDTH    700             # Set display area width to 700 pixels"},
-        {47, "   LOGFILE NONE                  # No logfile"},
-        {54, "   TIMEOUT INVOCATION  45        # Up to 45 seconds to fully invoke browser"},
-        {55, "   TIMEOUT KEEPALIVE    2        # Keep-alive pings every 2 seconds"},
-        {56, "   TIMEOUT GRACETIME    2        # Grace time for delayed pings"},
-        {61, "   LAYOUT JUSTIFY DEFAULT        # Accept game's default"},
-        {62, "   LAYOUT MARGIN        1        # Left and right text margin"},
-        {63, "   LAYOUT WIDTH        80        # Console window width in columns"},
-        {64, "   LAYOUT HEIGHT       24        # Console window height in lines"},
-        {65, "#"},
-        {66, "############################# End of file #############################"},
-    };
-    std::vector<bool> fixed(67, false);
-    for (const auto &[n, line] : settings) {
-        EXPECT_EQ(lines[n - 1], line) << "line " << n;
-        fixed[n] = true;
+    size_t next = 0;
+    for (const conf_setting &s : SETTINGS) {
+        if (!s.line) continue;
+        SCOPED_TRACE(s.line);
+        const std::string want = std::string("   ") + s.line;
+        while (next < lines.size() && lines[next].rfind(want, 0) != 0) next++;
+        ASSERT_LT(next, lines.size()) << "not in the file, or out of the table's order";
+        EXPECT_NE(lines[next].find("# " + std::string(s.comment)), std::string::npos) << lines[next];
+        lines[next++] = "#";  // seen
     }
-    for (int n = 1; n <= 66; n++) {
-        const std::string &line = lines[n - 1];
-        EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos) << "line " << n;
-        if (!fixed[n]) {
-            EXPECT_EQ(line.substr(0, 1), "#") << "line " << n;
+    for (size_t n = 0; n < lines.size(); n++) {
+        EXPECT_EQ(lines[n].find_first_of("\r\n"), std::string::npos) << "line " << n + 1;
+        EXPECT_EQ(lines[n].substr(0, 1), "#") << "line " << n + 1 << ": " << lines[n];
+    }
+}
+
+// Each setting line of the default file, read alone, sets its own slot; the
+// whole file read gives the defaults that a start without it gives, so that
+// what it says are the defaults are: the one difference is the log, which
+// the file turns off where the default keeps none (no log is named).
+TEST_F(Conf, DefaultFileSaysTheDefaults) {
+    for (const conf_setting &s : SETTINGS) {
+        if (!s.line) continue;
+        SCOPED_TRACE(s.line);
+        reset_settings();
+        std::string line = std::string("   ") + s.line + "   # " + s.comment;
+        read_conf_line(line.data());
+        EXPECT_NE(conf[s.slot], nullptr);
+        for (const conf_setting &other : SETTINGS) {
+            if (other.slot != s.slot) {
+                EXPECT_EQ(conf[other.slot], nullptr) << "slot " << other.slot;
+            }
         }
     }
 
-    // Read back, it gives no log, a 45-second invocation time-out and the
-    // defaults otherwise.
-    write_file(dir + "/bin/fablet.conf", text);
+    reset_settings();
     read_conf();
+    std::vector<std::string> without;
+    for (int n = 0; n < NCONF; n++) without.push_back(slot(n));
+    const int margin = Margin, linlen = Linlen, screen = Screen, timeout = browser_timeout;
+
+    reset_settings();
+    write_file(dir + "/bin/fablet.conf", cftext());
+    read_conf();
+    for (int n = 0; n < NCONF; n++) {
+        if (n != CONF_LOG) {
+            EXPECT_EQ(slot(n), without[n]) << "slot " << n;
+        }
+    }
     EXPECT_EQ(slot(CONF_LOG), "N");
+    EXPECT_STREQ(log_path, "");
     EXPECT_EQ(slot(CONF_INVOKE), "45");
-    EXPECT_EQ(slot(CONF_BROWSER), "xdg-open");
-    EXPECT_EQ(slot(CONF_BACKGROUND), "#d0e0ff");
-    EXPECT_EQ(slot(CONF_SURROUND), "#222222");
-    EXPECT_EQ(slot(CONF_COMPACT), "0");
-    EXPECT_EQ(slot(CONF_JUSTIFY), "N");
-    EXPECT_EQ(browser_timeout, 4);
+    EXPECT_EQ(Margin, margin);
+    EXPECT_EQ(Linlen, linlen);
+    EXPECT_EQ(Screen, screen);
+    EXPECT_EQ(browser_timeout, timeout);
     EXPECT_EQ(mode, MODE_BROWSER);
     EXPECT_EQ(Maxlen, 78);
 }

@@ -58,10 +58,18 @@ protected:
         con_seen = con_size;
         return s;
     }
+    // The text formatted as plain text, or as the page's reply: HTML with
+    // the page's reply letter in front.
     std::string formatted(const std::string &text, int html, int flag = 0) {
         zap_text();
         put(text);
-        format_buffer(flag, html);
+        if (html) {
+            html_ok = 1;
+            page_display.show(flag);
+            html_ok = 0;
+        } else {
+            format_buffer(flag, html);
+        }
         return std::string(obuf + http_offset);
     }
     // Flush text to the console: what was shown, and the prompt left over.
@@ -266,7 +274,7 @@ TEST_F(Output, HtmlPromptAndReplyLetters) {
         {1, 0, 0, 1, "Where? ", "qWhere<span> ? </span><br>&nbsp;<br>"},
         {1, 0, 0, 0, "Hello.\n", "tHello.<br>&nbsp;<br>" + SPAN},
         {1, 1, 0, 0, "Hello.\n", "cHello." + SPAN},
-        {2, 1, 0, 0, "Hello.\n", "tHello." + SPAN},
+        {1, 1, 1, 0, "Bye? ", "fBye<span class='query' id='prompt'>? </span>"},
         {1, 0, 1, 0, "Bye.\n", "fBye.<br>&nbsp;<br>" + SPAN},
         {1, 0, 0, 0, "A.\n\nB.\nC.\n", "tA.<br>&nbsp;<br>B.<br>C.<br>&nbsp;<br>" + SPAN},
         {1, 2, 0, 0, "A.\n\nB.\n", "cA.<br>B." + SPAN},

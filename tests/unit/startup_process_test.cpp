@@ -2,6 +2,8 @@
 // fixture game: version and usage, the per-user files made on the first
 // start, the command file's seed in the log, the normal end, and a text
 // database made for another version.
+#include "config.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -83,16 +85,7 @@ TEST_F(StartupProcess, VersionAndUsage) {
 TEST_F(StartupProcess, FirstStartWritesTheDefaultFileOnceAndMakesTheGameDirectory) {
     Outcome r = run(env() + FIXTURE_BIN " -C -n");
     EXPECT_EQ(r.status, 0);  // end of input
-    std::string conf = slurp(home + "/fablet/fablet.conf");
-    ASSERT_FALSE(conf.empty());
-    int lines = 0;
-    for (size_t k = 0; k < conf.size(); k++)
-        if (conf[k] == '\n') {
-            lines++;
-            ASSERT_GT(k, 0u);
-            ASSERT_EQ(conf[k - 1], '\r') << "line " << lines;
-        }
-    EXPECT_EQ(lines, 66);
+    EXPECT_EQ(slurp(home + "/fablet/fablet.conf"), cftext());
     struct stat st;
     ASSERT_EQ(stat((home + "/fablet/zendry").c_str(), &st), 0);
     EXPECT_TRUE(S_ISDIR(st.st_mode));
@@ -272,8 +265,7 @@ TEST_F(StartupProcess, ADefaultConfigurationThatCannotBeWrittenWholeIsWrittenLat
         run("sh -c 'ulimit -f " + std::string(limit) + "; trap \"\" XFSZ; exec env " + env() + FIXTURE_BIN " -C -n'");
         EXPECT_FALSE(std::filesystem::exists(home + "/fablet/fablet.conf"));
         run(env() + FIXTURE_BIN " -C -n");
-        const std::string conf = slurp(home + "/fablet/fablet.conf");
-        EXPECT_EQ(std::count(conf.begin(), conf.end(), '\n'), 66);
+        EXPECT_EQ(slurp(home + "/fablet/fablet.conf"), cftext());
     }
 }
 
