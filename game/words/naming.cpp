@@ -1,0 +1,49 @@
+// What the reader is told of the things at hand besides their descriptions
+// (kernel/command.h, look_names): the texts a thing says of itself when it
+// is read (an object's writing, a writing the look names), whose nouns name
+// things there as its description's do; and
+// the words of the kinds of detail, which stand for several things that
+// only the form typed tells apart, so that each is named only where its
+// own form is printed ("tail" where a firefly's tail is, not wherever a
+// shoulder is).
+#include "game.h"
+
+namespace {
+
+struct written {
+    int object, text;
+};
+
+// What reading an object says of the writing on it (p701's own replies).
+constexpr written WRITTEN_ON[] = {
+    {OBJ_PLAQUE, 1490},     {OBJ_CARVING, 1491},       {OBJ_WINDER, 1728},       {OBJ_AUTOMATON, 1492},
+    {OBJ_POD, 2658},        {OBJ_VESSEL_SMALL, 3349},  {OBJ_LIGHT_SOURCE, 3350},
+};
+
+// What thing r says besides its description: an object, what is written on
+// it; a thing the look names, what the writing it is reads there.
+int texts_of(int r, int k, int *variant) {
+    if (r <= LAST_OBJECT) {
+        for (const written &w : WRITTEN_ON)
+            if (w.object == r && k-- == 0) return w.text;
+        return 0;
+    }
+    const thing_here t = thing_of(r);
+    if (k > 0 || t.text == 0) return 0;
+    *variant = t.text_variant;
+    return t.text;
+}
+
+// The words of the kinds of detail, each shown by its first form: the parts
+// of creatures and things (shoulder), what things are made of (brass),
+// creatures and people that are no objects of the game, and likenesses
+// (figures), and the weather and fire (weather).
+bool detail_word(int w) { return w == WORD_SHOULDER || w == WORD_BRASS || w == WORD_FIGURES || w == WORD_WEATHER; }
+
+const bool told = [] {
+    things_at_hand.texts = texts_of;
+    things_at_hand.by_form = detail_word;
+    return true;
+}();
+
+}  // namespace
