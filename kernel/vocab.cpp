@@ -574,7 +574,7 @@ enum text_source { LOOK_TEXT, DESCRIPTION_TEXT, WRITING_TEXT };
 // names read, the line of each object lying here, and the description and
 // writings of each object carried or lying here.
 template <class F>
-bool texts_at_hand(F &&each) {
+bool texts_at_hand(F &&each, bool beyond_look = true) {
     auto writings = [&each](int r) {
         if (!things_at_hand.texts) return false;
         int variant = -1;
@@ -585,14 +585,15 @@ bool texts_at_hand(F &&each) {
     const int here = value[KV_HERE];
     if (here >= FIRST_PLACE && here <= LAST_PLACE) {
         if (each(long_desc[here], value[here], LOOK_TEXT)) return true;
-        for (const int16_t r : refnos_of(long_desc[here], value[here]))
-            if (r > LAST_OBJECT && writings(r)) return true;
+        if (beyond_look)
+            for (const int16_t r : refnos_of(long_desc[here], value[here]))
+                if (r > LAST_OBJECT && writings(r)) return true;
     }
     for (int o = FIRST_OBJECT; o <= LAST_OBJECT; o++) {
         const bool lying = ishere(o, -1, 0);
-        if (!lying && !have(o, -1, 0)) continue;
+        if (!lying && (!beyond_look || !have(o, -1, 0))) continue;
         if (lying && each(long_desc[o], value[o], LOOK_TEXT)) return true;
-        if (each(detail_desc[o], value[o], DESCRIPTION_TEXT) || writings(o)) return true;
+        if (beyond_look && (each(detail_desc[o], value[o], DESCRIPTION_TEXT) || writings(o))) return true;
     }
     return false;
 }
@@ -632,12 +633,11 @@ int look_names(int w) {
     // thing its word names there, by the form it prints (an axe's blade is
     // no sword, a lodestone that can turn has no switch); an object at hand
     // is there by where it lies, whatever a description says.
+    if (texts_at_hand([w](int p, int variant, text_source) { return names(p, variant, w); }, false)) return 1;
+    // Beyond the look, only the command's own thing is named by what is
+    // said of the things at hand: a test of the game's own on a word of its
+    // choosing asks what the look names.
     const bool object_at_hand = w >= FIRST_OBJECT && w <= LAST_OBJECT && isnear(w, -1, 0);
-    if (texts_at_hand([w, typed, object_at_hand](int p, int variant, text_source source) {
-            if (source != LOOK_TEXT && (typed || object_at_hand)) return false;
-            return names(p, variant, w, source == WRITING_TEXT);
-        }))
-        return 1;
     return typed && !object_at_hand && form_at_hand(typed, true);
 }
 

@@ -1,11 +1,14 @@
 // What the reader is told of the things at hand besides their descriptions
-// (kernel/command.h, look_names): the texts a thing says of itself when it
-// is read (an object's writing, a writing the look names), whose nouns name
-// things there as its description's do; and
+// (kernel/command.h, look_names): the texts a thing says of itself (what an
+// object's writing reads; what a writing the look names reads, and what the
+// place says when a thing its look names is looked at or read), whose nouns
+// name things there as a description's do; and
 // the words of the kinds of detail, which stand for several things that
 // only the form typed tells apart, so that each is named only where its
 // own form is printed ("tail" where a firefly's tail is, not wherever a
 // shoulder is).
+#include <vector>
+
 #include "game.h"
 
 namespace {
@@ -20,18 +23,41 @@ constexpr written WRITTEN_ON[] = {
     {OBJ_POD, 2658},        {OBJ_VESSEL_SMALL, 3349},  {OBJ_LIGHT_SOURCE, 3350},
 };
 
+// The replies of the place here to a look at, or a reading of, thing w its
+// look names (game/words/place_replies.cpp), in the order of the table.
+const std::vector<const place_reply *> &replies_here() {
+    static std::vector<std::vector<const place_reply *>> by_place;
+    if (by_place.empty()) {
+        by_place.resize(std::size_t(LAST_PLACE + 1));
+        for (const place_reply &r : PLACE_REPLIES)
+            for (int p = r.first; p >= FIRST_PLACE && p <= r.last && p <= LAST_PLACE; p++)
+                by_place[std::size_t(p)].push_back(&r);
+    }
+    static const std::vector<const place_reply *> none;
+    const int h = here();
+    return h >= FIRST_PLACE && h <= LAST_PLACE ? by_place[std::size_t(h)] : none;
+}
+
 // What thing r says besides its description: an object, what is written on
-// it; a thing the look names, what the writing it is reads there.
+// it; a thing the look names, what the writing it is reads there; and what
+// the place says to a look at it or a reading of it.
 int texts_of(int r, int k, int *variant) {
     if (r <= LAST_OBJECT) {
         for (const written &w : WRITTEN_ON)
             if (w.object == r && k-- == 0) return w.text;
-        return 0;
+    } else {
+        const thing_here t = thing_of(r);
+        if (t.text != 0 && k-- == 0) {
+            *variant = t.text_variant;
+            return t.text;
+        }
     }
-    const thing_here t = thing_of(r);
-    if (k > 0 || t.text == 0) return 0;
-    *variant = t.text_variant;
-    return t.text;
+    for (const place_reply *reply : replies_here())
+        if (reply->thing == r && k-- == 0) {
+            *variant = reply->variant;
+            return reply->text;
+        }
+    return 0;
 }
 
 // The words of the kinds of detail, each shown by its first form: the parts
