@@ -1,6 +1,9 @@
-// The things a place's look names, in one table: what each thing is (its
-// kind) and what its kind needs to answer a verb: where a way leads, what a
-// writing reads, whether the thing is in reach. A word has a kind wherever
+// The things a place's look names, in one table: each thing's facts, known
+// once and read by every reply: what it is (its kind, and for a way whether
+// hands made it, for water whether it runs, lies still or is gone), where it
+// is (underfoot, around the player, at hand, out of reach, or another place
+// seen from here), how many (the word as typed), where a way leads, what
+// writing on it reads, and the smell the look gives it. A word has a kind wherever
 // it is named (game/shared/things.cpp, `default_kind`); a region's table
 // (one at the end of each file of game/places/) says what differs at one of
 // its places: a way's leads, a writing's text, a thing out of reach or a
@@ -41,14 +44,38 @@ enum thing_kind : uint8_t {
     KIND_COUNT
 };
 
-// What the table holds for a thing at the place here.
+// Where a thing is, as the player stands. By kind: the ground is underfoot,
+// the room around the player, the sky and the roofs out of reach, the rest
+// at hand.
+enum thing_where : uint8_t {
+    WHERE_BY_KIND,    // (a row's default: the kind's)
+    WHERE_UNDERFOOT,  // the floor, the ground, the dunes one stands on
+    WHERE_AROUND,     // the place itself, all round the player
+    WHERE_AT_HAND,    // within reach
+    WHERE_FAR,        // out of reach: high, far below, across
+    WHERE_ELSEWHERE,  // another place, seen from here (a closet, a hall the look points to)
+    WHERE_ABSENT,     // not there: the look says so ("Nothing spans the gulf."), and names nothing
+};
+
+// Water, as the look shows it.
+enum water_state : uint8_t { WATER_RUNNING, WATER_STILL, WATER_GONE };
+
+// What the table holds for a thing at the place here: its facts.
 struct thing_here {
     thing_kind kind = KIND_THING;
     std::array<int, 2> lead{};  // where a way leads on, its movement words (0: none); two when it leads two ways
-    int text = 0;               // a writing: the text it reads as (0: none), in variant text_variant
+    int text = 0;               // writing on it: the text it reads as (0: none), in variant text_variant
     int text_variant = 0;
     bool worn = false;          // a writing worn past reading
-    bool far = false;           // out of reach
+    bool far = false;           // out of reach of the hands (out of reach, or another place)
+    thing_where where = WHERE_AT_HAND;
+    bool many = false;          // typed as a plural ("votives", "passages"): never "it"
+    bool made = false;          // a way made by hands (planks, rungs, a rope): knocked or pushed, it is built
+    bool rising = false;        // land that rises all round (the dunes' ridges): never flat ground underfoot
+    water_state water = WATER_RUNNING;
+    int smell = 0;              // the smell the look gives it (a text, in variant smell_variant; 0: none)
+    int smell_variant = 0;
+    int far_text = 0;           // its own reply to the hands while out of reach (0: its kind's)
 };
 
 // What the table holds for word, object or place w at the place here.
@@ -56,6 +83,15 @@ thing_here thing_of(int w);
 
 // The kind of word, object or place w wherever no place's row says otherwise.
 thing_kind default_kind(int w);
+
+// Whether the command's thing (its second word) was typed as a plural:
+// the word as typed ends as a plural does ("votives", "passages", "rocks").
+bool typed_plural();
+
+// The kind whose reply a verb gives the thing: a way made by hands is built
+// to the hands (knocked, pushed, pulled, broken, rubbed, searched, turned);
+// water that is gone is only its smell in the air, and never wets.
+thing_kind kind_for_verb(int verb, const thing_here &t);
 
 // The verbs that answer a thing by its kind (game/shared/kind_replies.cpp).
 enum verb_group : uint8_t {
@@ -87,6 +123,9 @@ bool goes_along(verb_group verb, const thing_here &t);
 // the place does nothing with the word alone (or it was tried already this
 // command): the verb answers.
 bool go_along();
+// This command's thing is never gone along as its word alone (a twin typed
+// for it: the moves are the words' own).
+void no_going_along(int thing);
 // The thing that go_along runs the place's procedure on as its word alone,
 // while it does (0 otherwise).
 int thing_gone_along();
@@ -100,11 +139,13 @@ int go_the_way(int way);
 // Whether a row of the table names w at the place here: a thing that a line
 // the description adds prints (the look's own words are read from its text).
 int table_names(int w);
+// Whether the place's own rows answer w as typed, so that no twin of w
+// stands for it (a row's answered_by_the_place).
+bool place_answers_word(int w);
 
 namespace things {
 
 constexpr int MAX_THING_WORDS = 8;
-enum class reach : uint8_t { kind, near, far };
 
 // A row of a region's table: the places it holds for (one, or a run of
 // look-alike places), the thing's words, and what differs there.
@@ -117,8 +158,16 @@ struct row {
     int16_t text = 0;
     uint8_t text_variant = 0;
     bool worn = false;
-    reach in_reach = reach::kind;
+    thing_where where = WHERE_BY_KIND;
+    int16_t far_text = 0;
+    bool made = false;
+    bool rising = false;
+    water_state water = WATER_RUNNING;
+    int16_t smell = 0;
+    uint8_t smell_variant = 0;
     bool shown = false;            // a line the description adds names it
+    bool own_word = false;         // the place's own rows answer the word as typed
+    std::array<int16_t, 4> own_verbs{};  // for these verbs only (none: every verb)
     rows::test_fn test = nullptr;  // the row holds only while this holds
     bool tested = false;
 
@@ -150,20 +199,72 @@ struct row {
         r.worn = true;
         return r;
     }
-    constexpr row out_of_reach() const {
-        row r = *this;
-        r.in_reach = reach::far;
+    // Where it is: out of reach (high, far below, across; the hands answer
+    // with text t where it has a reply of its own, as the prowler's sack),
+    // within reach, underfoot, around the player, or another place seen
+    // from here.
+    constexpr row out_of_reach() const { return placed(WHERE_FAR); }
+    constexpr row out_of_reach(rows::text_no t) const {
+        row r = placed(WHERE_FAR);
+        r.far_text = int16_t(t.n);
         return r;
     }
-    constexpr row within_reach() const {
+    constexpr row within_reach() const { return placed(WHERE_AT_HAND); }
+    constexpr row underfoot() const { return placed(WHERE_UNDERFOOT); }
+    constexpr row around() const { return placed(WHERE_AROUND); }
+    constexpr row seen_from_here() const { return placed(WHERE_ELSEWHERE); }
+    constexpr row absent() const { return placed(WHERE_ABSENT); }
+    constexpr row placed(thing_where w) const {
         row r = *this;
-        r.in_reach = reach::near;
+        r.where = w;
+        return r;
+    }
+    // A way made by hands: planks, rungs, a rope, a bridge.
+    constexpr row made_by_hands() const {
+        row r = *this;
+        r.made = true;
+        return r;
+    }
+    // Land that rises all round (the ridges of the dunes): climbed, touched
+    // or knocked, it is a slope of loose sand, not the ground underfoot.
+    constexpr row rises() const {
+        row r = *this;
+        r.rising = true;
+        return r;
+    }
+    // Water that lies still, or that is gone (the bed it left).
+    constexpr row still() const {
+        row r = *this;
+        r.water = WATER_STILL;
+        return r;
+    }
+    constexpr row gone() const {
+        row r = *this;
+        r.water = WATER_GONE;
+        return r;
+    }
+    // The smell the look gives it (text t, in variant k).
+    constexpr row smells(rows::text_no t, int k = 0) const {
+        row r = *this;
+        r.smell = int16_t(t.n);
+        r.smell_variant = uint8_t(k);
         return r;
     }
     // The line a description adds (not the look's own text) names it.
     constexpr row added_by_description() const {
         row r = *this;
         r.shown = true;
+        return r;
+    }
+    // The place's own rows answer the word as typed ("waters" at the foot of
+    // the fall), for every verb or for the verbs given: its twin, which the
+    // look names, never stands for it here with them.
+    constexpr row answered_by_the_place(std::initializer_list<rows::word_no> verbs = {}) const {
+        if (verbs.size() > 4) throw "at most four verbs";
+        row r = *this;
+        r.own_word = true;
+        std::size_t i = 0;
+        for (rows::word_no v : verbs) r.own_verbs[i++] = int16_t(v.n);
         return r;
     }
     // The row holds only while the test holds (a condition with the fold).

@@ -611,6 +611,9 @@ namespace {
 
 using things::at;
 
+// The lynx at its den, wild: nobody gets near it.
+cond_fold lynx_wild_here() { return cond(near(OBJ_LYNX)).AND(value[OBJ_LYNX] == 0); }
+
 constexpr things::row BRIDGE_TABLE[] = {
     // The bridgeheads: the carving on the near one's rock reads the Orrin
     // verse, the far one's is worn smooth; the booth's sign says TOLL; the
@@ -681,8 +684,10 @@ constexpr things::row BRIDGE_TABLE[] = {
     // up west.
     at(PLACE_DEN_MOUTH).thing({OBJ_CARVING, WORD_INSCRIPTION, OBJ_LETTERING, OBJ_GLYPHS, WORD_LABEL}, KIND_WRITING).reads(1870),
     at(PLACE_DEN_MOUTH).thing({WORD_ROCK}, KIND_WALL).reads(1870),
-    at(PLACE_DEN_MOUTH).thing({WORD_ENTRANCE, WORD_OPENING, PLACE_DEN_MOUTH}, KIND_OPENING).leads(WORD_EAST),
+    at(PLACE_DEN_MOUTH).thing({WORD_ENTRANCE, WORD_OPENING, PLACE_DEN_MOUTH}, KIND_OPENING).leads(WORD_EAST).smells(3556),
     at(PLACE_DEN_MOUTH).way({PLACE_SLOPE}, WORD_WEST),
+    // The lynx wild in its den, and its collar and chain: it lets nobody near.
+    at(PLACE_LYNX_DEN).thing({OBJ_LYNX, OBJ_COLLAR}).out_of_reach(1328).when(lynx_wild_here),
 };
 
 

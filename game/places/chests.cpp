@@ -13,6 +13,8 @@ namespace {
 
 // --- The drain passage (488) and the underside of the grate (489) -----------
 
+cond_fold no_water_near() { return cond(!near(OBJ_LIQUID_1)); }
+
 // Place 488: drain passage.
 constexpr row DRAIN_PASSAGE[] = {
     look(),
@@ -159,6 +161,18 @@ constexpr row BRING_THE_HOURGLASS[] = {
 
 int bring_the_hourglass() { return run<BRING_THE_HOURGLASS>(); }
 
+// Looking at the hourglass describes it, and brings it out of the frame
+// only if it is not standing here yet: once here, a look that set it at
+// rest again would stop the sand that the winder set running, and with
+// it the timed way up the stair.
+int look_at_the_hourglass() {
+    const int was_here = lies_here(OBJ_HOURGLASS);
+    say(SAY_DETAIL, OBJ_HOURGLASS, 0);
+    if (!was_here) bring_the_hourglass();
+    loop = 1;
+    return 1;
+}
+
 // Striking the hourglass: with the first blade carried, or bare-handed.
 int strike_the_hourglass() {
     for (int blade : {OBJ_DAGGER, OBJ_SWORD, OBJ_AXE})
@@ -228,11 +242,7 @@ constexpr row TIMEKEEPERS_ROOM[] = {
                 reply(3529, arg(2)),
             end(),
         end(),
-        group({OBJ_HOURGLASS, WORD_ENTRY}),
-            say_as(SAY_DETAIL, OBJ_HOURGLASS, 0),
-            call(bring_the_hourglass),
-            stop(),
-        end(),
+        step({OBJ_HOURGLASS, WORD_ENTRY}, look_at_the_hourglass),
         ret(),
     end(),
     moving(),
@@ -425,6 +435,8 @@ constexpr things::row CHESTS_ROWS[] = {
     // The crossways: the steps down to the north; the place itself.
     at(PLACE_CROSSWAYS).way({OBJ_STEPS}, WORD_DOWN),
     at(PLACE_CROSSWAYS).thing({PLACE_CROSSWAYS}, KIND_ROOM),
+    // The drain passage: the old water is gone, and only its smell is left.
+    at(PLACE_DRAIN_PASSAGE).thing({OBJ_LIQUID_1}, KIND_WATER).gone().smells(3549).when(no_water_near),
 };
 
 }  // namespace

@@ -859,8 +859,12 @@ constexpr things::row DUNES_THINGS_ROWS[] = {
 
     // The dune cells: the sand and the ways between the dunes, in every
     // cell but the sand cave; then each cell's own line.
-    at(PLACE_DUNES_594, PLACE_DUNES_604).thing({WORD_SAND, WORD_EXITS, WORD_WIND, WORD_DUNE}).added_by_description(),
-    at(PLACE_DUNES_606, PLACE_DUNES_617).thing({WORD_SAND, WORD_EXITS, WORD_WIND, WORD_DUNE}).added_by_description(),
+    // The dunes themselves are ridges that rise all round, not the sand
+    // underfoot.
+    at(PLACE_DUNES_594, PLACE_DUNES_604).thing({WORD_DUNE}, KIND_LAND).around().rises().added_by_description(),
+    at(PLACE_DUNES_606, PLACE_DUNES_617).thing({WORD_DUNE}, KIND_LAND).around().rises().added_by_description(),
+    at(PLACE_DUNES_594, PLACE_DUNES_604).thing({WORD_SAND, WORD_EXITS, WORD_WIND}).added_by_description(),
+    at(PLACE_DUNES_606, PLACE_DUNES_617).thing({WORD_SAND, WORD_EXITS, WORD_WIND}).added_by_description(),
     // The dry hollow scoured to hard ground, beside the sand cave and the
     // north-west cave; the low cave in the side of a dune at the other.
     at(PLACE_DUNES_604).thing({WORD_HOLLOW}, KIND_OPENING).leads(WORD_HOLLOW).added_by_description(),
@@ -902,6 +906,9 @@ constexpr things::row DUNES_THINGS_ROWS[] = {
         at(PLACE_LOOKOUT_POINT).thing({WORD_TERRACES}, KIND_LAND),
     at(PLACE_LOOKOUT_POINT).thing({WORD_DUNE, WORD_SAND}, KIND_LAND).out_of_reach(),
     at(PLACE_LOOKOUT_POINT).thing({WORD_SKYLINE}, KIND_SKY),
+    // The terraces these places' own rows answer as typed.
+    at(PLACE_UPPER_TERRACE).thing({WORD_TERRACES}).answered_by_the_place({WORD_LOOK}),
+    at(PLACE_LOWEST_TERRACE, PLACE_DUNE_EDGE_624).thing({WORD_TERRACES}).answered_by_the_place({WORD_LOOK}),
 };
 
 }  // namespace

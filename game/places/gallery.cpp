@@ -59,7 +59,9 @@ constexpr row GULF_EDGE[] = {
         reply({PLACE_CROSSROADS}, 2936),
     end(),
     group({WORD_TAKE}),
-        reply({WORD_SAND, WORD_LEDGE}, 2760),
+        // The gulf is out of reach; the ledge underfoot stays.
+        step({WORD_SAND}, scenery_reply_plain),
+        reply({WORD_LEDGE}, 3553, arg_of(VAR_ARG2)),
         reply({PLACE_CARVINGS}, 1849, arg_of(PLACE_CARVINGS)),
     end(),
     mark({PLACE_CROSSROADS, PLACE_CARVINGS, WORD_ARCH, PLACE_WALKWAY, WORD_PASSAGE, WORD_LEDGE, WORD_BRINK}),
@@ -91,7 +93,9 @@ constexpr row FAR_GULF_EDGE[] = {
         end(),
     end(),
     group({WORD_TAKE}),
-        reply({WORD_SAND, WORD_LEDGE}, 2760),
+        // The gulf is out of reach; the ledge underfoot stays.
+        step({WORD_SAND}, scenery_reply_plain),
+        reply({WORD_LEDGE}, 3553, arg_of(VAR_ARG2)),
     end(),
     mark({WORD_LEDGE, WORD_PASSAGE, WORD_BEND, WORD_AIR, WORD_SAND, OBJ_SPAN, WORD_ARCH, PLACE_WALKWAY, WORD_BRINK,
           WORD_DOORWAY}),
@@ -117,7 +121,7 @@ constexpr row GULF_FORK[] = {
         reply({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR, WORD_LEDGE}, 2904, arg(WORD_PASSAGE)),
         reply({PLACE_CROSSROADS, WORD_ARCH, PLACE_WALKWAY}, 1425),
     end(),
-    reply(all({WORD_TAKE, WORD_LEDGE}), 2760),
+    reply(all({WORD_TAKE, WORD_LEDGE}), 3553, arg_of(VAR_ARG2)),
     mark({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR, PLACE_CROSSROADS, WORD_ARCH, PLACE_WALKWAY, WORD_LEDGE}),
 };
 
@@ -183,7 +187,7 @@ constexpr row COLONNADE[] = {
         call({WORD_PASSAGE, WORD_LEDGE}, p329, ref(PLACE_GULF_FORK), ref(WORD_NORTHWEST), ref(PLACE_GALLERY_STEPS),
              ref(WORD_SOUTHWEST)),
     end(),
-    reply(all({WORD_TAKE, WORD_LEDGE}), 2760),
+    reply(all({WORD_TAKE, WORD_LEDGE}), 3553, arg_of(VAR_ARG2)),
     mark({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR, PLACE_COLONNADE, WORD_LEDGE, WORD_PILLAR}),
 };
 
@@ -217,7 +221,7 @@ constexpr row GALLERY_STEPS[] = {
         go({WORD_DOWN, WORD_WEST, OBJ_STEPS, PLACE_WEST_END_OF_GALLERY}, PLACE_WEST_END_OF_GALLERY),
     end(),
     land(PLACE_WEST_END_OF_GALLERY, 1684),
-    reply(all({WORD_TAKE, WORD_LEDGE}), 2760),
+    reply(all({WORD_TAKE, WORD_LEDGE}), 3553, arg_of(VAR_ARG2)),
     mark_name({PLACE_WEST_END_OF_GALLERY, WORD_WATERS, WORD_NAVE}),
     mark({OBJ_STEPS, WORD_LEDGE, WORD_OUTCROP, WORD_PASSAGE}),
 };
@@ -669,6 +673,8 @@ constexpr things::row GALLERY_ROWS[] = {
     at(PLACE_PINNACLE).thing({PLACE_PINNACLE}, KIND_ROOM),
     at(PLACE_PINNACLE).thing({OBJ_SPIRE}).out_of_reach(),
     at(PLACE_PINNACLE).thing({WORD_HALL}).out_of_reach(),
+    // The span, gone: the look says that nothing spans the gulf.
+    at(PLACE_GULF_EDGE, PLACE_FAR_GULF_EDGE).thing({OBJ_SPAN}).absent().when(span_gone),
 };
 
 }  // namespace

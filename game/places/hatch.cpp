@@ -192,8 +192,8 @@ constexpr row UPPER_CHAMBER[] = {
         reply({PLACE_CEILING, PLACE_WELL_HEAD, WORD_UP, OBJ_CHUTE, WORD_OPENING}, 3253, arg(7)),
         ret(),
     end(),
-    // The formations hang fast from the roof.
-    reply(all({WORD_TAKE, WORD_FORMATIONS}), 2760),
+    // The formations hang from the roof, out of reach.
+    step(all({WORD_TAKE, WORD_FORMATIONS}), scenery_reply_plain),
     // The chute comes down out of the roof, far out of reach.
     group({OBJ_CHUTE}),
         reply({WORD_CLIMB, WORD_IN, WORD_UP, WORD_TAKE, WORD_RUB, WORD_SEARCH}, 3253, arg(8)),
@@ -478,6 +478,8 @@ constexpr things::row HATCH_TABLE[] = {
     at(PLACE_NICHE).thing({OBJ_GLYPHS, OBJ_CARVING, OBJ_LETTERING, OBJ_SIGN, WORD_LABEL}, KIND_WRITING)
         .reads(2113, PLACE_NICHE),
     at(PLACE_NICHE).thing({WORD_WALL}, KIND_WALL).reads(2113, PLACE_NICHE),
+    // The carving the carvings' own rows answer as typed.
+    at(PLACE_CARVINGS).thing({OBJ_CARVING}).answered_by_the_place({WORD_LOOK, WORD_TAKE, WORD_READ, WORD_PULL}),
 };
 
 }  // namespace

@@ -399,9 +399,21 @@ cond_fold swimming_upstream() { return cond(anyof(WORD_STREAM, WORD_UP, WORD_UPS
 cond_fold strokes_left() { return cond(value[PLACE_UPSTREAM_POOL] <= 3); }
 cond_fold current_lets_go() { return cond(irand(100) <= 14); }
 
+// The stream is the gallery's only sure guide, as its look says: followed,
+// it leads the two ways it runs (the things' table), and the player is
+// asked which; crossed, there is no need, for it is the way on.
+int stream_guides() {
+    if (typed("follow"))
+        ask_which_of_two_ways(thing_of(WORD_STREAM));
+    else
+        say_stop(3566);
+    return 1;
+}
+
 // Place 510: stream gallery.
 constexpr row STREAM_GALLERY[] = {
     group({WORD_STREAM}),
+        step({WORD_CROSS}, stream_guides),
         call(p814),
         reply(1412),
     end(),
@@ -712,6 +724,13 @@ constexpr things::row POOLS_ROWS[] = {
     at(PLACE_WHIRLING_CAVE).thing({WORD_HOLLOW}, KIND_ROOM),
     at(PLACE_DEAD_END_CELL).thing({WORD_HOLLOW, PLACE_LAKESIDE_CHAMBER}, KIND_ROOM),
     at(PLACE_QUIET_POCKET).thing({PLACE_BLIND_POCKET}, KIND_ROOM),
+    // The waters the foot of the fall answers as typed.
+    at(PLACE_BOTTOM_OF_FALL).thing({WORD_WATERS}).answered_by_the_place({WORD_LOOK}),
+    // The lettering is cut into the rock at the foot of the fall.
+    at(PLACE_BOTTOM_OF_FALL).thing({WORD_ROCK}).reads(1870),
+    // The stream gallery's stream, its only sure guide, runs upstream and
+    // downstream.
+    at(PLACE_STREAM_GALLERY).thing({WORD_STREAM}, KIND_WATER).leads(WORD_UPSTREAM, WORD_DOWNSTREAM),
 };
 
 }  // namespace

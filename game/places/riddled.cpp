@@ -827,7 +827,7 @@ constexpr row WALKWAY[] = {
         reply({PLACE_NARROWS}, 3509, arg_of(VAR_ARG2)),
         ret(),
     end(),
-    reply(all({WORD_TAKE, WORD_LEDGE}), 2760),
+    reply(all({WORD_TAKE, WORD_LEDGE}), 3553, arg_of(VAR_ARG2)),
     moving(),
         go({WORD_DOWN, WORD_SOUTHEAST, PLACE_NARROWS}, PLACE_NARROWS),
         go({WORD_EAST, WORD_UP}, PLACE_GULF_EDGE),
@@ -1478,6 +1478,8 @@ constexpr things::row RIDDLED_TABLE[] = {
     at(PLACE_EXCHANGE_GROTTO).thing({WORD_ARCH}, KIND_OPENING).when(not_taking),
     at(PLACE_EXCHANGE_GROTTO).thing({WORD_EXITS}, KIND_WAY),
     at(PLACE_EXCHANGE_GROTTO).thing({OBJ_ALTAR}).reads(2114),
+    // The dark pane in its niche high in the shaft wall.
+    at(PLACE_SHAFT_BOTTOM).thing({OBJ_PANE}).out_of_reach(),
 };
 
 }  // namespace

@@ -1265,6 +1265,11 @@ constexpr things::row RING_THINGS_ROWS[] = {
     at(PLACE_BEACON_WAY).thing({PLACE_BASTION}).out_of_reach(),
     at(PLACE_DESCENT).way({WORD_RUNGS, PLACE_DESCENT}, WORD_RUNGS),
     at(PLACE_DESCENT).thing({OBJ_LIQUID_1}, KIND_WATER).out_of_reach(),
+    // Words these places' own rows answer as typed, which no twin stands for.
+    at(PLACE_RING_WALK_547, PLACE_RING_WALK_548).thing({WORD_WATERS}).answered_by_the_place({WORD_LOOK, WORD_TAKE, WORD_IN}),
+    at(PLACE_LOW_LANDING).thing({WORD_WATERS}).answered_by_the_place({WORD_LOOK}),
+    at(PLACE_CROSS_PASSAGE).thing({WORD_WATERS}).answered_by_the_place({WORD_LOOK}),
+    at(PLACE_CROSS_PASSAGE).thing({OBJ_TREE}).answered_by_the_place(),
 };
 
 }  // namespace

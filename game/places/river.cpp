@@ -354,6 +354,8 @@ constexpr things::row RIVER_TABLE[] = {
     at(PLACE_STREAM_HEAD).thing({WORD_GO}, KIND_ROOM).reads(2624),
     // The rock of the tunnels, the banks, the stair and the cell.
     at(PLACE_GATE_PASSAGE, PLACE_FALLS_NOOK).thing({WORD_ROCK}, KIND_WALL),
+    // The waters the gate passage answers as typed.
+    at(PLACE_GATE_PASSAGE).thing({WORD_WATERS}).answered_by_the_place({WORD_LOOK}),
 };
 
 }  // namespace

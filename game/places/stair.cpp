@@ -185,6 +185,33 @@ int winding_stair_cell() {
 cond_fold doors_shut() { return cond(value[OBJ_HOARD_DOORS] == 0); }
 cond_fold doors_unbarred() { return cond(value[OBJ_HOARD_DOORS] == 2); }
 
+// The hoard doors named as many ("open doors"): where the verbs' own lines
+// would call them "it" (standing open, or shut fast against the hoard),
+// the same replies naming them as typed, with the same draws and the same
+// changes; every other case is the verbs' own.
+int doors_as_many() {
+    if (words() != 2 || value[VAR_ARG2] != OBJ_HOARD_DOORS || !typed_plural()) return 0;
+    const int v = value[VAR_ARG1], d = value[OBJ_HOARD_DOORS];
+    const bool inside = here() == PLACE_HOARD;
+    if (v == WORD_OPEN) {
+        if (d == 1) say_stop_typed(3559, VAR_ARG2);
+        else if (d == 0 && inside) say_stop_typed(3558, VAR_ARG2);  // one draw, as the refusal it stands for
+    } else if (v == WORD_PULL && inside) {
+        if (d == 2) {
+            value[OBJ_HOARD_DOORS] = 1;
+            value[PLACE_HOARD_DOOR] = 1;
+        }
+        if (d > 0) say_stop_typed(3559, VAR_ARG2);
+    } else if (v == WORD_PUSH) {
+        if (inside && d == 0) say_stop_variant(3561, 0);
+        else if (!inside && d == 1) say_stop_typed(3559, VAR_ARG2);
+    } else if (v == WORD_KNOCK || v == WORD_TAP) {
+        if (d > 0 && !near_in(OBJ_DOOR, 0) && !near_in(OBJ_RUNE_SLAB, 0) && !near_in(OBJ_GATE, 0) && !near(OBJ_KNOCKER))
+            say_stop_variant(3561, 1);
+    }
+    return loop;
+}
+
 cond_fold enters_by_the_doors() {
     return cond(cond(anyof(WORD_CLIMB, OBJ_STEPS, -1)).AND(anyof(WORD_UP, WORD_DOWN, -1)))
         .OR(keyword(WORD_CLIMB, OBJ_STEPS, -1))
@@ -221,6 +248,7 @@ constexpr row HOARD_DOOR[] = {
         ret(),
     end(),
     group({OBJ_HOARD_DOORS}),
+        step(doors_as_many),
         // Knocking is the knock word's.
         ret({WORD_KNOCK}),
         group(doors_shut),
@@ -282,6 +310,7 @@ constexpr row HOARD[] = {
     group(all({WORD_GO, OBJ_HOARD_DOORS})),
         rewrite(OBJ_HOARD_DOORS, WORD_OUT),
     end(),
+    step({OBJ_HOARD_DOORS}, doors_as_many),
     moving(),
         group({WORD_OUT, WORD_WEST, PLACE_STAIRWAY}),
             when(doors_shut, reply(2503, arg(WORD_WEST))),
@@ -695,6 +724,13 @@ constexpr things::row STAIR_ROWS[] = {
     // The yard: what is high in the walls is out of reach; the gatehouse is
     // back west through the gate.
     at(PLACE_YARD).thing({WORD_BATTLEMENTS, WORD_ARROWSLITS, WORD_WINDOW, OBJ_IDOL}).out_of_reach(),
+    // The door and the doors these places' own rows answer as typed.
+    at(PLACE_WINDING_STAIR_471).thing({OBJ_DOOR}).answered_by_the_place({WORD_LOOK}),
+    at(PLACE_HOARD_DOOR).thing({OBJ_DOOR}).answered_by_the_place(),
+    at(PLACE_HOARD).thing({OBJ_DOOR}).answered_by_the_place({WORD_LOOK}),
+    at(PLACE_TIMED_STAIR).thing({OBJ_HOARD_DOORS}).answered_by_the_place({WORD_LOOK}),
+    // The outcrop juts from the rock above the hoard, out of reach.
+    at(PLACE_HOARD).thing({WORD_OUTCROP}).out_of_reach(),
 };
 
 }  // namespace

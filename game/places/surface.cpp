@@ -258,7 +258,7 @@ constexpr row WOODSIDE[] = {
             reply({WORD_HEDGE}, 2708),
         end(),
         // The hedge is rooted along the edge of the woods.
-        reply(all({WORD_TAKE, WORD_HEDGE}), 2760),
+        reply(all({WORD_TAKE, WORD_HEDGE}), 3553, arg_of(VAR_ARG2)),
         first(),
             group({WORD_FIELD, WORD_TRACK}),
                 first(),
@@ -1602,7 +1602,7 @@ constexpr row GRATE[] = {
         ret(),
     end(),
     // The votives stand fast along the foot of the shrine.
-    reply(all({WORD_TAKE, WORD_VOTIVES}), 2760),
+    reply(all({WORD_TAKE, WORD_VOTIVES}), 3553, arg_of(VAR_ARG2)),
     group({OBJ_DOOR}),
         reply({WORD_OPEN}, 2733, arg(0)),
         reply({WORD_CLOSE}, 2506, arg_of(OBJ_DOOR)),
@@ -1880,6 +1880,12 @@ constexpr things::row SURFACE_TABLE[] = {
     at(PLACE_SHRINE).thing({PLACE_SHRINE}, KIND_ROOM),
     at(PLACE_SHRINE).thing({PLACE_WELL_HEAD, PLACE_CEILING}, KIND_BUILT).within_reach(),
     at(PLACE_SHRINE).thing({OBJ_COVER}).out_of_reach(),
+    // Words these places' own rows answer as typed, which no twin stands
+    // for: the tree of the lane, the road, the foot of the dell and the mire.
+    at(PLACE_START).thing({OBJ_TREE}).answered_by_the_place(),
+    at(PLACE_ROAD).thing({OBJ_TREE}).answered_by_the_place({WORD_LOOK, WORD_CLIMB}),
+    at(PLACE_FOOT_OF_DELL).thing({OBJ_TREE}).answered_by_the_place(),
+    at(PLACE_MIRE).thing({OBJ_TREE}).answered_by_the_place({WORD_LOOK}),
 };
 
 }  // namespace

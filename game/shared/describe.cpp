@@ -95,6 +95,10 @@ int p796() {
             say(0, 2303, 0);
         } else if (cond(h == PLACE_PIT).AND(value[PLACE_STEPWELL] == 0)) {
             say(0, 1696, 0);
+        } else if (cond(h == PLACE_STEPWELL).AND(value[PLACE_STEPWELL] != 0)) {
+            // The stepwell's steps, too much for one carrying the ingot, or
+            // crumbled away under it.
+            say(SAY_ARG, 3564, value[PLACE_NICHE] != 0 ? 1 : 0);
         }
     }
     if (cond(bitest(here(), PFLAG_EXTRA_REMARK))) say(0, 1375, 0);

@@ -10,8 +10,15 @@
 
 namespace {
 
-// A thing out of reach, whatever its kind, as a column of the table.
+// Water gone from a place, whatever the verb but smelling
+// (the thing as typed).
+constexpr int TEXT_WATER_GONE = 3548;
+
+// A thing out of reach, whatever its kind, as a column of the table; and
+// land that rises all round (the dunes' ridges), where a verb has a reply
+// for it (else the land's).
 constexpr int FAR = KIND_COUNT;
+constexpr int RISE = KIND_COUNT + 1;
 
 struct verb_kinds {
     verb_group verb;
@@ -26,7 +33,7 @@ const verb_kinds REPLIES[] = {
       {KIND_FORMATION}, {KIND_DEBRIS}, {FAR}}},
     {VERB_CLIMB, 3271, {{KIND_WAY}, {KIND_OPENING}, {KIND_WATER}, {KIND_WALL}, {KIND_GROUND}, {KIND_LAND},
       {KIND_STONE}, {KIND_GROWTH}, {KIND_BUILT}, {KIND_AIR, KIND_LIGHT, KIND_SOUND}, {KIND_ROOM}, {KIND_WRITING},
-      {FAR}}},
+      {FAR}, {RISE}}},
     {VERB_ENTER, 3273, {{KIND_WAY}, {KIND_OPENING}, {KIND_WATER}, {KIND_WALL, KIND_STONE}, {KIND_GROUND}, {KIND_LAND},
       {KIND_GROWTH}, {KIND_BUILT}, {KIND_AIR, KIND_LIGHT, KIND_SOUND}, {KIND_ROOM}, {FAR}}},
     {VERB_OPEN, 3275, {{KIND_WAY}, {KIND_OPENING}, {KIND_WATER}, {KIND_WALL, KIND_STONE}, {KIND_GROUND}, {KIND_LAND},
@@ -35,9 +42,9 @@ const verb_kinds REPLIES[] = {
       {KIND_GROWTH}, {KIND_BUILT}, {KIND_AIR, KIND_LIGHT, KIND_SOUND}, {KIND_ROOM}, {FAR}}},
     {VERB_TOUCH, 3278, {{KIND_WAY}, {KIND_OPENING}, {KIND_WATER}, {KIND_WALL}, {KIND_GROUND}, {KIND_LAND},
       {KIND_STONE}, {KIND_GROWTH}, {KIND_BUILT}, {KIND_AIR}, {KIND_LIGHT}, {KIND_SOUND}, {KIND_WRITING}, {KIND_ROOM},
-      {FAR}}},
+      {FAR}, {RISE}}},
     {VERB_SEARCH, 3279, {{KIND_WAY}, {KIND_OPENING}, {KIND_WATER}, {KIND_WALL}, {KIND_GROUND}, {KIND_LAND},
-      {KIND_STONE}, {KIND_GROWTH}, {KIND_BUILT}, {KIND_AIR, KIND_LIGHT, KIND_SOUND}, {KIND_ROOM}, {FAR}}},
+      {KIND_STONE}, {KIND_GROWTH}, {KIND_BUILT}, {KIND_AIR, KIND_LIGHT, KIND_SOUND}, {KIND_ROOM}, {FAR}, {RISE}}},
     {VERB_LISTEN, 3280, {{KIND_WATER}, {KIND_SOUND}}},
     {VERB_SMELL, 3281, {{KIND_WATER}, {KIND_GROWTH}, {KIND_WALL, KIND_STONE, KIND_GROUND, KIND_FORMATION},
       {KIND_WAY, KIND_OPENING, KIND_BUILT, KIND_ROOM}, {KIND_LAND}, {KIND_AIR, KIND_LIGHT, KIND_SOUND},
@@ -54,14 +61,14 @@ const verb_kinds REPLIES[] = {
       {KIND_BUILT}, {KIND_WATER}, {KIND_GROWTH}, {KIND_OPENING, KIND_AIR, KIND_LIGHT, KIND_SOUND}, {FAR}}},
     {VERB_PUSH, 3291, {{KIND_WALL, KIND_STONE, KIND_FORMATION}, {KIND_WAY, KIND_GROUND, KIND_LAND}, {KIND_BUILT},
       {KIND_GROWTH}, {KIND_WATER}, {KIND_OPENING, KIND_AIR, KIND_LIGHT, KIND_SOUND}, {KIND_ROOM}, {FAR},
-      {KIND_CREATURE}}},
+      {KIND_CREATURE}, {RISE}}},
     {VERB_PULL, 3292, {{KIND_WALL, KIND_STONE, KIND_FORMATION}, {KIND_WAY, KIND_GROUND, KIND_LAND}, {KIND_BUILT},
       {KIND_GROWTH}, {KIND_WATER}, {KIND_OPENING, KIND_AIR, KIND_LIGHT, KIND_SOUND}, {KIND_ROOM}, {FAR},
-      {KIND_CREATURE}}},
+      {KIND_CREATURE}, {RISE}}},
     {VERB_KNOCK, 3293, {{KIND_WALL, KIND_STONE, KIND_FORMATION}, {KIND_BUILT}, {KIND_WAY, KIND_GROUND, KIND_LAND},
-      {KIND_WATER}, {KIND_GROWTH}, {KIND_OPENING, KIND_AIR, KIND_LIGHT, KIND_SOUND}, {KIND_ROOM}, {FAR}}},
+      {KIND_WATER}, {KIND_GROWTH}, {KIND_OPENING, KIND_AIR, KIND_LIGHT, KIND_SOUND}, {KIND_ROOM}, {FAR}, {RISE}}},
     {VERB_BREAK, 3294, {{KIND_WALL, KIND_STONE, KIND_FORMATION}, {KIND_BUILT}, {KIND_WAY, KIND_GROUND, KIND_LAND},
-      {KIND_GROWTH}, {KIND_WATER}, {KIND_OPENING, KIND_AIR, KIND_LIGHT, KIND_SOUND}, {KIND_ROOM}, {FAR}}},
+      {KIND_GROWTH}, {KIND_WATER}, {KIND_OPENING, KIND_AIR, KIND_LIGHT, KIND_SOUND}, {KIND_ROOM}, {FAR}, {RISE}}},
     {VERB_EAT, 3296, {{KIND_WAY, KIND_GROUND, KIND_LAND, KIND_WALL, KIND_STONE, KIND_FORMATION, KIND_ROOM},
       {KIND_GROWTH}, {KIND_WATER}, {KIND_BUILT}, {KIND_OPENING, KIND_AIR, KIND_LIGHT, KIND_SOUND},
       {KIND_DEBRIS}, {FAR}, {KIND_CREATURE}}},
@@ -92,7 +99,7 @@ struct reply_cell {
 };
 
 // The table as a grid: verb by kind (and FAR), made once.
-using grid = std::array<std::array<reply_cell, KIND_COUNT + 1>, VERB_COUNT>;
+using grid = std::array<std::array<reply_cell, KIND_COUNT + 2>, VERB_COUNT>;
 const grid &cells() {
     static const grid g = [] {
         // Every cell starts empty (no pair), each one filled explicitly:
@@ -119,7 +126,10 @@ verb_group verb_of_command() {
     case WORD_TAKE: return VERB_TAKE;
     case WORD_CLIMB: return VERB_CLIMB;
     case WORD_IN: return VERB_ENTER;
-    case WORD_OPEN: case WORD_UNLOCK: return VERB_OPEN;
+    // Opening's replies say "open": another word for it ("unscrew") has
+    // the verb's own reply, which says the verb as typed.
+    case WORD_OPEN: return typed("open") ? VERB_OPEN : VERB_NONE;
+    case WORD_UNLOCK: return VERB_OPEN;
     case WORD_READ: return VERB_READ;
     case WORD_RUB: return VERB_TOUCH;
     case WORD_SEARCH: return VERB_SEARCH;
@@ -150,14 +160,48 @@ reply_cell cell_of(verb_group verb, const thing_here &t) {
     if (verb == VERB_NONE) return {};
     const auto &row = cells()[std::size_t(verb)];
     reply_cell c = t.far ? row[FAR] : reply_cell{};
-    if (c.pair < 0) c = row[std::size_t(t.kind)];
+    if (c.pair < 0 && t.rising) c = row[RISE];
+    if (c.pair < 0) c = row[std::size_t(kind_for_verb(verb, t))];
     return c;
+}
+
+// The verbs of the hands (and the feet): those a thing out of reach with a
+// reply of its own answers with it.
+bool by_hand(verb_group verb) {
+    switch (verb) {
+    case VERB_READ: case VERB_LISTEN: case VERB_SMELL: case VERB_FOLLOW: case VERB_CROSS: case VERB_GO:
+    case VERB_NONE:
+        return false;
+    default:
+        return true;
+    }
+}
+
+// The thing's own reply, where its facts give one: out of reach with a
+// refusal of its own, or a smell the look gives it.
+int own_reply(verb_group verb, const thing_here &t) {
+    if (t.far && t.far_text && by_hand(verb)) return t.far_text;
+    if (verb == VERB_SMELL && t.smell) return t.smell;
+    // Water that is gone never wets, nor runs to be heard: nothing is left
+    // of it but its smell.
+    if (t.kind == KIND_WATER && t.water == WATER_GONE && verb != VERB_SMELL)
+        return TEXT_WATER_GONE;
+    return 0;
 }
 }  // namespace
 
-bool has_kind_reply(verb_group verb, const thing_here &t) { return cell_of(verb, t).pair >= 0; }
+bool has_kind_reply(verb_group verb, const thing_here &t) { return own_reply(verb, t) || cell_of(verb, t).pair >= 0; }
 
 int kind_reply(verb_group verb, const thing_here &t, bool plain) {
+    if (const int own = own_reply(verb, t)) {
+        // A reply that stands for one that drew draws once.
+        if (!plain) irand(2);
+        if (own == TEXT_WATER_GONE)
+            say_stop_typed(own, VAR_ARG2);
+        else
+            say_stop_variant(own, own == t.smell ? t.smell_variant : 0);
+        return 1;
+    }
     const reply_cell c = cell_of(verb, t);
     if (c.pair < 0) return 0;
     // Two phrasings of the reply: a draw picks one where the reply stands

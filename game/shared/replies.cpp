@@ -25,7 +25,7 @@ constexpr row EEL[] = {
     group(value_over(OBJ_EEL, 1)),
         reply({WORD_EAT}, 1360),
         reply({WORD_FEED}, 1995),
-        reply({WORD_ATTACK}, 2828, arg_of(OBJ_EEL)),
+        reply({WORD_ATTACK, WORD_STRIKE}, 2828, arg_of(OBJ_EEL)),
     end(),
     say_as(SAY_DETAIL, OBJ_EEL, 0),
     stop(),

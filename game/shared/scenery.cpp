@@ -13,12 +13,17 @@ namespace {
 // 1998). Each is a random text, as the denials they stand for are; `plain`
 // is the variant of text 2249 that says the same without a draw, for a
 // reply that stands for a plain one.
+// `says` is the verb the texts name, where they name one that a synonym
+// typed would contradict ("unscrew lever" is not "open"): another word
+// for it gets the two halves, which say the verb as typed.
 struct scenery_verb {
     int verb, text, plain;
+    const char *says;
 };
 constexpr scenery_verb SCENERY_VERBS[] = {
-    {WORD_TAKE, 3065, 0}, {WORD_LOOK, 2291, 1},   {WORD_CLIMB, 1703, 2},  {WORD_IN, 1738, 3},
-    {WORD_READ, 1872, 4}, {WORD_RUB, 1879, 5},    {WORD_SEARCH, 1996, 6}, {WORD_OPEN, 2004, 7},
+    {WORD_TAKE, 3065, 0, nullptr}, {WORD_LOOK, 2291, 1, nullptr},   {WORD_CLIMB, 1703, 2, nullptr},
+    {WORD_IN, 1738, 3, nullptr},   {WORD_READ, 1872, 4, nullptr},   {WORD_RUB, 1879, 5, nullptr},
+    {WORD_SEARCH, 1996, 6, nullptr}, {WORD_OPEN, 2004, 7, "open"},
 };
 
 // Says the verb's reply to the thing in the second word: going along a
@@ -46,7 +51,7 @@ void verb_reply(bool plain) {
         return;
     }
     for (const scenery_verb &v : SCENERY_VERBS)
-        if (v.verb == arg1()) {
+        if (v.verb == arg1() && (!v.says || typed(v.says))) {
             if (plain) {
                 set_variant(2249, v.plain);
                 say_stop_typed(2249, VAR_ARG2);
@@ -86,14 +91,19 @@ int scenery(bool plain, bool named) {
 // (a word of going printed as a thing is: the ring walk, the head of the
 // steps). The place itself is always here: the word for it (a room, a dead
 // end, the space one stands in) names it, unless the word typed was "here",
-// which is no thing; and so are its ways.
+// which is no thing; and so are its ways. A thing the look names only to
+// say it is not there is not named (the things' table says so).
 int named_here(int w) {
     if (w < FIRST_OBJECT || w > LAST_WORD || within(w, FIRST_WORD, WORD_OUT) || is_colour_word(w) ||
         w == OBJ_ALL || w == OBJ_PRONOUN || w == OBJ_ALL_SCORING)
         return 0;
     if (w == WORD_HERE) return !typed("here");
     if (w == WORD_EXITS) return 1;  // every look tells its ways, whatever it calls them
-    return bitest(VAR_QUESTION, VFLAG_QUESTION_REPLIED) || look_names(w) || table_names(w);
+    if (bitest(VAR_QUESTION, VFLAG_QUESTION_REPLIED)) return 1;
+    if (!look_names(w) && !table_names(w)) return 0;
+    // A thing the look says is not there ("Nothing spans the gulf.") is
+    // not named by it.
+    return thing_of(w).where != WHERE_ABSENT;
 }
 
 int scenery_reply() { return scenery(false, named_here(arg2())); }

@@ -2,6 +2,7 @@
 // (its default wherever it is named), and the lookup that reads a region's
 // table over it for the place here (game/things.h).
 #include <array>
+#include <cstring>
 #include <vector>
 
 #include "game.h"
@@ -92,15 +93,37 @@ const std::array<thing_kind, LAST_WORD + 1> &kinds_by_refno() {
     return k;
 }
 
-// Sky and roofs are out of reach unless a place says otherwise.
-bool far_by_kind(thing_kind k) { return k == KIND_SKY || k == KIND_OVERHEAD; }
+// Where a thing of kind k is unless a place says otherwise: the ground
+// underfoot, the room around, sky and roofs out of reach, the rest at hand.
+thing_where where_by_kind(thing_kind k) {
+    switch (k) {
+    case KIND_GROUND: return WHERE_UNDERFOOT;
+    case KIND_ROOM: return WHERE_AROUND;
+    case KIND_SKY: case KIND_OVERHEAD: return WHERE_FAR;
+    default: return WHERE_AT_HAND;
+    }
+}
+
+// The ways made by hands wherever they are named: planks, rungs and ropes.
+bool made_by_hands(int w) {
+    switch (w) {
+    case OBJ_BRIDGE: case OBJ_LADDER: case OBJ_SPAN: case PLACE_FOOTBRIDGE: case PLACE_WALKWAY: case WORD_CATWALK:
+    case WORD_RUNGS:
+        return true;
+    default:
+        return false;
+    }
+}
 
 // What any place's look may name: the ground where a liquid was spilled
 // (the line the description adds, text 1375); the lynx while it pads along
 // at the player's side (text 1426).
 cond_fold spilled_here() { return cond(here_has(PFLAG_EXTRA_REMARK)); }
 cond_fold lynx_at_your_side() { return cond(have(OBJ_LYNX, -1, 0)); }
+// The prowler's sack, while he is near: he keeps a tight hold on it.
+cond_fold prowler_holds_sack() { return cond(near(OBJ_ATTACKER)); }
 constexpr things::row EVERYWHERE[] = {
+    things::at(PLACE_START, PLACE_HOLDING).thing({WORD_SACK}).out_of_reach(2288).when(prowler_holds_sack),
     things::at(PLACE_START, PLACE_HOLDING).thing({WORD_FLOOR}).added_by_description().when(spilled_here),
     things::at(PLACE_START, PLACE_HOLDING).thing({OBJ_LYNX}).added_by_description().when(lynx_at_your_side),
 };
@@ -162,20 +185,79 @@ thing_kind default_kind(int w) {
 thing_here thing_of(int w) {
     thing_here t;
     t.kind = default_kind(w);
+    t.made = made_by_hands(w);
+    thing_where where = WHERE_BY_KIND;
     if (const things::row *r = row_for(w)) {
         if (r->kind != KIND_THING) t.kind = r->kind;
         t.lead = {r->lead[0], r->lead[1]};
         t.text = r->text;
         t.text_variant = r->text_variant;
         t.worn = r->worn;
-        t.far = r->in_reach == things::reach::kind ? far_by_kind(t.kind) : r->in_reach == things::reach::far;
-    } else {
-        t.far = far_by_kind(t.kind);
+        where = r->where;
+        t.far_text = r->far_text;
+        t.made |= r->made;
+        t.rising = r->rising;
+        t.water = r->water;
+        t.smell = r->smell;
+        t.smell_variant = r->smell_variant;
     }
+    t.where = where == WHERE_BY_KIND ? where_by_kind(t.kind) : where;
+    t.far = t.where == WHERE_FAR || t.where == WHERE_ELSEWHERE;
+    // The number is the word's as typed, for the command's own thing.
+    t.many = w == value[VAR_ARG2] && typed_plural();
     return t;
+}
+
+namespace {
+// Whether a word as typed ends as a plural does: in "s", but not in "ss",
+// "us" or "is", and not one of the words in "s" that are one thing.
+bool plural_spelling(const char *word) {
+    static const char *const ONE[] = {"crossroads", "news", "gas", "canvas", "lens", "series", "species", "moss",
+                                      "compass", "glass", "grass", "brass", "dross", "cypress", "this", "yes"};
+    const std::size_t n = std::strlen(word);
+    if (n < 3 || word[n - 1] != 's') return false;
+    const char before = word[n - 2];
+    if (before == 's' || before == 'u' || before == 'i') return false;
+    for (const char *o : ONE)
+        if (std::strcmp(word, o) == 0) return false;
+    return true;
+}
+}  // namespace
+
+bool typed_plural() {
+    const int w = value[VAR_ARG2];
+    if (w < FIRST_OBJECT || w > LAST_WORD || within(w, FIRST_WORD, WORD_OUT)) return false;
+    return plural_spelling(arg2_word);
+}
+
+thing_kind kind_for_verb(int verb, const thing_here &t) {
+    // Water that is gone is only its smell in the air: it never wets.
+    if (t.kind == KIND_WATER && t.water == WATER_GONE) return KIND_AIR;
+    if (t.kind == KIND_WAY && t.made) {
+        switch (verb) {
+        case VERB_TOUCH: case VERB_SEARCH: case VERB_TURN: case VERB_PUSH: case VERB_PULL: case VERB_KNOCK:
+        case VERB_BREAK:
+            return KIND_BUILT;
+        default:
+            break;
+        }
+    }
+    return t.kind;
 }
 
 int table_names(int w) {
     const things::row *r = row_for(w);
     return r && r->shown;
+}
+
+bool place_answers_word(int w) {
+    for (const things::row *r : rows_at(here())) {
+        bool named = false;
+        for (int i = 0; i < r->n; i++) named |= r->words[std::size_t(i)] == w;
+        if (!named || !r->own_word || (r->tested && !r->test())) continue;
+        bool verb = r->own_verbs[0] == 0;
+        for (int16_t v : r->own_verbs) verb |= v != 0 && v == value[VAR_ARG1];
+        if (verb) return true;
+    }
+    return false;
 }

@@ -21,6 +21,7 @@
 // written in one_thing_steps.cpp, in the same order. A new step goes into
 // the table where it must run, and into the file its kind belongs to;
 // tests/game/dispatch_test.cpp pins the names of the table in order.
+#include <cstring>
 #include <string>
 
 #include "dispatch.h"
@@ -77,6 +78,17 @@ int word_order() {
 // "Under" or "behind" first ("under rock", or a command the orphan
 // completed) is looking under or behind the thing; alone, it asks what.
 int under_or_behind() {
+    // "Look under" or "look behind" with nothing after it is the little
+    // word alone: it asks what (the look's reply it stands for drew, once).
+    if (words() == 2 && value[VAR_ARG1] == WORD_LOOK && little_word == 0 &&
+        (value[VAR_ARG2] == WORD_UNDER || value[VAR_ARG2] == WORD_BEHIND)) {
+        const int alone = value[VAR_ARG2];
+        hold_ref(VAR_ARG1, alone);
+        fake(1, alone);
+        value[VAR_ARG2] = PARSE_NONE;
+        value[VAR_COMMAND_STATUS] = 1;
+        if (alone == WORD_UNDER) irand(4);
+    }
     if (!cond(arg1() == WORD_UNDER).OR(arg1() == WORD_BEHIND)) return 0;
     const int little = arg1();
     if (cond(words() == 1)) {
@@ -97,6 +109,89 @@ int save_or_restore_first() {
     call_proc(arg1());
     if (loop) return 0;
     return stop();
+}
+
+// ---------------------------------------------------------------------------
+// Twins.
+
+// The other forms a player may type for the thing of word `w`: its
+// singular, or its plural ("stones": "stone"; "stone": "stones"; "ashes":
+// "ash"; "gully": "gullies"), at most three, into out; how many.
+int twin_spellings(const std::string &w, std::string out[3]) {
+    const std::size_t n = w.size();
+    auto ends = [&](const char *e) {
+        const std::size_t k = std::strlen(e);
+        return n > k && w.compare(n - k, k, e) == 0;
+    };
+    int c = 0;
+    if (n >= 3 && w[n - 1] == 's' && !ends("ss") && !ends("us") && !ends("is")) {
+        if (ends("ies")) out[c++] = w.substr(0, n - 3) + "y";
+        if (ends("ves")) out[c++] = w.substr(0, n - 3) + "f";
+        if (ends("es")) out[c++] = w.substr(0, n - 2);
+        out[c++] = w.substr(0, n - 1);
+        return c;
+    }
+    if (n > 2 && w[n - 1] == 'y' && !std::strchr("aeiou", w[n - 2]))
+        out[c++] = w.substr(0, n - 1) + "ies";
+    else if (ends("s") || ends("x") || ends("sh") || ends("ch"))
+        out[c++] = w + "es";
+    else
+        out[c++] = w + "s";
+    return c;
+}
+
+// Whether refno w is a thing a look may name: an object, a place, or a
+// word of things.
+bool is_a_thing(int w) {
+    return (w >= FIRST_OBJECT && w <= LAST_OBJECT) || (w >= FIRST_PLACE && w <= LAST_PLACE) || is_any_thing_word(w);
+}
+
+}  // namespace
+
+int twin_here(const char *typed, int w) {
+    if (w < FIRST_OBJECT || w > LAST_WORD) return 0;
+    static const char *const APART[] = {"rush", "rushes", "cave", "caves"};
+    for (const char *a : APART)
+        if (std::strcmp(typed, a) == 0) return 0;
+    // The twins the vocabulary knows first (a few look-ups), the look only
+    // for a word that has one.
+    std::string forms[3];
+    const int n = twin_spellings(typed, forms);
+    int twins[3], found = 0;
+    for (int i = 0; i < n; i++) {
+        const int twin = typed_refno(forms[i].c_str());
+        if (twin > 0 && twin != w && is_a_thing(twin)) twins[found++] = twin;
+    }
+    if (!found || typed_refno(typed) != w) return 0;
+    if (named_here(w) || place_answers_word(w) || (w <= LAST_OBJECT && near(w))) return 0;
+    for (int i = 0; i < found; i++)
+        if (named_here(twins[i])) return twins[i];
+    return 0;
+}
+
+namespace {
+
+// A word's twin, its singular or its plural, typed where the look names
+// the other form and not the one typed, means the thing the look names,
+// said back as typed: "examine stones" where the look names the stone,
+// "take terrace" where it names the terraces, "examine dip" (the word of
+// dipping) where it names the dips. The moves stay the places' own (the
+// water's word moves where "waters" does not): see below. The words a verb
+// takes as typed (smelling, saying) are looked up by their own steps.
+int twin_word() {
+    if (words() != 2) return 0;
+    const int verb = value[VAR_ARG1];
+    if (is_literal_verb(verb) || verb == WORD_SAY) return 0;
+    const int twin = twin_here(arg2_word, value[VAR_ARG2]);
+    if (!twin) return 0;
+    // Walking is the place's own: "go waters" goes where "go" with what was
+    // typed goes. Climbing, entering, following and crossing take the twin,
+    // but never go along it: a way is followed as its own word alone goes,
+    // and the twin typed is not its word.
+    if (is_direction_word(verb) || within(verb, WORD_OUT, WORD_JUMP) || is_motion_word(verb)) return 0;
+    if (verb == WORD_IN || verb == WORD_CROSS || verb == WORD_CLIMB) no_going_along(twin);
+    value[VAR_ARG2] = twin;
+    return 0;
 }
 
 // ---------------------------------------------------------------------------
@@ -563,6 +658,50 @@ int end_game_calls() {
 // ---------------------------------------------------------------------------
 // The word procedure and the last replies.
 
+// A verb of the hands on a thing its facts put out of reach (the spire
+// high over the pinnacle, the cover seen through the shrine's window, the
+// sack the prowler holds): the reply of a thing out of reach, before the
+// verb's own line, which would handle it as at hand. Rubbing, pushing,
+// pulling and lifting, whose own lines for such a thing draw nothing. And
+// an object near rubbed ("touch fronds"): the rubbing word's own line says
+// "it", of one or many, so the same line names the thing as typed (the
+// things the rubbing and polishing words answer of their own are left to
+// them). And a creature that goes nowhere followed by a plural; and a
+// thing the look says is not there.
+int thing_by_its_facts() {
+    if (words() != 2) return 0;
+    const int v = value[VAR_ARG1];
+    // A thing the look says is not there ("Nothing spans the gulf."): not
+    // here, as the denial says (one draw, as the verb's own line drew).
+    if (value[VAR_ARG2] >= FIRST_OBJECT && value[VAR_ARG2] <= LAST_WORD &&
+        thing_of(value[VAR_ARG2]).where == WHERE_ABSENT) {
+        say_stop_typed(1319, VAR_ARG2);
+        return 0;
+    }
+    // A creature that goes nowhere, followed by a plural ("follow arms"):
+    // the following word's own line agrees with one.
+    if (v == WORD_CROSS && typed_plural() && near(value[VAR_ARG2]) &&
+        (anyof(OBJ_BRUTE, OBJ_SPIDER, OBJ_IMP, -1) || (has(OBJ_LYNX) && value[OBJ_LYNX] < 2))) {
+        say_stop_typed(3563, VAR_ARG2);
+        return 0;
+    }
+    if (v != WORD_RUB && v != WORD_PUSH && v != WORD_PULL && v != WORD_LIFT) return 0;
+    const int w = value[VAR_ARG2];
+    if (w < FIRST_OBJECT || w > LAST_WORD) return 0;
+    const bool object_near = w <= LAST_OBJECT && near(w);
+    if (!named_here(w) && !object_near) return 0;
+    const thing_here t = thing_of(w);
+    if (t.far) {
+        kind_reply(verb_of_command(), t, true);
+        return 0;
+    }
+    if (v == WORD_RUB && object_near && !bitest(w, OFLAG_ADDRESSABLE) &&
+        !anyof(OBJ_LIGHT_SOURCE, OBJ_WINDER, OBJ_MEDALLION, OBJ_CLOTH, OBJ_BEACON, OBJ_STAIRCASE, OBJ_WINCH, OBJ_HANDLE,
+               OBJ_TRAP, OBJ_DOOR, OBJ_OPENER, OBJ_WAND, OBJ_ROD, -1))
+        say_stop_typed(3557, VAR_ARG2);
+    return 0;
+}
+
 // The procedure of the first word.
 int word_procedure() {
     call_proc(arg1());
@@ -628,6 +767,11 @@ constexpr step STEPS[] = {
     // sign, not the inscription; no second word after the chamber).
     {"tap_a_thing", tap_a_thing},
     {"under_or_behind", under_or_behind},
+    // A word's twin (its singular or plural) typed where the look names
+    // the other form, and the place's rows do not answer the word as typed,
+    // is the thing the look names, for every step after (the pronoun
+    // remembers the thing).
+    {"twin_word", twin_word},
     {"smell_word", smell_word},  // draws at the foot of the hatch
     {"save_or_restore_first", save_or_restore_first},
     {"lock_word", lock_word},
@@ -753,8 +897,10 @@ constexpr step STEPS[] = {
     {"spray_at_hazard", spray_at_hazard},
     {"feather_in_vial", feather_in_vial},
 
-    // The procedure of the first word, then the last replies to a command
-    // nobody took; the fallback ends the turn whatever it says.
+    // A verb of the hands on a thing out of reach, before the verb's own
+    // line; then the procedure of the first word, then the last replies to
+    // a command nobody took; the fallback ends the turn whatever it says.
+    {"thing_by_its_facts", thing_by_its_facts},
     {"word_procedure", word_procedure},
     {"mirror_flags", mirror_flags},
     {"drop_rest_of_line", drop_rest_of_line},
@@ -773,7 +919,9 @@ std::span<const step> steps() { return STEPS; }
 // the command as it was, where the look names no such thing or its kind has
 // no reply to climbing.
 bool joined_thing_climbed() {
-    const int thing = joined_thing;
+    int thing = joined_thing;
+    if (thing > 0 && !named_here(thing))
+        if (const int twin = dispatch::twin_here(arg3_word, thing)) thing = twin;
     if (thing <= 0 || !named_here(thing)) return false;
     const thing_here t = thing_of(thing);
     if (!has_kind_reply(VERB_CLIMB, t)) return false;
@@ -805,6 +953,8 @@ int tried_alone = 0, going_along = 0;
 }  // namespace
 
 int thing_gone_along() { return going_along; }
+
+void no_going_along(int thing) { tried_alone = thing; }
 
 bool go_along() {
     const int thing = value[VAR_ARG2];

@@ -27,6 +27,11 @@ std::span<const step> steps();
 // cloth. It may end the turn (`loop` set).
 void before_the_place();
 
+// The twin of word w typed as `typed` (its singular or its plural) that
+// the look names where it names neither w nor the place's rows answer w as
+// typed: the thing the player means (0: none).
+int twin_here(const char *typed, int w);
+
 // End the turn without a word.
 inline int stop() {
     loop = 1;

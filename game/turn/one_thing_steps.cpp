@@ -50,7 +50,8 @@ int smell_word() {
     }
     // The smelling word takes its thing as typed: the thing is looked up.
     if (cond(words() == 2).AND(arg1() == WORD_SMELL)) {
-        const int thing = typed_refno(arg2_word);
+        int thing = typed_refno(arg2_word);
+        if (const int twin = twin_here(arg2_word, thing)) thing = twin;
         if (thing > 0 && named_here(thing)) {
             const int typed = value[VAR_ARG2];
             value[VAR_ARG2] = thing;
@@ -110,6 +111,18 @@ int inscription_word() {
 // (Most commands name no dune: the look's things are read only for one.)
 int dune_word() {
     if (!cond(has(WORD_DUNE))) return 0;
+    // The dunes seen far below the hill, or rising all round the dune
+    // cells, are not the sand underfoot (to climb or walk over them is the
+    // places' own ways).
+    const int verb = value[VAR_ARG1];
+    if (named_here(WORD_DUNE) && verb != WORD_CROSS && !is_direction_word(verb) && !within(verb, WORD_IN, WORD_GO)) {
+        const thing_here dunes = thing_of(WORD_DUNE);
+        bool by_hand = false;
+        for (int v : {WORD_RUB, WORD_KNOCK, WORD_TAP, WORD_BREAK, WORD_KICK, WORD_ATTACK, WORD_STRIKE, WORD_PUSH,
+                      WORD_PULL, WORD_LIFT, WORD_SEARCH, WORD_CLIMB})
+            by_hand |= verb == v;
+        if ((dunes.far && verb != WORD_CLIMB) || (dunes.rising && by_hand)) return 0;
+    }
     if (cond(words() == 2).AND(!anyof(WORD_GO, WORD_IN, -1)).AND(named_here(WORD_SAND)))
         rewrite_silent(WORD_DUNE, WORD_SAND);
     return 0;

@@ -8,6 +8,16 @@ using namespace rows;
 
 namespace {
 
+// The thing looked at is the place the player stands in (or all round
+// them): one of the random replies that say so; a plural typed ("examine
+// passages") is named back, never called "it".
+void the_place_itself() {
+    if (typed_plural())
+        say_stop_typed(3554, VAR_ARG2);
+    else
+        say_stop(1453);
+}
+
 constexpr int FIREFLY_IN_JAR = 1;  // the firefly's state while caught in the jar
 
 int is_object(int r) { return bitest(r, FLAG_IS_OBJECT); }
@@ -113,7 +123,7 @@ int p283() {
             }
         }
         if (cond(h == arg2())) {
-            say_stop(1453);
+            the_place_itself();
             return 0;
         }
         p39();
@@ -269,7 +279,7 @@ int p290() {
             if (cond(has(WORD_HOLE)))
                 say_stop_variant(1319, WORD_HOLE);
             else
-                say_stop(1453);
+                the_place_itself();
             return 0;
         }
         if (cond(is_any_thing_word(arg2())).OR(has(WORD_WAVE))) {
@@ -285,7 +295,7 @@ int p290() {
                 return 0;
             }
             if (cond(has(WORD_ROCK))) {
-                say_stop(1453);
+                the_place_itself();
                 return 0;
             }
             p39();

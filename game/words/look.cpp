@@ -61,6 +61,15 @@ int grid_ways() {
     return 1;
 }
 
+// Rock that bears writing (the inscription over the den, the lettering at
+// the foot of the fall) is never called plain: looking at it reads it.
+int rock_bears_writing() {
+    const thing_here t = thing_of(arg2());
+    if (!t.text) return 0;
+    say_stop_variant(t.text, t.text_variant);
+    return 1;
+}
+
 cond_fold open_sky() { return cond(here_has(PFLAG_OPEN_AIR)).AND(!here_has(PFLAG_ROOFED)); }
 cond_fold here_in(int lo, int hi) { return cond(within(here(), lo, hi)); }
 
@@ -77,7 +86,9 @@ constexpr row LOOK_FIRST[] = {
     end(),
     when([] { return here_in(PLACE_ALDER_WOOD, PLACE_SOUTHERN_HEATH); }, reply({PLACE_VALLEY}, 2683)),
     when(object_near(OBJ_LIGHT_SOURCE), reply({WORD_CHIMNEY}, 1722)),
-    reply({WORD_ROCK}, 2709),
+    // Rock: what writing it bears, else plain rock (one or many, as typed).
+    step({WORD_ROCK}, rock_bears_writing),
+    reply({WORD_ROCK}, 3555, arg_of(VAR_ARG2)),
     group({WORD_SKY}),
         first(),
             when([] { return here_in(PLACE_NORTH_RIM, PLACE_LOOKOUT_POINT); }, reply(2686, arg(4))),

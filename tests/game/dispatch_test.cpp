@@ -94,7 +94,7 @@ const std::vector<std::string> step_order = {
     // The command as read.
     "bad_syntax", "dump_word", "word_order",
     // Before the pronoun.
-    "tap_a_thing", "under_or_behind", "smell_word", "save_or_restore_first", "lock_word", "chamber_word",
+    "tap_a_thing", "under_or_behind", "twin_word", "smell_word", "save_or_restore_first", "lock_word", "chamber_word",
     "inscription_word", "dune_word",
     // The pronoun.
     "pronoun", "remember_object",
@@ -122,7 +122,7 @@ const std::vector<std::string> step_order = {
     "trapdoor_and_staff", "carvings_named", "statue_word", "count_word", "riches_word", "smoke_and_scent",
     "winder_and_nectar", "murmur_word", "spray_at_hazard", "feather_in_vial",
     // The word procedure and the last replies.
-    "word_procedure", "mirror_flags", "drop_rest_of_line", "object_not_here", "fallback",
+    "thing_by_its_facts", "word_procedure", "mirror_flags", "drop_rest_of_line", "object_not_here", "fallback",
 };
 
 std::vector<std::string> table_names() {
@@ -132,7 +132,7 @@ std::vector<std::string> table_names() {
 }
 
 TEST(DispatchSteps, RunInTheOrderTheGameRunsThem) {
-    EXPECT_EQ(step_order.size(), 90u);
+    EXPECT_EQ(step_order.size(), 92u);
     EXPECT_EQ(table_names(), step_order);
 }
 

@@ -33,12 +33,13 @@ struct reply {
     bool answered = false;  // kind_reply said it answered
 };
 
-reply reply_to(verb_group verb, thing_kind kind, bool far, bool plain) {
+reply reply_to(verb_group verb, thing_kind kind, bool far, bool plain, bool rising = false) {
     said_log.clear();
     const long before = irand_draws;
     thing_here t;
     t.kind = kind;
     t.far = far;
+    t.rising = rising;
     reply r;
     if (kind_reply(verb, t, plain)) {
         r.answered = true;
@@ -49,7 +50,8 @@ reply reply_to(verb_group verb, thing_kind kind, bool far, bool plain) {
     return r;
 }
 
-// Every verb has one text; each kind (and a thing out of reach) it answers
+// Every verb has one text; each kind (and a thing out of reach, and land
+// that rises all round) it answers
 // says a pair of that text's variants; the plain reply is the pair's first
 // phrasing, without a draw; the other draws once and says one of the two;
 // and every pair of the text answers some kind, so that a text and its
@@ -59,18 +61,29 @@ TEST_F(KindReplies, EachTextHoldsThePairsOfItsTable) {
         const verb_group verb = verb_group(v);
         int text = 0;
         std::set<int> reached;
+        // Each kind, out of reach or not, and land that rises all round.
+        struct case_of {
+            int k;
+            bool far, rising;
+        };
+        std::vector<case_of> cases;
         for (int k = KIND_THING; k < KIND_COUNT; k++)
-            for (bool far : {false, true}) {
+            for (bool far : {false, true}) cases.push_back({k, far, false});
+        cases.push_back({KIND_LAND, false, true});
+        for (const case_of &c : cases) {
+            const int k = c.k;
+            const bool far = c.far;
+            {
                 const std::string what = "verb " + std::to_string(v) + " kind " + std::to_string(k) +
-                                         (far ? " out of reach" : "");
+                                         (far ? " out of reach" : "") + (c.rising ? " rising" : "");
                 fresh_world(PLACE_DEPOSIT);
-                const reply plain = reply_to(verb, thing_kind(k), far, true);
+                const reply plain = reply_to(verb, thing_kind(k), far, true, c.rising);
                 EXPECT_EQ(plain.draws, 0) << what;
                 // A kind the table gives no pair is not answered at all:
                 // never an empty reply that ends the turn.
                 EXPECT_EQ(plain.answered, plain.text > 0) << what;
                 if (plain.text == 0) {
-                    EXPECT_EQ(reply_to(verb, thing_kind(k), far, false).text, 0) << what;
+                    EXPECT_EQ(reply_to(verb, thing_kind(k), far, false, c.rising).text, 0) << what;
                     continue;
                 }
                 if (text == 0) text = plain.text;
@@ -79,13 +92,14 @@ TEST_F(KindReplies, EachTextHoldsThePairsOfItsTable) {
                 reached.insert(plain.variant);
                 for (int32_t seed : {1, 2, 3, 4, 5, 6, 7, 8}) {
                     rseed = seed;
-                    const reply drawn = reply_to(verb, thing_kind(k), far, false);
+                    const reply drawn = reply_to(verb, thing_kind(k), far, false, c.rising);
                     EXPECT_EQ(drawn.draws, 1) << what;
                     EXPECT_EQ(drawn.text, text) << what;
                     EXPECT_EQ(drawn.variant / 2, plain.variant / 2) << what << ": the draw stays in the pair";
                     reached.insert(drawn.variant);
                 }
             }
+        }
         if (text == 0) continue;
         const std::string what = "text " + std::to_string(text);
         EXPECT_EQ(kind_of(text), TKIND_ASSIGNED) << what;

@@ -341,7 +341,7 @@ TEST_F(Chests, LooksAnswerAsTheyDescribe) {
     expect_replies({
         {PLACE_DRAIN_PASSAGE, "examine roof", {STOP_ARG, 3529, 5}},
         {PLACE_DRAIN_PASSAGE, "examine water", {STOP_ARG, 3529, 6}},
-        {PLACE_DRAIN_PASSAGE, "touch water", {TYPED, REPLY_TOUCH_BY_KIND, VAR_ARG2}},
+        {PLACE_DRAIN_PASSAGE, "touch water", {TYPED, 3548, VAR_ARG2}},  // gone: never wets
         {PLACE_RECESS, "examine walls", {STOP, 2285, 0}},
         {PLACE_TIMEKEEPERS_ROOM, "examine stone", {STOP_ARG, 3529, 3}},
         {PLACE_SMALL_BEND, "examine stone", {STOP_ARG, 3529, 0}},

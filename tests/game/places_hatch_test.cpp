@@ -132,7 +132,7 @@ TEST_F(Hatch, WayDownRows) {
         {nullptr, line({WORD_CLIMB, OBJ_CHUTE}), PLACE_UPPER_CHAMBER, {{STOP_ARG, 3253, 8}}},
         {nullptr, line({WORD_IN, OBJ_CHUTE}), PLACE_UPPER_CHAMBER, {{STOP_ARG, 3253, 8}}},
         {nullptr, line({WORD_LOOK, WORD_STREAM}), PLACE_UPPER_CHAMBER, {{STOP, 3457, 0}}},
-        {nullptr, line({WORD_TAKE, WORD_FORMATIONS}), PLACE_UPPER_CHAMBER, {{STOP, 2760, 0}}},
+        {nullptr, line({WORD_TAKE, WORD_FORMATIONS}), PLACE_UPPER_CHAMBER, {{TYPED, 3270, VAR_ARG2}}},
     });
     // A firefly here: the place offers a hint.
     for (bool firefly : {false, true}) {

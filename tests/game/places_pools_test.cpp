@@ -401,7 +401,7 @@ TEST_F(Pools, StreamGallery) {
     for (int here : {PLACE_STREAM_GALLERY, PLACE_UPSTREAM_POOL})
         check_place(here, {
             {nullptr, line({WORD_LOOK, WORD_STREAM}), here, {{STOP_ARG, 2165, WORD_STREAM}}},
-            {nullptr, line({WORD_CROSS, WORD_STREAM}), here, {{STOP, 1967, 0}}},
+            {nullptr, line({WORD_CROSS, WORD_STREAM}), here, {{STOP, here == PLACE_STREAM_GALLERY ? 3566 : 1967, 0}}},
             {nullptr, line({WORD_SWIM}), here, {}, 0},
             {nullptr, line({WORD_TAKE, WORD_STREAM}), here, {{STOP, 1412, 0}}},
             {nullptr, line({WORD_LOOK, WORD_PASSAGE}), here, {{TYPED, REPLY_WAY_LEADS_ON, VAR_ARG2}}, 1, 1},

@@ -186,7 +186,7 @@ TEST_F(Surface, WoodsideRows) {
         // Following the road or the lane is left to where each way leads.
         {[] { set_ref(VAR_THERE, PLACE_START); }, line({WORD_CROSS, PLACE_ROAD}), PLACE_WOODSIDE, {}, 0},
         // The hedge is seen, so taking it is refused, not denied.
-        {nullptr, line({WORD_TAKE, WORD_HEDGE}), PLACE_WOODSIDE, {{STOP, 2760, 0}}},
+        {nullptr, line({WORD_TAKE, WORD_HEDGE}), PLACE_WOODSIDE, {{TYPED, 3553, VAR_ARG2}}},
         {nullptr, line({WORD_GO, WORD_HEDGE}), PLACE_WOODSIDE, {{TYPED, REPLY_PART_OF_THE_PLACE, VAR_ARG2}}},
         {nullptr, line({WORD_TAKE, WORD_GRASS}), PLACE_WOODSIDE, {{TYPED, REPLY_TAKE_SCENERY, VAR_ARG2}}, 1, 1},
         // The road and the lane are named as typed: the lane is no road.
@@ -1109,7 +1109,7 @@ TEST_F(Surface, GrateRows) {
         {nullptr, line({WORD_LOOK, WORD_FLOOR}), PLACE_GRATE, {{STOP_ARG, 2696, 1}}},
         {nullptr, line({WORD_LOOK, WORD_FLAGSTONE}), PLACE_GRATE, {{STOP_ARG, 2696, 1}}},
         // The votives are seen, and stand fast.
-        {nullptr, line({WORD_TAKE, WORD_VOTIVES}), PLACE_GRATE, {{STOP, 2760, 0}}},
+        {nullptr, line({WORD_TAKE, WORD_VOTIVES}), PLACE_GRATE, {{TYPED, 3553, VAR_ARG2}}},
         {nullptr, line({WORD_LOOK, WORD_FOREST}), PLACE_GRATE, {{STOP_ARG, 2695, 0}}},
         {nullptr, line({WORD_LOOK, OBJ_TREE}), PLACE_GRATE, {{STOP_ARG, 2695, 1}}},
         {nullptr, line({WORD_LOOK, WORD_GRATING}), PLACE_GRATE, {{STOP_ARG, 2392, 0}}},

@@ -35,10 +35,13 @@
 //
 //   not understood, denied, unanswered   its reply is of that class;
 //   way refused     a verb of going along a way (follow, climb, enter,
-//                   cross, take, go along, go through) on a way that leads
-//                   somewhere from here (an opening too, for enter and go
-//                   through) does not go where the way leads, and does not
-//                   ask which way when it leads two (text 3483);
+//                   cross, go along, go through; never taking) on a way
+//                   that leads somewhere from here (an opening too, for
+//                   enter and go through) does not go where the way leads,
+//                   and does not ask which way when it leads two (text
+//                   3483); a way leads on only where its own word typed
+//                   alone moves the player, and then to where that goes
+//                   (a way followed goes as its word alone goes);
 //   writing unread  "read" on a writing, or on what bears one, neither says
 //                   the writing's text nor that it is worn past reading
 //                   (text 3498); where no text is known, it gives the
@@ -338,7 +341,7 @@ struct verb_phrase {
 };
 const std::vector<verb_phrase> VERBS = {
     {"examine", false},
-    {"take", false, ALONG},
+    {"take", false},
     {"climb", true, ALONG},
     {"enter", true, THROUGH},
     {"open", false},
@@ -1126,6 +1129,27 @@ sweep_result run_sweep(const walkthrough &wt, const world &w, const lexicon &lx,
         leads = kept;
     };
 
+    // A way leads on only where its own word alone moves: followed, it
+    // goes as the word alone goes (the place it goes to). A way whose word
+    // alone moves nowhere leads nowhere (refusing it is right), unless the
+    // things' table gives it two ways, where the reply asks which.
+    // (The ways up and down stand for climbing up or down the thing.)
+    auto leads_by_its_word = [&](const snapshot &s, const std::string &noun, fit &f) {
+        if (f.kind != WAY && f.kind != OPENING) return;
+        if (f.table_leads && f.leads.size() > 1) return;
+        std::vector<lead> kept;
+        for (const lead &l : f.leads)
+            if (l.way == "u" || l.way == "up" || l.way == "d" || l.way == "down") kept.push_back(l);
+        const outcome m = run(s, {as_typed(s, noun)});
+        if (!m.asked && m.finished && m.place != place_of(s)) {
+            lead l;
+            l.way = noun;
+            l.place = m.place;
+            kept.push_back(l);
+        }
+        f.leads = kept;
+    };
+
     // Types `command` from the looked state `s` as pair `p` (verb and noun
     // set): false when a question took it or the game did not read it.
     auto try_pair = [&](const snapshot &s, pair_result &p, bool travels, snapshot_ptr *after = nullptr) {
@@ -1202,6 +1226,7 @@ sweep_result run_sweep(const walkthrough &wt, const world &w, const lexicon &lx,
                     made = with_table(made, t, w);
                 }
                 follow_leads(*looked, made.leads, made.table_leads);
+                leads_by_its_word(*looked, noun, made);
                 r.fits[place].emplace(noun, made);
             }
             fit &f = r.fits[place].at(noun);

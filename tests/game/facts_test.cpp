@@ -1,0 +1,157 @@
+// Each thing's facts, read by every reply (game/things.h): where a thing is
+// (a thing out of reach is out of reach to every verb), how many (a plural
+// typed is never "it"), what it is (a way made by hands is no ground, the
+// dunes' ridges rise all round, a smell the look gives is the smell, rock
+// that bears writing is read), twins answer alike, a way the look calls
+// the guide is followed, and a thing the look says is not there is not
+// named. Each row is a case a player met, played through the whole turn
+// and read as the player reads it.
+#include <regex>
+
+#include "harness.h"
+
+namespace {
+
+using namespace game_test;
+
+class Facts : public GameTest {
+protected:
+    // What a whole turn printed for the command, from a fresh world at
+    // `here` set up by `setup`.
+    std::string played(int here, const std::function<void()> &setup, const std::string &command) {
+        fresh_world(here);
+        if (setup) setup();
+        (void)support::Session::pending();
+        turn(command);
+        // As one line: the output is folded to the page's width.
+        return std::regex_replace(support::Session::pending(), std::regex("\\s+"), " ");
+    }
+};
+
+struct fact_case {
+    const char *what;
+    int here;
+    std::function<void()> setup;
+    const char *command;
+    const char *says;      // the reply must say this (a pattern)
+    const char *not_says;  // and must not say this (null: no such check)
+};
+
+TEST_F(Facts, EveryReplyReadsTheThingsFacts) {
+    const fact_case cases[] = {
+        // Where it is: one verb may not touch what another finds out of reach.
+        {"the spire high over the pinnacle", PLACE_PINNACLE, [] { set_location(OBJ_SPIRE, PLACE_PINNACLE); },
+         "touch spire", "out of reach|from here", "run your hand"},
+        {"the spire pushed", PLACE_PINNACLE, [] { set_location(OBJ_SPIRE, PLACE_PINNACLE); }, "push spire",
+         "out of reach|from here|no pushing", "to no effect"},
+        {"the cover seen from inside the shrine", PLACE_SHRINE, [] { set_location(OBJ_COVER, PLACE_SHRINE); },
+         "touch cover", "out of reach|from here", "run your hand"},
+        {"the fronds below the plant rim", PLACE_PLANT_RIM,
+         [] {
+             set_location(OBJ_PLANT, PLACE_PLANT_RIM);
+             set_location(OBJ_FRONDS, PLACE_PLANT_RIM);
+         },
+         "touch fronds", "out of reach|from here", "run your hand over it"},
+        {"the dunes far below the summit", PLACE_SUMMIT, nullptr, "touch dunes", "out of reach|from here",
+         "lay a hand"},
+        {"the pane high in the shaft", PLACE_SHAFT_BOTTOM, [] { set_location(OBJ_PANE, PLACE_SHAFT_BOTTOM); },
+         "look under pane", "out of reach|from where you stand", "find nothing under"},
+        {"the formations hanging from the roof", PLACE_UPPER_CHAMBER, nullptr, "take formations",
+         "out of reach|nearer", "won't come away"},
+        // One or many: a plural typed is never "it".
+        {"the votives taken", PLACE_GRATE, nullptr, "take votives", "votives", "^\\s*It "},
+        {"the hoard doors shut, opened from the hoard", PLACE_HOARD, [] { set_location(OBJ_HOARD_DOORS, PLACE_HOARD); },
+         "open doors", "doors", "\\bit\\b"},
+        // What it is: the footbridge is planks on ropes, not the ground.
+        {"the footbridge knocked", PLACE_FOOTBRIDGE, nullptr, "knock on footbridge", "footbridge",
+         "hear only the ground"},
+        {"the dunes' ridges climbed", PLACE_DUNES_594, nullptr, "climb dunes", "sand", "no higher than your own feet"},
+        {"the den's smell", PLACE_DEN_MOUTH, nullptr, "smell den", "rank", "no smell|nothing but the air"},
+        {"the rock over the den bears the inscription", PLACE_DEN_MOUTH, nullptr, "examine rock", "Orrin",
+         "only rock"},
+        {"the rock at the foot of the fall bears the lettering", PLACE_BOTTOM_OF_FALL, nullptr, "read rock", "Orrin",
+         "no letters"},
+        // Bare "look under" and "look behind" ask what.
+        {"look under alone", PLACE_CLEFT, nullptr, "look under", "What do you want to look under\\?", nullptr},
+        {"look behind alone", PLACE_CLEFT, nullptr, "look behind", "What do you want to look behind\\?", nullptr},
+        // A way the look calls the guide is followed.
+        {"the stream, the gallery's only sure guide", PLACE_STREAM_GALLERY, nullptr, "follow stream",
+         "upstream and downstream", "no need"},
+        // A thing the look says is not there is not named.
+        {"the span gone", PLACE_GULF_EDGE, [] { set_location(OBJ_SPAN, PLACE_GULF_EDGE); }, "cross span",
+         "no span|any span", "way to cross the span"},
+        // The second readers' finds.
+        {"the eel hit", PLACE_FUME_CROSSING,
+         [] {
+             set_location(OBJ_EEL, PLACE_FUME_CROSSING);
+             value[OBJ_EEL] = 2;
+         },
+         "hit eel", "far too quick", nullptr},
+        {"a synonym of open said back", PLACE_GRATE, nullptr, "unscrew votives", "unscrew", "\\bopen"},
+        {"a word that needs more, with a thing", PLACE_START, [] { carry(OBJ_LIGHT_SOURCE); }, "tie lamp",
+         "\"tie\"", "on its own"},
+    };
+    for (const fact_case &c : cases) {
+        const std::string out = played(c.here, c.setup, c.command);
+        EXPECT_TRUE(std::regex_search(out, std::regex(c.says))) << c.what << ": \"" << c.command << "\": " << out;
+        if (c.not_says) {
+            EXPECT_FALSE(std::regex_search(out, std::regex(c.not_says))) << c.what << ": \"" << c.command << "\": " << out;
+        }
+    }
+}
+
+// Twins answer alike: a word's singular or plural typed where the look
+// names the other form is the thing the look names, said back as typed.
+TEST_F(Facts, TwinsAnswerAlike) {
+    const struct {
+        int here;
+        const char *word, *twin;
+    } cases[] = {
+        {PLACE_CLEFT, "stone", "stones"},
+        {PLACE_NARROWS, "stone", "stones"},
+        {PLACE_BURROW, "water", "waters"},
+        {PLACE_SQUEEZE, "water", "waters"},
+        {PLACE_CROSSWAY, "crossway", "crossways"},
+    };
+    for (const auto &c : cases)
+        for (const char *verb : {"examine", "take", "touch", "smell", "knock"}) {
+            const std::string one = played(c.here, nullptr, std::string(verb) + " " + c.word);
+            const std::string other = played(c.here, nullptr, std::string(verb) + " " + c.twin);
+            EXPECT_EQ(std::regex_replace(other, std::regex(c.twin), c.word), one) << c.here << " " << verb;
+        }
+}
+
+// Looking at the hourglass that stands running in the timekeeper's room
+// describes it and leaves its sand running: a look that set it at rest
+// again would stop the count the winder started.
+TEST_F(Facts, LookingAtTheHourglassLeavesItRunning) {
+    fresh_world(PLACE_TIMEKEEPERS_ROOM);
+    set_location(OBJ_HOURGLASS, PLACE_TIMEKEEPERS_ROOM);
+    bitmod('s', OBJ_HOURGLASS, OFLAG_SEEN);
+    value[OBJ_HOURGLASS] = 20;
+    turn(line({WORD_LOOK, OBJ_HOURGLASS}));
+    EXPECT_EQ(value[OBJ_HOURGLASS], 20);
+    // Not yet standing there, a look brings it out of the frame, at rest.
+    fresh_world(PLACE_TIMEKEEPERS_ROOM);
+    bitmod('s', OBJ_HOURGLASS, OFLAG_SEEN);
+    turn(line({WORD_LOOK, OBJ_HOURGLASS}));
+    EXPECT_EQ(location[OBJ_HOURGLASS], PLACE_TIMEKEEPERS_ROOM);
+    EXPECT_EQ(value[OBJ_HOURGLASS], 1);
+}
+
+// The stepwell's look keeps to its steps: crumbled under the ingot, they
+// are gone from its description.
+TEST_F(Facts, TheStepwellAfterTheIngot) {
+    const std::string intact = played(PLACE_STEPWELL, nullptr, "look");
+    EXPECT_NE(intact.find("rough steps climbing"), std::string::npos) << intact;
+    const std::string crumbled = played(PLACE_STEPWELL,
+                                        [] {
+                                            value[PLACE_NICHE] = 1;
+                                            value[PLACE_STEPWELL] = 1;  // as the arrival leaves it
+                                        },
+                                        "look");
+    EXPECT_EQ(crumbled.find("rough steps climbing"), std::string::npos) << crumbled;
+    EXPECT_NE(crumbled.find("broken rock"), std::string::npos) << crumbled;
+}
+
+}  // namespace
