@@ -75,6 +75,12 @@ struct thing_facts {
     // Whether word w stands for several things that only the form typed
     // tells apart (a shoulder, a tail: the parts of creatures and things).
     bool (*by_form)(int w) = nullptr;
+    // Whether word w tells where or which way (around, under, onward) and so
+    // names no thing, whatever a reply at hand prints it in.
+    bool (*no_thing)(int w) = nullptr;
+    // Whether refno w is a thing a look may name (an object, a place, a word
+    // of things), whose singular or plural typed is read as it.
+    bool (*a_thing)(int w) = nullptr;
 };
 extern thing_facts things_at_hand;
 // Whether what examining or reading a thing at hand says (beyond the look

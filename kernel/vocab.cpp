@@ -598,10 +598,19 @@ bool texts_at_hand(F &&each, bool beyond_look = true) {
     return false;
 }
 
-// Whether the texts at hand (but the look, with `beyond_look`) print the
-// typed word, or the word with or without a plural ending ("shutter" where
-// "shutters" is printed), other than right after "no".
-bool form_at_hand(const char *word, bool beyond_look) {
+// Where form_at_hand looks for a typed word: every text at hand, the word
+// or its plural or singular; the texts but the look, the word as typed; the
+// look, the word's plural or singular only.
+enum form_scope { EVERY_TEXT, BEYOND_LOOK, TWIN_IN_LOOK };
+
+// Whether the texts at hand the scope takes print the typed word, other than
+// right after "no". A plural or singular counts only where the form printed
+// is a word of the vocabulary ("shutter" where "shutters" is printed; not
+// "news" where "new" is, nor "gleam" where something "gleams"). Beyond the
+// look a word counts only as typed: a plural typed whose singular a reply
+// prints is the twin's, which the look names or not (a twin that is a
+// thing, as the look prints it, stands for it).
+bool form_at_hand(const char *word, form_scope scope) {
     unsigned char typed[PADDED] = {};
     for (int k = 0; k < WORD_SIZE - 1 && word[k]; k++) {
         const unsigned char c = (unsigned char)word[k];
@@ -613,13 +622,20 @@ bool form_at_hand(const char *word, bool beyond_look) {
     auto same = [&](const unsigned char *shown, bool after_no, bool quoted) {
         if (after_no || (writing && quoted)) return false;
         const int sl = int(std::strlen(reinterpret_cast<const char *>(shown)));
-        return (sl == tl && std::memcmp(shown, typed, size_t(tl)) == 0) || plural_pair(shown, sl, typed, tl);
+        const bool exact = sl == tl && std::memcmp(shown, typed, size_t(tl)) == 0;
+        if (scope != TWIN_IN_LOOK && exact) return true;
+        if (scope == BEYOND_LOOK || !plural_pair(shown, sl, typed, tl) || exact_entry(shown) < 0) return false;
+        // The twin the look prints stands for the word typed only where it
+        // is a thing.
+        return scope != TWIN_IN_LOOK || (things_at_hand.a_thing && things_at_hand.a_thing(printed_refno(shown)));
     };
-    return texts_at_hand([&](int p, int variant, text_source source) {
-        if (beyond_look && source == LOOK_TEXT) return false;
-        writing = source == WRITING_TEXT;
-        return scan_words(p, variant, 0, same);
-    });
+    return texts_at_hand(
+        [&](int p, int variant, text_source source) {
+            if (scope == BEYOND_LOOK && source == LOOK_TEXT) return false;
+            writing = source == WRITING_TEXT;
+            return scan_words(p, variant, 0, same);
+        },
+        scope != TWIN_IN_LOOK);
 }
 
 }  // namespace
@@ -628,7 +644,7 @@ int look_names(int w) {
     ensure_built();
     const char *typed = value[KV_ARG2] == w ? arg2_word : value[KV_ARG1] == w ? arg1_word : nullptr;
     // A word of the kinds of detail names what its own form names.
-    if (typed && things_at_hand.by_form && things_at_hand.by_form(w)) return form_at_hand(typed, false);
+    if (typed && things_at_hand.by_form && things_at_hand.by_form(w)) return form_at_hand(typed, EVERY_TEXT);
     // The look names a thing by any of its words. A description names the
     // thing its word names there, by the form it prints (an axe's blade is
     // no sword, a lodestone that can turn has no switch); an object at hand
@@ -638,7 +654,10 @@ int look_names(int w) {
     // said of the things at hand: a test of the game's own on a word of its
     // choosing asks what the look names.
     const bool object_at_hand = w >= FIRST_OBJECT && w <= LAST_OBJECT && isnear(w, -1, 0);
-    return typed && !object_at_hand && form_at_hand(typed, true);
+    // Nor is a word that tells where or which way, nor a word whose plural
+    // or singular the look prints (the twin the look names stands for it).
+    if (!typed || object_at_hand || (things_at_hand.no_thing && things_at_hand.no_thing(w))) return 0;
+    return form_at_hand(typed, BEYOND_LOOK) && !form_at_hand(typed, TWIN_IN_LOOK);
 }
 
 bool place_prints(const char *word) {
@@ -660,7 +679,7 @@ bool place_prints(const char *word) {
 
 bool described_here(const char *word) {
     ensure_built();
-    return form_at_hand(word, true);
+    return form_at_hand(word, BEYOND_LOOK);
 }
 
 bool place_prints_pair(const char *first, const char *second) {

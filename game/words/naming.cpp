@@ -66,9 +66,20 @@ int texts_of(int r, int k, int *variant) {
 // (figures), and the weather and fire (weather).
 bool detail_word(int w) { return w == WORD_SHOULDER || w == WORD_BRASS || w == WORD_FIGURES || w == WORD_WEATHER; }
 
+// The words that tell where or which way, which a reply prints as no thing
+// ("the rest of the rock around you", "what do you want to look under?").
+bool no_thing(int w) {
+    return w == WORD_AROUND || w == WORD_SIDEWAYS || w == WORD_UNDER || w == WORD_BEHIND || w == WORD_ACROSS ||
+           w == WORD_ONWARD || w == WORD_SOMEWHERE || w == WORD_BACK;
+}
+
 const bool told = [] {
     things_at_hand.texts = texts_of;
     things_at_hand.by_form = detail_word;
+    things_at_hand.no_thing = no_thing;
+    things_at_hand.a_thing = [](int w) {
+        return (w >= FIRST_OBJECT && w <= LAST_OBJECT) || (w >= FIRST_PLACE && w <= LAST_PLACE) || is_any_thing_word(w) != 0;
+    };
     return true;
 }();
 

@@ -4,6 +4,7 @@
 // such a reply, or of an object's description, answers "examine" where the
 // reply is given, as the thing it is part of or with the examine stock line.
 #include <cstdlib>
+#include <filesystem>
 #include <set>
 #include <tuple>
 
@@ -91,32 +92,41 @@ struct PlaceReplies : GameTest {
             if (long_desc[p] == 0) continue;
             start_world(p);
             // What the look names, but the words for every object, the
-            // pronoun's and the separators.
+            // pronoun's and the separators, and the words that tell where or
+            // which way (under, behind: asked back, no things).
             std::vector<int> things;
             for (int w = FIRST_OBJECT; w < KW_EXCEPT; w++)
-                if (!spelling(w).empty() && w != OBJ_ALL && w != OBJ_PRONOUN && w != OBJ_ALL_SCORING && named_here(w))
+                if (!spelling(w).empty() && w != OBJ_ALL && w != OBJ_PRONOUN && w != OBJ_ALL_SCORING &&
+                    !(keep.no_thing && keep.no_thing(w)) && named_here(w))
                     things.push_back(w);
             for (int w : things)
                 for (const char *verb : {"examine", "read"}) {
                     start_world(p);
                     const outcome o = turn(std::string(verb) + " " + spelling(w));
+                    // A question asked back ("What do you want to look
+                    // under?") says nothing of the thing.
+                    if (value[VAR_QUESTION] != 0) continue;
                     for (const said &s : o.texts)
                         if (s.text >= FIRST_TEXT) all.insert({p, w, s.text, variant_of(s)});
                 }
         }
         things_at_hand = keep;
-        // A reply given for many things at many places is a verb's stock
-        // line, a denial or a reply by kind, not a place's word on a thing
-        // (a place that answers several of its things with one reply, in
-        // its own wording, answers so at one place or two).
+        // A place's own text (game/text/places-*.fab) is its word on the
+        // thing. Any other reply that names the thing as typed is a verb's
+        // stock line or a reply by kind, whose other words are its own and
+        // name nothing there ("the rest of the rock around you"); and one
+        // given for many things at many places is a stock line or a denial
+        // ("It is all around you."), not a word on a thing.
         std::map<std::pair<int, int>, std::set<int>> things_of, places_of_reply;
         for (const heard &h : all) {
             things_of[{h.text, h.variant}].insert(h.thing);
             places_of_reply[{h.text, h.variant}].insert(h.place);
         }
+        const std::set<int> own = places_own_texts();
         auto stock = [&](const heard &h) {
-            return names_as_typed(h.text) && things_of[{h.text, h.variant}].size() >= STOCK_THINGS &&
-                   places_of_reply[{h.text, h.variant}].size() >= STOCK_PLACES;
+            if (own.count(h.text)) return false;
+            return names_as_typed(h.text) || (things_of[{h.text, h.variant}].size() >= STOCK_THINGS &&
+                                              places_of_reply[{h.text, h.variant}].size() >= STOCK_PLACES);
         };
         // Runs of places with the same reply to the same thing are one row.
         std::map<std::tuple<int, int, int>, std::vector<int>> places_of;
@@ -137,6 +147,24 @@ struct PlaceReplies : GameTest {
                    std::tie(b.first, b.last, b.thing, b.text, b.variant);
         });
         return rows;
+    }
+
+    // The texts the places' own files hold.
+    static std::set<int> places_own_texts() {
+        std::set<int> out;
+        for (const auto &entry : std::filesystem::directory_iterator(std::string(SOURCE_DIR) + "/game/text")) {
+            const std::string name = entry.path().filename().string();
+            if (name.rfind("places-", 0) != 0 || entry.path().extension() != ".fab") continue;
+            std::ifstream in(entry.path());
+            std::string text_line;
+            while (std::getline(in, text_line)) {
+                std::istringstream fields(text_line);
+                std::string at;
+                int t = 0;
+                if (fields >> at >> t && at == "@text") out.insert(t);
+            }
+        }
+        return out;
     }
 
     // The game's name of each object, place and word refno.
