@@ -570,9 +570,10 @@ enum text_source { LOOK_TEXT, DESCRIPTION_TEXT, WRITING_TEXT };
 
 // Calls each(p, variant, source) for every text of what the place here
 // shows and what examining or reading a thing at hand says, until it
-// returns true: the long description of the place and what the writings it
-// names read, the line of each object lying here, and the description and
-// writings of each object carried or lying here.
+// returns true: the long description of the place, the line of each object
+// lying here, and what the game gives besides to each thing these name (an
+// object not at hand too: the booth the keeper's line names); and the
+// description and writings of each object carried or lying here.
 template <class F>
 bool texts_at_hand(F &&each, bool beyond_look = true) {
     auto writings = [&each](int r) {
@@ -582,17 +583,21 @@ bool texts_at_hand(F &&each, bool beyond_look = true) {
             if (t <= LAST_TEXT && each(textadr[t], variant, WRITING_TEXT)) return true;
         return false;
     };
-    const int here = value[KV_HERE];
-    if (here >= FIRST_PLACE && here <= LAST_PLACE) {
-        if (each(long_desc[here], value[here], LOOK_TEXT)) return true;
+    // A look's text, and with `beyond_look` what the things it names say
+    // (an object at hand says its own below).
+    auto look = [&](int p, int variant) {
+        if (each(p, variant, LOOK_TEXT)) return true;
         if (beyond_look)
-            for (const int16_t r : refnos_of(long_desc[here], value[here]))
-                if (r > LAST_OBJECT && writings(r)) return true;
-    }
+            for (const int16_t r : refnos_of(p, variant))
+                if ((r > LAST_OBJECT || !(ishere(r, -1, 0) || have(r, -1, 0))) && writings(r)) return true;
+        return false;
+    };
+    const int here = value[KV_HERE];
+    if (here >= FIRST_PLACE && here <= LAST_PLACE && look(long_desc[here], value[here])) return true;
     for (int o = FIRST_OBJECT; o <= LAST_OBJECT; o++) {
         const bool lying = ishere(o, -1, 0);
         if (!lying && (!beyond_look || !have(o, -1, 0))) continue;
-        if (lying && each(long_desc[o], value[o], LOOK_TEXT)) return true;
+        if (lying && look(long_desc[o], value[o])) return true;
         if (beyond_look && (each(detail_desc[o], value[o], DESCRIPTION_TEXT) || writings(o))) return true;
     }
     return false;

@@ -3,8 +3,13 @@
 // (game/words/place_replies.cpp) holds what the places say, and a noun of
 // such a reply, or of an object's description, answers "examine" where the
 // reply is given, as the thing it is part of or with the examine stock line.
+// The table is generated: after a place's reply changes, write it afresh with
+//   ZENDRY_WRITE_PLACE_REPLIES=1 build/tests/game_tests --gtest_filter=PlaceReplies.*
+// rebuild, and review `git diff game/words/place_replies.cpp`.
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <regex>
 #include <set>
 #include <tuple>
 
@@ -218,6 +223,68 @@ TEST_F(PlaceReplies, TheTableHoldsWhatThePlacesSay) {
                        << " rows, the table " << PLACE_REPLIES.size()
                        << "): write it afresh with ZENDRY_WRITE_PLACE_REPLIES=1 build/tests/game_tests "
                           "--gtest_filter=PlaceReplies.* and rebuild";
+}
+
+}  // namespace
+
+namespace {
+
+// What a whole turn printed, as one line, from a fresh world at `here` set
+// up by `setup`, after the commands before it.
+struct ReplyNouns : GameTest {
+    std::string played(int here, const std::function<void()> &setup, const std::vector<std::string> &commands) {
+        fresh_world(here);
+        if (setup) setup();
+        std::string out;
+        for (const std::string &c : commands) {
+            (void)support::Session::pending();
+            turn(c);
+            out = std::regex_replace(support::Session::pending(), std::regex("\\s+"), " ");
+        }
+        return out;
+    }
+};
+
+// A noun that examining a thing printed answers examine there, agreeing
+// with what was printed; a word a reply prints that is no thing there (a
+// word of where, an adjective, a verb that ends as a plural does) is not
+// named by it.
+TEST_F(ReplyNouns, WhatAnExamineReplyNamesIsAThing) {
+    const std::regex denied("can't see any|no sign of any|not a word I understand|see no such thing|I see no ");
+    const struct {
+        int here;
+        std::function<void()> setup;
+        const char *first, *says, *noun;
+    } named[] = {
+        {PLACE_CAIRN_FIELD, nullptr, "examine marker stone", "flat ledge", "ledge"},
+        {PLACE_WESTERN_WOOD, nullptr, "examine trees", "ash trunks", "ash"},
+        {PLACE_WESTERN_WOOD, nullptr, "examine ash", "lichen", "lichen"},
+    };
+    for (const auto &c : named) {
+        const std::string first = played(c.here, c.setup, {c.first});
+        EXPECT_TRUE(std::regex_search(first, std::regex(c.says))) << c.first << ": " << first;
+        const std::string then = played(c.here, c.setup, {c.first, std::string("examine ") + c.noun});
+        EXPECT_FALSE(std::regex_search(then, denied)) << c.noun << " after " << c.first << ": " << then;
+    }
+    // Not things: where something "gleams" and nothing is "new" (the ravine
+    // looked into from the span ledge), no gleam and no news; the rock
+    // "around you", no "around". Typed, the words stay the rows' and the
+    // dispatch's ("follow gleam" goes where the ledge's rows go).
+    const struct {
+        int here;
+        const char *first, *word;
+    } unnamed[] = {
+        {PLACE_SPAN_LEDGE, "examine ravine", "gleam"},
+        {PLACE_SPAN_LEDGE, "examine catwalk", "news"},
+        {PLACE_DELL, "examine rock", "around"},
+    };
+    for (const auto &c : unnamed) {
+        played(c.here, nullptr, {c.first});
+        const int w = typed_refno(c.word);
+        value[VAR_ARG2] = w;
+        std::strcpy(arg2_word, c.word);
+        EXPECT_FALSE(named_here(w)) << c.word << " at " << c.here;
+    }
 }
 
 }  // namespace
