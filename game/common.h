@@ -105,6 +105,11 @@ int refuse_unless_scenery();
 // touched or searched.
 int named_thing();
 cond_fold water_out_of_reach();
+// Whether obj is a creature, or a thing that answers as one (one that can be
+// spoken to, the trader, the automaton, the sprite); and whether an object
+// is part of the place, no thing to carry (game/shared/fallback.cpp).
+int creature_object(int obj);
+int fixed_object(int obj);
 // What a place's own procedure says when a thing its look names is looked
 // at or read there (game/words/place_replies.cpp): at the places first to
 // last, thing `thing` answers with text `text` in variant `variant` (-1: the

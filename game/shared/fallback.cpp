@@ -182,7 +182,7 @@ int second_is_thing() {
             return 0;
         }
         if (gone)
-            say_stop_typed(1513, VAR_ARG2);
+            say_stop(2007);  // no creature of the kind here (1513 is for what is not carried)
         else
             say(SAY_STOP, 1352, 0);
         return 0;
