@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -526,6 +527,25 @@ const std::vector<int16_t> &refnos_of(int p, int variant, bool unquoted = false)
     return refnos_read.emplace(key, std::move(out)).first->second;
 }
 
+// The words that the text at offset p prints in a variant of its switches
+// (a word said not to be there left out, and with `unquoted` the words it
+// quotes), sorted; read once, as refnos_of reads its refnos.
+std::unordered_map<uint64_t, std::vector<std::string>> words_read;
+
+const std::vector<std::string> &words_of(int p, int variant, bool unquoted) {
+    const uint64_t key = uint64_t(uint32_t(p)) << 33 | uint64_t(unquoted) << 32 | uint32_t(variant);
+    const auto found = words_read.find(key);
+    if (found != words_read.end()) return found->second;
+    std::vector<std::string> out;
+    scan_words(p, variant, 0, [&out, unquoted](const unsigned char *word, bool after_no, bool quoted) {
+        if (!after_no && !(unquoted && quoted)) out.emplace_back(reinterpret_cast<const char *>(word));
+        return false;
+    });
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return words_read.emplace(key, std::move(out)).first->second;
+}
+
 bool names(int p, int variant, int w, bool unquoted = false) {
     if (p <= 0) return false;
     const std::vector<int16_t> &r = refnos_of(p, variant, unquoted);
@@ -616,29 +636,38 @@ enum form_scope { EVERY_TEXT, BEYOND_LOOK, TWIN_IN_LOOK };
 // prints is the twin's, which the look names or not (a twin that is a
 // thing, as the look prints it, stands for it).
 bool form_at_hand(const char *word, form_scope scope) {
-    unsigned char typed[PADDED] = {};
+    std::string typed;
     for (int k = 0; k < WORD_SIZE - 1 && word[k]; k++) {
         const unsigned char c = (unsigned char)word[k];
-        typed[k] = (unsigned char)(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+        typed += char(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
     }
-    const int tl = int(std::strlen(reinterpret_cast<char *>(typed)));
-    if (tl == 0) return false;
-    bool writing = false;
-    auto same = [&](const unsigned char *shown, bool after_no, bool quoted) {
-        if (after_no || (writing && quoted)) return false;
-        const int sl = int(std::strlen(reinterpret_cast<const char *>(shown)));
-        const bool exact = sl == tl && std::memcmp(shown, typed, size_t(tl)) == 0;
-        if (scope != TWIN_IN_LOOK && exact) return true;
-        if (scope == BEYOND_LOOK || !plural_pair(shown, sl, typed, tl) || exact_entry(shown) < 0) return false;
+    if (typed.empty()) return false;
+    // The typed word's plural and singular forms: with "s" or "es" added or
+    // taken away.
+    std::string twins[4];
+    int n = 0;
+    if (scope != BEYOND_LOOK) {
+        twins[n++] = typed + "s";
+        twins[n++] = typed + "es";
+        if (typed.size() > 1 && typed.back() == 's') twins[n++] = typed.substr(0, typed.size() - 1);
+        if (typed.size() > 2 && typed.compare(typed.size() - 2, 2, "es") == 0)
+            twins[n++] = typed.substr(0, typed.size() - 2);
+    }
+    auto twin_counts = [scope](const std::string &shown) {
+        const unsigned char *w = reinterpret_cast<const unsigned char *>(shown.c_str());
+        if (shown.size() >= WORD_SIZE || exact_entry(w) < 0) return false;
         // The twin the look prints stands for the word typed only where it
         // is a thing.
-        return scope != TWIN_IN_LOOK || (things_at_hand.a_thing && things_at_hand.a_thing(printed_refno(shown)));
+        return scope != TWIN_IN_LOOK || (things_at_hand.a_thing && things_at_hand.a_thing(printed_refno(w)));
     };
     return texts_at_hand(
         [&](int p, int variant, text_source source) {
             if (scope == BEYOND_LOOK && source == LOOK_TEXT) return false;
-            writing = source == WRITING_TEXT;
-            return scan_words(p, variant, 0, same);
+            const std::vector<std::string> &shown = words_of(p, variant, source == WRITING_TEXT);
+            if (scope != TWIN_IN_LOOK && std::binary_search(shown.begin(), shown.end(), typed)) return true;
+            for (int k = 0; k < n; k++)
+                if (std::binary_search(shown.begin(), shown.end(), twins[k]) && twin_counts(twins[k])) return true;
+            return false;
         },
         scope != TWIN_IN_LOOK);
 }
@@ -716,6 +745,7 @@ void vocab_forget() {
     vt.ready = false;
     printed_ready = false;
     refnos_read.clear();
+    words_read.clear();
 }
 
 bool printed_word(const char *word) { return is_printed(reinterpret_cast<const unsigned char *>(word)); }
