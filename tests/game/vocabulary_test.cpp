@@ -354,7 +354,7 @@ TEST_F(Vocabulary, EveryWordTypedInFullReachesItsEntry) {
     // Object, place and other words, noise words, never-matched entries.
     EXPECT_EQ(by_type[0], 381);
     EXPECT_EQ(by_type[1], 136);
-    EXPECT_EQ(by_type[2], 1065);
+    EXPECT_EQ(by_type[2], 1068);
     // the, a, at, to; through, into, onto, along, of, from, with, upon, towards, toward
     EXPECT_EQ(by_type[NOISE], 14);
     EXPECT_GE(by_type[21], 1);  // the room left in the table
