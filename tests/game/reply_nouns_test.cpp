@@ -128,7 +128,10 @@ struct PlaceReplies : GameTest {
             places_of_reply[{h.text, h.variant}].insert(h.place);
         }
         const std::set<int> own = places_own_texts();
+        // The denials say the thing is not there, and name nothing there.
+        static const std::set<int> DENIED = {1319, 1330, 1513, 2007, 2013, 2747, 3339};
         auto stock = [&](const heard &h) {
+            if (DENIED.count(h.text)) return true;
             if (own.count(h.text)) return false;
             return names_as_typed(h.text) || (things_of[{h.text, h.variant}].size() >= STOCK_THINGS &&
                                               places_of_reply[{h.text, h.variant}].size() >= STOCK_PLACES);
