@@ -73,15 +73,8 @@ int rock_bears_writing() {
 cond_fold open_sky() { return cond(here_has(PFLAG_OPEN_AIR)).AND(!here_has(PFLAG_ROOFED)); }
 cond_fold here_in(int lo, int hi) { return cond(within(here(), lo, hi)); }
 
-// Looking around is looking: the place described as "look" alone
-// describes it.
-int look_around() {
-    look_alone();
-    return 1;
-}
-
 constexpr row LOOK_FIRST[] = {
-    step({WORD_AROUND}, look_around),
+    reply({WORD_AROUND}, 2819),
     reply({WORD_FLOOR}, 2716, arg_of(VAR_ARG2)),
     reply({WORD_STONE}, 2896, arg_of(VAR_ARG2)),
     when([] { return cond(is_compass_word(arg2())); }, reply(2703, arg_of(VAR_ARG2))),

@@ -64,9 +64,7 @@ TEST_F(Look, FeaturesThatSeveralPlacesShare) {
     };
     table(p274, PLACE_THREE_WAY_CHAMBER,
           {
-              // Looking around describes the place, as "look" alone does.
-              {nullptr, line({WORD_LOOK, WORD_AROUND}), PLACE_THREE_WAY_CHAMBER,
-               {{SAY_DETAIL | SAY_REFVAR, VAR_HERE, 0}}},
+              {nullptr, line({WORD_LOOK, WORD_AROUND}), PLACE_THREE_WAY_CHAMBER, {{STOP, 2819, 0}}},
               {nullptr, line({WORD_LOOK, WORD_FLOOR}), PLACE_THREE_WAY_CHAMBER, {{TYPED, 2716, VAR_ARG2}}},
               {nullptr, line({WORD_LOOK, WORD_NORTH}), PLACE_THREE_WAY_CHAMBER, {{TYPED, 2703, VAR_ARG2}}},
               {at(PLACE_WEST_RIM), line({WORD_LOOK, WORD_SKY}), PLACE_WEST_RIM, {{STOP_ARG, 2686, 4}}},
