@@ -2,6 +2,9 @@
 // game's procedures share. Each is one primitive call with a plain name.
 #pragma once
 
+#include <cstdint>
+#include <span>
+
 #include "command.h"
 #include "constants.h"
 #include "proc.h"
@@ -102,6 +105,20 @@ int refuse_unless_scenery();
 // touched or searched.
 int named_thing();
 cond_fold water_out_of_reach();
+// Whether obj is a creature, or a thing that answers as one (one that can be
+// spoken to, the trader, the automaton, the sprite); and whether an object
+// is part of the place, no thing to carry (game/shared/fallback.cpp).
+int creature_object(int obj);
+int fixed_object(int obj);
+// What a place's own procedure says when a thing its look names is looked
+// at or read there (game/words/place_replies.cpp): at the places first to
+// last, thing `thing` answers with text `text` in variant `variant` (-1: the
+// variant its kind picks). The nouns of those replies name things there.
+struct place_reply {
+    int16_t first, last, thing, text;
+    int8_t variant;
+};
+extern const std::span<const place_reply> PLACE_REPLIES;
 // The value of refno r: the state of the entity a word slot names, 0 for a
 // parser code or anything else outside the values.
 inline int value_of(int r) { return r >= 0 && r < NVALUES ? value[r] : 0; }

@@ -54,7 +54,38 @@ bool place_prints(const char *word);
 // Whether the look of the place here prints the two words one after the
 // other ("thorn tree"), as typed in full.
 bool place_prints_pair(const char *first, const char *second);
+// Whether the place here names refno w: its look prints a word that the
+// vocabulary reads, typed in full, as w (the long description, or the line
+// of an object lying here), or what examining a thing at hand says does (the
+// description of an object carried or lying here, and the texts the game
+// gives it besides, and what a writing the look names reads), each in the
+// variant its state shows. A word right after
+// "no" does not count. A word that the game says stands for several things
+// told apart by their form, typed in the command, is named where that form
+// (or its plural or singular) is printed.
 int look_names(int w);
+// What the game tells the reader of the things at hand (set by the game;
+// while a member is null, nothing).
+struct thing_facts {
+    // The texts that thing r at hand says besides its description (what is
+    // written on an object, what a writing the place names reads): the
+    // k-th from 0, and 0 after the last; *variant, -1 (every variant) when
+    // left alone, is the variant it is read in.
+    int (*texts)(int r, int k, int *variant) = nullptr;
+    // Whether word w stands for several things that only the form typed
+    // tells apart (a shoulder, a tail: the parts of creatures and things).
+    bool (*by_form)(int w) = nullptr;
+    // Whether word w tells where or which way (around, under, onward) and so
+    // names no thing, whatever a reply at hand prints it in.
+    bool (*no_thing)(int w) = nullptr;
+    // Whether refno w is a thing a look may name (an object, a place, a word
+    // of things), whose singular or plural typed is read as it.
+    bool (*a_thing)(int w) = nullptr;
+};
+extern thing_facts things_at_hand;
+// Whether what examining or reading a thing at hand says (beyond the look
+// itself) prints the word, or the word with or without a plural ending.
+bool described_here(const char *word);
 
 // The reader's state, which the kernel's other parts read (defined in
 // command.cpp; sizes in input.h).

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "command.h"
@@ -423,21 +425,22 @@ int words_start(int r) {
     return r <= LAST_PLACE && r >= FIRST_OBJECT ? long_desc[r] : textadr[r];
 }
 
-// Calls found(word, after_no) for each word of the text at offset p;
-// stops and returns true as soon as found does.
+// Calls found(word, after_no, quoted) for each word of the text at offset
+// p, quoted when it stands between double quotes (the words a writing says,
+// or someone); stops and returns true as soon as found does.
 template <class F>
 bool scan_words(int p, int variant, int depth, F &&found) {
     if (p <= 0) return false;
     unsigned char w[PADDED] = {};
     int len = 0;
-    bool after_no = false;
+    bool after_no = false, quoted = false;
     auto flush = [&]() {
         while (len > 0 && (w[len - 1] == '-' || w[len - 1] == '\'')) len--;
         if (len > 2 && w[len - 2] == '\'' && w[len - 1] == 's') len -= 2;
         w[len] = 0;
         bool hit = false;
         if (len > 0) {
-            hit = found(w, after_no);
+            hit = found(w, after_no, quoted);
             after_no = std::strcmp(reinterpret_cast<char *>(w), "no") == 0;
         }
         std::memset(w, 0, sizeof w);
@@ -453,6 +456,7 @@ bool scan_words(int p, int variant, int depth, F &&found) {
             continue;
         }
         if (flush()) return true;
+        if (c == '"') quoted = !quoted;
         if (c == TC_TAG_START) {
             while (p + 1 < text_size && get_char(p + 1) != 0 && get_char(p + 1) != TC_TAG_END) p++;
         } else if (c == TC_NEST) {
@@ -501,6 +505,53 @@ int printed_refno(const unsigned char *w) {
     return e < 0 || voc_type[e] == 21 ? -1 : voc_refno[e];
 }
 
+// The refnos that the words of the text at offset p, in a variant of its
+// switches, read as (a word said not to be there left out, and with
+// `unquoted` the words it quotes), sorted. What a place names is asked of
+// the same few texts over and over, and the texts never change during a
+// run: each text and variant is read once.
+std::unordered_map<uint64_t, std::vector<int16_t>> refnos_read;
+
+const std::vector<int16_t> &refnos_of(int p, int variant, bool unquoted = false) {
+    const uint64_t key = uint64_t(uint32_t(p)) << 33 | uint64_t(unquoted) << 32 | uint32_t(variant);
+    const auto found = refnos_read.find(key);
+    if (found != refnos_read.end()) return found->second;
+    std::vector<int16_t> out;
+    scan_words(p, variant, 0, [&out, unquoted](const unsigned char *word, bool after_no, bool quoted) {
+        const int r = after_no || (unquoted && quoted) ? -1 : printed_refno(word);
+        if (r >= 0) out.push_back(int16_t(r));
+        return false;
+    });
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return refnos_read.emplace(key, std::move(out)).first->second;
+}
+
+// The words that the text at offset p prints in a variant of its switches
+// (a word said not to be there left out, and with `unquoted` the words it
+// quotes), sorted; read once, as refnos_of reads its refnos.
+std::unordered_map<uint64_t, std::vector<std::string>> words_read;
+
+const std::vector<std::string> &words_of(int p, int variant, bool unquoted) {
+    const uint64_t key = uint64_t(uint32_t(p)) << 33 | uint64_t(unquoted) << 32 | uint32_t(variant);
+    const auto found = words_read.find(key);
+    if (found != words_read.end()) return found->second;
+    std::vector<std::string> out;
+    scan_words(p, variant, 0, [&out, unquoted](const unsigned char *word, bool after_no, bool quoted) {
+        if (!after_no && !(unquoted && quoted)) out.emplace_back(reinterpret_cast<const char *>(word));
+        return false;
+    });
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return words_read.emplace(key, std::move(out)).first->second;
+}
+
+bool names(int p, int variant, int w, bool unquoted = false) {
+    if (p <= 0) return false;
+    const std::vector<int16_t> &r = refnos_of(p, variant, unquoted);
+    return std::binary_search(r.begin(), r.end(), int16_t(w));
+}
+
 }  // namespace
 
 int typed_refno(const char *word) {
@@ -515,9 +566,7 @@ int typed_refno(const char *word) {
 
 int text_names(int r, int variant, int w) {
     ensure_built();
-    return scan_words(words_start(r), variant, 0, [w](const unsigned char *word, bool after_no) {
-        return !after_no && printed_refno(word) == w;
-    });
+    return names(words_start(r), variant, w);
 }
 
 namespace {
@@ -529,14 +578,120 @@ bool place_prints_letters(const char *typed) {
 }
 }  // namespace
 
-// Whether the look of the place here names refno w: its long description or
-// the line of an object lying here, in the variants their states show.
-int look_names(int w) {
+thing_facts things_at_hand;
+
+namespace {
+
+// Where a text at hand comes from: the look of the place (its long
+// description and the lines of the objects lying here), a thing's
+// description, or a writing (a text the game gives a thing besides, whose
+// quoted words are the writing's own and name nothing there).
+enum text_source { LOOK_TEXT, DESCRIPTION_TEXT, WRITING_TEXT };
+
+// Calls each(p, variant, source) for every text of what the place here
+// shows and what examining or reading a thing at hand says, until it
+// returns true: the long description of the place, the line of each object
+// lying here, and what the game gives besides to each thing these name (an
+// object not at hand too: the booth the keeper's line names); and the
+// description and writings of each object carried or lying here.
+template <class F>
+bool texts_at_hand(F &&each, bool beyond_look = true) {
+    auto writings = [&each](int r) {
+        if (!things_at_hand.texts) return false;
+        int variant = -1;
+        for (int k = 0, t; (t = things_at_hand.texts(r, k, &variant)) > 0; k++, variant = -1)
+            if (t <= LAST_TEXT && each(textadr[t], variant, WRITING_TEXT)) return true;
+        return false;
+    };
+    // A look's text, and with `beyond_look` what the things it names say
+    // (an object at hand says its own below).
+    auto look = [&](int p, int variant) {
+        if (each(p, variant, LOOK_TEXT)) return true;
+        if (beyond_look)
+            for (const int16_t r : refnos_of(p, variant))
+                if ((r > LAST_OBJECT || !(ishere(r, -1, 0) || have(r, -1, 0))) && writings(r)) return true;
+        return false;
+    };
     const int here = value[KV_HERE];
-    if (here >= FIRST_PLACE && here <= LAST_PLACE && text_names(here, value[here], w)) return 1;
-    for (int o = FIRST_OBJECT; o <= LAST_OBJECT; o++)
-        if (ishere(o, -1, 0) && text_names(o, value[o], w)) return 1;
-    return 0;
+    if (here >= FIRST_PLACE && here <= LAST_PLACE && look(long_desc[here], value[here])) return true;
+    for (int o = FIRST_OBJECT; o <= LAST_OBJECT; o++) {
+        const bool lying = ishere(o, -1, 0);
+        if (!lying && (!beyond_look || !have(o, -1, 0))) continue;
+        if (lying && look(long_desc[o], value[o])) return true;
+        if (beyond_look && (each(detail_desc[o], value[o], DESCRIPTION_TEXT) || writings(o))) return true;
+    }
+    return false;
+}
+
+// Where form_at_hand looks for a typed word: every text at hand, the word
+// or its plural or singular; the texts but the look, the word as typed; the
+// look, the word's plural or singular only.
+enum form_scope { EVERY_TEXT, BEYOND_LOOK, TWIN_IN_LOOK };
+
+// Whether the texts at hand the scope takes print the typed word, other than
+// right after "no". A plural or singular counts only where the form printed
+// is a word of the vocabulary ("shutter" where "shutters" is printed; not
+// "news" where "new" is, nor "gleam" where something "gleams"). Beyond the
+// look a word counts only as typed: a plural typed whose singular a reply
+// prints is the twin's, which the look names or not (a twin that is a
+// thing, as the look prints it, stands for it).
+bool form_at_hand(const char *word, form_scope scope) {
+    std::string typed;
+    for (int k = 0; k < WORD_SIZE - 1 && word[k]; k++) {
+        const unsigned char c = (unsigned char)word[k];
+        typed += char(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    }
+    if (typed.empty()) return false;
+    // The typed word's plural and singular forms: with "s" or "es" added or
+    // taken away.
+    std::string twins[4];
+    int n = 0;
+    if (scope != BEYOND_LOOK) {
+        twins[n++] = typed + "s";
+        twins[n++] = typed + "es";
+        if (typed.size() > 1 && typed.back() == 's') twins[n++] = typed.substr(0, typed.size() - 1);
+        if (typed.size() > 2 && typed.compare(typed.size() - 2, 2, "es") == 0)
+            twins[n++] = typed.substr(0, typed.size() - 2);
+    }
+    auto twin_counts = [scope](const std::string &shown) {
+        const unsigned char *w = reinterpret_cast<const unsigned char *>(shown.c_str());
+        if (shown.size() >= WORD_SIZE || exact_entry(w) < 0) return false;
+        // The twin the look prints stands for the word typed only where it
+        // is a thing.
+        return scope != TWIN_IN_LOOK || (things_at_hand.a_thing && things_at_hand.a_thing(printed_refno(w)));
+    };
+    return texts_at_hand(
+        [&](int p, int variant, text_source source) {
+            if (scope == BEYOND_LOOK && source == LOOK_TEXT) return false;
+            const std::vector<std::string> &shown = words_of(p, variant, source == WRITING_TEXT);
+            if (scope != TWIN_IN_LOOK && std::binary_search(shown.begin(), shown.end(), typed)) return true;
+            for (int k = 0; k < n; k++)
+                if (std::binary_search(shown.begin(), shown.end(), twins[k]) && twin_counts(twins[k])) return true;
+            return false;
+        },
+        scope != TWIN_IN_LOOK);
+}
+
+}  // namespace
+
+int look_names(int w) {
+    ensure_built();
+    const char *typed = value[KV_ARG2] == w ? arg2_word : value[KV_ARG1] == w ? arg1_word : nullptr;
+    // A word of the kinds of detail names what its own form names.
+    if (typed && things_at_hand.by_form && things_at_hand.by_form(w)) return form_at_hand(typed, EVERY_TEXT);
+    // The look names a thing by any of its words. A description names the
+    // thing its word names there, by the form it prints (an axe's blade is
+    // no sword, a lodestone that can turn has no switch); an object at hand
+    // is there by where it lies, whatever a description says.
+    if (texts_at_hand([w](int p, int variant, text_source) { return names(p, variant, w); }, false)) return 1;
+    // Beyond the look, only the command's own thing is named by what is
+    // said of the things at hand: a test of the game's own on a word of its
+    // choosing asks what the look names.
+    const bool object_at_hand = w >= FIRST_OBJECT && w <= LAST_OBJECT && isnear(w, -1, 0);
+    // Nor is a word that tells where or which way, nor a word whose plural
+    // or singular the look prints (the twin the look names stands for it).
+    if (!typed || object_at_hand || (things_at_hand.no_thing && things_at_hand.no_thing(w))) return 0;
+    return form_at_hand(typed, BEYOND_LOOK) && !form_at_hand(typed, TWIN_IN_LOOK);
 }
 
 bool place_prints(const char *word) {
@@ -546,7 +701,7 @@ bool place_prints(const char *word) {
         typed[k] = (unsigned char)(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
     }
     if (!typed[0]) return false;
-    auto same = [&typed](const unsigned char *shown, bool) {
+    auto same = [&typed](const unsigned char *shown, bool, bool) {
         return std::strcmp(reinterpret_cast<const char *>(shown), reinterpret_cast<const char *>(typed)) == 0;
     };
     const int here = value[KV_HERE];
@@ -554,6 +709,11 @@ bool place_prints(const char *word) {
     for (int o = FIRST_OBJECT; o <= LAST_OBJECT; o++)
         if (ishere(o, -1, 0) && scan_words(long_desc[o], value[o], 0, same)) return true;
     return false;
+}
+
+bool described_here(const char *word) {
+    ensure_built();
+    return form_at_hand(word, BEYOND_LOOK);
 }
 
 bool place_prints_pair(const char *first, const char *second) {
@@ -566,7 +726,7 @@ bool place_prints_pair(const char *first, const char *second) {
     // The words of one text in turn: the pair is found when the second
     // follows the first.
     bool after_first = false;
-    auto pair = [&](const unsigned char *shown, bool) {
+    auto pair = [&](const unsigned char *shown, bool, bool) {
         const char *w = reinterpret_cast<const char *>(shown);
         if (after_first && std::strcmp(w, reinterpret_cast<const char *>(b)) == 0) return true;
         after_first = std::strcmp(w, reinterpret_cast<const char *>(a)) == 0;
@@ -584,6 +744,8 @@ bool place_prints_pair(const char *first, const char *second) {
 void vocab_forget() {
     vt.ready = false;
     printed_ready = false;
+    refnos_read.clear();
+    words_read.clear();
 }
 
 bool printed_word(const char *word) { return is_printed(reinterpret_cast<const unsigned char *>(word)); }

@@ -109,8 +109,9 @@ int creature_gone() {
     if (!cond(two_words()).AND(is_action_word(arg1())).AND(arg1() != WORD_LISTEN).AND(named_here(arg2()))) return 0;
     if (!creature_object(arg2()) || near(arg2())) return 0;
     // A word the look prints names what the look shows (carved eyes, a
-    // shape in the dark), not the creature the word is also used for.
-    if (place_prints(arg2_word) || table_names(arg2())) return 0;
+    // shape in the dark), not the creature the word is also used for; so
+    // does a word of what examining a thing here says (the prowler's eyes).
+    if (place_prints(arg2_word) || described_here(arg2_word) || table_names(arg2())) return 0;
     say_stop_typed(1319, VAR_ARG2);
     return 0;
 }
@@ -181,7 +182,7 @@ int second_is_thing() {
             return 0;
         }
         if (gone)
-            say_stop_typed(1513, VAR_ARG2);
+            say_stop(2007);  // no creature of the kind here (1513 is for what is not carried)
         else
             say(SAY_STOP, 1352, 0);
         return 0;

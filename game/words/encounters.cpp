@@ -5,8 +5,6 @@
 
 using namespace rows;
 
-int creature_object(int obj);  // game/shared/fallback.cpp
-
 namespace {
 
 // Whether a creature that feeding or petting concerns is named.

@@ -6,11 +6,6 @@
 
 using namespace rows;
 
-// Whether obj is a creature (or answers as one), and whether an object is
-// part of the place, no thing to carry: the last replies' readers (game/shared/fallback.cpp).
-int creature_object(int obj);
-int fixed_object(int obj);
-
 namespace {
 
 // VAR_ARG2 := the first vessel carried in one of the states, marked; none:
@@ -206,7 +201,7 @@ int offered_to_one_named() {
     if (cond(near(w)))
         offered_to(w);
     else
-        say_stop_typed(1513, VAR_ARG2);
+        say_stop(2007);  // not here to be given anything (1513 is for what is not carried)
     return 1;
 }
 

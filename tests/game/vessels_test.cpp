@@ -295,7 +295,7 @@ TEST_F(Vessels, PiecesOfAPouringReadAsOneSentence) {
 
     command_at(PLACE_IRON_DOOR, line({WORD_CONSUME_LIQUID}));
     call([] { return p321(num(1)); });
-    EXPECT_EQ(output(), "I see no water here.\n");
+    EXPECT_EQ(output(), "You have no water with you.\n");
 }
 
 // A burning lightable object is refused, silently during an ALL command;

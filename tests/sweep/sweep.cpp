@@ -175,7 +175,7 @@ using namespace sweep;
 // said to come to nothing.
 const std::set<int> DENIALS = {
     1319,  // "I see no {word} here." / "There is no sign of any ..." / "You can't see any ..."
-    1513,  // "I see no {word} here."
+    1513,  // "You have no {word} with you." (the thing is not at hand)
     1330,  // "There are no carvings here."
     2007,  // "You see nothing of the kind."
     1352,  // "Nothing comes of that."
