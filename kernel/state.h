@@ -55,7 +55,6 @@ constexpr int KW_LIST_SEPARATOR = 1140;   // joins objects as a comma does
 constexpr int KW_COMMAND_SEPARATOR = 1142;  // ends a command as a semicolon does
 // The game's phrasing beyond these words is the game's to hand over
 // (phrasing.h).
-#include "old_word_names.h"
 
 // The state image: a stored format (saved games, the autosave and the undo
 // journal copy and compare it byte for byte), little-endian, no padding in

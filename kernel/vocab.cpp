@@ -14,6 +14,7 @@
 
 #include "command.h"
 #include "input.h"
+#include "phrasing.h"
 #include "startup.h"
 #include "state.h"
 #include "text.h"
@@ -916,8 +917,7 @@ void find_word(int *type_out, int *refno_out, int *word_out, int n, int report) 
     // passages" answers of the passages, "take ridges" of the ridges. A
     // corrected or shortened word, and the words of the commands (a
     // direction typed "n"), are said as the vocabulary shows them.
-    const bool typed_thing = *refno_out >= 0 && (*refno_out <= LAST_PLACE || *refno_out >= KW_FIRST_THING) &&
-                             (found_exact || spelt_right_word);
+    const bool typed_thing = names_a_thing(*refno_out) && (found_exact || spelt_right_word);
     if (*refno_out < -1 || typed_thing) {
         // Cut, when it must be, between two characters.
         copy_typed(buf, WORD_SIZE, typed_src);
@@ -928,10 +928,12 @@ void find_word(int *type_out, int *refno_out, int *word_out, int n, int report) 
         if (value[KV_DWARVISH] || extra_dwarvish) shift_dwarvish(buf, WORD_SIZE, 1);
     }
 
-    // A compass or axis word ends its command; but up or down after a verb
-    // may join it to a thing ("climb down steps": the command reader).
-    if (*refno_out >= 745 && *refno_out <= 755 && !((n == 2 || after_verb) && *refno_out >= KW_UP) && tp && tindex >= 0 &&
-        tp[tindex] && separator[tindex + 1] == ' ')
+    // A compass or axis word ends its command; but one of the game's little
+    // words after a verb may join it to a thing ("climb down steps": the
+    // command reader, phrasing.h).
+    if (*refno_out >= KW_FIRST_COMPASS && *refno_out <= KW_LAST_COMPASS &&
+        !((n == 2 || after_verb) && joins_to_a_thing(*refno_out)) && tp && tindex >= 0 && tp[tindex] &&
+        separator[tindex + 1] == ' ')
         separator[tindex + 1] = ';';
 }
 
