@@ -304,6 +304,7 @@ constexpr things::row CHAINS_THINGS_ROWS[] = {
     // crawl.
     at(PLACE_PIT_FORK).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_PASSAGE),
     at(PLACE_PIT_FORK).thing({PLACE_RIM}, KIND_WAY),
+    at(PLACE_PIT_FORK).way({WORD_CRAWL}, WORD_EAST),
     // From the rim the fork lies back north, and the labyrinth the passage
     // goes on towards, south-east, beyond its gateway.
     at(PLACE_LABYRINTH_APPROACH).thing({PLACE_CROSSROADS}, KIND_GROUND),
@@ -316,6 +317,7 @@ constexpr things::row CHAINS_THINGS_ROWS[] = {
     at(PLACE_LABYRINTH_APPROACH).thing({PLACE_UNDERCROFT}, KIND_ROOM).out_of_reach(),
     at(PLACE_MOUTH_OF_CRAWL).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_PASSAGE),
     at(PLACE_MOUTH_OF_CRAWL).thing({PLACE_CROSSROADS}, KIND_GROUND),
+    at(PLACE_MOUTH_OF_CRAWL).way({WORD_CRAWL}, WORD_IN),
     at(PLACE_MOUTH_OF_CRAWL).thing({WORD_CRACK}, KIND_OPENING).leads(WORD_CRACK),
         at(PLACE_MOUTH_OF_CRAWL).thing({WORD_SURFACE}, KIND_LIGHT).out_of_reach(),
     // The crawl: the crack it is, out to the pit (south-west) and on to the

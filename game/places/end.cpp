@@ -372,6 +372,9 @@ constexpr things::row END_THINGS_ROWS[] = {
     // cubby in the back wall, the path on.
     at(PLACE_EYRIE).thing({WORD_INSCRIPTION}, KIND_WRITING).worn_away(),
     at(PLACE_EYRIE, PLACE_WATCHPOST).thing({WORD_CUBBY}, KIND_OPENING),
+    // The path: south-west from the eyrie, north-east from the watchpost.
+    at(PLACE_EYRIE).way({PLACE_PATH}, WORD_SOUTHWEST),
+    at(PLACE_WATCHPOST).way({PLACE_PATH}, WORD_NORTHEAST),
     // The watchpost: the path up along the crag, the pit.
     // The inner post: the hole on to the far post, the path back; the
     // carvings round the watchfire are pictures, read as they are seen.
@@ -381,6 +384,7 @@ constexpr things::row END_THINGS_ROWS[] = {
     at(PLACE_INNER_POST).thing({WORD_WATCHFIRE}, KIND_DEBRIS),
     // The far post: the bank of mist one may walk into, the hole back.
     at(PLACE_FAR_POST).thing({WORD_MIST, WORD_BANK}, KIND_AIR),
+    at(PLACE_FAR_POST).thing({WORD_HOLE}, KIND_OPENING).leads(WORD_SOUTHWEST),
     at(PLACE_FAR_POST).thing({WORD_SURFACE}, KIND_LIGHT),
     // The drift: mist all about.
     at(PLACE_DRIFT).thing({WORD_MIST, WORD_BANK}, KIND_AIR),

@@ -617,6 +617,10 @@ using things::at;
 // The hourglass has started: the bell that tolled once as it did, and the
 // hiss it began, are far above.
 cond_fold hourglass_started() { return cond(value[VAR_PHASE] == PHASE_HOURGLASS); }
+// Come to the far edge of the gulf back from the fork.
+cond_fold came_from_the_fork() { return cond(value[VAR_THERE] == PLACE_GULF_FORK); }
+// Come to the near edge of the gulf from the walkway.
+cond_fold came_from_the_walkway() { return cond(value[VAR_THERE] == PLACE_WALKWAY); }
 
 constexpr things::row GALLERY_ROWS[] = {
     at(PLACE_GULF_EDGE).thing({WORD_MURMUR}, KIND_SOUND).out_of_reach().added_by_description().when(hourglass_started),
@@ -625,14 +629,32 @@ constexpr things::row GALLERY_ROWS[] = {
     // picture, read as it shows; the gulf itself is out of reach.
     at(PLACE_GULF_EDGE).writing({PLACE_CARVINGS}, 2936),
     at(PLACE_GULF_EDGE).thing({WORD_ROCK}).reads(2936),
+    // Come back from the fork, the passage's word alone is the way on
+    // across the gulf: followed, it is told north, never a step off the
+    // edge.
+    at(PLACE_FAR_GULF_EDGE).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_NORTH).only_by_its_lead()
+        .when(came_from_the_fork),
     at(PLACE_FAR_GULF_EDGE).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_NORTH),
-    at(PLACE_GULF_EDGE, PLACE_FAR_GULF_EDGE).thing({WORD_LEDGE}, KIND_ROOM),
+    // The ledge one stands on, and the near edge's passage, named alone,
+    // are the way on: across the gulf for one who came to it, back for one
+    // who came across. Gone along, they go only back: over an empty gulf
+    // the way across is told, never stepped into.
+    at(PLACE_GULF_EDGE).thing({WORD_LEDGE}, KIND_ROOM).leads(WORD_WEST).only_by_its_lead()
+        .when(came_from_the_walkway),
+    at(PLACE_GULF_EDGE).thing({WORD_LEDGE}, KIND_ROOM).leads(WORD_WEST),
+    at(PLACE_GULF_EDGE).way({WORD_PASSAGE}, WORD_WEST).only_by_its_lead().when(came_from_the_walkway),
+    at(PLACE_GULF_EDGE).way({WORD_PASSAGE}, WORD_WEST),
+    at(PLACE_GULF_EDGE).way({PLACE_WALKWAY}, WORD_WEST),
+    at(PLACE_FAR_GULF_EDGE).thing({WORD_LEDGE}, KIND_ROOM).leads(WORD_NORTH).only_by_its_lead()
+        .when(came_from_the_fork),
+    at(PLACE_FAR_GULF_EDGE).thing({WORD_LEDGE}, KIND_ROOM).leads(WORD_NORTH),
     at(PLACE_GULF_EDGE, PLACE_FAR_GULF_EDGE).thing({WORD_SAND}).out_of_reach(),
     // The gulf fork: the colonnade north, the cove east, the way back south
     // to the gulf's edge (and the gulf); its passages ask which.
     at(PLACE_GULF_FORK).way({PLACE_COLONNADE}, WORD_NORTH),
     at(PLACE_GULF_FORK).thing({PLACE_COVE}).leads(WORD_EAST),
-    at(PLACE_GULF_FORK).thing({WORD_EXITS}, KIND_WAY),
+    at(PLACE_GULF_FORK).thing({WORD_EXITS}, KIND_WAY).leads(WORD_SOUTH),
+    at(PLACE_GULF_FORK).thing({WORD_BRINK, WORD_SAND}).leads(WORD_SOUTH),
     at(PLACE_GULF_FORK).thing({PLACE_CROSSROADS}, KIND_ROOM),
     // The cove: the small hall on south, the fork back west; from the back
     // of the cove its front lies north.
@@ -644,24 +666,32 @@ constexpr things::row GALLERY_ROWS[] = {
     at(PLACE_COLONNADE).thing({PLACE_COLONNADE}, KIND_ROOM),
     at(PLACE_COLONNADE).way({WORD_PASSAGE}, WORD_NORTHWEST, WORD_SOUTHWEST),
     at(PLACE_COLONNADE).thing({OBJ_GLYPHS}, KIND_BUILT),
+    at(PLACE_COLONNADE).way({OBJ_STEPS}, WORD_SOUTHWEST),
     // The gallery steps: down west to the gallery, the colonnade back east;
     // the hall far below.
     at(PLACE_GALLERY_STEPS).way({OBJ_STEPS}, WORD_DOWN),
     at(PLACE_GALLERY_STEPS).way({PLACE_WEST_END_OF_GALLERY}, WORD_WEST),
+    at(PLACE_GALLERY_STEPS).way({PLACE_COLONNADE}, WORD_EAST),
     at(PLACE_GALLERY_STEPS).thing({WORD_HALL}).out_of_reach(),
     // The gallery: it runs north from its west end, north and south along
     // its middle, back south from its east end; the steps climb east from
     // its west end; a way leads off into the hall.
     at(PLACE_WEST_END_OF_GALLERY).way({PLACE_WEST_END_OF_GALLERY}, WORD_NORTH),
     at(PLACE_WEST_END_OF_GALLERY).thing({WORD_HALL}).out_of_reach(),
+    at(PLACE_WEST_END_OF_GALLERY).way({OBJ_STEPS}, WORD_EAST),
     at(PLACE_MIDDLE_OF_GALLERY, PLACE_BEND_OF_GALLERY).way({PLACE_WEST_END_OF_GALLERY}, WORD_NORTH, WORD_SOUTH),
     at(PLACE_EAST_END_OF_GALLERY).way({PLACE_WEST_END_OF_GALLERY}, WORD_SOUTH),
-    at(PLACE_MIDDLE_OF_GALLERY).thing({WORD_EXITS, WORD_HALL}, KIND_WAY),
-    at(PLACE_BEND_OF_GALLERY).thing({WORD_EXITS, WORD_HALL}, KIND_WAY),
+    // The way off into the hall, and the hall it leads to (below, not the
+    // place one stands in).
+    at(PLACE_MIDDLE_OF_GALLERY).thing({WORD_EXITS}, KIND_WAY).leads(WORD_NORTHEAST),
+    at(PLACE_MIDDLE_OF_GALLERY).thing({WORD_HALL}).seen_from_here().leads(WORD_NORTHEAST),
+    at(PLACE_BEND_OF_GALLERY).thing({WORD_EXITS}, KIND_WAY).leads(WORD_EAST),
+    at(PLACE_BEND_OF_GALLERY).thing({WORD_HALL}).seen_from_here().leads(WORD_EAST),
     at(PLACE_BEND_OF_GALLERY).thing({WORD_BEND}, KIND_ROOM),
     at(PLACE_EAST_END_OF_GALLERY).thing({WORD_EXITS, WORD_HALL}, KIND_WAY),
     // The creeper hall: the gallery well above, its bend west.
     at(PLACE_CREEPER_HALL).thing({PLACE_WEST_END_OF_GALLERY}).out_of_reach(),
+    at(PLACE_CREEPER_HALL).way({WORD_BEND}, WORD_WEST),
     // The high ledge: the path above, the edge north to the pinnacle, the
     // hall below.
     at(PLACE_HIGH_LEDGE).thing({WORD_BRINK}, KIND_WAY),

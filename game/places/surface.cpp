@@ -1872,7 +1872,13 @@ constexpr things::row SURFACE_TABLE[] = {
     at(PLACE_MIRE).thing({WORD_FOREST, WORD_BRINK}).out_of_reach(),
     // The grate: the hollow way back north-west, the stairwell under the
     // grating, the shrine's doorway; the row of worn votives.
-    at(PLACE_GRATE).thing({PLACE_HOLLOW_WAY, WORD_HOLLOW}, KIND_WAY),
+    // The grate: the hollow way back north-west, the shrine's doorway
+    // south-west, the stairwell down between the rusted bars.
+    at(PLACE_GRATE).thing({PLACE_HOLLOW_WAY, WORD_HOLLOW}, KIND_WAY).leads(WORD_NORTHWEST),
+    at(PLACE_GRATE).thing({WORD_DOORWAY}, KIND_OPENING).leads(WORD_SOUTHWEST),
+    at(PLACE_GRATE).thing({WORD_STAIRWELL}, KIND_OPENING).leads(WORD_DOWN),
+    // In the shrine, its doorway leads back out north-east.
+    at(PLACE_SHRINE).thing({WORD_DOORWAY}, KIND_OPENING).leads(WORD_NORTHEAST),
     at(PLACE_GRATE).thing({OBJ_GLYPHS, WORD_VOTIVES}, KIND_BUILT),
     at(PLACE_GRATE, PLACE_SHRINE).thing({WORD_WINDOW}, KIND_BUILT),
     // The shrine: the place one stands in, under a roof within reach; the

@@ -123,6 +123,11 @@ bool named_two_ways() {
 int p329(arg_pair end_a, arg_pair dir_a, arg_pair end_c, arg_pair dir_c) {
     frame<4> f{end_a, dir_a, end_c, dir_c};
     const int a = f.lvals[0], c = f.lvals[2];
+    // A way gone along as its word alone goes on only the way its look
+    // says it leads: by the end not come from, that may be the other.
+    const int there = value[VAR_THERE];
+    const int way = c == 0 || there == c ? f.lvals[1] : there == a ? f.lvals[3] : 0;
+    if (against_the_lead(way)) return 0;
     if (cond(c == 0)) {
         if (cond(here_has(PFLAG_OPEN_AIR))) {
             p152(loc(f, 1));

@@ -774,6 +774,68 @@ TEST_F(MovesOfTheRows, AWayFollowedEndsWhereItsWordAloneEnds) {
     }
 }
 
+// A way whose word alone goes elsewhere here than the look says it leads
+// (over the drop at the gulf's edges, on by the end not come from at the
+// ends of a two-ended way), or nowhere at all, is refused by every verb of
+// going with the way the look gives it, and what to type: the player stays,
+// nothing is asked, and the reply names the lead. "Go" alone keeps the
+// word's own move (the place's rows take it as typed).
+TEST_F(MovesOfTheRows, AWayGoneAlongAgainstItsLookIsToldItsWay) {
+    struct told_case {
+        int place;
+        std::function<void()> setup;
+        const char *typed;
+        int text, way;
+    };
+    const auto from_fork = came_from(PLACE_GULF_FORK), from_walkway = came_from(PLACE_WALKWAY);
+    const auto from_bridge = came_from(PLACE_FOOTBRIDGE), from_bluff = came_from(PLACE_RIVER_BLUFF);
+    const std::vector<told_case> cases = {
+        // Over the gulf with nothing spanning it: the way on is told.
+        {PLACE_FAR_GULF_EDGE, from_fork, "follow passage", 3285, WORD_NORTH},
+        {PLACE_FAR_GULF_EDGE, from_fork, "go along passage", 3285, WORD_NORTH},
+        {PLACE_FAR_GULF_EDGE, from_fork, "go along the ledge", 3285, WORD_NORTH},
+        {PLACE_FAR_GULF_EDGE, from_fork, "enter passage", 3273, WORD_NORTH},
+        {PLACE_FAR_GULF_EDGE, from_fork, "cross passage", 3286, WORD_NORTH},
+        {PLACE_FAR_GULF_EDGE, from_fork, "climb passage", 3271, WORD_NORTH},
+        {PLACE_GULF_EDGE, from_walkway, "follow passage", 3285, WORD_WEST},
+        {PLACE_GULF_EDGE, from_walkway, "go along ledge", 3285, WORD_WEST},
+        // The two ends of the footbridge: the footbridge runs east from the
+        // far end, the path north-west, whichever way one came.
+        {PLACE_FAR_END_OF_FOOTBRIDGE, from_bridge, "climb footbridge", 3271, WORD_EAST},
+        {PLACE_FAR_END_OF_FOOTBRIDGE, from_bridge, "enter footbridge", 3273, WORD_EAST},
+        {PLACE_FAR_END_OF_FOOTBRIDGE, from_bridge, "go along footbridge", 3285, WORD_EAST},
+        {PLACE_FAR_END_OF_FOOTBRIDGE, from_bluff, "go along path", 3285, WORD_NORTHWEST},
+        {PLACE_FAR_END_OF_FOOTBRIDGE, from_bluff, "climb path", 3271, WORD_NORTHWEST},
+        // The lane runs back east from the woodside to the cottage.
+        {PLACE_WOODSIDE, came_from(PLACE_START), "climb lane", 3271, WORD_EAST},
+        // Ways whose words alone are no moves: the grate's doorway and
+        // stairwell, the den's entrance, the path from the watchpost.
+        {PLACE_GRATE, nullptr, "enter doorway", 3273, WORD_SOUTHWEST},
+        {PLACE_GRATE, nullptr, "climb stairwell", 3271, WORD_DOWN},
+        {PLACE_GRATE, nullptr, "follow hollow", 3285, WORD_NORTHWEST},
+        {PLACE_SHRINE, nullptr, "go doorway", 3565, WORD_NORTHEAST},
+        {PLACE_DEN_MOUTH, nullptr, "enter entrance", 3273, WORD_EAST},
+        {PLACE_LYNX_DEN, nullptr, "follow way", 3285, WORD_WEST},
+        {PLACE_WATCHPOST, nullptr, "follow path", 3285, WORD_NORTHEAST},
+        {PLACE_MIDDLE_OF_GALLERY, nullptr, "enter hall", 3273, WORD_NORTHEAST},
+    };
+    for (const told_case &c : cases) {
+        fresh_world(c.place);
+        if (c.setup) c.setup();
+        const outcome o = turn(c.typed);
+        EXPECT_EQ(o.place, c.place) << c.place << " \"" << c.typed << "\"";
+        EXPECT_EQ(value[VAR_QUESTION], Q_NONE) << c.place << " \"" << c.typed << "\"";
+        ASSERT_FALSE(o.texts.empty()) << c.place << " \"" << c.typed << "\"";
+        EXPECT_EQ(o.texts.back().text, c.text) << c.place << " \"" << c.typed << "\": " << o.texts;
+        EXPECT_EQ(o.texts.back().arg, c.way) << c.place << " \"" << c.typed << "\": " << o.texts;
+    }
+    // "Go" with the word is the word's own move, as the place has it.
+    fresh_world(PLACE_FAR_GULF_EDGE);
+    from_fork();
+    value[OBJ_SPAN] = 0;
+    EXPECT_EQ(turn("go passage").place, PLACE_GONE);
+}
+
 // The moves the rows give as they always have: the lane from the road leads
 // on to the end not come from; "fork" by the ravine is the crossroads; the
 // dunes on the lower slope are the sand down to the rim, the crevice the

@@ -522,7 +522,15 @@ TEST_F(Gallery, WaysAndWritingsOfTheLooks) {
         {PLACE_GULF_EDGE, nullptr, "follow walkway", PLACE_GULF_EDGE, 0},
         {PLACE_GULF_EDGE, span_laid, "follow span", PLACE_GULF_EDGE, 0},
         {PLACE_GULF_EDGE, nullptr, "read carvings", PLACE_GULF_EDGE, 2936},
-        {PLACE_FAR_GULF_EDGE, came_from(PLACE_GULF_FORK), "follow passage", PLACE_GONE, 0},
+        // Come back from the fork, the passage's word alone steps over the
+        // gulf; followed, it is told north, the way the look gives it.
+        {PLACE_FAR_GULF_EDGE, came_from(PLACE_GULF_FORK), "follow passage", PLACE_FAR_GULF_EDGE, 3285},
+        {PLACE_FAR_GULF_EDGE, came_from(PLACE_GULF_FORK), "go along passage", PLACE_FAR_GULF_EDGE, 3285},
+        {PLACE_FAR_GULF_EDGE, came_from(PLACE_GULF_FORK), "enter passage", PLACE_FAR_GULF_EDGE, 3273},
+        {PLACE_FAR_GULF_EDGE, came_from(PLACE_GULF_FORK), "climb ledge", PLACE_FAR_GULF_EDGE, 3271},
+        {PLACE_FAR_GULF_EDGE, came_from(PLACE_GULF_FORK), "go passage", PLACE_GONE, 0},
+        {PLACE_GULF_EDGE, came_from(PLACE_WALKWAY), "go along ledge", PLACE_GULF_EDGE, 3285},
+        {PLACE_GULF_EDGE, came_from(PLACE_WALKWAY), "cross passage", PLACE_GULF_EDGE, 3286},
         {PLACE_GULF_FORK, nullptr, "follow colonnade", PLACE_COLONNADE, 0},
         {PLACE_GULF_FORK, nullptr, "enter cove", PLACE_COVE, 0},
         {PLACE_GULF_FORK, nullptr, "follow way", PLACE_GULF_FORK, 0},
