@@ -631,7 +631,7 @@ constexpr things::row BRIDGE_TABLE[] = {
     at(PLACE_NEAR_BRIDGEHEAD).thing({WORD_FLOOR}, KIND_GROUND).out_of_reach(),
     // The passage back down from the near bridgehead; the corridor on from
     // the far one, towards the crossroads and the den beyond, out of sight.
-    at(PLACE_FAR_BRIDGEHEAD).way({PLACE_CORRIDOR}, WORD_NORTHEAST),
+    at(PLACE_FAR_BRIDGEHEAD).way({PLACE_CORRIDOR, WORD_PASSAGE, WORD_TUNNEL}, WORD_NORTHEAST),
     at(PLACE_FAR_BRIDGEHEAD, PLACE_CROSSROADS).thing({PLACE_DEN_MOUTH}).out_of_reach(),
     // The approach climbs north-east to the chasm's brink, where the bridge
     // is out of sight as yet, and returns south-west to the crawl crossing.
@@ -680,6 +680,7 @@ constexpr things::row BRIDGE_TABLE[] = {
     at(PLACE_RAVINE_EDGE).thing({WORD_LEDGE}).out_of_reach(),
     at(PLACE_RAVINE_EDGE).thing({WORD_DOORWAY}, KIND_OPENING).out_of_reach(),
     at(PLACE_RAVINE_EDGE).thing({WORD_EXITS}, KIND_WAY),
+    at(PLACE_RAVINE_EDGE).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_SOUTH),
     // The side chamber: the crawl back west.
     at(PLACE_SIDE_CHAMBER).way({WORD_CRAWL}, WORD_WEST),
     // The slope climbs north to the crossroads and drops south to the mouth

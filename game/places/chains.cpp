@@ -291,7 +291,7 @@ constexpr things::row CHAINS_THINGS_ROWS[] = {
     // to the junction, which is out of sight below.
     at(PLACE_INCLINE).way({WORD_INCLINE}, WORD_INCLINE),
     at(PLACE_INCLINE).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_NORTH, WORD_SOUTH),
-    at(PLACE_INCLINE).thing({PLACE_WINDOW_JUNCTION}).out_of_reach(),
+    at(PLACE_INCLINE).thing({PLACE_WINDOW_JUNCTION}).out_of_reach().leads(WORD_SOUTH),
     at(PLACE_INCLINE).thing({PLACE_WELL_HEAD}, KIND_OVERHEAD).within_reach(),
     // The guarded passage: north to the light, south to the incline.
     at(PLACE_GUARDED_PASSAGE).thing({WORD_LIGHT}, KIND_LIGHT).out_of_reach(),
@@ -308,7 +308,7 @@ constexpr things::row CHAINS_THINGS_ROWS[] = {
     // From the rim the fork lies back north, and the labyrinth the passage
     // goes on towards, south-east, beyond its gateway.
     at(PLACE_LABYRINTH_APPROACH).thing({PLACE_CROSSROADS}, KIND_GROUND),
-    at(PLACE_LABYRINTH_APPROACH).thing({PLACE_LABYRINTH_673}).out_of_reach(),
+    at(PLACE_LABYRINTH_APPROACH).thing({PLACE_LABYRINTH_673}).out_of_reach().leads(WORD_SOUTHEAST),
     at(PLACE_PIT_FORK, PLACE_LABYRINTH_APPROACH).thing({WORD_LEDGE, PLACE_CROSSROADS}, KIND_GROUND),
     at(PLACE_PIT_FORK).thing({WORD_FLOOR}, KIND_GROUND).out_of_reach(),
     at(PLACE_LABYRINTH_APPROACH).thing({PLACE_RIM}, KIND_WAY),
@@ -324,7 +324,7 @@ constexpr things::row CHAINS_THINGS_ROWS[] = {
     // fume crawl, its roof on your back.
     at(PLACE_CRAWL).thing({WORD_CRACK}, KIND_WAY).leads(WORD_SOUTHWEST, WORD_SOUTHEAST),
     at(PLACE_CRAWL).thing({PLACE_WELL_HEAD}, KIND_OVERHEAD).within_reach(),
-    at(PLACE_CRAWL).thing({PLACE_PIT}).out_of_reach(),
+    at(PLACE_CRAWL).thing({PLACE_PIT}).out_of_reach().leads(WORD_SOUTHWEST),
     at(PLACE_FUME_CRAWL).thing({WORD_CRACK}, KIND_OPENING).leads(WORD_CRACK),
     at(PLACE_FUME_CRAWL).way({WORD_CRAWL, WORD_PASSAGE}, WORD_SOUTH),
     at(PLACE_INNER_CRAWL).way({WORD_CRAWL}, WORD_SOUTH, WORD_NORTH),

@@ -660,6 +660,7 @@ constexpr things::row GALLERY_ROWS[] = {
     // of the cove its front lies north.
     at(PLACE_COVE).thing({WORD_HALL}).leads(WORD_SOUTH),
     at(PLACE_COVE).thing({PLACE_CROSSROADS}).leads(WORD_WEST),
+    at(PLACE_COVE).way({WORD_PASSAGE}, WORD_SOUTH, WORD_WEST),
     at(PLACE_COVE).thing({PLACE_COVE}, KIND_ROOM),
     // The colonnade: one stands in it, and it runs north-west to the fork
     // and south-west to the steps; the rows are rows of pillars.

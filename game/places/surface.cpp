@@ -1808,13 +1808,14 @@ constexpr things::row SURFACE_TABLE[] = {
     // lies off to the west.
     at(PLACE_ROAD).way({PLACE_ROAD, PLACE_START}, WORD_EAST, WORD_SOUTHWEST),
     at(PLACE_ROAD).way({WORD_TRACK}, WORD_SOUTHWEST),
-    at(PLACE_ROAD).thing({PLACE_EAST_THICKET}).out_of_reach(),
+    // The thicket, reached by the track to its gap.
+    at(PLACE_ROAD).thing({PLACE_EAST_THICKET}).out_of_reach().leads(WORD_SOUTHWEST),
     // The footbridge and the paths at either end of it, high over the river;
     // from the near end, the bluff across it and the lane beyond the path;
     // from the far end, the rushes at the river's edge far below.
     at(PLACE_FOOTBRIDGE).way({PLACE_PATH}, WORD_SOUTHEAST),
     at(PLACE_FOOTBRIDGE).way({PLACE_FOOTBRIDGE}, WORD_WEST),
-    at(PLACE_FOOTBRIDGE).thing({WORD_BLUFF}).out_of_reach(),
+    at(PLACE_FOOTBRIDGE).thing({WORD_BLUFF}).out_of_reach().leads(WORD_WEST),
     at(PLACE_FOOTBRIDGE).way({PLACE_START}, PLACE_START).out_of_reach(),
     at(PLACE_FAR_END_OF_FOOTBRIDGE).way({PLACE_PATH}, WORD_NORTHWEST),
     at(PLACE_FAR_END_OF_FOOTBRIDGE).way({PLACE_FOOTBRIDGE}, WORD_EAST),
@@ -1851,7 +1852,7 @@ constexpr things::row SURFACE_TABLE[] = {
     at(PLACE_PATH).way({PLACE_PATH}, WORD_SOUTHEAST, WORD_NORTHWEST),
     at(PLACE_PATH).way({PLACE_START}, WORD_SOUTHEAST),
     at(PLACE_PATH).way({PLACE_FOOTBRIDGE}, WORD_NORTHWEST),
-    at(PLACE_PATH).thing({WORD_BLUFF}).out_of_reach(),
+    at(PLACE_PATH).thing({WORD_BLUFF}).out_of_reach().leads(WORD_NORTHWEST),
     at(PLACE_COPSE_EDGE).way({PLACE_START}, WORD_SOUTHWEST),
     at(PLACE_BEECH_WOOD).way({PLACE_START}, WORD_NORTHWEST),
     // The black water of the mire at the northern heath, out of reach.

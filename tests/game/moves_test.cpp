@@ -799,6 +799,10 @@ TEST_F(MovesOfTheRows, AWayGoneAlongAgainstItsLookIsToldItsWay) {
         {PLACE_FAR_GULF_EDGE, from_fork, "climb passage", 3271, WORD_NORTH},
         {PLACE_GULF_EDGE, from_walkway, "follow passage", 3285, WORD_WEST},
         {PLACE_GULF_EDGE, from_walkway, "go along ledge", 3285, WORD_WEST},
+        // Back past the watcher, unlulled: its gaze is the end of the
+        // player; the passage's two ways are told.
+        {PLACE_WATCHERS_PASSAGE, came_from(PLACE_NARROW_WAY), "follow passage", 3502, 0},
+        {PLACE_WATCHERS_PASSAGE, came_from(PLACE_NARROW_WAY), "enter corridor", 3502, 0},
         // The two ends of the footbridge: the footbridge runs east from the
         // far end, the path north-west, whichever way one came.
         {PLACE_FAR_END_OF_FOOTBRIDGE, from_bridge, "climb footbridge", 3271, WORD_EAST},
@@ -818,6 +822,14 @@ TEST_F(MovesOfTheRows, AWayGoneAlongAgainstItsLookIsToldItsWay) {
         {PLACE_LYNX_DEN, nullptr, "follow way", 3285, WORD_WEST},
         {PLACE_WATCHPOST, nullptr, "follow path", 3285, WORD_NORTHEAST},
         {PLACE_MIDDLE_OF_GALLERY, nullptr, "enter hall", 3273, WORD_NORTHEAST},
+        // Things out of reach that a way of the place reaches are no
+        // further than that way: it is told, never "no nearer".
+        {PLACE_INCLINE, nullptr, "go junction", 3565, WORD_SOUTH},
+        {PLACE_ROAD, nullptr, "go thicket", 3565, WORD_SOUTHWEST},
+        {PLACE_EDGE_OF_SANDS, nullptr, "go gate", 3565, WORD_SOUTH},
+        {PLACE_CRAWL, nullptr, "follow pit", 3285, WORD_SOUTHWEST},
+        {PLACE_FOOTBRIDGE, nullptr, "follow bluff", 3285, WORD_WEST},
+        {PLACE_GULF_FORK, nullptr, "go gulf", 3565, WORD_SOUTH},
     };
     for (const told_case &c : cases) {
         fresh_world(c.place);
@@ -829,6 +841,15 @@ TEST_F(MovesOfTheRows, AWayGoneAlongAgainstItsLookIsToldItsWay) {
         EXPECT_EQ(o.texts.back().text, c.text) << c.place << " \"" << c.typed << "\": " << o.texts;
         EXPECT_EQ(o.texts.back().arg, c.way) << c.place << " \"" << c.typed << "\": " << o.texts;
     }
+    // "Go along X" is following X: a bluff one stands on is walked along,
+    // not walked through.
+    fresh_world(PLACE_RIVER_BLUFF);
+    const std::vector<said> followed = turn("follow bluff").texts;
+    fresh_world(PLACE_RIVER_BLUFF);
+    const std::vector<said> gone_along = turn("go along the bluff").texts;
+    ASSERT_FALSE(followed.empty());
+    ASSERT_FALSE(gone_along.empty());
+    EXPECT_EQ(gone_along.back().text, followed.back().text);
     // "Go" with the word is the word's own move, as the place has it.
     fresh_world(PLACE_FAR_GULF_EDGE);
     from_fork();
