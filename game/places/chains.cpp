@@ -289,7 +289,7 @@ using things::at;
 constexpr things::row CHAINS_THINGS_ROWS[] = {
     // The incline and the passage it is, up to the guarded passage and down
     // to the junction, which is out of sight below.
-    at(PLACE_INCLINE).way({WORD_INCLINE}, WORD_INCLINE),
+    at(PLACE_INCLINE).way({WORD_INCLINE}, WORD_NORTH, WORD_SOUTH),
     at(PLACE_INCLINE).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_NORTH, WORD_SOUTH),
     at(PLACE_INCLINE).thing({PLACE_WINDOW_JUNCTION}).out_of_reach().leads(WORD_SOUTH),
     at(PLACE_INCLINE).thing({PLACE_WELL_HEAD}, KIND_OVERHEAD).within_reach(),

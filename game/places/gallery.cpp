@@ -21,6 +21,15 @@ namespace {
 // one who carries the coffer or the casket, nor anyone once the hills are
 // stirring past the hourglass.
 cond_fold span_gone() { return cond(value[OBJ_SPAN] == 0); }
+// The hall looked at from the gallery or its steps: the hall below, not the
+// place one stands in. It stands for the reply that says so, which drew.
+template <int T>
+int hall_below() {
+    irand(4);
+    say_stop(T);
+    return 0;
+}
+
 cond_fold span_fails_from_the_near_edge() {
     return span_gone().OR(carried(OBJ_COFFER)).OR(carried(OBJ_CASKET)).OR(value[VAR_PHASE] > PHASE_DELIVERED);
 }
@@ -199,6 +208,7 @@ constexpr row GALLERY_STEPS[] = {
         reply({WORD_LEDGE}, 2750),
         reply({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, 2754, arg(WORD_PASSAGE)),
         reply({PLACE_WEST_END_OF_GALLERY}, 2755),
+        step({WORD_HALL}, hall_below<2755>),
         reply({OBJ_LIQUID_1, WORD_NAVE}, 2753),
         reply({WORD_OUTCROP}, 2761),
         reply({WORD_LIGHT}, 3546, arg(15)),
@@ -238,6 +248,7 @@ constexpr row GALLERY_WEST_END[] = {
         reply({WORD_OUTCROP}, 2761),
         reply({OBJ_STEPS}, 2752),
         reply({WORD_HOLLOW}, 2765),
+        step({WORD_HALL}, hall_below<2765>),
         reply({WORD_DOWN}, 2764),
         reply({OBJ_CREEPER}, 3547, arg_of(OBJ_CREEPER)),
     end(),
@@ -292,6 +303,7 @@ constexpr row GALLERY[] = {
     look(),
         reply({WORD_DOWN}, 2764),
         reply({OBJ_CREEPER}, 3547, arg_of(OBJ_CREEPER)),
+        step({WORD_HALL, WORD_HOLLOW}, hall_below<2765>),
         member_group(AT_THE_BEND),
             group({WORD_BEND}), let(VAR_COMMAND_STATUS, 1), ret(), end(),
         end(),

@@ -670,6 +670,9 @@ constexpr row FOOTBRIDGE[] = {
         forced(PLACE_FOOTBRIDGE),
     end(),
     look(),
+        // The path leads off the planks over solid ground, at either end.
+        member_group(FOOTBRIDGE_NEAR_END), reply({PLACE_PATH}, 3249, arg(11)), end(),
+        member_group(FOOTBRIDGE_FAR_END), reply({PLACE_PATH}, 3249, arg(10)), end(),
         // The bridge and the river are the footbridge and the water under
         // its planks.
         reply({PLACE_PATH, WORD_DOWN, WORD_FLOOR, WORD_STREAM, OBJ_LIQUID_1, WORD_WATERS}, 2677, arg(1)),
@@ -1820,6 +1823,8 @@ constexpr things::row SURFACE_TABLE[] = {
     at(PLACE_FAR_END_OF_FOOTBRIDGE).way({PLACE_PATH}, WORD_NORTHWEST),
     at(PLACE_FAR_END_OF_FOOTBRIDGE).way({PLACE_FOOTBRIDGE}, WORD_EAST),
     at(PLACE_FAR_END_OF_FOOTBRIDGE).thing({WORD_RUSHES}).out_of_reach(),
+    // The bluff, at the end of the path north-west.
+    at(PLACE_FAR_END_OF_FOOTBRIDGE).thing({WORD_BLUFF}).leads(WORD_NORTHWEST),
     at(PLACE_FAR_END_OF_FOOTBRIDGE).thing({WORD_BRINK}, KIND_LAND).out_of_reach(),
     at(PLACE_FOOTBRIDGE, PLACE_RIVER_BLUFF).thing({WORD_STREAM}, KIND_WATER).out_of_reach(),
     // The river bluff: the path and the footbridge back south-east; the

@@ -936,6 +936,9 @@ bool joined_thing_climbed() {
     hold_ref(VAR_ARG2, thing);
     third_word_as_second();
     value[VAR_COMMAND_STATUS] = 2;
+    // A way that leads on another way than the one typed: the ways it
+    // leads, told.
+    if (t.kind == KIND_WAY && way_told(VERB_CLIMB, t, true)) return true;
     return kind_reply(VERB_CLIMB, t, true);
 }
 
