@@ -205,6 +205,15 @@ constexpr row EYRIE[] = {
 // Until the rod has gone off the rod and the wand are told apart only by
 // their weight: looked at here, the rod is a staff like any other.
 
+// The eyrie named from the watchpost or the inner post: it is not here,
+// and no way goes to it by its name; say which way (as the reply it
+// stands for, plain).
+int eyrie_by_name() {
+    set_variant(3567, 0);
+    say_stop_typed(3567, words() == 1 ? VAR_ARG1 : VAR_ARG2);
+    return 0;
+}
+
 // Place 448: watchpost.
 constexpr row WATCHPOST[] = {
     look(),
@@ -227,7 +236,7 @@ constexpr row WATCHPOST[] = {
             when([] { return cond(is_visited(PLACE_FAR_POST)); }, forced(PLACE_INNER_POST)),
             forced(PLACE_EYRIE),
         end(),
-        reply({PLACE_EYRIE}, 1425),
+        step({PLACE_EYRIE}, eyrie_by_name),
         reply({PLACE_PIT}, 3189),
     end(),
     mark({PLACE_EYRIE, PLACE_PIT, WORD_CUBBY, WORD_SKY, WORD_CLIFF}),
@@ -252,7 +261,7 @@ constexpr row INNER_POST[] = {
     moving(),
         go({WORD_SOUTHWEST}, PLACE_WATCHPOST),
         go({WORD_NORTHEAST, WORD_HOLE, WORD_OPENING}, PLACE_FAR_POST),
-        reply({PLACE_EYRIE}, 1425),
+        step({PLACE_EYRIE}, eyrie_by_name),
     end(),
     mark({PLACE_EYRIE, WORD_WATCHFIRE, WORD_FLOOR, PLACE_CARVINGS, WORD_HOLE, WORD_OPENING, WORD_WALL, WORD_SKY,
           WORD_CLIFF}),

@@ -707,6 +707,10 @@ constexpr things::row GALLERY_ROWS[] = {
     at(PLACE_CREEPER_HALL).way({WORD_BEND}, WORD_WEST),
     // The high ledge: the path above, the edge north to the pinnacle, the
     // hall below.
+    // The bluff path: the path and the bluff east, the high ledge below.
+    at(PLACE_BLUFF_PATH).way({PLACE_PATH}, WORD_EAST),
+    at(PLACE_BLUFF_PATH).thing({WORD_BLUFF}).leads(WORD_EAST),
+    at(PLACE_BLUFF_PATH).thing({WORD_LEDGE}).out_of_reach().leads(WORD_DOWN),
     at(PLACE_HIGH_LEDGE).thing({WORD_BRINK}, KIND_WAY),
     at(PLACE_HIGH_LEDGE).thing({PLACE_PINNACLE}).leads(WORD_NORTH),
     at(PLACE_HIGH_LEDGE).thing({WORD_LEDGE}, KIND_ROOM),

@@ -578,6 +578,12 @@ int along_a_way() {
     const thing_here t = thing_of(arg2());
     if (!goes_along(verb_of_command(), t)) return 0;
     if (cond(named_here(arg2()))) go_along();
+    // "Go along" a place the look names, that its word alone does not
+    // reach: the way it leads, told (for going to the place by name, which
+    // drew).
+    if (!loop && arg1() == WORD_GO && bitest(arg2(), FLAG_IS_PLACE) && here() != arg2() && named_here(arg2()) &&
+        along_typed())
+        way_told(VERB_FOLLOW, t, false);
     return 0;
 }
 
