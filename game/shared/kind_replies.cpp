@@ -203,7 +203,7 @@ struct way_pair {
     int text, pair, opening_pair, reach_pair;
 };
 constexpr way_pair WAY_TOLD[] = {
-    {VERB_FOLLOW, 3285, 8, 8, 9}, {VERB_CROSS, 3286, 10, 10, 11}, {VERB_ENTER, 3273, 11, 12, 13},
+    {VERB_FOLLOW, 3285, 8, 10, 9}, {VERB_CROSS, 3286, 10, 10, 11}, {VERB_ENTER, 3273, 11, 12, 13},
     {VERB_CLIMB, 3271, 14, 14, 15}, {VERB_GO, 3565, 9, 9, 10},
 };
 }  // namespace
