@@ -102,6 +102,14 @@ constexpr row FLUE[] = {
 // own.
 constexpr int LEDGE_VIEW = 0, FORK = 1, APPROACH = 2, MOUTH = 3;
 
+// The crawl looked at from the fork: it lies east, not all round (as the
+// reply it stands for said, which drew).
+int crawl_from_the_fork() {
+    irand(4);
+    say(SAY_STOP | SAY_ARG, 3527, 6);
+    return 0;
+}
+
 int view_of_the_ledge(arg_pair variant) {
     say(SAY_STOP | SAY_ARG, 2967, variant.val);
     return 0;
@@ -141,6 +149,7 @@ constexpr row OVER_THE_DROP_SHAPE[] = {
             // The fork is where the player stands; the flue is back north.
             let({PLACE_CROSSROADS}, VAR_COMMAND_STATUS, 1),
             reply({PLACE_FLUE}, 3527, arg(2)),
+            step({WORD_CRAWL}, crawl_from_the_fork),
         end(),
         // The fork, seen from along the rim or from the mouth of the crawl.
         reply({PLACE_CROSSROADS}, 3527, arg(3)),

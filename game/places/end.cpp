@@ -277,6 +277,11 @@ constexpr row FAR_POST[] = {
         reply({WORD_HOLE}, 2903, arg_typed(WORD_HOLE)),
         reply({WORD_MIST}, 2380, arg(WORD_MIST)),
     end(),
+    // Into the mist by its name: the ways that lead into it.
+    reply(all({WORD_IN, WORD_MIST}), 3515, arg(6)),
+    reply(all({WORD_IN, WORD_BANK}), 3515, arg(6)),
+    reply(all({WORD_GO, WORD_MIST}), 3515, arg(6)),
+    reply(all({WORD_GO, WORD_BANK}), 3515, arg(6)),
     moving(),
         go({WORD_SOUTHWEST}, PLACE_INNER_POST),
         go({WORD_NORTHEAST, WORD_UP, WORD_SOUTH, WORD_WEST, WORD_NORTH}, PLACE_DRIFT),

@@ -1008,7 +1008,8 @@ constexpr row ROAD[] = {
     call({WORD_GRASS}, p396),
     look(),
         reply({PLACE_WOODSIDE}, 2591),
-        reply({WORD_TRACK}, 2593, arg(WORD_TRACK)),
+        // The track leaves the road here: no far thing.
+        reply({WORD_TRACK}, 3250, arg(5)),
         step(country_of<PLACE_ROAD>),
         ret(),
     end(),

@@ -830,6 +830,9 @@ TEST_F(MovesOfTheRows, AWayGoneAlongAgainstItsLookIsToldItsWay) {
         {PLACE_CRAWL, nullptr, "follow pit", 3285, WORD_SOUTHWEST},
         {PLACE_FOOTBRIDGE, nullptr, "follow bluff", 3285, WORD_WEST},
         {PLACE_GULF_FORK, nullptr, "go gulf", 3565, WORD_SOUTH},
+        // The mist at the far post lies three ways: they are named.
+        {PLACE_FAR_POST, nullptr, "enter mist", 3515, 6},
+        {PLACE_FAR_POST, nullptr, "go into the bank", 3515, 6},
     };
     for (const told_case &c : cases) {
         fresh_world(c.place);

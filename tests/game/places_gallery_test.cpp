@@ -548,7 +548,11 @@ TEST_F(Gallery, WaysAndWritingsOfTheLooks) {
         {PLACE_GALLERY_STEPS, nullptr, "climb gallery", PLACE_GALLERY_STEPS, 0},
         {PLACE_BLUFF_PATH, nullptr, "climb path", PLACE_HIGH_LEDGE, 0},
         {PLACE_MIDDLE_OF_GALLERY, nullptr, "follow way", PLACE_MIDDLE_OF_GALLERY, 0},
-        {PLACE_BEND_OF_GALLERY, nullptr, "enter hall", PLACE_BEND_OF_GALLERY, 0},
+        {PLACE_BEND_OF_GALLERY, nullptr, "enter hall", PLACE_BEND_OF_GALLERY, 3273},
+        // The hall seen from the gallery and its steps is the hall below.
+        {PLACE_MIDDLE_OF_GALLERY, nullptr, "examine hall", PLACE_MIDDLE_OF_GALLERY, 2765},
+        {PLACE_BEND_OF_GALLERY, nullptr, "examine hollow", PLACE_BEND_OF_GALLERY, 2765},
+        {PLACE_GALLERY_STEPS, nullptr, "examine hall", PLACE_GALLERY_STEPS, 2755},
         {PLACE_EAST_END_OF_GALLERY, nullptr, "follow gallery", PLACE_BEND_OF_GALLERY, 0},
         {PLACE_HIGH_LEDGE, nullptr, "follow path", PLACE_HIGH_LEDGE, 0},
         {PLACE_HIGH_LEDGE, nullptr, "climb down", PLACE_CREEPER_HALL, 0},
