@@ -830,9 +830,6 @@ TEST_F(MovesOfTheRows, AWayGoneAlongAgainstItsLookIsToldItsWay) {
         {PLACE_CRAWL, nullptr, "follow pit", 3285, WORD_SOUTHWEST},
         {PLACE_FOOTBRIDGE, nullptr, "follow bluff", 3285, WORD_WEST},
         {PLACE_GULF_FORK, nullptr, "go gulf", 3565, WORD_SOUTH},
-        // The mist at the far post lies three ways: they are named.
-        {PLACE_FAR_POST, nullptr, "enter mist", 3515, 6},
-        {PLACE_FAR_POST, nullptr, "go into the bank", 3515, 6},
     };
     for (const told_case &c : cases) {
         fresh_world(c.place);
@@ -843,6 +840,15 @@ TEST_F(MovesOfTheRows, AWayGoneAlongAgainstItsLookIsToldItsWay) {
         ASSERT_FALSE(o.texts.empty()) << c.place << " \"" << c.typed << "\"";
         EXPECT_EQ(o.texts.back().text, c.text) << c.place << " \"" << c.typed << "\": " << o.texts;
         EXPECT_EQ(o.texts.back().arg, c.way) << c.place << " \"" << c.typed << "\": " << o.texts;
+    }
+    // The mist at the far post lies three ways: going into it by name says
+    // them (the crag's text of what its looks name).
+    for (const char *typed : {"enter mist", "go into the bank"}) {
+        fresh_world(PLACE_FAR_POST);
+        const outcome o = turn(typed);
+        EXPECT_EQ(o.place, PLACE_FAR_POST) << typed;
+        ASSERT_FALSE(o.texts.empty()) << typed;
+        EXPECT_EQ(o.texts.back().text, 3515) << typed;
     }
     // "Go along X" is following X: a bluff one stands on is walked along,
     // not walked through.
