@@ -293,7 +293,7 @@ constexpr row STEPWELL[] = {
             reply(1499),
         end(),
     end(),
-    mark({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR, WORD_CRACK, OBJ_STAIRCASE, OBJ_STEPS}),
+    mark({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR, WORD_CRACK, OBJ_STAIRCASE, OBJ_STEPS, WORD_STAIRS}),
     let(VAR_DROP_TEXT_MODE, 1),
     land(PLACE_PIT, 2169),
 };
@@ -460,7 +460,7 @@ constexpr things::row HATCH_TABLE[] = {
     // The stepwell: the shaft itself; its steps up to the pit far above; the
     // hall west, the passage south, the crack east, the staircase down.
     at(PLACE_STEPWELL).thing({WORD_STAIRWELL}, KIND_ROOM),
-    at(PLACE_STEPWELL).way({OBJ_STEPS}, WORD_UP),
+    at(PLACE_STEPWELL).way({OBJ_STEPS, WORD_STAIRS}, WORD_UP),
     at(PLACE_STEPWELL).thing({PLACE_PIT}, KIND_OPENING).out_of_reach(),
     at(PLACE_STEPWELL).way({WORD_HALL}, WORD_WEST),
     at(PLACE_STEPWELL).way({WORD_PASSAGE}, WORD_SOUTH),

@@ -1441,7 +1441,10 @@ constexpr things::row RIDDLED_TABLE[] = {
     at(PLACE_RIFT_LEDGE).way({PLACE_WINDOW_JUNCTION}, WORD_SOUTH).out_of_reach(),
     at(PLACE_RIFT_LEDGE).thing({WORD_FLOOR}).out_of_reach(),
     // The walkway, the narrows, the steep passage and the sump.
-    at(PLACE_WALKWAY).way({PLACE_WALKWAY, WORD_LEDGE, WORD_PASSAGE}, WORD_EAST, WORD_SOUTHEAST),
+    // The walkway's own name alone is the place here ("you are there
+    // already"): followed, its two ways are told.
+    at(PLACE_WALKWAY).way({PLACE_WALKWAY}, WORD_EAST, WORD_SOUTHEAST).only_by_its_lead(),
+    at(PLACE_WALKWAY).way({WORD_LEDGE, WORD_PASSAGE}, WORD_EAST, WORD_SOUTHEAST),
     at(PLACE_WALKWAY).way({PLACE_NARROWS}, WORD_SOUTHEAST).out_of_reach(),
     at(PLACE_WALKWAY).thing({WORD_BRINK}).out_of_reach(),
     at(PLACE_WALKWAY).thing({WORD_SAND}, KIND_OPENING).out_of_reach(),
