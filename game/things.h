@@ -187,11 +187,15 @@ struct row {
     rows::test_fn test = nullptr;  // the row holds only while this holds
     bool tested = false;
 
-    // Where a way leads on: one movement word, or two for a way that leads
-    // two ways. Only a way whose own word alone is a move of the place leads
-    // on (followed, it goes as that word goes); the movement words name
-    // where, for a climb up or down it and for the two ways a passage that
-    // asks which names.
+    // Where a way leads on, as the look says: one movement word, or two for
+    // a way that leads two ways (or the way's own word, where the look gives
+    // no direction). Followed, it goes as its own word alone goes, where
+    // that is a move of the place the same way; where its word alone is no
+    // move, or goes another way (only_by_its_lead), the verb is told the
+    // lead and what to type. The movement words also name where for a
+    // climb up or down it and for the two ways a passage that asks which
+    // names. A thing out of reach that a way of the place reaches leads
+    // that way too.
     constexpr row leads(rows::word_no a) const {
         row r = *this;
         r.lead = {int16_t(a.n), 0};

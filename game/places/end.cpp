@@ -386,9 +386,11 @@ constexpr things::row END_THINGS_ROWS[] = {
     // cubby in the back wall, the path on.
     at(PLACE_EYRIE).thing({WORD_INSCRIPTION}, KIND_WRITING).worn_away(),
     at(PLACE_EYRIE, PLACE_WATCHPOST).thing({WORD_CUBBY}, KIND_OPENING),
-    // The path: south-west from the eyrie, north-east from the watchpost.
+    // The path: south-west from the eyrie, north-east from the watchpost,
+    // back south-west from the inner post.
     at(PLACE_EYRIE).way({PLACE_PATH}, WORD_SOUTHWEST),
     at(PLACE_WATCHPOST).way({PLACE_PATH}, WORD_NORTHEAST),
+    at(PLACE_INNER_POST).way({PLACE_PATH}, WORD_SOUTHWEST),
     // The watchpost: the path up along the crag, the pit.
     // The inner post: the hole on to the far post, the path back; the
     // carvings round the watchfire are pictures, read as they are seen.

@@ -759,6 +759,9 @@ TEST_F(MovesOfTheRows, AWayFollowedEndsWhereItsWordAloneEnds) {
         {PLACE_HIGH_LEDGE, nullptr, "follow path", "path"},
         {PLACE_DOOR_APPROACH, nullptr, "follow passage", "passage"},
         {PLACE_FAR_GULF_EDGE, came_from(PLACE_GULF_FORK), "follow passage", "passage"},
+        {PLACE_STEPWELL, nullptr, "follow stairs", "stairs"},
+        {PLACE_RAVINE_EDGE, nullptr, "go along passage", "passage"},
+        {PLACE_WALKWAY, nullptr, "follow ledge", "ledge"},
     };
     for (const auto &[place, setup, followed, alone] : cases) {
         fresh_world(place);
@@ -821,6 +824,8 @@ TEST_F(MovesOfTheRows, AWayGoneAlongAgainstItsLookIsToldItsWay) {
         {PLACE_DEN_MOUTH, nullptr, "enter entrance", 3273, WORD_EAST},
         {PLACE_LYNX_DEN, nullptr, "follow way", 3285, WORD_WEST},
         {PLACE_WATCHPOST, nullptr, "follow path", 3285, WORD_NORTHEAST},
+        {PLACE_INNER_POST, nullptr, "go along path", 3285, WORD_SOUTHWEST},
+        {PLACE_WALKWAY, nullptr, "follow walkway", 3502, 0},
         {PLACE_MIDDLE_OF_GALLERY, nullptr, "enter hall", 3273, WORD_NORTHEAST},
         // Things out of reach that a way of the place reaches are no
         // further than that way: it is told, never "no nearer".
