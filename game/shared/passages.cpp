@@ -105,10 +105,15 @@ int jump_to_death(int variant) {
 // direction, which names neither).
 bool named_two_ways() {
     int thing = 0;
+    const int second = value[VAR_ARG2];
     if (cond(words() == 2).AND(named_here(arg2())))
         thing = arg2();
     else if (thing_gone_along() != 0 && arg1() == thing_gone_along())
         thing = arg1();
+    // A command of two words that the place counts as one to move on it
+    // ("follow road"): its thing is still the second word.
+    else if (second >= FIRST_OBJECT && second <= LAST_WORD && named_here(second))
+        thing = second;
     if (thing == 0) return false;
     const thing_here t = thing_of(thing);
     if (t.lead[0] == 0 || t.lead[1] == 0) return false;

@@ -743,6 +743,19 @@ int object_not_here() {
         if (cond(value[VAR_VESSEL] == 0).AND(here_has(PFLAG_LIQUID_SOURCE))) value[VAR_VESSEL] = 1;
     }
     if (cond(has(OBJ_LIQUID_1)).AND(value[VAR_VESSEL] > 0).OR(isnear(arg1(), -1, 0))) return 0;
+    // A way the look names, typed alone where the object of that name is
+    // not ("steps" where the look shows a flight of them): never denied;
+    // no way goes to it by name (one draw where the denial it stands for
+    // drew: the one of a thing seen before).
+    if (words() == 1 && named_here(arg1())) {
+        const thing_here t = thing_of(arg1());
+        if (t.lead[0] != 0 || t.kind == KIND_WAY || t.kind == KIND_OPENING) {
+            if (bitest(arg1(), OFLAG_SEEN)) irand(2);
+            set_variant(3567, 0);
+            say_stop_typed(3567, VAR_ARG1);
+            return 0;
+        }
+    }
     if (cond(bitest(arg1(), OFLAG_SEEN)))
         say_stop_typed(1319, VAR_ARG1);
     else

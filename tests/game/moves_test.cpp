@@ -826,6 +826,8 @@ TEST_F(MovesOfTheRows, AWayGoneAlongAgainstItsLookIsToldItsWay) {
         {PLACE_WATCHPOST, nullptr, "follow path", 3285, WORD_NORTHEAST},
         {PLACE_INNER_POST, nullptr, "go along path", 3285, WORD_SOUTHWEST},
         {PLACE_WALKWAY, nullptr, "follow walkway", 3502, 0},
+        // The road come to from neither end: both its ways.
+        {PLACE_ROAD, came_from(PLACE_WESTERN_WOOD), "follow road", 3502, 0},
         {PLACE_MIDDLE_OF_GALLERY, nullptr, "enter hall", 3273, WORD_NORTHEAST},
         // Things out of reach that a way of the place reaches are no
         // further than that way: it is told, never "no nearer".
@@ -854,6 +856,15 @@ TEST_F(MovesOfTheRows, AWayGoneAlongAgainstItsLookIsToldItsWay) {
         EXPECT_EQ(o.place, PLACE_FAR_POST) << typed;
         ASSERT_FALSE(o.texts.empty()) << typed;
         EXPECT_EQ(o.texts.back().text, 3515) << typed;
+    }
+    // A way the look names, typed alone where no object of the name is:
+    // never denied, nor moved on.
+    for (int place : {PLACE_WEST_END_OF_GALLERY, PLACE_COLONNADE}) {
+        fresh_world(place);
+        const outcome o = turn("steps");
+        EXPECT_EQ(o.place, place);
+        ASSERT_FALSE(o.texts.empty());
+        EXPECT_EQ(o.texts.back().text, 3567) << place;
     }
     // "Go along X" is following X: a bluff one stands on is walked along,
     // not walked through.
