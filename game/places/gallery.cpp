@@ -666,7 +666,7 @@ constexpr things::row GALLERY_ROWS[] = {
     at(PLACE_GULF_FORK).way({PLACE_COLONNADE}, WORD_NORTH),
     at(PLACE_GULF_FORK).thing({PLACE_COVE}).leads(WORD_EAST),
     at(PLACE_GULF_FORK).thing({WORD_EXITS}, KIND_WAY).leads(WORD_SOUTH),
-    at(PLACE_GULF_FORK).thing({WORD_BRINK, WORD_SAND}).leads(WORD_SOUTH),
+    at(PLACE_GULF_FORK).thing({WORD_BRINK, WORD_SAND}).seen_from_here().leads(WORD_SOUTH),
     at(PLACE_GULF_FORK).thing({PLACE_CROSSROADS}, KIND_ROOM),
     // The cove: the small hall on south, the fork back west; from the back
     // of the cove its front lies north.

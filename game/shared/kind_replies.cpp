@@ -224,9 +224,13 @@ bool way_told(verb_group verb, const thing_here &t, bool plain) {
         if (w.verb != verb) continue;
         int phrasing = 0;
         if (!plain) phrasing = irand(2);
-        const reply_cell c{w.text, t.far || (t.kind != KIND_WAY && t.kind != KIND_OPENING) ? w.reach_pair
-                                   : t.kind == KIND_OPENING                                  ? w.opening_pair
-                                                                                             : w.pair};
+        // The ledge one stands on leads on as a way does; a thing elsewhere
+        // is reached.
+        const bool reached = t.far || (t.kind != KIND_WAY && t.kind != KIND_OPENING && t.where != WHERE_AROUND &&
+                                       t.where != WHERE_UNDERFOOT);
+        const reply_cell c{w.text, reached                   ? w.reach_pair
+                                   : t.kind == KIND_OPENING ? w.opening_pair
+                                                            : w.pair};
         set_variant(c.text, 2 * c.pair + phrasing);
         say(SAY_STOP | SAY_ARG, c.text, t.lead[0]);
         return true;
