@@ -1064,6 +1064,7 @@ constexpr things::row BEYOND_TABLE[] = {
     at(PLACE_FISSURE).thing({WORD_CRACK}).leads(WORD_SOUTH).when(not_taking),
     at(PLACE_BASIN).thing({WORD_CRACK, PLACE_FISSURE}).leads(WORD_NORTH).when(not_taking),
     at(PLACE_BASIN).thing({WORD_STAIRWELL}).out_of_reach(),
+    at(PLACE_BASIN).way({WORD_CRAWL}, WORD_WEST),
     at(PLACE_SHAFT_FOOT).way({WORD_CRAWL}, WORD_NORTH),
     at(PLACE_SHAFT_FOOT).way({WORD_PASSAGE}, WORD_SOUTH),
     at(PLACE_SHAFT_FOOT).thing({WORD_LANDING, WORD_OPENING}).out_of_reach(),

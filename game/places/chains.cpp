@@ -304,6 +304,7 @@ constexpr things::row CHAINS_THINGS_ROWS[] = {
     at(PLACE_INCLINE).thing({PLACE_WELL_HEAD}, KIND_OVERHEAD).within_reach(),
     // The guarded passage: north to the light, south to the incline.
     at(PLACE_GUARDED_PASSAGE).thing({WORD_LIGHT}, KIND_LIGHT).out_of_reach(),
+    at(PLACE_GUARDED_PASSAGE).way({WORD_INCLINE}, WORD_SOUTH),
     // The flue: daylight down the chute high in the roof, the passage on
     // west and east, the scrawl on the wall (read by the place's rows).
     at(PLACE_FLUE).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_WEST, WORD_EAST),

@@ -437,6 +437,7 @@ constexpr things::row HATCH_TABLE[] = {
     at(PLACE_CARVINGS).thing({WORD_WALL}, KIND_WALL).reads(2112),
     at(PLACE_CARVINGS).thing({WORD_SURFACE}, KIND_LIGHT).out_of_reach(),
     at(PLACE_CARVINGS).way({PLACE_CLEFT}, WORD_WEST),
+    at(PLACE_CARVINGS).way({WORD_CRAWL}, WORD_EAST),
     // The cleft climbs west to the upper chamber and drops east to the
     // carvings (too far off to read), between walls of cold rock.
     at(PLACE_CLEFT).way({PLACE_CLEFT}, WORD_WEST, WORD_EAST),

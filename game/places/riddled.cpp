@@ -1419,7 +1419,11 @@ constexpr things::row RIDDLED_TABLE[] = {
     at(PLACE_BURROW).thing({OBJ_DOOR}).out_of_reach().when(door_not_near_nor_taken),
     at(PLACE_BURROW).thing({OBJ_DOOR}).out_of_reach().when(door_not_near),
     // The glint grotto and the slimy junction.
-    at(PLACE_GLINT_GROTTO).thing({PLACE_WINDOW_JUNCTION}).out_of_reach(),
+    // The glint grotto: the crawlway east, the stair south-east, the
+    // junction back west.
+    at(PLACE_GLINT_GROTTO).thing({PLACE_WINDOW_JUNCTION}).out_of_reach().leads(WORD_WEST),
+    at(PLACE_GLINT_GROTTO).way({WORD_CRAWL}, WORD_EAST),
+    at(PLACE_GLINT_GROTTO).way({WORD_STAIRS}, WORD_SOUTHEAST),
     at(PLACE_SLIMY_JUNCTION).way({WORD_PASSAGE}, WORD_NORTH),
     at(PLACE_SLIMY_JUNCTION).thing({WORD_LEDGE}).out_of_reach(),
     at(PLACE_SLIMY_JUNCTION).way({WORD_CRAWL}, WORD_WEST),
@@ -1466,6 +1470,7 @@ constexpr things::row RIDDLED_TABLE[] = {
     at(PLACE_SHAFT_BOTTOM).thing({WORD_STAIRWELL}, KIND_ROOM),
     at(PLACE_SHAFT_BOTTOM).thing({OBJ_LIQUID_1}).out_of_reach(),
     at(PLACE_SLIDE_TOP).thing({OBJ_CHUTE}).leads(WORD_DOWN).when(not_taking),
+    at(PLACE_SLIDE_TOP).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_NORTH),
     at(PLACE_FAR_SHORE).way({WORD_PASSAGE}, WORD_SOUTH),
     at(PLACE_FAR_SHORE).thing({WORD_EXITS}, KIND_WAY),
     at(PLACE_FAR_SHORE).thing({WORD_GULLY}).out_of_reach(),
