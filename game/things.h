@@ -64,6 +64,7 @@ enum water_state : uint8_t { WATER_RUNNING, WATER_STILL, WATER_GONE };
 struct thing_here {
     thing_kind kind = KIND_THING;
     std::array<int, 2> lead{};  // where a way leads on, its movement words (0: none); two when it leads two ways
+    bool lead_only = false;     // its word alone goes elsewhere than its lead here: going along it names the lead
     int text = 0;               // writing on it: the text it reads as (0: none), in variant text_variant
     int text_variant = 0;
     bool worn = false;          // a writing worn past reading
@@ -123,6 +124,10 @@ bool goes_along(verb_group verb, const thing_here &t);
 // the place does nothing with the word alone (or it was tried already this
 // command): the verb answers.
 bool go_along();
+// Whether the line typed "along" before the command's thing ("go along
+// the path"): the reader drops the word, so "go along X" reaches the
+// verbs as "go X"; its replies are those of following X.
+bool along_typed();
 // This command's thing is never gone along as its word alone (a twin typed
 // for it: the moves are the words' own).
 void no_going_along(int thing);
@@ -132,6 +137,16 @@ int thing_gone_along();
 // A way that leads two ways (t's two leads): both named, and the player
 // asked which.
 void ask_which_of_two_ways(const thing_here &t);
+// A verb of going on a way its word alone does not take (t, the command's
+// thing): the way the look says it leads, named, and what to type (one
+// draw picks the phrasing unless `plain`); both ways for a way that leads
+// two. False where the lead is no way word, or the compass is turned about.
+bool way_told(verb_group verb, const thing_here &t, bool plain);
+// While a way is gone along as its word alone: the passage between two
+// places is about to take the player `way`; true (the turn held, nothing
+// said) where that is not the way the look says the thing leads, so that
+// the verb is told the lead instead.
+bool against_the_lead(int way);
 // Runs the command as the movement word `way` alone, as if typed: the place
 // here, then the word; the turn ends.
 int go_the_way(int way);
@@ -155,6 +170,7 @@ struct row {
     std::array<int16_t, MAX_THING_WORDS> words{};
     thing_kind kind = KIND_THING;  // KIND_THING: the words' own kinds
     std::array<int16_t, 2> lead{};
+    bool lead_only = false;
     int16_t text = 0;
     uint8_t text_variant = 0;
     bool worn = false;
@@ -171,11 +187,15 @@ struct row {
     rows::test_fn test = nullptr;  // the row holds only while this holds
     bool tested = false;
 
-    // Where a way leads on: one movement word, or two for a way that leads
-    // two ways. Only a way whose own word alone is a move of the place leads
-    // on (followed, it goes as that word goes); the movement words name
-    // where, for a climb up or down it and for the two ways a passage that
-    // asks which names.
+    // Where a way leads on, as the look says: one movement word, or two for
+    // a way that leads two ways (or the way's own word, where the look gives
+    // no direction). Followed, it goes as its own word alone goes, where
+    // that is a move of the place the same way; where its word alone is no
+    // move, or goes another way (only_by_its_lead), the verb is told the
+    // lead and what to type. The movement words also name where for a
+    // climb up or down it and for the two ways a passage that asks which
+    // names. A thing out of reach that a way of the place reaches leads
+    // that way too.
     constexpr row leads(rows::word_no a) const {
         row r = *this;
         r.lead = {int16_t(a.n), 0};
@@ -184,6 +204,14 @@ struct row {
     constexpr row leads(rows::word_no a, rows::word_no b) const {
         row r = *this;
         r.lead = {int16_t(a.n), int16_t(b.n)};
+        return r;
+    }
+    // The way's word alone goes elsewhere here than the look says the way
+    // leads (over the drop, or on by the end not come from): a verb of
+    // going on it is never run as its word alone, but told the lead.
+    constexpr row only_by_its_lead() const {
+        row r = *this;
+        r.lead_only = true;
         return r;
     }
     // What a writing reads as (a plain text, in variant k); or that it is

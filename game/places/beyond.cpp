@@ -1064,6 +1064,7 @@ constexpr things::row BEYOND_TABLE[] = {
     at(PLACE_FISSURE).thing({WORD_CRACK}).leads(WORD_SOUTH).when(not_taking),
     at(PLACE_BASIN).thing({WORD_CRACK, PLACE_FISSURE}).leads(WORD_NORTH).when(not_taking),
     at(PLACE_BASIN).thing({WORD_STAIRWELL}).out_of_reach(),
+    at(PLACE_BASIN).way({WORD_CRAWL}, WORD_WEST),
     at(PLACE_SHAFT_FOOT).way({WORD_CRAWL}, WORD_NORTH),
     at(PLACE_SHAFT_FOOT).way({WORD_PASSAGE}, WORD_SOUTH),
     at(PLACE_SHAFT_FOOT).thing({WORD_LANDING, WORD_OPENING}).out_of_reach(),
@@ -1075,11 +1076,13 @@ constexpr things::row BEYOND_TABLE[] = {
     at(PLACE_CHANGING_ROOM).thing({WORD_SAND, PLACE_SUMMIT, WORD_CORNICE}).out_of_reach(),
     at(PLACE_CHANGING_ROOM).thing({WORD_WAVE}, KIND_LAND).out_of_reach(),
     at(PLACE_CHANGING_ROOM).thing({WORD_DRAPES}, KIND_BUILT),
-    // The narrow way and the watcher's passage: their passage leads on away
-    // from where the player came.
+    // The narrow way: its passage leads on away from where the player came.
     at(PLACE_NARROW_WAY).way({WORD_PASSAGE, WORD_EXITS}, WORD_PASSAGE),
     at(PLACE_NARROW_WAY).thing({WORD_ROCK}, KIND_WALL),
-    at(PLACE_WATCHERS_PASSAGE).way({WORD_PASSAGE, PLACE_CORRIDOR}, WORD_PASSAGE),
+    // The passage runs north to the steps and south to the narrow way; its
+    // word alone goes back the way one came, past the watcher's gaze: gone
+    // along, both its ways are told, never walked into the gaze.
+    at(PLACE_WATCHERS_PASSAGE).way({WORD_PASSAGE, PLACE_CORRIDOR}, WORD_NORTH, WORD_SOUTH).only_by_its_lead(),
     at(PLACE_WATCHERS_PASSAGE).thing({WORD_EXITS}, KIND_WAY),
     // The steps down to the whisper chamber.
     at(PLACE_HEAD_OF_STEPS).way({OBJ_STEPS}, WORD_DOWN),

@@ -625,18 +625,21 @@ constexpr things::row BRIDGE_TABLE[] = {
     at(PLACE_FAR_BRIDGEHEAD).thing({WORD_ROCK}, KIND_WALL).worn_away(),
     at(PLACE_NEAR_BRIDGEHEAD, PLACE_FAR_BRIDGEHEAD).thing({OBJ_BOOTH}, KIND_BUILT).reads(2623),
     at(PLACE_NEAR_BRIDGEHEAD).way({OBJ_BRIDGE, PLACE_CRAWL_CROSSING}, WORD_NORTHEAST),
+    at(PLACE_NEAR_BRIDGEHEAD).way({WORD_PASSAGE}, WORD_SOUTHWEST),
     at(PLACE_FAR_BRIDGEHEAD).way({OBJ_BRIDGE, PLACE_CRAWL_CROSSING}, WORD_SOUTHWEST),
     at(PLACE_NEAR_BRIDGEHEAD, PLACE_FAR_BRIDGEHEAD).thing({WORD_BRINK}, KIND_GROUND),
     at(PLACE_NEAR_BRIDGEHEAD).thing({WORD_FLOOR}, KIND_GROUND).out_of_reach(),
     // The passage back down from the near bridgehead; the corridor on from
     // the far one, towards the crossroads and the den beyond, out of sight.
-    at(PLACE_FAR_BRIDGEHEAD).way({PLACE_CORRIDOR}, WORD_NORTHEAST),
+    at(PLACE_FAR_BRIDGEHEAD).way({PLACE_CORRIDOR, WORD_PASSAGE, WORD_TUNNEL}, WORD_NORTHEAST),
     at(PLACE_FAR_BRIDGEHEAD, PLACE_CROSSROADS).thing({PLACE_DEN_MOUTH}).out_of_reach(),
     // The approach climbs north-east to the chasm's brink, where the bridge
     // is out of sight as yet, and returns south-west to the crawl crossing.
     at(PLACE_BRIDGE_APPROACH).way({WORD_PASSAGE}, WORD_NORTHEAST, WORD_SOUTHWEST),
-    at(PLACE_BRIDGE_APPROACH).thing({OBJ_BRIDGE}).out_of_reach(),
-    at(PLACE_BRIDGE_APPROACH).thing({WORD_BRINK, OBJ_CHASM}).out_of_reach(),
+    // The bridge and the chasm's brink are up the passage to the
+    // north-east.
+    at(PLACE_BRIDGE_APPROACH).thing({OBJ_BRIDGE}).out_of_reach().leads(WORD_NORTHEAST),
+    at(PLACE_BRIDGE_APPROACH).thing({WORD_BRINK, OBJ_CHASM}).out_of_reach().leads(WORD_NORTHEAST),
     at(PLACE_BRIDGE_APPROACH).way({PLACE_CRAWL_CROSSING}, WORD_SOUTHWEST),
     // The sentinel way: the cleft runs on past the guard's place; the way
     // out leads to the upper junction or to the sentinel approach.
@@ -655,6 +658,7 @@ constexpr things::row BRIDGE_TABLE[] = {
     at(PLACE_CROSSROADS).thing({PLACE_CROSSROADS}, KIND_ROOM),
     at(PLACE_CROSSROADS).thing({PLACE_WELL_HEAD, PLACE_CEILING}, KIND_WALL).within_reach(),
     at(PLACE_CROSSROADS).way({PLACE_CORRIDOR}, WORD_WEST),
+    at(PLACE_CROSSROADS).way({WORD_PASSAGE}, WORD_NORTHEAST),
     at(PLACE_CROSSROADS).thing({PLACE_SLOPE}, KIND_WAY),
     at(PLACE_CROSSROADS).thing({OBJ_CHASM, WORD_BRINK}).out_of_reach(),
     // The ravine fork: the passage back south to the crossroads (the word
@@ -662,16 +666,21 @@ constexpr things::row BRIDGE_TABLE[] = {
     // north.
     at(PLACE_RAVINE_FORK).way({PLACE_CROSSROADS, WORD_PASSAGE}, WORD_SOUTH),
     at(PLACE_RAVINE_FORK).way({WORD_CRAWL}, WORD_EAST),
-    at(PLACE_RAVINE_FORK).thing({WORD_BRINK, WORD_LIGHT}).out_of_reach(),
+    at(PLACE_RAVINE_FORK).thing({WORD_BRINK, OBJ_RAVINE}).out_of_reach().leads(WORD_NORTH),
+    at(PLACE_RAVINE_FORK).thing({WORD_LIGHT}).out_of_reach(),
     // The ravine edge: the brink underfoot; the crack and its light far
     // overhead, the spray hanging over the gorge, the ledge across the gap;
     // the way back south.
     at(PLACE_RAVINE_EDGE).thing({WORD_BRINK}, KIND_GROUND),
     at(PLACE_RAVINE_EDGE).thing({WORD_CRACK}, KIND_OPENING).out_of_reach(),
     at(PLACE_RAVINE_EDGE).thing({WORD_LIGHT, WORD_SPRAY, WORD_MIST}).out_of_reach(),
+    // With the bridge of light across, the ledge over the gap is the way
+    // north.
+    at(PLACE_RAVINE_EDGE).thing({WORD_LEDGE}).out_of_reach().leads(WORD_NORTH).when(ravine_bridged),
     at(PLACE_RAVINE_EDGE).thing({WORD_LEDGE}).out_of_reach(),
     at(PLACE_RAVINE_EDGE).thing({WORD_DOORWAY}, KIND_OPENING).out_of_reach(),
     at(PLACE_RAVINE_EDGE).thing({WORD_EXITS}, KIND_WAY),
+    at(PLACE_RAVINE_EDGE).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_SOUTH),
     // The side chamber: the crawl back west.
     at(PLACE_SIDE_CHAMBER).way({WORD_CRAWL}, WORD_WEST),
     // The slope climbs north to the crossroads and drops south to the mouth
@@ -688,6 +697,9 @@ constexpr things::row BRIDGE_TABLE[] = {
     at(PLACE_DEN_MOUTH).way({PLACE_SLOPE}, WORD_WEST),
     // The lynx wild in its den, and its collar and chain: it lets nobody near.
     at(PLACE_LYNX_DEN).thing({OBJ_LYNX, OBJ_COLLAR}).out_of_reach(1328).when(lynx_wild_here),
+    // The den: the way out, by its opening, west to the mouth.
+    at(PLACE_LYNX_DEN).thing({WORD_OPENING, WORD_ENTRANCE}, KIND_OPENING).leads(WORD_WEST),
+    at(PLACE_LYNX_DEN).thing({WORD_EXITS}, KIND_WAY).leads(WORD_WEST),
 };
 
 

@@ -102,6 +102,14 @@ constexpr row FLUE[] = {
 // own.
 constexpr int LEDGE_VIEW = 0, FORK = 1, APPROACH = 2, MOUTH = 3;
 
+// The crawl looked at from the fork: it lies east, not all round (as the
+// reply it stands for said, which drew).
+int crawl_from_the_fork() {
+    irand(4);
+    say(SAY_STOP | SAY_ARG, 3527, 6);
+    return 0;
+}
+
 int view_of_the_ledge(arg_pair variant) {
     say(SAY_STOP | SAY_ARG, 2967, variant.val);
     return 0;
@@ -141,6 +149,7 @@ constexpr row OVER_THE_DROP_SHAPE[] = {
             // The fork is where the player stands; the flue is back north.
             let({PLACE_CROSSROADS}, VAR_COMMAND_STATUS, 1),
             reply({PLACE_FLUE}, 3527, arg(2)),
+            step({WORD_CRAWL}, crawl_from_the_fork),
         end(),
         // The fork, seen from along the rim or from the mouth of the crawl.
         reply({PLACE_CROSSROADS}, 3527, arg(3)),
@@ -289,12 +298,13 @@ using things::at;
 constexpr things::row CHAINS_THINGS_ROWS[] = {
     // The incline and the passage it is, up to the guarded passage and down
     // to the junction, which is out of sight below.
-    at(PLACE_INCLINE).way({WORD_INCLINE}, WORD_INCLINE),
+    at(PLACE_INCLINE).way({WORD_INCLINE}, WORD_NORTH, WORD_SOUTH),
     at(PLACE_INCLINE).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_NORTH, WORD_SOUTH),
-    at(PLACE_INCLINE).thing({PLACE_WINDOW_JUNCTION}).out_of_reach(),
+    at(PLACE_INCLINE).thing({PLACE_WINDOW_JUNCTION}).out_of_reach().leads(WORD_SOUTH),
     at(PLACE_INCLINE).thing({PLACE_WELL_HEAD}, KIND_OVERHEAD).within_reach(),
     // The guarded passage: north to the light, south to the incline.
     at(PLACE_GUARDED_PASSAGE).thing({WORD_LIGHT}, KIND_LIGHT).out_of_reach(),
+    at(PLACE_GUARDED_PASSAGE).way({WORD_INCLINE}, WORD_SOUTH),
     // The flue: daylight down the chute high in the roof, the passage on
     // west and east, the scrawl on the wall (read by the place's rows).
     at(PLACE_FLUE).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_WEST, WORD_EAST),
@@ -304,10 +314,11 @@ constexpr things::row CHAINS_THINGS_ROWS[] = {
     // crawl.
     at(PLACE_PIT_FORK).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_PASSAGE),
     at(PLACE_PIT_FORK).thing({PLACE_RIM}, KIND_WAY),
+    at(PLACE_PIT_FORK).way({WORD_CRAWL}, WORD_EAST),
     // From the rim the fork lies back north, and the labyrinth the passage
     // goes on towards, south-east, beyond its gateway.
     at(PLACE_LABYRINTH_APPROACH).thing({PLACE_CROSSROADS}, KIND_GROUND),
-    at(PLACE_LABYRINTH_APPROACH).thing({PLACE_LABYRINTH_673}).out_of_reach(),
+    at(PLACE_LABYRINTH_APPROACH).thing({PLACE_LABYRINTH_673}).out_of_reach().leads(WORD_SOUTHEAST),
     at(PLACE_PIT_FORK, PLACE_LABYRINTH_APPROACH).thing({WORD_LEDGE, PLACE_CROSSROADS}, KIND_GROUND),
     at(PLACE_PIT_FORK).thing({WORD_FLOOR}, KIND_GROUND).out_of_reach(),
     at(PLACE_LABYRINTH_APPROACH).thing({PLACE_RIM}, KIND_WAY),
@@ -316,13 +327,14 @@ constexpr things::row CHAINS_THINGS_ROWS[] = {
     at(PLACE_LABYRINTH_APPROACH).thing({PLACE_UNDERCROFT}, KIND_ROOM).out_of_reach(),
     at(PLACE_MOUTH_OF_CRAWL).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_PASSAGE),
     at(PLACE_MOUTH_OF_CRAWL).thing({PLACE_CROSSROADS}, KIND_GROUND),
+    at(PLACE_MOUTH_OF_CRAWL).way({WORD_CRAWL}, WORD_IN),
     at(PLACE_MOUTH_OF_CRAWL).thing({WORD_CRACK}, KIND_OPENING).leads(WORD_CRACK),
         at(PLACE_MOUTH_OF_CRAWL).thing({WORD_SURFACE}, KIND_LIGHT).out_of_reach(),
     // The crawl: the crack it is, out to the pit (south-west) and on to the
     // fume crawl, its roof on your back.
     at(PLACE_CRAWL).thing({WORD_CRACK}, KIND_WAY).leads(WORD_SOUTHWEST, WORD_SOUTHEAST),
     at(PLACE_CRAWL).thing({PLACE_WELL_HEAD}, KIND_OVERHEAD).within_reach(),
-    at(PLACE_CRAWL).thing({PLACE_PIT}).out_of_reach(),
+    at(PLACE_CRAWL).thing({PLACE_PIT}).out_of_reach().leads(WORD_SOUTHWEST),
     at(PLACE_FUME_CRAWL).thing({WORD_CRACK}, KIND_OPENING).leads(WORD_CRACK),
     at(PLACE_FUME_CRAWL).way({WORD_CRAWL, WORD_PASSAGE}, WORD_SOUTH),
     at(PLACE_INNER_CRAWL).way({WORD_CRAWL}, WORD_SOUTH, WORD_NORTH),

@@ -850,6 +850,7 @@ constexpr things::row DUNES_THINGS_ROWS[] = {
     at(PLACE_SOUTH_RIM, PLACE_SUMMIT).way({WORD_TRAIL}, WORD_TRAIL),
     at(PLACE_SOUTH_RIM, PLACE_LOWER_SLOPE).thing({WORD_CLIFF}, KIND_LAND),
     at(PLACE_LOWER_SLOPE).thing({PLACE_RIM}, KIND_WAY),
+    at(PLACE_LOWER_SLOPE).thing({PLACE_SUMMIT}).out_of_reach().leads(WORD_UP),
     at(PLACE_LOWER_SLOPE, PLACE_UPPER_SLOPE).thing({PLACE_SUMMIT}).out_of_reach(),
     // From the hill the dunes are far below: the look over them adds them.
     at(PLACE_UPPER_SLOPE, PLACE_SUMMIT).thing({WORD_DUNE}, KIND_LAND).added_by_description().out_of_reach(),
@@ -884,7 +885,7 @@ constexpr things::row DUNES_THINGS_ROWS[] = {
     at(PLACE_NORTH_WEST_DUNE_CAVE, PLACE_SOUTH_WEST_DUNE_CAVE).thing({PLACE_WELL_HEAD, PLACE_CEILING}, KIND_OVERHEAD).within_reach(),
 
     // The edge: the gate and what lies across the gully, out of reach.
-    at(PLACE_EDGE_OF_SANDS).thing({OBJ_GATE}, KIND_BUILT).out_of_reach(),
+    at(PLACE_EDGE_OF_SANDS).thing({OBJ_GATE}, KIND_BUILT).out_of_reach().leads(WORD_SOUTH),
     at(PLACE_EDGE_OF_SANDS).thing({WORD_OPENING, WORD_HOLE, WORD_CAVERN}, KIND_OPENING).out_of_reach(),
     at(PLACE_EDGE_OF_SANDS).thing({WORD_CLIFF}, KIND_WALL).out_of_reach(),
     at(PLACE_ABYSS_EDGE).thing({WORD_GULLY}, KIND_OPENING).out_of_reach(),

@@ -205,6 +205,15 @@ constexpr row EYRIE[] = {
 // Until the rod has gone off the rod and the wand are told apart only by
 // their weight: looked at here, the rod is a staff like any other.
 
+// The eyrie named from the watchpost or the inner post: it is not here,
+// and no way goes to it by its name; say which way (as the reply it
+// stands for, plain).
+int eyrie_by_name() {
+    set_variant(3567, 0);
+    say_stop_typed(3567, words() == 1 ? VAR_ARG1 : VAR_ARG2);
+    return 0;
+}
+
 // Place 448: watchpost.
 constexpr row WATCHPOST[] = {
     look(),
@@ -227,7 +236,7 @@ constexpr row WATCHPOST[] = {
             when([] { return cond(is_visited(PLACE_FAR_POST)); }, forced(PLACE_INNER_POST)),
             forced(PLACE_EYRIE),
         end(),
-        reply({PLACE_EYRIE}, 1425),
+        step({PLACE_EYRIE}, eyrie_by_name),
         reply({PLACE_PIT}, 3189),
     end(),
     mark({PLACE_EYRIE, PLACE_PIT, WORD_CUBBY, WORD_SKY, WORD_CLIFF}),
@@ -252,7 +261,7 @@ constexpr row INNER_POST[] = {
     moving(),
         go({WORD_SOUTHWEST}, PLACE_WATCHPOST),
         go({WORD_NORTHEAST, WORD_HOLE, WORD_OPENING}, PLACE_FAR_POST),
-        reply({PLACE_EYRIE}, 1425),
+        step({PLACE_EYRIE}, eyrie_by_name),
     end(),
     mark({PLACE_EYRIE, WORD_WATCHFIRE, WORD_FLOOR, PLACE_CARVINGS, WORD_HOLE, WORD_OPENING, WORD_WALL, WORD_SKY,
           WORD_CLIFF}),
@@ -268,6 +277,11 @@ constexpr row FAR_POST[] = {
         reply({WORD_HOLE}, 2903, arg_typed(WORD_HOLE)),
         reply({WORD_MIST}, 2380, arg(WORD_MIST)),
     end(),
+    // Into the mist by its name: the ways that lead into it.
+    reply(all({WORD_IN, WORD_MIST}), 3515, arg(6)),
+    reply(all({WORD_IN, WORD_BANK}), 3515, arg(6)),
+    reply(all({WORD_GO, WORD_MIST}), 3515, arg(6)),
+    reply(all({WORD_GO, WORD_BANK}), 3515, arg(6)),
     moving(),
         go({WORD_SOUTHWEST}, PLACE_INNER_POST),
         go({WORD_NORTHEAST, WORD_UP, WORD_SOUTH, WORD_WEST, WORD_NORTH}, PLACE_DRIFT),
@@ -372,6 +386,11 @@ constexpr things::row END_THINGS_ROWS[] = {
     // cubby in the back wall, the path on.
     at(PLACE_EYRIE).thing({WORD_INSCRIPTION}, KIND_WRITING).worn_away(),
     at(PLACE_EYRIE, PLACE_WATCHPOST).thing({WORD_CUBBY}, KIND_OPENING),
+    // The path: south-west from the eyrie, north-east from the watchpost,
+    // back south-west from the inner post.
+    at(PLACE_EYRIE).way({PLACE_PATH}, WORD_SOUTHWEST),
+    at(PLACE_WATCHPOST).way({PLACE_PATH}, WORD_NORTHEAST),
+    at(PLACE_INNER_POST).way({PLACE_PATH}, WORD_SOUTHWEST),
     // The watchpost: the path up along the crag, the pit.
     // The inner post: the hole on to the far post, the path back; the
     // carvings round the watchfire are pictures, read as they are seen.
@@ -381,6 +400,7 @@ constexpr things::row END_THINGS_ROWS[] = {
     at(PLACE_INNER_POST).thing({WORD_WATCHFIRE}, KIND_DEBRIS),
     // The far post: the bank of mist one may walk into, the hole back.
     at(PLACE_FAR_POST).thing({WORD_MIST, WORD_BANK}, KIND_AIR),
+    at(PLACE_FAR_POST).thing({WORD_HOLE}, KIND_OPENING).leads(WORD_SOUTHWEST),
     at(PLACE_FAR_POST).thing({WORD_SURFACE}, KIND_LIGHT),
     // The drift: mist all about.
     at(PLACE_DRIFT).thing({WORD_MIST, WORD_BANK}, KIND_AIR),

@@ -21,6 +21,15 @@ namespace {
 // one who carries the coffer or the casket, nor anyone once the hills are
 // stirring past the hourglass.
 cond_fold span_gone() { return cond(value[OBJ_SPAN] == 0); }
+// The hall looked at from the gallery or its steps: the hall below, not the
+// place one stands in. It stands for the reply that says so, which drew.
+template <int T>
+int hall_below() {
+    irand(4);
+    say_stop(T);
+    return 0;
+}
+
 cond_fold span_fails_from_the_near_edge() {
     return span_gone().OR(carried(OBJ_COFFER)).OR(carried(OBJ_CASKET)).OR(value[VAR_PHASE] > PHASE_DELIVERED);
 }
@@ -199,6 +208,7 @@ constexpr row GALLERY_STEPS[] = {
         reply({WORD_LEDGE}, 2750),
         reply({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, 2754, arg(WORD_PASSAGE)),
         reply({PLACE_WEST_END_OF_GALLERY}, 2755),
+        step({WORD_HALL}, hall_below<2755>),
         reply({OBJ_LIQUID_1, WORD_NAVE}, 2753),
         reply({WORD_OUTCROP}, 2761),
         reply({WORD_LIGHT}, 3546, arg(15)),
@@ -238,6 +248,7 @@ constexpr row GALLERY_WEST_END[] = {
         reply({WORD_OUTCROP}, 2761),
         reply({OBJ_STEPS}, 2752),
         reply({WORD_HOLLOW}, 2765),
+        step({WORD_HALL}, hall_below<2765>),
         reply({WORD_DOWN}, 2764),
         reply({OBJ_CREEPER}, 3547, arg_of(OBJ_CREEPER)),
     end(),
@@ -292,6 +303,7 @@ constexpr row GALLERY[] = {
     look(),
         reply({WORD_DOWN}, 2764),
         reply({OBJ_CREEPER}, 3547, arg_of(OBJ_CREEPER)),
+        step({WORD_HALL, WORD_HOLLOW}, hall_below<2765>),
         member_group(AT_THE_BEND),
             group({WORD_BEND}), let(VAR_COMMAND_STATUS, 1), ret(), end(),
         end(),
@@ -617,6 +629,10 @@ using things::at;
 // The hourglass has started: the bell that tolled once as it did, and the
 // hiss it began, are far above.
 cond_fold hourglass_started() { return cond(value[VAR_PHASE] == PHASE_HOURGLASS); }
+// Come to the far edge of the gulf back from the fork.
+cond_fold came_from_the_fork() { return cond(value[VAR_THERE] == PLACE_GULF_FORK); }
+// Come to the near edge of the gulf from the walkway.
+cond_fold came_from_the_walkway() { return cond(value[VAR_THERE] == PLACE_WALKWAY); }
 
 constexpr things::row GALLERY_ROWS[] = {
     at(PLACE_GULF_EDGE).thing({WORD_MURMUR}, KIND_SOUND).out_of_reach().added_by_description().when(hourglass_started),
@@ -625,45 +641,76 @@ constexpr things::row GALLERY_ROWS[] = {
     // picture, read as it shows; the gulf itself is out of reach.
     at(PLACE_GULF_EDGE).writing({PLACE_CARVINGS}, 2936),
     at(PLACE_GULF_EDGE).thing({WORD_ROCK}).reads(2936),
+    // Come back from the fork, the passage's word alone is the way on
+    // across the gulf: followed, it is told north, never a step off the
+    // edge.
+    at(PLACE_FAR_GULF_EDGE).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_NORTH).only_by_its_lead()
+        .when(came_from_the_fork),
     at(PLACE_FAR_GULF_EDGE).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_NORTH),
-    at(PLACE_GULF_EDGE, PLACE_FAR_GULF_EDGE).thing({WORD_LEDGE}, KIND_ROOM),
+    // The ledge one stands on, and the near edge's passage, named alone,
+    // are the way on: across the gulf for one who came to it, back for one
+    // who came across. Gone along, they go only back: over an empty gulf
+    // the way across is told, never stepped into.
+    at(PLACE_GULF_EDGE).thing({WORD_LEDGE}, KIND_ROOM).leads(WORD_WEST).only_by_its_lead()
+        .when(came_from_the_walkway),
+    at(PLACE_GULF_EDGE).thing({WORD_LEDGE}, KIND_ROOM).leads(WORD_WEST),
+    at(PLACE_GULF_EDGE).way({WORD_PASSAGE}, WORD_WEST).only_by_its_lead().when(came_from_the_walkway),
+    at(PLACE_GULF_EDGE).way({WORD_PASSAGE}, WORD_WEST),
+    at(PLACE_GULF_EDGE).way({PLACE_WALKWAY}, WORD_WEST),
+    at(PLACE_FAR_GULF_EDGE).thing({WORD_LEDGE}, KIND_ROOM).leads(WORD_NORTH).only_by_its_lead()
+        .when(came_from_the_fork),
+    at(PLACE_FAR_GULF_EDGE).thing({WORD_LEDGE}, KIND_ROOM).leads(WORD_NORTH),
     at(PLACE_GULF_EDGE, PLACE_FAR_GULF_EDGE).thing({WORD_SAND}).out_of_reach(),
     // The gulf fork: the colonnade north, the cove east, the way back south
     // to the gulf's edge (and the gulf); its passages ask which.
     at(PLACE_GULF_FORK).way({PLACE_COLONNADE}, WORD_NORTH),
     at(PLACE_GULF_FORK).thing({PLACE_COVE}).leads(WORD_EAST),
-    at(PLACE_GULF_FORK).thing({WORD_EXITS}, KIND_WAY),
+    at(PLACE_GULF_FORK).thing({WORD_EXITS}, KIND_WAY).leads(WORD_SOUTH),
+    at(PLACE_GULF_FORK).thing({WORD_BRINK, WORD_SAND}).seen_from_here().leads(WORD_SOUTH),
     at(PLACE_GULF_FORK).thing({PLACE_CROSSROADS}, KIND_ROOM),
     // The cove: the small hall on south, the fork back west; from the back
     // of the cove its front lies north.
     at(PLACE_COVE).thing({WORD_HALL}).leads(WORD_SOUTH),
     at(PLACE_COVE).thing({PLACE_CROSSROADS}).leads(WORD_WEST),
+    at(PLACE_COVE).way({WORD_PASSAGE}, WORD_SOUTH, WORD_WEST),
     at(PLACE_COVE).thing({PLACE_COVE}, KIND_ROOM),
     // The colonnade: one stands in it, and it runs north-west to the fork
     // and south-west to the steps; the rows are rows of pillars.
     at(PLACE_COLONNADE).thing({PLACE_COLONNADE}, KIND_ROOM),
     at(PLACE_COLONNADE).way({WORD_PASSAGE}, WORD_NORTHWEST, WORD_SOUTHWEST),
     at(PLACE_COLONNADE).thing({OBJ_GLYPHS}, KIND_BUILT),
+    at(PLACE_COLONNADE).way({OBJ_STEPS}, WORD_SOUTHWEST),
     // The gallery steps: down west to the gallery, the colonnade back east;
     // the hall far below.
     at(PLACE_GALLERY_STEPS).way({OBJ_STEPS}, WORD_DOWN),
     at(PLACE_GALLERY_STEPS).way({PLACE_WEST_END_OF_GALLERY}, WORD_WEST),
+    at(PLACE_GALLERY_STEPS).way({PLACE_COLONNADE}, WORD_EAST),
     at(PLACE_GALLERY_STEPS).thing({WORD_HALL}).out_of_reach(),
     // The gallery: it runs north from its west end, north and south along
     // its middle, back south from its east end; the steps climb east from
     // its west end; a way leads off into the hall.
     at(PLACE_WEST_END_OF_GALLERY).way({PLACE_WEST_END_OF_GALLERY}, WORD_NORTH),
     at(PLACE_WEST_END_OF_GALLERY).thing({WORD_HALL}).out_of_reach(),
+    at(PLACE_WEST_END_OF_GALLERY).way({OBJ_STEPS}, WORD_EAST),
     at(PLACE_MIDDLE_OF_GALLERY, PLACE_BEND_OF_GALLERY).way({PLACE_WEST_END_OF_GALLERY}, WORD_NORTH, WORD_SOUTH),
     at(PLACE_EAST_END_OF_GALLERY).way({PLACE_WEST_END_OF_GALLERY}, WORD_SOUTH),
-    at(PLACE_MIDDLE_OF_GALLERY).thing({WORD_EXITS, WORD_HALL}, KIND_WAY),
-    at(PLACE_BEND_OF_GALLERY).thing({WORD_EXITS, WORD_HALL}, KIND_WAY),
+    // The way off into the hall, and the hall it leads to (below, not the
+    // place one stands in).
+    at(PLACE_MIDDLE_OF_GALLERY).thing({WORD_EXITS}, KIND_WAY).leads(WORD_NORTHEAST),
+    at(PLACE_MIDDLE_OF_GALLERY).thing({WORD_HALL}).seen_from_here().leads(WORD_NORTHEAST),
+    at(PLACE_BEND_OF_GALLERY).thing({WORD_EXITS}, KIND_WAY).leads(WORD_EAST),
+    at(PLACE_BEND_OF_GALLERY).thing({WORD_HALL}).seen_from_here().leads(WORD_EAST),
     at(PLACE_BEND_OF_GALLERY).thing({WORD_BEND}, KIND_ROOM),
     at(PLACE_EAST_END_OF_GALLERY).thing({WORD_EXITS, WORD_HALL}, KIND_WAY),
     // The creeper hall: the gallery well above, its bend west.
     at(PLACE_CREEPER_HALL).thing({PLACE_WEST_END_OF_GALLERY}).out_of_reach(),
+    at(PLACE_CREEPER_HALL).way({WORD_BEND}, WORD_WEST),
     // The high ledge: the path above, the edge north to the pinnacle, the
     // hall below.
+    // The bluff path: the path and the bluff east, the high ledge below.
+    at(PLACE_BLUFF_PATH).way({PLACE_PATH}, WORD_EAST),
+    at(PLACE_BLUFF_PATH).thing({WORD_BLUFF}).leads(WORD_EAST),
+    at(PLACE_BLUFF_PATH).thing({WORD_LEDGE}).out_of_reach().leads(WORD_DOWN),
     at(PLACE_HIGH_LEDGE).thing({WORD_BRINK}, KIND_WAY),
     at(PLACE_HIGH_LEDGE).thing({PLACE_PINNACLE}).leads(WORD_NORTH),
     at(PLACE_HIGH_LEDGE).thing({WORD_LEDGE}, KIND_ROOM),

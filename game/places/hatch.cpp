@@ -293,7 +293,7 @@ constexpr row STEPWELL[] = {
             reply(1499),
         end(),
     end(),
-    mark({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR, WORD_CRACK, OBJ_STAIRCASE, OBJ_STEPS}),
+    mark({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR, WORD_CRACK, OBJ_STAIRCASE, OBJ_STEPS, WORD_STAIRS}),
     let(VAR_DROP_TEXT_MODE, 1),
     land(PLACE_PIT, 2169),
 };
@@ -437,6 +437,7 @@ constexpr things::row HATCH_TABLE[] = {
     at(PLACE_CARVINGS).thing({WORD_WALL}, KIND_WALL).reads(2112),
     at(PLACE_CARVINGS).thing({WORD_SURFACE}, KIND_LIGHT).out_of_reach(),
     at(PLACE_CARVINGS).way({PLACE_CLEFT}, WORD_WEST),
+    at(PLACE_CARVINGS).way({WORD_CRAWL}, WORD_EAST),
     // The cleft climbs west to the upper chamber and drops east to the
     // carvings (too far off to read), between walls of cold rock.
     at(PLACE_CLEFT).way({PLACE_CLEFT}, WORD_WEST, WORD_EAST),
@@ -460,7 +461,7 @@ constexpr things::row HATCH_TABLE[] = {
     // The stepwell: the shaft itself; its steps up to the pit far above; the
     // hall west, the passage south, the crack east, the staircase down.
     at(PLACE_STEPWELL).thing({WORD_STAIRWELL}, KIND_ROOM),
-    at(PLACE_STEPWELL).way({OBJ_STEPS}, WORD_UP),
+    at(PLACE_STEPWELL).way({OBJ_STEPS, WORD_STAIRS}, WORD_UP),
     at(PLACE_STEPWELL).thing({PLACE_PIT}, KIND_OPENING).out_of_reach(),
     at(PLACE_STEPWELL).way({WORD_HALL}, WORD_WEST),
     at(PLACE_STEPWELL).way({WORD_PASSAGE}, WORD_SOUTH),

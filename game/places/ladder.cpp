@@ -583,6 +583,7 @@ constexpr things::row LADDER_ROWS[] = {
     // ledge; the words scratched on the wall, and the shaft they are in.
     at(PLACE_STAIR_SHAFT).way({OBJ_STEPS, OBJ_STAIRCASE, WORD_STAIRS}, WORD_UP, WORD_DOWN),
     at(PLACE_STAIR_SHAFT).thing({WORD_STAIRWELL}, KIND_ROOM).reads(3178),
+    at(PLACE_STAIR_SHAFT).thing({WORD_LEDGE}).seen_from_here().leads(WORD_DOWN),
     at(PLACE_STAIR_SHAFT).thing({WORD_WALL}).reads(3300, 2),
     at(PLACE_STAIR_SHAFT).writing({WORD_GRAFFITI}, 3178),
 };

@@ -673,6 +673,7 @@ constexpr things::row POOLS_ROWS[] = {
     at(PLACE_POOL_STAIR).thing({PLACE_BOTTOM_OF_FALL}).out_of_reach(),
     // The upper grotto: the stair back down east.
     at(PLACE_UPPER_GROTTO).thing({PLACE_GLINT_GROTTO, PLACE_LAKESIDE_CHAMBER}, KIND_ROOM),
+    at(PLACE_UPPER_GROTTO).way({WORD_STAIRS}, WORD_EAST),
     // The plunge pool: the stair up out of it; the current carries one round
     // to the edge.
     at(PLACE_PLUNGE_POOL).thing({WORD_POOL}, KIND_ROOM),

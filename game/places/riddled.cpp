@@ -1419,7 +1419,11 @@ constexpr things::row RIDDLED_TABLE[] = {
     at(PLACE_BURROW).thing({OBJ_DOOR}).out_of_reach().when(door_not_near_nor_taken),
     at(PLACE_BURROW).thing({OBJ_DOOR}).out_of_reach().when(door_not_near),
     // The glint grotto and the slimy junction.
-    at(PLACE_GLINT_GROTTO).thing({PLACE_WINDOW_JUNCTION}).out_of_reach(),
+    // The glint grotto: the crawlway east, the stair south-east, the
+    // junction back west.
+    at(PLACE_GLINT_GROTTO).thing({PLACE_WINDOW_JUNCTION}).out_of_reach().leads(WORD_WEST),
+    at(PLACE_GLINT_GROTTO).way({WORD_CRAWL}, WORD_EAST),
+    at(PLACE_GLINT_GROTTO).way({WORD_STAIRS}, WORD_SOUTHEAST),
     at(PLACE_SLIMY_JUNCTION).way({WORD_PASSAGE}, WORD_NORTH),
     at(PLACE_SLIMY_JUNCTION).thing({WORD_LEDGE}).out_of_reach(),
     at(PLACE_SLIMY_JUNCTION).way({WORD_CRAWL}, WORD_WEST),
@@ -1441,7 +1445,10 @@ constexpr things::row RIDDLED_TABLE[] = {
     at(PLACE_RIFT_LEDGE).way({PLACE_WINDOW_JUNCTION}, WORD_SOUTH).out_of_reach(),
     at(PLACE_RIFT_LEDGE).thing({WORD_FLOOR}).out_of_reach(),
     // The walkway, the narrows, the steep passage and the sump.
-    at(PLACE_WALKWAY).way({PLACE_WALKWAY, WORD_LEDGE}, WORD_EAST, WORD_SOUTHEAST),
+    // The walkway's own name alone is the place here ("you are there
+    // already"): followed, its two ways are told.
+    at(PLACE_WALKWAY).way({PLACE_WALKWAY}, WORD_EAST, WORD_SOUTHEAST).only_by_its_lead(),
+    at(PLACE_WALKWAY).way({WORD_LEDGE, WORD_PASSAGE}, WORD_EAST, WORD_SOUTHEAST),
     at(PLACE_WALKWAY).way({PLACE_NARROWS}, WORD_SOUTHEAST).out_of_reach(),
     at(PLACE_WALKWAY).thing({WORD_BRINK}).out_of_reach(),
     at(PLACE_WALKWAY).thing({WORD_SAND}, KIND_OPENING).out_of_reach(),
@@ -1463,6 +1470,7 @@ constexpr things::row RIDDLED_TABLE[] = {
     at(PLACE_SHAFT_BOTTOM).thing({WORD_STAIRWELL}, KIND_ROOM),
     at(PLACE_SHAFT_BOTTOM).thing({OBJ_LIQUID_1}).out_of_reach(),
     at(PLACE_SLIDE_TOP).thing({OBJ_CHUTE}).leads(WORD_DOWN).when(not_taking),
+    at(PLACE_SLIDE_TOP).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_NORTH),
     at(PLACE_FAR_SHORE).way({WORD_PASSAGE}, WORD_SOUTH),
     at(PLACE_FAR_SHORE).thing({WORD_EXITS}, KIND_WAY),
     at(PLACE_FAR_SHORE).thing({WORD_GULLY}).out_of_reach(),

@@ -1226,8 +1226,9 @@ constexpr things::row RING_THINGS_ROWS[] = {
     at(PLACE_CROSS_PASSAGE).thing({OBJ_SNAG}, KIND_GROWTH).out_of_reach(),
     at(PLACE_CROSS_PASSAGE).thing({WORD_POOL, OBJ_LIQUID_1}, KIND_WATER).out_of_reach(),
 
-    // The counting room: the causeway east, the ways out; the tally.
-    at(PLACE_COUNTING_ROOM).way({WORD_CAUSEWAY}, WORD_EAST),
+    // The counting room: the causeway both ways along the cliff, south-west
+    // and east; the tally.
+    at(PLACE_COUNTING_ROOM).way({WORD_CAUSEWAY}, WORD_SOUTHWEST, WORD_EAST),
     at(PLACE_COUNTING_ROOM).writing({OBJ_GLYPHS, WORD_LABEL}, 3551),
 
     // The sanctum: the doorway out; the opening and its steps once they

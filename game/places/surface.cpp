@@ -670,6 +670,9 @@ constexpr row FOOTBRIDGE[] = {
         forced(PLACE_FOOTBRIDGE),
     end(),
     look(),
+        // The path leads off the planks over solid ground, at either end.
+        member_group(FOOTBRIDGE_NEAR_END), reply({PLACE_PATH}, 3249, arg(11)), end(),
+        member_group(FOOTBRIDGE_FAR_END), reply({PLACE_PATH}, 3249, arg(10)), end(),
         // The bridge and the river are the footbridge and the water under
         // its planks.
         reply({PLACE_PATH, WORD_DOWN, WORD_FLOOR, WORD_STREAM, OBJ_LIQUID_1, WORD_WATERS}, 2677, arg(1)),
@@ -1005,7 +1008,8 @@ constexpr row ROAD[] = {
     call({WORD_GRASS}, p396),
     look(),
         reply({PLACE_WOODSIDE}, 2591),
-        reply({WORD_TRACK}, 2593, arg(WORD_TRACK)),
+        // The track leaves the road here: no far thing.
+        reply({WORD_TRACK}, 3250, arg(5)),
         step(country_of<PLACE_ROAD>),
         ret(),
     end(),
@@ -1808,17 +1812,20 @@ constexpr things::row SURFACE_TABLE[] = {
     // lies off to the west.
     at(PLACE_ROAD).way({PLACE_ROAD, PLACE_START}, WORD_EAST, WORD_SOUTHWEST),
     at(PLACE_ROAD).way({WORD_TRACK}, WORD_SOUTHWEST),
-    at(PLACE_ROAD).thing({PLACE_EAST_THICKET}).out_of_reach(),
+    // The thicket, reached by the track to its gap.
+    at(PLACE_ROAD).thing({PLACE_EAST_THICKET}).out_of_reach().leads(WORD_SOUTHWEST),
     // The footbridge and the paths at either end of it, high over the river;
     // from the near end, the bluff across it and the lane beyond the path;
     // from the far end, the rushes at the river's edge far below.
     at(PLACE_FOOTBRIDGE).way({PLACE_PATH}, WORD_SOUTHEAST),
     at(PLACE_FOOTBRIDGE).way({PLACE_FOOTBRIDGE}, WORD_WEST),
-    at(PLACE_FOOTBRIDGE).thing({WORD_BLUFF}).out_of_reach(),
+    at(PLACE_FOOTBRIDGE).thing({WORD_BLUFF}).out_of_reach().leads(WORD_WEST),
     at(PLACE_FOOTBRIDGE).way({PLACE_START}, PLACE_START).out_of_reach(),
     at(PLACE_FAR_END_OF_FOOTBRIDGE).way({PLACE_PATH}, WORD_NORTHWEST),
     at(PLACE_FAR_END_OF_FOOTBRIDGE).way({PLACE_FOOTBRIDGE}, WORD_EAST),
     at(PLACE_FAR_END_OF_FOOTBRIDGE).thing({WORD_RUSHES}).out_of_reach(),
+    // The bluff, at the end of the path north-west.
+    at(PLACE_FAR_END_OF_FOOTBRIDGE).thing({WORD_BLUFF}).leads(WORD_NORTHWEST),
     at(PLACE_FAR_END_OF_FOOTBRIDGE).thing({WORD_BRINK}, KIND_LAND).out_of_reach(),
     at(PLACE_FOOTBRIDGE, PLACE_RIVER_BLUFF).thing({WORD_STREAM}, KIND_WATER).out_of_reach(),
     // The river bluff: the path and the footbridge back south-east; the
@@ -1851,7 +1858,7 @@ constexpr things::row SURFACE_TABLE[] = {
     at(PLACE_PATH).way({PLACE_PATH}, WORD_SOUTHEAST, WORD_NORTHWEST),
     at(PLACE_PATH).way({PLACE_START}, WORD_SOUTHEAST),
     at(PLACE_PATH).way({PLACE_FOOTBRIDGE}, WORD_NORTHWEST),
-    at(PLACE_PATH).thing({WORD_BLUFF}).out_of_reach(),
+    at(PLACE_PATH).thing({WORD_BLUFF}).out_of_reach().leads(WORD_NORTHWEST),
     at(PLACE_COPSE_EDGE).way({PLACE_START}, WORD_SOUTHWEST),
     at(PLACE_BEECH_WOOD).way({PLACE_START}, WORD_NORTHWEST),
     // The black water of the mire at the northern heath, out of reach.
@@ -1872,7 +1879,13 @@ constexpr things::row SURFACE_TABLE[] = {
     at(PLACE_MIRE).thing({WORD_FOREST, WORD_BRINK}).out_of_reach(),
     // The grate: the hollow way back north-west, the stairwell under the
     // grating, the shrine's doorway; the row of worn votives.
-    at(PLACE_GRATE).thing({PLACE_HOLLOW_WAY, WORD_HOLLOW}, KIND_WAY),
+    // The grate: the hollow way back north-west, the shrine's doorway
+    // south-west, the stairwell down between the rusted bars.
+    at(PLACE_GRATE).thing({PLACE_HOLLOW_WAY, WORD_HOLLOW}, KIND_WAY).leads(WORD_NORTHWEST),
+    at(PLACE_GRATE).thing({WORD_DOORWAY}, KIND_OPENING).leads(WORD_SOUTHWEST),
+    at(PLACE_GRATE).thing({WORD_STAIRWELL}, KIND_OPENING).leads(WORD_DOWN),
+    // In the shrine, its doorway leads back out north-east.
+    at(PLACE_SHRINE).thing({WORD_DOORWAY}, KIND_OPENING).leads(WORD_NORTHEAST),
     at(PLACE_GRATE).thing({OBJ_GLYPHS, WORD_VOTIVES}, KIND_BUILT),
     at(PLACE_GRATE, PLACE_SHRINE).thing({WORD_WINDOW}, KIND_BUILT),
     // The shrine: the place one stands in, under a roof within reach; the

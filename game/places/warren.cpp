@@ -260,7 +260,9 @@ constexpr things::row WARREN_ROWS[] = {
     at(PLACE_MOUTH_OF_WARREN).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_SOUTH, WORD_EAST),
     at(PLACE_MOUTH_OF_WARREN).way({WORD_CRAWL}, WORD_WEST),
     at(PLACE_MOUTH_OF_WARREN).thing({WORD_OPENING, WORD_ENTRANCE, PLACE_BURROW, PLACE_WARREN_227}, KIND_OPENING)
-        ,
+        .leads(WORD_SOUTH),
+    // The wider hall lies west, along the crawl: not the place one stands in.
+    at(PLACE_MOUTH_OF_WARREN).thing({WORD_HALL}).seen_from_here().leads(WORD_WEST),
     // The burrows: one stands in them, under a roof low enough to brush.
     at(PLACE_WARREN_227, PLACE_WARREN_251).thing({PLACE_BURROW, PLACE_WARREN_227}, KIND_ROOM),
     at(PLACE_WARREN_227, PLACE_WARREN_251).thing({PLACE_CEILING, PLACE_WELL_HEAD}).within_reach(),

@@ -584,6 +584,8 @@ constexpr things::row WAYS_ROWS[] = {
     at(PLACE_STAIRHEAD).thing({WORD_STAIRWELL}).leads(WORD_DOWN),
     // The west passage climbs west to the four ways.
     at(PLACE_WEST_PASSAGE).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_WEST),
+    // The hall of ways, which the passage opens into to the east.
+    at(PLACE_WEST_PASSAGE).thing({WORD_HALL}).seen_from_here().leads(WORD_EAST),
     // The drum chamber: its passages lead south and west, the opening east
     // to the slant, the ledge lies west, the fork south; the chamber is a
     // cave one stands in.

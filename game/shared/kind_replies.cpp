@@ -150,7 +150,8 @@ verb_group verb_of_command() {
     case WORD_WAVE: return VERB_WAVE;
     case WORD_THROW: return VERB_THROW;
     case WORD_HOLD: return typed("wear") || typed("don") ? VERB_WEAR : VERB_TAKE;
-    case WORD_GO: return VERB_GO;
+    // "Go along X" is following X.
+    case WORD_GO: return along_typed() ? VERB_FOLLOW : VERB_GO;
     default: return VERB_NONE;
     }
 }
@@ -189,6 +190,53 @@ int own_reply(verb_group verb, const thing_here &t) {
     return 0;
 }
 }  // namespace
+
+namespace {
+// The way a way leads, told to a verb of going on it (a pair of the verb's
+// text of replies by kind, past its kinds' pairs, with the way word as the
+// argument): the pair's index by verb.
+// Going into an opening has a pair of its own (through it, not along); a
+// thing that is no way, or one out of reach, is reached by the way (the
+// last pair).
+struct way_pair {
+    verb_group verb;
+    int text, pair, opening_pair, reach_pair;
+};
+constexpr way_pair WAY_TOLD[] = {
+    {VERB_FOLLOW, 3285, 8, 10, 9}, {VERB_CROSS, 3286, 10, 10, 11}, {VERB_ENTER, 3273, 11, 12, 13},
+    {VERB_CLIMB, 3271, 14, 14, 15}, {VERB_GO, 3565, 9, 9, 10},
+};
+}  // namespace
+
+bool way_told(verb_group verb, const thing_here &t, bool plain) {
+    // With the compass turned about, the ways named would send the player
+    // the other way.
+    if (value[VAR_PHASE] == PHASE_TURNED_ABOUT) return false;
+    if (t.lead[1] != 0) {
+        if (!is_direction_word(t.lead[0]) || !is_direction_word(t.lead[1])) return false;
+        // A reply that stands for one that drew draws once.
+        if (!plain) irand(2);
+        ask_which_of_two_ways(t);
+        return true;
+    }
+    if (!is_direction_word(t.lead[0]) && t.lead[0] != WORD_IN && t.lead[0] != WORD_OUT) return false;
+    for (const way_pair &w : WAY_TOLD) {
+        if (w.verb != verb) continue;
+        int phrasing = 0;
+        if (!plain) phrasing = irand(2);
+        // The ledge one stands on leads on as a way does; a thing elsewhere
+        // is reached.
+        const bool reached = t.far || (t.kind != KIND_WAY && t.kind != KIND_OPENING && t.where != WHERE_AROUND &&
+                                       t.where != WHERE_UNDERFOOT);
+        const reply_cell c{w.text, reached                   ? w.reach_pair
+                                   : t.kind == KIND_OPENING ? w.opening_pair
+                                                            : w.pair};
+        set_variant(c.text, 2 * c.pair + phrasing);
+        say(SAY_STOP | SAY_ARG, c.text, t.lead[0]);
+        return true;
+    }
+    return false;
+}
 
 bool has_kind_reply(verb_group verb, const thing_here &t) { return own_reply(verb, t) || cell_of(verb, t).pair >= 0; }
 

@@ -105,10 +105,15 @@ int jump_to_death(int variant) {
 // direction, which names neither).
 bool named_two_ways() {
     int thing = 0;
+    const int second = value[VAR_ARG2];
     if (cond(words() == 2).AND(named_here(arg2())))
         thing = arg2();
     else if (thing_gone_along() != 0 && arg1() == thing_gone_along())
         thing = arg1();
+    // A command of two words that the place counts as one to move on it
+    // ("follow road"): its thing is still the second word.
+    else if (second >= FIRST_OBJECT && second <= LAST_WORD && named_here(second))
+        thing = second;
     if (thing == 0) return false;
     const thing_here t = thing_of(thing);
     if (t.lead[0] == 0 || t.lead[1] == 0) return false;
@@ -123,6 +128,11 @@ bool named_two_ways() {
 int p329(arg_pair end_a, arg_pair dir_a, arg_pair end_c, arg_pair dir_c) {
     frame<4> f{end_a, dir_a, end_c, dir_c};
     const int a = f.lvals[0], c = f.lvals[2];
+    // A way gone along as its word alone goes on only the way its look
+    // says it leads: by the end not come from, that may be the other.
+    const int there = value[VAR_THERE];
+    const int way = c == 0 || there == c ? f.lvals[1] : there == a ? f.lvals[3] : 0;
+    if (against_the_lead(way)) return 0;
     if (cond(c == 0)) {
         if (cond(here_has(PFLAG_OPEN_AIR))) {
             p152(loc(f, 1));

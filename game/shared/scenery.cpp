@@ -32,7 +32,12 @@ constexpr scenery_verb SCENERY_VERBS[] = {
 void verb_reply(bool plain) {
     const thing_here t = thing_of(arg2());
     const verb_group verb = verb_of_command();
-    if (goes_along(verb, t) && go_along()) return;
+    if (goes_along(verb, t)) {
+        if (go_along()) return;
+        // Its word alone takes the player nowhere, or elsewhere than the
+        // look says it leads: the way it leads, and what to type.
+        if (way_told(verb, t, plain)) return;
+    }
     if (verb == VERB_READ && (t.text || t.worn)) {
         // The reply this stands for drew: the draw is kept, so that the
         // game's chances fall as they did.

@@ -190,6 +190,7 @@ thing_here thing_of(int w) {
     if (const things::row *r = row_for(w)) {
         if (r->kind != KIND_THING) t.kind = r->kind;
         t.lead = {r->lead[0], r->lead[1]};
+        t.lead_only = r->lead_only;
         t.text = r->text;
         t.text_variant = r->text_variant;
         t.worn = r->worn;

@@ -23,6 +23,7 @@
 // tests/game/dispatch_test.cpp pins the names of the table in order.
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "dispatch.h"
 
@@ -577,6 +578,12 @@ int along_a_way() {
     const thing_here t = thing_of(arg2());
     if (!goes_along(verb_of_command(), t)) return 0;
     if (cond(named_here(arg2()))) go_along();
+    // "Go along" a place the look names, that its word alone does not
+    // reach: the way it leads, told (for going to the place by name, which
+    // drew).
+    if (!loop && arg1() == WORD_GO && bitest(arg2(), FLAG_IS_PLACE) && here() != arg2() && named_here(arg2()) &&
+        along_typed())
+        way_told(VERB_FOLLOW, t, false);
     return 0;
 }
 
@@ -588,6 +595,11 @@ int place_procedure() {
     // leads up is going up, whatever "climb up" alone is at the place (the
     // ladder hall's ladder).
     if (joined_thing > 0 && is_direction_word(arg2()) && leads_that_way(joined_thing, arg2())) return go_the_way(arg2());
+    // "Go along X" where X's word alone goes elsewhere here than the look
+    // says it leads (over the drop): X followed, told its lead.
+    if (words() == 2 && arg1() == WORD_GO && thing_of(arg2()).lead_only && along_typed() &&
+        way_told(VERB_FOLLOW, thing_of(arg2()), true))
+        return 0;
     before_the_place();
     if (loop) return 0;
     call_proc(here());
@@ -731,6 +743,19 @@ int object_not_here() {
         if (cond(value[VAR_VESSEL] == 0).AND(here_has(PFLAG_LIQUID_SOURCE))) value[VAR_VESSEL] = 1;
     }
     if (cond(has(OBJ_LIQUID_1)).AND(value[VAR_VESSEL] > 0).OR(isnear(arg1(), -1, 0))) return 0;
+    // A way the look names, typed alone where the object of that name is
+    // not ("steps" where the look shows a flight of them): never denied;
+    // no way goes to it by name (one draw where the denial it stands for
+    // drew: the one of a thing seen before).
+    if (words() == 1 && named_here(arg1())) {
+        const thing_here t = thing_of(arg1());
+        if (t.lead[0] != 0 || t.kind == KIND_WAY || t.kind == KIND_OPENING) {
+            if (bitest(arg1(), OFLAG_SEEN)) irand(2);
+            set_variant(3567, 0);
+            say_stop_typed(3567, VAR_ARG1);
+            return 0;
+        }
+    }
     if (cond(bitest(arg1(), OFLAG_SEEN)))
         say_stop_typed(1319, VAR_ARG1);
     else
@@ -930,6 +955,9 @@ bool joined_thing_climbed() {
     hold_ref(VAR_ARG2, thing);
     third_word_as_second();
     value[VAR_COMMAND_STATUS] = 2;
+    // A way that leads on another way than the one typed: the ways it
+    // leads, told.
+    if (t.kind == KIND_WAY && way_told(VERB_CLIMB, t, true)) return true;
     return kind_reply(VERB_CLIMB, t, true);
 }
 
@@ -950,9 +978,60 @@ namespace {
 // that the verb's reply after it does not try it again; and the thing
 // whose word alone the place's procedure is running on now.
 int tried_alone = 0, going_along = 0;
+// Set while a way gone along as its word alone would have taken the
+// player another way than its lead.
+bool turned_from_the_lead = false;
 }  // namespace
 
+bool against_the_lead(int way) {
+    // Only a lead the look gives as a way word is weighed (a labyrinth's
+    // passage leads on by its own word, whichever way that is).
+    if (way == 0) return false;
+    const auto by_way_word = [](const thing_here &t) {
+        return is_direction_word(t.lead[0]) || t.lead[0] == WORD_IN || t.lead[0] == WORD_OUT;
+    };
+    // "Go along X", which the place's rows take as "go X": X followed.
+    if (going_along == 0) {
+        if (!(words() == 2 && arg1() == WORD_GO && named_here(arg2()) && along_typed())) return false;
+        const thing_here t = thing_of(arg2());
+        if (!by_way_word(t) || t.lead[1] != 0 || t.lead[0] == way) return false;
+        return way_told(VERB_FOLLOW, t, true);
+    }
+    const thing_here t = thing_of(going_along);
+    if (!by_way_word(t) || t.lead[1] != 0 || t.lead[0] == way) return false;
+    turned_from_the_lead = true;
+    loop = 1;
+    return true;
+}
+
 int thing_gone_along() { return going_along; }
+
+bool along_typed() {
+    // The words of the line as read, lower case; "along" is dropped by the
+    // reader as a word of no meaning, so the line tells it.
+    std::vector<std::string> words;
+    std::string w;
+    for (const char *c = raw_comline;; c++) {
+        const char ch = *c;
+        if ((ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || ch == '-') {
+            w += char(ch | 0x20);
+        } else {
+            if (!w.empty()) words.push_back(w);
+            w.clear();
+            if (ch == 0) break;
+        }
+    }
+    std::string thing = orig2;
+    for (char &ch : thing) ch = char(ch >= 'A' && ch <= 'Z' ? ch | 0x20 : ch);
+    if (thing.empty()) return false;
+    for (std::size_t i = 0; i + 1 < words.size(); i++) {
+        if (words[i] != "along") continue;
+        std::size_t j = i + 1;
+        if (words[j] == "the" && j + 1 < words.size()) j++;
+        if (words[j] == thing) return true;
+    }
+    return false;
+}
 
 void no_going_along(int thing) { tried_alone = thing; }
 
@@ -960,6 +1039,9 @@ bool go_along() {
     const int thing = value[VAR_ARG2];
     if (thing == tried_alone) return false;
     tried_alone = thing;
+    // A way whose word alone goes elsewhere here than the look says it
+    // leads is not gone along as that word.
+    if (thing_of(thing).lead_only) return false;
     const int verb = value[VAR_ARG1], status = value[VAR_COMMAND_STATUS];
     const int16_t verb_mark = *bitword(VAR_ARG1);
     const std::string verb_shown = arg1_word;
@@ -968,10 +1050,16 @@ bool go_along() {
     value[VAR_ARG2] = PARSE_NONE;
     value[VAR_COMMAND_STATUS] = 1;
     going_along = thing;
+    turned_from_the_lead = false;
     dispatch::before_the_place();
     if (!loop) call_proc(here());
     going_along = 0;
-    if (loop) return true;
+    if (turned_from_the_lead) {
+        turned_from_the_lead = false;
+        loop = 0;
+    } else if (loop) {
+        return true;
+    }
     // The place does nothing with the word alone: the command as it was.
     value[VAR_ARG1] = verb;
     set_bitword(VAR_ARG1, verb_mark);

@@ -76,7 +76,7 @@ TEST_F(Facts, EveryReplyReadsTheThingsFacts) {
         {"look behind alone", PLACE_CLEFT, nullptr, "look behind", "What do you want to look behind\\?", nullptr},
         // A way the look calls the guide is followed.
         {"the stream, the gallery's only sure guide", PLACE_STREAM_GALLERY, nullptr, "follow stream",
-         "upstream and downstream", "no need"},
+         "upstream or downstream", "no need"},
         // A thing the look says is not there is not named.
         {"the span gone", PLACE_GULF_EDGE, [] { set_location(OBJ_SPAN, PLACE_GULF_EDGE); }, "cross span",
          "no span|any span", "way to cross the span"},

@@ -101,6 +101,30 @@ TEST_F(KindReplies, EachTextHoldsThePairsOfItsTable) {
             }
         }
         if (text == 0) continue;
+        // A verb of going on a way its word alone does not take: the way
+        // the look gives it, told for a way, an opening and a thing a way
+        // leads to (its pairs past the kinds'), plain or drawn once.
+        for (const auto &[kind, far] : {std::pair{KIND_WAY, false}, std::pair{KIND_OPENING, false},
+                                        std::pair{KIND_WALL, false}, std::pair{KIND_WAY, true}}) {
+            thing_here t;
+            t.kind = kind;
+            t.far = far;
+            t.lead = {WORD_NORTHEAST, 0};
+            for (bool plain : {true, false}) {
+                for (int32_t seed : {1, 2, 3, 4, 5, 6}) {
+                    fresh_world(PLACE_DEPOSIT);
+                    rseed = seed;
+                    said_log.clear();
+                    const long before = irand_draws;
+                    if (!way_told(verb, t, plain)) break;
+                    ASSERT_FALSE(said_log.empty());
+                    EXPECT_EQ(said_log.back().text, text) << "verb " << v << " told its way";
+                    EXPECT_EQ(irand_draws - before, plain ? 0 : 1) << "verb " << v << " told its way";
+                    reached.insert(value[text]);
+                    if (plain) break;
+                }
+            }
+        }
         const std::string what = "text " + std::to_string(text);
         EXPECT_EQ(kind_of(text), TKIND_ASSIGNED) << what;
         EXPECT_EQ(count_of(text) % 2, 0) << what << ": its variants come in pairs";

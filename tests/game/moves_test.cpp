@@ -759,6 +759,9 @@ TEST_F(MovesOfTheRows, AWayFollowedEndsWhereItsWordAloneEnds) {
         {PLACE_HIGH_LEDGE, nullptr, "follow path", "path"},
         {PLACE_DOOR_APPROACH, nullptr, "follow passage", "passage"},
         {PLACE_FAR_GULF_EDGE, came_from(PLACE_GULF_FORK), "follow passage", "passage"},
+        {PLACE_STEPWELL, nullptr, "follow stairs", "stairs"},
+        {PLACE_RAVINE_EDGE, nullptr, "go along passage", "passage"},
+        {PLACE_WALKWAY, nullptr, "follow ledge", "ledge"},
     };
     for (const auto &[place, setup, followed, alone] : cases) {
         fresh_world(place);
@@ -772,6 +775,111 @@ TEST_F(MovesOfTheRows, AWayFollowedEndsWhereItsWordAloneEnds) {
         EXPECT_TRUE(refused || (o.place == way.place && value[VAR_QUESTION] == way_question))
             << place << " \"" << followed << "\" goes to " << o.place << ", \"" << alone << "\" to " << way.place;
     }
+}
+
+// A way whose word alone goes elsewhere here than the look says it leads
+// (over the drop at the gulf's edges, on by the end not come from at the
+// ends of a two-ended way), or nowhere at all, is refused by every verb of
+// going with the way the look gives it, and what to type: the player stays,
+// nothing is asked, and the reply names the lead. "Go" alone keeps the
+// word's own move (the place's rows take it as typed).
+TEST_F(MovesOfTheRows, AWayGoneAlongAgainstItsLookIsToldItsWay) {
+    struct told_case {
+        int place;
+        std::function<void()> setup;
+        const char *typed;
+        int text, way;
+    };
+    const auto from_fork = came_from(PLACE_GULF_FORK), from_walkway = came_from(PLACE_WALKWAY);
+    const auto from_bridge = came_from(PLACE_FOOTBRIDGE), from_bluff = came_from(PLACE_RIVER_BLUFF);
+    const std::vector<told_case> cases = {
+        // Over the gulf with nothing spanning it: the way on is told.
+        {PLACE_FAR_GULF_EDGE, from_fork, "follow passage", 3285, WORD_NORTH},
+        {PLACE_FAR_GULF_EDGE, from_fork, "go along passage", 3285, WORD_NORTH},
+        {PLACE_FAR_GULF_EDGE, from_fork, "go along the ledge", 3285, WORD_NORTH},
+        {PLACE_FAR_GULF_EDGE, from_fork, "enter passage", 3273, WORD_NORTH},
+        {PLACE_FAR_GULF_EDGE, from_fork, "cross passage", 3286, WORD_NORTH},
+        {PLACE_FAR_GULF_EDGE, from_fork, "climb passage", 3271, WORD_NORTH},
+        {PLACE_GULF_EDGE, from_walkway, "follow passage", 3285, WORD_WEST},
+        {PLACE_GULF_EDGE, from_walkway, "go along ledge", 3285, WORD_WEST},
+        // Back past the watcher, unlulled: its gaze is the end of the
+        // player; the passage's two ways are told.
+        {PLACE_WATCHERS_PASSAGE, came_from(PLACE_NARROW_WAY), "follow passage", 3502, 0},
+        {PLACE_WATCHERS_PASSAGE, came_from(PLACE_NARROW_WAY), "enter corridor", 3502, 0},
+        // The two ends of the footbridge: the footbridge runs east from the
+        // far end, the path north-west, whichever way one came.
+        {PLACE_FAR_END_OF_FOOTBRIDGE, from_bridge, "climb footbridge", 3271, WORD_EAST},
+        {PLACE_FAR_END_OF_FOOTBRIDGE, from_bridge, "enter footbridge", 3273, WORD_EAST},
+        {PLACE_FAR_END_OF_FOOTBRIDGE, from_bridge, "go along footbridge", 3285, WORD_EAST},
+        {PLACE_FAR_END_OF_FOOTBRIDGE, from_bluff, "go along path", 3285, WORD_NORTHWEST},
+        {PLACE_FAR_END_OF_FOOTBRIDGE, from_bluff, "climb path", 3271, WORD_NORTHWEST},
+        // The lane runs back east from the woodside to the cottage.
+        {PLACE_WOODSIDE, came_from(PLACE_START), "climb lane", 3271, WORD_EAST},
+        // Ways whose words alone are no moves: the grate's doorway and
+        // stairwell, the den's entrance, the path from the watchpost.
+        {PLACE_GRATE, nullptr, "enter doorway", 3273, WORD_SOUTHWEST},
+        {PLACE_GRATE, nullptr, "climb stairwell", 3271, WORD_DOWN},
+        {PLACE_GRATE, nullptr, "follow hollow", 3285, WORD_NORTHWEST},
+        {PLACE_SHRINE, nullptr, "go doorway", 3565, WORD_NORTHEAST},
+        {PLACE_DEN_MOUTH, nullptr, "enter entrance", 3273, WORD_EAST},
+        {PLACE_LYNX_DEN, nullptr, "follow way", 3285, WORD_WEST},
+        {PLACE_WATCHPOST, nullptr, "follow path", 3285, WORD_NORTHEAST},
+        {PLACE_INNER_POST, nullptr, "go along path", 3285, WORD_SOUTHWEST},
+        {PLACE_WALKWAY, nullptr, "follow walkway", 3502, 0},
+        // The road come to from neither end: both its ways.
+        {PLACE_ROAD, came_from(PLACE_WESTERN_WOOD), "follow road", 3502, 0},
+        {PLACE_MIDDLE_OF_GALLERY, nullptr, "enter hall", 3273, WORD_NORTHEAST},
+        // Things out of reach that a way of the place reaches are no
+        // further than that way: it is told, never "no nearer".
+        {PLACE_INCLINE, nullptr, "go junction", 3565, WORD_SOUTH},
+        {PLACE_ROAD, nullptr, "go thicket", 3565, WORD_SOUTHWEST},
+        {PLACE_EDGE_OF_SANDS, nullptr, "go gate", 3565, WORD_SOUTH},
+        {PLACE_CRAWL, nullptr, "follow pit", 3285, WORD_SOUTHWEST},
+        {PLACE_FOOTBRIDGE, nullptr, "follow bluff", 3285, WORD_WEST},
+        {PLACE_GULF_FORK, nullptr, "go gulf", 3565, WORD_SOUTH},
+    };
+    for (const told_case &c : cases) {
+        fresh_world(c.place);
+        if (c.setup) c.setup();
+        const outcome o = turn(c.typed);
+        EXPECT_EQ(o.place, c.place) << c.place << " \"" << c.typed << "\"";
+        EXPECT_EQ(value[VAR_QUESTION], Q_NONE) << c.place << " \"" << c.typed << "\"";
+        ASSERT_FALSE(o.texts.empty()) << c.place << " \"" << c.typed << "\"";
+        EXPECT_EQ(o.texts.back().text, c.text) << c.place << " \"" << c.typed << "\": " << o.texts;
+        EXPECT_EQ(o.texts.back().arg, c.way) << c.place << " \"" << c.typed << "\": " << o.texts;
+    }
+    // The mist at the far post lies three ways: going into it by name says
+    // them (the crag's text of what its looks name).
+    for (const char *typed : {"enter mist", "go into the bank"}) {
+        fresh_world(PLACE_FAR_POST);
+        const outcome o = turn(typed);
+        EXPECT_EQ(o.place, PLACE_FAR_POST) << typed;
+        ASSERT_FALSE(o.texts.empty()) << typed;
+        EXPECT_EQ(o.texts.back().text, 3515) << typed;
+    }
+    // A way the look names, typed alone where no object of the name is:
+    // never denied, nor moved on.
+    for (int place : {PLACE_WEST_END_OF_GALLERY, PLACE_COLONNADE}) {
+        fresh_world(place);
+        const outcome o = turn("steps");
+        EXPECT_EQ(o.place, place);
+        ASSERT_FALSE(o.texts.empty());
+        EXPECT_EQ(o.texts.back().text, 3567) << place;
+    }
+    // "Go along X" is following X: a bluff one stands on is walked along,
+    // not walked through.
+    fresh_world(PLACE_RIVER_BLUFF);
+    const std::vector<said> followed = turn("follow bluff").texts;
+    fresh_world(PLACE_RIVER_BLUFF);
+    const std::vector<said> gone_along = turn("go along the bluff").texts;
+    ASSERT_FALSE(followed.empty());
+    ASSERT_FALSE(gone_along.empty());
+    EXPECT_EQ(gone_along.back().text, followed.back().text);
+    // "Go" with the word is the word's own move, as the place has it.
+    fresh_world(PLACE_FAR_GULF_EDGE);
+    from_fork();
+    value[OBJ_SPAN] = 0;
+    EXPECT_EQ(turn("go passage").place, PLACE_GONE);
 }
 
 // The moves the rows give as they always have: the lane from the road leads

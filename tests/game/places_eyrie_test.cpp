@@ -86,7 +86,8 @@ TEST_F(Eyrie, EyrieAndPosts) {
         {phase_6, line({WORD_LOOK, PLACE_PIT}), PLACE_WATCHPOST, {{STOP, 3188, 0}}},
         {phase_6, line({WORD_CLIMB, PLACE_PIT}), PLACE_WATCHPOST, {{STOP, 3189, 0}}},
         {phase_6, line({WORD_TAKE, WORD_CUBBY}), PLACE_WATCHPOST, {{STOP, 2891, 0}}},
-        {phase_6, line({PLACE_EYRIE}), PLACE_WATCHPOST, {{STOP, REPLY_THERE_ALREADY, 0}}},
+        // The eyrie is not here: no way goes to it by its name.
+        {phase_6, line({PLACE_EYRIE}), PLACE_WATCHPOST, {{TYPED, 3567, VAR_ARG1}}},
     });
     check_place(PLACE_INNER_POST, {
         {phase_6, line({WORD_LOOK, WORD_WATCHFIRE}), PLACE_INNER_POST, {{STOP, 3175, 0}}},

@@ -678,7 +678,8 @@ TEST_F(Surface, RoadExits) {
 TEST_F(Surface, RoadRows) {
     check_place(PLACE_ROAD, {
         {nullptr, line({WORD_LOOK, PLACE_WOODSIDE}), PLACE_ROAD, {{STOP, 2591, 0}}},
-        {nullptr, line({WORD_LOOK, WORD_TRACK}), PLACE_ROAD, {{STOP_ARG, REPLY_SEEN_FROM_AFAR, WORD_TRACK}}},
+        // The track leaves the road here: it is no far thing.
+        {nullptr, line({WORD_LOOK, WORD_TRACK}), PLACE_ROAD, {{STOP_ARG, 3250, 5}}},
         {nullptr, line({WORD_LOOK, WORD_NORTH}), PLACE_ROAD, {}, 0},
         {nullptr, line({WORD_AIR}), PLACE_ROAD, {{STOP_ARG, 2676, WORD_AIR}}, 1, 1},
         {nullptr, line({WORD_TAKE, WORD_GRASS}), PLACE_ROAD, {{TYPED, REPLY_TAKE_SCENERY, VAR_ARG2}}, 1, 1},
