@@ -163,7 +163,7 @@ TEST_F(ObjectStates, TheLookAndTheExamineAgreeInPlay) {
     turn("alvoth");
     ASSERT_EQ(location[OBJ_JEWEL], PLACE_QUIET_POCKET);
     const std::string jewel = all_said(turn(line({WORD_LOOK, OBJ_JEWEL})));
-    EXPECT_TRUE(has_text(jewel, "ember")) << jewel;
+    EXPECT_TRUE(has_text(jewel, "sunk deep inside")) << jewel;
     EXPECT_FALSE(has_text(jewel, "cool")) << jewel;
 
     // The firefly in the jar: the jar's examine and "look in" name it, and
