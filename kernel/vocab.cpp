@@ -891,7 +891,10 @@ void find_word(int *type_out, int *refno_out, int *word_out, int n, int report) 
             } else if (match[0] == 1) {
                 int e = match[1];
                 found_exact = bar == 3;
-                spelt_right_word = plural_pair(typed, typed_len, vt.word[e], vt.len[e]);
+                // A plural read by correction ("spiders" for the spider,
+                // with the typo report) is a corrected word: it is said
+                // back as the report names it, not as typed.
+                spelt_right_word = bar != 1 && plural_pair(typed, typed_len, vt.word[e], vt.len[e]);
                 *refno_out = voc_refno[e];
                 *type_out = voc_type[e];
                 *word_out = voc_word[e];

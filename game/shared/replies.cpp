@@ -20,12 +20,14 @@ constexpr row ALL_WITH_ANOTHER_WORD[] = {
     reply(1983, arg_of(VAR_ARG2)),
 };
 
-// The eel of the pools.
+// The eel of the pools: a hand reached for it finds nothing to hold; once
+// it has grown wary, a blow or a kick misses it too; else it is described.
 constexpr row EEL[] = {
+    reply({WORD_TAKE, WORD_GRAB, WORD_HOLD, WORD_RUB, WORD_PET}, 3533, arg_of(OBJ_EEL)),
     group(value_over(OBJ_EEL, 1)),
         reply({WORD_EAT}, 1360),
         reply({WORD_FEED}, 1995),
-        reply({WORD_ATTACK, WORD_STRIKE}, 2828, arg_of(OBJ_EEL)),
+        reply({WORD_ATTACK, WORD_STRIKE, WORD_KICK}, 2828, arg_of(OBJ_EEL)),
     end(),
     say_as(SAY_DETAIL, OBJ_EEL, 0),
     stop(),

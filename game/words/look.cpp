@@ -61,10 +61,23 @@ int grid_ways() {
     return 1;
 }
 
+// A wall that bears writing is read through a text that draws whether to
+// open with looking the wall over (3300); the writing alone is 3302, in
+// the same variant.
+constexpr int TEXT_WALL_READ = 3300;
+constexpr int TEXT_WALL_WRITING = 3302;
+
 // Rock that bears writing (the inscription over the den, the lettering at
 // the foot of the fall) is never called plain: looking at it reads it.
+// Where the rock has no writing of its own but the walls around bear some
+// (the carvings' chamber, covered with glyphs), the rock is those walls,
+// read without the draw: plain rock drew nothing.
 int rock_bears_writing() {
-    const thing_here t = thing_of(arg2());
+    thing_here t = thing_of(arg2());
+    if (!t.text && !t.worn) {
+        t = thing_of(WORD_WALL);
+        if (t.text == TEXT_WALL_READ) t.text = TEXT_WALL_WRITING;
+    }
     if (!t.text) return 0;
     say_stop_variant(t.text, t.text_variant);
     return 1;
@@ -129,6 +142,8 @@ constexpr row LOOK_FIRST[] = {
                  reply(2019, arg(19))),
             when([] { return here_in(PLACE_LABYRINTH_391, PLACE_HEART_OF_LABYRINTH); }, reply(2019, arg(11))),
             when(open_sky, reply(3422)),
+            // The roof said back as typed; "up" is the ceiling.
+            when(has_word(PLACE_WELL_HEAD), reply(2033, arg_of(VAR_ARG2))),
             otherwise(), reply(2033, arg_of(PLACE_CEILING)), end(),
         end(),
     end(),

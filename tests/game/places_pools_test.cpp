@@ -345,7 +345,8 @@ TEST_F(Pools, VentsAndCrossing) {
         {nullptr, line({WORD_LOOK, WORD_PIPE}), PLACE_FUME_CROSSING, {{STOP_ARG, 1512, 1}}},
         {nullptr, line({WORD_LOOK, PLACE_WELL_HEAD}), PLACE_FUME_CROSSING, {{STOP, 3071, 0}}},
         {nullptr, line({WORD_PIPE}), PLACE_FUME_CROSSING, {{STOP, REPLY_WHICH_WAY, 0}}},
-        {nullptr, line({WORD_TAKE, OBJ_EEL}), PLACE_FUME_CROSSING, {{SAY_DETAIL, OBJ_EEL, 0}}},
+        {nullptr, line({WORD_LOOK, OBJ_EEL}), PLACE_FUME_CROSSING, {{SAY_DETAIL, OBJ_EEL, 0}}},
+        {nullptr, line({WORD_TAKE, OBJ_EEL}), PLACE_FUME_CROSSING, {{TYPED, 3533, OBJ_EEL}}},
         {state_of(OBJ_EEL, 2), line({WORD_FEED, OBJ_EEL}), PLACE_FUME_CROSSING, {{STOP, 1995, 0}}},
     });
 }

@@ -231,9 +231,14 @@ TEST_F(SharedReplies, EelBridgesAndCoffer) {
         {"eating a wary eel", eel(2), line({WORD_EAT, OBJ_EEL}), p698, PLACE_PLUNGE_POOL, {{STOP, 1360, 0}}},
         {"feeding it", eel(2), line({WORD_FEED, OBJ_EEL}), p698, PLACE_PLUNGE_POOL, {{STOP, 1995, 0}}},
         {"attacking it", eel(3), line({WORD_ATTACK, OBJ_EEL}), p698, PLACE_PLUNGE_POOL, {{TYPED, 2828, OBJ_EEL}}},
-        {"anything else", eel(2), line({WORD_KICK, OBJ_EEL}), p698, PLACE_PLUNGE_POOL, {{SAY_DETAIL, OBJ_EEL, 0}}},
+        {"kicking it", eel(2), line({WORD_KICK, OBJ_EEL}), p698, PLACE_PLUNGE_POOL, {{TYPED, 2828, OBJ_EEL}}},
+        {"anything else", eel(2), line({WORD_SMELL, OBJ_EEL}), p698, PLACE_PLUNGE_POOL, {{SAY_DETAIL, OBJ_EEL, 0}}},
         {"an eel not yet wary", eel(1), line({WORD_ATTACK, OBJ_EEL}), p698, PLACE_PLUNGE_POOL,
          {{SAY_DETAIL, OBJ_EEL, 0}}},
+        // A hand reached for it finds nothing to hold, wary or not.
+        {"taking it", eel(1), line({WORD_TAKE, OBJ_EEL}), p698, PLACE_PLUNGE_POOL, {{TYPED, 3533, OBJ_EEL}}},
+        {"touching it", eel(3), line({WORD_RUB, OBJ_EEL}), p698, PLACE_PLUNGE_POOL, {{TYPED, 3533, OBJ_EEL}}},
+        {"grabbing it", eel(2), line({WORD_GRAB, OBJ_EEL}), p698, PLACE_PLUNGE_POOL, {{TYPED, 3533, OBJ_EEL}}},
     });
 
     auto near_it = [](int obj, int state) {

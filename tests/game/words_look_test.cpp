@@ -90,6 +90,14 @@ TEST_F(Look, FeaturesThatSeveralPlacesShare) {
                {{STOP_ARG, REPLY_CEILING, 11}}},
               {at(PLACE_START, open_air), line({WORD_LOOK, WORD_UP}), PLACE_START, {{STOP, 3422, 0}}},
               {nullptr, line({WORD_LOOK, WORD_UP}), PLACE_THREE_WAY_CHAMBER, {{TYPED, 2033, PLACE_CEILING}}},
+              // The roof is said back as typed.
+              {nullptr, line({WORD_LOOK, PLACE_WELL_HEAD}), PLACE_THREE_WAY_CHAMBER, {{TYPED, 2033, VAR_ARG2}}},
+              // Rock: plain; read where the walls bear writing (the reading
+              // alone, with no draw, where reading the wall draws).
+              {nullptr, line({WORD_LOOK, WORD_ROCK}), PLACE_THREE_WAY_CHAMBER, {{TYPED, 3555, VAR_ARG2}}},
+              {at(PLACE_CARVINGS), line({WORD_LOOK, WORD_ROCK}), PLACE_CARVINGS, {{STOP_ARG, 2112, 0}}},
+              {at(PLACE_STAIR_FOOT), line({WORD_LOOK, WORD_ROCK}), PLACE_STAIR_FOOT, {{STOP_ARG, 3302, 1}}},
+              {at(PLACE_RECESS), line({WORD_LOOK, WORD_ROCK}), PLACE_RECESS, {{STOP_ARG, 3302, 0}}},
               {at(PLACE_START, open_air), line({WORD_LOOK, WORD_SKY}), PLACE_START, {{STOP, 2029, 0}}},
               {nullptr, line({WORD_LOOK, WORD_SKY}), PLACE_THREE_WAY_CHAMBER,
                {{STOP_ARG, REPLY_NOT_SEEN_HERE, WORD_SKY}}, 1, 1},

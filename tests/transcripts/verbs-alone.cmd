@@ -24,6 +24,8 @@ REPLY: unfasten
 REPLY: upstream
 REPLY: chase
 REPLY: attach lamp
+REPLY: attach rope
+REPLY: put
 REPLY: dismantle lamp
 REPLY: tear bread
 REPLY: crush bread

@@ -216,6 +216,8 @@ TEST_F(Vocab, TypedWordBuffers) {
     EXPECT_STREQ(arg1_word, "again");  // the shown form of a known word
     lookup("keys", 2);
     EXPECT_STREQ(arg2_word, "keys");  // a thing, typed in the plural, said back so
+    lookup("swords", 2);
+    EXPECT_STREQ(arg2_word, "sword");  // a plural read by correction: said back as corrected
     lookup("orb", 3);
     EXPECT_STREQ(arg3_word, "orb");  // shown without its '!'
     lookup("blorp", 3);
