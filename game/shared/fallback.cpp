@@ -182,7 +182,7 @@ int second_is_thing() {
             return 0;
         }
         if (gone)
-            say_stop(2007);  // no creature of the kind here (1513 is for what is not carried)
+            say_stop_variant(2435, second);  // the creature is elsewhere
         else
             say(SAY_STOP, 1352, 0);
         return 0;
@@ -545,7 +545,8 @@ int p625(arg_pair x) {
         // cairns of the field, the cairn being elsewhere): the verb's own
         // reply to it, never a denial.
         if (cond(r == arg2()) && scenery_reply_plain()) return 0;
-        say_stop_variant(1513, r);
+        // A creature is never "with" the player: it is here or not.
+        say_stop_variant(creature_object(r) ? 2435 : 1513, r);
         return 0;
     }
     // The reply stands for the refusal, and draws as it does.

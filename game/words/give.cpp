@@ -201,7 +201,7 @@ int offered_to_one_named() {
     if (cond(near(w)))
         offered_to(w);
     else
-        say_stop(2007);  // not here to be given anything (1513 is for what is not carried)
+        say_stop_variant(2435, w);  // elsewhere, not here to be given anything
     return 1;
 }
 
