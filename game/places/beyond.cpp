@@ -390,6 +390,9 @@ constexpr row CHANGING_ROOM[] = {
 cond_fold watcher_at_rest() { return cond(value[OBJ_WATCHER] == 0).OR(value[OBJ_WATCHER] == 2); }
 cond_fold watcher_roused() { return cond(value[OBJ_WATCHER] == 1).OR(value[OBJ_WATCHER] == 3); }
 cond_fold came_from(int place) { return cond(value[VAR_THERE] == place); }
+// Going south past the watcher would meet its gaze: it is awake (or roused
+// to waking) and no polished medallion is held up to it.
+cond_fold gaze_bars_south() { return cond(value[OBJ_WATCHER] <= 1).AND(!have(OBJ_MEDALLION, 0, 2)); }
 
 // Place 324: narrow way.
 constexpr row NARROW_WAY[] = {
@@ -1081,7 +1084,9 @@ constexpr things::row BEYOND_TABLE[] = {
     at(PLACE_NARROW_WAY).thing({WORD_ROCK}, KIND_WALL),
     // The passage runs north to the steps and south to the narrow way; its
     // word alone goes back the way one came, past the watcher's gaze: gone
-    // along, both its ways are told, never walked into the gaze.
+    // along, its ways are told, never walked into the gaze, and south is
+    // told only while the gaze would let the player by.
+    at(PLACE_WATCHERS_PASSAGE).way({WORD_PASSAGE, PLACE_CORRIDOR}, WORD_NORTH).only_by_its_lead().when(gaze_bars_south),
     at(PLACE_WATCHERS_PASSAGE).way({WORD_PASSAGE, PLACE_CORRIDOR}, WORD_NORTH, WORD_SOUTH).only_by_its_lead(),
     at(PLACE_WATCHERS_PASSAGE).thing({WORD_EXITS}, KIND_WAY),
     // The steps down to the whisper chamber.

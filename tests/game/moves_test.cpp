@@ -803,9 +803,9 @@ TEST_F(MovesOfTheRows, AWayGoneAlongAgainstItsLookIsToldItsWay) {
         {PLACE_GULF_EDGE, from_walkway, "follow passage", 3285, WORD_WEST},
         {PLACE_GULF_EDGE, from_walkway, "go along ledge", 3285, WORD_WEST},
         // Back past the watcher, unlulled: its gaze is the end of the
-        // player; the passage's two ways are told.
-        {PLACE_WATCHERS_PASSAGE, came_from(PLACE_NARROW_WAY), "follow passage", 3502, 0},
-        {PLACE_WATCHERS_PASSAGE, came_from(PLACE_NARROW_WAY), "enter corridor", 3502, 0},
+        // player, so only the way north is told.
+        {PLACE_WATCHERS_PASSAGE, came_from(PLACE_NARROW_WAY), "follow passage", 3285, WORD_NORTH},
+        {PLACE_WATCHERS_PASSAGE, came_from(PLACE_NARROW_WAY), "enter corridor", 3273, WORD_NORTH},
         // The two ends of the footbridge: the footbridge runs east from the
         // far end, the path north-west, whichever way one came.
         {PLACE_FAR_END_OF_FOOTBRIDGE, from_bridge, "climb footbridge", 3271, WORD_EAST},
