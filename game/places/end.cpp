@@ -214,6 +214,10 @@ int eyrie_by_name() {
     return 0;
 }
 
+// The watchpost's path north-east still leads to the eyrie: the far post
+// has not been found.
+cond_fold eyrie_up_the_path() { return cond(!is_visited(PLACE_FAR_POST)); }
+
 // Place 448: watchpost.
 constexpr row WATCHPOST[] = {
     look(),
@@ -391,6 +395,14 @@ constexpr things::row END_THINGS_ROWS[] = {
     at(PLACE_EYRIE).way({PLACE_PATH}, WORD_SOUTHWEST),
     at(PLACE_WATCHPOST).way({PLACE_PATH}, WORD_NORTHEAST),
     at(PLACE_INNER_POST).way({PLACE_PATH}, WORD_SOUTHWEST),
+    // The eyrie and the watchpost named from the posts below them are
+    // other places along the path, never the place one stands in: the
+    // eyrie lies up the path north-east of the watchpost (until the far
+    // post is found, after which the path leads on to the inner post),
+    // the watchpost back south-west of the inner post.
+    at(PLACE_WATCHPOST).thing({PLACE_EYRIE}).seen_from_here().leads(WORD_NORTHEAST).when(eyrie_up_the_path),
+    at(PLACE_WATCHPOST, PLACE_INNER_POST).thing({PLACE_EYRIE}).seen_from_here(),
+    at(PLACE_INNER_POST).thing({PLACE_WATCHPOST}).seen_from_here().leads(WORD_SOUTHWEST),
     // The watchpost: the path up along the crag, the pit.
     // The inner post: the hole on to the far post, the path back; the
     // carvings round the watchfire are pictures, read as they are seen.
