@@ -116,10 +116,17 @@ constexpr member BRIDGEHEADS[] = {
     }},
 };
 
+// "Read sign" or "examine sign" typed beside the booth, whose sign says TOLL.
+cond_fold booths_sign_read() {
+    return cond(near(OBJ_BOOTH)).AND(words() == 2).AND(typed("sign")).AND(anyof(WORD_READ, WORD_LOOK, -1));
+}
+
 // Places 303: near bridgehead; 304: far bridgehead.
 constexpr row BRIDGEHEAD[] = {
     group({OBJ_BRIDGE}), put_here(OBJ_BRIDGE), end(),
     member_group(NEAR_END), land(PLACE_GONE, 1678), end(),
+    // The sign by name, while the booth stands here, is the booth's sign.
+    when(booths_sign_read, reply(2623)),
     first(),
         when(bridge_stands, call(p185, ref(WORD_INSCRIPTION))),
         call(p185, ref(OBJ_SIGN)),
