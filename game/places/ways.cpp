@@ -317,6 +317,7 @@ constexpr row SEEP_RIM[] = {
         reply({PLACE_PATH}, 3111),
         reply({WORD_OPENING, WORD_HOLE}, 3112),
         reply({PLACE_CROSSWAY, WORD_FLOOR, PLACE_RIM}, 3113),
+        reply({WORD_HOLLOW}, 3532, arg(1)),
         ret(),
     end(),
     moving(),
@@ -577,6 +578,8 @@ constexpr things::row WAYS_ROWS[] = {
     // The plant's top shows from here too, but it grows in the plant hollow,
     // along the rim to the west.
     at(PLACE_SEEP_RIM).thing({OBJ_PLANT, OBJ_FRONDS}).out_of_reach(3532),
+    // The plant hollow, along the path west.
+    at(PLACE_SEEP_RIM).thing({WORD_HOLLOW}, KIND_OPENING).out_of_reach().leads(WORD_WEST),
     // The oil seep and the plant hollow: pits one stands in, the rim up.
     at(PLACE_OIL_SEEP).thing({PLACE_PIT}, KIND_ROOM),
     at(PLACE_PLANT_HOLLOW).thing({PLACE_PIT, WORD_HOLLOW}, KIND_ROOM),
