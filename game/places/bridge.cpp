@@ -116,10 +116,17 @@ constexpr member BRIDGEHEADS[] = {
     }},
 };
 
+// "Read sign" or "examine sign" typed beside the booth, whose sign says TOLL.
+cond_fold booths_sign_read() {
+    return cond(near(OBJ_BOOTH)).AND(words() == 2).AND(typed("sign")).AND(anyof(WORD_READ, WORD_LOOK, -1));
+}
+
 // Places 303: near bridgehead; 304: far bridgehead.
 constexpr row BRIDGEHEAD[] = {
     group({OBJ_BRIDGE}), put_here(OBJ_BRIDGE), end(),
     member_group(NEAR_END), land(PLACE_GONE, 1678), end(),
+    // The sign by name, while the booth stands here, is the booth's sign.
+    when(booths_sign_read, reply(2623)),
     first(),
         when(bridge_stands, call(p185, ref(WORD_INSCRIPTION))),
         call(p185, ref(OBJ_SIGN)),
@@ -539,7 +546,7 @@ constexpr row DEN_MOUTH[] = {
     call(p185, ref(WORD_INSCRIPTION)),
     call(p297, ref(1870), ref(WORD_INSCRIPTION)),
     look(),
-        reply({WORD_IN, WORD_ENTRANCE, WORD_EAST}, 1712, arg(WORD_IN)),
+        reply({WORD_IN, WORD_ENTRANCE, WORD_EAST}, 3526),
         // The den itself, beyond its mouth.
         reply({PLACE_DEN_MOUTH}, 3265, arg_of(VAR_ARG2)),
         reply({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, 2903, arg_typed(WORD_PASSAGE)),
@@ -699,6 +706,8 @@ constexpr things::row BRIDGE_TABLE[] = {
     at(PLACE_LYNX_DEN).thing({OBJ_LYNX, OBJ_COLLAR}).out_of_reach(1328).when(lynx_wild_here),
     // The den: the way out, by its opening, west to the mouth.
     at(PLACE_LYNX_DEN).thing({WORD_OPENING, WORD_ENTRANCE}, KIND_OPENING).leads(WORD_WEST),
+    // The den itself smells strongly of animal, as its look says.
+    at(PLACE_LYNX_DEN).thing({PLACE_DEN_MOUTH, PLACE_LYNX_DEN}, KIND_ROOM).smells(3530),
     at(PLACE_LYNX_DEN).thing({WORD_EXITS}, KIND_WAY).leads(WORD_WEST),
 };
 

@@ -860,10 +860,10 @@ constexpr things::row DUNES_THINGS_ROWS[] = {
 
     // The dune cells: the sand and the ways between the dunes, in every
     // cell but the sand cave; then each cell's own line.
-    // The dunes themselves are ridges that rise all round, not the sand
+    // The dunes themselves, and their ridges, rise all round, not the sand
     // underfoot.
-    at(PLACE_DUNES_594, PLACE_DUNES_604).thing({WORD_DUNE}, KIND_LAND).around().rises().added_by_description(),
-    at(PLACE_DUNES_606, PLACE_DUNES_617).thing({WORD_DUNE}, KIND_LAND).around().rises().added_by_description(),
+    at(PLACE_DUNES_594, PLACE_DUNES_604).thing({WORD_DUNE, WORD_TERRACES}, KIND_LAND).around().rises().added_by_description(),
+    at(PLACE_DUNES_606, PLACE_DUNES_617).thing({WORD_DUNE, WORD_TERRACES}, KIND_LAND).around().rises().added_by_description(),
     at(PLACE_DUNES_594, PLACE_DUNES_604).thing({WORD_SAND, WORD_EXITS, WORD_WIND}).added_by_description(),
     at(PLACE_DUNES_606, PLACE_DUNES_617).thing({WORD_SAND, WORD_EXITS, WORD_WIND}).added_by_description(),
     // The dry hollow scoured to hard ground, beside the sand cave and the

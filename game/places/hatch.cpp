@@ -261,6 +261,8 @@ constexpr row PIT[] = {
 // --- The stepwell (210) -----------------------------------------------------
 
 cond_fold way_up_open() { return cond(value[PLACE_STEPWELL] == 0); }
+// The steps crumbled away under the ingot thrown up them: only a scar is left.
+cond_fold steps_crumbled() { return cond(value[PLACE_NICHE] != 0); }
 
 // Place 210: stepwell.
 constexpr row STEPWELL[] = {
@@ -269,11 +271,15 @@ constexpr row STEPWELL[] = {
     look(),
         reply({WORD_STAIRWELL}, 1453),
         let({WORD_HALL}, VAR_COMMAND_STATUS, 1),
+        // The steps as the look shows them: gone, worn hollow, or too frail
+        // for the ingot carried.
+        when(steps_crumbled, reply({WORD_STAIRS, OBJ_STEPS}, 3564, arg(1))),
         group({WORD_STAIRS}),
             tell(3241),
             reply(1266),
         end(),
         when(way_up_open, reply({OBJ_STEPS}, 3215)),
+        reply({OBJ_STEPS}, 3564, arg(0)),
         reply({WORD_CRACK, WORD_PASSAGE}, 2903, arg_of(VAR_ARG2)),
         reply({OBJ_STAIRCASE}, 2912),
         reply({WORD_WALL}, 1583, arg(WORD_EAST)),
@@ -290,7 +296,8 @@ constexpr row STEPWELL[] = {
         go({PLACE_DRUM_CHAMBER}, PLACE_SLANT),
         group({WORD_CLIMB, WORD_UP, PLACE_PIT, WORD_STAIRS, OBJ_STEPS}),
             when(way_up_open, forced(PLACE_PIT)),
-            reply(1499),
+            when(steps_crumbled, reply(1499, arg(1))),
+            reply(1499, arg(0)),
         end(),
     end(),
     mark({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR, WORD_CRACK, OBJ_STAIRCASE, OBJ_STEPS, WORD_STAIRS}),
@@ -453,6 +460,7 @@ constexpr things::row HATCH_TABLE[] = {
     // the description tells of while the way up from the stepwell is open;
     // the brink underfoot, the rock the crack splits.
     at(PLACE_PIT).way({WORD_PASSAGE}, WORD_EAST),
+    at(PLACE_PIT).thing({OBJ_STEPS}).absent().when(steps_crumbled),
     at(PLACE_PIT).way({OBJ_STEPS}, WORD_DOWN).added_by_description().when(way_up_open),
     at(PLACE_PIT).way({OBJ_STEPS}, WORD_DOWN),
     at(PLACE_PIT).thing({WORD_WALL}, KIND_WALL).added_by_description().when(way_up_open),
@@ -461,6 +469,7 @@ constexpr things::row HATCH_TABLE[] = {
     // The stepwell: the shaft itself; its steps up to the pit far above; the
     // hall west, the passage south, the crack east, the staircase down.
     at(PLACE_STEPWELL).thing({WORD_STAIRWELL}, KIND_ROOM),
+    at(PLACE_STEPWELL).thing({OBJ_STEPS, WORD_STAIRS}).absent().when(steps_crumbled),
     at(PLACE_STEPWELL).way({OBJ_STEPS, WORD_STAIRS}, WORD_UP),
     at(PLACE_STEPWELL).thing({PLACE_PIT}, KIND_OPENING).out_of_reach(),
     at(PLACE_STEPWELL).way({WORD_HALL}, WORD_WEST),

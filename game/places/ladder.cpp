@@ -367,8 +367,25 @@ constexpr row STAIR_LANDING[] = {
     mark({OBJ_STEPS, WORD_ENTRANCE}),
 };
 
-// The winch is worked only with oil; anything else done to it is refused.
-cond_fold winch_worked() { return cond(has(OBJ_WINCH)).AND(!has(OBJ_LIQUID_2)).AND(!has(WORD_LOOK)); }
+// The winch is worked only with oil; anything else done to it (or to its
+// crank) is refused, as the verb does it: taken, rubbed, pushed or pulled,
+// or turned.
+cond_fold winch_worked() {
+    return cond(cond(has(OBJ_WINCH)).OR(typed("crank"))).AND(!has(OBJ_LIQUID_2)).AND(!has(WORD_LOOK));
+}
+int winch_refused() {
+    int k = 0;
+    if (has(WORD_TAKE) || has(WORD_HOLD)) k = 1;
+    else if (has(WORD_RUB)) k = 2;
+    else if (has(WORD_PUSH) || has(WORD_PULL) || has(WORD_LIFT)) k = 3;
+    say_stop_variant(1697, k);
+    return 1;
+}
+// The winch's drum, its chain (while the collar, the other chain, is not
+// at hand) and its crank, which its look names.
+cond_fold winch_part_named() {
+    return cond(cond(has(OBJ_COLLAR)).AND(!near(OBJ_COLLAR))).OR(has(PLACE_DRUM_CHAMBER)).OR(typed("crank"));
+}
 
 // Whatever is let go of on the brink falls down the drop, unless it is
 // something that would not go.
@@ -379,8 +396,9 @@ cond_fold lets_go_down_the_drop() {
 
 // Place 462: brink of the drop.
 constexpr row BRINK[] = {
-    when(winch_worked, reply(1697)),
+    when(winch_worked, step(winch_refused)),
     look(),
+        when(winch_part_named, reply(3525)),
         reply({WORD_DOWN, WORD_DROP}, 2478, arg(1)),
         // The water heard far below, unless the player has water at hand.
         when(object_not_near(OBJ_LIQUID_1), reply({OBJ_LIQUID_1}, 3514, arg(6))),
@@ -438,8 +456,9 @@ constexpr row LOWER_LEDGE[] = {
         reply({WORD_LOOK}, 3198),
         reply(1698),
     end(),
-    when(winch_worked, reply(1697)),
+    when(winch_worked, step(winch_refused)),
     look(),
+        when(winch_part_named, reply(3525)),
         reply({WORD_DOWN, WORD_DROP}, 2478, arg(1)),
         reply({WORD_STAIRWELL}, 1849, arg_of(VAR_ARG2)),
         reply({WORD_LEDGE}, 3245),

@@ -247,7 +247,7 @@ constexpr row FALL_FOOT[] = {
         reply({WORD_WALL, OBJ_NEST}, 3094),
         reply({OBJ_LETTERING}, 3068),
         reply({WORD_TUNNEL, WORD_PASSAGE, PLACE_CORRIDOR, PLACE_VENTS}, 3069),
-        reply({WORD_WATERS}, 2952, arg_typed(WORD_WATERS)),
+        reply({WORD_WATERS}, 3545, arg(8)),
         reply({PLACE_WELL_HEAD, PLACE_CEILING}, 3071),
         when(reliquary_away, reply(3072)),
         reply({OBJ_LIQUID_1}, 3545, arg(8)),
@@ -410,8 +410,15 @@ int stream_guides() {
     return 1;
 }
 
+// The water followed or crossed is the stream.
+cond_fold following_the_water() { return cond(has(OBJ_LIQUID_1)).AND(has(WORD_CROSS)); }
+
 // Place 510: stream gallery.
 constexpr row STREAM_GALLERY[] = {
+    // The waters are the stream's water; followed or crossed, the water is
+    // the stream.
+    rewrite_shown(WORD_WATERS, OBJ_LIQUID_1),
+    when(following_the_water, step(stream_guides)),
     group({WORD_STREAM}),
         step({WORD_CROSS}, stream_guides),
         call(p814),

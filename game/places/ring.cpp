@@ -401,6 +401,8 @@ constexpr row OVERLOOK[] = {
 // 3229 remembers which way it was last crossed: 1 towards the far end, 0
 // back.
 cond_fold snag_across() { return cond(value[OBJ_SNAG] == 1); }
+// The gap itself crossed while the tree lies over it: by the tree.
+cond_fold crossing_the_gap() { return cond(snag_across()).AND(has(WORD_CROSS)).AND(has(WORD_DOORWAY)); }
 int along_the_causeway() {
     go_the_way(WORD_CAUSEWAY);
     return 1;
@@ -421,15 +423,16 @@ constexpr row SNAG_NEAR_END[] = {
         end(),
         reply({WORD_TERRACES}, 1767, arg(1)),
         reply({PLACE_PINNACLE, WORD_SHAKE}, 2979, arg_of(PLACE_PINNACLE)),
-        reply({PLACE_FOOTBRIDGE, WORD_DOWN, WORD_DOORWAY}, 1764),
+        reply({PLACE_FOOTBRIDGE, WORD_DOWN, WORD_DOORWAY}, 1764, arg_of(OBJ_SNAG)),
         reply({WORD_SHELF}, 3245),
         reply({OBJ_BRIDGE}, 1765, arg_of(OBJ_SNAG)),
         reply({WORD_RAMP}, 2856),
-        reply({WORD_CRACK}, 2903, arg_typed(WORD_CRACK)),
+        reply({WORD_CRACK}, 3535, arg_of(OBJ_SNAG)),
         ret(),
     end(),
-    when(has_word(WORD_CLIMB).AND(has_any_word({WORD_DOWN, PLACE_FOOTBRIDGE})), reply(1764)),
+    when(has_word(WORD_CLIMB).AND(has_any_word({WORD_DOWN, PLACE_FOOTBRIDGE})), reply(1764, arg_of(OBJ_SNAG))),
     when(snag_across, rewrite(OBJ_BRIDGE, OBJ_SNAG)),
+    when(crossing_the_gap, reply(1765, arg(2))),
     // Following the causeway is taking it, not crossing the gap.
     step(all({WORD_CROSS, WORD_CAUSEWAY}), along_the_causeway),
     when(has_any_word({WORD_SOUTH, WORD_CROSS}).AND(value_is(OBJ_SNAG, 0)).OR(has_word(WORD_JUMP)), reply(2434)),
@@ -473,7 +476,7 @@ constexpr row SNAG_FAR_END[] = {
     look(),
         reply({WORD_CLIFF}, 2985),
         reply({WORD_AIR}, 3435),
-        reply({PLACE_FOOTBRIDGE, WORD_DOWN, WORD_DOORWAY}, 1764),
+        reply({PLACE_FOOTBRIDGE, WORD_DOWN, WORD_DOORWAY}, 1764, arg_of(OBJ_SNAG)),
         reply({WORD_SHELF}, 3245),
         reply({OBJ_BRIDGE}, 1765, arg_of(OBJ_SNAG)),
         reply({WORD_TERRACES}, 1767, arg(1)),
@@ -481,9 +484,10 @@ constexpr row SNAG_FAR_END[] = {
         reply({PLACE_SHRINE}, 3541, arg(21)),
         ret(),
     end(),
-    when(has_word(WORD_CLIMB).AND(has_any_word({WORD_DOWN, PLACE_FOOTBRIDGE})), reply(1764)),
+    when(has_word(WORD_CLIMB).AND(has_any_word({WORD_DOWN, PLACE_FOOTBRIDGE})), reply(1764, arg_of(OBJ_SNAG))),
     reply({WORD_JUMP}, 2434),
     rewrite(OBJ_BRIDGE, OBJ_SNAG),
+    when(crossing_the_gap, reply(1765, arg(2))),
     when(has_word(WORD_CROSS).AND(has_any_word({PLACE_FOOTBRIDGE, OBJ_SNAG})), let(VAR_COMMAND_STATUS, 1)),
     group({OBJ_SNAG}),
         let({WORD_CLIMB}, VAR_COMMAND_STATUS, 1),
@@ -1202,6 +1206,7 @@ constexpr things::row RING_THINGS_ROWS[] = {
     at(PLACE_NEAR_END_OF_SNAG).way({WORD_CAUSEWAY}, WORD_CAUSEWAY),
     at(PLACE_NEAR_END_OF_SNAG, PLACE_FAR_END_OF_SNAG).thing({WORD_SHELF}, KIND_GROUND),
     at(PLACE_NEAR_END_OF_SNAG).thing({WORD_WALL}, KIND_WALL).out_of_reach(),
+    at(PLACE_NEAR_END_OF_SNAG).thing({WORD_CRACK}, KIND_OPENING).within_reach(),
     at(PLACE_FAR_END_OF_SNAG).way({WORD_CAUSEWAY}, WORD_CAUSEWAY),
     at(PLACE_FAR_END_OF_SNAG).thing({PLACE_SHRINE}).out_of_reach(),
 

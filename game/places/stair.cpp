@@ -185,29 +185,62 @@ int winding_stair_cell() {
 cond_fold doors_shut() { return cond(value[OBJ_HOARD_DOORS] == 0); }
 cond_fold doors_unbarred() { return cond(value[OBJ_HOARD_DOORS] == 2); }
 
-// The hoard doors named as many ("open doors"): where the verbs' own lines
-// would call them "it" (standing open, or shut fast against the hoard),
-// the same replies naming them as typed, with the same draws and the same
-// changes; every other case is the verbs' own.
-int doors_as_many() {
-    if (words() != 2 || value[VAR_ARG2] != OBJ_HOARD_DOORS || !typed_plural()) return 0;
+// No other shut door, slab or gate near, no knocker and no gong: a knock
+// here is on the hoard doors.
+bool knocks_on_the_doors() {
+    return !near_in(OBJ_DOOR, 0) && !near_in(OBJ_RUNE_SLAB, 0) && !near_in(OBJ_GATE, 0) && !near(OBJ_KNOCKER) &&
+           !near(OBJ_GONG);
+}
+
+// The hoard doors worked where the verbs' own lines would misread them:
+// shut but no longer barred (state 2) is not open, and they open inward,
+// into the hoard, so that pulling them from the step or pushing them from
+// the hoard only holds them shut, and pulling them from the hoard opens
+// them; shut and barred, from the hoard, they won't move from this side;
+// they have no keyhole. Named as many ("open doors"), where the verbs' own
+// lines would call them "it", the same replies name them as typed, with
+// the same draws and the same changes. Every other case is the verbs' own.
+int doors_worked() {
     const int v = value[VAR_ARG1], d = value[OBJ_HOARD_DOORS];
     const bool inside = here() == PLACE_HOARD;
+    const bool knock = v == WORD_KNOCK || v == WORD_TAP;
+    // "Knock" alone at the shut doors is a knock on them.
+    if (words() == 1 && knock && d == 2 && knocks_on_the_doors()) {
+        say_stop_variant(3561, 2);
+        return loop;
+    }
+    if (words() != 2 || value[VAR_ARG2] != OBJ_HOARD_DOORS) return 0;
+    if (knock && d == 2 && knocks_on_the_doors()) {
+        say_stop_variant(3561, 2);
+    } else if (v == WORD_UNLOCK) {
+        say_stop_variant(3561, 6);
+    } else if (v == WORD_PULL && d == 2) {
+        if (inside) {
+            value[OBJ_HOARD_DOORS] = 1;
+            value[PLACE_HOARD_DOOR] = 1;
+            say_stop_variant(3561, 5);
+        } else {
+            value[PLACE_HOARD_DOOR] = 2;
+            say_stop_variant(3561, 3);
+        }
+    } else if (v == WORD_PUSH && d == 2 && inside) {
+        value[PLACE_HOARD_DOOR] = 2;
+        say_stop_variant(3561, 4);
+    } else if (v == WORD_PULL && d == 0 && inside) {
+        say_stop_variant(3561, 0);
+    }
+    if (loop || !typed_plural()) return loop;
     if (v == WORD_OPEN) {
         if (d == 1) say_stop_typed(3559, VAR_ARG2);
         else if (d == 0 && inside) say_stop_typed(3558, VAR_ARG2);  // one draw, as the refusal it stands for
     } else if (v == WORD_PULL && inside) {
-        if (d == 2) {
-            value[OBJ_HOARD_DOORS] = 1;
-            value[PLACE_HOARD_DOOR] = 1;
-        }
-        if (d > 0) say_stop_typed(3559, VAR_ARG2);
+        if (d == 1) say_stop_typed(3559, VAR_ARG2);
     } else if (v == WORD_PUSH) {
         if (inside && d == 0) say_stop_variant(3561, 0);
+        else if (inside && d == 1) say_stop_typed(2493, VAR_ARG2);
         else if (!inside && d == 1) say_stop_typed(3559, VAR_ARG2);
-    } else if (v == WORD_KNOCK || v == WORD_TAP) {
-        if (d > 0 && !near_in(OBJ_DOOR, 0) && !near_in(OBJ_RUNE_SLAB, 0) && !near_in(OBJ_GATE, 0) && !near(OBJ_KNOCKER))
-            say_stop_variant(3561, 1);
+    } else if (knock) {
+        if (d == 1 && knocks_on_the_doors()) say_stop_variant(3561, 1);
     }
     return loop;
 }
@@ -217,6 +250,9 @@ cond_fold enters_by_the_doors() {
         .OR(keyword(WORD_CLIMB, OBJ_STEPS, -1))
         .OR(keyword(WORD_IN, OBJ_HOARD_DOORS, -1));
 }
+
+// The hourglass is not here to be seen.
+cond_fold hourglass_not_here() { return cond(!near(OBJ_HOURGLASS)); }
 
 // The hourglass runs while its state is above 1.
 cond_fold hourglass_running() { return cond(value[OBJ_HOURGLASS] > 1); }
@@ -247,15 +283,14 @@ constexpr row HOARD_DOOR[] = {
         let({PLACE_STAIRWAY}, VAR_COMMAND_STATUS, 1),
         ret(),
     end(),
+    step(doors_worked),
     group({OBJ_HOARD_DOORS}),
-        step(doors_as_many),
         // Knocking is the knock word's.
         ret({WORD_KNOCK}),
         group(doors_shut),
             reply({WORD_OPEN, WORD_BREAK}, 1895, arg_of(VAR_ARG2)),
             reply({WORD_CLOSE}, 2506, arg_of(VAR_ARG2)),
         end(),
-        reply({WORD_UNLOCK}, 2508),
         // Anything else done to the doors: the verb's own reply.
         group([] { return cond(!anyof(WORD_PUSH, WORD_PULL, WORD_OPEN, WORD_CLOSE, WORD_IN, -1)); }),
             step(scenery_reply),
@@ -310,7 +345,7 @@ constexpr row HOARD[] = {
     group(all({WORD_GO, OBJ_HOARD_DOORS})),
         rewrite(OBJ_HOARD_DOORS, WORD_OUT),
     end(),
-    step({OBJ_HOARD_DOORS}, doors_as_many),
+    step(doors_worked),
     moving(),
         group({WORD_OUT, WORD_WEST, PLACE_STAIRWAY}),
             when(doors_shut, reply(2503, arg(WORD_WEST))),
@@ -505,7 +540,7 @@ constexpr row TIMED_STAIR[] = {
         reply({WORD_WALL}, 3307),
         reply({WORD_OUT, WORD_WATERS, WORD_CLIFF, WORD_LOOKOUT, WORD_ARROWSLITS}, 3142, arg(2)),
         reply({OBJ_STEPS}, 2748),
-        reply({OBJ_DOOR, OBJ_HOARD_DOORS}, 3513, arg(3)),
+        reply({OBJ_DOOR, OBJ_HOARD_DOORS, WORD_DOWN}, 3513, arg(3)),
         ret(),
     end(),
     when([] { return cond(cond(anyof(WORD_CLIMB, OBJ_STEPS, -1)).AND(anyof(WORD_UP, WORD_DOWN,
@@ -693,6 +728,9 @@ constexpr things::row STAIR_ROWS[] = {
     at(PLACE_STAIR_BOTTOM).way({OBJ_STEPS, WORD_STAIRS}, WORD_UP),
     at(PLACE_STAIR_BOTTOM).thing({WORD_DOORWAY, WORD_ARCH}).leads(WORD_NORTH),
     at(PLACE_STAIR_BOTTOM).thing({WORD_LIGHT}).out_of_reach(),
+    // The doorway is only shaped like an hourglass: the glass itself is in
+    // the room beyond, unless it was brought here.
+    at(PLACE_STAIR_BOTTOM).thing({OBJ_HOURGLASS}).absent().when(hourglass_not_here),
     // The winding stair, the stairway and the hoard door: the stair leads up
     // and down; the stairway is where one stands.
     at(PLACE_WINDING_STAIR_468, PLACE_HOARD_DOOR).way({OBJ_STEPS, WORD_STAIRS}, WORD_UP, WORD_DOWN),
@@ -728,7 +766,10 @@ constexpr things::row STAIR_ROWS[] = {
     at(PLACE_WINDING_STAIR_471).thing({OBJ_DOOR}).answered_by_the_place({WORD_LOOK}),
     at(PLACE_HOARD_DOOR).thing({OBJ_DOOR}).answered_by_the_place(),
     at(PLACE_HOARD).thing({OBJ_DOOR}).answered_by_the_place({WORD_LOOK}),
-    at(PLACE_TIMED_STAIR).thing({OBJ_HOARD_DOORS}).answered_by_the_place({WORD_LOOK}),
+    // The hoard doors from the timed stair: at the foot of the flight, below,
+    // out of reach of the hands; going to them is going down.
+    at(PLACE_TIMED_STAIR).thing({OBJ_HOARD_DOORS, OBJ_DOOR}).out_of_reach(3550).leads(WORD_DOWN)
+        .answered_by_the_place({WORD_LOOK}),
     // The outcrop juts from the rock above the hoard, out of reach.
     at(PLACE_HOARD).thing({WORD_OUTCROP}).out_of_reach(),
 };

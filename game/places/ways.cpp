@@ -41,7 +41,7 @@ int hall_southwest() {
         if (cond(value[VAR_HUB_ORIGIN] == PLACE_SENTINEL_APPROACH))
             set('V', VAR_WORK_PLACE, 'v', VAR_HUB_ORIGIN, nullptr, nullptr);
         else
-            say_stop(1500);
+            say_stop_variant(1500, value[VAR_HUB_ORIGIN] == PLACE_CEILING ? 1 : 0);
         return 0;
     }
     bitmod('s', VAR_COMMAND_STATUS, VFLAG_COMMAND_STATUS_MOVED);
@@ -111,7 +111,9 @@ constexpr row HALL_OF_WAYS[] = {
                     let(OBJ_LIZARD, 1),
                     tell(1901, arg_of(OBJ_LIZARD)),
                 end(),
-                reply(1500),
+                // Come up from the vault landing, the way back goes nowhere else.
+                when(value_is(VAR_HUB_ORIGIN, PLACE_CEILING), reply(1500, arg(1))),
+                reply(1500, arg(0)),
             end(),
         end(),
         step(take_the_way),
@@ -136,6 +138,7 @@ int up_the_plant() { return run<UP_THE_PLANT>(); }
 constexpr row PLANT_RIM[] = {
     look(),
         let({PLACE_RIM}, VAR_COMMAND_STATUS, 1),
+        when(plant_small, reply({WORD_DOWN, PLACE_PIT, WORD_HOLLOW}, 2846, arg(3))),
         reply({WORD_DOWN, PLACE_PIT, WORD_HOLLOW}, 2846, arg_of(OBJ_PLANT)),
         // The roof overhead is the roof with the hole in it.
         reply({WORD_HOLE, WORD_UP, PLACE_CEILING, PLACE_WELL_HEAD}, 2847),
@@ -168,7 +171,8 @@ constexpr row PLANT_RIM[] = {
                     reply(1437, arg(WORD_HOLE)),
                 end(),
             end(),
-            group({OBJ_PLANT}),
+            // The fronds are the top of the plant: climbed as it is.
+            group({OBJ_PLANT, OBJ_FRONDS}),
                 first(),
                     // The seedling far below is nothing to climb.
                     when(plant_small, reply(3223)),
@@ -313,6 +317,7 @@ constexpr row SEEP_RIM[] = {
         reply({PLACE_PATH}, 3111),
         reply({WORD_OPENING, WORD_HOLE}, 3112),
         reply({PLACE_CROSSWAY, WORD_FLOOR, PLACE_RIM}, 3113),
+        reply({WORD_HOLLOW}, 3532, arg(1)),
         ret(),
     end(),
     moving(),
@@ -561,6 +566,7 @@ constexpr things::row WAYS_ROWS[] = {
     at(PLACE_PLANT_RIM).thing({PLACE_PIT, WORD_HOLLOW}).leads(WORD_DOWN),
     at(PLACE_PLANT_RIM).thing({WORD_HOLE}).out_of_reach(),
     at(PLACE_PLANT_RIM).thing({OBJ_PLANT, OBJ_FRONDS}).out_of_reach().when(plant_small),
+    at(PLACE_PLANT_RIM).thing({OBJ_PLANT, OBJ_FRONDS}).out_of_reach(3533).when(plant_half_grown),
     // The seep rim: the path west along the rim, the passage east, the way
     // down into the pit; the opening high in its far wall.
     at(PLACE_SEEP_RIM).way({PLACE_PATH}, WORD_WEST),
@@ -569,6 +575,11 @@ constexpr things::row WAYS_ROWS[] = {
     at(PLACE_SEEP_RIM).thing({WORD_EXITS}, KIND_WAY),
     at(PLACE_SEEP_RIM).thing({PLACE_PIT}).leads(WORD_DOWN),
     at(PLACE_SEEP_RIM).thing({WORD_OPENING, WORD_HOLE}).out_of_reach(),
+    // The plant's top shows from here too, but it grows in the plant hollow,
+    // along the rim to the west.
+    at(PLACE_SEEP_RIM).thing({OBJ_PLANT, OBJ_FRONDS}).out_of_reach(3532),
+    // The plant hollow, along the path west.
+    at(PLACE_SEEP_RIM).thing({WORD_HOLLOW}, KIND_OPENING).out_of_reach().leads(WORD_WEST),
     // The oil seep and the plant hollow: pits one stands in, the rim up.
     at(PLACE_OIL_SEEP).thing({PLACE_PIT}, KIND_ROOM),
     at(PLACE_PLANT_HOLLOW).thing({PLACE_PIT, WORD_HOLLOW}, KIND_ROOM),

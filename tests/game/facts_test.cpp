@@ -90,6 +90,68 @@ TEST_F(Facts, EveryReplyReadsTheThingsFacts) {
         {"a synonym of open said back", PLACE_GRATE, nullptr, "unscrew votives", "unscrew", "\\bopen"},
         {"a word that needs more, with a thing", PLACE_START, [] { carry(OBJ_LIGHT_SOURCE); }, "tie lamp",
          "\"tie\"", "on its own"},
+        // The plant half grown, just below its rim: out of reach to every
+        // hand, as the seedling is.
+        {"the half-grown plant touched from its rim", PLACE_PLANT_RIM, [] { value[OBJ_PLANT] = 1; }, "touch plant",
+         "out of reach", "lay a hand|brush your hand"},
+        {"the half-grown plant's fronds touched", PLACE_PLANT_RIM,
+         [] {
+             value[OBJ_PLANT] = 1;
+             set_location(OBJ_FRONDS, PLACE_PLANT_RIM);
+         },
+         "touch fronds", "out of reach", "run your hand"},
+        {"the plant from the seep rim", PLACE_SEEP_RIM, [] { value[OBJ_PLANT] = 1; }, "touch plant",
+         "can't reach it", "lay a hand|brush your hand"},
+        {"the grown plant's fronds climbed", PLACE_PLANT_RIM, [] { value[OBJ_PLANT] = 2; }, "climb fronds",
+         "climb the great plant", "would not bear"},
+        // The hoard doors shut but unbarred are not open, and plural.
+        {"the unbarred doors knocked on", PLACE_HOARD_DOOR, [] { value[OBJ_HOARD_DOORS] = 2; }, "knock on doors",
+         "Nothing answers", "open already"},
+        {"the unbarred doors pulled from the hoard", PLACE_HOARD,
+         [] {
+             set_location(OBJ_HOARD_DOORS, PLACE_HOARD);
+             value[OBJ_HOARD_DOORS] = 2;
+         },
+         "pull doors", "swing open", "open already"},
+        {"the unbarred doors pulled from the step", PLACE_HOARD_DOOR, [] { value[OBJ_HOARD_DOORS] = 2; }, "pull doors",
+         "holds them shut", "swing together"},
+        {"the doors unlocked", PLACE_HOARD_DOOR, nullptr, "unlock doors", "no keyhole anywhere", "\bit\b"},
+        {"the open doors pushed from the hoard", PLACE_HOARD,
+         [] {
+             set_location(OBJ_HOARD_DOORS, PLACE_HOARD);
+             value[OBJ_HOARD_DOORS] = 1;
+         },
+         "push doors", "the doors", "the door\b"},
+        {"the hoard doors below the timed stair", PLACE_TIMED_STAIR, nullptr, "knock on doors", "below you",
+         "dull knock|nothing answers"},
+        // The stepwell's steps, crumbled: gone to every verb.
+        {"the crumbled steps climbed", PLACE_STEPWELL,
+         [] {
+             value[PLACE_NICHE] = 1;
+             value[PLACE_STEPWELL] = 1;
+         },
+         "climb steps", "scar of broken rock", "weight you carry"},
+        {"the crumbled steps searched", PLACE_STEPWELL,
+         [] {
+             value[PLACE_NICHE] = 1;
+             value[PLACE_STEPWELL] = 1;
+         },
+         "search steps", "steps here", "every yard"},
+        // Twins and what the look names.
+        {"the dunes' ridges touched", PLACE_DUNES_594, nullptr, "touch ridges", "sand", "ground underfoot"},
+        {"the waters of the stream gallery", PLACE_STREAM_GALLERY, nullptr, "examine waters", "\\bwater\\b",
+         "waters"},
+        {"the snag's gap crossed by the fallen tree", PLACE_NEAR_END_OF_SNAG, [] { value[OBJ_SNAG] = 1; },
+         "cross gap", "by the tree", "say which way"},
+        {"the winch taken", PLACE_BRINK_OF_DROP, nullptr, "take winch", "bolted", "will not turn"},
+        {"the winch's drum", PLACE_BRINK_OF_DROP, nullptr, "examine drum", "drum of the winch", "no sign|see no"},
+        {"the snag's crack, where the tree grew", PLACE_NEAR_END_OF_SNAG, [] { value[OBJ_SNAG] = 1; },
+         "examine crack", "where the dead tree grew", "Nothing moves"},
+        {"the den smelled inside", PLACE_LYNX_DEN, nullptr, "smell den", "reeks of animal", "nothing but the air"},
+        {"the sign beside the toll booth", PLACE_NEAR_BRIDGEHEAD, [] { set_location(OBJ_BOOTH, PLACE_NEAR_BRIDGEHEAD); },
+         "read sign", "TOLL", "Orrin"},
+        {"no hourglass at the stair bottom", PLACE_STAIR_BOTTOM, nullptr, "examine hourglass", "hourglass here",
+         "nothing new"},
     };
     for (const fact_case &c : cases) {
         const std::string out = played(c.here, c.setup, c.command);

@@ -368,7 +368,7 @@ TEST_F(Bridge, CrossroadsAndSidePlacesRows) {
         // The letters over the entrance are the inscription's.
         {nullptr, line({WORD_READ, WORD_LETTERS}), PLACE_DEN_MOUTH, {{STOP_ARG, 1870, WORD_INSCRIPTION}}},
         {nullptr, line({WORD_LOOK, WORD_LETTERS}), PLACE_DEN_MOUTH, {{STOP_ARG, 1870, WORD_INSCRIPTION}}},
-        {nullptr, line({WORD_LOOK, WORD_ENTRANCE}), PLACE_DEN_MOUTH, {{STOP_ARG, 1712, WORD_IN}}},
+        {nullptr, line({WORD_LOOK, WORD_ENTRANCE}), PLACE_DEN_MOUTH, {{STOP, 3526, 0}}},
         {nullptr, line({WORD_LOOK, PLACE_SLOPE}), PLACE_DEN_MOUTH, {{TYPED, 2959, PLACE_SLOPE}}},
     });
     // The lynx is known of once its den's mouth is reached.

@@ -204,15 +204,25 @@ TEST_F(Hatch, StepwellExits) {
 
 TEST_F(Hatch, StepwellRows) {
     auto way_up_closed = state_of(PLACE_STEPWELL, 1);
+    auto steps_crumbled = [] {
+        value[PLACE_STEPWELL] = 1;
+        value[PLACE_NICHE] = 1;
+    };
     check_place(PLACE_STEPWELL, {
         {nullptr, line({WORD_LOOK, WORD_STAIRS}), PLACE_STEPWELL, {{0, 3241, 0}, {STOP, LINE_BREAK, 0}}},
         {nullptr, line({WORD_LOOK, OBJ_STEPS}), PLACE_STEPWELL, {{STOP, 3215, 0}}},
-        {way_up_closed, line({WORD_LOOK, OBJ_STEPS}), PLACE_STEPWELL, {}, 0},
+        // The steps too frail for the ingot carried, or crumbled away under
+        // it: as the look tells them.
+        {way_up_closed, line({WORD_LOOK, OBJ_STEPS}), PLACE_STEPWELL, {{STOP_ARG, 3564, 0}}},
         {nullptr, line({WORD_LOOK, WORD_CRACK}), PLACE_STEPWELL, {{TYPED, REPLY_NOTHING_IN_VIEW, VAR_ARG2}}, 1, 1},
         {nullptr, line({WORD_LOOK, OBJ_STAIRCASE}), PLACE_STEPWELL, {{STOP, 2912, 0}}},
         {nullptr, line({WORD_LOOK, WORD_WALL}), PLACE_STEPWELL, {{STOP_ARG, 1583, WORD_EAST}}},
         {nullptr, line({WORD_LOOK, WORD_HALL}), PLACE_STEPWELL, {}, 0},
-        {way_up_closed, line({WORD_UP}), PLACE_STEPWELL, {{STOP, 1499, 0}}},
+        {way_up_closed, line({WORD_UP}), PLACE_STEPWELL, {{STOP_ARG, 1499, 0}}},
+        {steps_crumbled, line({WORD_UP}), PLACE_STEPWELL, {{STOP_ARG, 1499, 1}}},
+        {steps_crumbled, line({WORD_CLIMB, OBJ_STEPS}), PLACE_STEPWELL, {{STOP_ARG, 1499, 1}}},
+        {steps_crumbled, line({WORD_LOOK, OBJ_STEPS}), PLACE_STEPWELL, {{STOP_ARG, 3564, 1}}},
+        {steps_crumbled, line({WORD_LOOK, WORD_STAIRS}), PLACE_STEPWELL, {{STOP_ARG, 3564, 1}}},
         {nullptr, line({WORD_CLIMB, WORD_STAIRS}), PLACE_PIT, {}},
     });
     // The steps are taken away here, whatever happens next.

@@ -392,7 +392,12 @@ TEST_F(Ladder, StairFootAndLandingRows) {
 
 TEST_F(Ladder, BrinkRows) {
     check_place(PLACE_BRINK_OF_DROP, {
-        {nullptr, line({WORD_TAKE, OBJ_WINCH}), PLACE_BRINK_OF_DROP, {{STOP, 1697, 0}}},
+        // The winch refused as the verb works it.
+        {nullptr, line({WORD_TAKE, OBJ_WINCH}), PLACE_BRINK_OF_DROP, {{STOP_ARG, 1697, 1}}},
+        {nullptr, line({WORD_TOGGLE_LIGHT, OBJ_WINCH}), PLACE_BRINK_OF_DROP, {{STOP_ARG, 1697, 0}}},
+        {nullptr, line({WORD_RUB, OBJ_WINCH}), PLACE_BRINK_OF_DROP, {{STOP_ARG, 1697, 2}}},
+        {nullptr, line({WORD_PUSH, OBJ_WINCH}), PLACE_BRINK_OF_DROP, {{STOP_ARG, 1697, 3}}},
+        {nullptr, line({WORD_LOOK, PLACE_DRUM_CHAMBER}), PLACE_BRINK_OF_DROP, {{STOP, 3525, 0}}},
         {nullptr, line({WORD_LOOK, OBJ_WINCH}), PLACE_BRINK_OF_DROP, {}, 0},
         {nullptr, line({WORD_LOOK, OBJ_STAIRCASE}), PLACE_BRINK_OF_DROP, {{STOP, 3082, 0}}},
         {nullptr, line({WORD_LOOK, PLACE_CEILING}), PLACE_BRINK_OF_DROP, {{STOP, 3084, 0}}},
@@ -436,7 +441,7 @@ TEST_F(Ladder, LowerLedgeAndShaftRows) {
         {orb_on_the_brink, line({WORD_LOOK, OBJ_ORB}), PLACE_LOWER_LEDGE, {{STOP, 3198, 0}}},
         {orb_on_the_brink, line({WORD_TAKE, OBJ_ORB}), PLACE_LOWER_LEDGE, {{STOP, 1698, 0}}},
         {nullptr, line({WORD_TAKE, OBJ_ORB}), PLACE_LOWER_LEDGE, {}, 0},
-        {nullptr, line({WORD_TAKE, OBJ_WINCH}), PLACE_LOWER_LEDGE, {{STOP, 1697, 0}}},
+        {nullptr, line({WORD_TAKE, OBJ_WINCH}), PLACE_LOWER_LEDGE, {{STOP_ARG, 1697, 1}}},
         {nullptr, line({WORD_LOOK, OBJ_STEPS}), PLACE_LOWER_LEDGE, {{0, 3242, 0}, {STOP, LINE_BREAK, 0}}},
         {nullptr, line({WORD_LOOK, OBJ_BEAM}), PLACE_LOWER_LEDGE, {{TYPED, 2952, OBJ_BEAM}}},
         {nullptr, line({WORD_LOOK, PLACE_CROSSWAY}), PLACE_LOWER_LEDGE, {{TYPED, 2951, PLACE_CROSSWAY}}},

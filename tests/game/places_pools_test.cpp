@@ -321,7 +321,7 @@ TEST_F(Pools, BottomOfTheFall) {
         {nullptr, line({WORD_LOOK, WORD_WALL}), PLACE_BOTTOM_OF_FALL, {{STOP, 3067, 0}}},
         {nullptr, line({WORD_LOOK, OBJ_NEST}), PLACE_BOTTOM_OF_FALL, {{STOP, 3094, 0}}},
         {nullptr, line({WORD_LOOK, PLACE_VENTS}), PLACE_BOTTOM_OF_FALL, {{STOP, 3069, 0}}},
-        {nullptr, line({WORD_LOOK, WORD_WATERS}), PLACE_BOTTOM_OF_FALL, {{TYPED, 2952, VAR_ARG2}}},
+        {nullptr, line({WORD_LOOK, WORD_WATERS}), PLACE_BOTTOM_OF_FALL, {{STOP_ARG, 3545, 8}}},
         {nullptr, line({WORD_LOOK, PLACE_CEILING}), PLACE_BOTTOM_OF_FALL, {{STOP, 3071, 0}}},
         {nullptr, line({WORD_LOOK, OBJ_RELIQUARY}), PLACE_BOTTOM_OF_FALL, {{STOP, 3072, 0}}},
         {[] { set_location(OBJ_RELIQUARY, PLACE_BOTTOM_OF_FALL); }, line({WORD_LOOK, OBJ_RELIQUARY}),

@@ -250,7 +250,7 @@ TEST_F(Stair, HoardDoorRows) {
         {nullptr, line({WORD_OPEN, OBJ_HOARD_DOORS}), PLACE_HOARD_DOOR, {{TYPED, 1895, VAR_ARG2}}},
         {nullptr, line({WORD_CLOSE, OBJ_DOOR}), PLACE_HOARD_DOOR, {{TYPED, 2506, VAR_ARG2}}},
         {doors_open, line({WORD_CLOSE, OBJ_DOOR}), PLACE_HOARD_DOOR, {}, 0},
-        {nullptr, line({WORD_UNLOCK, OBJ_HOARD_DOORS}), PLACE_HOARD_DOOR, {{STOP, 2508, 0}}},
+        {nullptr, line({WORD_UNLOCK, OBJ_HOARD_DOORS}), PLACE_HOARD_DOOR, {{STOP_ARG, 3561, 6}}},
         {nullptr, line({WORD_TAKE, OBJ_HOARD_DOORS}), PLACE_HOARD_DOOR, {{TYPED, REPLY_TAKE_BY_KIND, VAR_ARG2}}, 1, 1},
         {nullptr, line({OBJ_HOARD_DOORS}), PLACE_HOARD_DOOR, {{STOP, REPLY_NO_SENSE, 0}}, 1, 1},
         {knock_runs, line({WORD_KNOCK, OBJ_HOARD_DOORS}), PLACE_HOARD_DOOR, {}, 0},

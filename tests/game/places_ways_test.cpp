@@ -128,7 +128,7 @@ TEST_F(Ways, HallOfWaysAndTheLizard) {
         // ... or the lizard bars it, or sends the player back the way in.
         {lizard(0, PLACE_NORTH_FORK, pinched), line({WORD_SOUTHWEST}), PLACE_HALL_OF_WAYS,
          {{STOP_ARG, 1503, WORD_SOUTHWEST}}, 1, 1},
-        {lizard(1, PLACE_NORTH_FORK, pinched), line({WORD_SOUTHWEST}), PLACE_HALL_OF_WAYS, {{STOP, 1500, 0}}, 1, 1},
+        {lizard(1, PLACE_NORTH_FORK, pinched), line({WORD_SOUTHWEST}), PLACE_HALL_OF_WAYS, {{STOP_ARG, 1500, 0}}, 1, 1},
         {lizard(1, PLACE_SENTINEL_APPROACH, pinched), line({WORD_SOUTHWEST}), PLACE_SENTINEL_APPROACH, {}, 1, 1},
         // At rest, the lizard bars four ways, naming the way as typed, and
         // lets the player by the others once.
@@ -137,7 +137,10 @@ TEST_F(Ways, HallOfWaysAndTheLizard) {
         {lizard(0, PLACE_NORTH_FORK, 1), line({WORD_WEST}), PLACE_WEST_PASSAGE, {{ARG | SAY_ARGVAR, 1901, OBJ_LIZARD}}},
         {lizard(0, PLACE_NORTH_FORK, 1), line({OBJ_STEPS}), PLACE_STEPWELL, {{ARG | SAY_ARGVAR, 1901, OBJ_LIZARD}}},
         // Once by, only the way back is open.
-        {lizard(1, PLACE_NORTH_FORK, 1), line({WORD_WEST}), PLACE_HALL_OF_WAYS, {{STOP, 1500, 0}}},
+        {lizard(1, PLACE_NORTH_FORK, 1), line({WORD_WEST}), PLACE_HALL_OF_WAYS, {{STOP_ARG, 1500, 0}}},
+        // Come up from the vault landing, the refusal says that way leads
+        // nowhere else.
+        {lizard(1, PLACE_CEILING, 1), line({WORD_WEST}), PLACE_HALL_OF_WAYS, {{STOP_ARG, 1500, 1}}},
         {lizard(1, PLACE_NORTH_FORK, 1), line({WORD_NORTH}), PLACE_NORTH_FORK, {}},
         {lizard(0, PLACE_STAIRHEAD, 1), line({WORD_SOUTH}), PLACE_STAIRHEAD, {}},
         // The onward words are not ways here; the look answers them.
@@ -174,6 +177,8 @@ TEST_F(Ways, PlantRimAndHollow) {
     auto plant = [](int state) { return [state] { value[OBJ_PLANT] = state; }; };
     check_place(PLACE_PLANT_RIM, {
         {plant(1), line({WORD_LOOK, WORD_DOWN}), PLACE_PLANT_RIM, {{TYPED, 2846, OBJ_PLANT}}},
+        // The seedling far down, as its line says.
+        {plant(0), line({WORD_LOOK, WORD_DOWN}), PLACE_PLANT_RIM, {{STOP_ARG, 2846, 3}}},
         {plant(1), line({WORD_LOOK, WORD_HOLE}), PLACE_PLANT_RIM, {{STOP, 2847, 0}}},
         {plant(2), line({WORD_LOOK, OBJ_PLANT}), PLACE_PLANT_RIM, {{TYPED, 2081, OBJ_PLANT}}},
         {plant(1), line({WORD_LOOK, OBJ_PLANT}), PLACE_PLANT_RIM, {}, 0},
@@ -374,7 +379,7 @@ TEST_F(WaysAnswers, ThingsTheLooksNameAnswer) {
         {PLACE_HALL_OF_WAYS, "examine stepwell", {STOP_ARG, 3261, 0}},
         {PLACE_HALL_OF_WAYS, "examine openings", {STOP_ARG, 3261, 1}},
         {PLACE_PLANT_RIM, "examine plant", {STOP_ARG, 3261, 2}},
-        {PLACE_PLANT_RIM, "examine hollow", {TYPED, 2846, OBJ_PLANT}},
+        {PLACE_PLANT_RIM, "examine hollow", {STOP_ARG, 2846, 3}},
         {PLACE_OIL_SEEP, "examine rim", {STOP_ARG, 3261, 3}},
         {PLACE_PLANT_HOLLOW, "examine rim", {STOP_ARG, 3261, 4}},
         {PLACE_DRUM_CHAMBER, "examine fork", {STOP_ARG, 3261, 5}},
@@ -395,11 +400,13 @@ TEST_F(WaysAnswers, ThingsTheLooksNameAnswer) {
 }
 
 // The lizard's refusal after its one pass tells the rule that traps a
-// player and gives no advice that loses the firefly.
+// player, only to one who came up from the vault landing, and gives no
+// advice that loses the firefly.
 TEST_F(WaysAnswers, LizardRefusalTellsTheTrap) {
-    const std::string w = wording({0, 1500, 0});
+    const std::string w = wording({SAY_ARG, 1500, 1});
     EXPECT_NE(w.find("vault landing"), std::string::npos) << w;
     EXPECT_EQ(w.find("give"), std::string::npos) << w;
+    EXPECT_EQ(wording({SAY_ARG, 1500, 0}).find("vault landing"), std::string::npos);
 }
 
 // A verb on a thing the looks name gets a reply that fits it: the oil
