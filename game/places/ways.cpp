@@ -566,7 +566,7 @@ constexpr things::row WAYS_ROWS[] = {
     at(PLACE_PLANT_RIM).thing({PLACE_PIT, WORD_HOLLOW}).leads(WORD_DOWN),
     at(PLACE_PLANT_RIM).thing({WORD_HOLE}).out_of_reach(),
     at(PLACE_PLANT_RIM).thing({OBJ_PLANT, OBJ_FRONDS}).out_of_reach().when(plant_small),
-    at(PLACE_PLANT_RIM).thing({OBJ_PLANT, OBJ_FRONDS}).out_of_reach(3533).when(plant_half_grown),
+    at(PLACE_PLANT_RIM).thing({OBJ_PLANT, OBJ_FRONDS}).out_of_reach(2909).when(plant_half_grown),
     // The seep rim: the path west along the rim, the passage east, the way
     // down into the pit; the opening high in its far wall.
     at(PLACE_SEEP_RIM).way({PLACE_PATH}, WORD_WEST),
