@@ -48,6 +48,14 @@ int smell_word() {
         say_stop(2631);
         return 0;
     }
+    // At the den and its mouth the rank smell the looks give is what
+    // smelling alone finds (one draw, as the eight lines of "nothing new"
+    // it stands for drew).
+    if (cond(words() == 1).AND(here() == PLACE_DEN_MOUTH || here() == PLACE_LYNX_DEN)) {
+        irand(7);
+        say_stop(here() == PLACE_DEN_MOUTH ? 3556 : 3530);
+        return 0;
+    }
     // The smelling word takes its thing as typed: the thing is looked up.
     if (cond(words() == 2).AND(arg1() == WORD_SMELL)) {
         int thing = typed_refno(arg2_word);

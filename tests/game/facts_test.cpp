@@ -148,6 +148,8 @@ TEST_F(Facts, EveryReplyReadsTheThingsFacts) {
         {"the snag's crack, where the tree grew", PLACE_NEAR_END_OF_SNAG, [] { value[OBJ_SNAG] = 1; },
          "examine crack", "where the dead tree grew", "Nothing moves"},
         {"the den smelled inside", PLACE_LYNX_DEN, nullptr, "smell den", "reeks of animal", "nothing but the air"},
+        {"smelling alone at the den's mouth", PLACE_DEN_MOUTH, nullptr, "smell", "rank animal smell", "nothing new"},
+        {"smelling alone in the den", PLACE_LYNX_DEN, nullptr, "smell", "reeks of animal", "nothing new"},
         {"the sign beside the toll booth", PLACE_NEAR_BRIDGEHEAD, [] { set_location(OBJ_BOOTH, PLACE_NEAR_BRIDGEHEAD); },
          "read sign", "TOLL", "Orrin"},
         {"no hourglass at the stair bottom", PLACE_STAIR_BOTTOM, nullptr, "examine hourglass", "hourglass here",
