@@ -667,9 +667,11 @@ constexpr things::row GALLERY_ROWS[] = {
     at(PLACE_FAR_GULF_EDGE).thing({WORD_LEDGE}, KIND_ROOM).leads(WORD_NORTH).only_by_its_lead()
         .when(came_from_the_fork),
     at(PLACE_FAR_GULF_EDGE).thing({WORD_LEDGE}, KIND_ROOM).leads(WORD_NORTH),
-    // The gulf opens at one's feet: no hand or foot gets into it, nothing
-    // spans it, and cold air breathes up out of it.
-    at(PLACE_GULF_EDGE, PLACE_FAR_GULF_EDGE).thing({WORD_SAND}).out_of_reach(3550).smells(3550, 3),
+    // The gulf opens at one's feet: no hand or foot gets into it, cold air
+    // breathes up out of it, and while the look says that nothing spans it,
+    // crossing it says so. With the span across it, it is out of reach.
+    at(PLACE_GULF_EDGE, PLACE_FAR_GULF_EDGE).thing({WORD_SAND}).out_of_reach(3550).smells(3550, 3).when(span_gone),
+    at(PLACE_GULF_EDGE, PLACE_FAR_GULF_EDGE).thing({WORD_SAND}).out_of_reach(),
     // The gulf fork: the colonnade north, the cove east, the way back south
     // to the gulf's edge (and the gulf); its passages ask which.
     at(PLACE_GULF_FORK).way({PLACE_COLONNADE}, WORD_NORTH),

@@ -184,6 +184,13 @@ TEST_F(Facts, RepliesAgreeWithTheLook) {
         // A creature that goes nowhere, followed in the plural: named.
         {"the brute's arms followed", PLACE_GUARDED_PASSAGE, [] { set_location(OBJ_BRUTE, PLACE_GUARDED_PASSAGE); },
          "follow arms", "The brute is going nowhere", "arms are"},
+        // With the span across the gulf, nothing says that nothing spans it.
+        {"the gulf crossed with the span across it", PLACE_GULF_EDGE,
+         [] {
+             value[OBJ_SPAN] = 1;
+             set_location(OBJ_SPAN, PLACE_GULF_EDGE);
+         },
+         "cross gulf", "gulf", "Nothing spans"},
         // No ledge taken where the look names none, nor one that comes away.
         {"the fork's ledge", PLACE_GULF_FORK, nullptr, "look", "ledge", nullptr},
         {"the fork's ledge taken", PLACE_GULF_FORK, nullptr, "take ledge", "ledge", "come away"},
