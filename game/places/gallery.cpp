@@ -70,7 +70,7 @@ constexpr row GULF_EDGE[] = {
     group({WORD_TAKE}),
         // The gulf is out of reach; the ledge underfoot stays.
         step({WORD_SAND}, scenery_reply_plain),
-        reply({WORD_LEDGE}, 3553, arg_of(VAR_ARG2)),
+        step({WORD_LEDGE}, scenery_reply_plain),
         reply({PLACE_CARVINGS}, 1849, arg_of(PLACE_CARVINGS)),
     end(),
     mark({PLACE_CROSSROADS, PLACE_CARVINGS, WORD_ARCH, PLACE_WALKWAY, WORD_PASSAGE, WORD_LEDGE, WORD_BRINK}),
@@ -104,7 +104,7 @@ constexpr row FAR_GULF_EDGE[] = {
     group({WORD_TAKE}),
         // The gulf is out of reach; the ledge underfoot stays.
         step({WORD_SAND}, scenery_reply_plain),
-        reply({WORD_LEDGE}, 3553, arg_of(VAR_ARG2)),
+        step({WORD_LEDGE}, scenery_reply_plain),
     end(),
     mark({WORD_LEDGE, WORD_PASSAGE, WORD_BEND, WORD_AIR, WORD_SAND, OBJ_SPAN, WORD_ARCH, PLACE_WALKWAY, WORD_BRINK,
           WORD_DOORWAY}),
@@ -130,7 +130,10 @@ constexpr row GULF_FORK[] = {
         reply({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR, WORD_LEDGE}, 2904, arg(WORD_PASSAGE)),
         reply({PLACE_CROSSROADS, WORD_ARCH, PLACE_WALKWAY}, 1425),
     end(),
-    reply(all({WORD_TAKE, WORD_LEDGE}), 3553, arg_of(VAR_ARG2)),
+    // The ledge the fork's passage runs along is part of the rock: taking
+    // it is answered as taking a way is (a plain reply, as the one it stands
+    // for).
+    group({WORD_TAKE}), step({WORD_LEDGE}, scenery_reply_plain), end(),
     mark({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR, PLACE_CROSSROADS, WORD_ARCH, PLACE_WALKWAY, WORD_LEDGE}),
 };
 
@@ -196,7 +199,9 @@ constexpr row COLONNADE[] = {
         call({WORD_PASSAGE, WORD_LEDGE}, p329, ref(PLACE_GULF_FORK), ref(WORD_NORTHWEST), ref(PLACE_GALLERY_STEPS),
              ref(WORD_SOUTHWEST)),
     end(),
-    reply(all({WORD_TAKE, WORD_LEDGE}), 3553, arg_of(VAR_ARG2)),
+    // The ledge at the head of the steps is part of the rock (a plain
+    // reply, as the one it stands for).
+    group({WORD_TAKE}), step({WORD_LEDGE}, scenery_reply_plain), end(),
     mark({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR, PLACE_COLONNADE, WORD_LEDGE, WORD_PILLAR}),
 };
 
@@ -231,7 +236,9 @@ constexpr row GALLERY_STEPS[] = {
         go({WORD_DOWN, WORD_WEST, OBJ_STEPS, PLACE_WEST_END_OF_GALLERY}, PLACE_WEST_END_OF_GALLERY),
     end(),
     land(PLACE_WEST_END_OF_GALLERY, 1684),
-    reply(all({WORD_TAKE, WORD_LEDGE}), 3553, arg_of(VAR_ARG2)),
+    // The ledge one stands on is part of the rock (a plain reply, as the
+    // one it stands for).
+    group({WORD_TAKE}), step({WORD_LEDGE}, scenery_reply_plain), end(),
     mark_name({PLACE_WEST_END_OF_GALLERY, WORD_WATERS, WORD_NAVE}),
     mark({OBJ_STEPS, WORD_LEDGE, WORD_OUTCROP, WORD_PASSAGE}),
 };
@@ -660,6 +667,10 @@ constexpr things::row GALLERY_ROWS[] = {
     at(PLACE_FAR_GULF_EDGE).thing({WORD_LEDGE}, KIND_ROOM).leads(WORD_NORTH).only_by_its_lead()
         .when(came_from_the_fork),
     at(PLACE_FAR_GULF_EDGE).thing({WORD_LEDGE}, KIND_ROOM).leads(WORD_NORTH),
+    // The gulf opens at one's feet: no hand or foot gets into it, cold air
+    // breathes up out of it, and while the look says that nothing spans it,
+    // crossing it says so. With the span across it, it is out of reach.
+    at(PLACE_GULF_EDGE, PLACE_FAR_GULF_EDGE).thing({WORD_SAND}).out_of_reach(3550).smells(3550, 3).when(span_gone),
     at(PLACE_GULF_EDGE, PLACE_FAR_GULF_EDGE).thing({WORD_SAND}).out_of_reach(),
     // The gulf fork: the colonnade north, the cove east, the way back south
     // to the gulf's edge (and the gulf); its passages ask which.
@@ -674,17 +685,18 @@ constexpr things::row GALLERY_ROWS[] = {
     at(PLACE_COVE).thing({PLACE_CROSSROADS}).leads(WORD_WEST),
     at(PLACE_COVE).way({WORD_PASSAGE}, WORD_SOUTH, WORD_WEST),
     at(PLACE_COVE).thing({PLACE_COVE}, KIND_ROOM),
-    // The colonnade: one stands in it, and it runs north-west to the fork
-    // and south-west to the steps; the rows are rows of pillars.
+    // The colonnade: one stands in it, and it (and the ledge down its
+    // length) runs north-west to the fork and south-west to the steps; the
+    // rows are rows of pillars.
     at(PLACE_COLONNADE).thing({PLACE_COLONNADE}, KIND_ROOM),
-    at(PLACE_COLONNADE).way({WORD_PASSAGE}, WORD_NORTHWEST, WORD_SOUTHWEST),
+    at(PLACE_COLONNADE).way({WORD_PASSAGE, WORD_LEDGE}, WORD_NORTHWEST, WORD_SOUTHWEST),
     at(PLACE_COLONNADE).thing({OBJ_GLYPHS}, KIND_BUILT),
     at(PLACE_COLONNADE).way({OBJ_STEPS}, WORD_SOUTHWEST),
-    // The gallery steps: down west to the gallery, the colonnade back east;
-    // the hall far below.
+    // The gallery steps: down west to the gallery, the colonnade back east
+    // along the ledge; the hall far below.
     at(PLACE_GALLERY_STEPS).way({OBJ_STEPS}, WORD_DOWN),
     at(PLACE_GALLERY_STEPS).way({PLACE_WEST_END_OF_GALLERY}, WORD_WEST),
-    at(PLACE_GALLERY_STEPS).way({PLACE_COLONNADE}, WORD_EAST),
+    at(PLACE_GALLERY_STEPS).way({PLACE_COLONNADE, WORD_LEDGE}, WORD_EAST),
     at(PLACE_GALLERY_STEPS).thing({WORD_HALL}).out_of_reach(),
     // The gallery: it runs north from its west end, north and south along
     // its middle, back south from its east end; the steps climb east from

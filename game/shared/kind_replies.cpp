@@ -50,9 +50,9 @@ const verb_kinds REPLIES[] = {
       {KIND_WAY, KIND_OPENING, KIND_BUILT, KIND_ROOM}, {KIND_LAND}, {KIND_AIR, KIND_LIGHT, KIND_SOUND},
       {KIND_WRITING}, {KIND_DEBRIS}, {KIND_CREATURE}, {FAR}}},
     {VERB_UNDER, 3282, {{KIND_WAY}, {KIND_OPENING}, {KIND_WATER}, {KIND_WALL}, {KIND_GROUND}, {KIND_LAND},
-      {KIND_STONE}, {KIND_GROWTH}, {KIND_BUILT}, {KIND_AIR, KIND_LIGHT, KIND_SOUND}, {KIND_ROOM}, {FAR}}},
+      {KIND_STONE}, {KIND_GROWTH}, {KIND_BUILT}, {KIND_AIR, KIND_LIGHT, KIND_SOUND}, {KIND_ROOM}, {FAR}, {RISE}}},
     {VERB_BEHIND, 3284, {{KIND_WAY}, {KIND_OPENING}, {KIND_WATER}, {KIND_WALL}, {KIND_GROUND}, {KIND_LAND},
-      {KIND_STONE}, {KIND_GROWTH}, {KIND_BUILT}, {KIND_AIR, KIND_LIGHT, KIND_SOUND}, {KIND_ROOM}, {FAR}}},
+      {KIND_STONE}, {KIND_GROWTH}, {KIND_BUILT}, {KIND_AIR, KIND_LIGHT, KIND_SOUND}, {KIND_ROOM}, {FAR}, {RISE}}},
     {VERB_FOLLOW, 3285, {{KIND_WAY}, {KIND_OPENING}, {KIND_WATER}, {KIND_WALL}, {KIND_GROUND, KIND_LAND, KIND_ROOM},
       {KIND_STONE, KIND_GROWTH, KIND_BUILT}, {KIND_AIR, KIND_LIGHT, KIND_SOUND}, {FAR}}},
     {VERB_CROSS, 3286, {{KIND_WAY}, {KIND_OPENING}, {KIND_WATER}, {KIND_WALL}, {KIND_GROUND, KIND_LAND, KIND_ROOM},
@@ -178,16 +178,25 @@ bool by_hand(verb_group verb) {
     }
 }
 
-// The thing's own reply, where its facts give one: out of reach with a
-// refusal of its own, or a smell the look gives it.
-int own_reply(verb_group verb, const thing_here &t) {
-    if (t.far && t.far_text && by_hand(verb)) return t.far_text;
-    if (verb == VERB_SMELL && t.smell) return t.smell;
+// The thing's own reply, where its facts give one, and its variant: out of
+// reach with a refusal of its own (to the hands its first variant; crossed
+// its second, followed or gone to its third, where the text has them: a
+// text of one says the same to all), or a smell the look gives it.
+struct own_text {
+    int text = 0, variant = 0;
+};
+own_text own_reply(verb_group verb, const thing_here &t) {
+    if (t.far && t.far_text) {
+        if (by_hand(verb)) return {t.far_text, 0};
+        if (verb == VERB_CROSS) return {t.far_text, 1};
+        if (verb == VERB_FOLLOW || verb == VERB_GO) return {t.far_text, 2};
+    }
+    if (verb == VERB_SMELL && t.smell) return {t.smell, t.smell_variant};
     // Water that is gone never wets, nor runs to be heard: nothing is left
     // of it but its smell.
     if (t.kind == KIND_WATER && t.water == WATER_GONE && verb != VERB_SMELL)
-        return TEXT_WATER_GONE;
-    return 0;
+        return {TEXT_WATER_GONE, 0};
+    return {};
 }
 }  // namespace
 
@@ -238,16 +247,18 @@ bool way_told(verb_group verb, const thing_here &t, bool plain) {
     return false;
 }
 
-bool has_kind_reply(verb_group verb, const thing_here &t) { return own_reply(verb, t) || cell_of(verb, t).pair >= 0; }
+bool has_kind_reply(verb_group verb, const thing_here &t) {
+    return own_reply(verb, t).text || cell_of(verb, t).pair >= 0;
+}
 
 int kind_reply(verb_group verb, const thing_here &t, bool plain) {
-    if (const int own = own_reply(verb, t)) {
+    if (const own_text own = own_reply(verb, t); own.text) {
         // A reply that stands for one that drew draws once.
         if (!plain) irand(2);
-        if (own == TEXT_WATER_GONE)
-            say_stop_typed(own, VAR_ARG2);
+        if (own.text == TEXT_WATER_GONE)
+            say_stop_typed(own.text, VAR_ARG2);
         else
-            say_stop_variant(own, own == t.smell ? t.smell_variant : 0);
+            say_stop_variant(own.text, own.variant);
         return 1;
     }
     const reply_cell c = cell_of(verb, t);

@@ -76,9 +76,42 @@ int word_order() {
 // ---------------------------------------------------------------------------
 // Before the pronoun.
 
+// Whether refno w is a thing a look may name: an object, a place, or a
+// word of things.
+bool is_a_thing(int w) {
+    return (w >= FIRST_OBJECT && w <= LAST_OBJECT) || (w >= FIRST_PLACE && w <= LAST_PLACE) || is_any_thing_word(w);
+}
+
+// "Look under" or "look behind" asked what, on the turn of that number:
+// the little word asked with (0: no question pending).
+int asked_little = 0, asked_on_turn = 0;
+
+// The answer to that question, the next command: a thing's word alone
+// ("look under", then "track") is looked under or behind, as if typed
+// after the little word. The command reader joins an object typed alone to
+// the question itself; a place or a word of things it leaves alone, and it
+// would be read as a command of its own (the track walked along).
+void answer_to_under_or_behind() {
+    const int asked = asked_little;
+    asked_little = 0;
+    if (asked == 0 || value[VAR_TURNS] != asked_on_turn + 1) return;
+    if (words() != 1 || !is_a_thing(value[VAR_ARG1]) || value[VAR_ARG1] <= LAST_OBJECT) return;
+    const std::string typed_thing = arg1_word, exactly = orig1;
+    hold_ref(VAR_ARG2, value[VAR_ARG1]);
+    typed_thing.copy(arg2_word, typed_thing.size());
+    arg2_word[typed_thing.size()] = 0;
+    exactly.copy(orig2, exactly.size());
+    orig2[exactly.size()] = 0;
+    hold_ref(VAR_ARG1, asked);
+    fake(1, asked);
+    value[VAR_COMMAND_STATUS] = 2;
+}
+
 // "Under" or "behind" first ("under rock", or a command the orphan
-// completed) is looking under or behind the thing; alone, it asks what.
+// completed) is looking under or behind the thing; alone, it asks what,
+// and the next command's thing alone answers.
 int under_or_behind() {
+    answer_to_under_or_behind();
     // "Look under" or "look behind" with nothing after it is the little
     // word alone: it asks what (the look's reply it stands for drew, once).
     if (words() == 2 && value[VAR_ARG1] == WORD_LOOK && little_word == 0 &&
@@ -94,6 +127,8 @@ int under_or_behind() {
     const int little = arg1();
     if (cond(words() == 1)) {
         bitmod('s', VAR_COMMAND_STATUS, VFLAG_COMMAND_STATUS_ORPHAN);
+        asked_little = little;
+        asked_on_turn = value[VAR_TURNS];
         say_stop_variant(TEXT_LOOK_UNDER_WHAT, little == WORD_UNDER ? 0 : 1);
         return 0;
     }
@@ -139,12 +174,6 @@ int twin_spellings(const std::string &w, std::string out[3]) {
     else
         out[c++] = w + "s";
     return c;
-}
-
-// Whether refno w is a thing a look may name: an object, a place, or a
-// word of things.
-bool is_a_thing(int w) {
-    return (w >= FIRST_OBJECT && w <= LAST_OBJECT) || (w >= FIRST_PLACE && w <= LAST_PLACE) || is_any_thing_word(w);
 }
 
 }  // namespace
@@ -690,12 +719,30 @@ int thing_by_its_facts() {
         say_stop_typed(1319, VAR_ARG2);
         return 0;
     }
-    // A creature that goes nowhere, followed by a plural ("follow arms"):
-    // the following word's own line agrees with one.
+    // A creature that goes nowhere, followed by a plural ("follow arms",
+    // "follow cats"): the following word's own line agrees with one, so
+    // the creature is named as the look shows it.
     if (v == WORD_CROSS && typed_plural() && near(value[VAR_ARG2]) &&
         (anyof(OBJ_BRUTE, OBJ_SPIDER, OBJ_IMP, -1) || (has(OBJ_LYNX) && value[OBJ_LYNX] < 2))) {
-        say_stop_typed(3563, VAR_ARG2);
+        const int creature = value[VAR_ARG2];
+        say_stop_variant(3563, creature == OBJ_BRUTE ? 0 : creature == OBJ_LYNX ? 1 : creature == OBJ_SPIDER ? 2 : 3);
         return 0;
+    }
+    // Taking an object fixed in place that its facts put out of reach (the
+    // cover seen through the shrine's window): the taking word's own line
+    // would refuse it as at hand. The reply of a thing out of reach stands
+    // for that line, which drew, and draws once as it did. Liquids and
+    // creatures are left to the taking word's own rules.
+    if (v == WORD_TAKE) {
+        const int w = value[VAR_ARG2];
+        if (w >= FIRST_OBJECT && w <= LAST_OBJECT && near(w) && !bitest(w, OFLAG_PORTABLE) &&
+            !bitest(w, OFLAG_ADDRESSABLE) && !anyof(OBJ_LIQUID_1, OBJ_LIQUID_2, OBJ_LIQUID_3, OBJ_LIQUID_4, -1)) {
+            const thing_here t = thing_of(w);
+            if (t.far) {
+                kind_reply(VERB_TAKE, t, false);
+                return 0;
+            }
+        }
     }
     if (v != WORD_RUB && v != WORD_PUSH && v != WORD_PULL && v != WORD_LIFT) return 0;
     const int w = value[VAR_ARG2];

@@ -55,9 +55,9 @@ TEST_F(Facts, EveryReplyReadsTheThingsFacts) {
         {"the dunes far below the summit", PLACE_SUMMIT, nullptr, "touch dunes", "out of reach|from here",
          "lay a hand"},
         {"the pane high in the shaft", PLACE_SHAFT_BOTTOM, [] { set_location(OBJ_PANE, PLACE_SHAFT_BOTTOM); },
-         "look under pane", "out of reach|from where you stand", "find nothing under"},
+         "look under pane", "out of reach|from where you stand|far off", "find nothing under"},
         {"the formations hanging from the roof", PLACE_UPPER_CHAMBER, nullptr, "take formations",
-         "out of reach|nearer", "won't come away"},
+         "out of reach|nearer|could not reach", "won't come away"},
         // One or many: a plural typed is never "it".
         {"the votives taken", PLACE_GRATE, nullptr, "take votives", "votives", "^\\s*It "},
         {"the hoard doors shut, opened from the hoard", PLACE_HOARD, [] { set_location(OBJ_HOARD_DOORS, PLACE_HOARD); },
@@ -216,6 +216,79 @@ TEST_F(Facts, TheStepwellAfterTheIngot) {
                                         "look");
     EXPECT_EQ(crumbled.find("rough steps climbing"), std::string::npos) << crumbled;
     EXPECT_NE(crumbled.find("broken rock"), std::string::npos) << crumbled;
+}
+
+// The mended facts: what one stands at the brink of, what is seen far off,
+// what one stands in, and creatures and water said back as the look has
+// them, one or many; each as the player meets it.
+TEST_F(Facts, RepliesAgreeWithTheLook) {
+    const auto no_span = [] { value[OBJ_SPAN] = 0; };
+    const fact_case cases[] = {
+        // The gulf opens at one's feet: not far off, and nothing spans it.
+        {"the gulf touched at its brink", PLACE_GULF_EDGE, no_span, "touch gulf", "at your feet", "from here"},
+        {"the gulf crossed", PLACE_GULF_EDGE, no_span, "cross gulf", "Nothing spans the gulf.*too wide to jump",
+         "get nowhere near"},
+        {"the gulf gone to", PLACE_FAR_GULF_EDGE, no_span, "go to gulf", "brink of the gulf already", "no nearer"},
+        {"the gulf smelled", PLACE_GULF_EDGE, no_span, "smell gulf", "Cold air", "reaches you"},
+        // The cover out by the grating: out of reach to taking as to touch.
+        {"the cover taken from the shrine", PLACE_SHRINE, [] { set_location(OBJ_COVER, PLACE_SHRINE); },
+         "take cover", "could not reach|nearer", "cannot be taken|can't take"},
+        // No label for a thing out of reach: the refusal names it.
+        {"the cover looked under from the shrine", PLACE_SHRINE, [] { set_location(OBJ_COVER, PLACE_SHRINE); },
+         "look under cover", "too far off to see beneath the cover", "Far out of reach|look about you"},
+        // The place one stands in, one or many, and the verb typed or none.
+        {"the stepwell pushed", PLACE_STEPWELL, nullptr, "push stepwell", "standing in the stepwell",
+         "where you stand"},
+        {"the stepwell kicked", PLACE_STEPWELL,
+         [] { bitmod('s', VAR_COMMAND_STATUS, VFLAG_COMMAND_STATUS_BRIEF_VISITED); }, "kick stepwell",
+         "stepwell", "\\bbreak\\b"},
+        {"the dunes attacked", PLACE_DUNES_594, nullptr, "attack dunes", "sand", "\\bkick"},
+        // Water gone, named in the plural.
+        {"the drain passage's waters", PLACE_DRAIN_PASSAGE, nullptr, "touch waters", "the smell", "its smell"},
+        // A creature that goes nowhere, followed in the plural: named.
+        {"the brute's arms followed", PLACE_GUARDED_PASSAGE, [] { set_location(OBJ_BRUTE, PLACE_GUARDED_PASSAGE); },
+         "follow arms", "The brute is going nowhere", "arms are"},
+        // With the span across the gulf, nothing says that nothing spans it.
+        {"the gulf crossed with the span across it", PLACE_GULF_EDGE,
+         [] {
+             value[OBJ_SPAN] = 1;
+             set_location(OBJ_SPAN, PLACE_GULF_EDGE);
+         },
+         "cross gulf", "gulf", "Nothing spans"},
+        // No ledge taken where the look names none, nor one that comes away.
+        {"the fork's ledge", PLACE_GULF_FORK, nullptr, "look", "ledge", nullptr},
+        {"the fork's ledge taken", PLACE_GULF_FORK, nullptr, "take ledge", "ledge", "come away"},
+        {"the colonnade's ledge", PLACE_COLONNADE, nullptr, "look", "ledge", nullptr},
+    };
+    for (const fact_case &c : cases) {
+        const std::string out = played(c.here, c.setup, c.command);
+        EXPECT_TRUE(std::regex_search(out, std::regex(c.says))) << c.what << ": \"" << c.command << "\": " << out;
+        if (c.not_says) {
+            EXPECT_FALSE(std::regex_search(out, std::regex(c.not_says))) << c.what << ": \"" << c.command << "\": " << out;
+        }
+    }
+}
+
+// "Look under" alone asks what, and the next command's thing alone is its
+// answer: the thing looked under, not a command of its own (the track not
+// walked along).
+TEST_F(Facts, LookUnderTakesItsAnswer) {
+    fresh_world(PLACE_STEPWELL);
+    turn("look under");
+    EXPECT_NE(support::Session::pending().find("What do you want to look under?"), std::string::npos);
+    // Reading the next command counts it, as the turn's reading part does.
+    value[VAR_TURNS] += 1;
+    turn("stepwell");
+    const std::string out = std::regex_replace(support::Session::pending(), std::regex("\\s+"), " ");
+    EXPECT_NE(out.find("look under"), std::string::npos) << "[" << out << "]";
+    EXPECT_EQ(value[VAR_HERE], PLACE_STEPWELL);
+    // Any other command after it is a command of its own.
+    fresh_world(PLACE_STEPWELL);
+    turn("look under");
+    (void)support::Session::pending();
+    value[VAR_TURNS] += 1;
+    turn("s");
+    EXPECT_NE(value[VAR_HERE], PLACE_STEPWELL);
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ TEST_F(Gallery, GulfRows) {
         {nullptr, line({WORD_LOOK, PLACE_CARVINGS}), PLACE_GULF_EDGE, {{STOP, 2936, 0}}},
         {nullptr, line({PLACE_CROSSROADS}), PLACE_GULF_EDGE, {{STOP, 2936, 0}}},
         {nullptr, line({WORD_LOOK, PLACE_WALKWAY}), PLACE_GULF_EDGE, {}, 0},
-        {nullptr, line({WORD_TAKE, WORD_SAND}), PLACE_GULF_EDGE, {{TYPED, 3270, VAR_ARG2}}},
+        {nullptr, line({WORD_TAKE, WORD_SAND}), PLACE_GULF_EDGE, {{STOP_ARG, 3550, 0}}},
         {nullptr, line({WORD_TAKE, PLACE_CARVINGS}), PLACE_GULF_EDGE, {{TYPED, REPLY_NOTHING_ODD, PLACE_CARVINGS}}},
         // The span bears no one with the coffer or the casket, nor anyone
         // after the hourglass.
@@ -97,13 +97,13 @@ TEST_F(Gallery, GulfRows) {
     check_place(PLACE_FAR_GULF_EDGE, {
         {nullptr, line({WORD_LOOK, WORD_SAND}), PLACE_FAR_GULF_EDGE, {{STOP, 2935, 0}}},
         {nullptr, line({WORD_LOOK, WORD_BEND}), PLACE_FAR_GULF_EDGE, {}, 0},
-        {nullptr, line({WORD_TAKE, WORD_LEDGE}), PLACE_FAR_GULF_EDGE, {{TYPED, 3553, VAR_ARG2}}},
+        {nullptr, line({WORD_TAKE, WORD_LEDGE}), PLACE_FAR_GULF_EDGE, {{TYPED, 3270, VAR_ARG2}}},
     });
     check_place(PLACE_GULF_FORK, {
         {nullptr, line({WORD_LOOK, PLACE_CORRIDOR}), PLACE_GULF_FORK, {{TYPED, REPLY_WAY_LEADS_ON, VAR_ARG2}}, 1, 1},
         {nullptr, line({WORD_LEDGE}), PLACE_GULF_FORK, {{STOP_ARG, 2904, WORD_PASSAGE}}},
         {nullptr, line({WORD_GO, PLACE_CROSSROADS}), PLACE_GULF_FORK, {{STOP, REPLY_THERE_ALREADY, 0}}},
-        {nullptr, line({WORD_TAKE, WORD_LEDGE}), PLACE_GULF_FORK, {{TYPED, 3553, VAR_ARG2}}},
+        {nullptr, line({WORD_TAKE, WORD_LEDGE}), PLACE_GULF_FORK, {{TYPED, 3270, VAR_ARG2}}},
     });
     // "Jar", with no jar about, is the cove itself; with the jar here the
     // place leaves it alone.
@@ -129,7 +129,7 @@ TEST_F(Gallery, GulfRows) {
     check_place(PLACE_COLONNADE, {
         {nullptr, line({WORD_LOOK, WORD_LEDGE}), PLACE_COLONNADE, {{STOP, 2750, 0}}},
         {nullptr, line({PLACE_COLONNADE}), PLACE_COLONNADE, {{STOP, REPLY_THERE_ALREADY, 0}}},
-        {nullptr, line({WORD_TAKE, WORD_LEDGE}), PLACE_COLONNADE, {{TYPED, 3553, VAR_ARG2}}},
+        {nullptr, line({WORD_TAKE, WORD_LEDGE}), PLACE_COLONNADE, {{TYPED, 3270, VAR_ARG2}}},
     });
 }
 
@@ -172,7 +172,7 @@ TEST_F(Gallery, GalleryStepsRows) {
         {nullptr, line({WORD_LOOK, WORD_UP}), PLACE_GALLERY_STEPS, {{STOP_ARG, 2757, 0}}},
         {nullptr, line({WORD_CLIMB}), PLACE_GALLERY_STEPS, {{STOP, 2844, 0}}},
         {nullptr, line({WORD_CLIMB, OBJ_STEPS}), PLACE_WEST_END_OF_GALLERY, {}},
-        {nullptr, line({WORD_TAKE, WORD_LEDGE}), PLACE_GALLERY_STEPS, {{TYPED, 3553, VAR_ARG2}}},
+        {nullptr, line({WORD_TAKE, WORD_LEDGE}), PLACE_GALLERY_STEPS, {{TYPED, 3270, VAR_ARG2}}},
         // The lodestone pointing west refuses the way down.
         {heading(7), line({WORD_DOWN}), PLACE_GALLERY_STEPS, {{STOP_ARG, 2294, WORD_WEST}}},
     });
