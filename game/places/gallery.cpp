@@ -670,7 +670,7 @@ constexpr things::row GALLERY_ROWS[] = {
     // The gulf opens at one's feet: no hand or foot gets into it, cold air
     // breathes up out of it, and while the look says that nothing spans it,
     // crossing it says so. With the span across it, it is out of reach.
-    at(PLACE_GULF_EDGE, PLACE_FAR_GULF_EDGE).thing({WORD_SAND}).out_of_reach(3550).smells(3550, 3).when(span_gone),
+    at(PLACE_GULF_EDGE, PLACE_FAR_GULF_EDGE).thing({WORD_SAND}).out_of_reach(3070).smells(3070, 3).when(span_gone),
     at(PLACE_GULF_EDGE, PLACE_FAR_GULF_EDGE).thing({WORD_SAND}).out_of_reach(),
     // The gulf fork: the colonnade north, the cove east, the way back south
     // to the gulf's edge (and the gulf); its passages ask which.

@@ -69,7 +69,7 @@ TEST_F(Gallery, GulfRows) {
         {nullptr, line({WORD_LOOK, PLACE_CARVINGS}), PLACE_GULF_EDGE, {{STOP, 2936, 0}}},
         {nullptr, line({PLACE_CROSSROADS}), PLACE_GULF_EDGE, {{STOP, 2936, 0}}},
         {nullptr, line({WORD_LOOK, PLACE_WALKWAY}), PLACE_GULF_EDGE, {}, 0},
-        {nullptr, line({WORD_TAKE, WORD_SAND}), PLACE_GULF_EDGE, {{STOP_ARG, 3550, 0}}},
+        {nullptr, line({WORD_TAKE, WORD_SAND}), PLACE_GULF_EDGE, {{STOP_ARG, 3070, 0}}},
         {nullptr, line({WORD_TAKE, PLACE_CARVINGS}), PLACE_GULF_EDGE, {{TYPED, REPLY_NOTHING_ODD, PLACE_CARVINGS}}},
         // The span bears no one with the coffer or the casket, nor anyone
         // after the hourglass.
