@@ -1054,8 +1054,10 @@ bool against_the_lead(int way) {
 int thing_gone_along() { return going_along; }
 
 bool along_typed() {
-    // The words of the line as read, lower case; "along" is dropped by the
-    // reader as a word of no meaning, so the line tells it.
+    // "Go along X", and "go through X" or "go over X", which go along it
+    // too. The words of the line as read, lower case; "along" and
+    // "through" are dropped by the reader as words of no meaning, so the
+    // line tells them.
     std::vector<std::string> words;
     std::string w;
     for (const char *c = raw_comline;; c++) {
@@ -1072,7 +1074,7 @@ bool along_typed() {
     for (char &ch : thing) ch = char(ch >= 'A' && ch <= 'Z' ? ch | 0x20 : ch);
     if (thing.empty()) return false;
     for (std::size_t i = 0; i + 1 < words.size(); i++) {
-        if (words[i] != "along") continue;
+        if (words[i] != "along" && words[i] != "through" && words[i] != "over" && words[i] != "across") continue;
         std::size_t j = i + 1;
         if (words[j] == "the" && j + 1 < words.size()) j++;
         if (words[j] == thing) return true;

@@ -802,6 +802,8 @@ TEST_F(MovesOfTheRows, AWayGoneAlongAgainstItsLookIsToldItsWay) {
         {PLACE_FAR_GULF_EDGE, from_fork, "climb passage", 3271, WORD_NORTH},
         {PLACE_GULF_EDGE, from_walkway, "follow passage", 3285, WORD_WEST},
         {PLACE_GULF_EDGE, from_walkway, "go along ledge", 3285, WORD_WEST},
+        {PLACE_GULF_EDGE, from_walkway, "go through passage", 3285, WORD_WEST},
+        {PLACE_FAR_GULF_EDGE, from_fork, "go over passage", 3285, WORD_NORTH},
         // Back past the watcher, unlulled: its gaze is the end of the
         // player, so only the way north is told.
         {PLACE_WATCHERS_PASSAGE, came_from(PLACE_NARROW_WAY), "follow passage", 3285, WORD_NORTH},
