@@ -426,6 +426,18 @@ constexpr row RAVINE_FORK[] = {
 cond_fold ravine_bridged() { return cond(value[OBJ_RAVINE] == 2); }
 cond_fold jewel_alight() { return cond(have(OBJ_JEWEL, 0, 2)); }
 
+// Crossing the ravine by its own name, at its edge: the bridge of light
+// north, while it spans the gap, or no way over. It stands for a reply
+// that drew, and draws once.
+cond_fold crossing_the_ravine() {
+    return cond(words() == 2).AND(verb_of_command() == VERB_CROSS).AND(has(OBJ_RAVINE));
+}
+int the_ravine_crossed() {
+    irand(2);
+    say_stop_variant(3523, value[OBJ_RAVINE] == 2 ? 0 : 1);
+    return 0;
+}
+
 // Place 311: ravine edge.
 constexpr row RAVINE_EDGE[] = {
     when([] { return cond(anyof(OBJ_BRIDGE, WORD_ARCH, -1)).AND(ravine_bridged()); }, put_here(OBJ_BRIDGE)),
@@ -445,6 +457,7 @@ constexpr row RAVINE_EDGE[] = {
         reply({PLACE_WINDOW_JUNCTION, PLACE_CROSSROADS}, 3543, arg(14)),
         ret(),
     end(),
+    when(crossing_the_ravine, call(the_ravine_crossed)),
     group({OBJ_RAVINE}),
         reply({WORD_LISTEN}, 1446),
         mark_name({OBJ_RAVINE}),

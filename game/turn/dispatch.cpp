@@ -607,6 +607,13 @@ int along_a_way() {
     const thing_here t = thing_of(arg2());
     if (!goes_along(verb_of_command(), t)) return 0;
     if (cond(named_here(arg2()))) go_along();
+    // Following or crossing a way whose word alone goes elsewhere here than
+    // the look says it leads, where the word is a place's (the far end of
+    // the footbridge come down off the bluff): its lead, told before the
+    // word's own reply takes the way for one of many.
+    if (!loop && t.lead_only && bitest(arg2(), FLAG_IS_PLACE) && named_here(arg2()) &&
+        (verb_of_command() == VERB_FOLLOW || verb_of_command() == VERB_CROSS))
+        way_told(verb_of_command(), t, true);
     // "Go along" a place the look names, that its word alone does not
     // reach: the way it leads, told (for going to the place by name, which
     // drew).
