@@ -54,6 +54,10 @@ void verb_reply(bool plain) {
         // Its word alone takes the player nowhere, or elsewhere than the
         // look says it leads: the way it leads, and what to type.
         if (way_told(verb, t, plain)) return;
+    } else if (verb == VERB_CROSS && t.far && t.lead[1] == 0 && way_told(verb, t, plain)) {
+        // A thing a way reaches, crossed (the ravine from the fork): the way
+        // to it, as the other verbs of going tell it.
+        return;
     }
     if (verb == VERB_READ && (t.text || t.worn)) {
         // The reply this stands for drew: the draw is kept, so that the

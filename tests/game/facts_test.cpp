@@ -313,6 +313,12 @@ TEST_F(Facts, GoingByAWayReadsTheLook) {
          "The way over"},
         {"a rag gone along", PLACE_FAR_END_OF_FOOTBRIDGE, [] { set_location(OBJ_RAG, PLACE_FAR_END_OF_FOOTBRIDGE); },
          "go along rag", "follow.?the rag", "go.?the rag"},
+        // A thing a way reaches, crossed: the way to it.
+        {"the ravine crossed from the fork", PLACE_RAVINE_FORK, nullptr, "cross ravine", "[Gg]o north",
+         "never get across"},
+        // The crawl gone along is the place's crawl, not the crawling word.
+        {"the crawl gone along", PLACE_PIT_FORK, nullptr, "go along crawl", "go east", "hands and knees"},
+        {"the crawl gone", PLACE_PIT_FORK, nullptr, "go crawl", "go east", "hands and knees"},
     };
     for (const fact_case &c : cases) {
         const std::string out = played(c.here, c.setup, c.command);

@@ -306,4 +306,5 @@ REPLY: cross ravine
 REPLY: x fork
 REPLY: follow fork
 REPLY: cross passage
+REPLY: cross ravine
 REPLY: n
