@@ -679,7 +679,8 @@ constexpr things::row BRIDGE_TABLE[] = {
     at(PLACE_CROSSROADS).thing({PLACE_WELL_HEAD, PLACE_CEILING}, KIND_WALL).within_reach(),
     at(PLACE_CROSSROADS).way({PLACE_CORRIDOR}, WORD_WEST),
     at(PLACE_CROSSROADS).way({WORD_PASSAGE}, WORD_NORTHEAST),
-    at(PLACE_CROSSROADS).thing({PLACE_SLOPE}, KIND_WAY),
+    // The slope drops away south-east, to the den's mouth.
+    at(PLACE_CROSSROADS).thing({PLACE_SLOPE}, KIND_WAY).leads(WORD_SOUTHEAST),
     at(PLACE_CROSSROADS).thing({OBJ_CHASM, WORD_BRINK}).out_of_reach(),
     // The ravine fork: the passage back south to the crossroads (the word
     // of the fork too), the crawl east, the ravine and its faint light
