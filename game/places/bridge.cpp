@@ -372,6 +372,18 @@ constexpr row SENTINEL_WAY[] = {
 
 // --- Crossroads (309) -------------------------------------------------------
 
+// The crossroads' passage gone along by a verb of going: the one way the
+// look gives it, north-east (its word alone asks which of the ways here is
+// meant). It stands for that plain reply, and draws none.
+cond_fold passage_gone_along() {
+    return cond(thing_gone_along() == WORD_PASSAGE)
+        .OR(cond(words() == 2).AND(arg1() == WORD_GO).AND(arg2() == WORD_PASSAGE).AND(along_typed()));
+}
+int the_passage_told() {
+    way_told(VERB_FOLLOW, thing_of(WORD_PASSAGE), true);
+    return 0;
+}
+
 // Place 309: crossroads.
 constexpr row CROSSROADS[] = {
     look(),
@@ -391,6 +403,7 @@ constexpr row CROSSROADS[] = {
         go({WORD_SOUTHEAST, WORD_DOWN}, PLACE_SLOPE),
         go({WORD_LOOKOUT}, PLACE_RAVINE_EDGE),
         go({PLACE_DEN_MOUTH}, PLACE_DEN_MOUTH),
+        when(passage_gone_along, call(the_passage_told)),
         reply({WORD_TUNNEL, WORD_PASSAGE, PLACE_CORRIDOR, PLACE_CROSSROADS}, 2904, arg_of(PLACE_CORRIDOR)),
     end(),
     mark({WORD_TUNNEL, WORD_PASSAGE, PLACE_CORRIDOR, PLACE_CROSSROADS}),

@@ -319,6 +319,15 @@ TEST_F(Facts, GoingByAWayReadsTheLook) {
         // The crawl gone along is the place's crawl, not the crawling word.
         {"the crawl gone along", PLACE_PIT_FORK, nullptr, "go along crawl", "go east", "hands and knees"},
         {"the crawl gone", PLACE_PIT_FORK, nullptr, "go crawl", "go east", "hands and knees"},
+        // The crossroads' passage and slope, each the one way the look gives
+        // it; the passage's word alone still asks which way.
+        {"the crossroads' passage followed", PLACE_CROSSROADS, nullptr, "follow passage", "go north-east",
+         "Several ways"},
+        {"the crossroads' passage gone along", PLACE_CROSSROADS, nullptr, "go along passage", "go north-east",
+         "Several ways"},
+        {"the crossroads' passage alone", PLACE_CROSSROADS, nullptr, "passage", "Several ways", "north-east"},
+        {"the crossroads' slope followed", PLACE_CROSSROADS, nullptr, "follow slope", "go south-east",
+         "say which direction"},
     };
     for (const fact_case &c : cases) {
         const std::string out = played(c.here, c.setup, c.command);
