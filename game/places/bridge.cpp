@@ -437,6 +437,7 @@ constexpr row RAVINE_FORK[] = {
 // while nothing does. The bridge bears only one who carries the jewel
 // (object 67) alight; the lynx will not set foot on it.
 cond_fold ravine_bridged() { return cond(value[OBJ_RAVINE] == 2); }
+cond_fold ravine_unbridged() { return cond(value[OBJ_RAVINE] != 2); }
 cond_fold jewel_alight() { return cond(have(OBJ_JEWEL, 0, 2)); }
 
 // Crossing the ravine by its own name, at its edge: the bridge of light
@@ -713,6 +714,9 @@ constexpr things::row BRIDGE_TABLE[] = {
     at(PLACE_RAVINE_EDGE).thing({WORD_LEDGE}).out_of_reach().leads(WORD_NORTH).when(ravine_bridged),
     at(PLACE_RAVINE_EDGE).thing({WORD_LEDGE}).out_of_reach(),
     at(PLACE_RAVINE_EDGE).thing({WORD_DOORWAY}, KIND_OPENING).out_of_reach(),
+    // The way back runs south into the passage; with the bridge of light
+    // across, the ways lead north too.
+    at(PLACE_RAVINE_EDGE).thing({WORD_EXITS}, KIND_WAY).leads(WORD_SOUTH).only_by_its_lead().when(ravine_unbridged),
     at(PLACE_RAVINE_EDGE).thing({WORD_EXITS}, KIND_WAY),
     at(PLACE_RAVINE_EDGE).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_SOUTH),
     // The side chamber: the crawl back west.
@@ -729,6 +733,8 @@ constexpr things::row BRIDGE_TABLE[] = {
     at(PLACE_DEN_MOUTH).thing({WORD_ROCK}, KIND_WALL).reads(1870),
     at(PLACE_DEN_MOUTH).thing({WORD_ENTRANCE, WORD_OPENING, PLACE_DEN_MOUTH}, KIND_OPENING).leads(WORD_EAST).smells(3556),
     at(PLACE_DEN_MOUTH).way({PLACE_SLOPE}, WORD_WEST),
+    // The way back up the slope, west.
+    at(PLACE_DEN_MOUTH).thing({WORD_EXITS}, KIND_WAY).leads(WORD_WEST).only_by_its_lead(),
     // The lynx wild in its den, and its collar and chain: it lets nobody near.
     at(PLACE_LYNX_DEN).thing({OBJ_LYNX, OBJ_COLLAR}).out_of_reach(1328).when(lynx_wild_here),
     // The den: the way out, by its opening, west to the mouth.

@@ -326,6 +326,9 @@ TEST_F(Facts, GoingByAWayReadsTheLook) {
         {"the crossroads' passage gone along", PLACE_CROSSROADS, nullptr, "go along passage", "go north-east",
          "Several ways"},
         {"the crossroads' passage alone", PLACE_CROSSROADS, nullptr, "passage", "Several ways", "north-east"},
+        // A way the look gives one direction, named "way".
+        {"the cove's way out followed", PLACE_COVE, nullptr, "follow way", "go west", "follow the way\\.|cannot"},
+        {"the den mouth's way followed", PLACE_DEN_MOUTH, nullptr, "follow way", "go west", "no good"},
         {"the crossroads' slope followed", PLACE_CROSSROADS, nullptr, "follow slope", "go south-east",
          "say which direction"},
     };
