@@ -329,6 +329,7 @@ TEST_F(Facts, GoingByAWayReadsTheLook) {
         // A way the look gives one direction, named "way".
         {"the cove's way out followed", PLACE_COVE, nullptr, "follow way", "go west", "follow the way\\.|cannot"},
         {"the den mouth's way followed", PLACE_DEN_MOUTH, nullptr, "follow way", "go west", "no good"},
+        {"the rim followed from the pit fork", PLACE_PIT_FORK, nullptr, "follow rim", "go west", "say which"},
         {"the crossroads' slope followed", PLACE_CROSSROADS, nullptr, "follow slope", "go south-east",
          "say which direction"},
     };
