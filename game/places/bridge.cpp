@@ -372,6 +372,18 @@ constexpr row SENTINEL_WAY[] = {
 
 // --- Crossroads (309) -------------------------------------------------------
 
+// The crossroads' passage gone along by a verb of going: the one way the
+// look gives it, north-east (its word alone asks which of the ways here is
+// meant). It stands for that plain reply, and draws none.
+cond_fold passage_gone_along() {
+    return cond(thing_gone_along() == WORD_PASSAGE)
+        .OR(cond(words() == 2).AND(arg1() == WORD_GO).AND(arg2() == WORD_PASSAGE).AND(along_typed()));
+}
+int the_passage_told() {
+    way_told(VERB_FOLLOW, thing_of(WORD_PASSAGE), true);
+    return 0;
+}
+
 // Place 309: crossroads.
 constexpr row CROSSROADS[] = {
     look(),
@@ -391,6 +403,7 @@ constexpr row CROSSROADS[] = {
         go({WORD_SOUTHEAST, WORD_DOWN}, PLACE_SLOPE),
         go({WORD_LOOKOUT}, PLACE_RAVINE_EDGE),
         go({PLACE_DEN_MOUTH}, PLACE_DEN_MOUTH),
+        when(passage_gone_along, call(the_passage_told)),
         reply({WORD_TUNNEL, WORD_PASSAGE, PLACE_CORRIDOR, PLACE_CROSSROADS}, 2904, arg_of(PLACE_CORRIDOR)),
     end(),
     mark({WORD_TUNNEL, WORD_PASSAGE, PLACE_CORRIDOR, PLACE_CROSSROADS}),
@@ -424,7 +437,20 @@ constexpr row RAVINE_FORK[] = {
 // while nothing does. The bridge bears only one who carries the jewel
 // (object 67) alight; the lynx will not set foot on it.
 cond_fold ravine_bridged() { return cond(value[OBJ_RAVINE] == 2); }
+cond_fold ravine_unbridged() { return cond(value[OBJ_RAVINE] != 2); }
 cond_fold jewel_alight() { return cond(have(OBJ_JEWEL, 0, 2)); }
+
+// Crossing the ravine by its own name, at its edge: the bridge of light
+// north, while it spans the gap, or no way over. It stands for a reply
+// that drew, and draws once.
+cond_fold crossing_the_ravine() {
+    return cond(words() == 2).AND(verb_of_command() == VERB_CROSS).AND(has(OBJ_RAVINE));
+}
+int the_ravine_crossed() {
+    irand(2);
+    say_stop_variant(3523, value[OBJ_RAVINE] == 2 ? 0 : 1);
+    return 0;
+}
 
 // Place 311: ravine edge.
 constexpr row RAVINE_EDGE[] = {
@@ -445,6 +471,7 @@ constexpr row RAVINE_EDGE[] = {
         reply({PLACE_WINDOW_JUNCTION, PLACE_CROSSROADS}, 3543, arg(14)),
         ret(),
     end(),
+    when(crossing_the_ravine, call(the_ravine_crossed)),
     group({OBJ_RAVINE}),
         reply({WORD_LISTEN}, 1446),
         mark_name({OBJ_RAVINE}),
@@ -666,7 +693,8 @@ constexpr things::row BRIDGE_TABLE[] = {
     at(PLACE_CROSSROADS).thing({PLACE_WELL_HEAD, PLACE_CEILING}, KIND_WALL).within_reach(),
     at(PLACE_CROSSROADS).way({PLACE_CORRIDOR}, WORD_WEST),
     at(PLACE_CROSSROADS).way({WORD_PASSAGE}, WORD_NORTHEAST),
-    at(PLACE_CROSSROADS).thing({PLACE_SLOPE}, KIND_WAY),
+    // The slope drops away south-east, to the den's mouth.
+    at(PLACE_CROSSROADS).thing({PLACE_SLOPE}, KIND_WAY).leads(WORD_SOUTHEAST),
     at(PLACE_CROSSROADS).thing({OBJ_CHASM, WORD_BRINK}).out_of_reach(),
     // The ravine fork: the passage back south to the crossroads (the word
     // of the fork too), the crawl east, the ravine and its faint light
@@ -686,6 +714,9 @@ constexpr things::row BRIDGE_TABLE[] = {
     at(PLACE_RAVINE_EDGE).thing({WORD_LEDGE}).out_of_reach().leads(WORD_NORTH).when(ravine_bridged),
     at(PLACE_RAVINE_EDGE).thing({WORD_LEDGE}).out_of_reach(),
     at(PLACE_RAVINE_EDGE).thing({WORD_DOORWAY}, KIND_OPENING).out_of_reach(),
+    // The way back runs south into the passage; with the bridge of light
+    // across, the ways lead north too.
+    at(PLACE_RAVINE_EDGE).thing({WORD_EXITS}, KIND_WAY).leads(WORD_SOUTH).only_by_its_lead().when(ravine_unbridged),
     at(PLACE_RAVINE_EDGE).thing({WORD_EXITS}, KIND_WAY),
     at(PLACE_RAVINE_EDGE).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_SOUTH),
     // The side chamber: the crawl back west.
@@ -702,6 +733,8 @@ constexpr things::row BRIDGE_TABLE[] = {
     at(PLACE_DEN_MOUTH).thing({WORD_ROCK}, KIND_WALL).reads(1870),
     at(PLACE_DEN_MOUTH).thing({WORD_ENTRANCE, WORD_OPENING, PLACE_DEN_MOUTH}, KIND_OPENING).leads(WORD_EAST).smells(3556),
     at(PLACE_DEN_MOUTH).way({PLACE_SLOPE}, WORD_WEST),
+    // The way back up the slope, west.
+    at(PLACE_DEN_MOUTH).thing({WORD_EXITS}, KIND_WAY).leads(WORD_WEST).only_by_its_lead(),
     // The lynx wild in its den, and its collar and chain: it lets nobody near.
     at(PLACE_LYNX_DEN).thing({OBJ_LYNX, OBJ_COLLAR}).out_of_reach(1328).when(lynx_wild_here),
     // The den: the way out, by its opening, west to the mouth.

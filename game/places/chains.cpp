@@ -313,7 +313,9 @@ constexpr things::row CHAINS_THINGS_ROWS[] = {
     // Over the pit: the pit fork, the labyrinth approach, the mouth of the
     // crawl.
     at(PLACE_PIT_FORK).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_PASSAGE),
-    at(PLACE_PIT_FORK).thing({PLACE_RIM}, KIND_WAY),
+    // The rim, whose name alone finds no way there: west along it, as the
+    // look says; from the rim itself it runs back north to the fork.
+    at(PLACE_PIT_FORK).thing({PLACE_RIM}, KIND_WAY).leads(WORD_WEST).only_by_its_lead(),
     at(PLACE_PIT_FORK).way({WORD_CRAWL}, WORD_EAST),
     // From the rim the fork lies back north, and the labyrinth the passage
     // goes on towards, south-east, beyond its gateway.
@@ -321,7 +323,7 @@ constexpr things::row CHAINS_THINGS_ROWS[] = {
     at(PLACE_LABYRINTH_APPROACH).thing({PLACE_LABYRINTH_673}).out_of_reach().leads(WORD_SOUTHEAST),
     at(PLACE_PIT_FORK, PLACE_LABYRINTH_APPROACH).thing({WORD_LEDGE, PLACE_CROSSROADS}, KIND_GROUND),
     at(PLACE_PIT_FORK).thing({WORD_FLOOR}, KIND_GROUND).out_of_reach(),
-    at(PLACE_LABYRINTH_APPROACH).thing({PLACE_RIM}, KIND_WAY),
+    at(PLACE_LABYRINTH_APPROACH).thing({PLACE_RIM}, KIND_WAY).leads(WORD_NORTH).only_by_its_lead(),
         at(PLACE_LABYRINTH_APPROACH).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_PASSAGE),
     at(PLACE_LABYRINTH_APPROACH).thing({PLACE_GATEWAY}, KIND_OPENING),
     at(PLACE_LABYRINTH_APPROACH).thing({PLACE_UNDERCROFT}, KIND_ROOM).out_of_reach(),

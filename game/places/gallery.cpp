@@ -685,10 +685,15 @@ constexpr things::row GALLERY_ROWS[] = {
     at(PLACE_COVE).thing({PLACE_CROSSROADS}).leads(WORD_WEST),
     at(PLACE_COVE).way({WORD_PASSAGE}, WORD_SOUTH, WORD_WEST),
     at(PLACE_COVE).thing({PLACE_COVE}, KIND_ROOM),
+    // The way out, whose word alone asks what is meant: west, back to the
+    // fork, as the look says.
+    at(PLACE_COVE).thing({WORD_EXITS}, KIND_WAY).leads(WORD_WEST).only_by_its_lead(),
     // The colonnade: one stands in it, and it (and the ledge down its
     // length) runs north-west to the fork and south-west to the steps; the
     // rows are rows of pillars.
     at(PLACE_COLONNADE).thing({PLACE_COLONNADE}, KIND_ROOM),
+    // The way back to the fork, north-west.
+    at(PLACE_COLONNADE).thing({WORD_EXITS}, KIND_WAY).leads(WORD_NORTHWEST).only_by_its_lead(),
     at(PLACE_COLONNADE).way({WORD_PASSAGE, WORD_LEDGE}, WORD_NORTHWEST, WORD_SOUTHWEST),
     at(PLACE_COLONNADE).thing({OBJ_GLYPHS}, KIND_BUILT),
     at(PLACE_COLONNADE).way({OBJ_STEPS}, WORD_SOUTHWEST),

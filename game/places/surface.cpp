@@ -1765,6 +1765,9 @@ cond_fold not_taking() { return cond(!has(WORD_TAKE)); }
 // a place of the valley grid adds while the place's state is 0.
 cond_fold country_line_shown() { return cond(value[here()] == 0); }
 
+// Come to the far end of the footbridge down off the bluff.
+cond_fold came_off_the_bluff() { return cond(value[VAR_THERE] == PLACE_RIVER_BLUFF); }
+
 constexpr things::row SURFACE_TABLE[] = {
     // The things the closing words of the valley grid's places name (the
     // fields and woods of the open country; the trees, the roof of leaves
@@ -1818,11 +1821,15 @@ constexpr things::row SURFACE_TABLE[] = {
     // from the near end, the bluff across it and the lane beyond the path;
     // from the far end, the rushes at the river's edge far below.
     at(PLACE_FOOTBRIDGE).way({PLACE_PATH}, WORD_SOUTHEAST),
-    at(PLACE_FOOTBRIDGE).way({PLACE_FOOTBRIDGE}, WORD_WEST),
+    at(PLACE_FOOTBRIDGE).way({PLACE_FOOTBRIDGE, OBJ_BRIDGE}, WORD_WEST),
     at(PLACE_FOOTBRIDGE).thing({WORD_BLUFF}).out_of_reach().leads(WORD_WEST),
     at(PLACE_FOOTBRIDGE).way({PLACE_START}, PLACE_START).out_of_reach(),
+    // Come down off the bluff, the path's word alone goes on by the end not
+    // come from, back over the planks: going along the path is told its
+    // lead, as the look gives it.
+    at(PLACE_FAR_END_OF_FOOTBRIDGE).way({PLACE_PATH}, WORD_NORTHWEST).only_by_its_lead().when(came_off_the_bluff),
     at(PLACE_FAR_END_OF_FOOTBRIDGE).way({PLACE_PATH}, WORD_NORTHWEST),
-    at(PLACE_FAR_END_OF_FOOTBRIDGE).way({PLACE_FOOTBRIDGE}, WORD_EAST),
+    at(PLACE_FAR_END_OF_FOOTBRIDGE).way({PLACE_FOOTBRIDGE, OBJ_BRIDGE}, WORD_EAST),
     at(PLACE_FAR_END_OF_FOOTBRIDGE).thing({WORD_RUSHES}).out_of_reach(),
     // The bluff, at the end of the path north-west.
     at(PLACE_FAR_END_OF_FOOTBRIDGE).thing({WORD_BLUFF}).leads(WORD_NORTHWEST),

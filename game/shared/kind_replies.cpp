@@ -217,6 +217,18 @@ constexpr way_pair WAY_TOLD[] = {
 };
 }  // namespace
 
+namespace {
+// A way crossed that is no span (a path, a passage, a stair) is gone along:
+// its own pair of the crossing text says so.
+constexpr int CROSS_NO_SPAN_PAIR = 12;
+bool a_span(int w) {
+    for (int span : {OBJ_BRIDGE, OBJ_SPAN, PLACE_FOOTBRIDGE, PLACE_WALKWAY, WORD_PLANKS, WORD_ARCH, WORD_CAUSEWAY,
+                     PLACE_CRAWL_CROSSING})
+        if (w == span) return true;
+    return false;
+}
+}  // namespace
+
 bool way_told(verb_group verb, const thing_here &t, bool plain) {
     // With the compass turned about, the ways named would send the player
     // the other way.
@@ -237,9 +249,10 @@ bool way_told(verb_group verb, const thing_here &t, bool plain) {
         // is reached.
         const bool reached = t.far || (t.kind != KIND_WAY && t.kind != KIND_OPENING && t.where != WHERE_AROUND &&
                                        t.where != WHERE_UNDERFOOT);
-        const reply_cell c{w.text, reached                   ? w.reach_pair
-                                   : t.kind == KIND_OPENING ? w.opening_pair
-                                                            : w.pair};
+        const reply_cell c{w.text, reached                                   ? w.reach_pair
+                                   : t.kind == KIND_OPENING                 ? w.opening_pair
+                                   : verb == VERB_CROSS && !a_span(arg2()) ? CROSS_NO_SPAN_PAIR
+                                                                            : w.pair};
         set_variant(c.text, 2 * c.pair + phrasing);
         say(SAY_STOP | SAY_ARG, c.text, t.lead[0]);
         return true;

@@ -6,6 +6,9 @@
 // thing, instead of denying that it is there or not following the command.
 #include "game.h"
 
+#include <cstring>
+#include <string>
+
 namespace {
 
 // The reply of a verb to a thing that is there as scenery, said with the
@@ -26,6 +29,20 @@ constexpr scenery_verb SCENERY_VERBS[] = {
     {WORD_SEARCH, 1996, 6, nullptr}, {WORD_OPEN, 2004, 7, "open"},
 };
 
+// The verb that "go along X" (or through, over, across it) is, as the
+// stock reply names it.
+const char *going_by_typed() {
+    std::string line;
+    for (const char *c = raw_comline; *c; c++) line += char(*c >= 'A' && *c <= 'Z' ? *c | 0x20 : *c);
+    for (const char *by : {"through", "over", "across"})
+        if (line.find(std::string(" ") + by + " ") != std::string::npos) {
+            static std::string said;
+            said = std::string("go ") + by;
+            return said.c_str();
+        }
+    return "follow";
+}
+
 // Says the verb's reply to the thing in the second word: going along a
 // way the table says leads on, as its word alone goes; reading a writing;
 // or the verb's reply to the thing's kind; else the verb's stock reply.
@@ -37,6 +54,10 @@ void verb_reply(bool plain) {
         // Its word alone takes the player nowhere, or elsewhere than the
         // look says it leads: the way it leads, and what to type.
         if (way_told(verb, t, plain)) return;
+    } else if (verb == VERB_CROSS && t.far && t.lead[1] == 0 && way_told(verb, t, plain)) {
+        // A thing a way reaches, crossed (the ravine from the fork): the way
+        // to it, as the other verbs of going tell it.
+        return;
     }
     if (verb == VERB_READ && (t.text || t.worn)) {
         // The reply this stands for drew: the draw is kept, so that the
@@ -65,6 +86,9 @@ void verb_reply(bool plain) {
             }
             return;
         }
+    // "Go along X" is following X, and the stock reply says so, not "go
+    // the X"; "go through", "over" or "across" it says as typed.
+    if (arg1() == WORD_GO && along_typed()) std::strcpy(arg1_word, going_by_typed());
     say(SAY_ARGVAR | SAY_ARG, plain ? 2269 : 1997, VAR_ARG1);
     say_stop_typed(1998, VAR_ARG2);
 }

@@ -607,6 +607,18 @@ int along_a_way() {
     const thing_here t = thing_of(arg2());
     if (!goes_along(verb_of_command(), t)) return 0;
     if (cond(named_here(arg2()))) go_along();
+    // "Go crawl" or "go along the crawl", where the look names a crawl that
+    // leads on and the place's rows took no such word: the crawl gone along,
+    // as following it tells it, not the crawling word.
+    if (!loop && arg1() == WORD_GO && arg2() == WORD_CRAWL && named_here(arg2()))
+        way_told(along_typed() ? VERB_FOLLOW : VERB_GO, t, true);
+    // Following or crossing a way whose word alone goes elsewhere here than
+    // the look says it leads, where the word is a place's (the far end of
+    // the footbridge come down off the bluff): its lead, told before the
+    // word's own reply takes the way for one of many.
+    if (!loop && t.lead_only && bitest(arg2(), FLAG_IS_PLACE) && named_here(arg2()) &&
+        (verb_of_command() == VERB_FOLLOW || verb_of_command() == VERB_CROSS))
+        way_told(verb_of_command(), t, true);
     // "Go along" a place the look names, that its word alone does not
     // reach: the way it leads, told (for going to the place by name, which
     // drew).

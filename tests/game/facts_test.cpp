@@ -291,4 +291,54 @@ TEST_F(Facts, LookUnderTakesItsAnswer) {
     EXPECT_NE(value[VAR_HERE], PLACE_STEPWELL);
 }
 
+// Going by a way says what the look says of it: the far end of the
+// footbridge, come down off the bluff, tells its path north-west and never
+// walks back over the planks; a way that is no span is gone along, not
+// crossed; "go along" an ordinary thing is following it.
+TEST_F(Facts, GoingByAWayReadsTheLook) {
+    const auto off_the_bluff = [] { value[VAR_THERE] = PLACE_RIVER_BLUFF; };
+    const auto over_the_bridge = [] { value[VAR_THERE] = PLACE_FOOTBRIDGE; };
+    const fact_case cases[] = {
+        {"the path followed off the bluff", PLACE_FAR_END_OF_FOOTBRIDGE, off_the_bluff, "follow path",
+         "go north-west", "say which way|several"},
+        {"the path crossed off the bluff", PLACE_FAR_END_OF_FOOTBRIDGE, off_the_bluff, "cross path",
+         "go north-west", "say which way|several"},
+        {"the bridge at the far end", PLACE_FAR_END_OF_FOOTBRIDGE, over_the_bridge, "climb bridge", "go east",
+         "say which direction"},
+        {"the ravine crossed with no bridge", PLACE_RAVINE_EDGE, nullptr, "cross ravine", "no way across",
+         "say which way"},
+        {"the ravine crossed with the bridge of light", PLACE_RAVINE_EDGE, [] { value[OBJ_RAVINE] = 2; },
+         "cross ravine", "go north", "say which way"},
+        {"a path crossed", PLACE_FAR_END_OF_FOOTBRIDGE, off_the_bluff, "cross path", "nothing to cross|as you would",
+         "The way over"},
+        {"a rag gone along", PLACE_FAR_END_OF_FOOTBRIDGE, [] { set_location(OBJ_RAG, PLACE_FAR_END_OF_FOOTBRIDGE); },
+         "go along rag", "follow.?the rag", "go.?the rag"},
+        // A thing a way reaches, crossed: the way to it.
+        {"the ravine crossed from the fork", PLACE_RAVINE_FORK, nullptr, "cross ravine", "[Gg]o north",
+         "never get across"},
+        // The crawl gone along is the place's crawl, not the crawling word.
+        {"the crawl gone along", PLACE_PIT_FORK, nullptr, "go along crawl", "go east", "hands and knees"},
+        {"the crawl gone", PLACE_PIT_FORK, nullptr, "go crawl", "go east", "hands and knees"},
+        // The crossroads' passage and slope, each the one way the look gives
+        // it; the passage's word alone still asks which way.
+        {"the crossroads' passage followed", PLACE_CROSSROADS, nullptr, "follow passage", "go north-east",
+         "Several ways"},
+        {"the crossroads' passage gone along", PLACE_CROSSROADS, nullptr, "go along passage", "go north-east",
+         "Several ways"},
+        {"the crossroads' passage alone", PLACE_CROSSROADS, nullptr, "passage", "Several ways", "north-east"},
+        // A way the look gives one direction, named "way".
+        {"the cove's way out followed", PLACE_COVE, nullptr, "follow way", "go west", "follow the way\\.|cannot"},
+        {"the den mouth's way followed", PLACE_DEN_MOUTH, nullptr, "follow way", "go west", "no good"},
+        {"the rim followed from the pit fork", PLACE_PIT_FORK, nullptr, "follow rim", "go west", "say which"},
+        {"the crossroads' slope followed", PLACE_CROSSROADS, nullptr, "follow slope", "go south-east",
+         "say which direction"},
+    };
+    for (const fact_case &c : cases) {
+        const std::string out = played(c.here, c.setup, c.command);
+        EXPECT_TRUE(std::regex_search(out, std::regex(c.says))) << c.what << ": \"" << c.command << "\": " << out;
+        EXPECT_FALSE(std::regex_search(out, std::regex(c.not_says))) << c.what << ": \"" << c.command << "\": " << out;
+        EXPECT_EQ(value[VAR_HERE], c.here) << c.what;
+    }
+}
+
 }  // namespace

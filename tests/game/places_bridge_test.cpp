@@ -418,7 +418,10 @@ TEST_F(Bridge, RavineEdgeRows) {
         {nullptr, line({WORD_GO, WORD_JUMP}), PLACE_GONE, death_with_count, 1, 1},
         // The crossing.
         {nullptr, line({WORD_CROSS}), PLACE_RAVINE_EDGE, {{STOP, 1597, 0}}},
-        {bridged, line({WORD_CROSS, OBJ_RAVINE}), PLACE_RAVINE_EDGE, {}, 0},
+        // Crossing the ravine by name: the bridge of light north while it
+        // spans the gap, else no way over; a drawn reply's stand-in.
+        {bridged, line({WORD_CROSS, OBJ_RAVINE}), PLACE_RAVINE_EDGE, {{STOP_ARG, 3523, 0}}, 1, 1},
+        {nullptr, line({WORD_CROSS, OBJ_RAVINE}), PLACE_RAVINE_EDGE, {{STOP_ARG, 3523, 1}}, 1, 1},
         {both(bridged, jewel_lit), line({OBJ_BRIDGE}), PLACE_SPAN_LEDGE, {{0, 1598, 0}, {0, 1600, 0}}},
         {both(bridged, both(jewel_lit, lynx_carried)), line({WORD_NORTH}), PLACE_SPAN_LEDGE, {{0, 1598, 0}, {0, 1602,
             0}}},
