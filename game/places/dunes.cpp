@@ -857,6 +857,8 @@ constexpr things::row DUNES_THINGS_ROWS[] = {
     at(PLACE_LOWER_SLOPE).thing({WORD_DUNE}, KIND_LAND).out_of_reach(),
     // The summit's "highest point" is the summit itself.
     at(PLACE_SUMMIT).thing({PLACE_LOOKOUT_POINT}, KIND_LAND),
+    // The haze the sand's reply names hangs far off over the dunes.
+    at(PLACE_SUMMIT).thing({WORD_MIST}).out_of_reach(),
 
     // The dune cells: the sand and the ways between the dunes, in every
     // cell but the sand cave; then each cell's own line.

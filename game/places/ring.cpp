@@ -1216,6 +1216,8 @@ constexpr things::row RING_THINGS_ROWS[] = {
     at(PLACE_SHRINE_LANDING).thing({WORD_LANDING}, KIND_GROUND),
     at(PLACE_SHRINE_LANDING).thing({OBJ_SNAG}, KIND_GROWTH).out_of_reach(),
     at(PLACE_SHRINE_LANDING).thing({OBJ_GORGE}).out_of_reach(),
+    // The stream the gorge's reply names runs far below the landing.
+    at(PLACE_SHRINE_LANDING).thing({WORD_STREAM}, KIND_WATER).out_of_reach(),
 
     // The low landing: the ramp down to the walk, the way up into the cliff.
     at(PLACE_LOW_LANDING).thing({WORD_GO}, KIND_WAY),
@@ -1245,6 +1247,8 @@ constexpr things::row RING_THINGS_ROWS[] = {
     // The falls: the path beside them, the walk below, the crack up the
     // cliff at the head.
         at(PLACE_MIDDLE_OF_FALLS).way({PLACE_PATH}, WORD_UP, WORD_DOWN),
+    // The ledges the falls pour over are under the rush, no way to walk.
+    at(PLACE_MIDDLE_OF_FALLS).thing({WORD_LEDGE}, KIND_STONE).out_of_reach(),
     at(PLACE_FOOT_OF_FALLS).thing({WORD_GO}, KIND_WAY),
     at(PLACE_HEAD_OF_FALLS).thing({WORD_LEDGE}, KIND_STONE),
     at(PLACE_FOOT_OF_FALLS, PLACE_HEAD_OF_FALLS).thing({OBJ_GORGE}, KIND_LAND),

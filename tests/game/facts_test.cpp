@@ -291,4 +291,22 @@ TEST_F(Facts, LookUnderTakesItsAnswer) {
     EXPECT_NE(value[VAR_HERE], PLACE_STEPWELL);
 }
 
+// A thing only another thing's examine reply names keeps the facts the reply
+// gives it: far off or under the falls, never at hand or a way underfoot.
+TEST_F(Facts, WhatAnExamineReplyNamesIsWhereItSays) {
+    const fact_case cases[] = {
+        {"the falls' ledges", PLACE_MIDDLE_OF_FALLS, nullptr, "touch ledges", "out of the question|reach",
+         "firm going"},
+        {"the falls' ledges taken", PLACE_MIDDLE_OF_FALLS, nullptr, "take ledges", "nearer|reach", "a way stays"},
+        {"the stream below the shrine landing", PLACE_SHRINE_LANDING, nullptr, "touch stream",
+         "out of the question|reach", "trail a hand"},
+        {"the haze over the dunes", PLACE_SUMMIT, nullptr, "take haze", "nearer|reach", "in your hand"},
+    };
+    for (const fact_case &c : cases) {
+        const std::string out = played(c.here, c.setup, c.command);
+        EXPECT_TRUE(std::regex_search(out, std::regex(c.says))) << c.what << ": \"" << c.command << "\": " << out;
+        EXPECT_FALSE(std::regex_search(out, std::regex(c.not_says))) << c.what << ": \"" << c.command << "\": " << out;
+    }
+}
+
 }  // namespace
