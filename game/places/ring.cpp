@@ -794,6 +794,8 @@ constexpr row FALLS_FOOT[] = {
     call_word({WORD_CONSUME_LIQUID}, WORD_CONSUME_LIQUID),
     call(p679, num(0)),
     look(),
+        // The gorge's walls leave only a strip of sky overhead.
+        reply({WORD_SKY}, 3523),
         reply({WORD_STONE, WORD_ROCKFALL}, 2872),
         reply({WORD_ROCK, WORD_CLIFF}, 2640, arg(0)),
         reply({WORD_RAMP, WORD_EAST}, 2855, arg(1)),
@@ -826,6 +828,8 @@ constexpr row FALLS_FOOT[] = {
 constexpr row FALLS_MIDDLE[] = {
     call_word({WORD_CONSUME_LIQUID}, WORD_CONSUME_LIQUID),
     look(),
+        // The gorge's walls leave only a strip of sky overhead.
+        reply({WORD_SKY}, 3523),
         reply({WORD_STONE, WORD_ROCKFALL}, 2872),
         reply({WORD_STREAM, OBJ_LIQUID_1}, 2875),
         reply({OBJ_GORGE}, 2873),
@@ -1212,7 +1216,7 @@ constexpr things::row RING_THINGS_ROWS[] = {
 
     // The shrine landing: the doorway into the sanctum, the letters over it
     // (read by the place's rows), the shelf back to the snag.
-    at(PLACE_SHRINE_LANDING).thing({WORD_SHELF}, KIND_WAY),
+    at(PLACE_SHRINE_LANDING).thing({WORD_SHELF}, KIND_WAY).leads(WORD_NORTH),
     at(PLACE_SHRINE_LANDING).thing({WORD_LANDING}, KIND_GROUND),
     at(PLACE_SHRINE_LANDING).thing({OBJ_SNAG}, KIND_GROWTH).out_of_reach(),
     at(PLACE_SHRINE_LANDING).thing({OBJ_GORGE}).out_of_reach(),

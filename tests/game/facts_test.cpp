@@ -301,6 +301,9 @@ TEST_F(Facts, WhatAnExamineReplyNamesIsWhereItSays) {
         {"the stream below the shrine landing", PLACE_SHRINE_LANDING, nullptr, "touch stream",
          "out of the question|reach", "trail a hand"},
         {"the haze over the dunes", PLACE_SUMMIT, nullptr, "take haze", "nearer|reach", "in your hand"},
+        // The sky the look makes a strip between the gorge's walls.
+        {"the sky over the falls", PLACE_MIDDLE_OF_FALLS, nullptr, "examine sky", "bright strip", "wide and pale"},
+        {"the sky over the falls' foot", PLACE_FOOT_OF_FALLS, nullptr, "examine strip", "bright strip", "wide and pale"},
     };
     for (const fact_case &c : cases) {
         const std::string out = played(c.here, c.setup, c.command);
