@@ -304,6 +304,8 @@ TEST_F(Facts, WhatAnExamineReplyNamesIsWhereItSays) {
         // The sky the look makes a strip between the gorge's walls.
         {"the sky over the falls", PLACE_MIDDLE_OF_FALLS, nullptr, "examine sky", "bright strip", "wide and pale"},
         {"the sky over the falls' foot", PLACE_FOOT_OF_FALLS, nullptr, "examine strip", "bright strip", "wide and pale"},
+        // The lake's water is black, as the shore's look says.
+        {"the lake's water", PLACE_NEAR_SHORE, nullptr, "examine water", "black", "clear"},
     };
     for (const fact_case &c : cases) {
         const std::string out = played(c.here, c.setup, c.command);
