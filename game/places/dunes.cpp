@@ -298,7 +298,8 @@ constexpr row SUMMIT[] = {
         reply({WORD_DOWN}, 3021),
         reply({WORD_EXITS}, 3007, arg(1)),
         reply({WORD_SAND}, 3289, arg(8)),
-        reply({WORD_TERRACES}, 3290, arg(3)),
+        // The dunes the whole look spreads below are the hill's fall to them.
+        reply({WORD_TERRACES, WORD_DUNE}, 3290, arg(3)),
         reply({WORD_MIST}, 3290, arg(6)),
         ret(),
     end(),

@@ -306,6 +306,8 @@ TEST_F(Facts, WhatAnExamineReplyNamesIsWhereItSays) {
         {"the sky over the falls' foot", PLACE_FOOT_OF_FALLS, nullptr, "examine strip", "bright strip", "wide and pale"},
         // The lake's water is black, as the shore's look says.
         {"the lake's water", PLACE_NEAR_SHORE, nullptr, "examine water", "black", "clear"},
+        // The summit's look is all dunes below it.
+        {"the dunes below the summit", PLACE_SUMMIT, nullptr, "examine dunes", "ridge after ridge", "nothing more"},
     };
     for (const fact_case &c : cases) {
         const std::string out = played(c.here, c.setup, c.command);
