@@ -308,6 +308,10 @@ TEST_F(Facts, WhatAnExamineReplyNamesIsWhereItSays) {
         {"the lake's water", PLACE_NEAR_SHORE, nullptr, "examine water", "black", "clear"},
         // The summit's look is all dunes below it.
         {"the dunes below the summit", PLACE_SUMMIT, nullptr, "examine dunes", "ridge after ridge", "nothing more"},
+        // The reader's own body, as a look prints it ("your shoulders"), is
+        // no thing lying there.
+        {"the rock on your shoulders", PLACE_FUME_CRAWL, nullptr, "examine shoulders", "no shoulders|no sign|any shoulders",
+         "catches your eye|nothing more"},
     };
     for (const fact_case &c : cases) {
         const std::string out = played(c.here, c.setup, c.command);
