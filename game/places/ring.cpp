@@ -555,7 +555,8 @@ constexpr row SHRINE_LANDING[] = {
         reply({WORD_CLIFF}, 2985),
         reply({WORD_LOOKOUT, WORD_SKYLINE}, 2986),
         reply({PLACE_SHRINE}, 3541, arg(22)),
-        reply({WORD_SHELF}, 3245),
+        // The shelf starts at the landing's north end, not under the feet.
+        reply({WORD_SHELF}, 3518),
         reply({OBJ_SNAG}, 3541, arg(24)),
         ret(),
     end(),

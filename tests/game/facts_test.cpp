@@ -308,6 +308,8 @@ TEST_F(Facts, WhatAnExamineReplyNamesIsWhereItSays) {
         {"the lake's water", PLACE_NEAR_SHORE, nullptr, "examine water", "black", "clear"},
         // The summit's look is all dunes below it.
         {"the dunes below the summit", PLACE_SUMMIT, nullptr, "examine dunes", "ridge after ridge", "nothing more"},
+        {"the shelf from the shrine landing", PLACE_SHRINE_LANDING, nullptr, "examine shelf", "far end of the snag",
+         "under your feet"},
         // The reader's own body, as a look prints it ("your shoulders"), is
         // no thing lying there.
         {"the rock on your shoulders", PLACE_FUME_CRAWL, nullptr, "examine shoulders", "no shoulders|no sign|any shoulders",
