@@ -442,7 +442,10 @@ bool scan_words(int p, int variant, int depth, F &&found) {
         bool hit = false;
         if (len > 0) {
             hit = found(w, after_no, quoted);
-            after_no = std::strcmp(reinterpret_cast<char *>(w), "no") == 0;
+            // "no door" says there is none; "your shoulders" is the reader's
+            // own body, no thing lying there: neither names a thing.
+            after_no = std::strcmp(reinterpret_cast<char *>(w), "no") == 0 ||
+                       std::strcmp(reinterpret_cast<char *>(w), "your") == 0;
         }
         std::memset(w, 0, sizeof w);
         len = 0;

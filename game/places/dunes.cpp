@@ -298,7 +298,8 @@ constexpr row SUMMIT[] = {
         reply({WORD_DOWN}, 3021),
         reply({WORD_EXITS}, 3007, arg(1)),
         reply({WORD_SAND}, 3289, arg(8)),
-        reply({WORD_TERRACES}, 3290, arg(3)),
+        // The dunes the whole look spreads below are the hill's fall to them.
+        reply({WORD_TERRACES, WORD_DUNE}, 3290, arg(3)),
         reply({WORD_MIST}, 3290, arg(6)),
         ret(),
     end(),
@@ -857,6 +858,8 @@ constexpr things::row DUNES_THINGS_ROWS[] = {
     at(PLACE_LOWER_SLOPE).thing({WORD_DUNE}, KIND_LAND).out_of_reach(),
     // The summit's "highest point" is the summit itself.
     at(PLACE_SUMMIT).thing({PLACE_LOOKOUT_POINT}, KIND_LAND),
+    // The haze the sand's reply names hangs far off over the dunes.
+    at(PLACE_SUMMIT).thing({WORD_MIST}).out_of_reach(),
 
     // The dune cells: the sand and the ways between the dunes, in every
     // cell but the sand cave; then each cell's own line.

@@ -1016,6 +1016,8 @@ constexpr row FAR_SHORE[] = {
         reply({WORD_HOLE, WORD_STREAM}, 2947),
         reply({WORD_ECHO}, 1359),
         reply({PLACE_FAR_SHORE}, 2948),
+        // The lake's water is black, as the look says, not clear.
+        reply({OBJ_LIQUID_1}, 3521),
         reply({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, 2946, arg(0)),
         reply({PLACE_RIM}, 2951, arg_of(PLACE_RIM)),
         reply({WORD_SHORE}, 2949),
@@ -1039,6 +1041,8 @@ constexpr row NEAR_SHORE[] = {
         reply({WORD_HOLE, WORD_STREAM}, 2947),
         reply({WORD_ECHO}, 1359),
         reply({PLACE_FAR_SHORE}, 2948),
+        // The lake's water is black, as the look says, not clear.
+        reply({OBJ_LIQUID_1}, 3521),
         reply({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, 2946, arg(1)),
         reply({PLACE_ROAD, WORD_FLOOR, WORD_SHORE}, 2949),
         ret(),

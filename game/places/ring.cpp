@@ -555,7 +555,8 @@ constexpr row SHRINE_LANDING[] = {
         reply({WORD_CLIFF}, 2985),
         reply({WORD_LOOKOUT, WORD_SKYLINE}, 2986),
         reply({PLACE_SHRINE}, 3541, arg(22)),
-        reply({WORD_SHELF}, 3245),
+        // The shelf starts at the landing's north end, not under the feet.
+        reply({WORD_SHELF}, 3518),
         reply({OBJ_SNAG}, 3541, arg(24)),
         ret(),
     end(),
@@ -794,6 +795,8 @@ constexpr row FALLS_FOOT[] = {
     call_word({WORD_CONSUME_LIQUID}, WORD_CONSUME_LIQUID),
     call(p679, num(0)),
     look(),
+        // The gorge's walls leave only a strip of sky overhead.
+        reply({WORD_SKY}, 3517),
         reply({WORD_STONE, WORD_ROCKFALL}, 2872),
         reply({WORD_ROCK, WORD_CLIFF}, 2640, arg(0)),
         reply({WORD_RAMP, WORD_EAST}, 2855, arg(1)),
@@ -826,6 +829,8 @@ constexpr row FALLS_FOOT[] = {
 constexpr row FALLS_MIDDLE[] = {
     call_word({WORD_CONSUME_LIQUID}, WORD_CONSUME_LIQUID),
     look(),
+        // The gorge's walls leave only a strip of sky overhead.
+        reply({WORD_SKY}, 3517),
         reply({WORD_STONE, WORD_ROCKFALL}, 2872),
         reply({WORD_STREAM, OBJ_LIQUID_1}, 2875),
         reply({OBJ_GORGE}, 2873),
@@ -1212,10 +1217,12 @@ constexpr things::row RING_THINGS_ROWS[] = {
 
     // The shrine landing: the doorway into the sanctum, the letters over it
     // (read by the place's rows), the shelf back to the snag.
-    at(PLACE_SHRINE_LANDING).thing({WORD_SHELF}, KIND_WAY),
+    at(PLACE_SHRINE_LANDING).thing({WORD_SHELF}, KIND_WAY).leads(WORD_NORTH),
     at(PLACE_SHRINE_LANDING).thing({WORD_LANDING}, KIND_GROUND),
     at(PLACE_SHRINE_LANDING).thing({OBJ_SNAG}, KIND_GROWTH).out_of_reach(),
     at(PLACE_SHRINE_LANDING).thing({OBJ_GORGE}).out_of_reach(),
+    // The stream the gorge's reply names runs far below the landing.
+    at(PLACE_SHRINE_LANDING).thing({WORD_STREAM}, KIND_WATER).out_of_reach(),
 
     // The low landing: the ramp down to the walk, the way up into the cliff.
     at(PLACE_LOW_LANDING).thing({WORD_GO}, KIND_WAY),
@@ -1245,6 +1252,8 @@ constexpr things::row RING_THINGS_ROWS[] = {
     // The falls: the path beside them, the walk below, the crack up the
     // cliff at the head.
         at(PLACE_MIDDLE_OF_FALLS).way({PLACE_PATH}, WORD_UP, WORD_DOWN),
+    // The ledges the falls pour over are under the rush, no way to walk.
+    at(PLACE_MIDDLE_OF_FALLS).thing({WORD_LEDGE}, KIND_STONE).out_of_reach(),
     at(PLACE_FOOT_OF_FALLS).thing({WORD_GO}, KIND_WAY),
     at(PLACE_HEAD_OF_FALLS).thing({WORD_LEDGE}, KIND_STONE),
     at(PLACE_FOOT_OF_FALLS, PLACE_HEAD_OF_FALLS).thing({OBJ_GORGE}, KIND_LAND),

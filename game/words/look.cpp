@@ -161,6 +161,8 @@ constexpr row LOOK_FIRST[] = {
     first(),
         group(open_sky),
             reply({WORD_UP}, 2476, arg(1)),
+            // Deep in the ring's bowl the sky is only what the terraces leave.
+            when([] { return here_in(PLACE_RING_WALK_547, PLACE_RING_WALK_554); }, reply({WORD_SKY}, 3519)),
             reply({WORD_SKY}, 2029),
         end(),
         otherwise(),

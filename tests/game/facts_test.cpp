@@ -341,4 +341,35 @@ TEST_F(Facts, GoingByAWayReadsTheLook) {
     }
 }
 
+// A thing only another thing's examine reply names keeps the facts the reply
+// gives it: far off or under the falls, never at hand or a way underfoot.
+TEST_F(Facts, WhatAnExamineReplyNamesIsWhereItSays) {
+    const fact_case cases[] = {
+        {"the falls' ledges", PLACE_MIDDLE_OF_FALLS, nullptr, "touch ledges", "out of the question|reach",
+         "firm going"},
+        {"the falls' ledges taken", PLACE_MIDDLE_OF_FALLS, nullptr, "take ledges", "nearer|reach", "a way stays"},
+        {"the stream below the shrine landing", PLACE_SHRINE_LANDING, nullptr, "touch stream",
+         "out of the question|reach", "trail a hand"},
+        {"the haze over the dunes", PLACE_SUMMIT, nullptr, "take haze", "nearer|reach", "in your hand"},
+        // The sky the look makes a strip between the gorge's walls.
+        {"the sky over the falls", PLACE_MIDDLE_OF_FALLS, nullptr, "examine sky", "bright strip", "wide and pale"},
+        {"the sky over the falls' foot", PLACE_FOOT_OF_FALLS, nullptr, "examine strip", "bright strip", "wide and pale"},
+        // The lake's water is black, as the shore's look says.
+        {"the lake's water", PLACE_NEAR_SHORE, nullptr, "examine water", "black", "clear"},
+        // The summit's look is all dunes below it.
+        {"the dunes below the summit", PLACE_SUMMIT, nullptr, "examine dunes", "ridge after ridge", "nothing more"},
+        {"the shelf from the shrine landing", PLACE_SHRINE_LANDING, nullptr, "examine shelf", "far end of the snag",
+         "under your feet"},
+        // The reader's own body, as a look prints it ("your shoulders"), is
+        // no thing lying there.
+        {"the rock on your shoulders", PLACE_FUME_CRAWL, nullptr, "examine shoulders", "no shoulders|no sign|any shoulders",
+         "catches your eye|nothing more"},
+    };
+    for (const fact_case &c : cases) {
+        const std::string out = played(c.here, c.setup, c.command);
+        EXPECT_TRUE(std::regex_search(out, std::regex(c.says))) << c.what << ": \"" << c.command << "\": " << out;
+        EXPECT_FALSE(std::regex_search(out, std::regex(c.not_says))) << c.what << ": \"" << c.command << "\": " << out;
+    }
+}
+
 }  // namespace
