@@ -701,6 +701,8 @@ constexpr things::row GALLERY_ROWS[] = {
     // along the ledge; the hall far below.
     at(PLACE_GALLERY_STEPS).way({OBJ_STEPS}, WORD_DOWN),
     at(PLACE_GALLERY_STEPS).way({PLACE_WEST_END_OF_GALLERY}, WORD_WEST),
+    // The colonnade's pillars go away in rows into the dark to the east.
+    at(PLACE_GALLERY_STEPS).thing({WORD_PILLAR}, KIND_BUILT).out_of_reach().leads(WORD_EAST),
     at(PLACE_GALLERY_STEPS).way({PLACE_COLONNADE, WORD_LEDGE}, WORD_EAST),
     at(PLACE_GALLERY_STEPS).thing({WORD_HALL}).out_of_reach(),
     // The gallery: it runs north from its west end, north and south along

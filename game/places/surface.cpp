@@ -1873,6 +1873,8 @@ constexpr things::row SURFACE_TABLE[] = {
     // The copse edge, named from the places round it, and where one stands.
     at(PLACE_OAK_COPSE, PLACE_ORCHARD).thing({WORD_BRINK}, KIND_LAND),
     at(PLACE_COPSE_EDGE, PLACE_CAIRN_FIELD).thing({WORD_BRINK}, KIND_LAND),
+    // The marker stone's ledge, near its top, twice the player's height up.
+    at(PLACE_CAIRN_FIELD).thing({WORD_LEDGE}, KIND_STONE).out_of_reach(),
     // The sheep fold's tumbled walls; the daylight between the yews.
     at(PLACE_SHEEP_FOLD).thing({WORD_WALL, WORD_ROLL}, KIND_BUILT),
     at(PLACE_SOUTHERN_WOOD).thing({WORD_SURFACE}, KIND_LIGHT),

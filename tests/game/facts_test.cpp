@@ -351,6 +351,9 @@ TEST_F(Facts, WhatAnExamineReplyNamesIsWhereItSays) {
         {"the stream below the shrine landing", PLACE_SHRINE_LANDING, nullptr, "touch stream",
          "out of the question|reach", "trail a hand"},
         {"the haze over the dunes", PLACE_SUMMIT, nullptr, "take haze", "nearer|reach", "in your hand"},
+        {"the marker stone's ledge", PLACE_CAIRN_FIELD, nullptr, "touch ledge", "reach", "firm going"},
+        {"the colonnade's pillars from the steps", PLACE_GALLERY_STEPS, nullptr, "touch pillars", "reach",
+         "run your hand|old hands"},
         // The sky the look makes a strip between the gorge's walls.
         {"the sky over the falls", PLACE_MIDDLE_OF_FALLS, nullptr, "examine sky", "bright strip", "wide and pale"},
         {"the sky over the falls' foot", PLACE_FOOT_OF_FALLS, nullptr, "examine strip", "bright strip", "wide and pale"},
