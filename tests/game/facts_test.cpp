@@ -14,6 +14,15 @@ namespace {
 
 using namespace game_test;
 
+struct fact_case {
+    const char *what;
+    int here;
+    std::function<void()> setup;
+    const char *command;
+    const char *says;      // the reply must say this (a pattern)
+    const char *not_says;  // and must not say this (null: no such check)
+};
+
 class Facts : public GameTest {
 protected:
     // What a whole turn printed for the command, from a fresh world at
@@ -26,15 +35,14 @@ protected:
         // As one line: the output is folded to the page's width.
         return std::regex_replace(support::Session::pending(), std::regex("\\s+"), " ");
     }
-};
-
-struct fact_case {
-    const char *what;
-    int here;
-    std::function<void()> setup;
-    const char *command;
-    const char *says;      // the reply must say this (a pattern)
-    const char *not_says;  // and must not say this (null: no such check)
+    // The case played: its reply says what it must and not what it must not.
+    void expect_reply(const fact_case &c) {
+        const std::string out = played(c.here, c.setup, c.command);
+        EXPECT_TRUE(std::regex_search(out, std::regex(c.says))) << c.what << ": \"" << c.command << "\": " << out;
+        if (c.not_says) {
+            EXPECT_FALSE(std::regex_search(out, std::regex(c.not_says))) << c.what << ": \"" << c.command << "\": " << out;
+        }
+    }
 };
 
 TEST_F(Facts, EveryReplyReadsTheThingsFacts) {
@@ -155,13 +163,7 @@ TEST_F(Facts, EveryReplyReadsTheThingsFacts) {
         {"no hourglass at the stair bottom", PLACE_STAIR_BOTTOM, nullptr, "examine hourglass", "hourglass here",
          "nothing new"},
     };
-    for (const fact_case &c : cases) {
-        const std::string out = played(c.here, c.setup, c.command);
-        EXPECT_TRUE(std::regex_search(out, std::regex(c.says))) << c.what << ": \"" << c.command << "\": " << out;
-        if (c.not_says) {
-            EXPECT_FALSE(std::regex_search(out, std::regex(c.not_says))) << c.what << ": \"" << c.command << "\": " << out;
-        }
-    }
+    for (const fact_case &c : cases) expect_reply(c);
 }
 
 // Twins answer alike: a word's singular or plural typed where the look
@@ -260,13 +262,7 @@ TEST_F(Facts, RepliesAgreeWithTheLook) {
         {"the fork's ledge taken", PLACE_GULF_FORK, nullptr, "take ledge", "ledge", "come away"},
         {"the colonnade's ledge", PLACE_COLONNADE, nullptr, "look", "ledge", nullptr},
     };
-    for (const fact_case &c : cases) {
-        const std::string out = played(c.here, c.setup, c.command);
-        EXPECT_TRUE(std::regex_search(out, std::regex(c.says))) << c.what << ": \"" << c.command << "\": " << out;
-        if (c.not_says) {
-            EXPECT_FALSE(std::regex_search(out, std::regex(c.not_says))) << c.what << ": \"" << c.command << "\": " << out;
-        }
-    }
+    for (const fact_case &c : cases) expect_reply(c);
 }
 
 // "Look under" alone asks what, and the next command's thing alone is its
@@ -334,9 +330,7 @@ TEST_F(Facts, GoingByAWayReadsTheLook) {
          "say which direction"},
     };
     for (const fact_case &c : cases) {
-        const std::string out = played(c.here, c.setup, c.command);
-        EXPECT_TRUE(std::regex_search(out, std::regex(c.says))) << c.what << ": \"" << c.command << "\": " << out;
-        EXPECT_FALSE(std::regex_search(out, std::regex(c.not_says))) << c.what << ": \"" << c.command << "\": " << out;
+        expect_reply(c);
         EXPECT_EQ(value[VAR_HERE], c.here) << c.what;
     }
 }
@@ -368,11 +362,7 @@ TEST_F(Facts, WhatAnExamineReplyNamesIsWhereItSays) {
         {"the rock on your shoulders", PLACE_FUME_CRAWL, nullptr, "examine shoulders", "no shoulders|no sign|any shoulders",
          "catches your eye|nothing more"},
     };
-    for (const fact_case &c : cases) {
-        const std::string out = played(c.here, c.setup, c.command);
-        EXPECT_TRUE(std::regex_search(out, std::regex(c.says))) << c.what << ": \"" << c.command << "\": " << out;
-        EXPECT_FALSE(std::regex_search(out, std::regex(c.not_says))) << c.what << ": \"" << c.command << "\": " << out;
-    }
+    for (const fact_case &c : cases) expect_reply(c);
 }
 
 }  // namespace
