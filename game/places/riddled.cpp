@@ -1408,6 +1408,7 @@ constexpr things::row RIDDLED_TABLE[] = {
     at(PLACE_SLIDE_JUNCTION).thing({PLACE_WINDOW_JUNCTION}, KIND_ROOM),
     at(PLACE_WINDOW_JUNCTION).thing({WORD_WINDOW}).out_of_reach(),
     at(PLACE_WINDOW_JUNCTION).way({WORD_PASSAGE}, WORD_NORTH),
+    at(PLACE_WINDOW_JUNCTION).thing({PLACE_CLEFT}).leads(PLACE_CLEFT).when(not_taking),
     at(PLACE_WINDOW_JUNCTION).thing({PLACE_WINDOW_JUNCTION}, KIND_ROOM),
     at(PLACE_CRAWL_CROSSING).thing({OBJ_BRIDGE}).out_of_reach(),
     at(PLACE_CRAWL_CROSSING).thing({PLACE_WINDOW_JUNCTION}).out_of_reach(),
