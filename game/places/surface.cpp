@@ -826,7 +826,9 @@ constexpr row BLUFF[] = {
     step(tree_means_canopy),
     group({WORD_CANOPY, WORD_IVY}),
         reply({WORD_CLIMB}, 2669, arg(1)),
-        reply(2431, arg(WORD_CANOPY)),
+        // The thing as typed: the thorn tree on the edge, the ivy; no canopy
+        // of woods stands on the bluff.
+        reply(2431, arg_typed(WORD_CANOPY)),
     end(),
     group({WORD_BRANCH, WORD_TWIG}),
         when(value_over(PLACE_RIVER_BLUFF, 0), reply(3346)),
@@ -2230,6 +2232,26 @@ constexpr things::row SURFACE_TABLE[] = {
     at(PLACE_FOOT_OF_DELL, PLACE_MIRE).thing({WORD_STONES}).absent().when(not_printed<WORD_STONES>),
     at(PLACE_FOOT_OF_DELL, PLACE_MIRE).thing({WORD_STONE}).absent().when(not_printed<WORD_STONE>),
     at(PLACE_FOOT_OF_DELL, PLACE_MIRE).thing({WORD_ROCK}).absent().when(not_printed<WORD_ROCK>),
+    // The grate and the shrine, and the open sky of the cloth's flight: no
+    // passage or hall, no lookout, graffiti, cranny, landing, marker or
+    // plain rock; no woods or grass inside the shrine; none of it far below
+    // the cloth but the hills.
+    at(PLACE_GRATE, PLACE_SHRINE).thing({WORD_ARCHWAY, WORD_CRAWL, WORD_HALL, WORD_PASSAGE, WORD_TUNNEL,
+                                         WORD_LOOKOUT, WORD_ENTRANCE}).absent(),
+    at(PLACE_GRATE, PLACE_SHRINE).thing({WORD_CRACK}).absent().when(no_cracked_waterskin),
+    at(PLACE_GRATE, PLACE_SHRINE).thing({WORD_GRAFFITI, WORD_CRANNY, WORD_LANDING, WORD_MARKER}).absent(),
+    at(PLACE_GRATE, PLACE_SHRINE).thing({WORD_DUST}).absent().when(not_printed<WORD_DUST>),
+    at(PLACE_GRATE, PLACE_SHRINE).thing({WORD_ROCK}).absent().when(not_printed<WORD_ROCK>),
+    at(PLACE_SHRINE).thing({WORD_FOREST, WORD_STAIRS}).absent(),
+    at(PLACE_SHRINE).thing({WORD_GRASS}).absent().when(not_printed<WORD_GRASS>),
+    at(PLACE_OPEN_SKY).thing({WORD_ARCHWAY, WORD_CRAWL, WORD_HALL, WORD_OPENING, WORD_PASSAGE, WORD_TUNNEL,
+                              WORD_LOOKOUT, WORD_ENTRANCE}).absent(),
+    at(PLACE_OPEN_SKY).thing({WORD_CRACK}).absent().when(no_cracked_waterskin),
+    at(PLACE_OPEN_SKY).thing({WORD_STAIRS, WORD_GRAFFITI, WORD_CRANNY, WORD_LANDING, WORD_MARKER}).absent(),
+    at(PLACE_OPEN_SKY).thing({WORD_DUST}).absent().when(not_printed<WORD_DUST>),
+    at(PLACE_OPEN_SKY).thing({WORD_ROCK}).absent().when(not_printed<WORD_ROCK>),
+    at(PLACE_OPEN_SKY).thing({WORD_STONES}).absent().when(not_printed<WORD_STONES>),
+    at(PLACE_OPEN_SKY).thing({WORD_STONE}).absent().when(not_printed<WORD_STONE>),
 };
 
 }  // namespace

@@ -460,10 +460,11 @@ TEST_F(Surface, BluffRows) {
         {both(giant, [] { carry(OBJ_INCENSE); value[OBJ_INCENSE] = 2; }), line({WORD_SNUFF, OBJ_INCENSE}),
             PLACE_RIVER_BLUFF, {{STOP, 2841, 0}}},
         {heading(7), line({WORD_THROW, OBJ_HEADING}), PLACE_RIVER_BLUFF, {{STOP, 2300, 0}}},
-        // The canopy and the ivy; "tree" is the canopy here.
+        // The canopy and the ivy; "tree" is the canopy here, said as typed
+        // (no canopy of woods stands on the bluff).
         {nullptr, line({WORD_CLIMB, WORD_CANOPY}), PLACE_RIVER_BLUFF, {{STOP_ARG, 2669, 1}}},
-        {nullptr, line({WORD_TAKE, WORD_IVY}), PLACE_RIVER_BLUFF, {{STOP_ARG, 2431, WORD_CANOPY}}},
-        {nullptr, line({WORD_TAKE, OBJ_TREE}), PLACE_RIVER_BLUFF, {{STOP_ARG, 2431, WORD_CANOPY}}},
+        {nullptr, line({WORD_TAKE, WORD_IVY}), PLACE_RIVER_BLUFF, {{TYPED, 2431, VAR_ARG2}}},
+        {nullptr, line({WORD_TAKE, OBJ_TREE}), PLACE_RIVER_BLUFF, {{TYPED, 2431, VAR_ARG2}}},
         // The thorn tree.
         {state_of(PLACE_RIVER_BLUFF, 1), line({WORD_LOOK, WORD_BRANCH}), PLACE_RIVER_BLUFF, {{STOP, 3346, 0}}},
         {nullptr, line({WORD_LOOK, WORD_BRANCH}), PLACE_RIVER_BLUFF, {{STOP, 2038, 0}}},
@@ -1479,6 +1480,9 @@ TEST_F(SurfaceThings, WhatNoLookNamesIsNotThere) {
         {PLACE_SOUTHERN_HEATH, "examine rock", NOT_HERE},
         {PLACE_SHEEP_FOLD, "examine marker", NOT_HERE},
         {PLACE_MIRE, "examine graffiti", NOT_HERE},
+        {PLACE_SHRINE, "examine woods", NOT_HERE},
+        {PLACE_GRATE, "examine hall", NOT_HERE},
+        {PLACE_OPEN_SKY, "examine passage", NOT_HERE, -1, 0, [] { value[PLACE_OPEN_SKY] = 3; }},
         {PLACE_START, "examine stone", {STOP_ARG | SAY_ARGVAR, 2896, VAR_ARG2}},
         {PLACE_STREAMBED, "examine rock", {STOP, 2717, 0}},
         {PLACE_CAIRN_FIELD, "examine marker", {STOP, 3485, 0}},
