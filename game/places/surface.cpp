@@ -2000,7 +2000,9 @@ constexpr things::row SURFACE_TABLE[] = {
     at(PLACE_SOUTHERN_WOOD).thing({PLACE_MIRE}).seen_from_here().leads(WORD_SOUTH),
     at(PLACE_STREAM_MEADOW).thing({PLACE_MIRE}).seen_from_here().leads(WORD_SOUTHEAST),
     at(PLACE_HAZEL_WOOD, PLACE_SOUTHERN_HEATH).thing({PLACE_MIRE}).seen_from_here().leads(WORD_EAST),
-    at(PLACE_SUNKEN_WAY, PLACE_HOLLOW_WAY).thing({PLACE_MIRE}).seen_from_here(),
+    at(PLACE_SUNKEN_WAY, PLACE_HOLLOW_WAY).thing({PLACE_MIRE}).seen_from_here().leads(WORD_NORTH),
+    // All round the grate's little paved square, firm ground under foot.
+    at(PLACE_GRATE).thing({PLACE_MIRE}).seen_from_here().leads(WORD_NORTH),
 
     // The things the closing words of the valley grid's places name: the
     // fields and woods of the open country, far off; the trees, the roof of
@@ -2131,10 +2133,10 @@ constexpr things::row SURFACE_TABLE[] = {
     // The foot of the dell: the slant is a face of smooth grey rock.
     at(PLACE_FOOT_OF_DELL).thing({PLACE_SLANT, WORD_ROCK}, KIND_WALL),
     // The lane and the path seen from the country round about.
-    at(PLACE_NORTHERN_HEATH).way({PLACE_PATH}, PLACE_PATH),
-    at(PLACE_WESTERN_WOOD).way({PLACE_PATH}, PLACE_PATH),
+    at(PLACE_NORTHERN_HEATH).way({PLACE_PATH}, PLACE_PATH).seen_from_here(),
+    at(PLACE_WESTERN_WOOD).way({PLACE_PATH}, PLACE_PATH).seen_from_here(),
     at(PLACE_WESTERN_WOOD).way({PLACE_ROAD}, WORD_SOUTH),
-    at(PLACE_OAK_COPSE).way({PLACE_START}, WORD_SOUTH),
+    at(PLACE_OAK_COPSE).way({PLACE_START}, WORD_SOUTH).seen_from_here(),
     at(PLACE_FAR_FIELD).way({PLACE_PATH}, PLACE_PATH),
     at(PLACE_PATH).way({PLACE_PATH}, WORD_SOUTHEAST, WORD_NORTHWEST),
     at(PLACE_PATH).way({PLACE_START}, WORD_SOUTHEAST),
