@@ -1691,7 +1691,8 @@ constexpr row SHRINE[] = {
         reply({PLACE_CEILING, PLACE_WELL_HEAD}, 2729, arg(2)),
         reply({OBJ_COVER}, 2729, arg(3)),
         reply({WORD_DOORWAY}, 3250, arg(2)),
-        reply({WORD_OUT, PLACE_GRATE, WORD_WINDOW}, 2734, arg(1)),
+        // The grate and its grating are outside, seen through the window.
+        reply({WORD_OUT, PLACE_GRATE, WORD_GRATING, WORD_WINDOW}, 2734, arg(1)),
         reply({WORD_BALCONY}, 2390),
         ret(),
     end(),
@@ -2162,8 +2163,6 @@ constexpr things::row SURFACE_TABLE[] = {
     at(PLACE_SUNKEN_WAY, PLACE_HOLLOW_WAY).thing({WORD_BANK}, KIND_GROWTH),
     // The mire: the woods stand back round its edges.
     at(PLACE_MIRE).thing({WORD_FOREST, WORD_BRINK}).out_of_reach(),
-    // The grate: the hollow way back north-west, the stairwell under the
-    // grating, the shrine's doorway; the row of worn votives.
     // The grate: the hollow way back north-west, the shrine's doorway
     // south-west, the stairwell down between the rusted bars.
     at(PLACE_GRATE).thing({PLACE_HOLLOW_WAY, WORD_HOLLOW}, KIND_WAY).leads(WORD_NORTHWEST),
@@ -2178,6 +2177,7 @@ constexpr things::row SURFACE_TABLE[] = {
     at(PLACE_SHRINE).thing({PLACE_SHRINE}, KIND_ROOM),
     at(PLACE_SHRINE).thing({PLACE_WELL_HEAD, PLACE_CEILING}, KIND_BUILT).within_reach(),
     at(PLACE_SHRINE).thing({OBJ_COVER}).out_of_reach(),
+    at(PLACE_SHRINE).thing({PLACE_GRATE, WORD_GRATING}).out_of_reach(),
     // Words these places' own rows answer as typed, which no twin stands
     // for: the tree of the lane, the road, the foot of the dell and the mire.
     at(PLACE_START).thing({OBJ_TREE}).answered_by_the_place(),
