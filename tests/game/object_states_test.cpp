@@ -5,6 +5,7 @@
 // jar's look names the firefly shut in it, a bridge named at a crossing
 // adds no line of its own beside what it spans, and coming back from a
 // death fits nothing carried as well as much.
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -116,6 +117,7 @@ TEST_F(ObjectStates, EveryTextOfAThingSaysTheStateItIsIn) {
         {OBJ_LIGHT_SOURCE, {{{0}, ""}, {{1, 2}, "lit"}}},
         {OBJ_VASE, {{{0, 1}, ""}, {{2}, "wet from the river"}, {{3}, "nicked"}}},
         {OBJ_FUNNEL, {{{0, 1}, ""}, {{2}, "dent"}}},
+        {OBJ_FLASK, {{{0, 3, 6}, ""}, {{7, 12, 16}, "crackling"}}},
         {OBJ_BUNDLE, {{{0, 1}, ""}, {{2}, "loose"}}, true},
     };
     for (const row &r : rows) {
@@ -178,6 +180,14 @@ TEST_F(ObjectStates, EachTextSaysWhatItsStateHoldsAndNothingElse) {
         {OBJ_VASE, 3, 1, "nicked", {}},
         {OBJ_FUNNEL, 1, 2, "polished", {"dent"}},
         {OBJ_PLAQUE, 0, 2, "Orrin letters", {"wall"}},
+        {OBJ_BOOTH, 0, 2, "TOLL", {"empty"}},
+        {OBJ_FOLLOWER, 1, 0, "hopefully", {"greedily", "snarling"}},
+        {OBJ_FOLLOWER, 2, 0, "greedily", {}},
+        {OBJ_FOLLOWER, 4, 0, "snarling", {}},
+        {OBJ_FOLLOWER, 6, 0, "springs", {"hopefully"}},
+        {OBJ_FOLLOWER, 2, 2, "friendly", {"greedily", "snarling"}},
+        {OBJ_FOLLOWER, 3, 2, "greedily", {"friendly"}},
+        {OBJ_FOLLOWER, 6, 2, "snarling", {"friendly"}},
     };
     for (const row &r : rows) {
         const std::string text = reads(r.obj, r.state, r.how);
@@ -248,7 +258,9 @@ TEST_F(ObjectStates, TheLookAndTheExamineAgreeInPlay) {
 // it did where it lay; one that burns down in the hand kills, and the
 // revival puts it back whole where the player fell, out, and it reads so;
 // the waterskin examined the turn after its filling is leaking its last
-// water, in the reply that ends with it leaked dry.
+// water, in the reply that ends with it leaked dry; the hound that has
+// followed through six places grows hungrier in its look and its examine
+// alike, and springs as the seventh is described.
 TEST_F(ObjectStates, WhatTheTurnsDoToAThingReadsRight) {
     started_world(PLACE_VAULT);
     location[OBJ_FUSE] = PLACE_VAULT;
@@ -280,6 +292,32 @@ TEST_F(ObjectStates, WhatTheTurnsDoToAThingReadsRight) {
     EXPECT_TRUE(has_text(reply, "leaking out")) << reply;
     EXPECT_TRUE(has_text(reply, "leaked itself dry")) << reply;
     EXPECT_FALSE(has_text(reply, "half full")) << reply;
+
+    started_world(PLACE_QUIET_PASSAGE);
+    location[OBJ_FOLLOWER] = PLACE_QUIET_PASSAGE;
+    value[OBJ_FOLLOWER] = 2;
+    // The look says the hound as it is before the step its description
+    // brings; the examine after it, as it is then.
+    const auto hound_as = [](int state) {
+        const int now = value[OBJ_FOLLOWER];
+        value[OBJ_FOLLOWER] = state;
+        const std::string w = wording({0, OBJ_FOLLOWER, 0});
+        value[OBJ_FOLLOWER] = now;
+        return w;
+    };
+    for (const char *hunger : {"greedily", "greedily", "snarling", "snarling"}) {
+        const int before = value[OBJ_FOLLOWER];
+        const outcome look = turn("look");
+        EXPECT_NE(std::find(look.texts.begin(), look.texts.end(), said{0, OBJ_FOLLOWER, 0}), look.texts.end());
+        EXPECT_TRUE(has_text(hound_as(before), hunger)) << before << ": " << hound_as(before);
+        const std::string examined = all_said(turn("examine hound"));
+        EXPECT_TRUE(has_text(examined, hunger)) << value[OBJ_FOLLOWER] << ": " << examined;
+    }
+    ASSERT_EQ(value[OBJ_FOLLOWER], 6);
+    EXPECT_EQ(value[VAR_QUESTION], Q_NONE);
+    const std::string springs = all_said(turn("look"));
+    EXPECT_TRUE(has_text(springs, "springs at your throat")) << springs;
+    EXPECT_EQ(value[VAR_QUESTION], Q_DEATH);
 }
 
 // Naming the bridge at a crossing brings the bridge object there (the
