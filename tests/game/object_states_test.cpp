@@ -118,6 +118,7 @@ TEST_F(ObjectStates, EveryTextOfAThingSaysTheStateItIsIn) {
         {OBJ_VASE, {{{0, 1}, ""}, {{2}, "wet from the river"}, {{3}, "nicked"}}},
         {OBJ_FUNNEL, {{{0, 1}, ""}, {{2}, "dent"}}},
         {OBJ_FLASK, {{{0, 3, 6}, ""}, {{7, 12, 16}, "crackling"}}},
+        {OBJ_COLLAR, {{{0}, "wears"}, {{1}, "chain and all"}, {{2}, "hangs empty"}}, false, true},
         {OBJ_BUNDLE, {{{0, 1}, ""}, {{2}, "loose"}}, true},
     };
     for (const row &r : rows) {
