@@ -1199,7 +1199,11 @@ constexpr things::row BEYOND_TABLE[] = {
     at(PLACE_INSCRIBED_ARCH).thing({WORD_ROCK, WORD_STONE}).reads(2283),
     // The turning gallery and its ends.
     at(PLACE_TURNING_GALLERY_335, PLACE_TURNING_GALLERY_350).thing({WORD_STONE}, KIND_WALL),
-    at(PLACE_STILL_POOL).thing({PLACE_WEST_END_OF_GALLERY, WORD_EXITS}, KIND_WAY),
+    at(PLACE_STILL_POOL).thing({WORD_EXITS}, KIND_WAY),
+    // The way out into the gallery, by the tunnel or the passage; the
+    // gallery itself is beyond it.
+    at(PLACE_STILL_POOL).way({WORD_TUNNEL, WORD_PASSAGE}, WORD_OUT),
+    at(PLACE_STILL_POOL).thing({PLACE_WEST_END_OF_GALLERY}, KIND_ROOM).seen_from_here().leads(WORD_OUT),
     at(PLACE_MAZE_CROSSING).thing({WORD_DOORWAY, WORD_CRANNY}).leads(WORD_EAST).when(not_taking),
     at(PLACE_MAZE_CROSSING).thing({WORD_ENTRANCE}).leads(WORD_WEST).when(not_taking),
     // The nook beyond the entrance and the hall through the doorway.
