@@ -325,22 +325,30 @@ inline std::vector<clause> clauses_of(const std::string &text, const std::set<st
     return out;
 }
 
-// Whether the clause makes ws[i] the place one stands in: it opens "You
-// are ..." and every thing before it qualifies the next word or is a part
-// of it ("You are in the seep rim", "You are at the far end of the
-// squeeze"); or "this" names it ("this stretch of the walk").
-inline bool clause_here(const std::vector<std::string> &ws, size_t i, const std::set<std::string> &things) {
+// The words that open a clause saying, in a sentence of "You are ...", more
+// of where one is ("You are at the mouth of the warren, at the east end of
+// a low hall").
+inline const std::set<std::string> HERE_AGAIN = {"at", "in", "on", "inside", "within", "among"};
+
+// Whether the clause `c` makes c.words[i] the place one stands in: it
+// opens "You are ..." (or, in a sentence that does, "at", "in", "on" ...),
+// and every thing before it qualifies the next word or is a part of it
+// ("You are in the seep rim", "You are at the far end of the squeeze"); or
+// "this" names it ("this stretch of the walk").
+inline bool clause_here(const clause &c, size_t i, const std::set<std::string> &things) {
+    const std::vector<std::string> &ws = c.words;
     for (size_t back = 1; back <= 3 && back <= i; back++) {
         if (THIS.count(ws[i - back])) return true;
         if (ws[i - back] == "," || ARTICLES.count(ws[i - back]) || PREPOSITIONS.count(ws[i - back])) break;
     }
-    for (const auto &opening : HERE_OPENINGS) {
-        if (!phrase_at(ws, 0, opening)) continue;
-        for (size_t k = opening.size(); k < i; k++)
-            if (things.count(ws[k]) && !things.count(ws[k + 1]) && ws[k + 1] != "of") return false;
-        return true;
-    }
-    return false;
+    size_t from = 0;
+    for (const auto &opening : HERE_OPENINGS)
+        if (phrase_at(ws, 0, opening)) from = opening.size();
+    if (from == 0 && c.you_are && !ws.empty() && HERE_AGAIN.count(ws[0])) from = 1;
+    if (from == 0) return false;
+    for (size_t k = from; k < i; k++)
+        if (things.count(ws[k]) && !things.count(ws[k + 1]) && ws[k + 1] != "of") return false;
+    return true;
 }
 
 // The preposition whose object ws[i] is (after an article, and at most
@@ -398,7 +406,7 @@ inline std::string placed_elsewhere(const std::string &look, const std::string &
     for (const clause &c : clauses_of(look, things))
         for (size_t i = 0; i < c.words.size(); i++) {
             if (c.words[i] != noun) continue;
-            if (clause_here(c.words, i, things)) return "";
+            if (clause_here(c, i, things)) return "";
             const std::string how = clause_elsewhere(c.words, i, things);
             if (!how.empty() && found.empty()) found = joined(c.words) + " [" + how + "]";
         }
@@ -537,7 +545,7 @@ inline std::map<std::string, std::string> far_placements(const std::vector<claus
             for (size_t k = 0; k < c.words.size(); k++)
                 if (c.words[k] == "it" || c.words[k] == "they") pronouns.insert(k);
         auto place = [&](size_t k, const std::string &where) {
-            if (clause_here(c.words, k, things)) return;
+            if (clause_here(c, k, things)) return;
             const std::string thing = pronouns.count(k) ? noun : c.words[k];
             if (noun.empty() || thing == noun) out.emplace(thing, where);
         };
