@@ -58,6 +58,10 @@ const char *const page[] = {
     // reply is on its way; the replies that came before the game was shown;
     // the echo of the last command sent.
     "var typed = [], busy = false, held = [], shown = false, echoed = null;\n",
+    // The handlers of the window's and the document's events do nothing until
+    // the page is loaded: the window may be resized or scrolled, or a key
+    // pressed, while the page's body is not there yet.
+    "var ready = false;\n",
     "var gone = \"<h2>Server process not responding!</h2><p>Please close this window and restart.</p>\";\n",
     "var address = base + \"?page=\" + pageNo + \"&status=\";\n",
     "function el(id) { return document.getElementById(id); }\n",
@@ -136,10 +140,12 @@ const char *const page[] = {
     // when the end was in sight, and a view read back in the history stays.
     "var atEnd = true, seenWidth = 0, seenHeight = 0;\n",
     "function scrolled() {\n",
+    "  if (!ready) return;\n",
     "  if (window.innerWidth != seenWidth || window.innerHeight != seenHeight) return;\n",
     "  atEnd = el(\"conbot\").getBoundingClientRect().top <= window.innerHeight + 2;\n",
     "}\n",
     "function resized() {\n",
+    "  if (!ready) return;\n",
     "  seenWidth = window.innerWidth;\n",
     "  seenHeight = window.innerHeight;\n",
     "  if (atEnd && el(\"gameview\").style.display != \"none\") scrollDown();\n",
@@ -288,14 +294,14 @@ const char *const page[] = {
     "function typing(e) {\n",
     "  e = e || window.event;\n",
     "  var f = el(\"command\"), t = e.target || e.srcElement;\n",
-    "  if (!started || state == \"X\" || !f || t == f || e.ctrlKey || e.metaKey || e.altKey) return true;\n",
+    "  if (!ready || !started || state == \"X\" || !f || t == f || e.ctrlKey || e.metaKey || e.altKey) return true;\n",
     "  if (e.key && e.key.length == 1) f.focus();\n",
     "  return true;\n",
     "}\n",
     "function clicked(e) {\n",
     "  e = e || window.event;\n",
     "  var f = el(\"command\"), t = e.target || e.srcElement;\n",
-    "  if (!started || state == \"X\" || !f || (t && t.tagName == \"INPUT\")) return true;\n",
+    "  if (!ready || !started || state == \"X\" || !f || (t && t.tagName == \"INPUT\")) return true;\n",
     "  if (window.getSelection && !window.getSelection().isCollapsed) return true;\n",
     "  try { f.focus({preventScroll: true}); } catch (x) { f.focus(); }\n",
     "  return true;\n",
@@ -306,6 +312,7 @@ const char *const page[] = {
     "window.onresize = resized;\n",
     // The start button takes the focus, so that Enter starts the game.
     "window.onload = function () {\n",
+    "  ready = true;\n",
     "  seenWidth = window.innerWidth;\n",
     "  seenHeight = window.innerHeight;\n",
     "  el(\"start\").focus();\n",
