@@ -270,18 +270,19 @@ static void make_trailer(uint32_t key, const journal_part &j) {
 // pipe or socket, or larger than any file of the game's).
 enum copy_kind { COPY_NONE, COPY_WHOLE, COPY_CUT, COPY_CHANGED, COPY_EMPTY, COPY_FOREIGN, COPY_ALIEN };
 
-// Whether a file begins as every copy the game writes does: with a version
-// stamp of this game (any version's, as a restore reads it), or, when it
-// is shorter than the stamp's line, with the first bytes of this
-// version's stamp, which is all a write broken off so soon leaves.
+// Whether a file begins as every copy the game writes does: with a line
+// of plain characters that is a version stamp of this game (any version's,
+// as a restore reads it), or, when it is shorter than the stamp's line,
+// with the first bytes of this version's stamp, which is all a write broken
+// off so soon leaves.
 static bool has_stamp(FILE *f, off_t size) {
     if (fseek(f, 0, SEEK_SET) != 0) return false;
-    if (size < STAMP_LINE) {
-        unsigned char head[STAMP_LINE];
-        const size_t n = size_t(size);
-        return fread(head, 1, n, f) == n && memcmp(head, VERSION_STAMP, n) == 0;
-    }
-    return check_version(f) != UNREAD_FOREIGN;
+    unsigned char head[128];
+    const size_t n = fread(head, 1, std::min(sizeof head, size_t(size)), f);
+    if (size < STAMP_LINE) return n == size_t(size) && memcmp(head, VERSION_STAMP, n) == 0;
+    size_t end = 0;
+    while (end < n && head[end] >= 0x20 && head[end] < 0x7f) end++;
+    return end < n && head[end] == '\n' && fseek(f, 0, SEEK_SET) == 0 && check_version(f) != UNREAD_FOREIGN;
 }
 
 // What an autosave file holds after its game: the transcript's key and
