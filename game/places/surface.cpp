@@ -1798,6 +1798,7 @@ cond_fold typed_wood() { return cond(typed_as("wood")); }
 cond_fold typed_orchard() { return cond(typed_as("orchard")); }
 cond_fold typed_bog() { return cond(typed_as("bog")); }
 cond_fold typed_trees() { return cond(typed_as("tree")); }
+cond_fold typed_alder() { return cond(typed_as("alder")); }
 // The waterskin, with the small crack in it, is not at hand.
 cond_fold no_cracked_waterskin() { return cond(!near(OBJ_WATERSKIN)); }
 
@@ -2076,6 +2077,8 @@ constexpr things::row SURFACE_TABLE[] = {
     at(PLACE_WOODSIDE).thing({WORD_BRINK}, KIND_GROWTH),
     at(PLACE_WOODSIDE).thing({PLACE_VALLEY}).seen_from_here().leads(WORD_SOUTHEAST),
     at(PLACE_WOODSIDE).thing({WORD_FIELD}).seen_from_here().leads(WORD_SOUTHWEST),
+    // The alder wood lies south, down the slope.
+    at(PLACE_WOODSIDE).thing({OBJ_TREE}).seen_from_here().leads(WORD_SOUTH).when(typed_alder),
     // The road (the lane's word names it here too): back east to the
     // woodside, on south-west by the track to the gap in the thicket, which
     // lies off to the west; the mire west.
@@ -2183,7 +2186,8 @@ constexpr things::row SURFACE_TABLE[] = {
     at(PLACE_START).thing({OBJ_TREE}).answered_by_the_place(),
     at(PLACE_ROAD).thing({OBJ_TREE}).answered_by_the_place({WORD_LOOK, WORD_CLIMB}),
     at(PLACE_FOOT_OF_DELL).thing({OBJ_TREE}).answered_by_the_place(),
-    at(PLACE_MIRE).thing({OBJ_TREE}).answered_by_the_place({WORD_LOOK}),
+    // The mire's trees stand back round its edges, out of reach.
+    at(PLACE_MIRE).thing({OBJ_TREE}).out_of_reach().answered_by_the_place({WORD_LOOK}),
 
     // Words no look of the open country names, which the shared replies
     // would answer as things of the place: a passage, a hall or a crawl one
