@@ -10,6 +10,15 @@
 
 namespace dispatch {
 
+namespace {
+
+// Looked at, an object near is itself, whatever other thing its word
+// stands for where that is near (the sconce is not the beacon it was made
+// to hold, the token not the packet): what it looks like is its own.
+bool looked_at_itself(int obj) { return has(WORD_LOOK) && near(obj); }
+
+}  // namespace
+
 // ---------------------------------------------------------------------------
 // The command as read.
 
@@ -391,19 +400,23 @@ int ping_word() {
     return 0;
 }
 
-// The bundle's word means the pod while the pod is near.
+// The bundle's word means the pod while the pod is near (but a look at the
+// bundle lying here or carried).
 int bundle_to_pod() {
     if (!cond(has(OBJ_BUNDLE)).AND(near(OBJ_POD))) return 0;
     if (cond(anyof(WORD_OPEN, WORD_POUR, WORD_EMPTY, -1)))
         say_stop(2806);
-    else if (!cond(has(OBJ_PLANT)).OR(has(OBJ_CREEPER)).OR(here() == PLACE_CREEPER_HALL))
+    else if (!cond(has(OBJ_PLANT)).OR(has(OBJ_CREEPER)).OR(here() == PLACE_CREEPER_HALL) &&
+             !looked_at_itself(OBJ_BUNDLE))
         rewrite_silent(OBJ_BUNDLE, OBJ_POD);
     return 0;
 }
 
-// The bracket is the beacon it holds, where the beacon is near.
+// The bracket is the beacon it holds, where the beacon is near (but a look
+// at the sconce where it is).
 int bracket_to_beacon() {
-    if (cond(has(OBJ_BRACKET)).AND(near(OBJ_BEACON))) rewrite_silent(OBJ_BRACKET, OBJ_BEACON);
+    if (cond(has(OBJ_BRACKET)).AND(near(OBJ_BEACON)) && !looked_at_itself(OBJ_BRACKET))
+        rewrite_silent(OBJ_BRACKET, OBJ_BEACON);
     return 0;
 }
 
@@ -495,9 +508,11 @@ int plant_words() {
     return 0;
 }
 
-// The token is the packet or the wrapper it is on, whichever is near.
+// The token is the packet or the wrapper it is on, whichever is near (but
+// a look at the token at hand).
 int token_word() {
     if (!cond(has(OBJ_TOKEN))) return 0;
+    if (looked_at_itself(OBJ_TOKEN)) return 0;
     if (cond(near(OBJ_PACKET)))
         rewrite_silent(OBJ_TOKEN, OBJ_PACKET);
     else if (cond(near(OBJ_WRAPPER)))
