@@ -42,11 +42,76 @@ void novice_hint() {
 // ---------------------------------------------------------------------------
 // The command as read.
 
-// A command the parser could not read: the put word's procedure may take
-// it; else the reply names what went wrong.
+// The room of a typed word in the reader's buffers (a word, its ending 0).
+constexpr std::size_t TYPED_ROOM = 32;
+
+// The words of the line as read, lower case (and shifted back while the
+// player speaks Keln).
+std::vector<std::string> words_of_the_line() {
+    std::vector<std::string> words;
+    std::string w;
+    for (const char *c = raw_comline;; c++) {
+        const char ch = *c;
+        if ((ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || ch == '-') {
+            w += char(ch | 0x20);
+            continue;
+        }
+        if (!w.empty()) {
+            if (value[VAR_DWARVISH]) {
+                char buf[TYPED_ROOM] = {};
+                w.copy(buf, TYPED_ROOM - 1);
+                shift_dwarvish(buf, int(TYPED_ROOM), -1);
+                w = buf;
+            }
+            words.push_back(w);
+        }
+        w.clear();
+        if (ch == 0 || ch == ';' || ch == '.') break;
+    }
+    return words;
+}
+
+// "Put X in Y" (into, inside, on, onto or through Y), which the reader
+// cannot read as a command of two words: the put word with X, as "insert
+// X" is, and Y kept beside it (as the thing a way to go stands beside is:
+// joined_thing, its typed word in the third word's buffer) for the put
+// word's rows to weigh. True when the line is so read.
+bool put_into() {
+    const std::vector<std::string> w = words_of_the_line();
+    if (w.size() < 4 || typed_refno(w[0].c_str()) != WORD_PUT) return false;
+    static const char *const INTO[] = {"in", "into", "inside", "on", "onto", "through"};
+    std::size_t little = 0;
+    for (std::size_t i = 2; i + 1 < w.size() && !little; i++)
+        for (const char *l : INTO)
+            if (w[i] == l) little = i;
+    if (!little || w[little - 1] == "the" || w.back() == "the") return false;
+    const std::string &thing = w[little - 1], &into = w.back();
+    const int x = typed_refno(thing.c_str()), y = typed_refno(into.c_str());
+    if (x < FIRST_OBJECT || x > LAST_WORD || thing.size() >= TYPED_ROOM || into.size() >= TYPED_ROOM) return false;
+    hold_ref(VAR_ARG2, x);
+    thing.copy(arg2_word, thing.size());
+    arg2_word[thing.size()] = 0;
+    thing.copy(orig2, thing.size());
+    orig2[thing.size()] = 0;
+    value[VAR_COMMAND_STATUS] = 2;
+    joined_thing = y >= FIRST_OBJECT ? y : PARSE_UNKNOWN;
+    into.copy(arg3_word, into.size());
+    arg3_word[into.size()] = 0;
+    // Y not here: there is nothing to put X in.
+    if (!(y >= FIRST_OBJECT && y <= LAST_WORD && (named_here(y) || (y <= LAST_OBJECT && near(y))))) {
+        set_variant(2413, 2);
+        say_stop_typed(2413, VAR_ARG3);
+    }
+    return true;
+}
+
+// A command the parser could not read: "put X in Y" is the put word with X;
+// else the put word's procedure may take it; else the reply names what went
+// wrong.
 int bad_syntax() {
     if (!cond(words() == PARSE_BAD_SYNTAX)) return 0;
     flush_command();
+    if (put_into()) return 0;
     if (cond(has(WORD_PUT))) {
         call_proc(WORD_PUT);
         if (loop) return 0;
