@@ -187,6 +187,17 @@ TEST_F(Facts, TwinsAnswerAlike) {
         }
 }
 
+// A word's singular or plural, where only the other form is printed by
+// what is said of a thing at hand (the toll bridge's ropes, examined), is
+// the same thing: known, never "no rope here".
+TEST_F(Facts, TheOtherFormOfAWordARepliesPrints) {
+    const auto bridge = [] { set_location(OBJ_BRIDGE, PLACE_FAR_BRIDGEHEAD); };
+    for (const char *verb : {"examine", "touch", "take"})
+        for (const char *word : {"rope", "ropes", "plank", "planks"})
+            expect_reply({"the toll bridge's ropes and planks", PLACE_FAR_BRIDGEHEAD, bridge,
+                          (std::string(verb) + " " + word).c_str(), word, "can't see any|no sign of|I see no"});
+}
+
 // Looking at the hourglass that stands running in the timekeeper's room
 // describes it and leaves its sand running: a look that set it at rest
 // again would stop the count the winder started.
