@@ -147,53 +147,22 @@ bool is_a_thing(int w) {
     return (w >= FIRST_OBJECT && w <= LAST_OBJECT) || (w >= FIRST_PLACE && w <= LAST_PLACE) || is_any_thing_word(w);
 }
 
-// "Look under" or "look behind" asked what, on the turn of that number:
-// the little word asked with (0: no question pending).
-int asked_little = 0, asked_on_turn = 0;
-
-// The answer to that question, the next command: a thing's word alone
-// ("look under", then "track") is looked under or behind, as if typed
-// after the little word. The command reader joins an object typed alone to
-// the question itself; a place or a word of things it leaves alone, and it
-// would be read as a command of its own (the track walked along).
-void answer_to_under_or_behind() {
-    const int asked = asked_little;
-    asked_little = 0;
-    if (asked == 0 || value[VAR_TURNS] != asked_on_turn + 1) return;
-    if (words() != 1 || !is_a_thing(value[VAR_ARG1]) || value[VAR_ARG1] <= LAST_OBJECT) return;
-    const std::string typed_thing = arg1_word, exactly = orig1;
-    hold_ref(VAR_ARG2, value[VAR_ARG1]);
-    typed_thing.copy(arg2_word, typed_thing.size());
-    arg2_word[typed_thing.size()] = 0;
-    exactly.copy(orig2, exactly.size());
-    orig2[exactly.size()] = 0;
-    hold_ref(VAR_ARG1, asked);
-    fake(1, asked);
-    value[VAR_COMMAND_STATUS] = 2;
-}
-
 // "Under" or "behind" first ("under rock", or a command the orphan
-// completed) is looking under or behind the thing; alone, it asks what,
-// and the next command's thing alone answers.
+// completed) is looking under or behind the thing; alone, it asks what (an
+// object typed next is joined to it by the command reader; any other word
+// is a command of its own). "Look under" or "look behind" with nothing
+// after it is a look: the little word stands for nothing more.
 int under_or_behind() {
-    answer_to_under_or_behind();
-    // "Look under" or "look behind" with nothing after it is the little
-    // word alone: it asks what (the look's reply it stands for drew, once).
     if (words() == 2 && value[VAR_ARG1] == WORD_LOOK && little_word == 0 &&
         (value[VAR_ARG2] == WORD_UNDER || value[VAR_ARG2] == WORD_BEHIND)) {
-        const int alone = value[VAR_ARG2];
-        hold_ref(VAR_ARG1, alone);
-        fake(1, alone);
         value[VAR_ARG2] = PARSE_NONE;
         value[VAR_COMMAND_STATUS] = 1;
-        if (alone == WORD_UNDER) irand(4);
+        return 0;
     }
     if (!cond(arg1() == WORD_UNDER).OR(arg1() == WORD_BEHIND)) return 0;
     const int little = arg1();
     if (cond(words() == 1)) {
         bitmod('s', VAR_COMMAND_STATUS, VFLAG_COMMAND_STATUS_ORPHAN);
-        asked_little = little;
-        asked_on_turn = value[VAR_TURNS];
         say_stop_variant(TEXT_LOOK_UNDER_WHAT, little == WORD_UNDER ? 0 : 1);
         return 0;
     }

@@ -79,9 +79,9 @@ TEST_F(Facts, EveryReplyReadsTheThingsFacts) {
          "only rock"},
         {"the rock at the foot of the fall bears the lettering", PLACE_BOTTOM_OF_FALL, nullptr, "read rock", "Orrin",
          "no letters"},
-        // Bare "look under" and "look behind" ask what.
-        {"look under alone", PLACE_CLEFT, nullptr, "look under", "What do you want to look under\\?", nullptr},
-        {"look behind alone", PLACE_CLEFT, nullptr, "look behind", "What do you want to look behind\\?", nullptr},
+        // "Under" and "behind" alone ask what.
+        {"under alone", PLACE_CLEFT, nullptr, "under", "What do you want to look under\\?", nullptr},
+        {"behind alone", PLACE_CLEFT, nullptr, "behind", "What do you want to look behind\\?", nullptr},
         // A way the look calls the guide is followed.
         {"the stream, the gallery's only sure guide", PLACE_STREAM_GALLERY, nullptr, "follow stream",
          "upstream or downstream", "no need"},
@@ -276,26 +276,41 @@ TEST_F(Facts, RepliesAgreeWithTheLook) {
     for (const fact_case &c : cases) expect_reply(c);
 }
 
-// "Look under" alone asks what, and the next command's thing alone is its
-// answer: the thing looked under, not a command of its own (the track not
-// walked along).
-TEST_F(Facts, LookUnderTakesItsAnswer) {
-    fresh_world(PLACE_STEPWELL);
-    turn("look under");
-    EXPECT_NE(support::Session::pending().find("What do you want to look under?"), std::string::npos);
-    // Reading the next command counts it, as the turn's reading part does.
+// A bare "look under" or "look behind" is a look at the place, as "look"
+// is: nothing is asked, and a move typed next is a move (the road's end
+// from the woodside on "lane"). "Under" alone asks what, and an object
+// typed next is looked under (the command reader joins it, as it joins
+// any word an orphan asked for); any other word is a command of its own.
+TEST_F(Facts, LookUnderAloneIsALook) {
+    fresh_world(PLACE_WOODSIDE);
+    set_ref(VAR_THERE, PLACE_START);
+    const int lane_to = turn("lane").place;
+    ASSERT_NE(lane_to, PLACE_WOODSIDE);
+    for (const char *bare : {"look under", "look behind"}) {
+        fresh_world(PLACE_WOODSIDE);
+        set_ref(VAR_THERE, PLACE_START);
+        const outcome looked = turn("look");
+        fresh_world(PLACE_WOODSIDE);
+        set_ref(VAR_THERE, PLACE_START);
+        const outcome o = turn(bare);
+        EXPECT_EQ(o.texts, looked.texts) << bare;
+        EXPECT_EQ(o.draws, looked.draws) << bare;
+        value[VAR_TURNS] += 1;  // the reading part counts the next command
+        EXPECT_EQ(turn("lane").place, lane_to) << bare;
+    }
+    fresh_world(PLACE_WOODSIDE);
+    set_ref(VAR_THERE, PLACE_START);
+    turn("under");
     value[VAR_TURNS] += 1;
-    turn("stepwell");
-    const std::string out = std::regex_replace(support::Session::pending(), std::regex("\\s+"), " ");
-    EXPECT_NE(out.find("look under"), std::string::npos) << "[" << out << "]";
-    EXPECT_EQ(value[VAR_HERE], PLACE_STEPWELL);
-    // Any other command after it is a command of its own.
-    fresh_world(PLACE_STEPWELL);
-    turn("look under");
+    EXPECT_EQ(turn("lane").place, lane_to);
+    fresh_world(PLACE_WOODSIDE);
+    set_ref(VAR_THERE, PLACE_START);
+    set_location(OBJ_LIGHT_SOURCE, PLACE_WOODSIDE);
+    turn("under");
     (void)support::Session::pending();
-    value[VAR_TURNS] += 1;
-    turn("s");
-    EXPECT_NE(value[VAR_HERE], PLACE_STEPWELL);
+    turn("lamp");
+    const std::string out = std::regex_replace(support::Session::pending(), std::regex("\\s+"), " ");
+    EXPECT_NE(out.find("under the lamp"), std::string::npos) << "[" << out << "]";
 }
 
 // Going by a way says what the look says of it: the far end of the
