@@ -133,6 +133,8 @@ int bad_syntax() {
 // knocks on it).
 int word_order() {
     if (!cond(words() > 1).AND(is_verb(arg2())).AND(!is_verb(arg1()))) return 0;
+    // A verb the vocabulary took on stays first: its sense is its own.
+    if (added_verb(arg1_word) != NOT_ADDED) return 0;
     if (anyof(WORD_TOGGLE_LIGHT, WORD_TAP, WORD_UNDER, WORD_BEHIND, -1) && named_here(arg2())) return 0;
     swap_words();
     return 0;
@@ -666,6 +668,23 @@ int along_a_way() {
 // but a magic word.
 int place_procedure() {
     if (cond(has(WORD_SAY)).AND(words() > 1).AND(!is_magic_word(arg2()))) return 0;
+    // An added verb of the hands with a way to go: the place runs on the
+    // command with no thing in it (what it does on every command is done, a
+    // reply that answers any such command answers this one), and the thing
+    // is put back for the verb's own reply, or the kind's for a way the
+    // look names.
+    if (place_sees_no_thing) {
+        const int thing = arg2();
+        value[VAR_ARG2] = WORD_NO_PLACE_TESTS;
+        before_the_place();
+        if (loop) return 0;
+        call_proc(here());
+        if (loop) return 0;
+        value[VAR_ARG2] = thing;
+        // A way the look names: what it is to the verb.
+        if (named_here(thing)) kind_reply(verb_of_command(), thing_of(thing), true);
+        return 0;
+    }
     // "Climb up the staircase" where the things' table says the staircase
     // leads up is going up, whatever "climb up" alone is at the place (the
     // ladder hall's ladder).
@@ -683,6 +702,8 @@ int place_procedure() {
 }
 
 }  // namespace
+
+bool place_sees_no_thing = false;
 
 // What the place step does before the place's procedure runs (dispatch.h);
 // it may end the turn.
@@ -967,6 +988,8 @@ constexpr step STEPS[] = {
     {"second_word_failed", second_word_failed},
 
     // Just before the place: the variables the put-down procedures read,
+    // the words that share a word of the game in part of its sense only
+    // (answered before the place's rows take them in the other sense),
     // the last rewrites of words near things that the place's rows read,
     // the compass reversed in phase 8 (run once here so the place reads
     // the reversed word), the colours, the maze, and looking under or
@@ -974,6 +997,7 @@ constexpr step STEPS[] = {
     // nothing the place names, before it answers: the place's look would
     // answer the thing itself.
     {"per_command_variables", per_command_variables},
+    {"words_of_their_own_sense", words_of_their_own_sense},
     {"plant_words", plant_words},
     {"token_word", token_word},
     {"pinion_word", pinion_word},
@@ -1196,6 +1220,7 @@ int go_the_way(int way) {
 // one ends the turn.
 int p7() {
     tried_alone = 0;
+    dispatch::place_sees_no_thing = false;
     for (const dispatch::step &s : dispatch::STEPS) {
         s.run();
         if (loop) return 0;

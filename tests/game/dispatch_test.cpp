@@ -111,9 +111,9 @@ const std::vector<std::string> step_order = {
     "missing_object_and_all", "late_fixed_replies", "magic_sequence", "novice_ends", "save_anywhere",
     "empty_command", "first_word_failed", "say_word", "all_with_other_word", "second_word_failed",
     // Just before the place.
-    "per_command_variables", "plant_words", "token_word", "pinion_word", "finial_word", "doorway_word",
-    "crevice_word", "jar_and_firefly", "go_west_count", "reversed_directions", "colour_words", "maze_word",
-    "under_or_behind_a_thing",
+    "per_command_variables", "words_of_their_own_sense", "plant_words", "token_word", "pinion_word", "finial_word",
+    "doorway_word", "crevice_word", "jar_and_firefly", "go_west_count", "reversed_directions", "colour_words",
+    "maze_word", "under_or_behind_a_thing",
     // The place.
     "place_procedure",
     // After the place.
