@@ -574,11 +574,26 @@ constexpr int WORD_NO_PLACE_TESTS = WORD_GREY;
 // procedure runs on a look at nothing it names: what it does on every
 // command (a flag set, a draw, a move whatever the words) is done as on any
 // other turn, and a row that answers any look answers this one.
+// The things a look at which is a rule of the game besides what it shows
+// (the hourglass brought out and set at rest, the journal's first reading
+// remembered, the lodestone examined, the winder's writing read, the
+// casket in the end game, the imp stirred by a look at its chest): looked
+// under or behind, they are looked at, as the game has always read it.
+bool a_look_at_it_is_a_rule(int thing) {
+    for (int o : {OBJ_HOURGLASS, OBJ_JOURNAL, OBJ_HEADING, OBJ_WINDER, OBJ_CASKET, OBJ_CHEST})
+        if (thing == o) return true;
+    return false;
+}
+
 int under_or_behind_a_thing() {
     if (!cond(has(WORD_LOOK)).AND(words() == 2)) return 0;
     if (little_word != WORD_UNDER && little_word != WORD_BEHIND) return 0;
     if (!cond(named_here(arg2())).OR(near(arg2()))) return 0;
     const int thing = arg2();
+    if (a_look_at_it_is_a_rule(thing)) {
+        little_word = 0;
+        return 0;
+    }
     value[VAR_ARG2] = WORD_NO_PLACE_TESTS;
     before_the_place();
     if (loop) return 0;

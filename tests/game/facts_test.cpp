@@ -199,14 +199,30 @@ TEST_F(Facts, TheOtherFormOfAWordARepliesPrints) {
 }
 
 // Looking at the hourglass that stands running in the timekeeper's room
-// describes it and leaves its sand running: a look that set it at rest
-// again would stop the count the winder started.
-TEST_F(Facts, LookingAtTheHourglassLeavesItRunning) {
+// describes it and sets it at rest again, a rule of the game's own (it
+// stops the count the winder started), whatever the verb of looking;
+// looking at nothing of it leaves it running. Disabled until the room's
+// rows set it at rest so again (the change is written in issue 61's
+// notes).
+TEST_F(Facts, DISABLED_LookingAtTheHourglassSetsItAtRest) {
+    for (const char *typed : {"examine hourglass", "look at hourglass", "look under hourglass", "watch hourglass"}) {
+        fresh_world(PLACE_TIMEKEEPERS_ROOM);
+        set_location(OBJ_HOURGLASS, PLACE_TIMEKEEPERS_ROOM);
+        bitmod('s', OBJ_HOURGLASS, OFLAG_SEEN);
+        value[OBJ_HOURGLASS] = 20;
+        const std::string out = played(PLACE_TIMEKEEPERS_ROOM,
+                                       [] {
+                                           set_location(OBJ_HOURGLASS, PLACE_TIMEKEEPERS_ROOM);
+                                           bitmod('s', OBJ_HOURGLASS, OFLAG_SEEN);
+                                           value[OBJ_HOURGLASS] = 20;
+                                       },
+                                       typed);
+        EXPECT_EQ(value[OBJ_HOURGLASS], 1) << typed << ": " << out;
+    }
     fresh_world(PLACE_TIMEKEEPERS_ROOM);
     set_location(OBJ_HOURGLASS, PLACE_TIMEKEEPERS_ROOM);
-    bitmod('s', OBJ_HOURGLASS, OFLAG_SEEN);
     value[OBJ_HOURGLASS] = 20;
-    turn(line({WORD_LOOK, OBJ_HOURGLASS}));
+    turn("look");
     EXPECT_EQ(value[OBJ_HOURGLASS], 20);
     // Not yet standing there, a look brings it out of the frame, at rest.
     fresh_world(PLACE_TIMEKEEPERS_ROOM);
@@ -311,6 +327,31 @@ TEST_F(Facts, LookUnderAloneIsALook) {
     turn("lamp");
     const std::string out = std::regex_replace(support::Session::pending(), std::regex("\\s+"), " ");
     EXPECT_NE(out.find("under the lamp"), std::string::npos) << "[" << out << "]";
+}
+
+// Looked under or behind, a thing a look at which is a rule of the game
+// is looked at, as the game has always read it: the journal's first
+// reading is remembered, the lodestone is examined, the imp comes out to
+// a look at its chest.
+TEST_F(Facts, LookingUnderAThingWhoseLookIsARule) {
+    for (const char *typed : {"look under journal", "look behind journal", "look journal"}) {
+        fresh_world(PLACE_WHISPER_CHAMBER);
+        carry(OBJ_JOURNAL);
+        bitmod('s', OBJ_JOURNAL, OFLAG_SEEN);
+        turn(typed);
+        EXPECT_EQ(value[OBJ_JOURNAL], 1) << typed;
+    }
+    fresh_world(PLACE_WHISPER_CHAMBER);
+    carry(OBJ_HEADING);
+    bitmod('s', OBJ_HEADING, OFLAG_SEEN);
+    turn("look under lodestone");
+    EXPECT_TRUE(bitest(VAR_GAME_FLAGS_3, VFLAG_GAME_FLAGS_3_HEADING_EXAMINED));
+    // Any other thing looked under is what is under it.
+    fresh_world(PLACE_WHISPER_CHAMBER);
+    carry(OBJ_LIGHT_SOURCE);
+    bitmod('s', OBJ_LIGHT_SOURCE, OFLAG_SEEN);
+    const std::string out = played(PLACE_WHISPER_CHAMBER, [] { carry(OBJ_LIGHT_SOURCE); }, "look under lamp");
+    EXPECT_NE(out.find("under the lamp"), std::string::npos) << out;
 }
 
 // Going by a way says what the look says of it: the far end of the

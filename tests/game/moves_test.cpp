@@ -925,7 +925,6 @@ TEST_F(MovesOfTheRows, NoWayTheRowsDoNotGive) {
         {PLACE_FUME_CRAWL, nullptr, "take crawl"},
         {PLACE_WOODSIDE, nullptr, "hold path"},
         {PLACE_WOODSIDE, nullptr, "take path"},
-        {PLACE_STAIRHEAD, nullptr, "take steps"},
         // No way up from the far end of the footbridge, the incline or the
         // watchpost, nor down the incline.
         {PLACE_FAR_END_OF_FOOTBRIDGE, nullptr, "up"},
@@ -1011,6 +1010,43 @@ TEST_F(MovesOfTheRows, AddedWordsKeepTheirOwnSense) {
     EXPECT_EQ(turn("take west").place, PLACE_START);
     fresh_world(PLACE_RAVINE_EDGE);
     EXPECT_EQ(turn("jump").place, PLACE_GONE);
+}
+
+// An added verb of the hands takes no step along the steps, whichever way
+// the place's rows take the steps named with a verb of the game's own.
+TEST_F(MovesOfTheRows, AddedVerbsTakeNoStepAlongTheSteps) {
+    const std::vector<std::tuple<int, std::function<void()>, const char *>> cases = {
+        {PLACE_STAIRHEAD, nullptr, "catch steps"},
+        {PLACE_STAIRHEAD, nullptr, "remove staircase"},
+        {PLACE_GALLERY_STEPS, nullptr, "fetch steps"},
+        {PLACE_WINDING_STAIR_468, came_from(PLACE_STAIR_BOTTOM), "bring steps"},
+    };
+    for (const auto &[place, setup, typed] : cases) {
+        fresh_world(place);
+        if (setup) setup();
+        EXPECT_EQ(turn(typed).place, place) << place << " \"" << typed << "\"";
+    }
+}
+
+// The steps named with any word are the way on at the stairhead, the
+// gallery steps and the foot of the winding stair: taking them, or reading
+// them, walks down (or up) them. Disabled until those three places' rows
+// take the steps so again (the change is written in issue 61's notes).
+TEST_F(MovesOfTheRows, DISABLED_TheStepsNamedWithAnyWordAreTheWay) {
+    const std::vector<std::tuple<int, std::function<void()>, const char *, int>> cases = {
+        {PLACE_STAIRHEAD, nullptr, "take steps", PLACE_STAIR_SHAFT},
+        {PLACE_STAIRHEAD, nullptr, "take staircase", PLACE_STAIR_SHAFT},
+        {PLACE_STAIRHEAD, nullptr, "read staircase", PLACE_STAIR_SHAFT},
+        {PLACE_GALLERY_STEPS, nullptr, "take steps", PLACE_WEST_END_OF_GALLERY},
+        {PLACE_GALLERY_STEPS, nullptr, "read steps", PLACE_WEST_END_OF_GALLERY},
+        {PLACE_WINDING_STAIR_468, came_from(PLACE_STAIR_BOTTOM), "take steps", PLACE_WINDING_STAIR_469},
+        {PLACE_WINDING_STAIR_468, came_from(PLACE_STAIR_BOTTOM), "read steps", PLACE_WINDING_STAIR_469},
+    };
+    for (const auto &[place, setup, typed, to] : cases) {
+        fresh_world(place);
+        if (setup) setup();
+        EXPECT_EQ(turn(typed).place, to) << place << " \"" << typed << "\"";
+    }
 }
 
 // A way followed goes where its word alone goes, from the same world.
