@@ -575,12 +575,11 @@ constexpr int WORD_NO_PLACE_TESTS = WORD_GREY;
 // command (a flag set, a draw, a move whatever the words) is done as on any
 // other turn, and a row that answers any look answers this one.
 // The things a look at which is a rule of the game besides what it shows
-// (the hourglass brought out and set at rest, the journal's first reading
-// remembered, the lodestone examined, the winder's writing read, the
-// casket in the end game, the imp stirred by a look at its chest): looked
-// under or behind, they are looked at, as the game has always read it.
+// (the hourglass brought out and set at rest, the casket in the end game,
+// the imp stirred by a look at its chest): looked under or behind, they
+// are looked at, as the game has always read it.
 bool a_look_at_it_is_a_rule(int thing) {
-    for (int o : {OBJ_HOURGLASS, OBJ_JOURNAL, OBJ_HEADING, OBJ_WINDER, OBJ_CASKET, OBJ_CHEST})
+    for (int o : {OBJ_HOURGLASS, OBJ_CASKET, OBJ_CHEST})
         if (thing == o) return true;
     return false;
 }

@@ -330,26 +330,17 @@ TEST_F(Facts, LookUnderAloneIsALook) {
 }
 
 // Looked under or behind, a thing a look at which is a rule of the game
-// is looked at, as the game has always read it: the journal's first
-// reading is remembered, the lodestone is examined, the imp comes out to
-// a look at its chest.
+// is looked at, as the game has always read it: the imp comes out to a
+// look at its chest. Any other thing looked under is what is under it.
 TEST_F(Facts, LookingUnderAThingWhoseLookIsARule) {
-    for (const char *typed : {"look under journal", "look behind journal", "look journal"}) {
+    for (const char *typed : {"look under chest", "look behind chest", "look chest"}) {
         fresh_world(PLACE_WHISPER_CHAMBER);
-        carry(OBJ_JOURNAL);
-        bitmod('s', OBJ_JOURNAL, OFLAG_SEEN);
+        set_location(OBJ_CHEST, PLACE_WHISPER_CHAMBER);
+        bitmod('s', OBJ_CHEST, OFLAG_SEEN);
+        value[OBJ_CHEST] = 1;
         turn(typed);
-        EXPECT_EQ(value[OBJ_JOURNAL], 1) << typed;
+        EXPECT_EQ(location[OBJ_IMP], PLACE_WHISPER_CHAMBER) << typed;
     }
-    fresh_world(PLACE_WHISPER_CHAMBER);
-    carry(OBJ_HEADING);
-    bitmod('s', OBJ_HEADING, OFLAG_SEEN);
-    turn("look under lodestone");
-    EXPECT_TRUE(bitest(VAR_GAME_FLAGS_3, VFLAG_GAME_FLAGS_3_HEADING_EXAMINED));
-    // Any other thing looked under is what is under it.
-    fresh_world(PLACE_WHISPER_CHAMBER);
-    carry(OBJ_LIGHT_SOURCE);
-    bitmod('s', OBJ_LIGHT_SOURCE, OFLAG_SEEN);
     const std::string out = played(PLACE_WHISPER_CHAMBER, [] { carry(OBJ_LIGHT_SOURCE); }, "look under lamp");
     EXPECT_NE(out.find("under the lamp"), std::string::npos) << out;
 }
