@@ -1030,8 +1030,8 @@ TEST_F(MovesOfTheRows, AddedVerbsTakeNoStepAlongTheSteps) {
 
 // The steps named with any word are the way on at the stairhead, the
 // gallery steps and the foot of the winding stair: taking them, or reading
-// them, walks down (or up) them. Disabled until those three places' rows
-// take the steps so again (the change is written in issue 61's notes).
+// them, walks down (or up) them. Disabled: those three places' rows take
+// the steps so only with a verb of going yet.
 TEST_F(MovesOfTheRows, DISABLED_TheStepsNamedWithAnyWordAreTheWay) {
     const std::vector<std::tuple<int, std::function<void()>, const char *, int>> cases = {
         {PLACE_STAIRHEAD, nullptr, "take steps", PLACE_STAIR_SHAFT},
