@@ -249,8 +249,10 @@ int serve_asked_line(char *buf, int size) {
 // The place step as the turn takes it, without the ways its things lead
 // along after the place declines: dispatch's work before the procedure,
 // then the procedure. A dune, where the place names its sand, reaches the
-// rows as the sand (dispatch's own step for the word).
+// rows as the sand (dispatch's own step for the word). As at the start of
+// a turn, no thing has yet been tried as its word alone.
 void place_step(int place) {
+    no_going_along(0);
     dispatch::dune_word();
     dispatch::before_the_place();
     if (!loop) procs[place]();
