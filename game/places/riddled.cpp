@@ -1413,6 +1413,8 @@ constexpr things::row RIDDLED_TABLE[] = {
     at(PLACE_CRAWL_CROSSING).thing({OBJ_BRIDGE}).out_of_reach(),
     at(PLACE_CRAWL_CROSSING).thing({PLACE_WINDOW_JUNCTION}).out_of_reach(),
     at(PLACE_CRAWL_CROSSING).thing({PLACE_CRAWL_CROSSING}, KIND_ROOM),
+    // A crossing of low passages: its roof is in reach.
+    at(PLACE_CRAWL_CROSSING).thing({PLACE_CEILING, PLACE_WELL_HEAD}).within_reach(),
     at(PLACE_END_OF_CROSSING).thing({WORD_PASSAGE, PLACE_CRAWL_CROSSING, WORD_EXITS}, KIND_WAY),
     at(PLACE_END_OF_CROSSING).thing({PLACE_CEILING, PLACE_WELL_HEAD}).within_reach(),
     // The sentinel approach and the cleft to the arch junction.

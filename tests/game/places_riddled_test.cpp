@@ -862,7 +862,7 @@ TEST_F(Riddled, WhatIsInReach) {
         {PLACE_FAR_SHORE, WORD_GULLY, true},       {PLACE_TOP_OF_PLANT, WORD_HOLLOW, true},
         {PLACE_CRAWL_CROSSING, OBJ_BRIDGE, true},  {PLACE_UPPER_JUNCTION, PLACE_FAR_SHORE, true},
         {PLACE_SUMP, PLACE_WELL_HEAD, false},      {PLACE_END_OF_CROSSING, PLACE_CEILING, false},
-        {PLACE_HOLE_JUNCTION, PLACE_WELL_HEAD, true},
+        {PLACE_HOLE_JUNCTION, PLACE_WELL_HEAD, true},  {PLACE_CRAWL_CROSSING, PLACE_CEILING, false},
     };
     for (const auto &[place, word, far] : cases) {
         fresh_world(place);
