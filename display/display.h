@@ -41,6 +41,10 @@ char *make_header(char *buf);    // header in front of buf + http_offset; return
 void browser_write(char *buf);   // frame and send a turn's reply (buf + http_offset) on wsock, then close it
 void send_null();                // the keep-alive answer "k"
 void send_gone();                // "g": a newer page has taken the game over
+// A window's page asked for at an address without the run's secret (a
+// window left open on an earlier run, reloaded): a page that says its game
+// has ended.
+void send_stale_page();
 void send_last_reply();          // the last turn's reply again ("k" before the first)
 extern int page_number;          // the number of the page last served (0: none yet)
 // Sends len bytes in pieces of at most 1024, over partial writes; a failed

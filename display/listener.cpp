@@ -483,10 +483,16 @@ enum { HANDLED = 0 };
 // (during play) page requests itself and returns HANDLED; returns the
 // result letter for a request that ends the wait.
 int handle(const http_request &r, char *buf, int size, int seconds, int64_t &deadline) {
+    const char *end = nullptr;
     // A request without the run's secret is not the page's: it is dropped
-    // before anything else in it is looked at.
+    // before anything else in it is looked at, but for a window's page
+    // asked for (a window left open on an earlier run of the game, loaded
+    // again), which is told that its game has ended.
     if (!carries_secret(r.target)) {
-        drop(wsock);
+        if (!r.foreign && r.get && r.navigate && r.document && !query_value(r.target, "status=", &end))
+            send_stale_page();
+        else
+            drop(wsock);
         return HANDLED;
     }
     // Another page's request is dropped before anything in it is believed.
@@ -501,13 +507,12 @@ int handle(const http_request &r, char *buf, int size, int seconds, int64_t &dea
         drop(wsock);
         return HANDLED;
     }
-    deadline = now_ms() + int64_t(seconds) * 1000;
     int result = 'N';
-    const char *end = nullptr;
     const char *text = query_value(r.target, "status=", &end);
     if (text) {
         // A page overtaken by a newer one is told so, and nothing it sends
-        // reaches the game; a newer page takes the game over.
+        // reaches the game, nor keeps it from its time-out (the page that
+        // holds the game may be gone); a newer page takes the game over.
         int number = page_of(r.target);
         if (number < current_page) {
             send_gone();
@@ -515,6 +520,7 @@ int handle(const http_request &r, char *buf, int size, int seconds, int64_t &dea
         }
         current_page = number;
     }
+    deadline = now_ms() + int64_t(seconds) * 1000;
     if (text) {
         if (end - text >= 2 && text[0] == '0' && text[1] == 'x') {
             // A ping; or, during play, the report of a page that was loaded
@@ -548,15 +554,19 @@ int handle(const http_request &r, char *buf, int size, int seconds, int64_t &dea
     return result;
 }
 
-// Where a whole request stands in the order it is handled in: every
-// request but a command first, in the order their heads came whole (pings
-// are answered, reports and the page served as they come); then the
-// commands, by page and, within a page, by the number the page gave each.
-// A command sent on the heels of another, or typed ahead while the game was
-// busy, is never played before it, whichever connection came in first.
+// Where a whole request stands in the order it is handled in: the
+// requests of no page (the page itself asked for) first, in the order their
+// heads came whole; then page by page, in the order they were served: a
+// page's pings and reports as they came (pings are answered, reports
+// shown the last reply), then its commands by the number the page gave
+// each. A command sent on the heels of another, or typed ahead while the
+// game was busy, is never played before it, whichever connection came in
+// first; and a window that loads the page again never takes the game over
+// from the commands its old page sent before it: they are played first, and
+// the new page is shown where they led.
 struct place {
+    int page;     // 0: none
     int command;  // 0: not a command
-    int page;
     long number;
     int64_t whole;
 };
@@ -564,15 +574,17 @@ struct place {
 place place_of(const connection &c) {
     const char *end = nullptr;
     const char *v = query_value(c.head.target, "status=", &end);
-    if (!v || (end - v >= 2 && v[0] == '0' && v[1] == 'x')) return {0, 0, 0, c.whole};
+    if (!v) return {0, 0, 0, c.whole};
+    const int page = page_of(c.head.target);
+    if (end - v >= 2 && v[0] == '0' && v[1] == 'x') return {page, 0, 0, c.whole};
     long number = 0;
     for (; v < end && *v >= '0' && *v <= '9' && number < 1000000000; v++) number = number * 10 + (*v - '0');
-    return {1, page_of(c.head.target), number, c.whole};
+    return {page, 1, number, c.whole};
 }
 
 bool before(const place &a, const place &b) {
-    if (a.command != b.command) return a.command < b.command;
     if (a.page != b.page) return a.page < b.page;
+    if (a.command != b.command) return a.command < b.command;
     if (a.number != b.number) return a.number < b.number;
     return a.whole < b.whole;
 }

@@ -34,7 +34,8 @@ namespace {
 // reply, if the game is under way), "0x<n>" as a keep-alive ping every
 // timeLimit milliseconds, and "<turn>x<command>" for each command. An
 // answer "g" tells a page that a newer page has taken the game over: it
-// says so and sends nothing more. The pings
+// says so, sends no command more, and pings on only to learn when the game
+// is gone, which it then says. The pings
 // come from a dedicated worker where the browser offers one: browsers slow
 // down or nearly stop the timers of a page in a background tab, but not
 // those of its workers, so the game is not timed out while the player looks
@@ -58,8 +59,17 @@ const char *const page[] = {
     // reply is on its way; the replies that came before the game was shown;
     // the echo of the last command sent.
     "var typed = [], busy = false, held = [], shown = false, echoed = null;\n",
+    // The handlers of the window's and the document's events do nothing until
+    // the page is loaded: the window may be resized or scrolled, or a key
+    // pressed, while the page's body is not there yet.
+    "var ready = false;\n",
     "var gone = \"<h2>Server process not responding!</h2><p>Please close this window and restart.</p>\";\n",
     "var address = base + \"?page=\" + pageNo + \"&status=\";\n",
+    "var another = \"<h2>This game goes on in another window.</h2><p>You may close this one.</p>\";\n",
+    // Where the commands typed and not yet sent are kept while the window
+    // loads the page again (the address holds the run's secret, so a page
+    // of another run never takes them).
+    "var keptTyped = \"zendry-typed \" + base, leaving = false;\n",
     "function el(id) { return document.getElementById(id); }\n",
     "function request() {\n",
     "  if (window.XMLHttpRequest) return new XMLHttpRequest();\n",
@@ -94,12 +104,23 @@ const char *const page[] = {
     // where that reply's prompt stands, so that each command is played in the
     // order typed and shown above its own reply, however fast they come.
     "function sendNext() {\n",
-    "  if (busy || held.length > 0 || typed.length == 0 || state == \"X\") return;\n",
+    "  if (busy || leaving || held.length > 0 || typed.length == 0 || state == \"X\") return;\n",
     "  var command = typed.shift();\n",
+    "  var w = el(\"waiting\");\n",
+    "  if (w && w.firstChild) w.removeChild(w.firstChild);\n",
     "  stopTimer();\n",
     "  turn++;\n",
     "  echo(command);\n",
     "  sendTurn(turn + \"x\" + command);\n",
+    "}\n",
+    // A command typed is shown at once below the last reply, as waiting, until
+    // it is sent (echoed where its reply's prompt stands).
+    "function showWaiting(command) {\n",
+    "  var w = el(\"waiting\"), d = document.createElement(\"div\");\n",
+    "  if (!w) return;\n",
+    "  d.className = \"query waiting\";\n",
+    "  d.innerHTML = \"? \" + escapeHtml(command) + \" <i>(waiting)</i>\";\n",
+    "  w.appendChild(d);\n",
     "}\n",
     // The worker's own timer and requests; it reports each answer back.
     "var pingerCode = \"var t = null, n = 0;\" +\n",
@@ -136,10 +157,12 @@ const char *const page[] = {
     // when the end was in sight, and a view read back in the history stays.
     "var atEnd = true, seenWidth = 0, seenHeight = 0;\n",
     "function scrolled() {\n",
+    "  if (!ready) return;\n",
     "  if (window.innerWidth != seenWidth || window.innerHeight != seenHeight) return;\n",
     "  atEnd = el(\"conbot\").getBoundingClientRect().top <= window.innerHeight + 2;\n",
     "}\n",
     "function resized() {\n",
+    "  if (!ready) return;\n",
     "  seenWidth = window.innerWidth;\n",
     "  seenHeight = window.innerHeight;\n",
     "  if (atEnd && el(\"gameview\").style.display != \"none\") scrollDown();\n",
@@ -182,9 +205,11 @@ const char *const page[] = {
     "  if (!f) return;\n",
     "  try { f.focus({preventScroll: true}); } catch (x) { f.focus(); }\n",
     "}\n",
-    // The game is over in this window: what it last said is shown, then html;
-    // the view ends with html unless it stays at the start of a last reply too
-    // tall for the window (keep).
+    // The game is over in this window: what it last said is shown, then the
+    // commands typed that were never sent, as not played, then html (which
+    // takes the place of what an earlier close said); the view ends with html
+    // unless it stays at the start of a last reply too tall for the window
+    // (keep).
     "function closeGame(html, keep) {\n",
     "  stopTimer();\n",
     "  state = \"X\";\n",
@@ -194,8 +219,18 @@ const char *const page[] = {
     "  el(\"startit\").style.display = \"none\";\n",
     "  el(\"gameview\").style.display = \"block\";\n",
     "  showHeld();\n",
-    "  var y = window.pageYOffset, fits = atEnd;\n",
-    "  var d = document.createElement(\"div\");\n",
+    "  var y = window.pageYOffset, fits = atEnd, w = el(\"waiting\");\n",
+    "  while (w && w.firstChild) {\n",
+    "    var c = w.firstChild;\n",
+    "    c.className = \"query\";\n",
+    "    c.getElementsByTagName(\"i\")[0].innerHTML = \"(not played)\";\n",
+    "    el(\"conreg\").appendChild(c);\n",
+    "  }\n",
+    "  var d = el(\"closing\");\n",
+    "  if (!d) {\n",
+    "    d = document.createElement(\"div\");\n",
+    "    d.id = \"closing\";\n",
+    "  }\n",
     "  d.innerHTML = html;\n",
     "  el(\"conreg\").appendChild(d);\n",
     "  if (keep && !fits) window.scrollTo(0, y);\n",
@@ -209,9 +244,14 @@ const char *const page[] = {
     "</p>\", true);\n",
     "}\n",
     // Whichever way the program is found gone (a request refused or cut off,
-    // an empty answer), the player is told what to do.
+    // an empty answer), the player is told what to do; so is a window whose
+    // game went on in another (state "G"), once the game is gone.
     "function answer(status, text) {\n",
     "  if (state == \"X\") return;\n",
+    "  if (state == \"G\") {\n",
+    "    if (status != 200 || text.length == 0) closeGame(gone);\n",
+    "    return;\n",
+    "  }\n",
     "  if (status != 200) {\n",
     "    closeGame(gone);\n",
     "    return;\n",
@@ -223,7 +263,9 @@ const char *const page[] = {
     "  var type = text.charAt(0);\n",
     "  if (type == \"k\") return;\n",
     "  if (type == \"g\") {\n",
-    "    closeGame(\"<h2>This game goes on in another window.</h2><p>You may close this one.</p>\");\n",
+    "    closeGame(another);\n",
+    "    state = \"G\";\n",
+    "    startTimer();\n",
     "    return;\n",
     "  }\n",
     "  lastType = type;\n",
@@ -255,6 +297,7 @@ const char *const page[] = {
     "  hpos = hist.length;\n",
     "  f.value = \"\";\n",
     "  typed.push(command);\n",
+    "  showWaiting(command);\n",
     "  sendNext();\n",
     "  return false;\n",
     "}\n",
@@ -288,14 +331,14 @@ const char *const page[] = {
     "function typing(e) {\n",
     "  e = e || window.event;\n",
     "  var f = el(\"command\"), t = e.target || e.srcElement;\n",
-    "  if (!started || state == \"X\" || !f || t == f || e.ctrlKey || e.metaKey || e.altKey) return true;\n",
+    "  if (!ready || !started || state == \"X\" || !f || t == f || e.ctrlKey || e.metaKey || e.altKey) return true;\n",
     "  if (e.key && e.key.length == 1) f.focus();\n",
     "  return true;\n",
     "}\n",
     "function clicked(e) {\n",
     "  e = e || window.event;\n",
     "  var f = el(\"command\"), t = e.target || e.srcElement;\n",
-    "  if (!started || state == \"X\" || !f || (t && t.tagName == \"INPUT\")) return true;\n",
+    "  if (!ready || !started || state == \"X\" || !f || (t && t.tagName == \"INPUT\")) return true;\n",
     "  if (window.getSelection && !window.getSelection().isCollapsed) return true;\n",
     "  try { f.focus({preventScroll: true}); } catch (x) { f.focus(); }\n",
     "  return true;\n",
@@ -304,10 +347,38 @@ const char *const page[] = {
     "document.onmouseup = clicked;\n",
     "window.onscroll = scrolled;\n",
     "window.onresize = resized;\n",
+    // Commands typed and not yet sent when the window loads the page again are
+    // kept for the page that takes its place, which sends them in turn. None
+    // is sent once the window is leaving the page: a request begun as the
+    // page goes could be cut off before it reaches the game.
+    "window.onbeforeunload = function () { leaving = true; };\n",
+    "window.onpageshow = function (e) {\n",
+    "  if (!e || !e.persisted) return;\n",
+    "  leaving = false;\n",
+    "  sendNext();\n",
+    "};\n",
+    "window.onpagehide = function (e) {\n",
+    "  if ((e && e.persisted) || typed.length == 0 || state == \"X\" || state == \"G\") return;\n",
+    "  try { sessionStorage.setItem(keptTyped, JSON.stringify(typed)); } catch (x) {}\n",
+    "};\n",
+    "function takeKept() {\n",
+    "  var kept = [];\n",
+    "  try {\n",
+    "    kept = JSON.parse(sessionStorage.getItem(keptTyped) || \"[]\");\n",
+    "    sessionStorage.removeItem(keptTyped);\n",
+    "  } catch (x) {}\n",
+    "  for (var i = 0; kept && i < kept.length; i++) {\n",
+    "    if (typeof kept[i] != \"string\") continue;\n",
+    "    typed.push(kept[i]);\n",
+    "    showWaiting(kept[i]);\n",
+    "  }\n",
+    "}\n",
     // The start button takes the focus, so that Enter starts the game.
     "window.onload = function () {\n",
+    "  ready = true;\n",
     "  seenWidth = window.innerWidth;\n",
     "  seenHeight = window.innerHeight;\n",
+    "  takeKept();\n",
     "  el(\"start\").focus();\n",
     "  if (chunks().length > 0) state = \"R\";\n",
     "  sendTurn(\"0x\" + state);\n",
@@ -333,6 +404,7 @@ const char *const page[] = {
     "=X",
     "px inset #666666}\n",
     "h1{margin-top:0.2em}\n",
+    "div.waiting{opacity:0.6}\n",
     // A long unbroken word wraps inside the column; a window narrower than
     // the column gets a column as wide as the window.
     "td.view{overflow-wrap:anywhere;word-break:break-word}\n",
@@ -364,6 +436,8 @@ const char *const page[] = {
     // The output region is a log whose new replies a screen reader reads
     // out when the reader is free.
     "<div id=\"conreg\" role=\"log\" aria-live=\"polite\" aria-label=\"Game transcript\"></div>\n",
+    // The commands typed that wait for the replies before them.
+    "<div id=\"waiting\" aria-live=\"polite\" aria-label=\"Commands waiting\"></div>\n",
     "<div id=\"comform\"><span class=\"query\">?&nbsp;</span>",
     "<input class=\"command\" id=\"command\" aria-label=\"Command\" size=\"",
     "=I",
@@ -570,6 +644,18 @@ void browser_write(char *buf) {
 void send_null() { send_small('k'); }
 
 void send_gone() { send_small('g'); }
+
+void send_stale_page() {
+    std::string body = std::string("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n") +
+                       "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n" +
+                       "<link rel=\"icon\" href=\"data:,\">\n<title>" + GAME_TITLE + "</title>\n</head>\n<body>\n" +
+                       "<h2>This window's game has ended.</h2>\n" +
+                       "<p>Please close this window: a game started again opens a window of its own.</p>\n" +
+                       "</body>\n</html>\n";
+    std::vector<char> buf(size_t(http_offset) + body.size() + 1);
+    memcpy(buf.data() + http_offset, body.c_str(), body.size() + 1);
+    frame_and_send(buf.data());
+}
 
 void send_last_reply() {
     if (last_reply.empty()) {

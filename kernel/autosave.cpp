@@ -25,16 +25,21 @@
 // game and its journal: the log as it stood at the entry that copy names,
 // with the copy's part of the journal laid over it. Whenever the program is
 // killed, the next start finds a whole game of the last autosave or the one
-// before it, with its own transcript and journal. A newer copy whose
-// trailer is whole but whose game cannot be read (its stamp line included),
-// a copy whose trailer fails its checksum though its write went through to
-// the mark after it, and something that is no copy at a copy's name (an
-// empty file, a folder, a link, a pipe) were damaged after they were
-// written, not cut short by a kill: the other copy resumes all the same,
-// but the player is told that the last turn is lost, and the damaged copy
-// is kept under a name of its own rather than written over. Only plain
-// files are read, never through a link, and none larger than the game
-// writes (COPY_READ_LIMIT, JOURNAL_READ_LIMIT).
+// before it, with its own transcript and journal. The stamp line decides
+// what is the game's own: every write of a copy begins with it, so a file
+// without it is a copy only when a write broken off can have left it
+// (empty, or the stamp's first bytes). A newer copy whose trailer is whole
+// but whose game cannot be read, and a copy whose trailer fails its
+// checksum though its write went through to the mark after it, were
+// damaged after they were written, not cut short by a kill: the other copy
+// resumes all the same, but the player is told that the last turn is lost,
+// and the damaged copy is kept under a name of its own rather than written
+// over. Something that is no copy at a copy's name (a file without the
+// stamp, a folder, a link, a pipe) is told as something the game did not
+// write, and kept so too. Only plain files are read, never through a link,
+// and none larger than the game writes (COPY_READ_LIMIT,
+// JOURNAL_READ_LIMIT); a copy's file that has another name too is never
+// written through.
 //
 // The log holds the journal and little more: a resume's journal is not
 // logged again, and once the log holds more than its journal by a slack of
@@ -63,7 +68,6 @@
 // either form.
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -260,22 +264,25 @@ static void make_trailer(uint32_t key, const journal_part &j) {
 // What an autosave copy's file is as a start finds it: none there; whole
 // (its trailer passes its checksum); cut short by a write broken off (too
 // short for what its trailer's head says, or the write never reached the
-// mark after the trailer, and it begins with the stamp, as every write
-// does); written whole and changed since (the mark there, the checksum
-// failing); empty; a plain file that is no copy (it does not begin with the
-// stamp); or no file the game writes (a link, a folder, a pipe or socket, or
-// larger than any file of the game's).
+// mark after the trailer); written whole and changed since (the mark there,
+// the checksum failing); empty; a plain file that is no copy (it does not
+// begin with the stamp); or no file the game writes (a link, a folder, a
+// pipe or socket, or larger than any file of the game's).
 enum copy_kind { COPY_NONE, COPY_WHOLE, COPY_CUT, COPY_CHANGED, COPY_EMPTY, COPY_FOREIGN, COPY_ALIEN };
 
-// Whether a file begins as every copy does, with the game's name in the
-// stamp line (any version's), as far as it goes: a write broken off wrote
-// the stamp first.
-static bool begins_with_stamp(FILE *f, off_t size) {
-    size_t n = 0;
-    while (VERSION_STAMP[n] && isalnum((unsigned char)VERSION_STAMP[n])) n++;
-    n = std::min(n + 1, size_t(size));  // the name and the blank after it
-    unsigned char head[STAMP_LINE];
-    return fseek(f, 0, SEEK_SET) == 0 && fread(head, 1, n, f) == n && memcmp(head, VERSION_STAMP, n) == 0;
+// Whether a file begins as every copy the game writes does: with a line
+// of plain characters that is a version stamp of this game (any version's,
+// as a restore reads it), or, when it is shorter than the stamp's line,
+// with the first bytes of this version's stamp, which is all a write broken
+// off so soon leaves.
+static bool has_stamp(FILE *f, off_t size) {
+    if (fseek(f, 0, SEEK_SET) != 0) return false;
+    unsigned char head[128];
+    const size_t n = fread(head, 1, std::min(sizeof head, size_t(size)), f);
+    if (size < STAMP_LINE) return n == size_t(size) && memcmp(head, VERSION_STAMP, n) == 0;
+    size_t end = 0;
+    while (end < n && head[end] >= 0x20 && head[end] < 0x7f) end++;
+    return end < n && head[end] == '\n' && fseek(f, 0, SEEK_SET) == 0 && check_version(f) != UNREAD_FOREIGN;
 }
 
 // What an autosave file holds after its game: the transcript's key and
@@ -293,6 +300,11 @@ struct kept_turn {
     copy_kind kind;
     int problem;  // for COPY_ALIEN, what it is (as file_problem tells it)
     off_t size;   // of a plain file
+    // Of a copy cut short: the checksum its game's head gives, and the
+    // count its trailer's head holds, when the cut spared it.
+    uint32_t game_key;
+    bool head_counted;
+    uint32_t head_count;
 };
 
 // Whether a copy's file holds, after its trailer's head, the mark of a
@@ -316,7 +328,7 @@ static bool mark_after_trailer(FILE *f, off_t size, uint32_t *key, uint32_t *cou
 }
 
 static kept_turn read_kept_turn(const char *path) {
-    kept_turn k = {false, 0, 0, {}, false, {}, {}, {}, {}, COPY_NONE, 0, 0};
+    kept_turn k = {false, 0, 0, {}, false, {}, {}, {}, {}, COPY_NONE, 0, 0, 0, false, 0};
     // Only a plain file is read: opening anything else could wait.
     int fd = open(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     struct stat st = {};
@@ -335,16 +347,27 @@ static kept_turn read_kept_turn(const char *path) {
         close(fd);
         return k;
     }
-    k.kind = st.st_size == 0 ? COPY_EMPTY : COPY_CUT;
     k.size = st.st_size;
+    // The stamp decides what is the game's own.
+    k.kind = st.st_size == 0 ? COPY_EMPTY : has_stamp(f, st.st_size) ? COPY_CUT : COPY_FOREIGN;
+    if (k.kind != COPY_CUT) {
+        fclose(f);
+        return k;
+    }
     unsigned char head[TRAILER_HEAD];
+    if (fseek(f, HEADER_BYTES - 4, SEEK_SET) == 0 && fread(head, 1, 4, f) == 4) k.game_key = get32(head);
     if (fseek(f, SAVE_BYTES, SEEK_SET) == 0 && fread(head, 1, HEAD_1, f) == HEAD_1) {
         const int at = memcmp(head, TAG_1, 4) == 0         ? HEAD_1
                        : memcmp(head, TAG_2, 4) == 0       ? HEAD_2
                        : memcmp(head, TAG_3, 4) == 0       ? HEAD_3
                        : memcmp(head, TRAILER_TAG, 4) == 0 ? TRAILER_HEAD
                                                            : 0;
-        bool ok = at > 0 && fread(head + HEAD_1, 1, size_t(at - HEAD_1), f) == size_t(at - HEAD_1);
+        const size_t got = at > 0 ? fread(head + HEAD_1, 1, size_t(at - HEAD_1), f) : 0;
+        bool ok = at > 0 && got == size_t(at - HEAD_1);
+        if (at >= HEAD_2 && HEAD_1 + got >= 16) {
+            k.head_counted = true;
+            k.head_count = get32(head + 12);
+        }
         const bool parted = at >= HEAD_3;
         const uint32_t n = get32(head + 4), m = parted ? get32(head + 28) : 0;
         const uint32_t q = at == TRAILER_HEAD ? get32(head + 36) : 0;
@@ -396,7 +419,6 @@ static kept_turn read_kept_turn(const char *path) {
             }
         }
     }
-    if (k.kind == COPY_CUT && !begins_with_stamp(f, st.st_size)) k.kind = COPY_FOREIGN;
     fclose(f);
     return k;
 }
@@ -408,13 +430,18 @@ static bool counted(const kept_turn &k) { return k.whole || k.kind == COPY_CHANG
 // The copy that holds the newer game by the counts of their transcripts:
 // 0 the .orv, 1 the .orl (the .orv when they are even). A whole copy comes
 // before one whose trailer changed after it was written; when neither is
-// whole, the newer of those, whose games may still be read; -1 when no
-// copy has a count. *count the highest count of either.
+// whole, the newer of those, whose games may still be read; when both are
+// cut short in their trailers (which no single kill does), the newer by the
+// counts their trailers' heads still hold; -1 when no copy has a count.
+// *count the highest count of either that can be trusted.
 static int newer_copy(const char *orv, const char *orl, uint32_t *count) {
     const kept_turn v = read_kept_turn(orv), l = read_kept_turn(orl);
     *count = std::max(counted(v) ? v.count : 0, counted(l) ? l.count : 0);
     if (!v.whole && !l.whole) {
-        if (!counted(v) && !counted(l)) return -1;
+        if (!counted(v) && !counted(l)) {
+            if (!v.head_counted || !l.head_counted) return -1;
+            return l.head_count > v.head_count ? 1 : 0;
+        }
         return counted(l) && (!counted(v) || l.count > v.count) ? 1 : 0;
     }
     return l.whole && (!v.whole || l.count > v.count) ? 1 : 0;
@@ -422,12 +449,21 @@ static int newer_copy(const char *orv, const char *orl, uint32_t *count) {
 
 // Writes last.rec into copy c, whole, in one write (bytes of a longer
 // record written before may stay after it: the trailer's lengths say where
-// it ends). 0, or the error number.
+// it ends). 0, or the error number. A copy's file that has another name too
+// (a copy the game went on from, kept under a kept-set name as well) is
+// never written through: its name is given a file of its own first.
 static int write_copy(int c, const char *path) {
     copy_file &cf = copies[c];
     if (cf.fd < 0) {
         cf.fd = open_game_file(path, O_WRONLY | O_CREAT);
         if (cf.fd < 0) return errno;
+        struct stat st;
+        if (fstat(cf.fd, &st) == 0 && st.st_nlink > 1) {
+            close_file(cf.fd);
+            if (unlink(path) != 0) return errno;
+            cf.fd = open_game_file(path, O_WRONLY | O_CREAT | O_EXCL);
+            if (cf.fd < 0) return errno;
+        }
     }
     return write_at(cf.fd, last.rec.data(), last.rec.size(), 0);
 }
@@ -803,9 +839,11 @@ bool autosave_copy_first() {
 // kept it alone, as plain text, in the .orl file); that copy is kept
 // whole while the other is written next.
 static std::vector<unsigned char> kept_pending;  // the changes not yet recorded, of the copy resumed
-// The copy resumed whose trailer changed after it was written (its game
-// whole): 0 the .orv, 1 the .orl; -1 none.
+// The copy resumed whose trailer could not be read (its game whole): 0 the
+// .orv, 1 the .orl; -1 none. Its trailer changed after it was written, or,
+// with trailer_cut, is cut short.
 static int trailer_lost = -1;
+static bool trailer_cut;
 
 const std::vector<unsigned char> &resumed_pending() { return kept_pending; }
 
@@ -819,6 +857,7 @@ void resume_transcript(uint32_t key) {
     forget_autosave_files();
     turn_transcript.clear();
     trailer_lost = -1;
+    trailer_cut = false;
     const kept_turn k[2] = {read_kept_turn(names[0]), read_kept_turn(names[1])};
     // The count goes on from the highest that either copy can be trusted
     // with, so that the next autosaves count as newer than both.
@@ -828,10 +867,13 @@ void resume_transcript(uint32_t key) {
         if (k[c].whole && k[c].key == key && (from < 0 || k[c].count > k[from].count)) from = c;
     for (int c = 0; c < 2 && from < 0; c++) {
         // The game resumed is whole, but its trailer changed after it was
-        // written: its transcript, its part of the journal and what a
-        // pending question kept are lost with it.
-        if (k[c].kind == COPY_CHANGED && k[c].key == key) {
+        // written, or is cut short (a copy that holds more than its game):
+        // its transcript, its part of the journal and what a pending
+        // question kept are lost with it.
+        const bool cut = k[c].kind == COPY_CUT && k[c].size > SAVE_BYTES && k[c].game_key == key;
+        if ((k[c].kind == COPY_CHANGED && k[c].key == key) || cut) {
             trailer_lost = c;
+            trailer_cut = cut;
             keep = c;
             return;
         }
@@ -988,21 +1030,18 @@ static bool move_to_kept_name(const char *path, char (&stem)[80], char (&kept)[9
 }
 
 // Keeps the autosave copy `damaged` under a kept-set name and tells the
-// player that the last turns (`lost`) could not be read, and why.
-static void keep_damaged_copy(const char *damaged, const char *reason, uint32_t lost) {
+// player that the last turn could not be read, and why. It is one turn: the
+// copies are written in turn, so that one holds the game of one autosave
+// after the other's (whatever count a damaged copy claims).
+static void keep_damaged_copy(const char *damaged, const char *reason) {
     char stem[80], kept[96];
     const bool free_name = move_to_kept_name(damaged, stem, kept);
-    char turns[32];
-    if (lost <= 1)
-        snprintf(turns, sizeof turns, "last turn");
-    else
-        snprintf(turns, sizeof turns, "last %u turns", unsigned(lost));
     char msg[640];
     snprintf(msg, sizeof msg,
-             "\n(The %s of your unfinished game could not be read: %s. The game goes on from the turn before %s. "
-             "The file that could not be read is kept in the game's folder under a name of its own, which the "
+             "\n(The last turn of your unfinished game could not be read: %s. The game goes on from the turn before "
+             "it. The file that could not be read is kept in the game's folder under a name of its own, which the "
              "game never writes over: \"%s\".)\n",
-             turns, reason, lost <= 1 ? "it" : "them", kept);
+             reason, kept);
     for (const char *p = msg; *p; p++) outbyte_raw((unsigned char)*p);
     if (!free_name)
         tell_sets_full();
@@ -1011,20 +1050,68 @@ static void keep_damaged_copy(const char *damaged, const char *reason, uint32_t 
     outbyte_raw('\n');
 }
 
+// Whether the file at path is kept already under a kept-set name (the same
+// file: a start that went on from it before was killed before the next
+// copy was whole): that name in *kept, its stem in *stem.
+static bool kept_already(const char *path, char (&stem)[80], char (&kept)[96]) {
+    struct stat st, other;
+    if (lstat(path, &st) != 0 || st.st_nlink < 2) return false;
+    char base[64];
+    autosave_base(base);
+    const size_t n = strlen(path);
+    for (int k = 1; k <= KEPT_SETS; k++) {
+        kept_stem(stem, base, k);
+        snprintf(kept, sizeof kept, "%s.%s", stem, n > 3 ? path + n - 3 : "orv");
+        if (lstat(kept, &other) == 0 && other.st_dev == st.st_dev && other.st_ino == st.st_ino) return true;
+    }
+    return false;
+}
+
+// Keeps the copy the game goes on from under a kept-set name, while it
+// stays at its own name until the next copy is whole (a kill before then
+// finds the game there again, not the turn before it): the same file under
+// a second name, or, where the file system has no links, a copy of it.
+// *kept is the name it is kept under: the copy's own when no kept-set name
+// is free (it then stays where it is, and no autosave of this run writes
+// over it), empty when it could be neither linked nor copied. Whether a
+// kept-set name was free.
+static bool keep_going_copy(const char *path, char (&stem)[80], char (&kept)[96]) {
+    if (kept_already(path, stem, kept)) return true;
+    if (!unread_stem(stem)) {
+        snprintf(kept, sizeof kept, "%s", path);
+        writes_held = true;
+        return false;
+    }
+    const size_t n = strlen(path);
+    snprintf(kept, sizeof kept, "%s.%s", stem, n > 3 ? path + n - 3 : "orv");
+    if (link(path, kept) == 0) return true;
+    std::vector<unsigned char> bytes;
+    if (slurp(path, bytes, COPY_READ_LIMIT) && write_whole(kept, bytes.data(), bytes.size()) == 0) return true;
+    kept[0] = 0;
+    return true;
+}
+
 void keep_resumed_copy(const char *resumed, bool journal_lost) {
-    char stem[80], kept[96];
-    const bool free_name = move_to_kept_name(resumed, stem, kept);
-    char msg[640];
+    // A trailer cut short is what a kill leaves of a write (though not of
+    // both copies): nothing is kept; one that changed is.
+    char stem[80] = "", kept[96] = "";
+    const bool free_name = trailer_cut || keep_going_copy(resumed, stem, kept);
+    char where[256] = "";
+    if (kept[0])
+        snprintf(where, sizeof where,
+                 " The file is kept in the game's folder under a name of its own, which the game never writes over: "
+                 "\"%s\".",
+                 kept);
+    char msg[768];
     snprintf(msg, sizeof msg,
-             "\n(What was kept with the turn your unfinished game goes on from could not be read: a byte of it has "
-             "changed. The game itself is whole and goes on from that turn, but the turn is not shown again%s. The "
-             "file is kept in the game's folder under a name of its own, which the game never writes over: "
-             "\"%s\".)\n",
-             journal_lost ? ", and undo does not reach back past it" : "", kept);
+             "\n(What was kept with the turn your unfinished game goes on from could not be read: %s. The game "
+             "itself is whole and goes on from that turn, but the turn is not shown again%s.%s)\n",
+             trailer_cut ? "its file is cut short" : "a byte of it has changed",
+             journal_lost ? ", and undo does not reach back past it" : "", where);
     for (const char *p = msg; *p; p++) outbyte_raw((unsigned char)*p);
     if (!free_name)
         tell_sets_full();
-    else if (strcmp(kept, resumed) != 0)
+    else if (kept[0] && strcmp(kept, resumed) != 0)
         tell_how_taken_up(stem);
     outbyte_raw('\n');
 }
@@ -1041,7 +1128,7 @@ static const char *kind_reason(const kept_turn &k) {
     }
 }
 
-void set_aside_newer_copy(const char *damaged, const char *resumed, int why) {
+void set_aside_newer_copy(const char *damaged, int why) {
     // A copy cut short by a write that a kill broke off: going on from the
     // other is what the two are for.
     const kept_turn k = read_kept_turn(damaged);
@@ -1050,8 +1137,6 @@ void set_aside_newer_copy(const char *damaged, const char *resumed, int why) {
         keep_stranger(damaged, kind_reason(k));
         return;
     }
-    const kept_turn r = read_kept_turn(resumed);
-    const uint32_t lost = r.whole && k.count > r.count ? k.count - r.count : 1;
     static const char *const reasons[] = {"one of its files is cut short", "a byte of it has changed",
                                           "it holds a state this game cannot be in",
                                           "it was saved by a newer version of the game",
@@ -1059,7 +1144,7 @@ void set_aside_newer_copy(const char *damaged, const char *resumed, int why) {
     const char *reason = k.kind != COPY_WHOLE                             ? kind_reason(k)
                          : why >= UNREAD_SHORT && why <= UNREAD_FOREIGN ? reasons[why - 1]
                                                                           : reasons[1];
-    keep_damaged_copy(damaged, reason, lost);
+    keep_damaged_copy(damaged, reason);
 }
 
 // Keeps what stands at the name of the copy not resumed, which is no copy
@@ -1093,7 +1178,7 @@ void look_at_older_copy(const char *other, const char *resumed) {
     case COPY_EMPTY: return;  // the older game, or a write broken off (before or after it began)
     case COPY_CHANGED:
         if (k.count <= r.count) return;  // the older game changed: nothing of the game is lost
-        keep_damaged_copy(other, kind_reason(k), k.count - r.count);
+        keep_damaged_copy(other, kind_reason(k));
         return;
     default: keep_stranger(other, kind_reason(k));
     }

@@ -41,9 +41,32 @@ int is_regular_file(const char *path) {
     return stat(path, &st) == 0 && S_ISREG(st.st_mode);
 }
 
+// The limit tests put on removing and renaming files: how many more are
+// done; -1 no limit.
+static int64_t removal_budget = -1;
+
+void limit_removals(int64_t budget) { removal_budget = budget; }
+
+// Whether one more removal or rename may be done (else errno is EIO).
+static bool removal_allowed() {
+    if (removal_budget < 0) return true;
+    if (removal_budget == 0) {
+        errno = EIO;
+        return false;
+    }
+    removal_budget--;
+    return true;
+}
+
 int remove_file(const char *path) {
+    if (!removal_allowed()) return -1;
     if (unlink(path) == 0 || errno == ENOENT) return 0;
     return -1;
+}
+
+int rename_file(const char *from, const char *to) {
+    if (!removal_allowed()) return -1;
+    return rename(from, to) == 0 ? 0 : -1;
 }
 
 int is_there(const char *path) {

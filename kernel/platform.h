@@ -18,6 +18,12 @@ int path_exists(const char *path);
 int is_directory(const char *path);
 int is_regular_file(const char *path);
 int remove_file(const char *path);      // 0 on success, or when it was absent
+int rename_file(const char *from, const char *to);  // 0 on success; -1 with errno
+// For tests: once `budget` more files are removed (remove_file) or renamed
+// (rename_file), every removal and rename fails with EIO and changes
+// nothing, as a kill at that moment leaves the files. A negative budget
+// lifts the limit.
+void limit_removals(int64_t budget);
 // Whether something (a link itself included) is at path.
 int is_there(const char *path);
 int is_link(const char *path);

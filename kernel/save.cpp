@@ -590,7 +590,7 @@ void restore_game(int code, int32_t *variable) {
         // over next, unless it was only cut short by a write broken off.
         int copy_why = 0;
         int c = read_copy(code, copy, &copy_why);
-        if (c == 0 && found && autosave) set_aside_newer_copy(first, copy, why);
+        if (c == 0 && found && autosave) set_aside_newer_copy(first, why);
         if (c == 0 || (!found && c > 0)) {
             r = c;
             why = copy_why;

@@ -60,25 +60,27 @@ void resume_transcript(uint32_t key);
 // command (journal records), which the state at the journal's cursor is
 // without.
 const std::vector<unsigned char> &resumed_pending();
-// ... whether the copy resumed had its trailer changed after it was written
-// (its game whole, its transcript and its part of the journal lost) ...
+// ... whether the copy resumed had its trailer changed after it was written,
+// or cut short (its game whole, its transcript and its part of the journal
+// lost) ...
 bool resumed_trailer_lost();
-// ... and if so, once the other copy has been looked at: the copy is kept
-// under a name of its own that no autosave writes over, and the player is
-// told what was lost with it (the turn shown again, and with journal_lost
-// the record for undo).
+// ... and if so, once the other copy has been looked at: the player is told
+// what was lost with it (the turn shown again, and with journal_lost the
+// record for undo), and a copy whose trailer changed is kept under a name
+// of its own that no autosave writes over, while it stays at its own name
+// until the next copy is whole.
 void keep_resumed_copy(const char *resumed, bool journal_lost);
 // When neither copy of the autosave can be read: its files are renamed to
 // a name of their own (never the autosave's), and the player is told why
 // (`why`, an unreadable reason) and under what name they are kept.
 void set_aside_autosave(int why);
 // When the newer copy of the autosave (`damaged`) could not be read and the
-// older one (`resumed`) was: unless the newer was only cut short by a write
-// broken off, it is renamed to a name of its own that no autosave writes
-// over, and the player is told that the last turn could not be read (why:
-// an unreadable reason, or what the file is when it is no copy), under
-// what name the file is kept and how it is taken up.
-void set_aside_newer_copy(const char *damaged, const char *resumed, int why);
+// older one was: unless the newer was only cut short by a write broken
+// off, it is renamed to a name of its own that no autosave writes over, and
+// the player is told that the last turn could not be read (why: an
+// unreadable reason, or what the file is when it is no copy), under what
+// name the file is kept and how it is taken up.
+void set_aside_newer_copy(const char *damaged, int why);
 // After a resume from the copy `resumed`: the other copy, when it was
 // written whole and changed since, or something that is no copy (empty, a
 // link, a folder ...) stands at its name, is kept as set_aside_newer_copy

@@ -56,15 +56,40 @@ void fablet_exit(int status) {
     exit(status);
 }
 
+// The autosave's files, by their extension, and the mark of a game ended
+// while its files were being removed.
+static void autosave_file(char (&name)[96], const char *ext) { snprintf(name, sizeof name, "%s.%s", truname, ext); }
+static void ended_mark(char (&name)[96]) { snprintf(name, sizeof name, "%s-ended.orv", truname); }
+static bool plain_file(const char *path) {
+    struct stat st;
+    return lstat(path, &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// Either copy of the autosave is a game a start would go on from, so the
+// first step of removing them is the one that makes the end final: a copy
+// is renamed to the ending's mark, which a start takes as a game ended
+// (removing what is left of it, end_ending). Then the rest go, the mark
+// last. A kill at any moment between leaves no game that comes back.
 void zap_dump() {
-    char name[96];
-    snprintf(name, sizeof name, "%s.orv", truname);
-    size_t last = strlen(name) - 1;
-    remove_file(name);
-    name[last] = 'h';
-    remove_file(name);
-    name[last] = 'l';
-    remove_file(name);
+    char orv[96], orl[96], orh[96], mark[96];
+    autosave_file(orv, "orv");
+    autosave_file(orl, "orl");
+    autosave_file(orh, "orh");
+    ended_mark(mark);
+    if (plain_file(orv))
+        rename_file(orv, mark);
+    else if (plain_file(orl))
+        rename_file(orl, mark);
+    remove_file(orv);
+    remove_file(orl);
+    remove_file(orh);
+    remove_file(mark);
+}
+
+void end_ending() {
+    char mark[96];
+    ended_mark(mark);
+    if (plain_file(mark)) zap_dump();
 }
 
 // The game's files and its settings are kept only in a directory that is
@@ -224,6 +249,7 @@ int initialise() {
     gothere();
     claim_game_dir();
     remove_stale_temporaries();
+    end_ending();
     read_conf();
     prompt_alloc();  // the console line holds two lines of the width now settled
     display_chosen();

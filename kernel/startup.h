@@ -27,7 +27,12 @@ extern const char *prog;  // the program's path as invoked
 
 int fablet_main(int argc, char **argv);
 int initialise();
+// Removes the autosave's files (the copies, the journal's log) for good,
+// at the end of a game.
 void zap_dump();
+// At a start: the files of a game whose end was being removed when the
+// program was killed are removed, so that the ended game never comes back.
+void end_ending();
 void gothere();
 void *orvalloc(int size);
 void *orvrealloc(void *block, int size);

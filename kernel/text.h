@@ -24,7 +24,7 @@ constexpr int TC_PRE_BLOCK = 0x18;
 constexpr int TC_JOIN = 0x1A;
 
 // Room for the vocabulary: the game's entries, then entries never matched.
-constexpr int NVOCAB = 1600;
+constexpr int NVOCAB = 2000;
 constexpr const char *VERSION_STAMP = "Zendry 4.17, 09 Jun 2031";
 
 // The database as the text compiler generates it (one per program: the

@@ -636,10 +636,11 @@ enum form_scope { EVERY_TEXT, BEYOND_LOOK, TWIN_IN_LOOK };
 // right after "no". A plural or singular counts only where the form printed
 // is a word of the vocabulary ("shutter" where "shutters" is printed; not
 // "news" where "new" is, nor "gleam" where something "gleams"). Beyond the
-// look a word counts only as typed: a plural typed whose singular a reply
-// prints is the twin's, which the look names or not (a twin that is a
-// thing, as the look prints it, stands for it).
-bool form_at_hand(const char *word, form_scope scope) {
+// look a word counts as typed, or as its plural or singular where that is
+// a form of the same word `same` ("rope" where a reply prints "ropes"): a
+// twin of another word is the twin's thing, which the look names or not (a
+// twin that is a thing, as the look prints it, stands for it).
+bool form_at_hand(const char *word, form_scope scope, int same = -1) {
     std::string typed;
     for (int k = 0; k < WORD_SIZE - 1 && word[k]; k++) {
         const unsigned char c = (unsigned char)word[k];
@@ -650,16 +651,18 @@ bool form_at_hand(const char *word, form_scope scope) {
     // taken away.
     std::string twins[4];
     int n = 0;
-    if (scope != BEYOND_LOOK) {
+    if (scope != BEYOND_LOOK || same > 0) {
         twins[n++] = typed + "s";
         twins[n++] = typed + "es";
         if (typed.size() > 1 && typed.back() == 's') twins[n++] = typed.substr(0, typed.size() - 1);
         if (typed.size() > 2 && typed.compare(typed.size() - 2, 2, "es") == 0)
             twins[n++] = typed.substr(0, typed.size() - 2);
     }
-    auto twin_counts = [scope](const std::string &shown) {
+    auto twin_counts = [scope, same](const std::string &shown) {
         const unsigned char *w = reinterpret_cast<const unsigned char *>(shown.c_str());
         if (shown.size() >= WORD_SIZE || exact_entry(w) < 0) return false;
+        // Beyond the look, only a form of the same word.
+        if (scope == BEYOND_LOOK) return printed_refno(w) == same;
         // The twin the look prints stands for the word typed only where it
         // is a thing.
         return scope != TWIN_IN_LOOK || (things_at_hand.a_thing && things_at_hand.a_thing(printed_refno(w)));
@@ -695,7 +698,9 @@ int look_names(int w) {
     // Nor is a word that tells where or which way, nor a word whose plural
     // or singular the look prints (the twin the look names stands for it).
     if (!typed || object_at_hand || (things_at_hand.no_thing && things_at_hand.no_thing(w))) return 0;
-    return form_at_hand(typed, BEYOND_LOOK) && !form_at_hand(typed, TWIN_IN_LOOK);
+    // Its plural or singular counts too where that is a form of the same
+    // word of things (an object is where it lies, not where it is named).
+    return form_at_hand(typed, BEYOND_LOOK, w > LAST_OBJECT ? w : -1) && !form_at_hand(typed, TWIN_IN_LOOK);
 }
 
 bool place_prints(const char *word) {

@@ -72,7 +72,7 @@ constexpr row THREE_WAY_CHAMBER[] = {
         reply({WORD_WALL, WORD_ROCK}, 3173),
         reply({PLACE_SPAN_LEDGE, WORD_LEDGE}, 3125, arg(1)),
         reply({WORD_PASSAGE}, 3537, arg(0)),
-        reply({WORD_ARCH}, 3537, arg(1)),
+        reply({WORD_ARCH, WORD_ARCHWAY}, 3537, arg(1)),
         reply({WORD_SLOT}, 3537, arg(2)),
         let({PLACE_VALLEY}, VAR_COMMAND_STATUS, 1),
         ret(),
@@ -311,6 +311,9 @@ cond_fold names_a_thing_here() { return cond(words() > 1).AND(named_here(arg2())
 
 // Place 318: changing room.
 constexpr row CHANGING_ROOM[] = {
+    // "Mirror" here is the guise's glass (unless the tall mirror itself has
+    // been brought in).
+    when(has_word(OBJ_MIRROR).AND(object_not_near(OBJ_MIRROR)), rewrite(OBJ_MIRROR, OBJ_PANE)),
     // The summit is in view in the second and third guises.
     when([] { return guise(1).OR(guise(2)); }, set_flag(PLACE_SUMMIT, PFLAG_VISITED)),
     group({PLACE_SUMMIT}),
@@ -654,10 +657,10 @@ constexpr row INSCRIBED_ARCH[] = {
     reply(all({WORD_READ, WORD_ARCH}), 2283, arg(0)),
     reply(all({WORD_READ, WORD_LABEL}), 2283, arg(0)),
     look(),
-        reply({WORD_LABEL, OBJ_CARVING, OBJ_GLYPHS, OBJ_SIGN}, 3135),
-        reply({WORD_ARCH, WORD_STONE}, 3136),
+        reply({WORD_LABEL, OBJ_CARVING, OBJ_GLYPHS, OBJ_SIGN, WORD_LETTERS}, 3135),
+        reply({WORD_ARCH, WORD_STONE, WORD_KEYSTONE}, 3136),
         reply({WORD_OUT, WORD_PASSAGE}, 2903, arg_typed(WORD_PASSAGE)),
-        reply({PLACE_WEST_END_OF_GALLERY}, 3537, arg(16)),
+        reply({PLACE_WEST_END_OF_GALLERY, WORD_TUNNEL}, 3537, arg(16)),
         ret(),
     end(),
     moving(),
@@ -864,7 +867,7 @@ constexpr row SIDE_PASSAGE[] = {
 constexpr row FORK_CHAMBER[] = {
     look(),
         reply({PLACE_CEILING, WORD_UP}, 2019, arg(7)),
-        reply({WORD_SILVER, WORD_WALL}, 2997),
+        reply({WORD_SILVER, WORD_WALL, OBJ_VEIN}, 2997),
         reply({WORD_NICHES}, 3537, arg(4)),
         reply({WORD_PASSAGE}, 2902, arg_typed(WORD_PASSAGE)),
         let({PLACE_LAKESIDE_CHAMBER}, VAR_COMMAND_STATUS, 1),
@@ -902,11 +905,11 @@ constexpr row QUIET_PASSAGE[] = {
     // "Read" alone reads the graffiti.
     call(p185, ref(WORD_GRAFFITI)),
     // Reading the wall or its graffiti is reading what is cut into it.
-    group({WORD_READ}), reply({WORD_WALL}, 3300, arg(3)), reply({WORD_GRAFFITI}, 2955), end(),
+    group({WORD_READ}), reply({WORD_WALL}, 3300, arg(3)), reply({WORD_GRAFFITI, WORD_LABEL}, 2955), end(),
     look(),
         reply({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, 2903, arg_typed(WORD_PASSAGE)),
         reply({OBJ_GLIMMER}, 2954),
-        reply({WORD_WALL, WORD_GRAFFITI}, 2955),
+        reply({WORD_WALL, WORD_GRAFFITI, WORD_LABEL}, 2955),
         ret(),
     end(),
     group({WORD_TASTE}),
@@ -1045,28 +1048,82 @@ cond_fold not_taking() { return cond(!has(WORD_TAKE)); }
 
 cond_fold vault_shut() { return cond(value[OBJ_VAULT_DOOR] != 1); }
 
+// The glimmer of the hall shows only in the dark: its state, 1 to 8, is
+// the compass word it flickers away along, counted from north; in light
+// its state is 0 and nothing shows.
+cond_fold glimmer_unseen() { return cond(value[OBJ_GLIMMER] == 0); }
+template <int WAY>
+cond_fold glimmer_points() {
+    return cond(value[OBJ_GLIMMER] == WAY - (WORD_NORTH - 1));
+}
+
+// The changing room's guise (its value, 0..3), and whether it shows sand:
+// carved on the cornice (1) or through the window (2).
+template <int G>
+cond_fold guise_is() {
+    return cond(value[PLACE_CHANGING_ROOM] == G);
+}
+cond_fold sand_in_view() { return cond(value[PLACE_CHANGING_ROOM] == 1).OR(value[PLACE_CHANGING_ROOM] == 2); }
+
 constexpr things::row BEYOND_TABLE[] = {
     // The span ledge and the three-way chamber.
     at(PLACE_SPAN_LEDGE).way({WORD_CATWALK}, WORD_NORTH),
     at(PLACE_SPAN_LEDGE).thing({WORD_EXITS}, KIND_WAY),
     at(PLACE_SPAN_LEDGE).thing({WORD_ROCK}, KIND_WALL),
+    // The shelf is the ledge itself.
+    at(PLACE_SPAN_LEDGE).thing({WORD_SHELF}, KIND_WAY),
     at(PLACE_THREE_WAY_CHAMBER).thing({WORD_KEYSTONE, WORD_SLOT}).out_of_reach(),
     at(PLACE_THREE_WAY_CHAMBER).thing({WORD_ROCK}, KIND_WALL),
+    // The span ledge lies back south, down beside the ravine.
+    at(PLACE_THREE_WAY_CHAMBER).thing({WORD_LEDGE, WORD_SHELF, PLACE_SPAN_LEDGE}).seen_from_here().leads(WORD_SOUTH),
+    at(PLACE_THREE_WAY_CHAMBER).thing({OBJ_RAVINE}).out_of_reach(),
+    at(PLACE_THREE_WAY_CHAMBER).thing({WORD_ARCHWAY}, KIND_BUILT),
     // The ring round the hall of glimmers.
     at(PLACE_GLIMMER_APPROACH).way({WORD_PASSAGE, WORD_EXITS}, WORD_SOUTH),
+    // The great dark hall opens ahead.
+    at(PLACE_GLIMMER_APPROACH).thing({WORD_HALL}).seen_from_here().leads(WORD_NORTH),
+    // The glimmer shows only in the hall, and only in the dark: there it
+    // flickers away along the one way that leads on.
+    at(PLACE_GLIMMER_APPROACH).thing({OBJ_GLIMMER}).absent(),
+    at(PLACE_HALL_OF_GLIMMERS).thing({OBJ_GLIMMER}).absent().when(glimmer_unseen),
+    at(PLACE_HALL_OF_GLIMMERS).thing({OBJ_GLIMMER}).out_of_reach().leads(WORD_NORTH)
+        .when(glimmer_points<WORD_NORTH>),
+    at(PLACE_HALL_OF_GLIMMERS).thing({OBJ_GLIMMER}).out_of_reach().leads(WORD_NORTHEAST)
+        .when(glimmer_points<WORD_NORTHEAST>),
+    at(PLACE_HALL_OF_GLIMMERS).thing({OBJ_GLIMMER}).out_of_reach().leads(WORD_EAST)
+        .when(glimmer_points<WORD_EAST>),
+    at(PLACE_HALL_OF_GLIMMERS).thing({OBJ_GLIMMER}).out_of_reach().leads(WORD_SOUTHEAST)
+        .when(glimmer_points<WORD_SOUTHEAST>),
+    at(PLACE_HALL_OF_GLIMMERS).thing({OBJ_GLIMMER}).out_of_reach().leads(WORD_SOUTH)
+        .when(glimmer_points<WORD_SOUTH>),
+    at(PLACE_HALL_OF_GLIMMERS).thing({OBJ_GLIMMER}).out_of_reach().leads(WORD_SOUTHWEST)
+        .when(glimmer_points<WORD_SOUTHWEST>),
+    at(PLACE_HALL_OF_GLIMMERS).thing({OBJ_GLIMMER}).out_of_reach().leads(WORD_WEST)
+        .when(glimmer_points<WORD_WEST>),
+    at(PLACE_HALL_OF_GLIMMERS).thing({OBJ_GLIMMER}).out_of_reach().leads(WORD_NORTHWEST)
+        .when(glimmer_points<WORD_NORTHWEST>),
+    at(PLACE_LOWER_LANDING).thing({OBJ_GLIMMER}).absent(),
+    at(PLACE_LOWER_LANDING).thing({WORD_SHELF}, KIND_WAY),
     at(PLACE_LOWER_LANDING).thing({WORD_OPENING}).leads(WORD_DOWN).when(not_taking),
     at(PLACE_LOWER_LANDING).way({WORD_PASSAGE}, WORD_DOWN),
-    at(PLACE_LOWER_LANDING).thing({WORD_HALL}).out_of_reach(),
+    at(PLACE_LOWER_LANDING).thing({WORD_HALL}).out_of_reach().leads(WORD_NORTH),
     at(PLACE_TAPESTRY_ROOM).thing({PLACE_FISSURE}).leads(WORD_DOWN).when(not_taking),
     at(PLACE_TAPESTRY_ROOM).thing({WORD_EXITS}, KIND_WAY),
-    at(PLACE_TAPESTRY_ROOM).thing({WORD_OVERHANG}).within_reach(),
+    at(PLACE_TAPESTRY_ROOM).thing({WORD_OVERHANG}, KIND_WALL).within_reach(),
+    at(PLACE_TAPESTRY_ROOM).thing({WORD_DOORWAY}).leads(WORD_NORTHWEST).when(not_taking),
+    // The way south lies behind the tapestry.
+    at(PLACE_TAPESTRY_ROOM).thing({PLACE_TAPESTRY_ROOM}).leads(WORD_SOUTH).when(not_taking),
     at(PLACE_TAPESTRY_ROOM).thing({WORD_SURFACE}, KIND_LIGHT),
-    at(PLACE_CHUTE_MOUTH).thing({WORD_OVERHANG}).within_reach(),
+    at(PLACE_CHUTE_MOUTH).thing({WORD_OVERHANG}, KIND_WALL).within_reach(),
+    // The chute drops to some undercroft far below; the tapestry hangs
+    // across the way back north.
+    at(PLACE_CHUTE_MOUTH).thing({PLACE_UNDERCROFT}).seen_from_here().leads(WORD_DOWN),
+    at(PLACE_CHUTE_MOUTH).thing({PLACE_TAPESTRY_ROOM}).leads(WORD_NORTH).when(not_taking),
     at(PLACE_FISSURE).thing({PLACE_FISSURE}).leads(WORD_UP).when(not_taking),
-    at(PLACE_FISSURE).thing({WORD_HERE}).out_of_reach().when(not_taking),
+    at(PLACE_FISSURE).thing({PLACE_BASIN}, KIND_ROOM).seen_from_here().leads(WORD_SOUTH),
     at(PLACE_FISSURE).thing({WORD_CRACK}).leads(WORD_SOUTH).when(not_taking),
     at(PLACE_BASIN).thing({WORD_CRACK, PLACE_FISSURE}).leads(WORD_NORTH).when(not_taking),
-    at(PLACE_BASIN).thing({WORD_STAIRWELL}).out_of_reach(),
+    at(PLACE_BASIN).thing({WORD_STAIRWELL}).out_of_reach().leads(WORD_WEST),
     at(PLACE_BASIN).way({WORD_CRAWL}, WORD_WEST),
     at(PLACE_SHAFT_FOOT).way({WORD_CRAWL}, WORD_NORTH),
     at(PLACE_SHAFT_FOOT).way({WORD_PASSAGE}, WORD_SOUTH),
@@ -1075,10 +1132,21 @@ constexpr things::row BEYOND_TABLE[] = {
     // The changing room: the way back east; what its windows and carvings
     // show is far off.
     at(PLACE_CHANGING_ROOM).thing({WORD_OPENING, WORD_DOORWAY}).leads(WORD_EAST).when(not_taking),
-    at(PLACE_CHANGING_ROOM).thing({OBJ_DOOR}, KIND_OPENING).when(not_taking),
-    at(PLACE_CHANGING_ROOM).thing({WORD_SAND, PLACE_SUMMIT, WORD_CORNICE}).out_of_reach(),
+    at(PLACE_CHANGING_ROOM).thing({OBJ_DOOR}, KIND_OPENING).leads(WORD_EAST).when(not_taking),
+    // The guise shows the carved cornice (1), the sand and the summit carved
+    // there or through the window (1, 2); the wainscot (0) and the drapes
+    // (0, 3). What the guise lacks is not there.
+    at(PLACE_CHANGING_ROOM).thing({WORD_CORNICE}).out_of_reach().when(guise_is<1>),
+    at(PLACE_CHANGING_ROOM).thing({WORD_CORNICE}).absent(),
+    at(PLACE_CHANGING_ROOM).thing({WORD_SAND, WORD_DUNE, PLACE_SUMMIT}).out_of_reach().when(sand_in_view),
+    at(PLACE_CHANGING_ROOM).thing({WORD_SAND, WORD_DUNE, PLACE_SUMMIT}).absent(),
     at(PLACE_CHANGING_ROOM).thing({WORD_WAVE}, KIND_LAND).out_of_reach(),
+    at(PLACE_CHANGING_ROOM).thing({WORD_WAINSCOT}, KIND_BUILT).when(guise_is<0>),
+    at(PLACE_CHANGING_ROOM).thing({WORD_WAINSCOT}).absent(),
+    at(PLACE_CHANGING_ROOM).thing({WORD_DRAPES}).absent().when(sand_in_view),
     at(PLACE_CHANGING_ROOM).thing({WORD_DRAPES}, KIND_BUILT),
+    at(PLACE_CHANGING_ROOM).thing({OBJ_MIRROR, OBJ_PANE}, KIND_BUILT),
+    at(PLACE_CHANGING_ROOM).thing({PLACE_TAPESTRY_ROOM}).seen_from_here().leads(WORD_EAST),
     // The narrow way: its passage leads on away from where the player came.
     at(PLACE_NARROW_WAY).way({WORD_PASSAGE, WORD_EXITS}, WORD_PASSAGE),
     at(PLACE_NARROW_WAY).thing({WORD_ROCK}, KIND_WALL),
@@ -1089,10 +1157,13 @@ constexpr things::row BEYOND_TABLE[] = {
     at(PLACE_WATCHERS_PASSAGE).way({WORD_PASSAGE, PLACE_CORRIDOR}, WORD_NORTH).only_by_its_lead().when(gaze_bars_south),
     at(PLACE_WATCHERS_PASSAGE).way({WORD_PASSAGE, PLACE_CORRIDOR}, WORD_NORTH, WORD_SOUTH).only_by_its_lead(),
     at(PLACE_WATCHERS_PASSAGE).thing({WORD_EXITS}, KIND_WAY),
+    // The steps begin beyond the passage's end, to the north.
+    at(PLACE_WATCHERS_PASSAGE).thing({OBJ_STEPS}).seen_from_here().leads(WORD_NORTH),
     // The steps down to the whisper chamber.
     at(PLACE_HEAD_OF_STEPS).way({OBJ_STEPS}, WORD_DOWN),
     at(PLACE_HEAD_OF_STEPS).way({WORD_PASSAGE}, WORD_NORTH, WORD_SOUTH),
-    at(PLACE_HEAD_OF_STEPS).thing({OBJ_DOOR}).out_of_reach(),
+    at(PLACE_HEAD_OF_STEPS).thing({OBJ_DOOR}).out_of_reach().leads(WORD_NORTH),
+    at(PLACE_HEAD_OF_STEPS).thing({WORD_LANDING}).seen_from_here().leads(WORD_NORTH),
     at(PLACE_EAST_VAULT_LANDING).thing({WORD_EXITS}, KIND_WAY).when(vault_shut),
     at(PLACE_EAST_VAULT_LANDING).thing({WORD_EXITS}, KIND_WAY).when(vault_open),
     // The vault door, whose Orrin letters round the rim read from this side
@@ -1105,23 +1176,39 @@ constexpr things::row BEYOND_TABLE[] = {
     at(PLACE_UPPER_STEPS).thing({WORD_ROCK}, KIND_WALL),
     at(PLACE_MIDDLE_STEPS).way({OBJ_STEPS, PLACE_STAIRWAY}, WORD_UP, WORD_DOWN),
     at(PLACE_MIDDLE_STEPS).way({WORD_TUNNEL}, WORD_NORTH),
+    at(PLACE_MIDDLE_STEPS).thing({WORD_FLOOR}).seen_from_here().leads(WORD_DOWN),
     at(PLACE_FOOT_OF_STEPS).way({OBJ_STEPS, PLACE_STAIRWAY}, WORD_UP),
     // The whisper chamber, the side niche and the inscribed arch.
     at(PLACE_WHISPER_CHAMBER).way({WORD_TUNNEL}, WORD_SOUTH, WORD_WEST),
     at(PLACE_WHISPER_CHAMBER).thing({WORD_OPENING}).leads(WORD_EAST).when(not_taking),
     at(PLACE_WHISPER_CHAMBER).thing({PLACE_WHISPER_CHAMBER}, KIND_ROOM),
+    // The niche beyond the opening, the steps down the south tunnel and the
+    // arch at the end of the west one are elsewhere.
+    at(PLACE_WHISPER_CHAMBER).thing({WORD_NICHES}).seen_from_here().leads(WORD_EAST),
+    at(PLACE_WHISPER_CHAMBER).thing({OBJ_STEPS}).seen_from_here().leads(WORD_SOUTH),
+    at(PLACE_WHISPER_CHAMBER).thing({WORD_ARCH}).seen_from_here().leads(WORD_WEST),
     at(PLACE_SIDE_NICHE).thing({WORD_EXITS}, KIND_WAY),
+    at(PLACE_SIDE_NICHE).thing({PLACE_WHISPER_CHAMBER}, KIND_ROOM).seen_from_here().leads(WORD_WEST),
     at(PLACE_INSCRIBED_ARCH).thing({WORD_ARCH}, KIND_OPENING).leads(WORD_SOUTH).when(not_taking),
-    at(PLACE_INSCRIBED_ARCH).thing({WORD_PASSAGE, WORD_EXITS}, KIND_WAY),
+    at(PLACE_INSCRIBED_ARCH).thing({WORD_PASSAGE, WORD_EXITS}, KIND_WAY).leads(WORD_EAST),
+    at(PLACE_INSCRIBED_ARCH).thing({PLACE_WEST_END_OF_GALLERY, WORD_TUNNEL}).seen_from_here().leads(WORD_SOUTH),
+    at(PLACE_INSCRIBED_ARCH).thing({WORD_KEYSTONE}).out_of_reach(),
     at(PLACE_INSCRIBED_ARCH).writing({OBJ_TABLET, WORD_LABEL, WORD_INSCRIPTION, OBJ_CARVING, OBJ_GLYPHS, OBJ_SIGN,
-                                     OBJ_LETTERING},
+                                     OBJ_LETTERING, WORD_LETTERS},
                                     2283),
     at(PLACE_INSCRIBED_ARCH).thing({WORD_ROCK, WORD_STONE}).reads(2283),
     // The turning gallery and its ends.
     at(PLACE_TURNING_GALLERY_335, PLACE_TURNING_GALLERY_350).thing({WORD_STONE}, KIND_WALL),
-    at(PLACE_STILL_POOL).thing({PLACE_WEST_END_OF_GALLERY, WORD_EXITS}, KIND_WAY),
+    at(PLACE_STILL_POOL).thing({WORD_EXITS}, KIND_WAY),
+    // The way out into the gallery, by the tunnel or the passage; the
+    // gallery itself is beyond it.
+    at(PLACE_STILL_POOL).way({WORD_TUNNEL, WORD_PASSAGE}, WORD_OUT),
+    at(PLACE_STILL_POOL).thing({PLACE_WEST_END_OF_GALLERY}, KIND_ROOM).seen_from_here().leads(WORD_OUT),
     at(PLACE_MAZE_CROSSING).thing({WORD_DOORWAY, WORD_CRANNY}).leads(WORD_EAST).when(not_taking),
-    at(PLACE_MAZE_CROSSING).thing({WORD_ENTRANCE, WORD_NOOK}).leads(WORD_WEST).when(not_taking),
+    at(PLACE_MAZE_CROSSING).thing({WORD_ENTRANCE}).leads(WORD_WEST).when(not_taking),
+    // The nook beyond the entrance and the hall through the doorway.
+    at(PLACE_MAZE_CROSSING).thing({WORD_NOOK}).seen_from_here().leads(WORD_WEST),
+    at(PLACE_MAZE_CROSSING).thing({WORD_HALL}).seen_from_here().leads(WORD_EAST),
     at(PLACE_MAZE_CROSSING).way({WORD_TUNNEL, PLACE_WEST_END_OF_GALLERY}, WORD_NORTH),
     at(PLACE_MAZE_CROSSING).thing({PLACE_CRAWL_CROSSING}, KIND_ROOM),
     at(PLACE_SCRIBES_NOOK).writing({WORD_LETTERS, OBJ_GLYPHS, OBJ_LETTERING, OBJ_SIGN, WORD_LABEL, OBJ_CARVING}, 2971),
@@ -1130,15 +1217,21 @@ constexpr things::row BEYOND_TABLE[] = {
     at(PLACE_SCRIBES_NOOK).thing({WORD_LEDGE}, KIND_STONE),
     // The outer and inner halls.
     at(PLACE_OUTER_HALL).thing({WORD_DOORWAY}).leads(WORD_WEST).when(not_taking),
+    // The maze crossing lies back through the doorway.
+    at(PLACE_OUTER_HALL).thing({WORD_MAZE, PLACE_CRAWL_CROSSING}).seen_from_here().leads(WORD_WEST),
     at(PLACE_INNER_HALL).thing({WORD_EXITS}, KIND_WAY),
-    at(PLACE_INNER_HALL).thing({WORD_ENAMEL}, KIND_BUILT),
+    at(PLACE_INNER_HALL).thing({WORD_ENAMEL, WORD_STAFF}, KIND_BUILT),
     // The side passage, the fork chamber and its two ends.
     at(PLACE_SIDE_PASSAGE).way({WORD_PASSAGE, WORD_EXITS}, WORD_NORTHWEST, WORD_NORTH),
     at(PLACE_SIDE_PASSAGE).thing({WORD_ROCK}, KIND_WALL),
     at(PLACE_FORK_CHAMBER).thing({WORD_EXITS}, KIND_WAY),
     at(PLACE_FORK_CHAMBER).thing({WORD_SILVER}, KIND_FORMATION),
+    at(PLACE_FORK_CHAMBER).way({WORD_PASSAGE}, WORD_NORTHWEST, WORD_SOUTH),
+    at(PLACE_FORK_CHAMBER).thing({WORD_NICHES}).seen_from_here().leads(WORD_NORTHEAST),
     at(PLACE_VIAL_NICHE).thing({WORD_EXITS}, KIND_WAY),
-    at(PLACE_QUIET_PASSAGE).writing({WORD_GRAFFITI}, 2955),
+    at(PLACE_VIAL_NICHE).thing({PLACE_CROSSROADS}, KIND_ROOM).seen_from_here().leads(WORD_SOUTH),
+    at(PLACE_QUIET_PASSAGE).writing({WORD_GRAFFITI, WORD_LABEL}, 2955),
+    at(PLACE_QUIET_PASSAGE).thing({PLACE_CROSSROADS}, KIND_ROOM).seen_from_here().leads(WORD_EAST),
     at(PLACE_QUIET_PASSAGE).thing({WORD_WALL}).reads(2955),
     at(PLACE_QUIET_PASSAGE).way({WORD_PASSAGE, WORD_EXITS}, WORD_EAST),
     // The precipice: all round, the drop and what lies across it.

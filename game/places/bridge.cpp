@@ -288,7 +288,7 @@ constexpr row WAY_TO_THE_BRIDGE[] = {
     look(),
         member_group(TO_THE_NEAR_END),
             reply({OBJ_BRIDGE, WORD_BRINK, OBJ_CHASM}, 3543, arg(0)),
-            reply({PLACE_CRAWL_CROSSING}, 3543, arg(1)),
+            reply({PLACE_CRAWL_CROSSING, WORD_CRAWL}, 3543, arg(1)),
         end(),
         member_group(TO_THE_FAR_END),
             reply({WORD_BRINK, PLACE_CROSSROADS, PLACE_DEN_MOUTH}, 3543, arg(2)),
@@ -675,12 +675,17 @@ constexpr things::row BRIDGE_TABLE[] = {
     at(PLACE_BRIDGE_APPROACH).thing({OBJ_BRIDGE}).out_of_reach().leads(WORD_NORTHEAST),
     at(PLACE_BRIDGE_APPROACH).thing({WORD_BRINK, OBJ_CHASM}).out_of_reach().leads(WORD_NORTHEAST),
     at(PLACE_BRIDGE_APPROACH).way({PLACE_CRAWL_CROSSING}, WORD_SOUTHWEST),
+    // The crawl of the crawl crossing, down the passage to the south-west.
+    at(PLACE_BRIDGE_APPROACH).thing({WORD_CRAWL}).out_of_reach().leads(WORD_SOUTHWEST),
     // The sentinel way: the cleft runs on past the guard's place; the way
     // out leads to the upper junction or to the sentinel approach.
     at(PLACE_WEST_END_OF_SENTINEL_WAY).way({PLACE_CLEFT}, WORD_EAST),
-    at(PLACE_WEST_END_OF_SENTINEL_WAY).thing({WORD_EXITS, PLACE_WINDOW_JUNCTION}, KIND_WAY),
+    at(PLACE_WEST_END_OF_SENTINEL_WAY).thing({WORD_EXITS}, KIND_WAY),
+    at(PLACE_WEST_END_OF_SENTINEL_WAY).thing({PLACE_WINDOW_JUNCTION}, KIND_WAY).leads(WORD_NORTH),
     at(PLACE_EAST_END_OF_SENTINEL_WAY).way({PLACE_CLEFT}, WORD_NORTH),
-    at(PLACE_EAST_END_OF_SENTINEL_WAY).thing({WORD_EXITS, WORD_PASSAGE}, KIND_WAY),
+    at(PLACE_EAST_END_OF_SENTINEL_WAY).thing({WORD_EXITS}, KIND_WAY),
+    // The passage out east to the sentinel approach ("approach" is its word).
+    at(PLACE_EAST_END_OF_SENTINEL_WAY).thing({WORD_PASSAGE}, KIND_WAY).leads(WORD_EAST),
     // The corridor runs from the far bridgehead to the crossroads, through
     // the rock; the bridgehead and the ravine edge are out of sight.
     at(PLACE_CORRIDOR).way({PLACE_CORRIDOR}, WORD_WEST, WORD_EAST),
@@ -721,6 +726,8 @@ constexpr things::row BRIDGE_TABLE[] = {
     at(PLACE_RAVINE_EDGE).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_SOUTH),
     // The side chamber: the crawl back west.
     at(PLACE_SIDE_CHAMBER).way({WORD_CRAWL}, WORD_WEST),
+    // The heap is the rubble come down from the roof.
+    at(PLACE_SIDE_CHAMBER).thing({OBJ_HEAP}, KIND_STONE),
     // The slope climbs north to the crossroads and drops south to the mouth
     // of the den.
     at(PLACE_SLOPE).way({PLACE_SLOPE}, WORD_NORTH, WORD_SOUTH),

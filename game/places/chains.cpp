@@ -146,8 +146,9 @@ constexpr row OVER_THE_DROP_SHAPE[] = {
         group({PLACE_PINNACLE}), call_member(view_of_the_ledge, LEDGE_VIEW), end(),
         member_group(FORK),
             reply({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, 2903, arg_typed(WORD_PASSAGE)),
-            // The fork is where the player stands; the flue is back north.
-            let({PLACE_CROSSROADS}, VAR_COMMAND_STATUS, 1),
+            // The fork is where the player stands (a look about); the flue
+            // is back north.
+            group({PLACE_CROSSROADS}), let(VAR_COMMAND_STATUS, 1), ret(), end(),
             reply({PLACE_FLUE}, 3527, arg(2)),
             step({WORD_CRAWL}, crawl_from_the_fork),
         end(),
@@ -295,6 +296,9 @@ namespace {
 
 using things::at;
 
+// "End" named in the inner crawl is the crawl's end to the south.
+cond_fold end_typed() { return cond(typed("end")).OR(typed("ends")); }
+
 constexpr things::row CHAINS_THINGS_ROWS[] = {
     // The incline and the passage it is, up to the guarded passage and down
     // to the junction, which is out of sight below.
@@ -303,13 +307,15 @@ constexpr things::row CHAINS_THINGS_ROWS[] = {
     at(PLACE_INCLINE).thing({PLACE_WINDOW_JUNCTION}).out_of_reach().leads(WORD_SOUTH),
     at(PLACE_INCLINE).thing({PLACE_WELL_HEAD}, KIND_OVERHEAD).within_reach(),
     // The guarded passage: north to the light, south to the incline.
-    at(PLACE_GUARDED_PASSAGE).thing({WORD_LIGHT}, KIND_LIGHT).out_of_reach(),
+    at(PLACE_GUARDED_PASSAGE).thing({WORD_LIGHT}, KIND_LIGHT).out_of_reach().leads(WORD_NORTH),
     at(PLACE_GUARDED_PASSAGE).way({WORD_INCLINE}, WORD_SOUTH),
     // The flue: daylight down the chute high in the roof, the passage on
     // west and east, the scrawl on the wall (read by the place's rows).
     at(PLACE_FLUE).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_WEST, WORD_EAST),
     at(PLACE_FLUE).thing({OBJ_CHUTE}, KIND_OPENING).out_of_reach(),
     at(PLACE_FLUE).thing({WORD_SURFACE, WORD_LIGHT}, KIND_LIGHT),
+    // The flue named is the place at its foot, where one stands.
+    at(PLACE_FLUE).thing({PLACE_FLUE}, KIND_ROOM),
     // Over the pit: the pit fork, the labyrinth approach, the mouth of the
     // crawl.
     at(PLACE_PIT_FORK).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_PASSAGE),
@@ -317,30 +323,49 @@ constexpr things::row CHAINS_THINGS_ROWS[] = {
     // look says; from the rim itself it runs back north to the fork.
     at(PLACE_PIT_FORK).thing({PLACE_RIM}, KIND_WAY).leads(WORD_WEST).only_by_its_lead(),
     at(PLACE_PIT_FORK).way({WORD_CRAWL}, WORD_EAST),
-    // From the rim the fork lies back north, and the labyrinth the passage
-    // goes on towards, south-east, beyond its gateway.
-    at(PLACE_LABYRINTH_APPROACH).thing({PLACE_CROSSROADS}, KIND_GROUND),
+    // The mouth of the crawl is east along that way, not the fork.
+    at(PLACE_PIT_FORK).thing({WORD_OPENING}).seen_from_here().leads(WORD_EAST),
+    // The ledge one stands on, and its edge over the pit, are ground
+    // underfoot at the fork, along the rim and at the mouth of the crawl.
+    at(PLACE_PIT_FORK).thing({WORD_LEDGE, PLACE_CROSSROADS, WORD_BRINK}, KIND_GROUND),
+    at(PLACE_LABYRINTH_APPROACH).thing({WORD_BRINK}, KIND_GROUND),
+    at(PLACE_MOUTH_OF_CRAWL).thing({WORD_BRINK}, KIND_GROUND),
+    // From the rim, and from the mouth of the crawl, the fork (a narrow
+    // ledge) and the pinnacle beside it lie back north, out of reach.
+    at(PLACE_LABYRINTH_APPROACH).thing({PLACE_CROSSROADS, WORD_LEDGE}).seen_from_here().leads(WORD_NORTH),
+    at(PLACE_MOUTH_OF_CRAWL).thing({PLACE_CROSSROADS, WORD_LEDGE}).seen_from_here().leads(WORD_NORTH),
+    at(PLACE_LABYRINTH_APPROACH).thing({PLACE_PINNACLE}).out_of_reach().leads(WORD_NORTH).only_by_its_lead(),
+    at(PLACE_MOUTH_OF_CRAWL).thing({PLACE_PINNACLE}).out_of_reach().leads(WORD_NORTH).only_by_its_lead(),
+    // The labyrinth the passage goes on towards, south-east, beyond its
+    // gateway, a squared arch out of reach along the passage.
     at(PLACE_LABYRINTH_APPROACH).thing({PLACE_LABYRINTH_673}).out_of_reach().leads(WORD_SOUTHEAST),
-    at(PLACE_PIT_FORK, PLACE_LABYRINTH_APPROACH).thing({WORD_LEDGE, PLACE_CROSSROADS}, KIND_GROUND),
     at(PLACE_PIT_FORK).thing({WORD_FLOOR}, KIND_GROUND).out_of_reach(),
     at(PLACE_LABYRINTH_APPROACH).thing({PLACE_RIM}, KIND_WAY).leads(WORD_NORTH).only_by_its_lead(),
-        at(PLACE_LABYRINTH_APPROACH).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_PASSAGE),
-    at(PLACE_LABYRINTH_APPROACH).thing({PLACE_GATEWAY}, KIND_OPENING),
+    at(PLACE_LABYRINTH_APPROACH).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_PASSAGE),
+    at(PLACE_LABYRINTH_APPROACH).thing({PLACE_GATEWAY}, KIND_OPENING).out_of_reach().leads(WORD_SOUTHEAST),
+    at(PLACE_LABYRINTH_APPROACH).thing({WORD_ARCH}).out_of_reach().leads(WORD_SOUTHEAST),
     at(PLACE_LABYRINTH_APPROACH).thing({PLACE_UNDERCROFT}, KIND_ROOM).out_of_reach(),
     at(PLACE_MOUTH_OF_CRAWL).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_PASSAGE),
-    at(PLACE_MOUTH_OF_CRAWL).thing({PLACE_CROSSROADS}, KIND_GROUND),
     at(PLACE_MOUTH_OF_CRAWL).way({WORD_CRAWL}, WORD_IN),
     at(PLACE_MOUTH_OF_CRAWL).thing({WORD_CRACK}, KIND_OPENING).leads(WORD_CRACK),
-        at(PLACE_MOUTH_OF_CRAWL).thing({WORD_SURFACE}, KIND_LIGHT).out_of_reach(),
+    // The faint daylight that glimmers back north, towards the flue.
+    at(PLACE_MOUTH_OF_CRAWL).thing({WORD_SURFACE, WORD_LIGHT}, KIND_LIGHT).out_of_reach().leads(WORD_NORTH),
     // The crawl: the crack it is, out to the pit (south-west) and on to the
     // fume crawl, its roof on your back.
-    at(PLACE_CRAWL).thing({WORD_CRACK}, KIND_WAY).leads(WORD_SOUTHWEST, WORD_SOUTHEAST),
+    at(PLACE_CRAWL).thing({WORD_CRACK, WORD_CRAWL}, KIND_WAY).leads(WORD_SOUTHWEST, WORD_SOUTHEAST),
     at(PLACE_CRAWL).thing({PLACE_WELL_HEAD}, KIND_OVERHEAD).within_reach(),
     at(PLACE_CRAWL).thing({PLACE_PIT}).out_of_reach().leads(WORD_SOUTHWEST),
     at(PLACE_FUME_CRAWL).thing({WORD_CRACK}, KIND_OPENING).leads(WORD_CRACK),
     at(PLACE_FUME_CRAWL).way({WORD_CRAWL, WORD_PASSAGE}, WORD_SOUTH),
+    // The fumes are the crawl's stale air, not a spray of water.
+    at(PLACE_FUME_CRAWL).thing({WORD_SPRAY}, KIND_AIR),
+    // The inner crawl: the crawl on south to the glow at its end, and back
+    // north to the crack; its passage word goes north.
     at(PLACE_INNER_CRAWL).way({WORD_CRAWL}, WORD_SOUTH, WORD_NORTH),
-    at(PLACE_INNER_CRAWL).thing({WORD_LIGHT}, KIND_LIGHT).out_of_reach(),
+    at(PLACE_INNER_CRAWL).way({WORD_PASSAGE}, WORD_NORTH),
+    at(PLACE_INNER_CRAWL).thing({WORD_LIGHT}, KIND_LIGHT).out_of_reach().leads(WORD_SOUTH),
+    at(PLACE_INNER_CRAWL).thing({WORD_HERE}).seen_from_here().leads(WORD_SOUTH).when(end_typed),
+    at(PLACE_INNER_CRAWL).thing({WORD_CRACK}).seen_from_here().leads(WORD_NORTH),
     at(PLACE_GLOW_END).way({WORD_CRAWL}, WORD_CRAWL),
     at(PLACE_GLOW_END).thing({PLACE_WELL_HEAD}, KIND_OVERHEAD).within_reach(),
 };

@@ -401,37 +401,45 @@ constexpr things::row CHESTS_ROWS[] = {
     at(PLACE_DRAIN_PASSAGE).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_SOUTH),
     at(PLACE_DRAIN_PASSAGE).thing({WORD_HOLE}).leads(WORD_UP),
     at(PLACE_DRAIN_PASSAGE).thing({PLACE_CEILING, PLACE_WELL_HEAD}).within_reach(),
+    at(PLACE_DRAIN_PASSAGE).thing({PLACE_SLUICE}, KIND_ROOM).seen_from_here().leads(WORD_UP),
     // Under the grate: the passage north, the rough climb up the wall (what
     // is left of the stair) to the grating high above; the old stairwell is
     // the place itself.
     at(PLACE_UNDERSIDE_OF_GRATE).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_NORTH),
     at(PLACE_UNDERSIDE_OF_GRATE).way({WORD_CLIMB, WORD_STAIRS, OBJ_STEPS}, WORD_UP),
-    at(PLACE_UNDERSIDE_OF_GRATE).thing({WORD_GRATING}).out_of_reach(),
+    at(PLACE_UNDERSIDE_OF_GRATE).thing({WORD_GRATING, OBJ_GRILLE}).out_of_reach(),
+    at(PLACE_UNDERSIDE_OF_GRATE).thing({WORD_SURFACE}, KIND_LIGHT).out_of_reach(),
     at(PLACE_UNDERSIDE_OF_GRATE).thing({WORD_STAIRWELL, PLACE_LAKESIDE_CHAMBER}, KIND_ROOM),
     // The chest room: the staircase up through the crevice to the hall.
     at(PLACE_CHEST_ROOM).way({OBJ_STAIRCASE, OBJ_STEPS}, WORD_UP),
-    at(PLACE_CHEST_ROOM).thing({WORD_CREVICE, WORD_HALL}).leads(WORD_UP),
+    at(PLACE_CHEST_ROOM).thing({WORD_CREVICE}).leads(WORD_UP),
+    at(PLACE_CHEST_ROOM).thing({WORD_HALL, OBJ_LADDER}).seen_from_here().leads(WORD_UP),
     // The timekeeper's room: the staircase down, the doorway south, the
     // other ways north and west.
     at(PLACE_TIMEKEEPERS_ROOM).way({OBJ_STAIRCASE, OBJ_STEPS}, WORD_DOWN),
     at(PLACE_TIMEKEEPERS_ROOM).thing({WORD_DOORWAY, WORD_ARCH}).leads(WORD_SOUTH),
     at(PLACE_TIMEKEEPERS_ROOM).thing({WORD_EXITS}, KIND_WAY),
     at(PLACE_TIMEKEEPERS_ROOM).thing({PLACE_LAKESIDE_CHAMBER}, KIND_ROOM),
+    // The running sand is heard, not seen: it is in the glass in the shadow
+    // of the doorway.
+    at(PLACE_TIMEKEEPERS_ROOM).thing({WORD_SAND}).out_of_reach(),
     // The closet: three passages meet (ways with no one lead: following
     // them, the player is asked to say which); the closet is the place.
     at(PLACE_CLOSET).thing({PLACE_CLOSET}, KIND_ROOM),
     // The small bend: the passage on north into the recess, the closet back
     // south.
     at(PLACE_SMALL_BEND).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR, WORD_BEND}, WORD_NORTH, WORD_SOUTH),
-    at(PLACE_SMALL_BEND).thing({PLACE_RECESS}).leads(WORD_NORTH),
-    at(PLACE_SMALL_BEND).thing({PLACE_CLOSET}).leads(WORD_SOUTH),
+    at(PLACE_SMALL_BEND).thing({PLACE_RECESS}).seen_from_here().leads(WORD_NORTH),
+    at(PLACE_SMALL_BEND).thing({PLACE_CLOSET}).seen_from_here().leads(WORD_SOUTH),
+    at(PLACE_SMALL_BEND).thing({OBJ_LIQUID_1}, KIND_WATER).gone().when(no_water_near),
     // The recess: the letters round its walls read; the passage back south,
     // the way out to the closet.
     at(PLACE_RECESS).writing({WORD_LETTERS, OBJ_GLYPHS, OBJ_LETTERING, OBJ_CARVING, OBJ_SIGN}, 2285),
     at(PLACE_RECESS).thing({WORD_WALL}).reads(3300, 0),
     at(PLACE_RECESS).thing({PLACE_RECESS}, KIND_ROOM).reads(2285),
     at(PLACE_RECESS).thing({WORD_EXITS}, KIND_WAY),
-    at(PLACE_RECESS).thing({PLACE_CLOSET}).leads(WORD_OUT),
+    at(PLACE_RECESS).thing({PLACE_CLOSET}).seen_from_here().leads(WORD_OUT),
+    at(PLACE_RECESS).thing({WORD_BEND}).seen_from_here().leads(WORD_SOUTH),
     // The crossways: the steps down to the north; the place itself.
     at(PLACE_CROSSWAYS).way({OBJ_STEPS}, WORD_DOWN),
     at(PLACE_CROSSWAYS).thing({PLACE_CROSSWAYS}, KIND_ROOM),

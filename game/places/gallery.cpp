@@ -640,6 +640,11 @@ cond_fold hourglass_started() { return cond(value[VAR_PHASE] == PHASE_HOURGLASS)
 cond_fold came_from_the_fork() { return cond(value[VAR_THERE] == PLACE_GULF_FORK); }
 // Come to the near edge of the gulf from the walkway.
 cond_fold came_from_the_walkway() { return cond(value[VAR_THERE] == PLACE_WALKWAY); }
+// The span lies across the gulf.
+cond_fold span_across() { return cond(value[OBJ_SPAN] != 0); }
+// The creeper has not yet grown up past the gallery: from up there it is
+// far below.
+cond_fold creeper_below() { return cond(value[OBJ_CREEPER] < 2); }
 
 constexpr things::row GALLERY_ROWS[] = {
     at(PLACE_GULF_EDGE).thing({WORD_MURMUR}, KIND_SOUND).out_of_reach().added_by_description().when(hourglass_started),
@@ -672,22 +677,38 @@ constexpr things::row GALLERY_ROWS[] = {
     // crossing it says so. With the span across it, it is out of reach.
     at(PLACE_GULF_EDGE, PLACE_FAR_GULF_EDGE).thing({WORD_SAND}).out_of_reach(3070).smells(3070, 3).when(span_gone),
     at(PLACE_GULF_EDGE, PLACE_FAR_GULF_EDGE).thing({WORD_SAND}).out_of_reach(),
+    // The gap the far edge looks across is the gulf.
+    at(PLACE_FAR_GULF_EDGE).thing({WORD_DOORWAY}).out_of_reach(3070).smells(3070, 3).when(span_gone),
+    at(PLACE_FAR_GULF_EDGE).thing({WORD_DOORWAY}).out_of_reach(),
+    // The walkway is back across the gulf from the far edge.
+    at(PLACE_FAR_GULF_EDGE).thing({PLACE_WALKWAY}).out_of_reach(),
+    // The span, while it lies across: the way over is told, never walked
+    // (the crossing is the edge's own, with its guards).
+    at(PLACE_GULF_EDGE).thing({OBJ_SPAN}).leads(WORD_EAST).only_by_its_lead().when(span_across),
+    at(PLACE_FAR_GULF_EDGE).thing({OBJ_SPAN}).leads(WORD_WEST).only_by_its_lead().when(span_across),
     // The gulf fork: the colonnade north, the cove east, the way back south
     // to the gulf's edge (and the gulf); its passages ask which.
-    at(PLACE_GULF_FORK).way({PLACE_COLONNADE}, WORD_NORTH),
-    at(PLACE_GULF_FORK).thing({PLACE_COVE}).leads(WORD_EAST),
+    at(PLACE_GULF_FORK).way({PLACE_COLONNADE}, WORD_NORTH).seen_from_here(),
+    at(PLACE_GULF_FORK).thing({WORD_PILLAR}, KIND_BUILT).out_of_reach().leads(WORD_NORTH),
+    at(PLACE_GULF_FORK).thing({PLACE_COVE}).seen_from_here().leads(WORD_EAST),
+    // The narrow ledge the way south runs along.
+    at(PLACE_GULF_FORK).thing({WORD_LEDGE}, KIND_WAY).leads(WORD_SOUTH).only_by_its_lead(),
     at(PLACE_GULF_FORK).thing({WORD_EXITS}, KIND_WAY).leads(WORD_SOUTH),
     at(PLACE_GULF_FORK).thing({WORD_BRINK, WORD_SAND}).seen_from_here().leads(WORD_SOUTH),
     at(PLACE_GULF_FORK).thing({PLACE_CROSSROADS}, KIND_ROOM),
     // The cove: the small hall on south, the fork back west; from the back
     // of the cove its front lies north.
-    at(PLACE_COVE).thing({WORD_HALL}).leads(WORD_SOUTH),
-    at(PLACE_COVE).thing({PLACE_CROSSROADS}).leads(WORD_WEST),
+    at(PLACE_COVE).thing({WORD_HALL}).seen_from_here().leads(WORD_SOUTH),
+    at(PLACE_COVE).thing({PLACE_CROSSROADS}).seen_from_here().leads(WORD_WEST),
     at(PLACE_COVE).way({WORD_PASSAGE}, WORD_SOUTH, WORD_WEST),
     at(PLACE_COVE).thing({PLACE_COVE}, KIND_ROOM),
     // The way out, whose word alone asks what is meant: west, back to the
     // fork, as the look says.
     at(PLACE_COVE).thing({WORD_EXITS}, KIND_WAY).leads(WORD_WEST).only_by_its_lead(),
+    // At the back of the cove: the corners are its walls' corners, the
+    // chute is flowstone.
+    at(PLACE_BACK_OF_COVE).thing({PLACE_SCRAWLED_CORNER}, KIND_WALL),
+    at(PLACE_BACK_OF_COVE).thing({OBJ_CHUTE}, KIND_FORMATION),
     // The colonnade: one stands in it, and it (and the ledge down its
     // length) runs north-west to the fork and south-west to the steps; the
     // rows are rows of pillars.
@@ -696,49 +717,59 @@ constexpr things::row GALLERY_ROWS[] = {
     at(PLACE_COLONNADE).thing({WORD_EXITS}, KIND_WAY).leads(WORD_NORTHWEST).only_by_its_lead(),
     at(PLACE_COLONNADE).way({WORD_PASSAGE, WORD_LEDGE}, WORD_NORTHWEST, WORD_SOUTHWEST),
     at(PLACE_COLONNADE).thing({OBJ_GLYPHS}, KIND_BUILT),
-    at(PLACE_COLONNADE).way({OBJ_STEPS}, WORD_SOUTHWEST),
+    at(PLACE_COLONNADE).way({OBJ_STEPS}, WORD_SOUTHWEST).seen_from_here(),
+    at(PLACE_COLONNADE).thing({PLACE_CROSSROADS}).seen_from_here().leads(WORD_NORTHWEST),
     // The gallery steps: down west to the gallery, the colonnade back east
     // along the ledge; the hall far below.
     at(PLACE_GALLERY_STEPS).way({OBJ_STEPS}, WORD_DOWN),
-    at(PLACE_GALLERY_STEPS).way({PLACE_WEST_END_OF_GALLERY}, WORD_WEST),
+    at(PLACE_GALLERY_STEPS).way({PLACE_WEST_END_OF_GALLERY}, WORD_WEST).seen_from_here(),
     // The colonnade's pillars go away in rows into the dark to the east.
     at(PLACE_GALLERY_STEPS).thing({WORD_PILLAR}, KIND_BUILT).out_of_reach().leads(WORD_EAST),
-    at(PLACE_GALLERY_STEPS).way({PLACE_COLONNADE, WORD_LEDGE}, WORD_EAST),
+    at(PLACE_GALLERY_STEPS).way({PLACE_COLONNADE}, WORD_EAST).seen_from_here(),
+    at(PLACE_GALLERY_STEPS).way({WORD_LEDGE}, WORD_EAST),
     at(PLACE_GALLERY_STEPS).thing({WORD_HALL}).out_of_reach(),
     // The gallery: it runs north from its west end, north and south along
     // its middle, back south from its east end; the steps climb east from
     // its west end; a way leads off into the hall.
     at(PLACE_WEST_END_OF_GALLERY).way({PLACE_WEST_END_OF_GALLERY}, WORD_NORTH),
-    at(PLACE_WEST_END_OF_GALLERY).thing({WORD_HALL}).out_of_reach(),
+    at(PLACE_WEST_END_OF_GALLERY).thing({WORD_HALL, WORD_HOLLOW}).out_of_reach(),
+    // The creeper seen from the gallery, far below until it has grown past.
+    at(PLACE_WEST_END_OF_GALLERY, PLACE_EAST_END_OF_GALLERY).thing({OBJ_CREEPER}).out_of_reach().when(creeper_below),
     at(PLACE_WEST_END_OF_GALLERY).way({OBJ_STEPS}, WORD_EAST),
     at(PLACE_MIDDLE_OF_GALLERY, PLACE_BEND_OF_GALLERY).way({PLACE_WEST_END_OF_GALLERY}, WORD_NORTH, WORD_SOUTH),
     at(PLACE_EAST_END_OF_GALLERY).way({PLACE_WEST_END_OF_GALLERY}, WORD_SOUTH),
     // The way off into the hall, and the hall it leads to (below, not the
     // place one stands in).
     at(PLACE_MIDDLE_OF_GALLERY).thing({WORD_EXITS}, KIND_WAY).leads(WORD_NORTHEAST),
-    at(PLACE_MIDDLE_OF_GALLERY).thing({WORD_HALL}).seen_from_here().leads(WORD_NORTHEAST),
+    at(PLACE_MIDDLE_OF_GALLERY).thing({WORD_HALL, WORD_HOLLOW}).seen_from_here().leads(WORD_NORTHEAST),
     at(PLACE_BEND_OF_GALLERY).thing({WORD_EXITS}, KIND_WAY).leads(WORD_EAST),
-    at(PLACE_BEND_OF_GALLERY).thing({WORD_HALL}).seen_from_here().leads(WORD_EAST),
+    at(PLACE_BEND_OF_GALLERY).thing({WORD_HALL, WORD_HOLLOW}).seen_from_here().leads(WORD_EAST),
     at(PLACE_BEND_OF_GALLERY).thing({WORD_BEND}, KIND_ROOM),
-    at(PLACE_EAST_END_OF_GALLERY).thing({WORD_EXITS, WORD_HALL}, KIND_WAY),
-    // The creeper hall: the gallery well above, its bend west.
-    at(PLACE_CREEPER_HALL).thing({PLACE_WEST_END_OF_GALLERY}).out_of_reach(),
-    at(PLACE_CREEPER_HALL).way({WORD_BEND}, WORD_WEST),
+    at(PLACE_EAST_END_OF_GALLERY).thing({WORD_EXITS}, KIND_WAY).leads(WORD_SOUTHEAST),
+    at(PLACE_EAST_END_OF_GALLERY).thing({WORD_HALL, WORD_HOLLOW}).seen_from_here().leads(WORD_SOUTHEAST),
+    // The creeper hall: the gallery well above, reached by its ways (the
+    // gallery's own word climbs to its middle), its bend west.
+    at(PLACE_CREEPER_HALL).thing({PLACE_WEST_END_OF_GALLERY}).out_of_reach().leads(WORD_SOUTHWEST),
+    at(PLACE_CREEPER_HALL).way({WORD_BEND}, WORD_WEST).seen_from_here(),
     // The high ledge: the path above, the edge north to the pinnacle, the
     // hall below.
     // The bluff path: the path and the bluff east, the high ledge below.
     at(PLACE_BLUFF_PATH).way({PLACE_PATH}, WORD_EAST),
     at(PLACE_BLUFF_PATH).thing({WORD_BLUFF}).leads(WORD_EAST),
     at(PLACE_BLUFF_PATH).thing({WORD_LEDGE}).out_of_reach().leads(WORD_DOWN),
-    at(PLACE_HIGH_LEDGE).thing({WORD_BRINK}, KIND_WAY),
-    at(PLACE_HIGH_LEDGE).thing({PLACE_PINNACLE}).leads(WORD_NORTH),
+    at(PLACE_HIGH_LEDGE).thing({WORD_BRINK}, KIND_WAY).leads(WORD_NORTH),
+    at(PLACE_HIGH_LEDGE).thing({PLACE_PINNACLE}).seen_from_here().leads(WORD_NORTH),
     at(PLACE_HIGH_LEDGE).thing({WORD_LEDGE}, KIND_ROOM),
+    at(PLACE_HIGH_LEDGE).thing({WORD_HALL}).seen_from_here().leads(WORD_DOWN),
     // The pinnacle: the narrow way back south to the ledge; the needle of
-    // rock high overhead.
-    at(PLACE_PINNACLE).thing({WORD_EXITS}, KIND_WAY),
+    // rock high overhead; the creeper and the mist over the hall far below.
+    at(PLACE_PINNACLE).thing({WORD_EXITS, WORD_BRINK}, KIND_WAY).leads(WORD_SOUTH),
+    at(PLACE_PINNACLE).thing({WORD_LEDGE}).seen_from_here().leads(WORD_SOUTH),
     at(PLACE_PINNACLE).thing({PLACE_PINNACLE}, KIND_ROOM),
     at(PLACE_PINNACLE).thing({OBJ_SPIRE}).out_of_reach(),
-    at(PLACE_PINNACLE).thing({WORD_HALL}).out_of_reach(),
+    at(PLACE_PINNACLE).thing({WORD_HALL, OBJ_CREEPER, WORD_MIST}).out_of_reach(),
+    // The creeper hall far below the bluff path.
+    at(PLACE_BLUFF_PATH).thing({WORD_HALL}).out_of_reach(),
     // The span, gone: the look says that nothing spans the gulf.
     at(PLACE_GULF_EDGE, PLACE_FAR_GULF_EDGE).thing({OBJ_SPAN}).absent().when(span_gone),
 };

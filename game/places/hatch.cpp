@@ -424,12 +424,14 @@ using things::at;
 
 constexpr things::row HATCH_TABLE[] = {
     // The foot of the hatch: the hatch is the roof, just above your head;
-    // the earth and grass are what the air smells of; the damp rock is the
-    // chamber's walls; the crawl runs west.
+    // the earth and grass are what the air smells of, up in the dell above;
+    // the damp rock is the chamber's walls; the crawl runs west.
     at(PLACE_FOOT_OF_HATCH).thing({OBJ_LOCKED_GATE, PLACE_WELL_HEAD, PLACE_CEILING}, KIND_BUILT).within_reach(),
-    at(PLACE_FOOT_OF_HATCH).thing({WORD_DIRT, WORD_GRASS}, KIND_AIR),
+    at(PLACE_FOOT_OF_HATCH).thing({WORD_DIRT, WORD_GRASS}, KIND_AIR).out_of_reach().smells(2631),
     at(PLACE_FOOT_OF_HATCH).thing({WORD_ROCK}, KIND_WALL),
     at(PLACE_FOOT_OF_HATCH).way({WORD_CRAWL}, WORD_WEST),
+    // The grey glimmer of daylight far along the crawl.
+    at(PLACE_FOOT_OF_HATCH).thing({WORD_SURFACE}, KIND_LIGHT).out_of_reach(),
     // The bolthole is a low crawl, east to the light and west to the
     // carvings, too far off to read; its roof, with the daylight's crack in
     // it, is within reach.
@@ -477,19 +479,50 @@ constexpr things::row HATCH_TABLE[] = {
     at(PLACE_STEPWELL).thing({WORD_CRACK}, KIND_OPENING).leads(WORD_EAST),
     at(PLACE_STEPWELL).way({OBJ_STAIRCASE}, WORD_DOWN),
     // The lips of the rift: the water far below the east lip; the hall back
-    // east to the stepwell, which from the west lip lies across the rift;
-    // the west lip's low passage west and the gap that squeezes north.
+    // east to the stepwell, out of sight, which from the west lip lies across
+    // the rift; the west lip's low passage west and the gap that squeezes
+    // north.
     at(PLACE_EAST_LIP_OF_RIFT).thing({OBJ_LIQUID_1}, KIND_WATER).out_of_reach(),
     at(PLACE_EAST_LIP_OF_RIFT).way({WORD_HALL}, WORD_EAST),
-    at(PLACE_WEST_LIP_OF_RIFT).thing({PLACE_STEPWELL}, KIND_ROOM).out_of_reach(),
+    at(PLACE_EAST_LIP_OF_RIFT).thing({PLACE_STEPWELL}, KIND_ROOM).seen_from_here().leads(WORD_EAST),
+    at(PLACE_WEST_LIP_OF_RIFT).thing({PLACE_STEPWELL}, KIND_ROOM).seen_from_here(),
+    at(PLACE_WEST_LIP_OF_RIFT).way({WORD_PASSAGE, WORD_TUNNEL}, WORD_WEST),
+    at(PLACE_WEST_LIP_OF_RIFT).thing({WORD_DOORWAY}, KIND_OPENING).leads(WORD_NORTH),
     at(PLACE_EAST_LIP_OF_RIFT, PLACE_WEST_LIP_OF_RIFT).thing({WORD_ROCK}, KIND_WALL),
     // The niche: the band of glyphs round its walls, broken and worn, reads
     // its fragment (the text's holder names the niche).
     at(PLACE_NICHE).thing({OBJ_GLYPHS, OBJ_CARVING, OBJ_LETTERING, OBJ_SIGN, WORD_LABEL}, KIND_WRITING)
         .reads(2113, PLACE_NICHE),
     at(PLACE_NICHE).thing({WORD_WALL}, KIND_WALL).reads(2113, PLACE_NICHE),
+    // The short passage back north to the stepwell, out of sight.
+    at(PLACE_NICHE).way({WORD_PASSAGE}, WORD_NORTH),
+    at(PLACE_NICHE).thing({PLACE_STEPWELL}, KIND_ROOM).seen_from_here().leads(WORD_NORTH),
     // The carving the carvings' own rows answer as typed.
     at(PLACE_CARVINGS).thing({OBJ_CARVING}).answered_by_the_place({WORD_LOOK, WORD_TAKE, WORD_READ, WORD_PULL}),
+
+    // Words no look below the hatch names, which the shared replies would
+    // answer as things of the place: the woods and the daylight of the
+    // surface (but the daylight the crawl from the hatch to the carvings
+    // shows), a
+    // lookout, an archway, an entrance, stairs, graffiti, a cranny, a landing
+    // or a marker stone; dust where the rock is damp; and at each place the
+    // ways its look does not name (a crawl, a crack, a hall, an opening, a
+    // passage). Here they are not there at all.
+    at(PLACE_FOOT_OF_HATCH, PLACE_NICHE).thing({WORD_FOREST, WORD_LOOKOUT, WORD_ARCHWAY, WORD_ENTRANCE, WORD_GRAFFITI,
+                                               WORD_CRANNY, WORD_LANDING, WORD_MARKER}).absent(),
+    at(PLACE_FOOT_OF_HATCH).thing({WORD_DUST, WORD_STAIRS, WORD_CRACK, WORD_HALL, WORD_OPENING, WORD_PASSAGE,
+                                   WORD_TUNNEL}).absent(),
+    at(PLACE_BOLTHOLE, PLACE_CARVINGS).thing({WORD_STAIRS, WORD_HALL, WORD_OPENING}).absent(),
+    at(PLACE_CARVINGS).thing({WORD_CRACK}).absent(),
+    at(PLACE_CLEFT, PLACE_NICHE).thing({WORD_SURFACE}).absent(),
+    at(PLACE_CLEFT).thing({WORD_STAIRS, WORD_CRAWL, WORD_HALL, WORD_OPENING}).absent(),
+    at(PLACE_UPPER_CHAMBER).thing({WORD_STAIRS, WORD_CRAWL, WORD_CRACK, WORD_HALL}).absent(),
+    at(PLACE_PIT).thing({WORD_CRAWL, WORD_HALL, WORD_OPENING, WORD_TUNNEL}).absent(),
+    at(PLACE_STEPWELL).thing({WORD_CRAWL, WORD_OPENING}).absent(),
+    at(PLACE_EAST_LIP_OF_RIFT).thing({WORD_STAIRS, WORD_CRAWL, WORD_CRACK, WORD_OPENING, WORD_PASSAGE,
+                                      WORD_TUNNEL}).absent(),
+    at(PLACE_WEST_LIP_OF_RIFT).thing({WORD_STAIRS, WORD_CRACK, WORD_OPENING}).absent(),
+    at(PLACE_NICHE).thing({WORD_STAIRS, WORD_CRAWL, WORD_CRACK, WORD_HALL, WORD_OPENING, WORD_TUNNEL}).absent(),
 };
 
 }  // namespace

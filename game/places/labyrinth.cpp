@@ -291,6 +291,9 @@ constexpr things::row LABYRINTH_TABLE[] = {
     // the north-west.
     at(PLACE_GATEWAY).way({WORD_RAMP}, WORD_DOWN),
     at(PLACE_GATEWAY).thing({WORD_EXITS}, KIND_WAY),
+    // The undercroft, and the labyrinth whose floor it is, lie at the foot
+    // of the ramp, not under the arch.
+    at(PLACE_GATEWAY).thing({PLACE_UNDERCROFT, PLACE_LABYRINTH_673}).seen_from_here().leads(WORD_DOWN),
     // The undercroft: its two passages into the labyrinth; the gateway is
     // at the top of the ramp, out of reach; the passages are walled with
     // dressed stone.
@@ -298,6 +301,8 @@ constexpr things::row LABYRINTH_TABLE[] = {
     at(PLACE_UNDERCROFT).thing({PLACE_LABYRINTH_673}).leads(WORD_SOUTH, WORD_NORTHWEST).when(not_taking),
     at(PLACE_UNDERCROFT).thing({PLACE_GATEWAY}).out_of_reach(),
     at(PLACE_UNDERCROFT).thing({WORD_STONE}, KIND_WALL),
+    // The undercroft and the cells are low-roofed: the ceiling is in reach.
+    at(PLACE_UNDERCROFT, PLACE_LABYRINTH_425).thing({PLACE_CEILING, PLACE_WELL_HEAD}).within_reach(),
     // The cells: a passage (or a turning) is followed on, as the onward
     // words go, to the end not come from; at a fork the player is asked
     // which way. Their stone is their walls.
@@ -307,7 +312,7 @@ constexpr things::row LABYRINTH_TABLE[] = {
     // the chamber; its low ceiling is in reach; the one way out is east.
     at(PLACE_HEART_OF_LABYRINTH).writing({WORD_LABEL, OBJ_GLYPHS, OBJ_LETTERING, OBJ_SIGN, OBJ_CARVING}, 2143),
     at(PLACE_HEART_OF_LABYRINTH).thing({WORD_WALL, WORD_HERE}).reads(2143),
-    at(PLACE_HEART_OF_LABYRINTH).thing({PLACE_CEILING}).within_reach(),
+    at(PLACE_HEART_OF_LABYRINTH).thing({PLACE_CEILING, PLACE_WELL_HEAD}).within_reach(),
     at(PLACE_HEART_OF_LABYRINTH).thing({WORD_STONE}, KIND_WALL),
     at(PLACE_HEART_OF_LABYRINTH).way({WORD_EXITS, WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_EAST),
 };

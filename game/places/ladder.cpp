@@ -557,16 +557,22 @@ constexpr things::row LADDER_ROWS[] = {
     at(PLACE_LADDER_HALL).thing({WORD_BALCONY, PLACE_LADDER_TOP}).out_of_reach(),
     // The ladder top: the ladder back down; the balcony, its top, is the
     // place itself; the hall far below, down the ladder.
-    at(PLACE_LADDER_TOP).thing({WORD_BALCONY, PLACE_LADDER_TOP, WORD_TOPIARY}, KIND_ROOM),
-    at(PLACE_LADDER_TOP).thing({WORD_HALL}).out_of_reach(),
-    // The side cell: the way out is back east to the hall.
+    at(PLACE_LADDER_TOP).thing({WORD_BALCONY, PLACE_LADDER_TOP, WORD_TOPIARY, WORD_LEDGE}, KIND_ROOM),
+    at(PLACE_LADDER_TOP).thing({WORD_HALL}).out_of_reach().leads(WORD_DOWN),
+    // The side cell: the way out is back east to the hall and its ladder;
+    // the water that wore the walls is long gone.
     at(PLACE_SIDE_CELL).thing({PLACE_LAKESIDE_CHAMBER}, KIND_ROOM),
+    at(PLACE_SIDE_CELL).thing({WORD_HALL, OBJ_LADDER}).seen_from_here().leads(WORD_EAST),
+    at(PLACE_SIDE_CELL).thing({OBJ_LIQUID_1}, KIND_WATER).gone().when(water_not_at_hand),
     // The antechamber: the opening north, the passage south into the
     // labyrinth, the way east to the crossways; the crack high in the roof.
     at(PLACE_ANTECHAMBER).thing({WORD_OPENING}).leads(WORD_NORTH),
     at(PLACE_ANTECHAMBER).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_SOUTH),
-    at(PLACE_ANTECHAMBER).thing({PLACE_LABYRINTH_673}).leads(WORD_SOUTH),
-    at(PLACE_ANTECHAMBER).way({WORD_EXITS, PLACE_CROSSWAYS}, WORD_EAST),
+    at(PLACE_ANTECHAMBER).thing({PLACE_LABYRINTH_673}).seen_from_here().leads(WORD_SOUTH),
+    at(PLACE_ANTECHAMBER).way({WORD_EXITS}, WORD_EAST),
+    // The sluice (its basin) through the opening, the crossways out east.
+    at(PLACE_ANTECHAMBER).thing({PLACE_SLUICE, PLACE_BASIN}, KIND_ROOM).seen_from_here().leads(WORD_NORTH),
+    at(PLACE_ANTECHAMBER).thing({PLACE_CROSSWAYS}).seen_from_here().leads(WORD_EAST),
     at(PLACE_ANTECHAMBER).thing({WORD_CRACK}).out_of_reach(),
     // The sluice: a basin one stands in; the passage south; the hole under
     // the lid down, while the lever has opened it; the outlet low in the wall.
@@ -574,9 +580,11 @@ constexpr things::row LADDER_ROWS[] = {
     at(PLACE_SLUICE).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_SOUTH),
     at(PLACE_SLUICE).thing({WORD_HOLE}).leads(WORD_DOWN),
     at(PLACE_SLUICE).thing({OBJ_OUTLET}).added_by_description(),
+    at(PLACE_SLUICE).thing({PLACE_ANTECHAMBER}).seen_from_here().leads(WORD_SOUTH),
     // The little labyrinth: a maze one stands in; at the web the passage
     // on is the one the web fills, south.
     at(PLACE_LITTLE_LABYRINTH_454, PLACE_LITTLE_LABYRINTH_459).thing({PLACE_LABYRINTH_673}, KIND_ROOM),
+    at(PLACE_LITTLE_LABYRINTH_457).way({WORD_PASSAGE}, WORD_SOUTH),
     // The stair foot: the steps up, the low opening south; the glyphs and
     // the walls they are cut in, worn past reading.
     at(PLACE_STAIR_FOOT).way({OBJ_STEPS}, WORD_UP),
@@ -584,27 +592,40 @@ constexpr things::row LADDER_ROWS[] = {
     at(PLACE_STAIR_FOOT).thing({WORD_WALL}).reads(3300, 1),
     at(PLACE_STAIR_FOOT).writing({OBJ_GLYPHS}, 1933),
     at(PLACE_STAIR_FOOT).thing({PLACE_LAKESIDE_CHAMBER}, KIND_ROOM),
+    // The cistern is a dry pit; the water is heard far below it. Its
+    // crossway is planks laid by hands.
+    at(PLACE_STAIR_FOOT).thing({WORD_CISTERN}, KIND_OPENING),
+    at(PLACE_STAIR_FOOT).thing({OBJ_LIQUID_1}, KIND_WATER).out_of_reach().when(water_not_at_hand),
+    at(PLACE_STAIR_FOOT).thing({PLACE_CROSSWAY}).made_by_hands(),
     // The stair landing: the steps up to the crossways and down to the
     // foot; the entrance north-west to the glint grotto.
     at(PLACE_STAIR_LANDING).thing({WORD_ENTRANCE}).leads(WORD_NORTHWEST),
     at(PLACE_STAIR_LANDING).thing({WORD_LANDING}, KIND_ROOM),
+    at(PLACE_STAIR_LANDING).thing({PLACE_CROSSWAYS}, KIND_ROOM).seen_from_here().leads(WORD_UP),
+    at(PLACE_STAIR_LANDING).thing({PLACE_GLINT_GROTTO, WORD_GLINT}).seen_from_here().leads(WORD_NORTHWEST),
     // The brink: the shelf one stands on; the shaft and the water roaring
     // far below it.
     at(PLACE_BRINK_OF_DROP).thing({WORD_BRINK, WORD_SHELF}, KIND_ROOM),
     at(PLACE_BRINK_OF_DROP).thing({WORD_STAIRWELL}).out_of_reach(),
     at(PLACE_BRINK_OF_DROP).thing({OBJ_LIQUID_1}, KIND_WATER).out_of_reach().when(water_not_at_hand),
+    // The crossway and the dry cistern far overhead; the winch's drum.
+    at(PLACE_BRINK_OF_DROP).thing({PLACE_CROSSWAY}).out_of_reach(),
+    at(PLACE_BRINK_OF_DROP).thing({WORD_CISTERN}, KIND_OPENING).out_of_reach(),
+    at(PLACE_BRINK_OF_DROP, PLACE_LOWER_LEDGE).thing({PLACE_DRUM_CHAMBER}, KIND_BUILT),
     // The lower ledge: the steps up into the stair shaft; the brink across
     // the drop out of reach.
     at(PLACE_LOWER_LEDGE).way({OBJ_STEPS, OBJ_STAIRCASE}, WORD_UP),
-    at(PLACE_LOWER_LEDGE).thing({WORD_BRINK, PLACE_BRINK_OF_DROP}).out_of_reach(),
+    at(PLACE_LOWER_LEDGE).thing({WORD_BRINK, PLACE_BRINK_OF_DROP, WORD_SHELF, OBJ_CHUTE}).out_of_reach(),
+    at(PLACE_LOWER_LEDGE).thing({WORD_STAIRS}).seen_from_here().leads(WORD_UP),
     at(PLACE_LOWER_LEDGE).thing({WORD_LEDGE}, KIND_ROOM),
     // The stair shaft: the stair climbs up to the stairhead and down to the
     // ledge; the words scratched on the wall, and the shaft they are in.
-    at(PLACE_STAIR_SHAFT).way({OBJ_STEPS, OBJ_STAIRCASE, WORD_STAIRS}, WORD_UP, WORD_DOWN),
+    at(PLACE_STAIR_SHAFT).way({OBJ_STEPS, OBJ_STAIRCASE, WORD_STAIRS, WORD_SPIRAL}, WORD_UP, WORD_DOWN),
+    at(PLACE_STAIR_SHAFT).thing({PLACE_STAIRHEAD}, KIND_ROOM).seen_from_here().leads(WORD_UP),
     at(PLACE_STAIR_SHAFT).thing({WORD_STAIRWELL}, KIND_ROOM).reads(3178),
     at(PLACE_STAIR_SHAFT).thing({WORD_LEDGE}).seen_from_here().leads(WORD_DOWN),
     at(PLACE_STAIR_SHAFT).thing({WORD_WALL}).reads(3300, 2),
-    at(PLACE_STAIR_SHAFT).writing({WORD_GRAFFITI}, 3178),
+    at(PLACE_STAIR_SHAFT).writing({WORD_GRAFFITI, WORD_WORDS}, 3178),
 };
 
 }  // namespace

@@ -21,6 +21,8 @@ constexpr row HOLE_JUNCTION[] = {
         reply({WORD_UP, WORD_HOLE}, 2479),
         reply({PLACE_CEILING, PLACE_WELL_HEAD}, 3511, arg(10)),
         reply({WORD_GRASS}, 2932),
+        // The cavern is close by, but out of sight.
+        reply({WORD_CAVERN}, 3509, arg_of(VAR_ARG2)),
         let({PLACE_WINDOW_JUNCTION}, VAR_COMMAND_STATUS, 1),
         ret(),
     end(),
@@ -81,6 +83,7 @@ constexpr row HOLE_PASSAGE[] = {
         reply({WORD_DIRT, WORD_ROCK}, 2929),
         reply({WORD_CRACK}, 2930),
         reply({WORD_WALL}, 3511, arg(11)),
+        reply({WORD_CAVERN}, 3509, arg_of(VAR_ARG2)),
         ret(),
     end(),
     group([] { return cond(keyword(WORD_DOWN, WORD_HOLE, -1)).OR(has(WORD_GO)).OR(words() == 1); }),
@@ -100,7 +103,7 @@ constexpr row UNDERCUT[] = {
         reply({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, 2902, arg_typed(WORD_PASSAGE)),
         reply({WORD_UP}, 2479),
         let({PLACE_WINDOW_JUNCTION}, VAR_COMMAND_STATUS, 1),
-        reply({PLACE_NARROWS}, 3509, arg_of(VAR_ARG2)),
+        reply({PLACE_NARROWS, WORD_CAVERN}, 3509, arg_of(VAR_ARG2)),
         ret(),
     end(),
     let(all({WORD_CLIMB, WORD_UP}), VAR_COMMAND_STATUS, 1),
@@ -125,7 +128,8 @@ int riddled_hole() {
 // Place 266: riddled cavern.
 constexpr row RIDDLED_CAVERN[] = {
     look(),
-        let({PLACE_RIDDLED_CAVERN}, VAR_COMMAND_STATUS, 1),
+        // Looking at the cavern is looking about.
+        let({PLACE_RIDDLED_CAVERN, WORD_CAVERN}, VAR_COMMAND_STATUS, 1),
         reply({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, 2902, arg_typed(WORD_PASSAGE)),
         reply({WORD_HOLE, WORD_DOWN, WORD_WALL, WORD_FLOOR, PLACE_CEILING, PLACE_WELL_HEAD}, 2934, arg(0)),
         reply({PLACE_CROSSWAY}, 3509, arg_of(VAR_ARG2)),
@@ -225,7 +229,7 @@ constexpr row CROSSWAY[] = {
         reply({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, 2902, arg_typed(WORD_PASSAGE)),
         reply({WORD_WALL}, 2975),
         reply({WORD_ROCKFALL}, 2974),
-        reply({PLACE_RIM}, 3509, arg_of(VAR_ARG2)),
+        reply({PLACE_RIM, WORD_CAVERN}, 3509, arg_of(VAR_ARG2)),
         ret(),
     end(),
     when([] { return cond(cond(anyof(WORD_CLIMB, WORD_UP, -1)).AND(anyof(WORD_HOLE, WORD_WALL, -1))).OR(keyword(WORD_CLIMB, WORD_UP, -1)); },
@@ -274,7 +278,7 @@ constexpr row SLIDE_JUNCTION[] = {
         let({PLACE_CLEFT}, VAR_COMMAND_STATUS, 1),
         reply({WORD_DOWN, WORD_PASSAGE}, 2478, arg(0)),
         let({PLACE_WINDOW_JUNCTION, WORD_EXITS}, VAR_COMMAND_STATUS, 1),
-        reply({PLACE_SLIDE}, 3509, arg_of(VAR_ARG2)),
+        reply({PLACE_SLIDE, WORD_CAVERN}, 3509, arg_of(VAR_ARG2)),
     end(),
     let(all({WORD_CLIMB, WORD_DOWN}), VAR_COMMAND_STATUS, 1),
     moving(),
@@ -294,7 +298,9 @@ constexpr row WINDOW_JUNCTION[] = {
         let({PLACE_WINDOW_JUNCTION, WORD_EXITS}, VAR_COMMAND_STATUS, 1),
         reply({PLACE_CLEFT}, 2902, arg_of(PLACE_CLEFT)),
         reply({WORD_WALL}, 3511, arg(13)),
-        reply({WORD_WINDOW}, 3509, arg_of(VAR_ARG2)),
+        // The passage climbs north towards the window.
+        reply({WORD_PASSAGE, WORD_TUNNEL}, 2902, arg_typed(WORD_PASSAGE)),
+        reply({WORD_WINDOW, WORD_CAVERN}, 3509, arg_of(VAR_ARG2)),
         ret(),
     end(),
     moving(),
@@ -312,7 +318,7 @@ constexpr row CRAWL_CROSSING[] = {
     look(),
         reply({WORD_CRAWL}, 2902, arg_typed(WORD_CRAWL)),
         let({WORD_EXITS}, VAR_COMMAND_STATUS, 1),
-        reply({PLACE_WINDOW_JUNCTION}, 3509, arg_of(VAR_ARG2)),
+        reply({PLACE_WINDOW_JUNCTION, WORD_CAVERN}, 3509, arg_of(VAR_ARG2)),
         when(object_not_near(OBJ_BRIDGE), reply({OBJ_BRIDGE}, 3509, arg_of(VAR_ARG2))),
         ret(),
     end(),
@@ -342,12 +348,18 @@ constexpr row END_OF_THE_CROSSING[] = {
 cond_fold sentinel_still() { return cond(value[OBJ_SENTINEL] == 0); }
 cond_fold sentinel_stirred() { return cond(value[OBJ_SENTINEL] != 0); }
 
+// "Approach" is a word of the passage, but here it is the place itself.
+cond_fold not_the_approach() { return cond(!typed("approach")); }
+
 // Place 274: sentinel approach.
 constexpr row SENTINEL_APPROACH[] = {
     look(),
         let({PLACE_CLEFT}, VAR_COMMAND_STATUS, 1),
         let({PLACE_SENTINEL_APPROACH}, VAR_COMMAND_STATUS, 1),
         when(object_not_near(OBJ_SENTINEL), reply({OBJ_SENTINEL}, 3509, arg_of(VAR_ARG2))),
+        // The passage east to the hall of ways, which is out of sight.
+        when(not_the_approach, reply({WORD_PASSAGE, WORD_TUNNEL}, 2902, arg_typed(WORD_PASSAGE))),
+        reply({WORD_HALL}, 3509, arg_of(VAR_ARG2)),
         ret(),
     end(),
     let(all({WORD_CLIMB, WORD_DOWN}), VAR_COMMAND_STATUS, 1),
@@ -616,7 +628,8 @@ constexpr row BURROW[] = {
     look(),
         reply({PLACE_RUNE_DOOR}, 2641, arg(1)),
         reply({WORD_STREAM, WORD_WALL}, 2641, arg(0)),
-        reply({WORD_POOL, WORD_DOWN}, 2641, arg(2)),
+        // The water is the pool's, black and still below.
+        reply({WORD_POOL, WORD_DOWN, OBJ_LIQUID_1}, 2641, arg(2)),
         reply({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, 2902, arg_typed(WORD_PASSAGE)),
         reply({WORD_HOLE}, 2939),
         when(object_not_near(OBJ_DOOR), reply({OBJ_DOOR}, 3509, arg_of(VAR_ARG2))),
@@ -655,6 +668,8 @@ constexpr row GLINT_GROTTO[] = {
         reply({PLACE_CEILING, WORD_UP}, 2019, arg(4)),
         // The walls glint in the light wherever the vein runs.
         reply({WORD_WALL, WORD_GLINT, WORD_MAT, OBJ_VEIN, WORD_LIGHT, WORD_ROCK}, 2093),
+        // The crawlway and the stair lead off east and south-east.
+        reply({WORD_CRAWL, WORD_STAIRS}, 2902, arg_of(VAR_ARG2)),
         let({WORD_EXITS}, VAR_COMMAND_STATUS, 1),
         reply({PLACE_WINDOW_JUNCTION}, 3509, arg_of(VAR_ARG2)),
         ret(),
@@ -741,10 +756,11 @@ constexpr row FAR_END_OF_THE_SQUEEZE[] = {
         reply({WORD_TUNNEL, WORD_PASSAGE, PLACE_CORRIDOR}, 2903, arg_of(VAR_ARG2)),
         // The glow is the rock's own.
         reply({WORD_LIGHT, WORD_ROCK}, 2920),
-        reply({WORD_WALL}, 3511, arg(17)),
+        reply({WORD_WALL, WORD_LABEL}, 3511, arg(17)),
         let({PLACE_SQUEEZE}, VAR_COMMAND_STATUS, 1),
         reply({PLACE_GLOW_END}, 3511, arg(2)),
-        reply({WORD_NOOK}, 3511, arg(9)),
+        // The nook lies beyond the opening to the north-east.
+        reply({WORD_NOOK, WORD_OPENING}, 3511, arg(9)),
         ret(),
     end(),
     moving(),
@@ -788,7 +804,7 @@ constexpr row DARK_NOOK[] = {
 // Place 289: rift ledge.
 constexpr row RIFT_LEDGE[] = {
     look(),
-        reply({WORD_DOWN}, 2478, arg(1)),
+        reply({WORD_DOWN, WORD_FLOOR}, 2478, arg(1)),
         reply({PLACE_CEILING, WORD_UP}, 2019, arg(5)),
         reply({OBJ_RIFT}, 2479),
         reply({WORD_ECHO}, 1359),
@@ -886,6 +902,7 @@ constexpr row SUMP[] = {
     look(),
         let({WORD_HOLLOW}, VAR_COMMAND_STATUS, 1),
         reply({WORD_FLOOR, PLACE_CEILING, PLACE_WELL_HEAD}, 3511, arg(19)),
+        reply({WORD_PASSAGE, WORD_TUNNEL}, 2902, arg_typed(WORD_PASSAGE)),
         ret(),
     end(),
     moving(),
@@ -960,6 +977,7 @@ constexpr row SHAFT_BOTTOM[] = {
         reply({WORD_WINDOW, WORD_STAIRWELL}, 2592),
         reply({WORD_BLOW}, 3511, arg(21)),
         reply({WORD_ECHO}, 1359),
+        reply({WORD_PASSAGE, WORD_TUNNEL}, 2902, arg_typed(WORD_PASSAGE)),
         when(object_not_near(OBJ_LIQUID_1), reply({OBJ_LIQUID_1}, 3509, arg_of(VAR_ARG2))),
         ret(),
     end(),
@@ -979,6 +997,7 @@ constexpr row SLIDE_TOP[] = {
         reply({PLACE_CEILING, PLACE_WELL_HEAD}, 3127),
         reply({OBJ_CHUTE}, 3126),
         reply({WORD_BRINK}, 3511, arg(6)),
+        reply({WORD_PASSAGE, WORD_TUNNEL}, 2902, arg_typed(WORD_PASSAGE)),
         let({PLACE_SLIDE}, VAR_COMMAND_STATUS, 1),
         ret(),
     end(),
@@ -1081,7 +1100,7 @@ constexpr row LAKESIDE_CHAMBER[] = {
         reply({WORD_WALL}, 2914),
         reply({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, 2902, arg_typed(WORD_PASSAGE)),
         let({PLACE_LAKESIDE_CHAMBER}, VAR_COMMAND_STATUS, 1),
-        reply({PLACE_FAR_SHORE, WORD_ENTRANCE, WORD_SHORE}, 3511, arg(7)),
+        reply({PLACE_FAR_SHORE, WORD_ENTRANCE, WORD_OPENING, WORD_SHORE}, 3511, arg(7)),
         reply({PLACE_TABLET_ALCOVE}, 3509, arg_of(VAR_ARG2)),
         ret(),
     end(),
@@ -1124,6 +1143,8 @@ constexpr row TABLET_ALCOVE[] = {
         reply({WORD_LIGHT}, 3531, arg(1)),
         reply({PLACE_GLOW_END}, 3511, arg(2)),
         reply({WORD_DOORWAY}, 3511, arg(8)),
+        // "Lakeside" is the lakeside chamber, out of sight to the west.
+        reply({WORD_SHORE}, 3509, arg_of(VAR_ARG2)),
         ret(),
     end(),
     moving(),
@@ -1352,15 +1373,24 @@ constexpr things::row RIDDLED_TABLE[] = {
     at(PLACE_HOLE_PASSAGE).way({WORD_PASSAGE}, WORD_EAST),
     at(PLACE_HOLE_PASSAGE).thing({WORD_HOLE}).leads(WORD_DOWN).when(not_taking),
     at(PLACE_UNDERCUT).thing({WORD_EXITS}, KIND_WAY),
+    // The undercut is the place one stands in, bent beneath the rock that
+    // leans out overhead, low enough to touch.
+    at(PLACE_UNDERCUT).thing({PLACE_UNDERCUT}, KIND_ROOM),
+    at(PLACE_UNDERCUT).thing({PLACE_CEILING, PLACE_WELL_HEAD}).within_reach(),
     at(PLACE_UNDERCUT).way({WORD_CRAWL}, WORD_EAST),
     at(PLACE_UNDERCUT).way({PLACE_NARROWS}, WORD_NORTH).out_of_reach(),
     at(PLACE_UNDERCUT).thing({PLACE_WINDOW_JUNCTION}, KIND_ROOM),
     at(PLACE_RIDDLED_CAVERN).way({WORD_PASSAGE}, WORD_EAST, WORD_WEST),
     at(PLACE_RIDDLED_CAVERN).thing({WORD_EXITS}, KIND_WAY),
+    // The holes are big enough to go into: going into one is the word
+    // alone, wherever it leads.
+    at(PLACE_RIDDLED_CAVERN).thing({WORD_HOLE}).leads(WORD_HOLE).when(not_taking),
     at(PLACE_RIDDLED_CAVERN).way({PLACE_CROSSWAY}, PLACE_CROSSWAY).out_of_reach(),
     at(PLACE_TILTED_JUNCTION).thing({PLACE_CLEFT}).leads(PLACE_CLEFT).when(not_taking),
     at(PLACE_TILTED_JUNCTION).thing({PLACE_WINDOW_JUNCTION}, KIND_ROOM),
     at(PLACE_TILTED_JUNCTION).thing({PLACE_GLINT_GROTTO}).out_of_reach(),
+    at(PLACE_TILTED_JUNCTION).thing({WORD_HOLE}).leads(WORD_HOLE).when(not_taking),
+    at(PLACE_TILTED_JUNCTION).thing({WORD_EXITS}, KIND_WAY),
     at(PLACE_CROSSWAY).way({WORD_PASSAGE}, WORD_NORTH, WORD_SOUTH),
     at(PLACE_CROSSWAY).way({WORD_CLIMB}, WORD_UP),
     at(PLACE_CROSSWAY).thing({PLACE_CROSSWAY}, KIND_ROOM),
@@ -1377,6 +1407,8 @@ constexpr things::row RIDDLED_TABLE[] = {
     at(PLACE_SLIDE_JUNCTION).thing({PLACE_SLIDE}).out_of_reach(),
     at(PLACE_SLIDE_JUNCTION).thing({PLACE_WINDOW_JUNCTION}, KIND_ROOM),
     at(PLACE_WINDOW_JUNCTION).thing({WORD_WINDOW}).out_of_reach(),
+    at(PLACE_WINDOW_JUNCTION).way({WORD_PASSAGE}, WORD_NORTH),
+    at(PLACE_WINDOW_JUNCTION).thing({PLACE_CLEFT}).leads(PLACE_CLEFT).when(not_taking),
     at(PLACE_WINDOW_JUNCTION).thing({PLACE_WINDOW_JUNCTION}, KIND_ROOM),
     at(PLACE_CRAWL_CROSSING).thing({OBJ_BRIDGE}).out_of_reach(),
     at(PLACE_CRAWL_CROSSING).thing({PLACE_WINDOW_JUNCTION}).out_of_reach(),
@@ -1385,6 +1417,8 @@ constexpr things::row RIDDLED_TABLE[] = {
     at(PLACE_END_OF_CROSSING).thing({PLACE_CEILING, PLACE_WELL_HEAD}).within_reach(),
     // The sentinel approach and the cleft to the arch junction.
     at(PLACE_SENTINEL_APPROACH).thing({WORD_HALL}).out_of_reach(),
+    // The passage east to the hall ("approach" is the place itself).
+    at(PLACE_SENTINEL_APPROACH).way({WORD_PASSAGE}, WORD_EAST).when(not_the_approach),
     at(PLACE_SENTINEL_APPROACH).way({WORD_EXITS}, WORD_WEST, WORD_DOWN),
     at(PLACE_SENTINEL_APPROACH).thing({PLACE_CLEFT}).leads(PLACE_CLEFT).when(not_taking),
     at(PLACE_NARROW_PASSAGE).way({WORD_PASSAGE}, WORD_NORTH, WORD_SOUTH),
@@ -1395,6 +1429,8 @@ constexpr things::row RIDDLED_TABLE[] = {
     at(PLACE_ARCH_JUNCTION).way({WORD_PASSAGE}, WORD_EAST, WORD_WEST),
     at(PLACE_ARCH_JUNCTION).thing({PLACE_CLEFT}).leads(PLACE_CLEFT).when(not_taking),
     at(PLACE_ARCH_JUNCTION).thing({PLACE_WINDOW_JUNCTION}, KIND_ROOM),
+    // The grotto lies through the arch to the south.
+    at(PLACE_ARCH_JUNCTION).thing({PLACE_GLINT_GROTTO}, KIND_ROOM).seen_from_here().leads(WORD_SOUTH),
     at(PLACE_SCRAWLED_CORNER).thing({WORD_LABEL}, KIND_WRITING),
     at(PLACE_SCRAWLED_CORNER).thing({WORD_EXITS}, KIND_WAY),
     // The top of the plant, the slide and the writing junction.
@@ -1434,12 +1470,18 @@ constexpr things::row RIDDLED_TABLE[] = {
     at(PLACE_SLIMY_JUNCTION).thing({WORD_EXITS}, KIND_WAY),
     at(PLACE_SLIMY_JUNCTION).thing({PLACE_WINDOW_JUNCTION}, KIND_ROOM),
     // The squeeze, the dark nook and the rift ledge.
-    at(PLACE_SQUEEZE).way({PLACE_SQUEEZE, WORD_PASSAGE}, WORD_EAST),
+    // The squeeze runs on east from its west end; its word alone is the
+    // place one stands at, so going along it is told the way.
+    at(PLACE_SQUEEZE).way({PLACE_SQUEEZE}, WORD_EAST).only_by_its_lead(),
+    at(PLACE_SQUEEZE).way({WORD_PASSAGE}, WORD_EAST),
     at(PLACE_SQUEEZE).way({PLACE_PATH}, WORD_NORTHWEST),
     at(PLACE_SQUEEZE).thing({WORD_LEDGE}).out_of_reach(),
     at(PLACE_FAR_END_OF_SQUEEZE).thing({WORD_LABEL}, KIND_WRITING).reads(3511, 17),
     at(PLACE_FAR_END_OF_SQUEEZE).thing({WORD_WALL}).reads(3511, 17),
     at(PLACE_FAR_END_OF_SQUEEZE).way({PLACE_SQUEEZE}, WORD_WEST),
+    // The dark nook lies beyond the opening north-east: another place.
+    at(PLACE_FAR_END_OF_SQUEEZE).thing({WORD_NOOK}).seen_from_here().leads(WORD_NORTHEAST),
+    at(PLACE_FAR_END_OF_SQUEEZE).thing({WORD_OPENING}).leads(WORD_NORTHEAST),
     at(PLACE_DARK_NOOK).thing({OBJ_SCRATCHES, WORD_WALL, WORD_NOOK, WORD_HERE}).reads(1494),
     at(PLACE_DARK_NOOK).thing({WORD_EXITS}, KIND_WAY),
     at(PLACE_DARK_NOOK).thing({PLACE_SQUEEZE}).out_of_reach(),
@@ -1478,16 +1520,24 @@ constexpr things::row RIDDLED_TABLE[] = {
     at(PLACE_FAR_SHORE).way({WORD_PASSAGE}, WORD_SOUTH),
     at(PLACE_FAR_SHORE).thing({WORD_EXITS}, KIND_WAY),
     at(PLACE_FAR_SHORE).thing({WORD_GULLY}).out_of_reach(),
+    // The rim of the abyss, seen from the shore along the way west.
+    at(PLACE_FAR_SHORE).thing({PLACE_RIM}).seen_from_here().leads(WORD_WEST),
     at(PLACE_NEAR_SHORE).way({WORD_PASSAGE}, WORD_NORTH),
     at(PLACE_LAKESIDE_CHAMBER).way({WORD_PASSAGE}, WORD_SOUTH),
     at(PLACE_LAKESIDE_CHAMBER).thing({PLACE_TABLET_ALCOVE}, KIND_OPENING).leads(WORD_NORTHEAST).out_of_reach().when(not_taking),
     at(PLACE_LAKESIDE_CHAMBER).thing({PLACE_TABLET_ALCOVE}, KIND_OPENING).out_of_reach(),
     at(PLACE_LAKESIDE_CHAMBER).thing({PLACE_FAR_SHORE}).out_of_reach(),
+    // The chamber's mouth opens south onto the shore, out of sight.
+    at(PLACE_LAKESIDE_CHAMBER).thing({WORD_OPENING}).leads(WORD_SOUTH),
+    at(PLACE_LAKESIDE_CHAMBER).thing({WORD_SHORE}).out_of_reach().leads(WORD_SOUTH),
     at(PLACE_TABLET_ALCOVE).thing({WORD_EXITS}, KIND_WAY),
     // "Lakeside" (the shore's word) is the lakeside chamber the way out leads to.
+    at(PLACE_TABLET_ALCOVE).thing({WORD_SHORE}, KIND_ROOM).seen_from_here().leads(WORD_WEST),
+    // The cubby is a hollow cut in the back wall, no room to stand in.
+    at(PLACE_TABLET_ALCOVE).thing({WORD_CUBBY}, KIND_OPENING),
     // The exchange grotto: the way out through the arch; the altar's
     // letters.
-    at(PLACE_EXCHANGE_GROTTO).thing({WORD_ARCH}, KIND_OPENING).when(not_taking),
+    at(PLACE_EXCHANGE_GROTTO).thing({WORD_ARCH}, KIND_OPENING).leads(WORD_NORTH).when(not_taking),
     at(PLACE_EXCHANGE_GROTTO).thing({WORD_EXITS}, KIND_WAY),
     at(PLACE_EXCHANGE_GROTTO).thing({OBJ_ALTAR}).reads(2114),
     // The dark pane in its niche high in the shaft wall.

@@ -713,6 +713,10 @@ namespace {
 
 using things::at;
 
+// Taking a thing that leads on is no way of going by it.
+cond_fold not_taking() { return cond(!has(WORD_TAKE)); }
+cond_fold water_not_at_hand() { return cond(!near(OBJ_LIQUID_1)); }
+
 constexpr things::row STAIR_ROWS[] = {
     // The rims: each runs on along the abyss, the west one's ways lead into
     // the cave of the wind, the other's way east to the lake's shore; the
@@ -721,7 +725,10 @@ constexpr things::row STAIR_ROWS[] = {
     at(PLACE_WEST_RIM_OF_ABYSS).thing({WORD_EXITS}, KIND_WAY),
     at(PLACE_RIM).way({PLACE_RIM}, WORD_WEST),
     at(PLACE_RIM).thing({WORD_EXITS}, KIND_WAY),
-    at(PLACE_RIM).thing({PLACE_FAR_SHORE}).out_of_reach(),
+    at(PLACE_RIM).thing({PLACE_FAR_SHORE}).out_of_reach().leads(WORD_EAST),
+    at(PLACE_RIM).thing({WORD_SHORE}).seen_from_here().leads(WORD_EAST),
+    at(PLACE_RIM).thing({OBJ_LIQUID_1}, KIND_WATER).still().out_of_reach().when(water_not_at_hand),
+    at(PLACE_WEST_RIM_OF_ABYSS).thing({WORD_HOLLOW}).seen_from_here().leads(WORD_WEST),
     at(PLACE_RIM).thing({WORD_LEDGE}, KIND_ROOM),
     at(PLACE_WEST_RIM_OF_ABYSS, PLACE_RIM).thing({WORD_GULLY, PLACE_DARK_NOOK}).out_of_reach(),
     // The stair bottom: the stair up, the doorway north.
@@ -735,33 +742,55 @@ constexpr things::row STAIR_ROWS[] = {
     // and down; the stairway is where one stands.
     at(PLACE_WINDING_STAIR_468, PLACE_HOARD_DOOR).way({OBJ_STEPS, WORD_STAIRS}, WORD_UP, WORD_DOWN),
     at(PLACE_STAIRWAY).thing({PLACE_STAIRWAY}, KIND_ROOM),
-    at(PLACE_WINDING_STAIR_469).thing({PLACE_FAR_SHORE}).out_of_reach(),
+    at(PLACE_WINDING_STAIR_469).thing({PLACE_FAR_SHORE, WORD_SHORE, WORD_TERRACES}).out_of_reach(),
     at(PLACE_WINDING_STAIR_471).thing({PLACE_FOOTBRIDGE, WORD_STREAM}).out_of_reach(),
+    // The lookout slit, and the hoard doors just above.
+    at(PLACE_WINDING_STAIR_471).thing({WORD_LOOKOUT}, KIND_OPENING),
+    at(PLACE_WINDING_STAIR_471).thing({OBJ_HOARD_DOORS}).seen_from_here().leads(WORD_UP),
+    // The hoard lies beyond the doors.
+    at(PLACE_HOARD_DOOR).thing({PLACE_HOARD}).seen_from_here().leads(WORD_EAST),
     // The hoard: the stair up to the gallery, the scramble by the outcrop
     // up to the ledge.
     // The hoard gallery: the stairs down, the rungs up to the trap, the
     // gallery on west to the ledge; the hoard far below, down the stairs.
-    at(PLACE_HOARD_GALLERY).thing({PLACE_HOARD}).out_of_reach(),
+    at(PLACE_HOARD_GALLERY).thing({PLACE_HOARD}).out_of_reach().leads(WORD_DOWN),
+    at(PLACE_HOARD_GALLERY).way({WORD_STAIRS, OBJ_STEPS}, WORD_DOWN),
+    at(PLACE_HOARD_GALLERY).way({PLACE_WEST_END_OF_GALLERY}, WORD_WEST),
+    at(PLACE_HOARD_GALLERY).thing({WORD_LEDGE}).seen_from_here().leads(WORD_WEST),
+    // From the hoard, the gallery and the ledge are high on the wall.
+    at(PLACE_HOARD).thing({PLACE_WEST_END_OF_GALLERY}, KIND_ROOM).seen_from_here().leads(WORD_UP),
+    at(PLACE_HOARD).thing({WORD_LEDGE}).seen_from_here(),
     // The hoard ledge: the gallery east, the scramble down to the hoard.
     at(PLACE_HOARD_LEDGE).way({WORD_CLIMB}, WORD_DOWN),
     at(PLACE_HOARD_LEDGE).thing({WORD_LEDGE}, KIND_ROOM),
-    at(PLACE_HOARD_LEDGE).thing({PLACE_HOARD}).out_of_reach(),
+    at(PLACE_HOARD_LEDGE).thing({PLACE_HOARD}).out_of_reach().leads(WORD_DOWN),
+    at(PLACE_HOARD_LEDGE).way({PLACE_WEST_END_OF_GALLERY}, WORD_EAST),
+    // The black on the rock of the hoard, the gallery and the ledge is an
+    // old stain: no smoke hangs there now.
+    at(PLACE_HOARD, PLACE_HOARD_GALLERY).thing({WORD_SMOKE}).absent(),
+    at(PLACE_HOARD_LEDGE).thing({WORD_SMOKE}).absent(),
+    // The outcrop juts from the rock above the hoard, out of reach.
+    at(PLACE_HOARD).thing({WORD_OUTCROP}).out_of_reach(),
     // The well head: its flat roof underfoot; the ladder of roots down into
     // the thicket is climbed; the thicket (down the ladder) and the woods
     // far below.
     at(PLACE_WELL_HEAD).thing({PLACE_WELL_HEAD}, KIND_GROUND).within_reach(),
-    at(PLACE_WELL_HEAD).thing({OBJ_LADDER, WORD_ROOTS}, KIND_WAY),
+    at(PLACE_WELL_HEAD).thing({OBJ_LADDER, WORD_ROOTS}, KIND_WAY).leads(WORD_DOWN),
     at(PLACE_WELL_HEAD).thing({PLACE_EAST_THICKET}).out_of_reach(),
-    at(PLACE_WELL_HEAD).thing({WORD_FOREST}).out_of_reach(),
+    at(PLACE_WELL_HEAD).thing({WORD_FOREST, WORD_TRACK, PLACE_TANGLE_362, WORD_TERRACES}).out_of_reach(),
     // The timed stair: the steps lead up and down.
     at(PLACE_TIMED_STAIR).way({OBJ_STEPS, WORD_STAIRS}, WORD_UP, WORD_DOWN),
     at(PLACE_TIMED_STAIR).thing({WORD_CLIFF, WORD_WATERS}).out_of_reach(),
+    at(PLACE_TIMED_STAIR).thing({PLACE_HOARD}).seen_from_here().leads(WORD_DOWN),
     // The gatehouse: the steps back down; the battlements far above.
     at(PLACE_GATEHOUSE).way({OBJ_STEPS, WORD_STAIRS}, WORD_DOWN),
     at(PLACE_GATEHOUSE).thing({WORD_BATTLEMENTS}).out_of_reach(),
-    // The yard: what is high in the walls is out of reach; the gatehouse is
-    // back west through the gate.
-    at(PLACE_YARD).thing({WORD_BATTLEMENTS, WORD_ARROWSLITS, WORD_WINDOW, OBJ_IDOL}).out_of_reach(),
+    at(PLACE_GATEHOUSE).thing({PLACE_GATEHOUSE}, KIND_ROOM),
+    // The yard: what is high in the walls is out of reach, and the woods and
+    // hills beyond; the gatehouse is back west through the gate.
+    at(PLACE_YARD).thing({WORD_BATTLEMENTS, WORD_ARROWSLITS, WORD_WINDOW, OBJ_IDOL, WORD_FOREST, WORD_TERRACES})
+        .out_of_reach(),
+    at(PLACE_YARD).thing({PLACE_GATEHOUSE}).leads(WORD_WEST).when(not_taking),
     // The door and the doors these places' own rows answer as typed.
     at(PLACE_WINDING_STAIR_471).thing({OBJ_DOOR}).answered_by_the_place({WORD_LOOK}),
     at(PLACE_HOARD_DOOR).thing({OBJ_DOOR}).answered_by_the_place(),
@@ -770,8 +799,6 @@ constexpr things::row STAIR_ROWS[] = {
     // out of reach of the hands; going to them is going down.
     at(PLACE_TIMED_STAIR).thing({OBJ_HOARD_DOORS, OBJ_DOOR}).out_of_reach(3550).leads(WORD_DOWN)
         .answered_by_the_place({WORD_LOOK}),
-    // The outcrop juts from the rock above the hoard, out of reach.
-    at(PLACE_HOARD).thing({WORD_OUTCROP}).out_of_reach(),
 };
 
 }  // namespace

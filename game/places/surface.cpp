@@ -5,6 +5,9 @@
 // and the sunken way out to the grate and its shrine. Each place's procedure
 // answers its feature words, moves the player along its exits and marks the
 // words of its features for the last replies.
+#include <cstring>
+#include <string>
+
 #include "game.h"
 
 using namespace rows;
@@ -112,14 +115,17 @@ constexpr country_view COUNTRY_VIEWS[] = {
 };
 
 // Says what the place shows round about when the command names any of its
-// country words; non-zero when it did.
+// country words that the place names, in its look or in that view (a word
+// neither prints is not there to be looked at: the stream at the woodside,
+// the bluff from the heath); non-zero when it did.
 int country_round(int place) {
     for (const country_view &v : COUNTRY_VIEWS) {
         if (v.place != place) continue;
+        const auto in_view = [&v](int w) { return has(w) && (named_here(w) || text_names(3247, v.variant, w)); };
         int named = 0;
-        for (int w : COUNTRY_WORDS) named |= has(w);
+        for (int w : COUNTRY_WORDS) named |= in_view(w);
         for (int w : v.own)
-            if (w) named |= has(w);
+            if (w) named |= in_view(w);
         if (!named) return 0;
         say(SAY_STOP, 3247, v.variant);
         return 1;
@@ -820,7 +826,9 @@ constexpr row BLUFF[] = {
     step(tree_means_canopy),
     group({WORD_CANOPY, WORD_IVY}),
         reply({WORD_CLIMB}, 2669, arg(1)),
-        reply(2431, arg(WORD_CANOPY)),
+        // The thing as typed: the thorn tree on the edge, the ivy; no canopy
+        // of woods stands on the bluff.
+        reply(2431, arg_typed(WORD_CANOPY)),
     end(),
     group({WORD_BRANCH, WORD_TWIG}),
         when(value_over(PLACE_RIVER_BLUFF, 0), reply(3346)),
@@ -1683,7 +1691,8 @@ constexpr row SHRINE[] = {
         reply({PLACE_CEILING, PLACE_WELL_HEAD}, 2729, arg(2)),
         reply({OBJ_COVER}, 2729, arg(3)),
         reply({WORD_DOORWAY}, 3250, arg(2)),
-        reply({WORD_OUT, PLACE_GRATE, WORD_WINDOW}, 2734, arg(1)),
+        // The grate and its grating are outside, seen through the window.
+        reply({WORD_OUT, PLACE_GRATE, WORD_GRATING, WORD_WINDOW}, 2734, arg(1)),
         reply({WORD_BALCONY}, 2390),
         ret(),
     end(),
@@ -1768,53 +1777,315 @@ cond_fold country_line_shown() { return cond(value[here()] == 0); }
 // Come to the far end of the footbridge down off the bluff.
 cond_fold came_off_the_bluff() { return cond(value[VAR_THERE] == PLACE_RIVER_BLUFF); }
 
+// The word a thing was typed as, where one word of the game stands for
+// several things a look names apart ("meadow", "pasture" and "heath" are all
+// the field word; "wood" and "copse" the woods'; "orchard" and "oaks" the
+// trees'): the command's second word, or the thing a way to go stood beside
+// ("pasture" in "climb up pasture"). Its plural is the same thing.
+bool typed_as(const char *t) {
+    const std::string plural = std::string(t) + "s";
+    for (const char *form : {t, plural.c_str()})
+        if (typed(form) || (joined_thing && std::strcmp(arg3_word, form) == 0)) return true;
+    return false;
+}
+cond_fold typed_meadow() { return cond(typed_as("meadow")); }
+cond_fold typed_pasture() { return cond(typed_as("pasture")); }
+cond_fold typed_heath() { return cond(typed_as("heath")); }
+cond_fold typed_field() { return cond(typed_as("field")); }
+cond_fold typed_heights() { return cond(typed_as("heights")); }
+cond_fold typed_copse() { return cond(typed_as("copse")); }
+cond_fold typed_wood() { return cond(typed_as("wood")); }
+cond_fold typed_orchard() { return cond(typed_as("orchard")); }
+cond_fold typed_bog() { return cond(typed_as("bog")); }
+cond_fold typed_trees() { return cond(typed_as("tree")); }
+cond_fold typed_alder() { return cond(typed_as("alder")); }
+// The waterskin, with the small crack in it, is not at hand.
+cond_fold no_cracked_waterskin() { return cond(!near(OBJ_WATERSKIN)); }
+
+// A wood's own trees and its own name, as one stands among them.
+cond_fold typed_own_wood() { return typed_wood().OR(typed_copse()).OR(typed_trees()); }
+
+// Nothing at hand prints word W: neither the look nor the line of an object
+// lying here.
+template <int W>
+cond_fold not_printed() {
+    return cond(!look_names(W));
+}
+
+
 constexpr things::row SURFACE_TABLE[] = {
-    // The things the closing words of the valley grid's places name (the
-    // fields and woods of the open country; the trees, the roof of leaves
-    // or the banks that hide it).
-    at(PLACE_NORTHERN_HEATH).thing({WORD_FIELD, WORD_FOREST}).added_by_description().when(country_line_shown),
+    // The places of the valley grid name the country round about by the
+    // names of its places, each in the direction its look gives: another
+    // place, seen from here (the typed word tells which, where one word
+    // names several), and reached the way the look says. A place's own name
+    // is the place itself. These rows come first: the closing words below
+    // name the rest of the fields and woods, far off.
+    // The foot of the dell: the dell north, the southern wood west (where
+    // "wood" alone goes), the heath east, the bracken slope north-west.
+    at(PLACE_FOOT_OF_DELL).thing({PLACE_DELL}).seen_from_here().leads(WORD_NORTH),
+    at(PLACE_FOOT_OF_DELL).thing({WORD_FOREST}).seen_from_here().leads(WORD_WEST),
+    at(PLACE_FOOT_OF_DELL).thing({WORD_FIELD}).seen_from_here().leads(WORD_EAST),
+    at(PLACE_FOOT_OF_DELL).thing({PLACE_SLOPE}).seen_from_here().leads(WORD_NORTHWEST),
+    at(PLACE_FOOT_OF_DELL).thing({OBJ_TREE}).out_of_reach(),
+    // The northern heath: the pasture east, the copse and its oaks
+    // south-east, the mire north.
+    at(PLACE_NORTHERN_HEATH).thing({WORD_FIELD}).when(typed_heath),
+    at(PLACE_NORTHERN_HEATH).thing({WORD_FIELD}).seen_from_here().leads(WORD_EAST).when(typed_pasture),
+    at(PLACE_NORTHERN_HEATH).thing({WORD_FOREST, OBJ_TREE}).seen_from_here().leads(WORD_SOUTHEAST).when(typed_copse),
+    at(PLACE_NORTHERN_HEATH).thing({WORD_FOREST}).seen_from_here().leads(WORD_SOUTHEAST).when(typed_trees),
+    at(PLACE_NORTHERN_HEATH).thing({OBJ_TREE}).seen_from_here().leads(WORD_SOUTHEAST),
+    // The western wood: the woodside south-east, the mire west.
+    at(PLACE_WESTERN_WOOD).thing({PLACE_WOODSIDE}).seen_from_here().leads(WORD_SOUTHEAST),
+    // The oak copse: the path west, the copse edge east, the pasture north,
+    // the meadow north-east, the heath north-west.
+    at(PLACE_OAK_COPSE).way({PLACE_PATH}, WORD_WEST).seen_from_here(),
+    at(PLACE_OAK_COPSE).thing({WORD_BRINK}, KIND_LAND).seen_from_here().leads(WORD_EAST),
+    at(PLACE_OAK_COPSE).thing({WORD_FIELD}).seen_from_here().leads(WORD_NORTH).when(typed_pasture),
+    at(PLACE_OAK_COPSE).thing({WORD_FIELD}).seen_from_here().leads(WORD_NORTHEAST).when(typed_meadow),
+    at(PLACE_OAK_COPSE).thing({WORD_FIELD}).seen_from_here().leads(WORD_NORTHWEST).when(typed_heath),
+    at(PLACE_OAK_COPSE).thing({WORD_FOREST}).when(typed_own_wood),
+    // The high pasture: the meadow east, the copse edge south-east, the
+    // copse and its oaks south, the path south-west, the heath west.
+    at(PLACE_HIGH_PASTURE).thing({WORD_FIELD}).when(typed_pasture),
+    at(PLACE_HIGH_PASTURE).thing({WORD_FIELD}).seen_from_here().leads(WORD_EAST).when(typed_meadow),
+    at(PLACE_HIGH_PASTURE).thing({WORD_FIELD}).seen_from_here().leads(WORD_WEST).when(typed_heath),
+    at(PLACE_HIGH_PASTURE).thing({WORD_BRINK}, KIND_LAND).seen_from_here().leads(WORD_SOUTHEAST),
+    at(PLACE_HIGH_PASTURE).thing({WORD_FOREST}).seen_from_here().leads(WORD_SOUTH).when(typed_copse),
+    at(PLACE_HIGH_PASTURE).thing({WORD_FOREST}).seen_from_here().leads(WORD_SOUTH).when(typed_trees),
+    at(PLACE_HIGH_PASTURE).thing({OBJ_TREE}).seen_from_here().leads(WORD_SOUTH),
+    at(PLACE_HIGH_PASTURE).way({PLACE_PATH}, WORD_SOUTHWEST).seen_from_here(),
+    // The upper meadow: the wood on the hill east, the orchard south-east,
+    // the copse edge south, the copse south-west, the pasture west.
+    at(PLACE_UPPER_MEADOW).thing({WORD_FIELD}).when(typed_meadow),
+    at(PLACE_UPPER_MEADOW).thing({WORD_FIELD}).seen_from_here().leads(WORD_WEST).when(typed_pasture),
+    at(PLACE_UPPER_MEADOW).thing({WORD_FOREST}).seen_from_here().leads(WORD_EAST).when(typed_wood),
+    at(PLACE_UPPER_MEADOW).thing({WORD_TERRACES}).seen_from_here().leads(WORD_EAST),
+    at(PLACE_UPPER_MEADOW).thing({OBJ_TREE}).seen_from_here().leads(WORD_SOUTHEAST).when(typed_orchard),
+    at(PLACE_UPPER_MEADOW).thing({WORD_BRINK}, KIND_LAND).seen_from_here().leads(WORD_SOUTH),
+    at(PLACE_UPPER_MEADOW).thing({WORD_FOREST}).seen_from_here().leads(WORD_SOUTHWEST).when(typed_copse),
+    // The hilltop wood, on its hill: the heights south-east, the orchard
+    // south, the copse edge south-west, the meadow west.
+    at(PLACE_HILLTOP_WOOD).thing({WORD_TERRACES}).seen_from_here().leads(WORD_SOUTHEAST).when(typed_heights),
+    at(PLACE_HILLTOP_WOOD).thing({OBJ_TREE}).seen_from_here().leads(WORD_SOUTH).when(typed_orchard),
+    at(PLACE_HILLTOP_WOOD).thing({WORD_BRINK}, KIND_LAND).seen_from_here().leads(WORD_SOUTHWEST),
+    at(PLACE_HILLTOP_WOOD).thing({WORD_FIELD}).seen_from_here().leads(WORD_WEST).when(typed_meadow),
+    at(PLACE_HILLTOP_WOOD).thing({WORD_FOREST}).when(typed_own_wood),
+    // The orchard: the hilltop wood north, the heights east, the fold
+    // south-east, the cairn field south, the copse edge west, the meadow
+    // north-west.
+    at(PLACE_ORCHARD).thing({WORD_FOREST}).seen_from_here().leads(WORD_NORTH).when(typed_wood),
+    at(PLACE_ORCHARD).thing({WORD_TERRACES}).seen_from_here().leads(WORD_EAST),
+    at(PLACE_ORCHARD).thing({WORD_ROLL}).seen_from_here().leads(WORD_SOUTHEAST),
+    at(PLACE_ORCHARD).thing({WORD_FIELD}).seen_from_here().leads(WORD_SOUTH).when(typed_field),
+    at(PLACE_ORCHARD).thing({WORD_BRINK}, KIND_LAND).seen_from_here().leads(WORD_WEST),
+    at(PLACE_ORCHARD).thing({WORD_FIELD}).seen_from_here().leads(WORD_NORTHWEST).when(typed_meadow),
+    at(PLACE_ORCHARD).thing({WORD_FOREST}).when(typed_own_wood),
+    // The eastern heights: the fold south, the cairn field south-west, the
+    // orchard west, the hilltop wood north-west.
+    at(PLACE_EASTERN_HEIGHTS).thing({WORD_ROLL}).seen_from_here().leads(WORD_SOUTH),
+    at(PLACE_EASTERN_HEIGHTS).thing({WORD_FIELD}).seen_from_here().leads(WORD_SOUTHWEST).when(typed_field),
+    at(PLACE_EASTERN_HEIGHTS).thing({OBJ_TREE}).seen_from_here().leads(WORD_WEST).when(typed_orchard),
+    at(PLACE_EASTERN_HEIGHTS).thing({WORD_FOREST}).seen_from_here().leads(WORD_NORTHWEST).when(typed_wood),
+    // The sheep fold: the heights north, the orchard north-west, the cairn
+    // field west, the long meadow south-west.
+    at(PLACE_SHEEP_FOLD).thing({WORD_TERRACES}).seen_from_here().leads(WORD_NORTH),
+    at(PLACE_SHEEP_FOLD).thing({OBJ_TREE}).seen_from_here().leads(WORD_NORTHWEST).when(typed_orchard),
+    at(PLACE_SHEEP_FOLD).thing({WORD_FIELD}).seen_from_here().leads(WORD_WEST).when(typed_field),
+    at(PLACE_SHEEP_FOLD).thing({WORD_FIELD}).seen_from_here().leads(WORD_SOUTHWEST).when(typed_meadow),
+    // The long meadow: the cairn field north, the fold north-east, the
+    // lower wood south.
+    at(PLACE_LONG_MEADOW).thing({WORD_FIELD}).when(typed_meadow),
+    at(PLACE_LONG_MEADOW).thing({WORD_FIELD}).seen_from_here().leads(WORD_NORTH).when(typed_field),
+    at(PLACE_LONG_MEADOW).thing({WORD_ROLL}).seen_from_here().leads(WORD_NORTHEAST),
+    at(PLACE_LONG_MEADOW).thing({WORD_FOREST}).seen_from_here().leads(WORD_SOUTH).when(typed_wood),
+    // The far field: the fold north, the long meadow west, the lower wood
+    // south-west; south-east the hawthorn banks and the wet hollows.
+    at(PLACE_FAR_FIELD).thing({WORD_FIELD}).when(typed_field),
+    at(PLACE_FAR_FIELD).thing({WORD_ROLL}).seen_from_here().leads(WORD_NORTH),
+    at(PLACE_FAR_FIELD).thing({WORD_FIELD}).seen_from_here().leads(WORD_WEST).when(typed_meadow),
+    at(PLACE_FAR_FIELD).thing({WORD_FOREST}).seen_from_here().leads(WORD_SOUTHWEST).when(typed_wood),
+    at(PLACE_FAR_FIELD).thing({WORD_BANK, WORD_HOLLOW}).seen_from_here().leads(WORD_SOUTHEAST),
+    at(PLACE_FAR_FIELD).thing({PLACE_MIRE}).seen_from_here().leads(WORD_SOUTHEAST).when(typed_bog),
+    // The lower wood: the long meadow north, the far field north-east.
+    at(PLACE_LOWER_WOOD).thing({WORD_FIELD}).seen_from_here().leads(WORD_NORTH).when(typed_meadow),
+    at(PLACE_LOWER_WOOD).thing({WORD_FIELD}).seen_from_here().leads(WORD_NORTHEAST).when(typed_field),
+    // The alder wood, on the slope below the lane: the lane north, the
+    // valley east, the willow bank south.
+    at(PLACE_ALDER_WOOD).way({PLACE_START}, WORD_NORTH).seen_from_here(),
+    at(PLACE_ALDER_WOOD).thing({PLACE_VALLEY}).seen_from_here().leads(WORD_EAST),
+    at(PLACE_ALDER_WOOD).thing({WORD_BANK}).seen_from_here().leads(WORD_SOUTH),
+    // The willow bank: the alder wood north, the valley north-east, the
+    // dell south-east, the bracken slope south.
+    at(PLACE_WILLOW_BANK).thing({WORD_FOREST}).seen_from_here().leads(WORD_NORTH).when(typed_wood),
+    at(PLACE_WILLOW_BANK).thing({PLACE_VALLEY}).seen_from_here().leads(WORD_NORTHEAST),
+    at(PLACE_WILLOW_BANK).thing({PLACE_DELL}).seen_from_here().leads(WORD_SOUTHEAST),
+    at(PLACE_WILLOW_BANK).thing({PLACE_SLOPE}).seen_from_here().leads(WORD_SOUTH),
+    // The bracken slope: the willow bank north, the dell east, the southern
+    // wood south.
+    at(PLACE_BRACKEN_SLOPE).thing({WORD_BANK}).seen_from_here().leads(WORD_NORTH),
+    at(PLACE_BRACKEN_SLOPE).thing({PLACE_DELL}).seen_from_here().leads(WORD_EAST),
+    at(PLACE_BRACKEN_SLOPE).thing({WORD_FOREST}).seen_from_here().leads(WORD_SOUTH).when(typed_wood),
+    // The southern wood: the bracken slope north, the dell north-east, the
+    // heath south-east.
+    at(PLACE_SOUTHERN_WOOD).thing({PLACE_SLOPE}).seen_from_here().leads(WORD_NORTH),
+    at(PLACE_SOUTHERN_WOOD).thing({PLACE_DELL}).seen_from_here().leads(WORD_NORTHEAST),
+    at(PLACE_SOUTHERN_WOOD).thing({WORD_FIELD}).seen_from_here().leads(WORD_SOUTHEAST),
+    // The stream meadow: the valley north-west, the dell south-west, the
+    // beech wood north; the stream down to the west.
+    at(PLACE_STREAM_MEADOW).thing({WORD_FIELD}).when(typed_meadow),
+    at(PLACE_STREAM_MEADOW).thing({PLACE_VALLEY}).seen_from_here().leads(WORD_NORTHWEST),
+    at(PLACE_STREAM_MEADOW).thing({PLACE_DELL}).seen_from_here().leads(WORD_SOUTHWEST),
+    at(PLACE_STREAM_MEADOW).thing({WORD_FOREST}).seen_from_here().leads(WORD_NORTH).when(typed_wood),
+    at(PLACE_STREAM_MEADOW).thing({WORD_STREAM}).out_of_reach().leads(WORD_WEST),
+    // The hazel wood: the dell west, the meadow north, the heath south.
+    at(PLACE_HAZEL_WOOD).thing({PLACE_DELL}).seen_from_here().leads(WORD_WEST),
+    at(PLACE_HAZEL_WOOD).thing({WORD_FIELD}).seen_from_here().leads(WORD_NORTH).when(typed_meadow),
+    at(PLACE_HAZEL_WOOD).thing({WORD_FIELD}).seen_from_here().leads(WORD_SOUTH).when(typed_heath),
+    // The southern heath: the hazel wood north, the dell north-west.
+    at(PLACE_SOUTHERN_HEATH).thing({WORD_FIELD}).when(typed_heath),
+    at(PLACE_SOUTHERN_HEATH).thing({WORD_FOREST}).seen_from_here().leads(WORD_NORTH).when(typed_wood),
+    at(PLACE_SOUTHERN_HEATH).thing({PLACE_DELL}).seen_from_here().leads(WORD_NORTHWEST),
+    // The path: the heath north, the pasture north-east, the copse east, the
+    // woodside south, the ash wood west.
+    at(PLACE_PATH).thing({WORD_FIELD}).seen_from_here().leads(WORD_NORTH).when(typed_heath),
+    at(PLACE_PATH).thing({WORD_FIELD}).seen_from_here().leads(WORD_NORTHEAST).when(typed_pasture),
+    at(PLACE_PATH).thing({WORD_FOREST}).seen_from_here().leads(WORD_EAST).when(typed_copse),
+    at(PLACE_PATH).thing({WORD_FOREST}).seen_from_here().leads(WORD_WEST).when(typed_wood),
+    at(PLACE_PATH).thing({PLACE_WOODSIDE}).seen_from_here().leads(WORD_SOUTH),
+    // The copse edge, where one stands: the copse west, the pasture
+    // north-west, the meadow north, the hilltop wood north-east, the orchard
+    // east, the cairn field south-east.
+    at(PLACE_COPSE_EDGE).thing({WORD_FOREST}).seen_from_here().leads(WORD_WEST).when(typed_copse),
+    at(PLACE_COPSE_EDGE).thing({WORD_FIELD}).seen_from_here().leads(WORD_NORTHWEST).when(typed_pasture),
+    at(PLACE_COPSE_EDGE).thing({WORD_FIELD}).seen_from_here().leads(WORD_NORTH).when(typed_meadow),
+    at(PLACE_COPSE_EDGE).thing({WORD_FOREST}).seen_from_here().leads(WORD_NORTHEAST).when(typed_wood),
+    at(PLACE_COPSE_EDGE).thing({OBJ_TREE}).seen_from_here().leads(WORD_EAST).when(typed_orchard),
+    at(PLACE_COPSE_EDGE).thing({WORD_FIELD}).seen_from_here().leads(WORD_SOUTHEAST).when(typed_field),
+    at(PLACE_COPSE_EDGE).thing({WORD_BRINK}, KIND_LAND),
+    // The cairn field, a field one stands in: the orchard north, the
+    // heights north-east, the fold east, the long meadow south, the beech
+    // wood south-west, the copse edge north-west.
+    at(PLACE_CAIRN_FIELD).thing({WORD_FIELD}).when(typed_field),
+    at(PLACE_CAIRN_FIELD).thing({OBJ_TREE}).seen_from_here().leads(WORD_NORTH).when(typed_orchard),
+    at(PLACE_CAIRN_FIELD).thing({WORD_TERRACES}).seen_from_here().leads(WORD_NORTHEAST),
+    at(PLACE_CAIRN_FIELD).thing({WORD_ROLL}).seen_from_here().leads(WORD_EAST),
+    at(PLACE_CAIRN_FIELD).thing({WORD_FIELD}).seen_from_here().leads(WORD_SOUTH).when(typed_meadow),
+    at(PLACE_CAIRN_FIELD).thing({WORD_FOREST}).seen_from_here().leads(WORD_SOUTHWEST).when(typed_wood),
+    at(PLACE_CAIRN_FIELD).thing({WORD_BRINK}, KIND_LAND).seen_from_here().leads(WORD_NORTHWEST),
+    // The beech wood: the valley west, the streambed south-west, the stream
+    // meadow south, the cairn field north-east.
+    at(PLACE_BEECH_WOOD).thing({PLACE_VALLEY}).seen_from_here().leads(WORD_WEST),
+    at(PLACE_BEECH_WOOD).thing({PLACE_STREAMBED}, KIND_LAND).seen_from_here().leads(WORD_SOUTHWEST),
+    at(PLACE_BEECH_WOOD).thing({WORD_FIELD}).seen_from_here().leads(WORD_SOUTH).when(typed_meadow),
+    at(PLACE_BEECH_WOOD).thing({WORD_FIELD}).seen_from_here().leads(WORD_NORTHEAST).when(typed_field),
+    // The streambed from the alder wood, the willow bank, the bracken slope,
+    // the southern wood, the stream meadow and the hazel wood.
+    at(PLACE_ALDER_WOOD).thing({PLACE_STREAMBED}, KIND_LAND).seen_from_here().leads(WORD_SOUTHEAST),
+    at(PLACE_WILLOW_BANK).thing({PLACE_STREAMBED}, KIND_LAND).seen_from_here().leads(WORD_EAST),
+    at(PLACE_BRACKEN_SLOPE).thing({PLACE_STREAMBED}, KIND_LAND).seen_from_here().leads(WORD_NORTHEAST),
+    at(PLACE_SOUTHERN_WOOD).thing({PLACE_STREAMBED}, KIND_LAND).seen_from_here(),
+    at(PLACE_STREAM_MEADOW).thing({PLACE_STREAMBED}, KIND_LAND).seen_from_here().leads(WORD_WEST),
+    at(PLACE_HAZEL_WOOD).thing({PLACE_STREAMBED}, KIND_LAND).seen_from_here().leads(WORD_NORTHWEST),
+    // The mire round the edges of the grid, in the first direction each look
+    // gives it.
+    at(PLACE_NORTHERN_HEATH).thing({PLACE_MIRE}).seen_from_here().leads(WORD_NORTH),
+    at(PLACE_WESTERN_WOOD).thing({PLACE_MIRE}).seen_from_here().leads(WORD_WEST),
+    at(PLACE_HIGH_PASTURE).thing({PLACE_MIRE}).seen_from_here().leads(WORD_NORTH),
+    at(PLACE_UPPER_MEADOW, PLACE_HILLTOP_WOOD).thing({PLACE_MIRE}).seen_from_here().leads(WORD_NORTH),
+    at(PLACE_ORCHARD).thing({PLACE_MIRE}).seen_from_here().leads(WORD_NORTHEAST),
+    at(PLACE_EASTERN_HEIGHTS).thing({PLACE_MIRE}).seen_from_here().leads(WORD_NORTH),
+    at(PLACE_SHEEP_FOLD).thing({PLACE_MIRE}).seen_from_here().leads(WORD_EAST),
+    at(PLACE_LONG_MEADOW).thing({PLACE_MIRE}).seen_from_here().leads(WORD_SOUTHEAST),
+    at(PLACE_FAR_FIELD).thing({PLACE_MIRE}).seen_from_here().leads(WORD_NORTHEAST),
+    at(PLACE_LOWER_WOOD).thing({PLACE_MIRE}).seen_from_here().leads(WORD_EAST),
+    at(PLACE_ALDER_WOOD, PLACE_BRACKEN_SLOPE).thing({PLACE_MIRE}).seen_from_here().leads(WORD_WEST),
+    at(PLACE_SOUTHERN_WOOD).thing({PLACE_MIRE}).seen_from_here().leads(WORD_SOUTH),
+    at(PLACE_STREAM_MEADOW).thing({PLACE_MIRE}).seen_from_here().leads(WORD_SOUTHEAST),
+    at(PLACE_HAZEL_WOOD, PLACE_SOUTHERN_HEATH).thing({PLACE_MIRE}).seen_from_here().leads(WORD_EAST),
+    at(PLACE_SUNKEN_WAY, PLACE_HOLLOW_WAY).thing({PLACE_MIRE}).seen_from_here().leads(WORD_NORTH),
+    // All round the grate's little paved square, firm ground under foot.
+    at(PLACE_GRATE).thing({PLACE_MIRE}).seen_from_here().leads(WORD_NORTH),
+
+    // The things the closing words of the valley grid's places name: the
+    // fields and woods of the open country, far off; the trees, the roof of
+    // leaves or the banks that hide it.
+    at(PLACE_NORTHERN_HEATH).thing({WORD_FIELD, WORD_FOREST}).out_of_reach().added_by_description().when(country_line_shown),
     at(PLACE_WESTERN_WOOD).thing({WORD_TRUNK, WORD_FOREST}).added_by_description().when(country_line_shown),
-    at(PLACE_OAK_COPSE).thing({OBJ_TREE, WORD_FIELD, WORD_FOREST}).added_by_description().when(country_line_shown),
+    at(PLACE_OAK_COPSE).thing({OBJ_TREE}).added_by_description().when(country_line_shown),
+    at(PLACE_OAK_COPSE).thing({WORD_FIELD, WORD_FOREST}).out_of_reach().added_by_description().when(country_line_shown),
     at(PLACE_HIGH_PASTURE, PLACE_UPPER_MEADOW)
-        .thing({WORD_FIELD, WORD_FOREST}).added_by_description().when(country_line_shown),
+        .thing({WORD_FIELD, WORD_FOREST}).out_of_reach().added_by_description().when(country_line_shown),
+    at(PLACE_HILLTOP_WOOD).thing({WORD_TRUNK}).added_by_description().when(country_line_shown),
     at(PLACE_HILLTOP_WOOD)
-        .thing({WORD_TRUNK, WORD_FIELD, WORD_FOREST}).added_by_description().when(country_line_shown),
-    at(PLACE_ORCHARD).thing({OBJ_TREE, WORD_FIELD, WORD_FOREST}).added_by_description().when(country_line_shown),
+        .thing({WORD_FIELD, WORD_FOREST}).out_of_reach().added_by_description().when(country_line_shown),
+    at(PLACE_ORCHARD).thing({OBJ_TREE}).added_by_description().when(country_line_shown),
+    at(PLACE_ORCHARD).thing({WORD_FIELD, WORD_FOREST}).out_of_reach().added_by_description().when(country_line_shown),
     at(PLACE_EASTERN_HEIGHTS, PLACE_FAR_FIELD)
-        .thing({WORD_FIELD, WORD_FOREST}).added_by_description().when(country_line_shown),
+        .thing({WORD_FIELD, WORD_FOREST}).out_of_reach().added_by_description().when(country_line_shown),
     at(PLACE_LOWER_WOOD).thing({OBJ_TREE, WORD_TRUNK}).added_by_description().when(country_line_shown),
     at(PLACE_ALDER_WOOD).thing({OBJ_TREE}).added_by_description().when(country_line_shown),
     at(PLACE_WILLOW_BANK, PLACE_BRACKEN_SLOPE)
-        .thing({WORD_FIELD, WORD_FOREST}).added_by_description().when(country_line_shown),
+        .thing({WORD_FIELD, WORD_FOREST}).out_of_reach().added_by_description().when(country_line_shown),
     at(PLACE_SOUTHERN_WOOD).thing({OBJ_TREE}).added_by_description().when(country_line_shown),
-    at(PLACE_STREAM_MEADOW).thing({WORD_FIELD, WORD_FOREST}).added_by_description().when(country_line_shown),
+    at(PLACE_STREAM_MEADOW).thing({WORD_FIELD, WORD_FOREST}).out_of_reach().added_by_description().when(country_line_shown),
     at(PLACE_HAZEL_WOOD).thing({OBJ_TREE}).added_by_description().when(country_line_shown),
-    at(PLACE_SOUTHERN_HEATH).thing({WORD_FIELD, WORD_FOREST}).added_by_description().when(country_line_shown),
+    at(PLACE_SOUTHERN_HEATH).thing({WORD_FIELD, WORD_FOREST}).out_of_reach().added_by_description().when(country_line_shown),
     at(PLACE_COPSE_EDGE, PLACE_CAIRN_FIELD)
-        .thing({WORD_FIELD, WORD_FOREST}).added_by_description().when(country_line_shown),
+        .thing({WORD_FIELD, WORD_FOREST}).out_of_reach().added_by_description().when(country_line_shown),
     at(PLACE_BEECH_WOOD).thing({WORD_TRUNK}).added_by_description().when(country_line_shown),
     at(PLACE_BEECH_WOOD)
         .thing({PLACE_WELL_HEAD, WORD_LEAVES}, KIND_GROWTH).out_of_reach().added_by_description().when(country_line_shown),
     at(PLACE_SUNKEN_WAY, PLACE_HOLLOW_WAY)
         .thing({WORD_BANK}, KIND_GROWTH).added_by_description().when(country_line_shown),
+    // The same fields and woods where the closing words are not said, and
+    // the trees round about the open places of the grid: far off.
+    at(PLACE_NORTHERN_HEATH).thing({WORD_FIELD, WORD_FOREST}).out_of_reach(),
+    at(PLACE_OAK_COPSE).thing({WORD_FIELD}).out_of_reach(),
+    at(PLACE_HIGH_PASTURE, PLACE_UPPER_MEADOW).thing({WORD_FIELD, WORD_FOREST, OBJ_TREE}).out_of_reach(),
+    at(PLACE_HILLTOP_WOOD, PLACE_ORCHARD).thing({WORD_FIELD}).out_of_reach(),
+    at(PLACE_EASTERN_HEIGHTS, PLACE_FAR_FIELD).thing({WORD_FIELD, WORD_FOREST, OBJ_TREE}).out_of_reach(),
+    at(PLACE_LOWER_WOOD).thing({WORD_FIELD}).out_of_reach(),
+    at(PLACE_WILLOW_BANK).thing({WORD_FIELD}).out_of_reach(),
+    at(PLACE_BRACKEN_SLOPE).thing({WORD_FIELD, WORD_FOREST, OBJ_TREE}).out_of_reach(),
+    at(PLACE_STREAM_MEADOW).thing({WORD_FIELD, WORD_FOREST, OBJ_TREE}).out_of_reach(),
+    at(PLACE_HAZEL_WOOD).thing({WORD_FIELD}).out_of_reach(),
+    at(PLACE_SOUTHERN_HEATH).thing({WORD_FIELD, WORD_FOREST, OBJ_TREE}).out_of_reach(),
+    at(PLACE_PATH).thing({WORD_FIELD}).out_of_reach(),
+    at(PLACE_COPSE_EDGE, PLACE_CAIRN_FIELD).thing({WORD_FIELD, WORD_FOREST, OBJ_TREE}).out_of_reach(),
+    at(PLACE_BEECH_WOOD).thing({WORD_FIELD}).out_of_reach(),
+    // The boughs, branches and leaves of the trees of the lane, the woodside
+    // and the grid are overhead, far too high to reach, or in the woods far
+    // off.
+    at(PLACE_START, PLACE_WOODSIDE).thing({WORD_BOUGH, WORD_BRANCH, WORD_LEAVES}).out_of_reach(),
+    at(PLACE_NORTHERN_HEATH, PLACE_BEECH_WOOD).thing({WORD_BOUGH, WORD_BRANCH, WORD_LEAVES}).out_of_reach(),
 
-    // The lane runs west to the woodside; the path leads off north-west.
+    // The lane runs west to the woodside; the path leads off north-west; the
+    // valley lies below to the south.
     at(PLACE_START).way({PLACE_START}, WORD_WEST),
     at(PLACE_START).way({PLACE_PATH}, WORD_NORTHWEST),
+    at(PLACE_START).thing({PLACE_WOODSIDE}).seen_from_here().leads(WORD_WEST),
+    at(PLACE_START).thing({PLACE_VALLEY}).seen_from_here().leads(WORD_SOUTH),
     // The woodside: the lane back east to the cottage, out of reach from
     // here; the road west, the path north, the track into the thicket (as
-    // far as its own guard lets one go); the edge of the trees.
+    // far as its own guard lets one go); the edge of the trees; the valley
+    // below to the south-east and the soggy meadow south-west.
     at(PLACE_WOODSIDE).way({PLACE_START}, WORD_EAST),
     at(PLACE_WOODSIDE).way({PLACE_ROAD}, WORD_WEST),
     at(PLACE_WOODSIDE).way({PLACE_PATH}, WORD_NORTH),
     at(PLACE_WOODSIDE).way({WORD_TRACK}, WORD_TRACK).when(not_taking),
     at(PLACE_WOODSIDE).thing({PLACE_DEPOSIT}, KIND_BUILT).out_of_reach(),
     at(PLACE_WOODSIDE).thing({WORD_BRINK}, KIND_GROWTH),
+    at(PLACE_WOODSIDE).thing({PLACE_VALLEY}).seen_from_here().leads(WORD_SOUTHEAST),
+    at(PLACE_WOODSIDE).thing({WORD_FIELD}).seen_from_here().leads(WORD_SOUTHWEST),
+    // The alder wood lies south, down the slope.
+    at(PLACE_WOODSIDE).thing({OBJ_TREE}).seen_from_here().leads(WORD_SOUTH).when(typed_alder),
     // The road (the lane's word names it here too): back east to the
     // woodside, on south-west by the track to the gap in the thicket, which
-    // lies off to the west.
+    // lies off to the west; the mire west.
     at(PLACE_ROAD).way({PLACE_ROAD, PLACE_START}, WORD_EAST, WORD_SOUTHWEST),
     at(PLACE_ROAD).way({WORD_TRACK}, WORD_SOUTHWEST),
+    at(PLACE_ROAD).thing({PLACE_WOODSIDE}).seen_from_here().leads(WORD_EAST),
+    at(PLACE_ROAD).thing({PLACE_MIRE}).seen_from_here().leads(WORD_WEST),
     // The thicket, reached by the track to its gap.
     at(PLACE_ROAD).thing({PLACE_EAST_THICKET}).out_of_reach().leads(WORD_SOUTHWEST),
     // The footbridge and the paths at either end of it, high over the river;
@@ -1842,25 +2113,34 @@ constexpr things::row SURFACE_TABLE[] = {
     at(PLACE_RIVER_BLUFF).thing({WORD_TERRACES}).out_of_reach(),
     // The cottage's low, smoky ceiling.
     at(PLACE_DEPOSIT).thing({PLACE_CEILING, PLACE_WELL_HEAD}, KIND_BUILT).within_reach(),
-    // Up the valley to the lane; the streambed's gully down into the dell,
-    // and the dell's up to the streambed; the hatch's iron rim.
-    at(PLACE_VALLEY).way({PLACE_START}, WORD_NORTH),
-    at(PLACE_STREAMBED).way({PLACE_START}, PLACE_START),
+    // Up the valley to the lane, out of sight; the streambed's gully down
+    // into the dell, and the dell's up to the streambed; the hatch's iron
+    // rim.
+    at(PLACE_VALLEY).way({PLACE_START}, WORD_NORTH).seen_from_here(),
+    at(PLACE_STREAMBED).way({PLACE_START}, PLACE_START).seen_from_here(),
     at(PLACE_STREAMBED).way({WORD_GULLY}, WORD_SOUTH).when(not_taking),
     at(PLACE_DELL).way({WORD_GULLY}, WORD_NORTH).when(not_taking),
     at(PLACE_DELL).thing({PLACE_RIM}, KIND_BUILT),
-    // The streambed named from the places around it is country to walk to.
+    // The places the valley, the streambed and the dell name up and down the
+    // stream and along their sides are country to walk to, seen from here;
+    // the woods and their trees stand off along the sides.
     at(PLACE_VALLEY).thing({PLACE_STREAMBED}, KIND_LAND),
-    at(PLACE_DELL).thing({PLACE_STREAMBED}, KIND_LAND),
-    at(PLACE_ALDER_WOOD, PLACE_HAZEL_WOOD).thing({PLACE_STREAMBED}, KIND_LAND),
-    at(PLACE_BEECH_WOOD).thing({PLACE_STREAMBED}, KIND_LAND),
+    at(PLACE_VALLEY).thing({PLACE_WOODSIDE}).seen_from_here().leads(WORD_NORTHWEST),
+    at(PLACE_VALLEY).thing({WORD_FIELD}).seen_from_here().leads(WORD_SOUTHEAST),
+    at(PLACE_STREAMBED).thing({PLACE_VALLEY}).seen_from_here().leads(WORD_NORTH),
+    at(PLACE_STREAMBED).thing({PLACE_DELL}).seen_from_here().leads(WORD_SOUTH),
+    at(PLACE_STREAMBED).thing({PLACE_SLOPE}).seen_from_here().leads(WORD_SOUTHWEST),
+    at(PLACE_STREAMBED).thing({WORD_FIELD}).seen_from_here().leads(WORD_EAST),
+    at(PLACE_DELL).thing({PLACE_STREAMBED}, KIND_LAND).seen_from_here().leads(WORD_NORTH),
+    at(PLACE_DELL).thing({WORD_FIELD}).out_of_reach(),
+    at(PLACE_VALLEY, PLACE_DELL).thing({WORD_FOREST, OBJ_TREE}).out_of_reach(),
     // The foot of the dell: the slant is a face of smooth grey rock.
     at(PLACE_FOOT_OF_DELL).thing({PLACE_SLANT, WORD_ROCK}, KIND_WALL),
     // The lane and the path seen from the country round about.
-    at(PLACE_NORTHERN_HEATH).way({PLACE_PATH}, PLACE_PATH),
-    at(PLACE_WESTERN_WOOD).way({PLACE_PATH}, PLACE_PATH),
+    at(PLACE_NORTHERN_HEATH).way({PLACE_PATH}, PLACE_PATH).seen_from_here(),
+    at(PLACE_WESTERN_WOOD).way({PLACE_PATH}, PLACE_PATH).seen_from_here(),
     at(PLACE_WESTERN_WOOD).way({PLACE_ROAD}, WORD_SOUTH),
-    at(PLACE_OAK_COPSE).way({PLACE_START}, WORD_SOUTH),
+    at(PLACE_OAK_COPSE).way({PLACE_START}, WORD_SOUTH).seen_from_here(),
     at(PLACE_FAR_FIELD).way({PLACE_PATH}, PLACE_PATH),
     at(PLACE_PATH).way({PLACE_PATH}, WORD_SOUTHEAST, WORD_NORTHWEST),
     at(PLACE_PATH).way({PLACE_START}, WORD_SOUTHEAST),
@@ -1886,8 +2166,6 @@ constexpr things::row SURFACE_TABLE[] = {
     at(PLACE_SUNKEN_WAY, PLACE_HOLLOW_WAY).thing({WORD_BANK}, KIND_GROWTH),
     // The mire: the woods stand back round its edges.
     at(PLACE_MIRE).thing({WORD_FOREST, WORD_BRINK}).out_of_reach(),
-    // The grate: the hollow way back north-west, the stairwell under the
-    // grating, the shrine's doorway; the row of worn votives.
     // The grate: the hollow way back north-west, the shrine's doorway
     // south-west, the stairwell down between the rusted bars.
     at(PLACE_GRATE).thing({PLACE_HOLLOW_WAY, WORD_HOLLOW}, KIND_WAY).leads(WORD_NORTHWEST),
@@ -1902,12 +2180,84 @@ constexpr things::row SURFACE_TABLE[] = {
     at(PLACE_SHRINE).thing({PLACE_SHRINE}, KIND_ROOM),
     at(PLACE_SHRINE).thing({PLACE_WELL_HEAD, PLACE_CEILING}, KIND_BUILT).within_reach(),
     at(PLACE_SHRINE).thing({OBJ_COVER}).out_of_reach(),
+    at(PLACE_SHRINE).thing({PLACE_GRATE, WORD_GRATING}).out_of_reach(),
     // Words these places' own rows answer as typed, which no twin stands
     // for: the tree of the lane, the road, the foot of the dell and the mire.
     at(PLACE_START).thing({OBJ_TREE}).answered_by_the_place(),
     at(PLACE_ROAD).thing({OBJ_TREE}).answered_by_the_place({WORD_LOOK, WORD_CLIMB}),
     at(PLACE_FOOT_OF_DELL).thing({OBJ_TREE}).answered_by_the_place(),
-    at(PLACE_MIRE).thing({OBJ_TREE}).answered_by_the_place({WORD_LOOK}),
+    // The mire's trees stand back round its edges, out of reach.
+    at(PLACE_MIRE).thing({OBJ_TREE}).out_of_reach().answered_by_the_place({WORD_LOOK}),
+
+    // Words no look of the open country names, which the shared replies
+    // would answer as things of the place: a passage, a hall or a crawl one
+    // stands in, graffiti, a cranny or a landing of bare rock, the cairn
+    // field's marker; and, while nothing lying here names them either (a
+    // cloth grey with dust, an orb with mist in it, a necklace of stones),
+    // a mist, dust, plain stones and rock; and a crack, while the waterskin
+    // with its little crack is not at hand. Here they are not there at all.
+    // The places that name one keep it first: the stepped gully of the
+    // streambed and the dell, the entrance the cottage door is, the bluff
+    // that is the lookout, the stones of the heights, the fold, the cairn
+    // field and the streambed, the stone pipe and channel of the lane and
+    // the cottage, the rock of the bluff, the streambed, the dell and the
+    // foot of the dell.
+    at(PLACE_STREAMBED, PLACE_DELL).thing({WORD_STAIRS, WORD_ROCK, WORD_STONES, WORD_STONE}),
+    at(PLACE_START).thing({WORD_ENTRANCE, WORD_STONE}),
+    at(PLACE_DEPOSIT).thing({WORD_ENTRANCE, WORD_STONE}),
+    at(PLACE_RIVER_BLUFF).thing({WORD_LOOKOUT, WORD_ROCK}),
+    at(PLACE_FOOT_OF_DELL).thing({WORD_ROCK}),
+    at(PLACE_EASTERN_HEIGHTS, PLACE_SHEEP_FOLD).thing({WORD_STONES, WORD_STONE, WORD_ROCK}),
+    at(PLACE_CAIRN_FIELD).thing({WORD_MARKER, WORD_STONES, WORD_STONE, WORD_ROCK}),
+    at(PLACE_START, PLACE_DELL).thing({WORD_ARCHWAY, WORD_CRAWL, WORD_HALL, WORD_OPENING, WORD_PASSAGE, WORD_TUNNEL,
+                                       WORD_LOOKOUT}).absent(),
+    at(PLACE_START, PLACE_DELL).thing({WORD_CRACK}).absent().when(no_cracked_waterskin),
+    at(PLACE_START, PLACE_DELL).thing({WORD_ENTRANCE, WORD_STAIRS, WORD_GRAFFITI, WORD_CRANNY, WORD_LANDING,
+                                       WORD_MARKER}).absent(),
+    at(PLACE_START, PLACE_DELL).thing({WORD_MIST}).absent().when(not_printed<WORD_MIST>),
+    at(PLACE_START, PLACE_DELL).thing({WORD_DUST}).absent().when(not_printed<WORD_DUST>),
+    at(PLACE_START, PLACE_DELL).thing({WORD_STONES}).absent().when(not_printed<WORD_STONES>),
+    at(PLACE_START, PLACE_DELL).thing({WORD_STONE}).absent().when(not_printed<WORD_STONE>),
+    at(PLACE_START, PLACE_DELL).thing({WORD_ROCK}).absent().when(not_printed<WORD_ROCK>),
+    at(PLACE_ROAD).thing({WORD_ARCHWAY, WORD_CRAWL, WORD_HALL, WORD_OPENING, WORD_PASSAGE, WORD_TUNNEL, WORD_LOOKOUT})
+        .absent(),
+    at(PLACE_ROAD).thing({WORD_CRACK}).absent().when(no_cracked_waterskin),
+    at(PLACE_ROAD).thing({WORD_ENTRANCE, WORD_STAIRS, WORD_GRAFFITI, WORD_CRANNY, WORD_LANDING, WORD_MARKER}).absent(),
+    at(PLACE_ROAD).thing({WORD_MIST}).absent().when(not_printed<WORD_MIST>),
+    at(PLACE_ROAD).thing({WORD_DUST}).absent().when(not_printed<WORD_DUST>),
+    at(PLACE_ROAD).thing({WORD_STONES}).absent().when(not_printed<WORD_STONES>),
+    at(PLACE_ROAD).thing({WORD_STONE}).absent().when(not_printed<WORD_STONE>),
+    at(PLACE_ROAD).thing({WORD_ROCK}).absent().when(not_printed<WORD_ROCK>),
+    at(PLACE_FOOT_OF_DELL, PLACE_MIRE).thing({WORD_ARCHWAY, WORD_CRAWL, WORD_HALL, WORD_OPENING, WORD_PASSAGE,
+                                              WORD_TUNNEL, WORD_LOOKOUT}).absent(),
+    at(PLACE_FOOT_OF_DELL, PLACE_MIRE).thing({WORD_CRACK}).absent().when(no_cracked_waterskin),
+    at(PLACE_FOOT_OF_DELL, PLACE_MIRE).thing({WORD_ENTRANCE, WORD_STAIRS, WORD_GRAFFITI, WORD_CRANNY, WORD_LANDING,
+                                              WORD_MARKER}).absent(),
+    at(PLACE_FOOT_OF_DELL, PLACE_MIRE).thing({WORD_MIST}).absent().when(not_printed<WORD_MIST>),
+    at(PLACE_FOOT_OF_DELL, PLACE_MIRE).thing({WORD_DUST}).absent().when(not_printed<WORD_DUST>),
+    at(PLACE_FOOT_OF_DELL, PLACE_MIRE).thing({WORD_STONES}).absent().when(not_printed<WORD_STONES>),
+    at(PLACE_FOOT_OF_DELL, PLACE_MIRE).thing({WORD_STONE}).absent().when(not_printed<WORD_STONE>),
+    at(PLACE_FOOT_OF_DELL, PLACE_MIRE).thing({WORD_ROCK}).absent().when(not_printed<WORD_ROCK>),
+    // The grate and the shrine, and the open sky of the cloth's flight: no
+    // passage or hall, no lookout, graffiti, cranny, landing, marker or
+    // plain rock; no woods or grass inside the shrine; none of it far below
+    // the cloth but the hills.
+    at(PLACE_GRATE, PLACE_SHRINE).thing({WORD_ARCHWAY, WORD_CRAWL, WORD_HALL, WORD_PASSAGE, WORD_TUNNEL,
+                                         WORD_LOOKOUT, WORD_ENTRANCE}).absent(),
+    at(PLACE_GRATE, PLACE_SHRINE).thing({WORD_CRACK}).absent().when(no_cracked_waterskin),
+    at(PLACE_GRATE, PLACE_SHRINE).thing({WORD_GRAFFITI, WORD_CRANNY, WORD_LANDING, WORD_MARKER}).absent(),
+    at(PLACE_GRATE, PLACE_SHRINE).thing({WORD_DUST}).absent().when(not_printed<WORD_DUST>),
+    at(PLACE_GRATE, PLACE_SHRINE).thing({WORD_ROCK}).absent().when(not_printed<WORD_ROCK>),
+    at(PLACE_SHRINE).thing({WORD_FOREST, WORD_STAIRS}).absent(),
+    at(PLACE_SHRINE).thing({WORD_GRASS}).absent().when(not_printed<WORD_GRASS>),
+    at(PLACE_OPEN_SKY).thing({WORD_ARCHWAY, WORD_CRAWL, WORD_HALL, WORD_OPENING, WORD_PASSAGE, WORD_TUNNEL,
+                              WORD_LOOKOUT, WORD_ENTRANCE}).absent(),
+    at(PLACE_OPEN_SKY).thing({WORD_CRACK}).absent().when(no_cracked_waterskin),
+    at(PLACE_OPEN_SKY).thing({WORD_STAIRS, WORD_GRAFFITI, WORD_CRANNY, WORD_LANDING, WORD_MARKER}).absent(),
+    at(PLACE_OPEN_SKY).thing({WORD_DUST}).absent().when(not_printed<WORD_DUST>),
+    at(PLACE_OPEN_SKY).thing({WORD_ROCK}).absent().when(not_printed<WORD_ROCK>),
+    at(PLACE_OPEN_SKY).thing({WORD_STONES}).absent().when(not_printed<WORD_STONES>),
+    at(PLACE_OPEN_SKY).thing({WORD_STONE}).absent().when(not_printed<WORD_STONE>),
 };
 
 }  // namespace

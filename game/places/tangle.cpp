@@ -91,12 +91,16 @@ int put_down_here() {
     return 0;
 }
 
+// The automaton's plate, which bears its two words ("plate" is a word of
+// the parts of things, named by its form).
+cond_fold plate_typed() { return cond(has(WORD_SHOULDER)).AND(typed("plate")); }
+
 // Place 373: far end of the tangle.
 constexpr row FAR_END[] = {
     // "Read" alone reads the automaton's plate.
     call(p185, ref(WORD_MANUAL)),
-    group(has_any_word({WORD_MANUAL, OBJ_GLYPHS, OBJ_LETTERING, OBJ_SIGN, WORD_LABEL,
-                        OBJ_CARVING}).AND(has_any_word({WORD_READ, WORD_LOOK}))),
+    group([] { return cond(anyof(WORD_MANUAL, OBJ_GLYPHS, OBJ_LETTERING, OBJ_SIGN, WORD_LABEL, OBJ_CARVING, -1))
+                   .OR(plate_typed()).AND(anyof(WORD_READ, WORD_LOOK, -1)); }),
         tell(3295),
         reply(3331),
     end(),
@@ -154,10 +158,11 @@ constexpr things::row TANGLE_TABLE[] = {
     // The tangle is the place one stands in, its passages leading nowhere
     // that can be told apart.
     at(PLACE_TANGLE_362, PLACE_TANGLE_372).thing({PLACE_TANGLE_362}, KIND_ROOM),
+    at(PLACE_TANGLE_362, PLACE_TANGLE_372).thing({WORD_EXITS}, KIND_WAY),
     // From the far end the one passage leads back north into the tangle,
     // which lies off along it.
     at(PLACE_FAR_END_OF_TANGLE).way({WORD_PASSAGE}, WORD_NORTH),
-    at(PLACE_FAR_END_OF_TANGLE).thing({PLACE_TANGLE_362}, KIND_ROOM).out_of_reach(),
+    at(PLACE_FAR_END_OF_TANGLE).thing({PLACE_TANGLE_362}, KIND_ROOM).seen_from_here().leads(WORD_NORTH),
 };
 
 }  // namespace

@@ -36,7 +36,7 @@ constexpr row THICKET_GAP[] = {
         reply({PLACE_EAST_THICKET, WORD_LEAVES, WORD_VINES, WORD_IN}, 1725),
         reply({WORD_WALL}, 2530),
         // The signpost's board, worn blank; the mire to either side.
-        reply({WORD_BOARD}, 1933, arg(OBJ_SIGN)),
+        reply({WORD_BOARD}, 1933, arg(WORD_BOARD)),
         reply({PLACE_MIRE}, 3248),
         ret(),
     end(),
@@ -338,10 +338,14 @@ constexpr things::row THICKET_TABLE[] = {
     at(PLACE_THICKET_GAP).way({WORD_TRACK}, WORD_SOUTH),
     at(PLACE_THICKET_GAP).thing({OBJ_SIGN}, KIND_BUILT).reads(1933),
     at(PLACE_THICKET_GAP).thing({WORD_BOARD}, KIND_BUILT).worn_away(),
+    // The gap in the stems, the way in past the grille, south.
+    at(PLACE_THICKET_GAP).thing({WORD_DOORWAY, WORD_ENTRY}).leads(WORD_SOUTH),
     // The heart of the thicket: the track on south, the narrower ways
     // south-east and south-west, the gap back north past the grille.
     at(PLACE_HEART_OF_THICKET).way({WORD_TRACK}, WORD_SOUTH),
-    at(PLACE_HEART_OF_THICKET).thing({WORD_EXITS}, KIND_WAY),
+    at(PLACE_HEART_OF_THICKET).thing({WORD_EXITS}, KIND_WAY).leads(WORD_SOUTHEAST, WORD_SOUTHWEST),
+    // The gap past the grille, the way out north.
+    at(PLACE_HEART_OF_THICKET).thing({WORD_DOORWAY, WORD_ENTRY}).leads(WORD_NORTH),
     // The west thicket's one path south; the south-west thicket's path north
     // and north-east.
     at(PLACE_WEST_THICKET).way({PLACE_PATH}, WORD_SOUTH),
@@ -355,8 +359,9 @@ constexpr things::row THICKET_TABLE[] = {
     at(PLACE_SOUTH_THICKET).thing({PLACE_EAST_THICKET}, KIND_GROWTH).reads(2454),
     at(PLACE_SOUTH_THICKET).thing({WORD_WALL}, KIND_GROWTH),
     at(PLACE_SOUTH_THICKET).thing({WORD_TRACK, WORD_ROOTS}, KIND_WAY),
-    at(PLACE_SOUTH_THICKET).thing({WORD_LIGHT}).out_of_reach(),
-    at(PLACE_SOUTH_THICKET).thing({WORD_EXITS}, KIND_WAY),
+    at(PLACE_SOUTH_THICKET).thing({WORD_LIGHT, WORD_SURFACE}).out_of_reach(),
+    at(PLACE_SOUTH_THICKET).thing({WORD_STAIRWELL}).out_of_reach().leads(WORD_UP),
+    at(PLACE_SOUTH_THICKET).thing({WORD_EXITS}, KIND_WAY).leads(WORD_NORTH),
     // The spring's ways north-west and north.
     at(PLACE_THICKET_SPRING).way({WORD_EXITS}, WORD_NORTHWEST, WORD_NORTH),
 };

@@ -157,7 +157,7 @@ constexpr row NORTH_PASSAGE[] = {
 constexpr row BEND[] = {
     look(),
         let({WORD_BEND}, VAR_COMMAND_STATUS, 1),
-        reply({WORD_TUNNEL, WORD_PASSAGE, PLACE_CORRIDOR}, 2902, arg_of(PLACE_CORRIDOR)),
+        reply({WORD_TUNNEL, WORD_PASSAGE, PLACE_CORRIDOR}, 2902, arg_typed(WORD_PASSAGE)),
         reply({WORD_HALL}, 2903, arg_typed(WORD_HALL)),
         ret(),
     end(),
@@ -176,7 +176,7 @@ constexpr row BEND[] = {
 constexpr row MARKED_END[] = {
     look(),
         reply({PLACE_CEILING, WORD_UP, WORD_ARROWSLITS}, 2019, arg(9)),
-        reply({WORD_TUNNEL, WORD_PASSAGE, PLACE_CORRIDOR}, 2903, arg_of(PLACE_CORRIDOR)),
+        reply({WORD_TUNNEL, WORD_PASSAGE, PLACE_CORRIDOR}, 2903, arg_typed(WORD_PASSAGE)),
         reply({WORD_WALL, WORD_LABEL, OBJ_GLYPHS, OBJ_SIGN}, 2910),
         ret(),
     end(),
@@ -261,12 +261,19 @@ namespace {
 
 using things::at;
 
+// "Vault" named inside the vault is the vault itself, not its door.
+cond_fold vault_typed() { return cond(typed("vault")); }
+// "End" named at the bend is the dead end the passage runs on to.
+cond_fold end_typed() { return cond(typed("end")).OR(typed("ends")); }
+
 constexpr things::row VAULT_ROWS[] = {
     // The tablet steps: the flight goes down, the opening west to the stepwell.
     at(PLACE_TABLET_STEPS).way({OBJ_STEPS}, WORD_DOWN),
     at(PLACE_TABLET_STEPS).thing({WORD_OPENING}).leads(WORD_WEST),
+    at(PLACE_TABLET_STEPS).thing({PLACE_STEPWELL}).seen_from_here().leads(WORD_WEST),
     // The scree pocket: the passage back north to the hall.
     at(PLACE_SCREE_POCKET).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_NORTH),
+    at(PLACE_SCREE_POCKET).thing({WORD_HALL}).seen_from_here().leads(WORD_NORTH),
     // The landing under the ceiling: the passage climbs back up; the
     // landing is the place itself, its low ceiling in reach, and the
     // letters round the rim of the vault door read as the door does. The
@@ -276,20 +283,30 @@ constexpr things::row VAULT_ROWS[] = {
     at(PLACE_CEILING).thing({PLACE_CEILING}).within_reach(),
     at(PLACE_CEILING).thing({OBJ_VAULT_DOOR}, KIND_BUILT).reads(2999),
     at(PLACE_CEILING).writing({WORD_LETTERS, OBJ_LETTERING}, 2999).added_by_description(),
+    // The rim the letters run round is the door's own steel.
+    at(PLACE_CEILING).thing({PLACE_RIM}, KIND_BUILT).reads(2999),
+    at(PLACE_CEILING).thing({WORD_HALL}).seen_from_here().leads(WORD_UP),
+    at(PLACE_VAULT).thing({OBJ_VAULT_DOOR}, KIND_ROOM).around().when(vault_typed),
     at(PLACE_VAULT).thing({OBJ_VAULT_DOOR}, KIND_BUILT),
     at(PLACE_VAULT).thing({PLACE_LAKESIDE_CHAMBER}, KIND_ROOM),
     // The north passage and its bend: the passage leads two ways, the hall
     // of ways lies back south.
     at(PLACE_NORTH_PASSAGE).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_NORTH, WORD_SOUTH),
+    at(PLACE_NORTH_PASSAGE).thing({WORD_HALL}).seen_from_here().leads(WORD_SOUTH),
     at(PLACE_BEND).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR, WORD_BEND}, WORD_NORTHEAST, WORD_SOUTH),
-    // The marked end: the passage back south; the strokes on the wall.
+    at(PLACE_BEND).thing({WORD_HALL}).seen_from_here().leads(WORD_SOUTH),
+    at(PLACE_BEND).thing({WORD_HERE}).seen_from_here().leads(WORD_NORTHEAST).when(end_typed),
+    // The marked end: the passage back south; the strokes on the wall (and
+    // the rock that bears them); the roof closes in to a slit within reach.
     at(PLACE_MARKED_END).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_SOUTH),
-    at(PLACE_MARKED_END).thing({WORD_WALL}).reads(2910),
+    at(PLACE_MARKED_END).thing({WORD_WALL, WORD_ROCK}).reads(2910),
     at(PLACE_MARKED_END).writing({OBJ_GLYPHS}, 2910),
-    at(PLACE_MARKED_END).thing({WORD_ARROWSLITS}).within_reach(),
+    at(PLACE_MARKED_END).thing({WORD_ARROWSLITS, PLACE_CEILING, PLACE_WELL_HEAD}).within_reach(),
     // The three ways: the passages ask which; the steps lie along the east
     // one, the hall of ways south.
     at(PLACE_THREE_WAYS).thing({PLACE_WELL_HEAD}).within_reach(),
+    at(PLACE_THREE_WAYS).thing({WORD_HALL}).seen_from_here().leads(WORD_SOUTH),
+    at(PLACE_THREE_WAYS).thing({OBJ_STEPS}).seen_from_here().leads(WORD_EAST),
     // The step passage: the steps up through the doorway, the passage south.
     at(PLACE_STEP_PASSAGE).way({OBJ_STEPS}, WORD_UP),
     at(PLACE_STEP_PASSAGE).thing({WORD_DOORWAY}).leads(WORD_EAST),

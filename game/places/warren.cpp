@@ -91,7 +91,7 @@ constexpr row MOUTH_OF_THE_WARREN[] = {
         // Looking at the hall is looking about.
         let({WORD_HALL}, VAR_COMMAND_STATUS, 1),
         reply({WORD_CRAWL, WORD_PASSAGE}, 2903, arg_of(VAR_ARG2)),
-        reply({PLACE_WARREN_227, PLACE_BURROW, WORD_ENTRANCE}, 3508, arg(1)),
+        reply({PLACE_WARREN_227, PLACE_BURROW, WORD_ENTRANCE, WORD_OPENING}, 3508, arg(1)),
         reply({OBJ_RIFT}, 3508, arg(2)),
         ret(),
     end(),
@@ -143,7 +143,8 @@ constexpr row SIDE_OF_THE_WARREN[] = {
         let({WORD_HALL}, VAR_COMMAND_STATUS, 1),
         reply({WORD_CRAWL, WORD_HOLE}, 2903, arg_of(VAR_ARG2)),
         reply({PLACE_CEILING, PLACE_WELL_HEAD}, 2019, arg(0)),
-        reply({PLACE_WARREN_227, WORD_ENTRANCE}, 3508, arg(4)),
+        // The warren's mouth, up the crawl to the east.
+        reply({PLACE_WARREN_227, WORD_ENTRANCE, WORD_OPENING}, 3508, arg(4)),
         ret(),
     end(),
     // "Crawl up" is a move.
@@ -261,11 +262,13 @@ constexpr things::row WARREN_ROWS[] = {
     at(PLACE_MOUTH_OF_WARREN).way({WORD_CRAWL}, WORD_WEST),
     at(PLACE_MOUTH_OF_WARREN).thing({WORD_OPENING, WORD_ENTRANCE, PLACE_BURROW, PLACE_WARREN_227}, KIND_OPENING)
         .leads(WORD_SOUTH),
-    // The wider hall lies west, along the crawl: not the place one stands in.
-    at(PLACE_MOUTH_OF_WARREN).thing({WORD_HALL}).seen_from_here().leads(WORD_WEST),
+    // The mouth stands at the east end of the low hall, which runs on west
+    // as the crawl: the hall is the place one stands in.
+    at(PLACE_MOUTH_OF_WARREN).thing({WORD_HALL}, KIND_ROOM),
     // The burrows: one stands in them, under a roof low enough to brush.
     at(PLACE_WARREN_227, PLACE_WARREN_251).thing({PLACE_BURROW, PLACE_WARREN_227}, KIND_ROOM),
     at(PLACE_WARREN_227, PLACE_WARREN_251).thing({PLACE_CEILING, PLACE_WELL_HEAD}).within_reach(),
+    at(PLACE_WARREN_227, PLACE_WARREN_251).thing({WORD_EXITS}, KIND_WAY),
     // The chute: down the crevice; the burrow is the place itself.
     at(PLACE_WARREN_CHUTE).thing({PLACE_WARREN_227}, KIND_ROOM),
     // The side hall: the crawl up east to the mouth (and the warren), the
@@ -274,10 +277,12 @@ constexpr things::row WARREN_ROWS[] = {
     at(PLACE_SIDE_OF_WARREN).thing({WORD_HOLE}).leads(WORD_DOWN),
     at(PLACE_SIDE_OF_WARREN).thing({WORD_HALL}, KIND_ROOM).leads(WORD_WEST),
     at(PLACE_SIDE_OF_WARREN).thing({PLACE_CEILING, PLACE_WELL_HEAD}).within_reach(),
+    // The warren's mouth is up the crawl to the east, out of sight.
+    at(PLACE_SIDE_OF_WARREN).thing({WORD_OPENING, WORD_ENTRANCE, PLACE_WARREN_227}, KIND_OPENING).out_of_reach().leads(WORD_EAST),
     // The tangle fork: the passages ask which, the narrow way twists south
     // into the tangle, the hall leads back east.
     at(PLACE_TANGLE_FORK).thing({WORD_EXITS}, KIND_WAY),
-    at(PLACE_TANGLE_FORK).thing({PLACE_TANGLE_362}, KIND_WAY),
+    at(PLACE_TANGLE_FORK).thing({PLACE_TANGLE_362}, KIND_WAY).leads(WORD_SOUTH),
     at(PLACE_TANGLE_FORK).thing({WORD_HALL}, KIND_ROOM).leads(WORD_EAST),
     at(PLACE_TANGLE_FORK).thing({PLACE_CROSSROADS}, KIND_ROOM),
     // The four ways: the passages ask which.

@@ -551,12 +551,16 @@ using things::at;
 // hiss it began, are far above.
 cond_fold hourglass_started() { return cond(value[VAR_PHASE] == PHASE_HOURGLASS); }
 
+// "Face" typed beside the mirror: the mirror's face, not the rock's.
+cond_fold mirror_face() { return cond(typed("face")).AND(near(OBJ_MIRROR)); }
+
 constexpr things::row WAYS_ROWS[] = {
     at(PLACE_NORTH_FORK).thing({WORD_MURMUR}, KIND_SOUND).out_of_reach().added_by_description().when(hourglass_started),
     at(PLACE_EAST_MIRROR_LEDGE).thing({WORD_MURMUR}, KIND_SOUND).out_of_reach().added_by_description().when(hourglass_started),
     // The hall: the staircase up to the stepwell, the way down in the
     // floor, the archway; the passages and openings on every side ask which.
     at(PLACE_HALL_OF_WAYS).way({OBJ_STEPS, OBJ_STAIRCASE}, WORD_UP),
+    at(PLACE_HALL_OF_WAYS).thing({PLACE_STEPWELL}, KIND_ROOM).seen_from_here().leads(WORD_UP),
     at(PLACE_HALL_OF_WAYS).thing({WORD_EXITS}, KIND_WAY),
     at(PLACE_HALL_OF_WAYS).thing({WORD_ARCHWAY}).leads(WORD_ARCHWAY),
     // The plant rim: the passage west, the rim on east, the rough way down
@@ -571,7 +575,7 @@ constexpr things::row WAYS_ROWS[] = {
     // down into the pit; the opening high in its far wall.
     at(PLACE_SEEP_RIM).way({PLACE_PATH}, WORD_WEST),
     at(PLACE_SEEP_RIM).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_EAST, WORD_WEST),
-    at(PLACE_SEEP_RIM).thing({WORD_LEDGE, PLACE_RIM}, KIND_ROOM),
+    at(PLACE_SEEP_RIM).thing({WORD_LEDGE, PLACE_RIM}, KIND_GROUND).underfoot(),
     at(PLACE_SEEP_RIM).thing({WORD_EXITS}, KIND_WAY),
     at(PLACE_SEEP_RIM).thing({PLACE_PIT}).leads(WORD_DOWN),
     at(PLACE_SEEP_RIM).thing({WORD_OPENING, WORD_HOLE}).out_of_reach(),
@@ -590,9 +594,14 @@ constexpr things::row WAYS_ROWS[] = {
     at(PLACE_NORTH_FORK).way({WORD_BRANCH}, WORD_NORTH),
     at(PLACE_NORTH_FORK).thing({WORD_HOLE}).leads(WORD_DOWN),
     at(PLACE_NORTH_FORK).thing({PLACE_CROSSROADS}, KIND_ROOM),
+    // The hall of ways, back south, out of sight.
+    at(PLACE_NORTH_FORK).thing({WORD_HALL}, KIND_ROOM).seen_from_here().leads(WORD_SOUTH),
     // The stairhead: the spiral staircase down, the passage back north.
     at(PLACE_STAIRHEAD).way({OBJ_STEPS, OBJ_STAIRCASE, WORD_SPIRAL}, WORD_DOWN),
     at(PLACE_STAIRHEAD).thing({WORD_STAIRWELL}).leads(WORD_DOWN),
+    // The passage back north, to the hall of ways out of sight.
+    at(PLACE_STAIRHEAD).way({WORD_PASSAGE}, WORD_NORTH),
+    at(PLACE_STAIRHEAD).thing({WORD_HALL}, KIND_ROOM).seen_from_here().leads(WORD_NORTH),
     // The west passage climbs west to the four ways.
     at(PLACE_WEST_PASSAGE).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_WEST),
     // The hall of ways, which the passage opens into to the east.
@@ -602,19 +611,53 @@ constexpr things::row WAYS_ROWS[] = {
     // cave one stands in.
     at(PLACE_DRUM_CHAMBER).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_SOUTH, WORD_WEST),
     at(PLACE_DRUM_CHAMBER).thing({WORD_OPENING}).leads(WORD_EAST),
-    at(PLACE_DRUM_CHAMBER).way({PLACE_SLANT}, WORD_EAST),
-    at(PLACE_DRUM_CHAMBER).way({WORD_LEDGE}, WORD_WEST),
+    at(PLACE_DRUM_CHAMBER).way({PLACE_SLANT}, WORD_EAST).seen_from_here(),
+    at(PLACE_DRUM_CHAMBER).way({WORD_LEDGE}, WORD_WEST).seen_from_here(),
     at(PLACE_DRUM_CHAMBER).thing({WORD_HOLLOW, PLACE_DRUM_CHAMBER}, KIND_ROOM),
-    at(PLACE_DRUM_CHAMBER).thing({PLACE_CROSSROADS}).leads(WORD_SOUTH),
+    at(PLACE_DRUM_CHAMBER).thing({PLACE_CROSSROADS}).seen_from_here().leads(WORD_SOUTH),
     // The slant runs up to the stepwell and down to the drum chamber.
     at(PLACE_SLANT).way({PLACE_SLANT, PLACE_SLOPE}, WORD_UP, WORD_DOWN),
-    at(PLACE_SLANT).thing({PLACE_STEPWELL}).leads(WORD_UP),
+    at(PLACE_SLANT).thing({PLACE_STEPWELL}).seen_from_here().leads(WORD_UP),
+    at(PLACE_SLANT).thing({PLACE_DRUM_CHAMBER}).seen_from_here().leads(WORD_DOWN),
     // The mirror ledges: each passage back the way it goes, the ledge one
     // stands on, the pit far below the window.
     at(PLACE_EAST_MIRROR_LEDGE).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_EAST),
     at(PLACE_WEST_MIRROR_LEDGE).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_WEST),
-    at(PLACE_EAST_MIRROR_LEDGE, PLACE_WEST_MIRROR_LEDGE).thing({WORD_LEDGE}, KIND_ROOM),
+    at(PLACE_EAST_MIRROR_LEDGE, PLACE_WEST_MIRROR_LEDGE).thing({WORD_LEDGE}, KIND_GROUND).underfoot(),
     at(PLACE_EAST_MIRROR_LEDGE, PLACE_WEST_MIRROR_LEDGE).thing({PLACE_PIT}).out_of_reach(),
+    // The drum chamber, back east from the east ledge.
+    at(PLACE_EAST_MIRROR_LEDGE).thing({PLACE_DRUM_CHAMBER}).seen_from_here().leads(WORD_EAST),
+    // The face of the mirror that stands on the ledges is glass in a frame,
+    // made by hands.
+    at(PLACE_EAST_MIRROR_LEDGE, PLACE_WEST_MIRROR_LEDGE).thing({WORD_CLIFF}, KIND_BUILT).when(mirror_face),
+
+    // Words no look of these places names, which the shared replies would
+    // answer as things of the place: the woods and the daylight of the
+    // surface, a lookout, an entrance, graffiti, a cranny, a landing or a
+    // marker stone; dust on the oily and the damp floors of the pits; and at
+    // each place the ways its look does not name (an archway, a crack, a
+    // crawl, a hall, an opening, a passage, stairs). Here they are not there
+    // at all.
+    at(PLACE_HALL_OF_WAYS, PLACE_WEST_MIRROR_LEDGE).thing({WORD_FOREST, WORD_SURFACE, WORD_LOOKOUT, WORD_ENTRANCE,
+                                                          WORD_GRAFFITI, WORD_CRANNY, WORD_LANDING, WORD_MARKER})
+        .absent(),
+    at(PLACE_OIL_SEEP, PLACE_PLANT_HOLLOW).thing({WORD_DUST}).absent(),
+    at(PLACE_HALL_OF_WAYS).thing({WORD_CRACK, WORD_CRAWL}).absent(),
+    at(PLACE_PLANT_RIM).thing({WORD_ARCHWAY, WORD_CRACK, WORD_CRAWL, WORD_HALL, WORD_OPENING, WORD_TUNNEL, WORD_STAIRS})
+        .absent(),
+    at(PLACE_SEEP_RIM).thing({WORD_ARCHWAY, WORD_CRACK, WORD_CRAWL, WORD_HALL, WORD_STAIRS}).absent(),
+    at(PLACE_OIL_SEEP).thing({WORD_ARCHWAY, WORD_CRAWL, WORD_HALL, WORD_OPENING, WORD_PASSAGE, WORD_TUNNEL,
+                              WORD_STAIRS}).absent(),
+    at(PLACE_PLANT_HOLLOW).thing({WORD_ARCHWAY, WORD_CRACK, WORD_CRAWL, WORD_HALL, WORD_OPENING, WORD_PASSAGE,
+                                  WORD_TUNNEL, WORD_STAIRS}).absent(),
+    at(PLACE_NORTH_FORK).thing({WORD_ARCHWAY, WORD_CRACK, WORD_CRAWL, WORD_OPENING, WORD_STAIRS}).absent(),
+    at(PLACE_STAIRHEAD).thing({WORD_ARCHWAY, WORD_CRACK, WORD_CRAWL, WORD_OPENING, WORD_TUNNEL}).absent(),
+    at(PLACE_WEST_PASSAGE).thing({WORD_ARCHWAY, WORD_CRACK, WORD_CRAWL, WORD_OPENING, WORD_STAIRS}).absent(),
+    at(PLACE_DRUM_CHAMBER).thing({WORD_ARCHWAY, WORD_CRACK, WORD_CRAWL, WORD_HALL, WORD_STAIRS}).absent(),
+    at(PLACE_SLANT).thing({WORD_ARCHWAY, WORD_CRAWL, WORD_HALL, WORD_OPENING, WORD_PASSAGE, WORD_TUNNEL, WORD_STAIRS})
+        .absent(),
+    at(PLACE_EAST_MIRROR_LEDGE, PLACE_WEST_MIRROR_LEDGE).thing({WORD_ARCHWAY, WORD_CRACK, WORD_CRAWL, WORD_HALL,
+                                                               WORD_STAIRS}).absent(),
 };
 
 }  // namespace

@@ -401,6 +401,48 @@ const offer_row offers[] = {
     {[]() -> int { return at(PLACE_GULF_EDGE); }, 3369},
 };
 
+// The hints for sale, each by the offer that sells it (the hint is the text
+// after it; the griffin's offer in the end game names 2405 once its hint is
+// said, and sells the text after that). A hint bought is kept in a bit of
+// VAR_HINTS_BOUGHT (the first 30) or VAR_HINTS_BOUGHT_2: some places offer
+// their hint again whenever their flag is set anew (the upper chamber while
+// the firefly is about, the chamber of three ways after each hint), and a
+// hint once paid for is never offered, nor charged, again.
+constexpr int HINT_OFFERS[] = {
+    1353, 2581, 1304, 1306, 2071, 1310, 1308, 1480, 1478, 1618, 1475, 1688, 1800, 2404, 2405,
+    3390, 3430, 2154, 2152, 1798, 1906, 1910, 2008, 1912, 1915, 1917, 1926, 2402, 2398, 2400,
+    2407, 2395, 1760, 2649, 1504, 1277, 2664, 2651, 2808, 2810, 2812, 2814, 2816, 3369,
+};
+constexpr int HINTS_PER_VARIABLE = 30;
+static_assert(std::size(HINT_OFFERS) <= 2 * HINTS_PER_VARIABLE);
+
+// The variable and the bit of the hint an offer sells; false for none.
+bool hint_bit(int offer, int *variable, int *bit) {
+    for (std::size_t i = 0; i < std::size(HINT_OFFERS); i++)
+        if (HINT_OFFERS[i] == offer) {
+            *variable = i < HINTS_PER_VARIABLE ? VAR_HINTS_BOUGHT : VAR_HINTS_BOUGHT_2;
+            *bit = int(i % HINTS_PER_VARIABLE);
+            return true;
+        }
+    return false;
+}
+
+// The offer as it stands once its hint is said: the griffin's in the end
+// game sells another hint.
+int offer_sold(int offer) {
+    return cond(value[VAR_PHASE] == PHASE_END_GAME).AND(offer == 2404) ? 2405 : offer;
+}
+
+int hint_bought(int offer) {
+    int v = 0, bit = 0;
+    return hint_bit(offer_sold(offer), &v, &bit) && cond((value[v] >> bit) & 1);
+}
+
+void hint_sold(int offer) {
+    int v = 0, bit = 0;
+    if (hint_bit(offer, &v, &bit)) value[v] |= 1 << bit;
+}
+
 // The hint's region: where a hint taken (or an offer declined) counts for
 // every place of the maze.
 struct region {
@@ -427,7 +469,8 @@ int p405() {
     for (const offer_row &row : offers) {
         if (!row.applies()) continue;
         const int t = row.choose ? row.choose() : row.text;
-        if (t) hold_ref(VAR_PROMPT_TEXT, t);
+        // A hint already bought is no offer.
+        if (t && !hint_bought(t)) hold_ref(VAR_PROMPT_TEXT, t);
         break;
     }
     if (cond(value[VAR_PROMPT_TEXT] == 0)) return 0;
@@ -451,6 +494,7 @@ int hint_taken() {
     bitmod('c', here(), PFLAG_HINT_AVAILABLE);
     bitmod('c', here(), PFLAG_HINT_DECLINED);
     prompt -= 1;
+    hint_sold(prompt);
     if (cond(prompt == 3386)) {
         bitmod('s', VAR_GAME_FLAGS_2, VFLAG_GAME_FLAGS_2_BAUBLE_PAID);
         // The question is answered: none stays pending.

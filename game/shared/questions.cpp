@@ -596,6 +596,23 @@ void remind_how_to_begin() {
     if (cond(value[VAR_PHASE] == PHASE_INTRODUCTION)) say(0, 1278, 0);
 }
 
+namespace {
+
+// After the list: a word procedure's turn ends; the introduction goes on
+// to its next page.
+int list_said() {
+    say(0, 1266, 0);
+    if (cond(value[VAR_QUESTION] == Q_NONE)) {
+        loop = 1;
+        return 0;
+    }
+    value[VAR_QUESTION] = Q_WORDS_MORE;
+    say(SAY_STOP, 1431, 0);
+    return 0;
+}
+
+}  // namespace
+
 // List of known words (questions 36, 37).
 int p776() {
     if (declines()) {
@@ -604,6 +621,12 @@ int p776() {
         remind_how_to_begin();
         loop = 1;
         return 0;
+    }
+    // Before the game has begun nothing has been come across: the things
+    // listed always would read as known.
+    if (cond(value[VAR_PHASE] <= PHASE_INTRODUCTION)) {
+        say(SAY_ARG, 1944, 1);
+        return list_said();
     }
     voc(0, 0, 0, 1944);
     for (const known_item &x : KNOWN_FIRST) list(x);
@@ -619,14 +642,8 @@ int p776() {
     else
         voc(OBJ_PLANT, 0, 0, 0);
     for (const known_item &x : KNOWN_FIFTH) list(x);
-    say(0, 1266, 0);
-    if (cond(value[VAR_QUESTION] == Q_NONE)) {
-        loop = 1;
-        return 0;
-    }
-    value[VAR_QUESTION] = Q_WORDS_MORE;
-    say(SAY_STOP, 1431, 0);
-    return 0;
+    say(0, 3208, 0);  // the list's full stop
+    return list_said();
 }
 
 // Answer to question 43 (keep a restored game younger than 5 minutes?).

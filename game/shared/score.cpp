@@ -137,10 +137,10 @@ int p322() {
     say_number(1525, VAR_TURNS);
     say(0, 1266, 0);
 
-    // The points still missing to the next rank are counted from the score
-    // less the deductions as it stands, even when the net score was floored
-    // at 0.
-    value[VAR_RESULT] = value[VAR_SCORE] - value[VAR_SCORE_DEDUCTION];
+    // The points still missing to the next rank are counted from the net
+    // score the report has just said (floored at 0, and with the deductions
+    // suspended the gross score), the score the rank was read from.
+    value[VAR_RESULT] = value[VAR_SCORE_NET];
     for (const rank_row &r : RANKS) {
         if (!cond(value[VAR_SCORE_NET] <= r.top)) continue;
         say(0, r.text, 0);

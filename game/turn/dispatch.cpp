@@ -42,11 +42,76 @@ void novice_hint() {
 // ---------------------------------------------------------------------------
 // The command as read.
 
-// A command the parser could not read: the put word's procedure may take
-// it; else the reply names what went wrong.
+// The room of a typed word in the reader's buffers (a word, its ending 0).
+constexpr std::size_t TYPED_ROOM = 32;
+
+// The words of the line as read, lower case (and shifted back while the
+// player speaks Keln).
+std::vector<std::string> words_of_the_line() {
+    std::vector<std::string> words;
+    std::string w;
+    for (const char *c = raw_comline;; c++) {
+        const char ch = *c;
+        if ((ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || ch == '-') {
+            w += char(ch | 0x20);
+            continue;
+        }
+        if (!w.empty()) {
+            if (value[VAR_DWARVISH]) {
+                char buf[TYPED_ROOM] = {};
+                w.copy(buf, TYPED_ROOM - 1);
+                shift_dwarvish(buf, int(TYPED_ROOM), -1);
+                w = buf;
+            }
+            words.push_back(w);
+        }
+        w.clear();
+        if (ch == 0 || ch == ';' || ch == '.') break;
+    }
+    return words;
+}
+
+// "Put X in Y" (into, inside, on, onto or through Y), which the reader
+// cannot read as a command of two words: the put word with X, as "insert
+// X" is, and Y kept beside it (as the thing a way to go stands beside is:
+// joined_thing, its typed word in the third word's buffer) for the put
+// word's rows to weigh. True when the line is so read.
+bool put_into() {
+    const std::vector<std::string> w = words_of_the_line();
+    if (w.size() < 4 || typed_refno(w[0].c_str()) != WORD_PUT) return false;
+    static const char *const INTO[] = {"in", "into", "inside", "on", "onto", "through"};
+    std::size_t little = 0;
+    for (std::size_t i = 2; i + 1 < w.size() && !little; i++)
+        for (const char *l : INTO)
+            if (w[i] == l) little = i;
+    if (!little || w[little - 1] == "the" || w.back() == "the") return false;
+    const std::string &thing = w[little - 1], &into = w.back();
+    const int x = typed_refno(thing.c_str()), y = typed_refno(into.c_str());
+    if (x < FIRST_OBJECT || x > LAST_WORD || thing.size() >= TYPED_ROOM || into.size() >= TYPED_ROOM) return false;
+    hold_ref(VAR_ARG2, x);
+    thing.copy(arg2_word, thing.size());
+    arg2_word[thing.size()] = 0;
+    thing.copy(orig2, thing.size());
+    orig2[thing.size()] = 0;
+    value[VAR_COMMAND_STATUS] = 2;
+    joined_thing = y >= FIRST_OBJECT ? y : PARSE_UNKNOWN;
+    into.copy(arg3_word, into.size());
+    arg3_word[into.size()] = 0;
+    // Y not here: there is nothing to put X in.
+    if (!(y >= FIRST_OBJECT && y <= LAST_WORD && (named_here(y) || (y <= LAST_OBJECT && near(y))))) {
+        set_variant(2413, 2);
+        say_stop_typed(2413, VAR_ARG3);
+    }
+    return true;
+}
+
+// A command the parser could not read: "put X in Y" is the put word with X;
+// else the put word's procedure may take it; else the reply names what went
+// wrong.
 int bad_syntax() {
     if (!cond(words() == PARSE_BAD_SYNTAX)) return 0;
     flush_command();
+    if (put_into()) return 0;
     if (cond(has(WORD_PUT))) {
         call_proc(WORD_PUT);
         if (loop) return 0;
@@ -68,6 +133,8 @@ int bad_syntax() {
 // knocks on it).
 int word_order() {
     if (!cond(words() > 1).AND(is_verb(arg2())).AND(!is_verb(arg1()))) return 0;
+    // A verb the vocabulary took on stays first: its sense is its own.
+    if (added_verb(arg1_word) != NOT_ADDED) return 0;
     if (anyof(WORD_TOGGLE_LIGHT, WORD_TAP, WORD_UNDER, WORD_BEHIND, -1) && named_here(arg2())) return 0;
     swap_words();
     return 0;
@@ -82,53 +149,22 @@ bool is_a_thing(int w) {
     return (w >= FIRST_OBJECT && w <= LAST_OBJECT) || (w >= FIRST_PLACE && w <= LAST_PLACE) || is_any_thing_word(w);
 }
 
-// "Look under" or "look behind" asked what, on the turn of that number:
-// the little word asked with (0: no question pending).
-int asked_little = 0, asked_on_turn = 0;
-
-// The answer to that question, the next command: a thing's word alone
-// ("look under", then "track") is looked under or behind, as if typed
-// after the little word. The command reader joins an object typed alone to
-// the question itself; a place or a word of things it leaves alone, and it
-// would be read as a command of its own (the track walked along).
-void answer_to_under_or_behind() {
-    const int asked = asked_little;
-    asked_little = 0;
-    if (asked == 0 || value[VAR_TURNS] != asked_on_turn + 1) return;
-    if (words() != 1 || !is_a_thing(value[VAR_ARG1]) || value[VAR_ARG1] <= LAST_OBJECT) return;
-    const std::string typed_thing = arg1_word, exactly = orig1;
-    hold_ref(VAR_ARG2, value[VAR_ARG1]);
-    typed_thing.copy(arg2_word, typed_thing.size());
-    arg2_word[typed_thing.size()] = 0;
-    exactly.copy(orig2, exactly.size());
-    orig2[exactly.size()] = 0;
-    hold_ref(VAR_ARG1, asked);
-    fake(1, asked);
-    value[VAR_COMMAND_STATUS] = 2;
-}
-
 // "Under" or "behind" first ("under rock", or a command the orphan
-// completed) is looking under or behind the thing; alone, it asks what,
-// and the next command's thing alone answers.
+// completed) is looking under or behind the thing; alone, it asks what (an
+// object typed next is joined to it by the command reader; any other word
+// is a command of its own). "Look under" or "look behind" with nothing
+// after it is a look: the little word stands for nothing more.
 int under_or_behind() {
-    answer_to_under_or_behind();
-    // "Look under" or "look behind" with nothing after it is the little
-    // word alone: it asks what (the look's reply it stands for drew, once).
     if (words() == 2 && value[VAR_ARG1] == WORD_LOOK && little_word == 0 &&
         (value[VAR_ARG2] == WORD_UNDER || value[VAR_ARG2] == WORD_BEHIND)) {
-        const int alone = value[VAR_ARG2];
-        hold_ref(VAR_ARG1, alone);
-        fake(1, alone);
         value[VAR_ARG2] = PARSE_NONE;
         value[VAR_COMMAND_STATUS] = 1;
-        if (alone == WORD_UNDER) irand(4);
+        return 0;
     }
     if (!cond(arg1() == WORD_UNDER).OR(arg1() == WORD_BEHIND)) return 0;
     const int little = arg1();
     if (cond(words() == 1)) {
         bitmod('s', VAR_COMMAND_STATUS, VFLAG_COMMAND_STATUS_ORPHAN);
-        asked_little = little;
-        asked_on_turn = value[VAR_TURNS];
         say_stop_variant(TEXT_LOOK_UNDER_WHAT, little == WORD_UNDER ? 0 : 1);
         return 0;
     }
@@ -538,11 +574,25 @@ constexpr int WORD_NO_PLACE_TESTS = WORD_GREY;
 // procedure runs on a look at nothing it names: what it does on every
 // command (a flag set, a draw, a move whatever the words) is done as on any
 // other turn, and a row that answers any look answers this one.
+// The things a look at which is a rule of the game besides what it shows
+// (the hourglass brought out and set at rest, the casket in the end game,
+// the imp stirred by a look at its chest): looked under or behind, they
+// are looked at, as the game has always read it.
+bool a_look_at_it_is_a_rule(int thing) {
+    for (int o : {OBJ_HOURGLASS, OBJ_CASKET, OBJ_CHEST})
+        if (thing == o) return true;
+    return false;
+}
+
 int under_or_behind_a_thing() {
     if (!cond(has(WORD_LOOK)).AND(words() == 2)) return 0;
     if (little_word != WORD_UNDER && little_word != WORD_BEHIND) return 0;
     if (!cond(named_here(arg2())).OR(near(arg2()))) return 0;
     const int thing = arg2();
+    if (a_look_at_it_is_a_rule(thing)) {
+        little_word = 0;
+        return 0;
+    }
     value[VAR_ARG2] = WORD_NO_PLACE_TESTS;
     before_the_place();
     if (loop) return 0;
@@ -632,6 +682,23 @@ int along_a_way() {
 // but a magic word.
 int place_procedure() {
     if (cond(has(WORD_SAY)).AND(words() > 1).AND(!is_magic_word(arg2()))) return 0;
+    // An added verb of the hands with a way to go: the place runs on the
+    // command with no thing in it (what it does on every command is done, a
+    // reply that answers any such command answers this one), and the thing
+    // is put back for the verb's own reply, or the kind's for a way the
+    // look names.
+    if (place_sees_no_thing) {
+        const int thing = arg2();
+        value[VAR_ARG2] = WORD_NO_PLACE_TESTS;
+        before_the_place();
+        if (loop) return 0;
+        call_proc(here());
+        if (loop) return 0;
+        value[VAR_ARG2] = thing;
+        // A way the look names: what it is to the verb.
+        if (named_here(thing)) kind_reply(verb_of_command(), thing_of(thing), true);
+        return 0;
+    }
     // "Climb up the staircase" where the things' table says the staircase
     // leads up is going up, whatever "climb up" alone is at the place (the
     // ladder hall's ladder).
@@ -649,6 +716,8 @@ int place_procedure() {
 }
 
 }  // namespace
+
+bool place_sees_no_thing = false;
 
 // What the place step does before the place's procedure runs (dispatch.h);
 // it may end the turn.
@@ -933,6 +1002,8 @@ constexpr step STEPS[] = {
     {"second_word_failed", second_word_failed},
 
     // Just before the place: the variables the put-down procedures read,
+    // the words that share a word of the game in part of its sense only
+    // (answered before the place's rows take them in the other sense),
     // the last rewrites of words near things that the place's rows read,
     // the compass reversed in phase 8 (run once here so the place reads
     // the reversed word), the colours, the maze, and looking under or
@@ -940,6 +1011,7 @@ constexpr step STEPS[] = {
     // nothing the place names, before it answers: the place's look would
     // answer the thing itself.
     {"per_command_variables", per_command_variables},
+    {"words_of_their_own_sense", words_of_their_own_sense},
     {"plant_words", plant_words},
     {"token_word", token_word},
     {"pinion_word", pinion_word},
@@ -1162,6 +1234,7 @@ int go_the_way(int way) {
 // one ends the turn.
 int p7() {
     tried_alone = 0;
+    dispatch::place_sees_no_thing = false;
     for (const dispatch::step &s : dispatch::STEPS) {
         s.run();
         if (loop) return 0;

@@ -57,6 +57,17 @@ inline void swap_words() {
     special(SPECIAL_SWAP_ARGS, &r);
 }
 
+// The verbs the vocabulary took on beside the game's own words, by their
+// sense: of the hands (or the voice), of looking, fleeing, chasing; by the
+// form shown for the typed word (NOT_ADDED: any other).
+enum added_verb_kind { NOT_ADDED, HANDS_VERB, LOOKING_VERB, FLEEING_VERB, CHASING_VERB };
+added_verb_kind added_verb(const char *shown);
+
+// Set for this command by words_of_their_own_sense: the place's procedure
+// runs on the command with no thing in it (the word no place tests) and the
+// thing is put back after it.
+extern bool place_sees_no_thing;
+
 // The one-thing steps, in the order of the table; each is defined, with
 // what it does, in one_thing_steps.cpp, and stands in the table of
 // dispatch.cpp among the general steps.
@@ -97,6 +108,7 @@ int rune_door_closes();
 int rod_in_phase_6();
 int letters_and_axe();
 int late_fixed_replies();
+int words_of_their_own_sense();
 int plant_words();
 int token_word();
 int pinion_word();

@@ -6,9 +6,65 @@
 // dispatch.cpp puts them, among the general steps; they are written here
 // in that order. Where a step stands, and why it stands there, is said in
 // the table.
+#include <cstring>
+
 #include "dispatch.h"
 
 namespace dispatch {
+
+namespace {
+
+// Looked at, an object near is itself, whatever other thing its word
+// stands for where that is near (the sconce is not the beacon it was made
+// to hold, the token not the packet): what it looks like is its own.
+bool looked_at_itself(int obj) { return has(WORD_LOOK) && near(obj); }
+
+// The verbs the vocabulary took on beside the game's own words, each
+// matched only as typed in full and shown as typed.
+struct added_verb_row {
+    const char *shown;
+    added_verb_kind kind;
+};
+constexpr added_verb_row ADDED_VERBS[] = {
+    {"flee", FLEEING_VERB},   {"escape", FLEEING_VERB},  {"chase", CHASING_VERB},   {"watch", LOOKING_VERB},
+    {"stare", LOOKING_VERB},  {"glance", LOOKING_VERB},  {"peek", LOOKING_VERB},    {"regard", LOOKING_VERB},
+    {"scan", LOOKING_VERB},   {"describe", LOOKING_VERB}, {"catch", HANDS_VERB},    {"fetch", HANDS_VERB},
+    {"bring", HANDS_VERB},    {"remove", HANDS_VERB},    {"doff", HANDS_VERB},      {"unfasten", HANDS_VERB},
+    {"unscrew", HANDS_VERB},  {"unlight", HANDS_VERB},   {"slice", HANDS_VERB},     {"carve", HANDS_VERB},
+    {"tear", HANDS_VERB},     {"rip", HANDS_VERB},       {"hug", HANDS_VERB},       {"kiss", HANDS_VERB},
+    {"embrace", HANDS_VERB},  {"cuddle", HANDS_VERB},    {"caress", HANDS_VERB},    {"fondle", HANDS_VERB},
+    {"tickle", HANDS_VERB},   {"tame", HANDS_VERB},      {"wrestle", HANDS_VERB},   {"whack", HANDS_VERB},
+    {"lick", HANDS_VERB},     {"wipe", HANDS_VERB},      {"crush", HANDS_VERB},     {"dismantle", HANDS_VERB},
+    {"pay", HANDS_VERB},      {"donate", HANDS_VERB},    {"bribe", HANDS_VERB},     {"rotate", HANDS_VERB},
+    {"spin", HANDS_VERB},     {"don", HANDS_VERB},       {"wield", HANDS_VERB},     {"untie", HANDS_VERB},
+    {"scream", HANDS_VERB},   {"attach", HANDS_VERB},    {"bind", HANDS_VERB},      {"jiggle", HANDS_VERB},
+    {"wiggle", HANDS_VERB},   {"bang", HANDS_VERB},
+};
+
+// Whether word w is a way to go: a direction, a motion or any verb, a word
+// of power, another place, or a way or an opening the look names (but an
+// object at hand).
+bool names_a_way(int w) {
+    if (is_verb(w) || is_magic_word(w) || (w >= FIRST_PLACE && w <= LAST_PLACE && w != here())) return true;
+    if (w < FIRST_OBJECT || w > LAST_WORD || (w <= LAST_OBJECT && near(w)) || !named_here(w)) return false;
+    const thing_here t = thing_of(w);
+    return t.kind == KIND_WAY || t.kind == KIND_OPENING || t.lead[0] != 0;
+}
+
+// The verbs of going somewhere: go, in, out, climb, cross (or follow),
+// jump, back.
+bool is_way_verb(int w) {
+    return w == WORD_GO || w == WORD_IN || w == WORD_OUT || w == WORD_CLIMB || w == WORD_CROSS || w == WORD_JUMP ||
+           w == WORD_BACK;
+}
+
+// The words that name no place and no way: the kinds of detail and the
+// sheep that are not there.
+bool is_no_way_word(int w) {
+    return w == WORD_SHOULDER || w == WORD_BRASS || w == WORD_FIGURES || w == WORD_WEATHER || w == WORD_SHEEP;
+}
+
+}  // namespace
 
 // ---------------------------------------------------------------------------
 // The command as read.
@@ -391,19 +447,23 @@ int ping_word() {
     return 0;
 }
 
-// The bundle's word means the pod while the pod is near.
+// The bundle's word means the pod while the pod is near (but a look at the
+// bundle lying here or carried).
 int bundle_to_pod() {
     if (!cond(has(OBJ_BUNDLE)).AND(near(OBJ_POD))) return 0;
     if (cond(anyof(WORD_OPEN, WORD_POUR, WORD_EMPTY, -1)))
         say_stop(2806);
-    else if (!cond(has(OBJ_PLANT)).OR(has(OBJ_CREEPER)).OR(here() == PLACE_CREEPER_HALL))
+    else if (!cond(has(OBJ_PLANT)).OR(has(OBJ_CREEPER)).OR(here() == PLACE_CREEPER_HALL) &&
+             !looked_at_itself(OBJ_BUNDLE))
         rewrite_silent(OBJ_BUNDLE, OBJ_POD);
     return 0;
 }
 
-// The bracket is the beacon it holds, where the beacon is near.
+// The bracket is the beacon it holds, where the beacon is near (but a look
+// at the sconce where it is).
 int bracket_to_beacon() {
-    if (cond(has(OBJ_BRACKET)).AND(near(OBJ_BEACON))) rewrite_silent(OBJ_BRACKET, OBJ_BEACON);
+    if (cond(has(OBJ_BRACKET)).AND(near(OBJ_BEACON)) && !looked_at_itself(OBJ_BRACKET))
+        rewrite_silent(OBJ_BRACKET, OBJ_BEACON);
     return 0;
 }
 
@@ -486,6 +546,60 @@ int late_fixed_replies() { return rows::run<LATE_REPLIES>(); }
 // Just before the place: the words near things that the place's rows read,
 // going west counted, the maze.
 
+// Words that share a word of the game whose own sense they have only in
+// part, answered before the place's rows can take them in the other sense:
+// "flee" or "escape" goes back only from a thing here (alone, it says to go
+// back); "chase" follows only a creature, never the way over a drop; a word
+// for a part, a stuff, a likeness or the weather (or for sheep) is no place
+// to go to, jump to or climb; and "under" or "behind" with nothing after it
+// stands for nothing, the verb alone.
+added_verb_kind added_verb(const char *shown) {
+    for (const added_verb_row &r : ADDED_VERBS)
+        if (std::strcmp(shown, r.shown) == 0) return r.kind;
+    return NOT_ADDED;
+}
+
+int words_of_their_own_sense() {
+    const int verb = value[VAR_ARG1], thing = value[VAR_ARG2];
+    const bool one = cond(words() == 1), two = cond(words() == 2);
+    const added_verb_kind added = added_verb(arg1_word);
+    // A verb of the hands or of the voice that the vocabulary took on, with
+    // a way to go (a direction, a verb, a place, a way the look names that
+    // is no object at hand): the place's rows see no thing of the command,
+    // as they would move on it whatever verb came with it. A verb of
+    // looking is the look's, whose rows only answer.
+    if (two && added == HANDS_VERB && names_a_way(thing)) place_sees_no_thing = true;
+    if (added == FLEEING_VERB) {
+        if (one || (two && !(thing >= FIRST_OBJECT && thing <= LAST_OBJECT && near(thing))))
+            say_stop_variant(1387, 3);
+        return 0;
+    }
+    if (added == CHASING_VERB) {
+        if (one) default_to(0, here(), OFLAG_ADDRESSABLE);
+        const int chased = value[VAR_ARG2];
+        const bool creature = cond(words() == 2) && chased >= FIRST_OBJECT && chased <= LAST_OBJECT && near(chased) &&
+                              (bitest(chased, OFLAG_ADDRESSABLE) || chased == OBJ_FIREFLY);
+        if (cond(words() == 1)) {
+            set_variant(2713, 0);
+            say_stop_typed(2713, VAR_ARG1);
+        } else if (!creature) {
+            set_variant(2713, 1);
+            say_stop_typed(2713, VAR_ARG1);
+        }
+        return 0;
+    }
+    if (two && is_way_verb(verb) && (thing == WORD_UNDER || thing == WORD_BEHIND)) {
+        // "Under" or "behind" with nothing after it names nothing: the
+        // verb alone ("exit under" is "exit").
+        value[VAR_ARG2] = PARSE_NONE;
+        value[VAR_COMMAND_STATUS] = 1;
+    } else if (two && is_way_verb(verb) && is_no_way_word(thing)) {
+        set_variant(2713, 2);
+        say_stop_typed(2713, VAR_ARG1);
+    }
+    return 0;
+}
+
 // The creeper's word by the plant (or its fronds) is the plant; the plant's
 // word by the creeper (or by the tendrils, the creeper at 2) is the creeper.
 int plant_words() {
@@ -495,9 +609,11 @@ int plant_words() {
     return 0;
 }
 
-// The token is the packet or the wrapper it is on, whichever is near.
+// The token is the packet or the wrapper it is on, whichever is near (but
+// a look at the token at hand).
 int token_word() {
     if (!cond(has(OBJ_TOKEN))) return 0;
+    if (looked_at_itself(OBJ_TOKEN)) return 0;
     if (cond(near(OBJ_PACKET)))
         rewrite_silent(OBJ_TOKEN, OBJ_PACKET);
     else if (cond(near(OBJ_WRAPPER)))

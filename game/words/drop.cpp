@@ -3,6 +3,9 @@
 // the place wants dropped things to go), and the words that hand over to
 // dropping or answer about carried things: again as "r", release, put,
 // shake and trade.
+#include <algorithm>
+#include <initializer_list>
+
 #include "game.h"
 
 using namespace rows;
@@ -276,14 +279,21 @@ int p23() {
 // Word 868 ("put"): the firefly into its jar is taking it, the token by the automaton is dropping
 // it, a vessel at a liquid gets a word on how to fill it; anything else, a stock reply.
 int p693() {
-    if (cond(has(OBJ_FIREFLY)).AND(near(OBJ_JAR))) {
+    // "Put X in Y" names Y apart (0: no Y): each row takes only the Y it
+    // puts into, and any other Y here is refused by name.
+    const int into = joined_thing;
+    const auto into_one_of = [into](std::initializer_list<int> ys) {
+        return into == 0 || std::find(ys.begin(), ys.end(), into) != ys.end();
+    };
+    if (cond(has(OBJ_FIREFLY)).AND(near(OBJ_JAR)) && into_one_of({OBJ_JAR})) {
         call_proc(WORD_TAKE);
         if (loop) return 0;
-    } else if (cond(has(OBJ_TOKEN)).AND(near(OBJ_AUTOMATON))) {
+    } else if (cond(has(OBJ_TOKEN)).AND(near(OBJ_AUTOMATON)) && into_one_of({WORD_SLOT, OBJ_AUTOMATON})) {
         call_proc(WORD_DROP);
         if (loop) return 0;
     } else if (cond(anyof(OBJ_VESSEL_MEDIUM, OBJ_VESSEL_SMALL, OBJ_VESSEL_LARGE, OBJ_LIQUID_1, -1))
-                   .AND(here_has(PFLAG_LIQUID_SOURCE))) {
+                   .AND(here_has(PFLAG_LIQUID_SOURCE)) &&
+               (into == 0 || into > LAST_OBJECT || (into >= OBJ_LIQUID_1 && into <= OBJ_LIQUID_4))) {
         int vessel = VAR_ARG2;
         if (cond(has(OBJ_LIQUID_1))) {
             for (int v : {OBJ_VESSEL_MEDIUM, OBJ_VESSEL_LARGE, OBJ_VESSEL_SMALL}) {
@@ -294,7 +304,13 @@ int p693() {
             }
         }
         say(SAY_STOP | SAY_ARG | SAY_ARGVAR, 3321, vessel);
+    } else if (into != 0) {
+        // Y here (dispatch says so when it is not) takes nothing: a sconce,
+        // the open jar but for the firefly, the slot but for the token.
+        set_variant(2413, 1);
+        say_stop_typed(2413, VAR_ARG3);
     } else {
+        set_variant(2413, 0);
         say_stop_typed(2413, VAR_ARG1);
     }
     return 0;

@@ -179,6 +179,7 @@ int p162() {
     }
     default_to(0, here(), OFLAG_ADDRESSABLE);
     if (cond(words() == 1)) {
+        set_variant(2713, 0);
         say_stop_typed(2713, VAR_ARG1);
         return 0;
     }

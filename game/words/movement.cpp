@@ -146,13 +146,14 @@ int p654() {
 }
 
 // BACK: to the previous place, unless either end forbids it or there is
-// none; fleeing or escaping anything but what is here goes nowhere. The move makes the old place the previous one, so BACK twice
-// returns to where the first BACK started.
+// none; fleeing or escaping anything but what is here goes nowhere. The
+// move makes the old place the previous one, so BACK twice returns to
+// where the first BACK started.
 int p38() {
-    // Fleeing or escaping a creature or a thing here goes back, as fleeing
-    // alone does; fleeing with any other word goes nowhere: the word may
-    // name the place to get away from, or one to get to, and the way back
-    // may lead into either.
+    // Fleeing or escaping a creature or a thing here goes back; fleeing
+    // with any other word goes nowhere: the word may name the place to get
+    // away from, or one to get to, and the way back may lead into either.
+    // (Fleeing alone is answered before the place: it says to go back.)
     const int at_hand = cond(within(arg2(), FIRST_OBJECT, LAST_OBJECT)).AND(near(arg2()));
     if (cond(words() == 2).AND(!at_hand) && (typed("flee") || typed("escape"))) {
         say_stop_variant(1387, 3);

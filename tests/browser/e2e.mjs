@@ -9,8 +9,9 @@
 // again, commands echoed), the address opened as localhost, requests
 // without the run's secret (dropped unanswered), a command sent by a page
 // of another origin (refused), a second window that takes the game over
-// (the first one says so and falls silent), the markup's unique ids, and
-// the closing button when the game ends.
+// (the first one says so, sends no command more, and says at the game's
+// end that the game is gone), the markup's unique ids, and the closing
+// button when the game ends.
 //
 //   node e2e.mjs <game binary> <folder for the screenshot>
 //
@@ -260,10 +261,11 @@ try {
 
   // A second window on the game's address takes the game over: it shows the
   // last reply and plays on; the first says at its next request (a ping)
-  // that the game goes on in another window, and sends nothing more.
+  // that the game goes on in another window, and sends nothing more but
+  // its pings, which learn when the game is gone.
   const last = await commands.lastChunk();
-  let firstSent = 0;
-  page.on('request', () => { firstSent++; });
+  const firstSent = [];
+  page.on('request', (r) => firstSent.push(r.url()));
   const second = await context.newPage();
   second.on('pageerror', (e) => check(false, `no script error in the second window (${e.message})`));
   await second.goto(url);
@@ -276,9 +278,10 @@ try {
   await page.waitForSelector('h2', { timeout: 10000 });
   check(/goes on in another window/.test(await page.textContent('h2')), `the first window says where the game went: ${await page.textContent('h2')}`);
   check(await page.$('#comform') === null, 'the first window has no command box left');
-  const sentThen = firstSent;
+  const sentThen = firstSent.length;
   await sleep(5000);
-  check(firstSent === sentThen, `the first window sends nothing more (${firstSent - sentThen} requests)`);
+  const since = firstSent.slice(sentThen);
+  check(since.every((u) => /status=0x\d+$/.test(u)), `the first window sends nothing but pings: ${JSON.stringify(since)}`);
   answer = await commands2.play('lamp');
   check(/Turn \d+: lamp/.test(answer), `the game goes on in the second window: ${JSON.stringify(answer)}`);
 
@@ -294,6 +297,9 @@ try {
   check(end !== null && end.code === 255, `the game ended with status 255 (${JSON.stringify(end)})`);
   await sleep(3000);
   check(await second.$$eval('h2', (h) => h.length) === 0, 'no "not responding" note after the end');
+  const firstSays = await page.evaluate(() => document.getElementById('conreg').innerText);
+  check(/Server process not responding!/.test(firstSays) && !/goes on in another window/.test(firstSays),
+    `the first window says at the end that the game is gone: ${JSON.stringify(firstSays.slice(-100))}`);
 } catch (e) {
   check(false, String(e && e.stack || e));
 } finally {

@@ -8,7 +8,7 @@
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
-import { check, commandsOf, finish, freshHome, launchBrowser, startGame } from './support.mjs';
+import { check, checkEarlyEvents, commandsOf, finish, freshHome, launchBrowser, startGame } from './support.mjs';
 
 const [game] = process.argv.slice(2);
 if (!game) {
@@ -45,6 +45,7 @@ try {
   page.on('pageerror', (e) => check(false, `no script error (${e.message})`));
   await page.goto(run.started().pageUrl);
   await page.waitForSelector('#startit', { state: 'visible' });
+  await checkEarlyEvents(page);
 
   // The page says its language, and is laid out as wide as the phone.
   check(await page.evaluate(() => document.documentElement.lang) === 'en', 'the page says its language');

@@ -63,10 +63,50 @@ export function freshHome(tag) {
   return fs.mkdtempSync(path.join(os.tmpdir(), `zendry-${tag}-`));
 }
 
+// Run in every page before its own script: each handler the page sets on
+// the window's resize and scroll and the document's keys and clicks is
+// called at once, by an event of its kind, while the page's body is not
+// there yet (the page's script stands in its head), as a window resized
+// or a key pressed while the page loads calls it. What the handlers
+// throw then is kept in `early.errors`, the events fired in `early.fired`.
+function earlyEvents() {
+  const early = { fired: [], errors: [] };
+  window.early = early;
+  window.addEventListener('error', (e) => early.errors.push(String(e.message)));
+  const make = {
+    onresize: () => new Event('resize'),
+    onscroll: () => new Event('scroll'),
+    onkeydown: () => new KeyboardEvent('keydown', { key: 'a', bubbles: true }),
+    onmouseup: () => new MouseEvent('mouseup', { bubbles: true }),
+  };
+  const trap = (target, prop) => {
+    let owner = target;
+    while (owner && !Object.getOwnPropertyDescriptor(owner, prop)) owner = Object.getPrototypeOf(owner);
+    const native = owner && Object.getOwnPropertyDescriptor(owner, prop);
+    if (!native || !native.set) return;
+    Object.defineProperty(target, prop, {
+      configurable: true,
+      get() { return native.get.call(this); },
+      set(handler) {
+        native.set.call(this, handler);
+        if (document.body === null && typeof handler === 'function') {
+          early.fired.push(prop);
+          target.dispatchEvent(make[prop]());
+        }
+      },
+    });
+  };
+  trap(window, 'onresize');
+  trap(window, 'onscroll');
+  trap(document, 'onkeydown');
+  trap(document, 'onmouseup');
+}
+
 // The browser, its window 1000 by 760 unless `options` say otherwise (a
-// phone's: its size, isMobile and hasTouch).
-export function launchBrowser(tmp, options = {}) {
-  return chromium.launchPersistentContext(path.join(tmp, 'profile'), {
+// phone's: its size, isMobile and hasTouch); every page it loads has its
+// early events fired (earlyEvents).
+export async function launchBrowser(tmp, options = {}) {
+  const context = await chromium.launchPersistentContext(path.join(tmp, 'profile'), {
     executablePath: chromiumPath,
     headless: true,
     args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-background-networking',
@@ -74,6 +114,16 @@ export function launchBrowser(tmp, options = {}) {
     viewport: { width: 1000, height: 760 },
     ...options,
   });
+  await context.addInitScript(earlyEvents);
+  return context;
+}
+
+// The game's page, loaded: its handlers were each called before its body
+// was there, and none of them threw.
+export async function checkEarlyEvents(page) {
+  const early = await page.evaluate(() => window.early || { fired: [], errors: ['no early events fired'] });
+  check(early.fired.length === 4 && early.errors.length === 0,
+    `the page's handlers do nothing before it is loaded: ${JSON.stringify(early)}`);
 }
 
 // The game's page in the browser's first tab (url: the forwarding file's
@@ -83,6 +133,7 @@ export async function openGame(context, url) {
   page.on('pageerror', (e) => check(false, `no script error (${e.message})`));
   await page.goto(url);
   await page.waitForSelector('#startit', { state: 'visible' });
+  await checkEarlyEvents(page);
   await page.click('#start');
   return page;
 }

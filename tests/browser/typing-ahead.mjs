@@ -1,7 +1,10 @@
 // Commands typed faster than the game answers: a double Enter at machine
 // speed, and commands typed ahead while the game is held (stopped, as a
 // slow turn holds it). They are played in the order typed, and each is
-// echoed once, above its own reply; the page keeps one prompt anchor.
+// echoed once, above its own reply; the page keeps one prompt anchor. Each
+// command typed shows at once, those not yet sent as waiting; and a reload
+// of the page while they wait drops none: the page that takes its place
+// sends them, and the game plays each once, in the order typed.
 //
 //   node typing-ahead.mjs <fixture game binary>
 import { check, commandsOf, finish, freshHome, launchBrowser, openGame, sleep, startGame, waitFor } from './support.mjs';
@@ -50,7 +53,7 @@ try {
   await run.address();
   context = await launchBrowser(tmp);
   const page = await openGame(context, run.started().pageUrl);
-  const { chunkCount, play } = await commandsOf(page);
+  const { chunkCount, lastChunk, play } = await commandsOf(page);
 
   // Two commands sent with a double Enter at machine speed: the second
   // goes in the same moment as the first.
@@ -84,6 +87,34 @@ try {
   typed.push('last');
   await inOrder(page, 'a command after them');
   check(await page.inputValue('#command') === '', 'the command field is empty');
+
+  // Three commands typed while the game is held: each is shown at once,
+  // the first sent (echoed where the last reply's prompt stands), the
+  // others below it, as waiting.
+  const turnBefore = Number(((await lastChunk()).match(/Turn (\d+):/) || [])[1]);
+  process.kill(run.proc.pid, 'SIGSTOP');
+  await page.keyboard.type('held1\nheld2\nheld3\n');
+  const seen = (await page.evaluate(() => document.getElementById('gameview').innerText)).replace(/\s+/g, ' ');
+  const at = ['? held1', '? held2 (waiting)', '? held3 (waiting)'].map((t) => seen.indexOf(t));
+  check(at.every((k, i) => k >= 0 && (i === 0 || k > at[i - 1])) && !/held1 \(waiting\)/.test(seen),
+    `commands typed while the game is held show at once, as waiting: ${JSON.stringify(seen.slice(-120))}`);
+
+  // The page loaded again while they wait (and while the game is held):
+  // none is dropped.
+  const reloading = page.reload();
+  await sleep(500);
+  process.kill(run.proc.pid, 'SIGCONT');
+  await reloading;
+  await page.waitForSelector('#startit', { state: 'visible' });
+  await page.click('#start');
+  await waitFor('the last command typed played', async () => /Turn \d+: held3/.test(await lastChunk()));
+  const after = await shown(page);
+  const replies = after.map((c) => c.text.match(/Turn (\d+): (\S+)/)).filter((m) => m).map((m) => `${m[1]} ${m[2]}`);
+  check(replies[replies.length - 1] === `${turnBefore + 3} held3` &&
+    replies.every((r, k) => k === 0 || Number(r.split(' ')[0]) === Number(replies[k - 1].split(' ')[0]) + 1),
+  `after a reload the game has played each command typed, once, in order: ${turnBefore} then ${JSON.stringify(replies)}`);
+  check(!/not played|waiting/.test(await page.evaluate(() => document.getElementById('gameview').innerText)),
+    'nothing is left waiting or told as not played');
 } catch (e) {
   check(false, String(e && e.stack || e));
 } finally {

@@ -111,9 +111,9 @@ const std::vector<std::string> step_order = {
     "missing_object_and_all", "late_fixed_replies", "magic_sequence", "novice_ends", "save_anywhere",
     "empty_command", "first_word_failed", "say_word", "all_with_other_word", "second_word_failed",
     // Just before the place.
-    "per_command_variables", "plant_words", "token_word", "pinion_word", "finial_word", "doorway_word",
-    "crevice_word", "jar_and_firefly", "go_west_count", "reversed_directions", "colour_words", "maze_word",
-    "under_or_behind_a_thing",
+    "per_command_variables", "words_of_their_own_sense", "plant_words", "token_word", "pinion_word", "finial_word",
+    "doorway_word", "crevice_word", "jar_and_firefly", "go_west_count", "reversed_directions", "colour_words",
+    "maze_word", "under_or_behind_a_thing",
     // The place.
     "place_procedure",
     // After the place.
@@ -371,6 +371,20 @@ const rewrite_case rewrite_cases[] = {
     {"take silver", [] { carry(OBJ_FIGURINE); }, WORD_TAKE, 96, "take", "figurine"},
     // The bracket's word means the beacon while the beacon is near.
     {"take bracket", [] { set_location(OBJ_BEACON, PLACE_DEPOSIT); }, WORD_TAKE, 45, "take", "bracket"},
+    {"take sconce", [] { carry(OBJ_BEACON); set_location(OBJ_BRACKET, PLACE_DEPOSIT); }, WORD_TAKE, OBJ_BEACON, "take",
+     "sconce"},
+    // Looked at, an object at hand is itself, never the other thing its word
+    // stands for: the sconce with the beacon carried, the token with the
+    // packet near, the bundle with the pod near. Away from it, as before.
+    {"examine sconce", [] { carry(OBJ_BEACON); set_location(OBJ_BRACKET, PLACE_DEPOSIT); }, WORD_LOOK, OBJ_BRACKET,
+     nullptr, "sconce"},
+    {"examine sconce", [] { carry(OBJ_BEACON); }, WORD_LOOK, OBJ_BEACON, nullptr, "sconce"},
+    {"examine token", [] { carry(OBJ_TOKEN); set_location(OBJ_PACKET, PLACE_DEPOSIT); }, WORD_LOOK, OBJ_TOKEN, nullptr,
+     "token"},
+    {"examine token", [] { set_location(OBJ_PACKET, PLACE_DEPOSIT); }, WORD_LOOK, OBJ_PACKET, nullptr, nullptr},
+    {"examine bundle", [] { carry(OBJ_BUNDLE); set_location(OBJ_POD, PLACE_DEPOSIT); }, WORD_LOOK, OBJ_BUNDLE, nullptr,
+     "bundle"},
+    {"examine bundle", [] { set_location(OBJ_POD, PLACE_DEPOSIT); }, WORD_LOOK, OBJ_POD, nullptr, "bundle"},
     // The sunstone's word means the gleam in the honeycomb.
     {"take sunstone", [] { set_ref(VAR_HERE, PLACE_HONEYCOMB_655); }, WORD_TAKE, 978, "take", "sunstone"},
     // The staircase away from the stepwell is the steps.

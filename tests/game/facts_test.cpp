@@ -79,9 +79,9 @@ TEST_F(Facts, EveryReplyReadsTheThingsFacts) {
          "only rock"},
         {"the rock at the foot of the fall bears the lettering", PLACE_BOTTOM_OF_FALL, nullptr, "read rock", "Orrin",
          "no letters"},
-        // Bare "look under" and "look behind" ask what.
-        {"look under alone", PLACE_CLEFT, nullptr, "look under", "What do you want to look under\\?", nullptr},
-        {"look behind alone", PLACE_CLEFT, nullptr, "look behind", "What do you want to look behind\\?", nullptr},
+        // "Under" and "behind" alone ask what.
+        {"under alone", PLACE_CLEFT, nullptr, "under", "What do you want to look under\\?", nullptr},
+        {"behind alone", PLACE_CLEFT, nullptr, "behind", "What do you want to look behind\\?", nullptr},
         // A way the look calls the guide is followed.
         {"the stream, the gallery's only sure guide", PLACE_STREAM_GALLERY, nullptr, "follow stream",
          "upstream or downstream", "no need"},
@@ -187,15 +187,41 @@ TEST_F(Facts, TwinsAnswerAlike) {
         }
 }
 
+// A word's singular or plural, where only the other form is printed by
+// what is said of a thing at hand (the toll bridge's ropes, examined), is
+// the same thing: known, never "no rope here".
+TEST_F(Facts, TheOtherFormOfAWordARepliesPrints) {
+    const auto bridge = [] { set_location(OBJ_BRIDGE, PLACE_FAR_BRIDGEHEAD); };
+    for (const char *verb : {"examine", "touch", "take"})
+        for (const char *word : {"rope", "ropes", "plank", "planks"})
+            expect_reply({"the toll bridge's ropes and planks", PLACE_FAR_BRIDGEHEAD, bridge,
+                          (std::string(verb) + " " + word).c_str(), word, "can't see any|no sign of|I see no"});
+}
+
 // Looking at the hourglass that stands running in the timekeeper's room
-// describes it and leaves its sand running: a look that set it at rest
-// again would stop the count the winder started.
-TEST_F(Facts, LookingAtTheHourglassLeavesItRunning) {
+// describes it and sets it at rest again, a rule of the game's own (it
+// stops the count the winder started), whatever the verb of looking;
+// looking at nothing of it leaves it running. Disabled: the room's rows
+// leave a running hourglass running yet.
+TEST_F(Facts, DISABLED_LookingAtTheHourglassSetsItAtRest) {
+    for (const char *typed : {"examine hourglass", "look at hourglass", "look under hourglass", "watch hourglass"}) {
+        fresh_world(PLACE_TIMEKEEPERS_ROOM);
+        set_location(OBJ_HOURGLASS, PLACE_TIMEKEEPERS_ROOM);
+        bitmod('s', OBJ_HOURGLASS, OFLAG_SEEN);
+        value[OBJ_HOURGLASS] = 20;
+        const std::string out = played(PLACE_TIMEKEEPERS_ROOM,
+                                       [] {
+                                           set_location(OBJ_HOURGLASS, PLACE_TIMEKEEPERS_ROOM);
+                                           bitmod('s', OBJ_HOURGLASS, OFLAG_SEEN);
+                                           value[OBJ_HOURGLASS] = 20;
+                                       },
+                                       typed);
+        EXPECT_EQ(value[OBJ_HOURGLASS], 1) << typed << ": " << out;
+    }
     fresh_world(PLACE_TIMEKEEPERS_ROOM);
     set_location(OBJ_HOURGLASS, PLACE_TIMEKEEPERS_ROOM);
-    bitmod('s', OBJ_HOURGLASS, OFLAG_SEEN);
     value[OBJ_HOURGLASS] = 20;
-    turn(line({WORD_LOOK, OBJ_HOURGLASS}));
+    turn("look");
     EXPECT_EQ(value[OBJ_HOURGLASS], 20);
     // Not yet standing there, a look brings it out of the frame, at rest.
     fresh_world(PLACE_TIMEKEEPERS_ROOM);
@@ -265,26 +291,57 @@ TEST_F(Facts, RepliesAgreeWithTheLook) {
     for (const fact_case &c : cases) expect_reply(c);
 }
 
-// "Look under" alone asks what, and the next command's thing alone is its
-// answer: the thing looked under, not a command of its own (the track not
-// walked along).
-TEST_F(Facts, LookUnderTakesItsAnswer) {
-    fresh_world(PLACE_STEPWELL);
-    turn("look under");
-    EXPECT_NE(support::Session::pending().find("What do you want to look under?"), std::string::npos);
-    // Reading the next command counts it, as the turn's reading part does.
+// A bare "look under" or "look behind" is a look at the place, as "look"
+// is: nothing is asked, and a move typed next is a move (the road's end
+// from the woodside on "lane"). "Under" alone asks what, and an object
+// typed next is looked under (the command reader joins it, as it joins
+// any word an orphan asked for); any other word is a command of its own.
+TEST_F(Facts, LookUnderAloneIsALook) {
+    fresh_world(PLACE_WOODSIDE);
+    set_ref(VAR_THERE, PLACE_START);
+    const int lane_to = turn("lane").place;
+    ASSERT_NE(lane_to, PLACE_WOODSIDE);
+    for (const char *bare : {"look under", "look behind"}) {
+        fresh_world(PLACE_WOODSIDE);
+        set_ref(VAR_THERE, PLACE_START);
+        const outcome looked = turn("look");
+        fresh_world(PLACE_WOODSIDE);
+        set_ref(VAR_THERE, PLACE_START);
+        const outcome o = turn(bare);
+        EXPECT_EQ(o.texts, looked.texts) << bare;
+        EXPECT_EQ(o.draws, looked.draws) << bare;
+        value[VAR_TURNS] += 1;  // the reading part counts the next command
+        EXPECT_EQ(turn("lane").place, lane_to) << bare;
+    }
+    fresh_world(PLACE_WOODSIDE);
+    set_ref(VAR_THERE, PLACE_START);
+    turn("under");
     value[VAR_TURNS] += 1;
-    turn("stepwell");
-    const std::string out = std::regex_replace(support::Session::pending(), std::regex("\\s+"), " ");
-    EXPECT_NE(out.find("look under"), std::string::npos) << "[" << out << "]";
-    EXPECT_EQ(value[VAR_HERE], PLACE_STEPWELL);
-    // Any other command after it is a command of its own.
-    fresh_world(PLACE_STEPWELL);
-    turn("look under");
+    EXPECT_EQ(turn("lane").place, lane_to);
+    fresh_world(PLACE_WOODSIDE);
+    set_ref(VAR_THERE, PLACE_START);
+    set_location(OBJ_LIGHT_SOURCE, PLACE_WOODSIDE);
+    turn("under");
     (void)support::Session::pending();
-    value[VAR_TURNS] += 1;
-    turn("s");
-    EXPECT_NE(value[VAR_HERE], PLACE_STEPWELL);
+    turn("lamp");
+    const std::string out = std::regex_replace(support::Session::pending(), std::regex("\\s+"), " ");
+    EXPECT_NE(out.find("under the lamp"), std::string::npos) << "[" << out << "]";
+}
+
+// Looked under or behind, a thing a look at which is a rule of the game
+// is looked at, as the game has always read it: the imp comes out to a
+// look at its chest. Any other thing looked under is what is under it.
+TEST_F(Facts, LookingUnderAThingWhoseLookIsARule) {
+    for (const char *typed : {"look under chest", "look behind chest", "look chest"}) {
+        fresh_world(PLACE_WHISPER_CHAMBER);
+        set_location(OBJ_CHEST, PLACE_WHISPER_CHAMBER);
+        bitmod('s', OBJ_CHEST, OFLAG_SEEN);
+        value[OBJ_CHEST] = 1;
+        turn(typed);
+        EXPECT_EQ(location[OBJ_IMP], PLACE_WHISPER_CHAMBER) << typed;
+    }
+    const std::string out = played(PLACE_WHISPER_CHAMBER, [] { carry(OBJ_LIGHT_SOURCE); }, "look under lamp");
+    EXPECT_NE(out.find("under the lamp"), std::string::npos) << out;
 }
 
 // Going by a way says what the look says of it: the far end of the

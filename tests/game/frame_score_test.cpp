@@ -151,9 +151,11 @@ TEST_F(Report, RankAtItsBoundaries) {
         {150, 0, 1529, 100}, {349, 0, 1530, 1},   {450, 0, 1532, 100}, {649, 0, 1533, 1},
         {750, 0, 1535, 20},  {769, 0, 1535, 1},   {770, 0, 1536, 0},   {771, 0, 3396, 0},
         {776, 0, 3396, 0},   {777, 0, 3395, 0},
-        // The points missing come from the score less the deductions before
-        // the net score is floored at 0.
-        {10, 30, 1527, 70},
+        // The points missing come from the net score the report says: a
+        // deduction larger than the score leaves nothing, 50 from the next
+        // rank (not 70, as the unfloored difference would give).
+        {10, 30, 1527, 50},
+        {60, 20, 1527, 10},
     };
     for (const row &c : cases) {
         const std::vector<said> got = report(c.gross, c.deduction);

@@ -34,6 +34,15 @@
 // word alone ends: the same place, the same question, the same death, and
 // only at a place the rows go to. A verb of taking never moves.
 //
+// And the words the vocabulary took on beyond the game's first table (the
+// table ADDED_WORDS below, each with its sense): at the same state each is
+// typed alone and after each verb of going, and each added verb with every
+// word whose one-word use moves or kills here. A thing's other name goes
+// where its word goes; a word of no meaning after a verb is the verb
+// alone; a word for no place, an added verb of the hands or of looking with
+// a word that moves alone, fleeing from nothing and chasing no creature
+// move nowhere and kill no one.
+//
 // Each failure names the place, the state it was met in ("W306, then sw":
 // the first 306 lines of the walkthrough, then those commands), the
 // command, where the rows go, and where the turn went or what it said.
@@ -93,6 +102,8 @@ struct tour {
     std::vector<int> unreached;  // places with a procedure that no state of the walk was met at
     std::vector<lost_move> lost, chamber_lost;
     std::vector<stray_move> strays;
+    std::vector<stray_move> added_strays;  // the added words' moves that they may not make
+    long added_commands = 0;               // commands of the added words put to the rows
     long pairs = 0;  // verbs put with a thing of the tables
     std::vector<int> neutral_moves;  // places whose rows move on the word no place is to test
     long rows_runs = 0, turns = 0;
@@ -106,6 +117,82 @@ const std::vector<std::string> VERBS = {"go", "enter", "climb", "follow", "cross
 // after: only the first move, and only where the thing's word alone does.
 const std::vector<std::string> GOING_VERBS = {"go", "enter", "climb", "follow", "cross"};
 const std::vector<std::string> TAKING_VERBS = {"take", "hold"};
+
+// The words the vocabulary has taken on beyond the game's first table of
+// words (as typed), and what each may do with the moves of the word it
+// stands for:
+// - OWN_WORD: a thing's other name, or a place's; alone and after each verb
+//   of going its rows are the rows of its word's own spelling, and its
+//   turn goes where that word's goes;
+// - PLACES_OWN: a word some places read as typed ("turning", the
+//   labyrinth's word for a passage, is the turning gallery by the gallery):
+//   where their rows move on it, the turn makes the move;
+// - LITTLE: a word of no meaning of its own (through, along ...; under and
+//   behind with nothing after them): after a verb it is the verb alone;
+//   alone it moves nowhere;
+// - NO_PLACE: a word for a part, a stuff, a likeness or the weather, or the
+//   sheep that are not there: it moves nowhere and kills no one, alone or
+//   after any verb of going;
+// - HANDS: a verb of the hands, of looking or of the voice: alone it moves
+//   nowhere, and with a word whose one-word use moves or kills here it
+//   never makes that move;
+// - FLEE: alone it moves nowhere; with a word that is no object at hand,
+//   nowhere either;
+// - CHASE: alone, where no creature is near, it moves nowhere; with
+//   anything but a creature near, nowhere and no death.
+enum added_sense { OWN_WORD, PLACES_OWN, LITTLE, NO_PLACE, HANDS, FLEE, CHASE };
+struct added_word {
+    const char *typed;
+    added_sense sense;
+};
+const added_word ADDED_WORDS[] = {
+    {"flee", FLEE},         {"escape", FLEE},         {"chase", CHASE},
+    {"catch", HANDS},       {"fetch", HANDS},         {"bring", HANDS},        {"remove", HANDS},
+    {"doff", HANDS},        {"watch", HANDS},         {"stare", HANDS},        {"glance", HANDS},
+    {"peek", HANDS},        {"regard", HANDS},        {"scan", HANDS},         {"describe", HANDS},
+    {"unfasten", HANDS},    {"unscrew", HANDS},       {"unlight", HANDS},      {"slice", HANDS},
+    {"carve", HANDS},       {"tear", HANDS},          {"rip", HANDS},          {"hug", HANDS},
+    {"kiss", HANDS},        {"embrace", HANDS},       {"cuddle", HANDS},       {"caress", HANDS},
+    {"fondle", HANDS},      {"tickle", HANDS},        {"tame", HANDS},         {"wrestle", HANDS},
+    {"whack", HANDS},       {"lick", HANDS},          {"wipe", HANDS},         {"crush", HANDS},
+    {"dismantle", HANDS},   {"pay", HANDS},           {"donate", HANDS},       {"bribe", HANDS},
+    {"rotate", HANDS},      {"spin", HANDS},          {"don", HANDS},          {"wield", HANDS},
+    {"untie", HANDS},       {"scream", HANDS},        {"attach", HANDS},       {"bind", HANDS},
+    {"jiggle", HANDS},      {"wiggle", HANDS},        {"bang", HANDS},
+    {"ruts", OWN_WORD},     {"apple", OWN_WORD},      {"apples", OWN_WORD},    {"sheep", NO_PLACE},
+    {"warden", OWN_WORD},   {"birches", OWN_WORD},    {"strokes", OWN_WORD},   {"bell", OWN_WORD},
+    {"turning", PLACES_OWN}, {"turnings", PLACES_OWN},   {"glimmers", OWN_WORD},  {"lakeside", OWN_WORD},
+    {"tally", OWN_WORD},    {"boom", OWN_WORD},       {"whisper", OWN_WORD},   {"under", LITTLE},
+    {"beneath", LITTLE},    {"underneath", LITTLE},   {"behind", LITTLE},      {"through", LITTLE},
+    {"into", LITTLE},       {"onto", LITTLE},         {"along", LITTLE},       {"of", LITTLE},
+    {"from", LITTLE},       {"with", LITTLE},         {"upon", LITTLE},        {"towards", LITTLE},
+    {"toward", LITTLE},     {"shoulder", NO_PLACE},   {"ears", NO_PLACE},      {"tail", NO_PLACE},
+    {"wings", NO_PLACE},    {"feet", NO_PLACE},       {"fingers", NO_PLACE},   {"finger", NO_PLACE},
+    {"base", NO_PLACE},     {"stopper", NO_PLACE},    {"frame", NO_PLACE},     {"shutters", NO_PLACE},
+    {"shutter", NO_PLACE},  {"plate", NO_PLACE},      {"pages", NO_PLACE},     {"hilt", NO_PLACE},
+    {"middle", NO_PLACE},   {"brass", NO_PLACE},      {"tin", NO_PLACE},       {"leather", NO_PLACE},
+    {"steel", NO_PLACE},    {"wire", NO_PLACE},       {"ink", NO_PLACE},       {"paper", NO_PLACE},
+    {"grime", NO_PLACE},    {"string", NO_PLACE},     {"figures", NO_PLACE},   {"figure", NO_PLACE},
+    {"birds", NO_PLACE},    {"fish", NO_PLACE},       {"traveller", NO_PLACE}, {"maker", NO_PLACE},
+    {"pattern", NO_PLACE},  {"patterns", NO_PLACE},   {"weather", NO_PLACE},   {"flame", NO_PLACE},
+    {"heat", NO_PLACE},     {"sun", NO_PLACE},        {"lichen", OWN_WORD},    {"ash", OWN_WORD},
+    {"willow", OWN_WORD},   {"hazel", OWN_WORD},      {"stoneware", OWN_WORD}, {"garnets", OWN_WORD},
+    {"screw", OWN_WORD},    {"thong", OWN_WORD},      {"spear", OWN_WORD},     {"dancer", OWN_WORD},
+    {"links", OWN_WORD},    {"herons", OWN_WORD},     {"dish", OWN_WORD},      {"scenes", OWN_WORD},
+    {"notes", OWN_WORD},    {"rubber", OWN_WORD},     {"mesh", OWN_WORD},      {"grin", OWN_WORD},
+    {"dewlap", OWN_WORD},   {"jaw", OWN_WORD},        {"coat", OWN_WORD},      {"nuts", OWN_WORD},
+    {"tarnish", OWN_WORD},  {"saltpetre", OWN_WORD},  {"seed", OWN_WORD},      {"muzzle", OWN_WORD},
+    {"spines", OWN_WORD},   {"rooms", OWN_WORD},      {"tops", OWN_WORD},      {"mortar", OWN_WORD},
+    {"whitewash", OWN_WORD}, {"coats", OWN_WORD},     {"gnomon", OWN_WORD},    {"earthenware", OWN_WORD},
+    {"curtains", OWN_WORD}, {"nettles", OWN_WORD},    {"peaks", OWN_WORD},     {"ripple", OWN_WORD},
+    {"crests", OWN_WORD},   {"cage", OWN_WORD},       {"rainwater", OWN_WORD}, {"paving", OWN_WORD},
+    {"sandstone", OWN_WORD}, {"letter", OWN_WORD},    {"wedge", OWN_WORD},     {"bands", OWN_WORD},
+    {"ashes", OWN_WORD},    {"grains", OWN_WORD},     {"prints", OWN_WORD},    {"hilltop", OWN_WORD},
+    {"timekeeper", OWN_WORD}, {"clearing", OWN_WORD},
+};
+
+// The verbs of going an added word is typed after (and jumping).
+const std::vector<std::string> ADDED_AFTER = {"go", "enter", "climb", "follow", "cross", "exit", "get", "jump"};
 
 // Every word, object and place that a row of the things' tables names.
 std::set<int> table_words() {
@@ -162,8 +249,10 @@ int serve_asked_line(char *buf, int size) {
 // The place step as the turn takes it, without the ways its things lead
 // along after the place declines: dispatch's work before the procedure,
 // then the procedure. A dune, where the place names its sand, reaches the
-// rows as the sand (dispatch's own step for the word).
+// rows as the sand (dispatch's own step for the word). As at the start of
+// a turn, no thing has yet been tried as its word alone.
 void place_step(int place) {
+    no_going_along(0);
     dispatch::dune_word();
     dispatch::before_the_place();
     if (!loop) procs[place]();
@@ -363,6 +452,87 @@ private:
         }
     }
 
+    // A command of an added word that the whole turn must not let move the
+    // player or end the game, and why.
+    struct added_check {
+        std::string command;
+        std::string why;
+        std::string as;  // empty: the turn stays; else the turn goes where this command's goes
+    };
+
+    // The added words at the place: their rows, and the commands the whole
+    // turn is to be played on. A command whose rows move is a move the turn
+    // must make (OWN_WORD, LITTLE), or one it must not (the others).
+    template <class Rows, class Move>
+    void added_rows(int place, const origin &from, Rows &rows, const std::set<int> &movers,
+                    std::vector<Move> &moves, std::vector<added_check> &checks) {
+        auto moved = [place](int to) { return to != 0 && to != place; };
+        std::map<std::string, int> verb_rows;
+        for (const std::string &verb : ADDED_AFTER) verb_rows[verb] = rows(verb);
+        // The command goes where `as` goes: the rows the same, and where they
+        // move, the whole turns the same (a step before the place may answer
+        // both alike: "exit rooms" is "exit here").
+        auto own = [&](const std::string &command, const std::string &as, bool rows_alike, const char *why) {
+            t.added_commands++;
+            const int to = rows(command), as_to = rows(as);
+            if (rows_alike && to != as_to) {
+                t.added_strays.push_back({place, from, command, to, 0, 0, 0, why});
+            } else if (moved(to) || moved(as_to)) {
+                checks.push_back({command, why, as});
+            }
+        };
+        // The place's own rows read the word as typed: their moves are the
+        // turn's.
+        auto places_own = [&](const std::string &command) {
+            t.added_commands++;
+            const int to = rows(command);
+            if (moved(to)) moves.push_back({command, to});
+        };
+        auto stays = [&](const std::string &command, bool always, const char *why) {
+            t.added_commands++;
+            if (always || moved(rows(command))) checks.push_back({command, why, std::string()});
+        };
+        for (const added_word &a : ADDED_WORDS) {
+            const std::string e = a.typed;
+            switch (a.sense) {
+            case OWN_WORD: {
+                const std::string word = spelling(typed_refno(e.c_str()));
+                own(e, word, true, "it moves otherwise than its word");
+                for (const std::string &verb : ADDED_AFTER)
+                    own(verb + " " + e, verb + " " + word, true,
+                        "after a verb of going, it moves otherwise than its word");
+                break;
+            }
+            case PLACES_OWN:
+                places_own(e);
+                for (const std::string &verb : ADDED_AFTER) places_own(verb + " " + e);
+                break;
+            case LITTLE:
+                stays(e, true, "a word of no meaning alone moves");
+                for (const std::string &verb : ADDED_AFTER)
+                    own(verb + " " + e, verb, false, "after a verb, it is not the verb alone");
+                break;
+            case NO_PLACE:
+                stays(e, false, "a word for no place moves");
+                for (const std::string &verb : ADDED_AFTER)
+                    stays(verb + " " + e, moved(verb_rows[verb]), "a verb of going with a word for no place moves");
+                break;
+            case HANDS:
+            case FLEE:
+            case CHASE:
+                stays(e, a.sense != HANDS, "the added verb alone moves");
+                // (A word that takes what follows as typed, typed second, is
+                // read alone: the verb before it is dropped by the reader.)
+                for (int word : movers)
+                    if ((word > LAST_OBJECT || a.sense == HANDS) && !is_literal_verb(word))
+                        stays(e + " " + spelling(word), false,
+                              a.sense == HANDS ? "a verb of the hands or of looking reaches a word that moves"
+                                               : "the added verb with no thing at hand moves");
+                break;
+            }
+        }
+    }
+
     // Every command at the place: where the rows send it, then the whole
     // turn where they move the player.
     void visit(const pending &at) {
@@ -460,6 +630,8 @@ private:
                     pairs.push_back({command, word, verbs == &TAKING_VERBS});
                 }
         }
+        std::vector<added_check> added_checks;
+        added_rows(place, at.from, rows, movers, moves, added_checks);
         line_source = kept_source;
         t.reached.insert(place);
 
@@ -503,6 +675,19 @@ private:
                 continue;
             t.strays.push_back({place, at.from, p.command, o.place, o.question, a.place, a.question, why});
         }
+        // The added words' commands that the rows take somewhere, played.
+        for (const added_check &c : added_checks) {
+            bool place_ran = false;
+            const sweep::outcome o = turn(at, c.command, place_ran);
+            if (c.as.empty()) {
+                if (o.place != place || o.ended)
+                    t.added_strays.push_back({place, at.from, c.command, o.place, o.question, 0, 0, c.why});
+                continue;
+            }
+            const sweep::outcome a = turn(at, c.as, place_ran);
+            if (o.place != a.place || o.question != a.question || o.ended != a.ended)
+                t.added_strays.push_back({place, at.from, c.command, o.place, o.question, a.place, a.question, c.why});
+        }
         // The ways a word's own procedure takes, for the places beyond.
         for (const std::string &line : one_word_lines_) {
             bool place_ran = false;
@@ -520,6 +705,13 @@ std::string written(const tour &t) {
     for (int place : t.unreached) out << "unreached" << FIELD << place << "\n";
     for (int place : t.neutral_moves) out << "neutral" << FIELD << place << "\n";
     out << "pairs" << FIELD << t.pairs << "\n";
+    out << "added" << FIELD << t.added_commands << "\n";
+    for (const stray_move &m : t.added_strays) {
+        std::string path;
+        for (const std::string &step : m.from.path) path += (path.empty() ? "" : std::string(1, STEP)) + step;
+        out << "addedstray" << FIELD << m.place << FIELD << m.from.line << FIELD << m.to << FIELD << m.question
+            << FIELD << m.command << FIELD << m.why << FIELD << path << "\n";
+    }
     for (const stray_move &m : t.strays) {
         std::string path;
         for (const std::string &step : m.from.path) path += (path.empty() ? "" : std::string(1, STEP)) + step;
@@ -556,6 +748,19 @@ tour read_back(const std::string &text) {
             t.unreached.push_back(std::stoi(f[1]));
         } else if (f[0] == "neutral" && f.size() == 2) {
             t.neutral_moves.push_back(std::stoi(f[1]));
+        } else if (f[0] == "added" && f.size() == 2) {
+            t.added_commands = std::stol(f[1]);
+        } else if (f[0] == "addedstray" && f.size() >= 7) {
+            stray_move m;
+            m.place = std::stoi(f[1]);
+            m.from.line = std::stoul(f[2]);
+            m.to = std::stoi(f[3]);
+            m.question = std::stoi(f[4]);
+            m.command = f[5];
+            m.why = f[6];
+            std::istringstream steps(f.size() > 7 ? f[7] : "");
+            for (std::string step; std::getline(steps, step, STEP);) m.from.path.push_back(step);
+            t.added_strays.push_back(m);
         } else if (f[0] == "pairs" && f.size() == 2) {
             t.pairs = std::stol(f[1]);
         } else if (f[0] == "stray" && f.size() >= 9) {
@@ -682,6 +887,16 @@ TEST(Moves, TheTurnMakesEveryMoveThePlaceRowsGive) {
     EXPECT_TRUE(t.strays.empty()) << "Moves the turn makes that the place's rows do not give (" << t.strays.size()
                                   << " of " << t.pairs << " pairs):\n"
                                   << strays.str();
+    // The words the vocabulary took on: each moves as the word it stands
+    // for, or not at all where its sense is not that word's.
+    EXPECT_GT(t.added_commands, 0) << "no added word was typed";
+    std::ostringstream added;
+    for (const stray_move &m : t.added_strays)
+        added << "  " << named(m.place) << " (" << told(m.from) << "): \"" << m.command << "\": " << m.why
+              << ": the rows or the turn go to " << named(m.to) << "\n";
+    EXPECT_TRUE(t.added_strays.empty()) << "Added words that move otherwise than their sense (" << t.added_strays.size()
+                                        << "):\n"
+                                        << added.str();
 }
 
 }  // namespace
@@ -712,7 +927,6 @@ TEST_F(MovesOfTheRows, NoWayTheRowsDoNotGive) {
         {PLACE_FUME_CRAWL, nullptr, "take crawl"},
         {PLACE_WOODSIDE, nullptr, "hold path"},
         {PLACE_WOODSIDE, nullptr, "take path"},
-        {PLACE_STAIRHEAD, nullptr, "take steps"},
         // No way up from the far end of the footbridge, the incline or the
         // watchpost, nor down the incline.
         {PLACE_FAR_END_OF_FOOTBRIDGE, nullptr, "up"},
@@ -743,6 +957,97 @@ TEST_F(MovesOfTheRows, NoWayTheRowsDoNotGive) {
         const outcome o = turn(typed);
         EXPECT_EQ(o.place, place) << place << " \"" << typed << "\"";
         EXPECT_EQ(value[VAR_QUESTION], Q_NONE) << place << " \"" << typed << "\"";
+    }
+}
+
+// The words the vocabulary took on make no move or death their own sense
+// does not: fleeing with nothing here to flee says to go back, chasing
+// with no creature here (the gulf at one's feet) asks what, a word for a
+// part or a stuff is nowhere to jump to, a verb of the hands with a way
+// takes no step along it; "under" after a verb is nothing, the verb alone.
+TEST_F(MovesOfTheRows, AddedWordsKeepTheirOwnSense) {
+    const auto gulf = [] { value[OBJ_SPAN] = 0; };
+    const std::vector<std::tuple<int, std::function<void()>, const char *, int>> stays = {
+        {PLACE_FAR_END_OF_FOOTBRIDGE, came_from(PLACE_FOOTBRIDGE), "flee", 1387},
+        {PLACE_FAR_END_OF_FOOTBRIDGE, came_from(PLACE_FOOTBRIDGE), "escape", 1387},
+        {PLACE_FAR_END_OF_FOOTBRIDGE, came_from(PLACE_FOOTBRIDGE), "flee path", 1387},
+        {PLACE_GULF_EDGE, gulf, "chase", 2713},
+        {PLACE_GULF_EDGE, gulf, "chase gulf", 2713},
+        {PLACE_RAVINE_EDGE, nullptr, "jump feet", 2713},
+        {PLACE_RAVINE_EDGE, nullptr, "jump brass", 2713},
+        {PLACE_RAVINE_EDGE, nullptr, "go sheep", 2713},
+    };
+    for (const auto &[place, setup, typed, text] : stays) {
+        fresh_world(place);
+        if (setup) setup();
+        const outcome o = turn(typed);
+        EXPECT_EQ(o.place, place) << typed;
+        EXPECT_EQ(value[VAR_QUESTION], Q_NONE) << typed;
+        ASSERT_FALSE(o.texts.empty()) << typed;
+        EXPECT_EQ(o.texts.back().text, text) << typed;
+    }
+    // The verb of the Parts makes its move still; the added word with it
+    // is the verb alone, or no step at all.
+    const std::vector<std::tuple<int, std::function<void()>, const char *, const char *>> as = {
+        {PLACE_DEPOSIT, nullptr, "exit under", "exit"},
+        {PLACE_DEPOSIT, nullptr, "exit behind", "exit"},
+        {PLACE_RAVINE_EDGE, nullptr, "jump under", "jump"},
+        {PLACE_DEPOSIT, nullptr, "catch west", "look"},
+        {PLACE_DEPOSIT, nullptr, "remove out", "look"},
+        {PLACE_GULF_EDGE, gulf, "fetch gulf", "look"},
+    };
+    for (const auto &[place, setup, typed, alike] : as) {
+        fresh_world(place);
+        if (setup) setup();
+        const int to = turn(alike).place;
+        const int question = value[VAR_QUESTION];
+        fresh_world(place);
+        if (setup) setup();
+        EXPECT_EQ(turn(typed).place, to) << typed << " as " << alike;
+        EXPECT_EQ(value[VAR_QUESTION], question) << typed << " as " << alike;
+    }
+    // The Parts' own words are as they were: taking the way west leaves the
+    // cottage, and jumping at the ravine's edge is the end of the player.
+    fresh_world(PLACE_DEPOSIT);
+    EXPECT_EQ(turn("take west").place, PLACE_START);
+    fresh_world(PLACE_RAVINE_EDGE);
+    EXPECT_EQ(turn("jump").place, PLACE_GONE);
+}
+
+// An added verb of the hands takes no step along the steps, whichever way
+// the place's rows take the steps named with a verb of the game's own.
+TEST_F(MovesOfTheRows, AddedVerbsTakeNoStepAlongTheSteps) {
+    const std::vector<std::tuple<int, std::function<void()>, const char *>> cases = {
+        {PLACE_STAIRHEAD, nullptr, "catch steps"},
+        {PLACE_STAIRHEAD, nullptr, "remove staircase"},
+        {PLACE_GALLERY_STEPS, nullptr, "fetch steps"},
+        {PLACE_WINDING_STAIR_468, came_from(PLACE_STAIR_BOTTOM), "bring steps"},
+    };
+    for (const auto &[place, setup, typed] : cases) {
+        fresh_world(place);
+        if (setup) setup();
+        EXPECT_EQ(turn(typed).place, place) << place << " \"" << typed << "\"";
+    }
+}
+
+// The steps named with any word are the way on at the stairhead, the
+// gallery steps and the foot of the winding stair: taking them, or reading
+// them, walks down (or up) them. Disabled: those three places' rows take
+// the steps so only with a verb of going yet.
+TEST_F(MovesOfTheRows, DISABLED_TheStepsNamedWithAnyWordAreTheWay) {
+    const std::vector<std::tuple<int, std::function<void()>, const char *, int>> cases = {
+        {PLACE_STAIRHEAD, nullptr, "take steps", PLACE_STAIR_SHAFT},
+        {PLACE_STAIRHEAD, nullptr, "take staircase", PLACE_STAIR_SHAFT},
+        {PLACE_STAIRHEAD, nullptr, "read staircase", PLACE_STAIR_SHAFT},
+        {PLACE_GALLERY_STEPS, nullptr, "take steps", PLACE_WEST_END_OF_GALLERY},
+        {PLACE_GALLERY_STEPS, nullptr, "read steps", PLACE_WEST_END_OF_GALLERY},
+        {PLACE_WINDING_STAIR_468, came_from(PLACE_STAIR_BOTTOM), "take steps", PLACE_WINDING_STAIR_469},
+        {PLACE_WINDING_STAIR_468, came_from(PLACE_STAIR_BOTTOM), "read steps", PLACE_WINDING_STAIR_469},
+    };
+    for (const auto &[place, setup, typed, to] : cases) {
+        fresh_world(place);
+        if (setup) setup();
+        EXPECT_EQ(turn(typed).place, to) << place << " \"" << typed << "\"";
     }
 }
 

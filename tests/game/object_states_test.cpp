@@ -5,6 +5,7 @@
 // jar's look names the firefly shut in it, a bridge named at a crossing
 // adds no line of its own beside what it spans, and coming back from a
 // death fits nothing carried as well as much.
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -75,7 +76,7 @@ TEST_F(ObjectStates, EveryTextOfAThingSaysTheStateItIsIn) {
         {OBJ_LYNX, {{{0}, "snarl"}, {{1}, "quietly"}, {{2}, "free of its chain"}}},
         {OBJ_LIGHT_REFILL, {{{0, 1, 2}, ""}, {{REFILL_USED}, "empty"}}},
         {OBJ_BEACON, {{{0, 1}, ""}, {{2}, "burn"}}},
-        {OBJ_FUSE, {{{0}, ""}, {{1}, "black"}, {{2, 3, 4}, "smoulder"}}},
+        {OBJ_FUSE, {{{0, 1}, ""}, {{2, 3, 8, 12, 14, 17, 19}, "smoulder"}}},
         {OBJ_CANDLESTICK, {{{0, 1}, ""}, {{2}, "burning"}}},
         {OBJ_CANDLE, {{{0, 1}, ""}, {{2}, "burn"}}},
         {OBJ_BRAND, {{{0, 1}, ""}, {{2}, "blaz"}}},
@@ -84,7 +85,7 @@ TEST_F(ObjectStates, EveryTextOfAThingSaysTheStateItIsIn) {
         {OBJ_JEWEL, {{{0, 1}, "dark red"}, {{2}, "live coal"}}},
         {OBJ_CLOTH, {{{0}, "roll of"}, {{1}, "rippl"}, {{2}, "dust"}, {{3}, "still"}}},
         {OBJ_WINCH, {{{0}, "seized"}, {{1}, "oil"}}},
-        {OBJ_WATERSKIN, {{{0}, "empty"}, {{1}, "half"}, {{2}, ""}}},
+        {OBJ_WATERSKIN, {{{0}, "empty"}, {{1}, "leak"}, {{2}, ""}}},
         {OBJ_GRIFFIN, {{{0}, ""}, {{1}, "content"}}},
         {OBJ_WEB, {{{0}, ""}, {{1}, "one corner"}, {{2}, "from the walls"}}},
         {OBJ_WINDER, {{{0}, ""}, {{1}, "ticking"}}},
@@ -113,7 +114,11 @@ TEST_F(ObjectStates, EveryTextOfAThingSaysTheStateItIsIn) {
         {OBJ_CREEPER, {{{0}, "withered"}, {{1, 2}, ""}}},
         {OBJ_MEDALLION, {{{0, 1}, "tarnish"}, {{2}, "polish"}}},
         {OBJ_SWORD, {{{0}, "stone"}, {{1}, ""}}},
-        {OBJ_LIGHT_SOURCE, {{{0, 1}, ""}, {{2}, "burning low"}}},
+        {OBJ_LIGHT_SOURCE, {{{0}, ""}, {{1, 2}, "lit"}}},
+        {OBJ_VASE, {{{0, 1}, ""}, {{2}, "wet from the river"}, {{3}, "nicked"}}},
+        {OBJ_FUNNEL, {{{0, 1}, ""}, {{2}, "dent"}}},
+        {OBJ_FLASK, {{{0, 3, 6}, ""}, {{7, 12, 16}, "crackling"}}},
+        {OBJ_COLLAR, {{{0}, "wears"}, {{1}, "chain and all"}, {{2}, "hangs empty"}}, false, true},
         {OBJ_BUNDLE, {{{0, 1}, ""}, {{2}, "loose"}}, true},
     };
     for (const row &r : rows) {
@@ -139,6 +144,58 @@ TEST_F(ObjectStates, EveryTextOfAThingSaysTheStateItIsIn) {
                 }
             }
         }
+    }
+}
+
+// What a thing's texts say in one state and must not: the state holds
+// more than one history (a fuse taken, put out or put back after a death
+// is the same whole coil, and burns its full length when lit again; a
+// lamp lit since its warning may have been filled up again; the
+// waterskin the turn after its filling is leaking its last), so each text
+// says what is true of all of them, and a burning fuse reads as far as it
+// has burnt.
+TEST_F(ObjectStates, EachTextSaysWhatItsStateHoldsAndNothingElse) {
+    struct row {
+        int obj, state, how;  // lying here (0), carried (1), examined (2)
+        const char *says;     // "" for nothing asked
+        std::vector<const char *> never;
+    };
+    const std::vector<row> rows = {
+        {OBJ_FUSE, 0, 2, "made it to last", {"black"}},
+        {OBJ_FUSE, 1, 2, "made it to last", {"black", "put out"}},
+        {OBJ_FUSE, 1, 0, "", {"black", "put out"}},
+        {OBJ_FUSE, 1, 1, "", {"black", "put out"}},
+        {OBJ_FUSE, 2, 1, "smouldering", {"gone", "stub"}},
+        {OBJ_FUSE, 7, 1, "smouldering", {"gone", "stub"}},
+        {OBJ_FUSE, 8, 1, "a good part of it gone", {"stub"}},
+        {OBJ_FUSE, 12, 1, "half of it gone", {"stub"}},
+        {OBJ_FUSE, 14, 1, "most of it gone", {"stub"}},
+        {OBJ_FUSE, 17, 1, "stub", {"coil"}},
+        {OBJ_FUSE, 19, 0, "stub", {"coil"}},
+        {OBJ_WATERSKIN, 1, 2, "little left", {"half"}},
+        {OBJ_WATERSKIN, 1, 1, "leaking", {"half"}},
+        {OBJ_LIGHT_SOURCE, 2, 1, "lit", {"burning low"}},
+        {OBJ_LIGHT_SOURCE, 2, 2, "lit", {"burning low", "dim"}},
+        {OBJ_LIGHT_SOURCE, 1, 2, "lit", {"steady", "burning low"}},
+        {OBJ_VASE, 1, 2, "", {"nicked"}},
+        {OBJ_VASE, 3, 1, "nicked", {}},
+        {OBJ_FUNNEL, 1, 2, "polished", {"dent"}},
+        {OBJ_PLAQUE, 0, 2, "Orrin letters", {"wall"}},
+        {OBJ_BOOTH, 0, 2, "TOLL", {"empty"}},
+        {OBJ_FOLLOWER, 1, 0, "hopefully", {"greedily", "snarling"}},
+        {OBJ_FOLLOWER, 2, 0, "greedily", {}},
+        {OBJ_FOLLOWER, 4, 0, "snarling", {}},
+        {OBJ_FOLLOWER, 6, 0, "springs", {"hopefully"}},
+        {OBJ_FOLLOWER, 2, 2, "friendly", {"greedily", "snarling"}},
+        {OBJ_FOLLOWER, 3, 2, "greedily", {"friendly"}},
+        {OBJ_FOLLOWER, 6, 2, "snarling", {"friendly"}},
+    };
+    for (const row &r : rows) {
+        const std::string text = reads(r.obj, r.state, r.how);
+        const std::string where = std::to_string(r.obj) + " in state " + std::to_string(r.state) + " (" +
+                                  std::to_string(r.how) + "): " + text;
+        EXPECT_TRUE(has_text(text, r.says)) << where;
+        for (const char *no : r.never) EXPECT_FALSE(has_text(text, no)) << where;
     }
 }
 
@@ -196,6 +253,72 @@ TEST_F(ObjectStates, TheLookAndTheExamineAgreeInPlay) {
             EXPECT_TRUE(has_text(vial, "grey")) << state << " " << typed << ": " << vial;
         }
     }
+}
+
+// The states the turn's own events bring, played: a fuse taken reads as
+// it did where it lay; one that burns down in the hand kills, and the
+// revival puts it back whole where the player fell, out, and it reads so;
+// the waterskin examined the turn after its filling is leaking its last
+// water, in the reply that ends with it leaked dry; the hound that has
+// followed through six places grows hungrier in its look and its examine
+// alike, and springs as the seventh is described.
+TEST_F(ObjectStates, WhatTheTurnsDoToAThingReadsRight) {
+    started_world(PLACE_VAULT);
+    location[OBJ_FUSE] = PLACE_VAULT;
+    const std::string lying = all_said(turn(line({WORD_LOOK, OBJ_FUSE})));
+    turn(line({WORD_TAKE, OBJ_FUSE}));
+    ASSERT_EQ(location[OBJ_FUSE], PLACE_CARRIED);
+    ASSERT_EQ(value[OBJ_FUSE], 1);
+    EXPECT_EQ(all_said(turn(line({WORD_LOOK, OBJ_FUSE}))), lying);
+
+    value[OBJ_FUSE] = 19;
+    parse(line({WORD_LISTEN}));
+    call(p5);
+    ASSERT_EQ(value[VAR_QUESTION], Q_DEATH);
+    read("yes");
+    ASSERT_EQ(location[OBJ_FUSE], PLACE_VAULT);
+    ASSERT_EQ(value[OBJ_FUSE], 1);
+    const std::string put_back = reads(OBJ_FUSE, 1, 0) + reads(OBJ_FUSE, 1, 2);
+    for (const char *no : {"smoulder", "black", "put out", "stub"}) EXPECT_FALSE(has_text(put_back, no)) << put_back;
+
+    started_world(PLACE_START);
+    location[OBJ_WATERSKIN] = PLACE_CARRIED;
+    turn(line({WORD_FILL_VESSEL, OBJ_WATERSKIN}));
+    ASSERT_EQ(value[OBJ_WATERSKIN], 2);
+    call(p5);
+    ASSERT_EQ(value[OBJ_WATERSKIN], 1);
+    std::string reply = all_said(turn(line({WORD_LOOK, OBJ_WATERSKIN})));
+    reply += all_said(call(p5));
+    EXPECT_EQ(value[OBJ_WATERSKIN], 0);
+    EXPECT_TRUE(has_text(reply, "leaking out")) << reply;
+    EXPECT_TRUE(has_text(reply, "leaked itself dry")) << reply;
+    EXPECT_FALSE(has_text(reply, "half full")) << reply;
+
+    started_world(PLACE_QUIET_PASSAGE);
+    location[OBJ_FOLLOWER] = PLACE_QUIET_PASSAGE;
+    value[OBJ_FOLLOWER] = 2;
+    // The look says the hound as it is before the step its description
+    // brings; the examine after it, as it is then.
+    const auto hound_as = [](int state) {
+        const int now = value[OBJ_FOLLOWER];
+        value[OBJ_FOLLOWER] = state;
+        const std::string w = wording({0, OBJ_FOLLOWER, 0});
+        value[OBJ_FOLLOWER] = now;
+        return w;
+    };
+    for (const char *hunger : {"greedily", "greedily", "snarling", "snarling"}) {
+        const int before = value[OBJ_FOLLOWER];
+        const outcome look = turn("look");
+        EXPECT_NE(std::find(look.texts.begin(), look.texts.end(), said{0, OBJ_FOLLOWER, 0}), look.texts.end());
+        EXPECT_TRUE(has_text(hound_as(before), hunger)) << before << ": " << hound_as(before);
+        const std::string examined = all_said(turn("examine hound"));
+        EXPECT_TRUE(has_text(examined, hunger)) << value[OBJ_FOLLOWER] << ": " << examined;
+    }
+    ASSERT_EQ(value[OBJ_FOLLOWER], 6);
+    EXPECT_EQ(value[VAR_QUESTION], Q_NONE);
+    const std::string springs = all_said(turn("look"));
+    EXPECT_TRUE(has_text(springs, "springs at your throat")) << springs;
+    EXPECT_EQ(value[VAR_QUESTION], Q_DEATH);
 }
 
 // Naming the bridge at a crossing brings the bridge object there (the

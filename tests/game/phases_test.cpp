@@ -338,8 +338,8 @@ TEST_F(Phases, HelpWordsHintLeavesNoQuestion) {
 }
 
 // At the three-way chamber the hint never clears its own mark: the offer
-// there is always 1912, never 2003, so the offer stays available and the
-// place's flag is set again after each hint.
+// there is always 1912, never 2003, so the place's flag is set again after
+// each hint; but a hint bought is not offered again.
 TEST_F(Phases, ThreeWayChambersHintStaysOnOffer) {
     help_world(PLACE_THREE_WAY_CHAMBER);
     call(p405);
@@ -349,9 +349,74 @@ TEST_F(Phases, ThreeWayChambersHintStaysOnOffer) {
     read("yes");
     EXPECT_TRUE(bitest(PLACE_THREE_WAY_CHAMBER, PFLAG_HINT_AVAILABLE));
     EXPECT_TRUE(bitest(VAR_GAME_FLAGS_2, VFLAG_GAME_FLAGS_2_CHAMBER_HINT_OFFERED));
-    // The next offer there is the same text.
+    for (const char *command : {"look", "help"}) {
+        const outcome o = call(p405, command);
+        EXPECT_TRUE(o.texts.empty()) << command;
+        EXPECT_EQ(value[VAR_PROMPT_TEXT], 0) << command;
+        EXPECT_EQ(value[VAR_QUESTION], Q_NONE) << command;
+    }
+}
+
+// A hint once bought is never offered, nor charged, again: the upper
+// chamber offers its hint whenever the firefly is about (its procedure
+// sets the place's flag anew each turn), by the help word or unasked. The
+// next hint of a place (the lizard's second) is offered still; the
+// griffin's in the end game is another hint than before it.
+TEST_F(Phases, AHintBoughtIsNotSoldAgain) {
+    help_world(PLACE_UPPER_CHAMBER);
+    set_location(OBJ_FIREFLY, PLACE_UPPER_CHAMBER);
+    call(p405, "help");
+    EXPECT_EQ(value[VAR_PROMPT_TEXT], 1306);
+    read("yes");
+    read("yes");
+    EXPECT_EQ(value[VAR_PENALTY_POINTS], 10);
+    EXPECT_FALSE(bitest(PLACE_UPPER_CHAMBER, PFLAG_HINT_AVAILABLE));
+    call(p59, "listen");  // the firefly about: the flag set again
+    ASSERT_TRUE(bitest(PLACE_UPPER_CHAMBER, PFLAG_HINT_AVAILABLE));
+    for (const char *command : {"look", "help"}) {
+        EXPECT_TRUE(call(p405, command).texts.empty()) << command;
+        EXPECT_EQ(value[VAR_QUESTION], Q_NONE) << command;
+    }
+    // The wand carried: the other hint about the firefly is for sale.
+    carry(OBJ_WAND);
     call(p405);
-    EXPECT_EQ(value[VAR_PROMPT_TEXT], 1912);
+    EXPECT_EQ(value[VAR_PROMPT_TEXT], 1304);
+    EXPECT_EQ(value[VAR_QUESTION], Q_HELP_OFFER);
+
+    // The lizard: its first hint bought, its second is offered.
+    help_world(PLACE_HALL_OF_WAYS);
+    set_location(OBJ_LIZARD, PLACE_HALL_OF_WAYS);
+    call(p405);
+    EXPECT_EQ(value[VAR_PROMPT_TEXT], 1308);
+    read("yes");
+    read("yes");
+    call(p405);
+    EXPECT_EQ(value[VAR_PROMPT_TEXT], 2071);
+    read("yes");
+    read("yes");
+    EXPECT_EQ(value[VAR_PENALTY_POINTS], 20);
+    // Its first offer comes round again (the mark of the first hint is
+    // cleared by the second), but it is bought already.
+    EXPECT_TRUE(call(p405).texts.empty());
+
+    // The griffin: bought before the end game, its end-game hint is new.
+    help_world(PLACE_DEPOSIT);
+    set_location(OBJ_GRIFFIN, PLACE_DEPOSIT);
+    call(p405);
+    EXPECT_EQ(value[VAR_PROMPT_TEXT], 2404);
+    read("yes");
+    const outcome hint = read("yes");
+    EXPECT_EQ(hint.texts, (texts{HINT}));
+    EXPECT_TRUE(call(p405).texts.empty());
+    value[VAR_PHASE] = PHASE_END_GAME;
+    bitmod('s', PLACE_DEPOSIT, PFLAG_HINT_AVAILABLE);
+    call(p405);
+    EXPECT_EQ(value[VAR_PROMPT_TEXT], 2404);
+    read("yes");
+    read("yes");
+    EXPECT_EQ(value[VAR_PROMPT_TEXT], 2405);
+    bitmod('s', PLACE_DEPOSIT, PFLAG_HINT_AVAILABLE);
+    EXPECT_TRUE(call(p405).texts.empty());
 }
 
 }  // namespace

@@ -1022,7 +1022,7 @@ TEST_F(Beyond, WhatTheLooksNameAnswers) {
     EXPECT_EQ(value[VAR_ARG2], OBJ_GLIMMER);
     const std::vector<std::tuple<int, int, bool>> reach = {
         {PLACE_THREE_WAY_CHAMBER, WORD_KEYSTONE, true}, {PLACE_TAPESTRY_ROOM, WORD_OVERHANG, false},
-        {PLACE_CHANGING_ROOM, PLACE_SUMMIT, true},      {PLACE_UPPER_STEPS, WORD_DEPTHS, true},
+        {PLACE_UPPER_STEPS, WORD_DEPTHS, true},
         {PLACE_PRECIPICE, WORD_SAND, true},             {PLACE_HEAD_OF_STEPS, OBJ_DOOR, true},
     };
     for (const auto &[place, word, far] : reach) {
@@ -1048,6 +1048,109 @@ TEST_F(Beyond, WhatTheLooksNameAnswers) {
             value[3300] = last;
             EXPECT_EQ(wording({SAY_ARG, 3300, k}).find("to read"), std::string::npos) << k;
         }
+}
+
+// What a look puts elsewhere, out of reach or not there at all is so to
+// every verb: the hall ahead of the approach, the niche beyond the whisper
+// chamber's opening, the steps beyond the watcher's passage, the gallery
+// through the inscribed arch; the glimmer, flickering away along the one
+// way on in the dark and not there in the light; what the changing room's
+// guise shows, carved, through the window or not at all.
+struct where_case {
+    int place;
+    std::function<void()> setup;
+    int word;
+    thing_where where;
+    int lead;  // the way it leads (0: none)
+};
+
+TEST_F(Beyond, WhereTheLooksPutThings) {
+    const auto guise = [](int g) { return [g] { value[PLACE_CHANGING_ROOM] = g; }; };
+    const auto glimmer = [](int state) { return [state] { value[OBJ_GLIMMER] = state; }; };
+    const std::vector<where_case> cases = {
+        {PLACE_THREE_WAY_CHAMBER, nullptr, WORD_LEDGE, WHERE_ELSEWHERE, WORD_SOUTH},
+        {PLACE_THREE_WAY_CHAMBER, nullptr, OBJ_RAVINE, WHERE_FAR, 0},
+        {PLACE_GLIMMER_APPROACH, nullptr, WORD_HALL, WHERE_ELSEWHERE, WORD_NORTH},
+        {PLACE_GLIMMER_APPROACH, nullptr, OBJ_GLIMMER, WHERE_ABSENT, 0},
+        {PLACE_HALL_OF_GLIMMERS, glimmer(0), OBJ_GLIMMER, WHERE_ABSENT, 0},
+        {PLACE_HALL_OF_GLIMMERS, glimmer(6), OBJ_GLIMMER, WHERE_FAR, WORD_SOUTHWEST},
+        {PLACE_HALL_OF_GLIMMERS, glimmer(1), OBJ_GLIMMER, WHERE_FAR, WORD_NORTH},
+        {PLACE_LOWER_LANDING, nullptr, WORD_HALL, WHERE_FAR, WORD_NORTH},
+        {PLACE_LOWER_LANDING, nullptr, WORD_SHELF, WHERE_AT_HAND, 0},
+        {PLACE_TAPESTRY_ROOM, nullptr, WORD_DOORWAY, WHERE_AT_HAND, WORD_NORTHWEST},
+        {PLACE_TAPESTRY_ROOM, nullptr, PLACE_TAPESTRY_ROOM, WHERE_AT_HAND, WORD_SOUTH},
+        {PLACE_CHUTE_MOUTH, nullptr, PLACE_UNDERCROFT, WHERE_ELSEWHERE, WORD_DOWN},
+        {PLACE_FISSURE, nullptr, PLACE_BASIN, WHERE_ELSEWHERE, WORD_SOUTH},
+        {PLACE_BASIN, nullptr, WORD_STAIRWELL, WHERE_FAR, WORD_WEST},
+        {PLACE_CHANGING_ROOM, nullptr, PLACE_TAPESTRY_ROOM, WHERE_ELSEWHERE, WORD_EAST},
+        {PLACE_WATCHERS_PASSAGE, nullptr, OBJ_STEPS, WHERE_ELSEWHERE, WORD_NORTH},
+        {PLACE_HEAD_OF_STEPS, nullptr, WORD_LANDING, WHERE_ELSEWHERE, WORD_NORTH},
+        {PLACE_MIDDLE_STEPS, nullptr, WORD_FLOOR, WHERE_ELSEWHERE, WORD_DOWN},
+        {PLACE_WHISPER_CHAMBER, nullptr, WORD_NICHES, WHERE_ELSEWHERE, WORD_EAST},
+        {PLACE_WHISPER_CHAMBER, nullptr, OBJ_STEPS, WHERE_ELSEWHERE, WORD_SOUTH},
+        {PLACE_WHISPER_CHAMBER, nullptr, WORD_ARCH, WHERE_ELSEWHERE, WORD_WEST},
+        {PLACE_SIDE_NICHE, nullptr, PLACE_WHISPER_CHAMBER, WHERE_ELSEWHERE, WORD_WEST},
+        {PLACE_INSCRIBED_ARCH, nullptr, PLACE_WEST_END_OF_GALLERY, WHERE_ELSEWHERE, WORD_SOUTH},
+        {PLACE_INSCRIBED_ARCH, nullptr, WORD_TUNNEL, WHERE_ELSEWHERE, WORD_SOUTH},
+        {PLACE_INSCRIBED_ARCH, nullptr, WORD_KEYSTONE, WHERE_FAR, 0},
+        {PLACE_STILL_POOL, nullptr, PLACE_WEST_END_OF_GALLERY, WHERE_ELSEWHERE, WORD_OUT},
+        {PLACE_STILL_POOL, nullptr, WORD_TUNNEL, WHERE_AT_HAND, WORD_OUT},
+        {PLACE_MAZE_CROSSING, nullptr, WORD_NOOK, WHERE_ELSEWHERE, WORD_WEST},
+        {PLACE_MAZE_CROSSING, nullptr, WORD_HALL, WHERE_ELSEWHERE, WORD_EAST},
+        {PLACE_OUTER_HALL, nullptr, WORD_MAZE, WHERE_ELSEWHERE, WORD_WEST},
+        {PLACE_FORK_CHAMBER, nullptr, WORD_NICHES, WHERE_ELSEWHERE, WORD_NORTHEAST},
+        {PLACE_VIAL_NICHE, nullptr, PLACE_CROSSROADS, WHERE_ELSEWHERE, WORD_SOUTH},
+        {PLACE_QUIET_PASSAGE, nullptr, PLACE_CROSSROADS, WHERE_ELSEWHERE, WORD_EAST},
+        // The changing room: the cornice only in its stone guise; the sand,
+        // the dunes and the summit carved there or through the window, not
+        // in the others; the wainscot and the drapes only where they hang.
+        {PLACE_CHANGING_ROOM, guise(1), WORD_CORNICE, WHERE_FAR, 0},
+        {PLACE_CHANGING_ROOM, guise(2), WORD_CORNICE, WHERE_ABSENT, 0},
+        {PLACE_CHANGING_ROOM, guise(2), WORD_DUNE, WHERE_FAR, 0},
+        {PLACE_CHANGING_ROOM, guise(1), PLACE_SUMMIT, WHERE_FAR, 0},
+        {PLACE_CHANGING_ROOM, guise(3), PLACE_SUMMIT, WHERE_ABSENT, 0},
+        {PLACE_CHANGING_ROOM, guise(0), WORD_SAND, WHERE_ABSENT, 0},
+        {PLACE_CHANGING_ROOM, guise(0), WORD_WAINSCOT, WHERE_AT_HAND, 0},
+        {PLACE_CHANGING_ROOM, guise(3), WORD_WAINSCOT, WHERE_ABSENT, 0},
+        {PLACE_CHANGING_ROOM, guise(2), WORD_DRAPES, WHERE_ABSENT, 0},
+        {PLACE_CHANGING_ROOM, guise(3), WORD_DRAPES, WHERE_AT_HAND, 0},
+    };
+    for (const where_case &c : cases) {
+        fresh_world(c.place);
+        if (c.setup) c.setup();
+        const thing_here t = thing_of(c.word);
+        EXPECT_EQ(t.where, c.where) << c.place << " " << spelling(c.word);
+        EXPECT_EQ(t.lead[0], c.lead) << c.place << " " << spelling(c.word);
+    }
+    // The shelf of the span ledge and of the lower landing is the ledge one
+    // stands on, not a shelf made by hands.
+    for (int place : {PLACE_SPAN_LEDGE, PLACE_LOWER_LANDING}) {
+        fresh_world(place);
+        EXPECT_EQ(thing_of(WORD_SHELF).kind, KIND_WAY) << place;
+    }
+}
+
+// Played through: the glimmer in the dark is told the way it flickers
+// along; the changing room's mirror is its glass, not daylight on water;
+// the quiet passage's names are its graffiti, not the lamp's label.
+TEST_F(Beyond, WhatTheLooksPutIsAnsweredSo) {
+    const std::vector<thing_case> cases = {
+        {PLACE_HALL_OF_GLIMMERS, "follow glimmer", {}, -1, 0, [] { value[OBJ_GLIMMER] = 7; light(false); }},
+        {PLACE_QUIET_PASSAGE, "read names", {STOP, 2955, 0}, -1, 0, [] { carry(OBJ_LIGHT_SOURCE); }},
+    };
+    expect_things(cases);
+    fresh_world(PLACE_HALL_OF_GLIMMERS);
+    value[OBJ_GLIMMER] = 7;
+    light(false);
+    const outcome told = turn("follow glimmer");
+    EXPECT_EQ(told.place, PLACE_HALL_OF_GLIMMERS);
+    ASSERT_FALSE(told.texts.empty());
+    EXPECT_NE(wording(told.texts.back()).find("west"), std::string::npos) << told.texts;
+    fresh_world(PLACE_CHANGING_ROOM);
+    value[PLACE_CHANGING_ROOM] = 0;
+    const outcome mirror = turn("touch mirror");
+    ASSERT_FALSE(mirror.texts.empty());
+    EXPECT_NE(mirror.texts.back().text, 3156) << mirror.texts;
 }
 
 }  // namespace

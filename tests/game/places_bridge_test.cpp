@@ -551,4 +551,31 @@ TEST_F(BridgeThings, LooksAnsweredAsTheyShow) {
     });
 }
 
+// The crawl named from the bridge approach is the crawl crossing's, down
+// the passage south-west and out of sight; the ways out of the sentinel
+// way's ends lead where their looks say; the side chamber's heap is the
+// rubble come down.
+TEST_F(Bridge, WhatTheLooksPointTo) {
+    fresh_world(PLACE_BRIDGE_APPROACH);
+    EXPECT_TRUE(thing_of(WORD_CRAWL).far);
+    fresh_world(PLACE_SIDE_CHAMBER);
+    EXPECT_EQ(thing_of(OBJ_HEAP).kind, KIND_STONE);
+    const std::vector<std::tuple<int, const char *, int>> told = {
+        {PLACE_BRIDGE_APPROACH, "enter crawl", 3273},
+        {PLACE_WEST_END_OF_SENTINEL_WAY, "enter junction", 3273},
+        {PLACE_EAST_END_OF_SENTINEL_WAY, "enter approach", 3273},
+    };
+    for (const auto &[place, typed, text] : told) {
+        fresh_world(place);
+        const outcome o = turn(typed);
+        EXPECT_EQ(o.place, place) << typed;
+        ASSERT_FALSE(o.texts.empty()) << typed;
+        EXPECT_EQ(o.texts[0].text, text) << typed;
+    }
+    fresh_world(PLACE_BRIDGE_APPROACH);
+    const outcome o = turn("examine crawl");
+    ASSERT_FALSE(o.texts.empty());
+    EXPECT_EQ(o.texts[0], (said{STOP_ARG, 3543, 1}));
+}
+
 }  // namespace

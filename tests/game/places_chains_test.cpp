@@ -269,4 +269,50 @@ TEST_F(Chains, WhatTheLooksNameAnswersAsItIs) {
     EXPECT_TRUE(thing_of(OBJ_CHUTE).far);
 }
 
+// Where the looks place what they name: the fork, the mouth of the crawl,
+// the pinnacle, the gateway and its arch, the glow and the crack are seen
+// along the ways that reach them, never stood in or touched; the edge of
+// the pit is the ground underfoot; the fumes are the crawl's air; the flue
+// named at its foot is the place itself.
+TEST_F(Chains, ThingsWhereTheLooksPlaceThem) {
+    const std::vector<std::tuple<int, int, thing_where, int>> facts = {
+        {PLACE_GUARDED_PASSAGE, WORD_LIGHT, WHERE_FAR, WORD_NORTH},
+        {PLACE_FLUE, PLACE_FLUE, WHERE_AROUND, 0},
+        {PLACE_PIT_FORK, WORD_OPENING, WHERE_ELSEWHERE, WORD_EAST},
+        {PLACE_PIT_FORK, WORD_BRINK, WHERE_UNDERFOOT, 0},
+        {PLACE_LABYRINTH_APPROACH, PLACE_CROSSROADS, WHERE_ELSEWHERE, WORD_NORTH},
+        {PLACE_LABYRINTH_APPROACH, WORD_LEDGE, WHERE_ELSEWHERE, WORD_NORTH},
+        {PLACE_LABYRINTH_APPROACH, PLACE_PINNACLE, WHERE_FAR, WORD_NORTH},
+        {PLACE_LABYRINTH_APPROACH, PLACE_GATEWAY, WHERE_FAR, WORD_SOUTHEAST},
+        {PLACE_LABYRINTH_APPROACH, WORD_ARCH, WHERE_FAR, WORD_SOUTHEAST},
+        {PLACE_MOUTH_OF_CRAWL, PLACE_CROSSROADS, WHERE_ELSEWHERE, WORD_NORTH},
+        {PLACE_MOUTH_OF_CRAWL, PLACE_PINNACLE, WHERE_FAR, WORD_NORTH},
+        {PLACE_MOUTH_OF_CRAWL, WORD_LIGHT, WHERE_FAR, WORD_NORTH},
+        {PLACE_MOUTH_OF_CRAWL, WORD_BRINK, WHERE_UNDERFOOT, 0},
+        {PLACE_CRAWL, WORD_CRAWL, WHERE_AT_HAND, WORD_SOUTHWEST},
+        {PLACE_INNER_CRAWL, WORD_LIGHT, WHERE_FAR, WORD_SOUTH},
+        {PLACE_INNER_CRAWL, WORD_CRACK, WHERE_ELSEWHERE, WORD_NORTH},
+        {PLACE_INNER_CRAWL, WORD_PASSAGE, WHERE_AT_HAND, WORD_NORTH},
+    };
+    for (const auto &[place, word, where, lead] : facts) {
+        fresh_world(place);
+        const thing_here t = thing_of(word);
+        EXPECT_EQ(t.where, where) << place << " " << spelling(word);
+        EXPECT_EQ(t.lead[0], lead) << place << " " << spelling(word);
+    }
+    fresh_world(PLACE_FUME_CRAWL);
+    EXPECT_EQ(thing_of(WORD_SPRAY).kind, KIND_AIR);
+    // The fork looked at where one stands on it is a look about, not the
+    // fork seen from along the rim.
+    check_place(PLACE_PIT_FORK, {{nullptr, line({WORD_LOOK, PLACE_CROSSROADS}), PLACE_PIT_FORK, {}, 0}});
+    check_place(PLACE_MOUTH_OF_CRAWL,
+                {{nullptr, line({WORD_LOOK, PLACE_CROSSROADS}), PLACE_MOUTH_OF_CRAWL, {{STOP_ARG, 3527, 3}}}});
+    // Ways out of reach are told, never walked: the pinnacle and the glow.
+    expect_things({
+        {PLACE_LABYRINTH_APPROACH, "climb pinnacle", {}, -1, PLACE_LABYRINTH_APPROACH},
+        {PLACE_INNER_CRAWL, "follow glow", {}, -1, PLACE_INNER_CRAWL},
+        {PLACE_INNER_CRAWL, "follow passage", {}, -1, PLACE_FUME_CRAWL},
+    });
+}
+
 }  // namespace

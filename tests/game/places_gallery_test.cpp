@@ -565,4 +565,64 @@ TEST_F(Gallery, WaysAndWritingsOfTheLooks) {
     expect_turns(cases);
 }
 
+// Where the looks place what they name: the places a way leads to are seen
+// from here (the cove and the colonnade from the fork, the hall from the
+// cove, the fork from the cove and the colonnade, the gallery and the
+// colonnade from the steps, the hall from the high ledge); the creeper far
+// below the gallery until it has grown past it; the corners of the cove's
+// back are its rock; the gap across the far edge is the gulf.
+TEST_F(Gallery, ThingsWhereTheLooksPlaceThem) {
+    const std::vector<std::tuple<int, std::function<void()>, int, thing_where, int>> facts = {
+        {PLACE_GULF_FORK, nullptr, PLACE_COVE, WHERE_ELSEWHERE, WORD_EAST},
+        {PLACE_GULF_FORK, nullptr, PLACE_COLONNADE, WHERE_ELSEWHERE, WORD_NORTH},
+        {PLACE_GULF_FORK, nullptr, WORD_PILLAR, WHERE_FAR, WORD_NORTH},
+        {PLACE_GULF_FORK, nullptr, WORD_LEDGE, WHERE_AT_HAND, WORD_SOUTH},
+        {PLACE_COVE, nullptr, WORD_HALL, WHERE_ELSEWHERE, WORD_SOUTH},
+        {PLACE_COVE, nullptr, PLACE_CROSSROADS, WHERE_ELSEWHERE, WORD_WEST},
+        {PLACE_COLONNADE, nullptr, PLACE_CROSSROADS, WHERE_ELSEWHERE, WORD_NORTHWEST},
+        {PLACE_COLONNADE, nullptr, OBJ_STEPS, WHERE_ELSEWHERE, WORD_SOUTHWEST},
+        {PLACE_GALLERY_STEPS, nullptr, PLACE_WEST_END_OF_GALLERY, WHERE_ELSEWHERE, WORD_WEST},
+        {PLACE_GALLERY_STEPS, nullptr, PLACE_COLONNADE, WHERE_ELSEWHERE, WORD_EAST},
+        {PLACE_WEST_END_OF_GALLERY, creeper(0), OBJ_CREEPER, WHERE_FAR, 0},
+        {PLACE_BEND_OF_GALLERY, creeper(1), OBJ_CREEPER, WHERE_FAR, 0},
+        {PLACE_BEND_OF_GALLERY, creeper(1), WORD_HOLLOW, WHERE_ELSEWHERE, WORD_EAST},
+        {PLACE_EAST_END_OF_GALLERY, nullptr, WORD_HALL, WHERE_ELSEWHERE, WORD_SOUTHEAST},
+        {PLACE_CREEPER_HALL, nullptr, PLACE_WEST_END_OF_GALLERY, WHERE_FAR, WORD_SOUTHWEST},
+        {PLACE_CREEPER_HALL, nullptr, WORD_BEND, WHERE_ELSEWHERE, WORD_WEST},
+        {PLACE_HIGH_LEDGE, nullptr, WORD_HALL, WHERE_ELSEWHERE, WORD_DOWN},
+        {PLACE_HIGH_LEDGE, nullptr, PLACE_PINNACLE, WHERE_ELSEWHERE, WORD_NORTH},
+        {PLACE_PINNACLE, nullptr, WORD_LEDGE, WHERE_ELSEWHERE, WORD_SOUTH},
+        {PLACE_PINNACLE, nullptr, OBJ_CREEPER, WHERE_FAR, 0},
+        {PLACE_BLUFF_PATH, nullptr, WORD_HALL, WHERE_FAR, 0},
+        {PLACE_FAR_GULF_EDGE, nullptr, WORD_DOORWAY, WHERE_FAR, 0},
+        {PLACE_FAR_GULF_EDGE, nullptr, PLACE_WALKWAY, WHERE_FAR, 0},
+    };
+    for (const auto &[place, setup, word, where, lead] : facts) {
+        fresh_world(place);
+        if (setup) setup();
+        const thing_here t = thing_of(word);
+        EXPECT_EQ(t.where, where) << place << " " << spelling(word);
+        EXPECT_EQ(t.lead[0], lead) << place << " " << spelling(word);
+    }
+    // Grown past the gallery, the creeper is no longer far below it.
+    fresh_world(PLACE_MIDDLE_OF_GALLERY);
+    creeper(2)();
+    EXPECT_FALSE(thing_of(OBJ_CREEPER).far);
+    fresh_world(PLACE_BACK_OF_COVE);
+    EXPECT_EQ(thing_of(PLACE_SCRAWLED_CORNER).kind, KIND_WALL);
+    EXPECT_EQ(thing_of(OBJ_CHUTE).kind, KIND_FORMATION);
+    // The span across the gulf is told, never walked: the crossing is the
+    // edge's own, with its guards.
+    const std::function<void()> span_laid = [] {
+        set_location(OBJ_SPAN, PLACE_GULF_EDGE);
+        value[OBJ_SPAN] = 1;
+    };
+    expect_turns({
+        {PLACE_GULF_EDGE, span_laid, "cross span", PLACE_GULF_EDGE, 3286},
+        {PLACE_GULF_FORK, nullptr, "follow ledge", PLACE_GULF_FORK, 3285},
+        {PLACE_CREEPER_HALL, nullptr, "follow gallery", PLACE_MIDDLE_OF_GALLERY, 0},
+        {PLACE_HIGH_LEDGE, nullptr, "follow hall", PLACE_HIGH_LEDGE, 3285},
+    });
+}
+
 }  // namespace

@@ -461,4 +461,28 @@ TEST_F(HatchThings, LooksAnsweredAsTheyShow) {
     });
 }
 
+// What is elsewhere is seen from here, never the place one stands in: the
+// stepwell from the east lip and the niche, the earth and grass of the dell
+// above the hatch's foot (only their smell comes down). The passage west of
+// the west lip and the gap north are told their ways. What no look below
+// the hatch names is not there: the woods, a lookout, the hall at the
+// niche.
+TEST_F(HatchThings, ElsewhereAndNotThere) {
+    constexpr said NOT_HERE = {TYPED, 1319, VAR_ARG2};
+    expect_things({
+        {PLACE_EAST_LIP_OF_RIFT, "touch stepwell", KIND_TOUCH, TOUCH_FAR},
+        {PLACE_EAST_LIP_OF_RIFT, "enter stepwell", {STOP_ARG, 3273, WORD_EAST}},
+        {PLACE_NICHE, "touch stepwell", KIND_TOUCH, TOUCH_FAR},
+        {PLACE_NICHE, "follow passage", {STOP_ARG, 3285, WORD_NORTH}},
+        {PLACE_WEST_LIP_OF_RIFT, "follow passage", {STOP_ARG, 3285, WORD_WEST}},
+        {PLACE_WEST_LIP_OF_RIFT, "enter gap", {STOP_ARG, 3273, WORD_NORTH}},
+        {PLACE_FOOT_OF_HATCH, "touch grass", KIND_TOUCH, TOUCH_FAR},
+        {PLACE_FOOT_OF_HATCH, "smell earth", {STOP, 2631, 0}},
+        {PLACE_CLEFT, "examine woods", NOT_HERE},
+        {PLACE_PIT, "examine lookout", NOT_HERE},
+        {PLACE_NICHE, "examine hall", NOT_HERE},
+        {PLACE_FOOT_OF_HATCH, "examine passage", NOT_HERE},
+    });
+}
+
 }  // namespace

@@ -269,4 +269,31 @@ TEST_F(Labyrinth, WaysAndWritingTheLooksName) {
     EXPECT_TRUE(thing_of(PLACE_GATEWAY).far);
 }
 
+// From the gateway the undercroft and the labyrinth whose floor it is lie
+// down the ramp, reached by sliding down it; below, the low ceiling of the
+// undercroft and of every cell is within reach, as at the heart.
+TEST_F(Labyrinth, ThingsWhereTheLooksPlaceThem) {
+    for (int word : {PLACE_UNDERCROFT, PLACE_LABYRINTH_673}) {
+        fresh_world(PLACE_GATEWAY);
+        EXPECT_EQ(thing_of(word).where, WHERE_ELSEWHERE) << spelling(word);
+        EXPECT_EQ(thing_of(word).lead[0], WORD_DOWN) << spelling(word);
+    }
+    for (int place : {PLACE_UNDERCROFT, PLACE_LABYRINTH_391, PLACE_LABYRINTH_408, PLACE_LABYRINTH_425,
+                      PLACE_HEART_OF_LABYRINTH}) {
+        for (int word : {PLACE_CEILING, PLACE_WELL_HEAD}) {
+            fresh_world(place);
+            EXPECT_FALSE(thing_of(word).far) << place << " " << spelling(word);
+        }
+    }
+    expect_ways({
+        {PLACE_GATEWAY, nullptr, "enter undercroft", PLACE_UNDERCROFT, 1589},
+        {PLACE_GATEWAY, nullptr, "follow labyrinth", PLACE_UNDERCROFT, 1589},
+    });
+    // The altar the opal lies on is shown by the dead end's own look.
+    fresh_world(PLACE_LABYRINTH_408);
+    EXPECT_TRUE(look_names(OBJ_ALTAR));
+    fresh_world(PLACE_LABYRINTH_407);
+    EXPECT_FALSE(look_names(OBJ_ALTAR));
+}
+
 }  // namespace

@@ -603,4 +603,58 @@ TEST_F(Ladder, WaysOfTheLooks) {
     expect_turns(cases);
 }
 
+
+// What the looks put elsewhere, below, overhead or across is so to every
+// verb: the hall below the balcony and east of the side cell, the sluice
+// and the crossways seen from the antechamber, the crossway and the dry
+// cistern high over the brink, the brink across the shaft from the lower
+// ledge; the water that wore the side cell's walls is long gone, and the
+// water heard below the stair foot's cistern is far below it.
+struct where_case {
+    int place;
+    std::function<void()> setup;
+    int word;
+    thing_where where;
+    int lead;  // the way it leads (0: none)
+};
+void expect_where(const std::vector<where_case> &cases, const std::function<void(int)> &fresh) {
+    for (const where_case &c : cases) {
+        fresh(c.place);
+        if (c.setup) c.setup();
+        const thing_here t = thing_of(c.word);
+        EXPECT_EQ(t.where, c.where) << c.place << " " << spelling(c.word);
+        EXPECT_EQ(t.lead[0], c.lead) << c.place << " " << spelling(c.word);
+    }
+}
+
+TEST_F(Ladder, WhereTheLooksPutThings) {
+    const std::vector<where_case> cases = {
+        {PLACE_LADDER_TOP, nullptr, WORD_HALL, WHERE_FAR, WORD_DOWN},
+        {PLACE_LADDER_TOP, nullptr, WORD_LEDGE, WHERE_AROUND, 0},
+        {PLACE_SIDE_CELL, nullptr, WORD_HALL, WHERE_ELSEWHERE, WORD_EAST},
+        {PLACE_ANTECHAMBER, nullptr, PLACE_SLUICE, WHERE_ELSEWHERE, WORD_NORTH},
+        {PLACE_ANTECHAMBER, nullptr, PLACE_LABYRINTH_673, WHERE_ELSEWHERE, WORD_SOUTH},
+        {PLACE_ANTECHAMBER, nullptr, PLACE_CROSSWAYS, WHERE_ELSEWHERE, WORD_EAST},
+        {PLACE_SLUICE, nullptr, PLACE_ANTECHAMBER, WHERE_ELSEWHERE, WORD_SOUTH},
+        {PLACE_LITTLE_LABYRINTH_457, nullptr, WORD_PASSAGE, WHERE_AT_HAND, WORD_SOUTH},
+        {PLACE_STAIR_FOOT, nullptr, OBJ_LIQUID_1, WHERE_FAR, 0},
+        {PLACE_STAIR_LANDING, nullptr, PLACE_CROSSWAYS, WHERE_ELSEWHERE, WORD_UP},
+        {PLACE_STAIR_LANDING, nullptr, PLACE_GLINT_GROTTO, WHERE_ELSEWHERE, WORD_NORTHWEST},
+        {PLACE_BRINK_OF_DROP, nullptr, PLACE_CROSSWAY, WHERE_FAR, 0},
+        {PLACE_BRINK_OF_DROP, nullptr, WORD_CISTERN, WHERE_FAR, 0},
+        {PLACE_LOWER_LEDGE, nullptr, WORD_SHELF, WHERE_FAR, 0},
+        {PLACE_LOWER_LEDGE, nullptr, WORD_STAIRS, WHERE_ELSEWHERE, WORD_UP},
+        {PLACE_STAIR_SHAFT, nullptr, PLACE_STAIRHEAD, WHERE_ELSEWHERE, WORD_UP},
+    };
+    expect_where(cases, [this](int place) { fresh_world(place); });
+    // What each thing is there: the dry cistern an opening, the winch's drum
+    // no chamber, the side cell's water gone.
+    fresh_world(PLACE_STAIR_FOOT);
+    EXPECT_EQ(thing_of(WORD_CISTERN).kind, KIND_OPENING);
+    fresh_world(PLACE_LOWER_LEDGE);
+    EXPECT_EQ(thing_of(PLACE_DRUM_CHAMBER).kind, KIND_BUILT);
+    fresh_world(PLACE_SIDE_CELL);
+    EXPECT_EQ(thing_of(OBJ_LIQUID_1).water, WATER_GONE);
+}
+
 }  // namespace

@@ -870,4 +870,71 @@ TEST_F(Riddled, WhatIsInReach) {
     }
 }
 
+// A place the look points to (the nook beyond the opening, the grotto
+// through the arch, the rim along the way, the lakeside chamber the way
+// out leads to) is another place, not the one
+// the player stands in: every verb of going is told the way there, and a
+// look at it says what the look says of it. The cavern close by is out of
+// sight; in the cavern itself, looking at it is looking about.
+TEST_F(Riddled, PlacesSeenFromHereAreElsewhere) {
+    const std::vector<std::tuple<int, int>> elsewhere = {
+        {PLACE_FAR_END_OF_SQUEEZE, WORD_NOOK},       {PLACE_ARCH_JUNCTION, PLACE_GLINT_GROTTO},
+        {PLACE_FAR_SHORE, PLACE_RIM},                {PLACE_TABLET_ALCOVE, WORD_SHORE},
+    };
+    for (const auto &[place, word] : elsewhere) {
+        fresh_world(place);
+        EXPECT_EQ(thing_of(word).where, WHERE_ELSEWHERE) << place << " " << spelling(word);
+    }
+    expect_ways({
+        {PLACE_FAR_END_OF_SQUEEZE, nullptr, "climb nook", PLACE_FAR_END_OF_SQUEEZE, 3271},
+        {PLACE_FAR_END_OF_SQUEEZE, nullptr, "touch nook", PLACE_FAR_END_OF_SQUEEZE, 0},
+        {PLACE_FAR_END_OF_SQUEEZE, nullptr, "enter opening", PLACE_FAR_END_OF_SQUEEZE, 3273},
+        {PLACE_ARCH_JUNCTION, nullptr, "climb grotto", PLACE_ARCH_JUNCTION, 3271},
+        {PLACE_TABLET_ALCOVE, nullptr, "enter lakeside", PLACE_TABLET_ALCOVE, 3273},
+        {PLACE_LAKESIDE_CHAMBER, nullptr, "enter mouth", PLACE_LAKESIDE_CHAMBER, 3273},
+        {PLACE_EXCHANGE_GROTTO, nullptr, "enter arch", PLACE_EXCHANGE_GROTTO, 3273},
+        // The rim's word alone goes west, and so does the way to it.
+        {PLACE_FAR_SHORE, nullptr, "climb rim", PLACE_RIM, 0},
+    });
+    // Nothing seen from here is touched as if it were in reach.
+    fresh_world(PLACE_FAR_END_OF_SQUEEZE);
+    EXPECT_TRUE(thing_of(WORD_NOOK).far);
+    expect_replies({
+        {PLACE_FAR_END_OF_SQUEEZE, "examine opening", {STOP_ARG, 3511, 9}},
+        {PLACE_LAKESIDE_CHAMBER, "examine mouth", {STOP_ARG, 3511, 7}},
+        {PLACE_TABLET_ALCOVE, "examine lakeside", {TYPED, 3509, VAR_ARG2}},
+        {PLACE_SENTINEL_APPROACH, "examine hall", {TYPED, 3509, VAR_ARG2}},
+        {PLACE_HOLE_JUNCTION, "examine cavern", {TYPED, 3509, VAR_ARG2}},
+        {PLACE_CRAWL_CROSSING, "examine cavern", {TYPED, 3509, VAR_ARG2}},
+        // The burrow's water is the black pool below, not clear water.
+        {PLACE_BURROW, "examine water", {STOP_ARG, 2641, 2}},
+    });
+    fresh_world(PLACE_RIDDLED_CAVERN);
+    EXPECT_TRUE(at_place("examine cavern").texts.empty());
+    EXPECT_EQ(value[VAR_COMMAND_STATUS], 1);
+}
+
+// The undercut is the place one stands in, bent under rock low enough to
+// touch; the alcove's cubby is a hollow in the wall, not a room; the
+// holes of the riddled cavern and the tilted junction are gone into as
+// their word goes.
+TEST_F(Riddled, WhatTheLooksMakeOfThings) {
+    const std::vector<std::tuple<int, int, thing_kind, bool>> cases = {
+        {PLACE_UNDERCUT, PLACE_UNDERCUT, KIND_ROOM, false},
+        {PLACE_UNDERCUT, PLACE_CEILING, KIND_OVERHEAD, false},
+        {PLACE_TABLET_ALCOVE, WORD_CUBBY, KIND_OPENING, false},
+        {PLACE_LAKESIDE_CHAMBER, WORD_SHORE, KIND_GROUND, true},
+    };
+    for (const auto &[place, word, kind, far] : cases) {
+        fresh_world(place);
+        const thing_here t = thing_of(word);
+        EXPECT_EQ(t.kind, kind) << place << " " << spelling(word);
+        EXPECT_EQ(t.far, far) << place << " " << spelling(word);
+    }
+    for (int place : {PLACE_RIDDLED_CAVERN, PLACE_TILTED_JUNCTION}) {
+        fresh_world(place);
+        EXPECT_EQ(thing_of(WORD_HOLE).lead[0], WORD_HOLE) << place;
+    }
+}
+
 }  // namespace

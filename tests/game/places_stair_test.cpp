@@ -572,12 +572,10 @@ TEST_F(Stair, NamedThingsAnswerExamine) {
     });
 }
 
-// The smoke of the hoard ledge is only its stain, the roof of the well head
-// is where the player stands, and the stair's stone is its close-fitted
-// walls.
+// The roof of the well head is where the player stands, and the stair's
+// stone is its close-fitted walls.
 TEST_F(Stair, VerbsOnWhatTheLooksName) {
     expect_replies({
-        {PLACE_HOARD_LEDGE, "take smoke", {TYPED, REPLY_TAKE_BY_KIND, VAR_ARG2}},
         {PLACE_WELL_HEAD, "take roof", {TYPED, REPLY_TAKE_BY_KIND, VAR_ARG2}},
         {PLACE_WINDING_STAIR_468, "examine stone", {STOP, 3307, 0}},
     });
@@ -631,6 +629,52 @@ TEST_F(Stair, WaysOfTheLooks) {
         {PLACE_YARD, nullptr, "enter gatehouse", PLACE_YARD, 0},
     };
     expect_turns(cases);
+}
+
+
+// What the looks put elsewhere, below or far off is so to every verb: the
+// cave beyond the west rim, the shore and the lake's water east of the rim,
+// the shore seen through the loophole, the hoard doors just above the high
+// stair and the hoard beyond them, the gallery and the ledge high over the
+// hoard, the woods and hills beyond the yard's windows; what is not there
+// at all: the smoke whose stain is all that is left.
+struct where_case {
+    int place;
+    std::function<void()> setup;
+    int word;
+    thing_where where;
+    int lead;  // the way it leads (0: none)
+};
+void expect_where(const std::vector<where_case> &cases, const std::function<void(int)> &fresh) {
+    for (const where_case &c : cases) {
+        fresh(c.place);
+        if (c.setup) c.setup();
+        const thing_here t = thing_of(c.word);
+        EXPECT_EQ(t.where, c.where) << c.place << " " << spelling(c.word);
+        EXPECT_EQ(t.lead[0], c.lead) << c.place << " " << spelling(c.word);
+    }
+}
+
+TEST_F(Stair, WhereTheLooksPutThings) {
+    const std::vector<where_case> cases = {
+        {PLACE_WEST_RIM_OF_ABYSS, nullptr, WORD_HOLLOW, WHERE_ELSEWHERE, WORD_WEST},
+        {PLACE_RIM, nullptr, WORD_SHORE, WHERE_ELSEWHERE, WORD_EAST},
+        {PLACE_RIM, nullptr, OBJ_LIQUID_1, WHERE_FAR, 0},
+        {PLACE_WINDING_STAIR_469, nullptr, WORD_SHORE, WHERE_FAR, 0},
+        {PLACE_WINDING_STAIR_471, nullptr, OBJ_HOARD_DOORS, WHERE_ELSEWHERE, WORD_UP},
+        {PLACE_HOARD_DOOR, nullptr, PLACE_HOARD, WHERE_ELSEWHERE, WORD_EAST},
+        {PLACE_TIMED_STAIR, nullptr, PLACE_HOARD, WHERE_ELSEWHERE, WORD_DOWN},
+        {PLACE_HOARD, nullptr, PLACE_WEST_END_OF_GALLERY, WHERE_ELSEWHERE, WORD_UP},
+        {PLACE_HOARD, nullptr, WORD_LEDGE, WHERE_ELSEWHERE, 0},
+        {PLACE_HOARD_GALLERY, nullptr, WORD_LEDGE, WHERE_ELSEWHERE, WORD_WEST},
+        {PLACE_HOARD_GALLERY, nullptr, WORD_STAIRS, WHERE_AT_HAND, WORD_DOWN},
+        {PLACE_HOARD_LEDGE, nullptr, WORD_SMOKE, WHERE_ABSENT, 0},
+        {PLACE_WELL_HEAD, nullptr, WORD_TRACK, WHERE_FAR, 0},
+        {PLACE_GATEHOUSE, nullptr, PLACE_GATEHOUSE, WHERE_AROUND, 0},
+        {PLACE_YARD, nullptr, WORD_FOREST, WHERE_FAR, 0},
+        {PLACE_YARD, nullptr, PLACE_GATEHOUSE, WHERE_AT_HAND, WORD_WEST},
+    };
+    expect_where(cases, [this](int place) { fresh_world(place); });
 }
 
 }  // namespace

@@ -460,10 +460,11 @@ TEST_F(Surface, BluffRows) {
         {both(giant, [] { carry(OBJ_INCENSE); value[OBJ_INCENSE] = 2; }), line({WORD_SNUFF, OBJ_INCENSE}),
             PLACE_RIVER_BLUFF, {{STOP, 2841, 0}}},
         {heading(7), line({WORD_THROW, OBJ_HEADING}), PLACE_RIVER_BLUFF, {{STOP, 2300, 0}}},
-        // The canopy and the ivy; "tree" is the canopy here.
+        // The canopy and the ivy; "tree" is the canopy here, said as typed
+        // (no canopy of woods stands on the bluff).
         {nullptr, line({WORD_CLIMB, WORD_CANOPY}), PLACE_RIVER_BLUFF, {{STOP_ARG, 2669, 1}}},
-        {nullptr, line({WORD_TAKE, WORD_IVY}), PLACE_RIVER_BLUFF, {{STOP_ARG, 2431, WORD_CANOPY}}},
-        {nullptr, line({WORD_TAKE, OBJ_TREE}), PLACE_RIVER_BLUFF, {{STOP_ARG, 2431, WORD_CANOPY}}},
+        {nullptr, line({WORD_TAKE, WORD_IVY}), PLACE_RIVER_BLUFF, {{TYPED, 2431, VAR_ARG2}}},
+        {nullptr, line({WORD_TAKE, OBJ_TREE}), PLACE_RIVER_BLUFF, {{TYPED, 2431, VAR_ARG2}}},
         // The thorn tree.
         {state_of(PLACE_RIVER_BLUFF, 1), line({WORD_LOOK, WORD_BRANCH}), PLACE_RIVER_BLUFF, {{STOP, 3346, 0}}},
         {nullptr, line({WORD_LOOK, WORD_BRANCH}), PLACE_RIVER_BLUFF, {{STOP, 2038, 0}}},
@@ -1429,7 +1430,8 @@ class SurfaceThings : public GameTest {};
 
 constexpr said KIND_TAKE = {TYPED, REPLY_TAKE_BY_KIND, VAR_ARG2}, KIND_TOUCH = {TYPED, REPLY_TOUCH_BY_KIND, VAR_ARG2},
                KIND_BREAK = {TYPED, 3294, VAR_ARG2};
-constexpr int TAKE_GROWTH = 7, TAKE_LIGHT = 10, TAKE_FAR = 16, TOUCH_BUILT = 8, TOUCH_FAR = 14, BREAK_BUILT = 1;
+constexpr int TAKE_GROWTH = 7, TAKE_LIGHT = 10, TAKE_FAR = 16, CLIMB_FAR = 12, TOUCH_LAND = 5, TOUCH_GROWTH = 7, TOUCH_BUILT = 8,
+              TOUCH_FAR = 14, BREAK_BUILT = 1;
 
 TEST_F(SurfaceThings, LooksAnsweredAsTheyShow) {
     expect_things({
@@ -1459,6 +1461,73 @@ TEST_F(SurfaceThings, LooksAnsweredAsTheyShow) {
         {PLACE_CAIRN_FIELD, "climb marker", {STOP, 2834, 0}},
         // The sunken way's hawthorn is its banks', no wood's canopy.
         {PLACE_SUNKEN_WAY, "examine hawthorn", {STOP, 2859, 0}},
+    });
+}
+
+// What the open country's looks never name is not there, whatever the
+// shared replies would make of it: no passage or crack one stands in at the
+// lane, no mist, dust or rock on the heath. What a place does name stays:
+// the stone pipe of the lane, the streambed's rocks, the cairn field's
+// marker; the waterskin's little crack, wherever it lies.
+TEST_F(SurfaceThings, WhatNoLookNamesIsNotThere) {
+    constexpr said NOT_HERE = {TYPED, 1319, VAR_ARG2};
+    expect_things({
+        {PLACE_START, "examine passage", NOT_HERE},
+        {PLACE_START, "examine crack", NOT_HERE},
+        {PLACE_START, "take tunnel", NOT_HERE},
+        {PLACE_WOODSIDE, "enter crawl", NOT_HERE},
+        {PLACE_ROAD, "examine dust", NOT_HERE},
+        {PLACE_SOUTHERN_HEATH, "examine rock", NOT_HERE},
+        {PLACE_SHEEP_FOLD, "examine marker", NOT_HERE},
+        {PLACE_MIRE, "examine graffiti", NOT_HERE},
+        {PLACE_SHRINE, "examine woods", NOT_HERE},
+        {PLACE_GRATE, "examine hall", NOT_HERE},
+        {PLACE_OPEN_SKY, "examine passage", NOT_HERE, -1, 0, [] { value[PLACE_OPEN_SKY] = 3; }},
+        {PLACE_START, "examine stone", {STOP_ARG | SAY_ARGVAR, 2896, VAR_ARG2}},
+        {PLACE_STREAMBED, "examine rock", {STOP, 2717, 0}},
+        {PLACE_CAIRN_FIELD, "examine marker", {STOP, 3485, 0}},
+        {PLACE_START, "examine crack", {STOP, 3479, 0}, -1, 0,
+         [] { location[OBJ_WATERSKIN] = PLACE_START; }},
+        // A word of the country round about that the place's look and view
+        // never print is no part of its view.
+        {PLACE_WOODSIDE, "examine doorway", {SAY_ARG | SAY_ARGVAR, 1319, VAR_ARG2}},
+        {PLACE_WOODSIDE, "examine meadow", {STOP, 2707, 0}},
+    });
+}
+
+// The trees of the lane, the woodside and the grid keep their boughs,
+// branches and leaves overhead, far too high to reach, whichever verb
+// reaches for them; the trunks of a wood's own trees are at hand.
+TEST_F(SurfaceThings, BoughsOverheadToEveryVerb) {
+    expect_things({
+        {PLACE_HAZEL_WOOD, "climb boughs", {STOP, 2028, 0}},
+        {PLACE_HAZEL_WOOD, "touch boughs", KIND_TOUCH, TOUCH_FAR},
+        {PLACE_OAK_COPSE, "take branch", KIND_TAKE, TAKE_FAR},
+        {PLACE_START, "touch leaves", KIND_TOUCH, TOUCH_FAR},
+        {PLACE_HAZEL_WOOD, "touch trunk", KIND_TOUCH, TOUCH_GROWTH},
+    });
+}
+
+// The places the looks of the surface name round about are other places,
+// seen from here: out of reach of the hands, and reached the way the look
+// says (where a place's word alone goes there, the way goes). The word
+// typed tells which, where one word names several ("meadow", "pasture" and
+// "heath" at the oak copse); the place's own name is the place itself.
+TEST_F(SurfaceThings, PlacesRoundAboutAreSeenFromHere) {
+    expect_things({
+        {PLACE_OAK_COPSE, "touch meadow", KIND_TOUCH, TOUCH_FAR},
+        {PLACE_OAK_COPSE, "follow meadow", {STOP_ARG, 3285, WORD_NORTHEAST}},
+        {PLACE_OAK_COPSE, "enter heath", {STOP_ARG, 3273, WORD_NORTHWEST}},
+        {PLACE_OAK_COPSE, "climb up pasture", {TYPED, 3271, VAR_ARG2}, CLIMB_FAR},
+        {PLACE_HIGH_PASTURE, "touch pasture", KIND_TOUCH, TOUCH_LAND},
+        {PLACE_HIGH_PASTURE, "touch meadow", KIND_TOUCH, TOUCH_FAR},
+        {PLACE_STREAMBED, "touch hazels", KIND_TOUCH, TOUCH_FAR},
+        {PLACE_VALLEY, "touch woodside", KIND_TOUCH, TOUCH_FAR},
+        {PLACE_WOODSIDE, "touch valley", KIND_TOUCH, TOUCH_FAR},
+        {PLACE_WOODSIDE, "follow valley", {}, -1, PLACE_VALLEY},
+        {PLACE_DELL, "enter streambed", {}, -1, PLACE_STREAMBED},
+        {PLACE_ROAD, "touch mire", KIND_TOUCH, TOUCH_FAR},
+        {PLACE_HAZEL_WOOD, "follow heath", {STOP_ARG, 3285, WORD_SOUTH}},
     });
 }
 

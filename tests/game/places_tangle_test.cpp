@@ -162,4 +162,20 @@ TEST_F(TangleThings, LooksAnsweredAsTheyShow) {
     });
 }
 
+// The automaton's plate reads its two words, by the plate's own name too;
+// from the far end the tangle lies back along the passage north, another
+// place; in the cells the ways are ways.
+TEST_F(Tangle, WhatTheFarEndShows) {
+    fresh_world(PLACE_FAR_END_OF_TANGLE);
+    const outcome o = turn("read plate");
+    ASSERT_EQ(o.texts.size(), 2u);
+    EXPECT_EQ(o.texts[0].text, 3295);
+    EXPECT_EQ(o.texts[1].text, 3331);
+    fresh_world(PLACE_FAR_END_OF_TANGLE);
+    EXPECT_EQ(thing_of(PLACE_TANGLE_362).where, WHERE_ELSEWHERE);
+    EXPECT_EQ(turn("enter tangle").place, PLACE_FAR_END_OF_TANGLE);
+    fresh_world(PLACE_TANGLE_367);
+    EXPECT_EQ(thing_of(WORD_EXITS).kind, KIND_WAY);
+}
+
 }  // namespace

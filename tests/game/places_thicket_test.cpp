@@ -334,4 +334,35 @@ TEST_F(ThicketThings, LooksAnsweredAsTheyShow) {
     });
 }
 
+// The gap the track goes through leads in south from outside and out north
+// from the heart, past the grille (the ways are told: the grille's guard is
+// the moves' own); the heart's narrower ways part south-east and
+// south-west; the south thicket's way back is north, and the well head is
+// far above the roots.
+TEST_F(ThicketThings, WaysAndReachAsTheLooksGiveThem) {
+    const std::vector<std::tuple<int, int, thing_where, int>> facts = {
+        {PLACE_THICKET_GAP, WORD_DOORWAY, WHERE_AT_HAND, WORD_SOUTH},
+        {PLACE_THICKET_GAP, WORD_ENTRY, WHERE_AT_HAND, WORD_SOUTH},
+        {PLACE_HEART_OF_THICKET, WORD_DOORWAY, WHERE_AT_HAND, WORD_NORTH},
+        {PLACE_HEART_OF_THICKET, WORD_EXITS, WHERE_AT_HAND, WORD_SOUTHEAST},
+        {PLACE_SOUTH_THICKET, WORD_EXITS, WHERE_AT_HAND, WORD_NORTH},
+        {PLACE_SOUTH_THICKET, WORD_STAIRWELL, WHERE_FAR, WORD_UP},
+        {PLACE_SOUTH_THICKET, WORD_SURFACE, WHERE_FAR, 0},
+    };
+    for (const auto &[place, word, where, lead] : facts) {
+        fresh_world(place);
+        const thing_here t = thing_of(word);
+        EXPECT_EQ(t.where, where) << place << " " << spelling(word);
+        EXPECT_EQ(t.lead[0], lead) << place << " " << spelling(word);
+    }
+    expect_ways({
+        {PLACE_THICKET_GAP, funnel, "enter gap", PLACE_THICKET_GAP, 3273},
+        {PLACE_HEART_OF_THICKET, nullptr, "follow gap", PLACE_HEART_OF_THICKET, 3285},
+    });
+    // The signpost's board looked at is said as the board.
+    check_place(PLACE_THICKET_GAP, {
+        {nullptr, line({WORD_LOOK, WORD_BOARD}), PLACE_THICKET_GAP, {{STOP_ARG, 1933, WORD_BOARD}}},
+    });
+}
+
 }  // namespace

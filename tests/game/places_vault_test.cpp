@@ -2,6 +2,8 @@
 // rows, the round vault door on both sides and the way back out of the
 // vault, through the real command reader and dispatch up to the place
 // procedure.
+#include <regex>
+
 #include "look_cases.h"
 #include "places.h"
 
@@ -9,7 +11,17 @@ namespace {
 
 using namespace game_test;
 
-class Vault : public LookTest {};
+class Vault : public LookTest {
+protected:
+    // What a whole turn printed, as one line, from a fresh world at `here`.
+    std::string played(int here, const std::function<void()> &setup, const char *command) {
+        fresh_world(here);
+        if (setup) setup();
+        (void)support::Session::pending();
+        turn(command);
+        return std::regex_replace(support::Session::pending(), std::regex("\\s+"), " ");
+    }
+};
 
 const std::function<void()> vault_open = state_of(OBJ_VAULT_DOOR, 1);
 std::function<void()> entered_from(int place) {
@@ -151,12 +163,12 @@ TEST_F(Vault, SidePassageRows) {
     });
     check_place(PLACE_BEND, {
         {nullptr, line({WORD_LOOK, WORD_BEND}), PLACE_BEND, {}, 0},
-        {nullptr, line({WORD_LOOK, WORD_PASSAGE}), PLACE_BEND, {{TYPED, REPLY_WAY_LEADS_ON, PLACE_CORRIDOR}}, 1, 1},
+        {nullptr, line({WORD_LOOK, WORD_PASSAGE}), PLACE_BEND, {{TYPED, REPLY_WAY_LEADS_ON, VAR_ARG2}}, 1, 1},
     });
     check_place(PLACE_MARKED_END, {
         {nullptr, line({WORD_LOOK, WORD_UP}), PLACE_MARKED_END, {{STOP_ARG, REPLY_CEILING, 9}}},
         {nullptr, line({WORD_LOOK, PLACE_CORRIDOR}), PLACE_MARKED_END,
-         {{TYPED, REPLY_NOTHING_IN_VIEW, PLACE_CORRIDOR}}, 1, 1},
+         {{TYPED, REPLY_NOTHING_IN_VIEW, VAR_ARG2}}, 1, 1},
         {nullptr, line({WORD_LOOK, WORD_LABEL}), PLACE_MARKED_END, {{STOP, 2910, 0}}},
     });
     check_place(PLACE_THREE_WAYS, {
@@ -238,6 +250,59 @@ TEST_F(Vault, WaysAndWritingsOfTheLooks) {
         {PLACE_THREE_WAYS, nullptr, "enter hall", PLACE_THREE_WAYS, 0},
     };
     expect_turns(cases);
+}
+
+// Where the looks place what they name: the places a way leads to are
+// seen from here, not stood in; the rim the vault door's letters run round
+// is the door's steel and reads them; the strokes' rock and the low roof of
+// the marked end are at hand.
+TEST_F(Vault, ThingsWhereTheLooksPlaceThem) {
+    const std::vector<std::tuple<int, int, thing_where, int>> facts = {
+        {PLACE_TABLET_STEPS, PLACE_STEPWELL, WHERE_ELSEWHERE, WORD_WEST},
+        {PLACE_SCREE_POCKET, WORD_HALL, WHERE_ELSEWHERE, WORD_NORTH},
+        {PLACE_CEILING, WORD_HALL, WHERE_ELSEWHERE, WORD_UP},
+        {PLACE_NORTH_PASSAGE, WORD_HALL, WHERE_ELSEWHERE, WORD_SOUTH},
+        {PLACE_BEND, WORD_HALL, WHERE_ELSEWHERE, WORD_SOUTH},
+        {PLACE_THREE_WAYS, WORD_HALL, WHERE_ELSEWHERE, WORD_SOUTH},
+        {PLACE_THREE_WAYS, OBJ_STEPS, WHERE_ELSEWHERE, WORD_EAST},
+        {PLACE_MARKED_END, PLACE_CEILING, WHERE_AT_HAND, 0},
+        {PLACE_MARKED_END, PLACE_WELL_HEAD, WHERE_AT_HAND, 0},
+    };
+    for (const auto &[place, word, where, lead] : facts) {
+        fresh_world(place);
+        const thing_here t = thing_of(word);
+        EXPECT_EQ(t.where, where) << place << " " << spelling(word);
+        EXPECT_EQ(t.lead[0], lead) << place << " " << spelling(word);
+    }
+    fresh_world(PLACE_CEILING);
+    EXPECT_EQ(thing_of(PLACE_RIM).kind, KIND_BUILT);
+    EXPECT_EQ(thing_of(PLACE_RIM).text, 2999);
+    fresh_world(PLACE_MARKED_END);
+    EXPECT_EQ(thing_of(WORD_ROCK).text, 2910);
+}
+
+// Played as a player reads it: no place elsewhere is stood in, the vault
+// named inside it is the vault, and the passage is said as typed.
+TEST_F(Vault, RepliesAsTheLooksPlaceThings) {
+    const std::vector<std::tuple<int, std::function<void()>, const char *, const char *, const char *>> cases = {
+        {PLACE_TABLET_STEPS, nullptr, "touch stepwell", "from here", "standing in"},
+        {PLACE_SCREE_POCKET, nullptr, "take hall", "from here", "place they stand in"},
+        {PLACE_CEILING, nullptr, "enter hall", "go up", "already"},
+        {PLACE_BEND, nullptr, "enter end", "north-east", "standing in"},
+        {PLACE_THREE_WAYS, nullptr, "touch steps", "from here", "firm going"},
+        {PLACE_VAULT, entered_from(PLACE_CEILING), "enter vault", "in the vault already", "no way into"},
+        {PLACE_VAULT, entered_from(PLACE_CEILING), "examine vault", "the vault is bare", nullptr},
+        {PLACE_MARKED_END, nullptr, "touch ceiling", "touch|hand|feel", "out of the question"},
+        {PLACE_MARKED_END, nullptr, "examine tunnel", "tunnel", "corridor"},
+        {PLACE_BEND, nullptr, "examine passage", "passage", "corridor"},
+    };
+    for (const auto &[place, setup, typed, says, not_says] : cases) {
+        const std::string out = played(place, setup, typed);
+        EXPECT_TRUE(std::regex_search(out, std::regex(says))) << place << " \"" << typed << "\": " << out;
+        if (not_says) {
+            EXPECT_FALSE(std::regex_search(out, std::regex(not_says))) << place << " \"" << typed << "\": " << out;
+        }
+    }
 }
 
 }  // namespace

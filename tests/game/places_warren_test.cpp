@@ -241,4 +241,28 @@ TEST_F(Warren, WaysOfTheLooks) {
     expect_turns(cases);
 }
 
+// The mouth of the warren stands at the east end of the low hall (the hall
+// is the place itself there), and its ragged mouth is the way south; from
+// the side hall the warren's mouth is up the crawl to the east, out of
+// sight; the tangle twists off south of the fork; the burrows' ways are
+// ways.
+TEST_F(Warren, WhatTheLooksPointTo) {
+    fresh_world(PLACE_MOUTH_OF_WARREN);
+    EXPECT_EQ(thing_of(WORD_HALL).kind, KIND_ROOM);
+    EXPECT_FALSE(thing_of(WORD_HALL).far);
+    fresh_world(PLACE_SIDE_OF_WARREN);
+    EXPECT_TRUE(thing_of(WORD_OPENING).far);
+    fresh_world(PLACE_WARREN_240);
+    EXPECT_EQ(thing_of(WORD_EXITS).kind, KIND_WAY);
+    expect_replies({
+        {PLACE_MOUTH_OF_WARREN, "examine mouth", {STOP_ARG, 3508, 1}},
+        {PLACE_SIDE_OF_WARREN, "examine mouth", {STOP_ARG, 3508, 4}},
+    });
+    expect_ways({
+        {PLACE_SIDE_OF_WARREN, nullptr, "enter mouth", PLACE_SIDE_OF_WARREN, 3273},
+        {PLACE_TANGLE_FORK, nullptr, "climb tangle", PLACE_TANGLE_FORK, 3271},
+        {PLACE_MOUTH_OF_WARREN, nullptr, "enter mouth", PLACE_MOUTH_OF_WARREN, 3273},
+    });
+}
+
 }  // namespace

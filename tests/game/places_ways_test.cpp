@@ -579,4 +579,37 @@ TEST_F(WaysAnswers, WaysOfTheLooks) {
     expect_turns(cases);
 }
 
+// A place the look names elsewhere is out of reach of the hands and reached
+// the way the look says (its word alone going there, where it does): the
+// hall from the north fork and the stairhead, the stepwell from the hall and
+// the slant, the drum chamber from the slant and the east ledge, the fork
+// from the drum chamber. The ledges one stands on are the ground underfoot.
+// What no look here names is not there.
+TEST_F(WaysAnswers, ElsewhereAndNotThere) {
+    const std::vector<look_case> cases = {
+        {PLACE_NORTH_FORK, nullptr, "touch hall", PLACE_NORTH_FORK, REPLY_TOUCH_BY_KIND},
+        {PLACE_NORTH_FORK, nullptr, "enter hall", PLACE_HALL_OF_WAYS, 0},
+        {PLACE_STAIRHEAD, nullptr, "touch hall", PLACE_STAIRHEAD, REPLY_TOUCH_BY_KIND},
+        {PLACE_STAIRHEAD, nullptr, "follow hall", PLACE_HALL_OF_WAYS, 0},
+        {PLACE_SLANT, nullptr, "enter drum", PLACE_DRUM_CHAMBER, 0},
+        {PLACE_EAST_MIRROR_LEDGE, nullptr, "enter drum", PLACE_DRUM_CHAMBER, 0},
+        {PLACE_SEEP_RIM, nullptr, "enter ledge", PLACE_SEEP_RIM, 3273},
+        {PLACE_PLANT_HOLLOW, nullptr, "examine woods", PLACE_PLANT_HOLLOW, 1319},
+        {PLACE_DRUM_CHAMBER, nullptr, "examine lookout", PLACE_DRUM_CHAMBER, 1319},
+    };
+    expect_turns(cases);
+    constexpr said KIND_TOUCH = {TYPED, REPLY_TOUCH_BY_KIND, VAR_ARG2}, KIND_ENTER = {TYPED, 3273, VAR_ARG2};
+    constexpr int TOUCH_FAR = 14, ENTER_GROUND = 4;
+    for (auto [place, typed, first, pair] : {std::tuple{PLACE_HALL_OF_WAYS, "touch stepwell", KIND_TOUCH, TOUCH_FAR},
+                                             std::tuple{PLACE_SLANT, "touch stepwell", KIND_TOUCH, TOUCH_FAR},
+                                             std::tuple{PLACE_DRUM_CHAMBER, "touch fork", KIND_TOUCH, TOUCH_FAR},
+                                             std::tuple{PLACE_EAST_MIRROR_LEDGE, "enter ledge", KIND_ENTER, ENTER_GROUND}}) {
+        fresh_world(place);
+        const outcome o = turn(typed);
+        ASSERT_FALSE(o.texts.empty()) << typed;
+        EXPECT_EQ(o.texts.front(), first) << typed << " at " << place;
+        EXPECT_EQ(value[first.text] / 2, pair) << typed << " at " << place;
+    }
+}
+
 }  // namespace

@@ -552,6 +552,69 @@ TEST_F(Carrying, DroppingThingsWithRulesOfTheirOwn) {
     EXPECT_TRUE(within(rooted, 160, 195)) << rooted;
 }
 
+// "Put X in Y", three words or more: where Y is what the put word puts X
+// into (the automaton's slot for the token, the jar for the firefly), the
+// turn is the put word's with X, as "insert X" is; any other Y here takes
+// nothing and is named; a Y not here is said not to be. Never "nowhere"
+// beside a thing one could put things in.
+TEST_F(Carrying, PutIntoAThing) {
+    struct same_as {
+        int place;
+        std::function<void()> setup;
+        const char *typed, *as;
+    };
+    const auto token_by_automaton = [] { carry(OBJ_TOKEN); set_location(OBJ_AUTOMATON, PLACE_FAR_END_OF_TANGLE); };
+    const auto firefly_by_jar = [] { carry(OBJ_JAR); set_location(OBJ_FIREFLY, PLACE_UPPER_CHAMBER); };
+    const auto sconce = [] { set_location(OBJ_BRACKET, PLACE_BEACON_WAY); };
+    for (const same_as &c : std::vector<same_as>{
+             {PLACE_FAR_END_OF_TANGLE, token_by_automaton, "put token in slot", "insert token"},
+             {PLACE_FAR_END_OF_TANGLE, token_by_automaton, "put the token into the slot", "insert token"},
+             {PLACE_FAR_END_OF_TANGLE, token_by_automaton, "place token in automaton", "place token"},
+             {PLACE_UPPER_CHAMBER, firefly_by_jar, "put firefly in jar", "insert firefly"},
+         }) {
+        fresh_world(c.place);
+        c.setup();
+        const outcome alone = turn(c.as);
+        ASSERT_FALSE(alone.texts.empty()) << c.as;
+        EXPECT_NE(alone.texts.back().text, 2413) << c.as;
+        const int token_at = location[OBJ_TOKEN], firefly_at = location[OBJ_FIREFLY];
+        fresh_world(c.place);
+        c.setup();
+        const outcome o = turn(c.typed);
+        EXPECT_EQ(o.texts, alone.texts) << c.typed;
+        EXPECT_EQ(location[OBJ_TOKEN], token_at) << c.typed;
+        EXPECT_EQ(location[OBJ_FIREFLY], firefly_at) << c.typed;
+    }
+    struct refused {
+        int place;
+        std::function<void()> setup;
+        const char *typed;
+        int variant;
+    };
+    for (const refused &c : std::vector<refused>{
+             {PLACE_BEACON_WAY, [=] { sconce(); carry(OBJ_BEACON); }, "put beacon in sconce", 1},
+             {PLACE_BEACON_WAY, [=] { sconce(); carry(OBJ_LIGHT_SOURCE); }, "put lamp in the iron sconce", 1},
+             {PLACE_FAR_END_OF_TANGLE, token_by_automaton, "put token in jar", 2},
+             {PLACE_FAR_END_OF_TANGLE, [=] { token_by_automaton(); carry(OBJ_LIGHT_SOURCE); }, "put lamp in slot", 1},
+             {PLACE_UPPER_CHAMBER, firefly_by_jar, "put firefly in lamp", 2},
+             {PLACE_UPPER_CHAMBER, [=] { firefly_by_jar(); carry(OBJ_LIGHT_SOURCE); }, "put lamp in jar", 1},
+         }) {
+        fresh_world(c.place);
+        c.setup();
+        const outcome o = turn(c.typed);
+        EXPECT_EQ(o.texts, (std::vector<said>{{TYPED, 2413, VAR_ARG3}})) << c.typed;
+        EXPECT_EQ(value[2413], c.variant) << c.typed;
+        EXPECT_EQ(o.place, c.place) << c.typed;
+    }
+    // Alone, the put word says as before that it knows of nowhere.
+    fresh_world(PLACE_BEACON_WAY);
+    sconce();
+    carry(OBJ_BEACON);
+    const outcome o = turn("insert beacon");
+    EXPECT_EQ(o.texts, (std::vector<said>{{TYPED, 2413, VAR_ARG1}}));
+    EXPECT_EQ(value[2413], 0);
+}
+
 TEST_F(Carrying, WordsThatHandOverToDropping) {
     check(p746, PLACE_BOLTHOLE,
           {

@@ -157,6 +157,31 @@ TEST_F(Help, TheIntroductionWords) {
     EXPECT_EQ(o.texts, (std::vector<said>{{STOP, 1283, 0}}));
 }
 
+// The list of known things ends with a full stop; before the game has
+// begun it names nothing (the things listed always would read as known),
+// on the introduction's page as from the words' own word.
+TEST_F(Help, TheListOfKnownThings) {
+    outcome o = call(p627, line({WORD_WORDS}));
+    ASSERT_FALSE(o.texts.empty());
+    EXPECT_EQ(o.texts.front(), (said{0, 1944, 0}));
+    EXPECT_EQ(first(std::vector<said>(o.texts.end() - 2, o.texts.end()), 2),
+              (std::vector<said>{{0, 3208, 0}, {0, LINE_BREAK, 0}}));
+    for (int phase : {PHASE_BUILT, PHASE_INTRODUCTION}) {
+        fresh_world(PLACE_INTRO);
+        value[VAR_PHASE] = phase;
+        o = call(p627, line({WORD_WORDS}));
+        EXPECT_EQ(o.texts, (std::vector<said>{{ARG, 1944, 1}, {0, LINE_BREAK, 0}}));
+        EXPECT_EQ(o.loop, 1);
+        fresh_world(PLACE_INTRO);
+        value[VAR_PHASE] = phase;
+        value[VAR_QUESTION] = Q_WORDS_LIST;
+        o = read("yes");
+        EXPECT_EQ(o.texts, (std::vector<said>{{ARG, 1944, 1}, {0, LINE_BREAK, 0}, {STOP, 1431, 0}}));
+        EXPECT_EQ(value[VAR_QUESTION], Q_WORDS_MORE);
+    }
+    EXPECT_NE(wording({ARG, 1944, 1}).find("nothing"), std::string::npos);
+}
+
 TEST_F(Help, EveryTextIsWritten) {
     for (int t : {1930, 2146, 2145, 3386, 1342, 1340, 1341, 1427, 1428, 1429, 1430, 1942})
         EXPECT_FALSE(wording({0, t, 0}).empty()) << t;

@@ -130,7 +130,7 @@ inline bool says_far(const std::string &reply, const std::string &noun) {
         R"(out of (your )?reach|beyond (your )?reach|(nowhere|anywhere) near (the|it|them|that|there)\b|)"
         R"(\b(no|any) nearer\b|(can't|cannot|could not|couldn't) reach\b|if you could reach|a great deal nearer|)"
         R"(would not get near|none of it reaches you|too far (off|up|away|above|below|down)\b|far short of|)"
-        R"(stay as far away|much too far|)"
+        R"(stay as far away|much too far|\btoo (high|far|deep|low)( (up|off|away|above|below|down))? to reach\b|)"
         R"(\b(could|can't|cannot|could not|couldn't)( never)? (touch|open|turn|search|knock|pull|push|take|reach|get across|make out|get a blow|smell)\b[^.;]*\bfrom (here|where you stand)|)"
         R"(\bfrom here you could not\b)",
         std::regex::icase);
@@ -166,6 +166,31 @@ inline bool says_near(const std::string &reply, const std::string &noun) {
     if (says_far(reply, noun)) return false;
     for (const std::string &s : sentences_of(reply))
         if (std::regex_search(s, near) && speaks_of(tokens(s), noun)) return true;
+    return false;
+}
+
+// A reply to touching, taking or climbing that has the player reach the
+// thing: the hands on it, as says_near reads them ("You lay a hand on the
+// boughs", "You trail a hand in the pool"), or it taken or tried for
+// taking ("Taken.", "You tug at the rope, but nothing comes loose", "You
+// cup your hands in the pool", "Tearing at the creeper would get you
+// nothing but sore hands"), or climbed or tried for holds ("You climb the
+// boughs", "You find no holds on the cliff that you would trust your
+// weight to"). Never a reply that also says it is out of reach.
+inline bool says_reached(const std::string &reply, const std::string &noun) {
+    static const std::regex reached(
+        R"(^taken\b|\btearing at\b|\byou (take|pick up|pluck|cup your hands|close your hand|reach into|turn over|)"
+        R"(tug|tear|trail|dip|climb|scramble|clamber|haul yourself|pull yourself|swing yourself|shin|)"
+        R"(find no (safe )?holds?|try the \w+ for a hold)\b|in your hands?\b|)"
+        R"(between your fingers)",
+        std::regex::icase);
+    if (says_far(reply, noun)) return false;
+    if (says_near(reply, noun)) return true;
+    for (const std::string &s : sentences_of(reply)) {
+        const std::string t = s.substr(std::min(s.size(), s.find_first_not_of(' ')));
+        if (std::regex_search(t, reached) && (speaks_of(tokens(t), noun) || lower_case(t).rfind("taken", 0) == 0))
+            return true;
+    }
     return false;
 }
 

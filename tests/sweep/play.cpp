@@ -60,7 +60,9 @@ std::vector<int> table_calls;  // the entries of the procedure table running, in
 void record_say(int q, int r, int a) {
     const bool word_slot = a == KV_ARG1 || a == KV_ARG2 || a == KV_ARG3;
     const int held = (q & SAY_ARGVAR) && a >= 0 && a <= LAST_TEXT && !word_slot ? value[a] : a;
-    said_log.push_back({q, r, a, table_calls.empty() ? 0 : table_calls.back(), held});
+    const bool assigned = !(q & SAY_REFVAR) && r >= FIRST_TEXT && r <= LAST_TEXT &&
+                          text_info[(r - FIRST_TEXT) * 2] == TKIND_ASSIGNED;
+    said_log.push_back({q, r, a, table_calls.empty() ? 0 : table_calls.back(), held, assigned ? value[r] : -1});
 }
 
 // The procedure table as the game filled it, and a stand-in for each entry

@@ -27,9 +27,11 @@ namespace sweep {
 // place, a word or an object; 0 when the turn cycle said it itself);
 // `held` is what a holder of the text prints: the argument, or with a
 // variable argument the entity it held then (a word slot stays itself: the
-// holder prints the command's word as read).
+// holder prints the command's word as read); `variant`, for a text whose
+// variant the game sets before it says it (an assigned text: the replies by
+// kind), the variant said, else -1.
 struct said {
-    int quals = 0, text = 0, arg = 0, by = 0, held = 0;
+    int quals = 0, text = 0, arg = 0, by = 0, held = 0, variant = -1;
 };
 
 // How the command reader reads a word where the player stands: the refno

@@ -54,9 +54,9 @@
 //                   {name}) does not print the word typed, in the same
 //                   number ("take passages": "You can't take the passage.").
 //
-// And the criteria of agreement, which weigh replies against one another by
-// what they say and do, never by the tables the game answers from
-// (agreement.h reads the words):
+// And the criteria of agreement, which weigh replies against one another,
+// and against the look, by what they say and do, never by the tables the
+// game answers from (agreement.h and looks.h read the words):
 //
 //   near and far    at one place, some verbs say a thing is out of reach
 //                   ("Nothing you could climb would bring you anywhere near
@@ -90,7 +90,24 @@
 //                   thing's or its kind's, or a move) is called unknown,
 //                   typed alone or with a thing ("knock": "Sorry, "knock" is
 //                   not something I know how to do."); the words are typed
-//                   at one place in sixteen (--words-every N; 1: all).
+//                   at one place in sixteen (--words-every N; 1: all);
+//   elsewhere as here  a thing the look places elsewhere, by the words of
+//                   the clause that names it (in a direction, beyond,
+//                   through or ahead, close by, or where a way goes: "an
+//                   opening to the north-east leads into a dark nook"),
+//                   and nowhere as the place one stands in, that a verb
+//                   answers by a place-itself reply, known by its text (and
+//                   for the replies by kind, the variants of the room's
+//                   pair: PLACE_ITSELF): "You are standing in the nook",
+//                   "You're in it already.", "You are there already.";
+//   reach from the look  a thing the look or its examine reply places
+//                   below, overhead, far off or across ("Far below, a giant
+//                   creeper lies limp", "the rift is out of sight from
+//                   here"; an examine that finds it out of reach too) that
+//                   touching, taking or climbing reaches: the hands on it,
+//                   it taken or tried for taking, or climbed ("You lay a
+//                   hand on the creeper"). The phrasings of both are the
+//                   tables of looks.h.
 //
 // Their lists group the pairs under "## " headings by why each is listed;
 // a pair that is a fault is listed under "fault: to be mended", and
@@ -380,6 +397,37 @@ const size_t VERB_EXAMINE = 0, VERB_READ = 5, VERB_LOOK_UNDER = 11, VERB_LOOK_BE
 // to, the one the player stands in.
 const std::set<int> THERE_ALREADY = {1425, 2668, 1347};
 
+// The place-itself replies: what the game says of a thing it takes for the
+// place one stands in ("You are standing in it.", "You are in the nook
+// already.", "You are there already."), by text, and for the replies by
+// kind (one text a verb, two phrasings a kind) by the variants of the
+// room's pair; an empty set: every variant. Going to a thing answered "You
+// are as near the {word} as you can get from here" (the pair of the
+// ground, the land and the place itself) says one is there already too.
+// Following and crossing the place itself only ask which way (and say as
+// much of the ground and the land): they put it nowhere.
+const std::map<int, std::set<int>> PLACE_ITSELF = {
+    {1453, {}},        // "You are standing in it." / "It is all around you." / "You're in it already." ...
+    {3554, {}},        // "You are standing among the {word}; look about you." ... (a plural)
+    {1425, {}},        // "You are there already."
+    {2668, {}},        // "You are here already."
+    {1347, {}},        // "You are already there."
+    {3270, {22, 23}},  // take: "You can't pick up the {word}: nobody can lift the place they stand in."
+    {3271, {20, 21}},  // climb: "You are standing in the {word}: name what here you want to climb."
+    {3273, {18, 19}},  // enter: "You are in the {word} already."
+    {3275, {18, 19}},  // open: "... say what here you want to open."
+    {3277, {18, 19}},  // read: "Reading the {word} tells you no more than looking about you does."
+    {3278, {26, 27}},  // touch: "You are standing in the {word}: name what here you mean to touch."
+    {3279, {20, 21}},  // search: "You go over the {word} around you, and turn up nothing new."
+    {3282, {20, 21}},  // look under
+    {3284, {20, 21}},  // look behind
+    {3291, {12, 13}},  // push, move
+    {3292, {12, 13}},  // pull
+    {3293, {12, 13}},  // knock, tap
+    {3294, {12, 13}},  // break
+    {3565, {8, 9}},    // go: "You are as near the {word} as you can get from here."
+};
+
 enum reply_class { STOCK_LINE, KIND_LINE, THING_LINE, MOVE, DENIED, NOT_READ, UNANSWERED_LINE, NCLASSES };
 const char *const CLASS_NAMES[NCLASSES] = {"stock", "kind", "thing", "move", "denied", "not understood", "unanswered"};
 
@@ -387,17 +435,17 @@ const char *const CLASS_NAMES[NCLASSES] = {"stock", "kind", "thing", "move", "de
 // failures of each.
 enum criterion {
     C_NOT_UNDERSTOOD, C_DENIED, C_UNANSWERED, C_WAY, C_WRITING, C_CLIMB, C_WORD,
-    C_REACH, C_PLURAL, C_TWIN, C_REPLY_NOUN, C_LOOK_STATE, C_VERB_UNKNOWN, NCRITERIA
+    C_REACH, C_PLURAL, C_TWIN, C_REPLY_NOUN, C_LOOK_STATE, C_VERB_UNKNOWN, C_ELSEWHERE, C_LOOK_REACH, NCRITERIA
 };
 const char *const CRITERION_NAMES[NCRITERIA] = {
     "not understood", "denied",         "unanswered",   "way refused",        "writing unread",
     "climb refused",  "word said back", "near and far", "plural as one",      "twins apart",
-    "reply noun unknown", "looking changes", "known verb unknown"};
+    "reply noun unknown", "looking changes", "known verb unknown", "elsewhere as here", "reach from the look"};
 const char *const CRITERION_FILES[NCRITERIA] = {
     "known-not-understood.txt", "known-denials.txt", "known-unanswered.txt", "known-ways.txt",
     "known-writing.txt",        "known-climbs.txt",  "known-words.txt",      "known-reach.txt",
     "known-plurals.txt",        "known-twins.txt",   "known-reply-nouns.txt", "known-looking.txt",
-    "known-verbs.txt"};
+    "known-verbs.txt",          "known-elsewhere.txt", "known-look-reach.txt"};
 
 
 // The said entry of a reply that answers (the first that is no aside), or
@@ -410,6 +458,45 @@ const said *answering(const outcome &x) {
 int answer_text(const outcome &x) {
     const said *s = answering(x);
     return s ? s->text : 0;
+}
+// The variants of PLACE_ITSELF's replies by kind that the comment heading
+// their pair in the text file does not give to the place itself ("#
+// room"), as "TEXT/VARIANT": none, unless the pairs were moved.
+std::vector<std::string> place_itself_misplaced(const std::string &path) {
+    std::ifstream in(path);
+    if (!in) throw std::runtime_error("cannot read " + path);
+    std::map<std::pair<int, int>, std::string> heading;  // (text, variant) -> the comment over it
+    int text = 0, variant = 0;
+    std::string l, comment;
+    while (std::getline(in, l)) {
+        if (l.rfind("@text ", 0) == 0) {
+            text = std::atoi(l.c_str() + 6), variant = 0, comment.clear();
+        } else if (l == "--") {
+            variant++;
+        } else if (l.rfind("# ", 0) == 0) {
+            comment = l.substr(2);
+            heading[{text, variant}] = comment;
+        }
+    }
+    std::vector<std::string> out;
+    for (const auto &[t, variants] : PLACE_ITSELF)
+        for (const int v : variants) {
+            // The comment heads the pair: over its first variant.
+            const auto h = heading.find({t, v - v % 2});
+            if (h == heading.end() || (h->second.find("room") == std::string::npos &&
+                                       h->second.find("the place itself") == std::string::npos))
+                out.push_back(std::to_string(t) + "/" + std::to_string(v));
+        }
+    return out;
+}
+
+// The place-itself reply a reply gives (PLACE_ITSELF), or null.
+const said *place_itself(const outcome &x) {
+    for (const said &s : x.texts) {
+        const auto it = PLACE_ITSELF.find(s.text);
+        if (it != PLACE_ITSELF.end() && (it->second.empty() || it->second.count(s.variant))) return &s;
+    }
+    return nullptr;
 }
 bool says(const outcome &x, int text) {
     return std::any_of(x.texts.begin(), x.texts.end(), [text](const said &s) { return s.text == text; });
@@ -844,6 +931,7 @@ struct sweep_result {
     // By place, each thing its looks named and each noun they passed over
     // as no thing there, with the sentence that printed it first.
     std::map<int, std::map<std::string, std::string>> named, passed_over;
+    std::map<int, std::map<std::string, std::string>> look_of;  // by place and thing: the look that first named it
     std::map<int, std::map<std::string, fit>> fits;  // by place, what each thing named is (as first met)
     std::map<int, invitation> invited;               // by place, the climbs its look invites
     std::vector<size_t> unfaithful;      // lines after which runs from snapshots and the game disagree
@@ -1100,6 +1188,55 @@ void judge_reach(std::vector<pair_result *> &thing) {
     if (far.size() <= near.size()) mark(far, near, "within reach by");
 }
 
+// A thing the look places elsewhere (in a direction, beyond, through or
+// ahead, or where a way goes: looks.h) that a verb answers as the place one
+// stands in (PLACE_ITSELF): each such verb fails, told the look's clause.
+void judge_elsewhere(std::vector<pair_result *> &thing, const std::string &look) {
+    std::string placed;
+    bool weighed = false;
+    for (pair_result *p : thing) {
+        if (p->noun.empty() || p->x.place != p->place || p->x.opening || !place_itself(p->x)) continue;
+        if (!weighed) placed = placed_elsewhere(look, p->noun, *thing_words), weighed = true;
+        if (placed.empty()) return;
+        p->fails |= 1u << C_ELSEWHERE;
+        p->why[C_ELSEWHERE] = "the look places it elsewhere: " + placed;
+    }
+}
+
+// The verbs that reach a thing with the hands or the feet: touching,
+// taking, climbing.
+const std::set<std::string> REACHING_VERBS = {"take", "touch", "climb", "climb up", "climb down"};
+
+// A thing that the look or its examine reply places below, overhead, far
+// off or across (looks.h; an examine that says it is out of reach too)
+// that touching, taking or climbing reaches (agreement.h): each such verb
+// fails, told what places it far. (What places it is read first: few
+// things are far.)
+void judge_look_reach(std::vector<pair_result *> &thing, const std::string &look) {
+    auto reply_of = [](const pair_result *p) { return p->keln ? from_keln(p->x.reply) : p->x.reply; };
+    // What each look met places far, read once.
+    static std::map<std::string, std::map<std::string, std::string>> read;
+    auto at = read.find(look);
+    if (at == read.end()) at = read.emplace(look, far_placements(clauses_of(look, *thing_words), *thing_words)).first;
+    const std::string &noun = thing.front()->noun;
+    const auto far = at->second.find(noun);
+    std::string placed = far == at->second.end() ? "" : "the look: " + far->second;
+    for (const pair_result *e : thing)
+        if (placed.empty() && e->verb == VERB_EXAMINE && answers_here(*e) && (e->c == THING_LINE || e->c == KIND_LINE)) {
+            placed = placed_far(reply_of(e), noun, *thing_words, true);
+            if (!placed.empty()) placed = "examine: " + placed;
+            else if (says_far(reply_of(e), noun)) placed = "examine: " + reply_line(*e);
+        }
+    if (placed.empty()) return;
+    for (pair_result *p : thing) {
+        if (p->noun.empty() || !REACHING_VERBS.count(VERBS[p->verb].words) || !answers_here(*p) ||
+            !says_reached(reply_of(p), p->noun))
+            continue;
+        p->fails |= 1u << C_LOOK_REACH;
+        p->why[C_LOOK_REACH] = "placed far by " + placed;
+    }
+}
+
 sweep_result run_sweep(const walkthrough &wt, const world &w, const lexicon &lx, const agreement_setup &agree) {
     const auto t0 = std::chrono::steady_clock::now();
     sweep_result r;
@@ -1214,7 +1351,7 @@ sweep_result run_sweep(const walkthrough &wt, const world &w, const lexicon &lx,
         std::map<std::string, std::string> &named = r.named[place];
         for (const std::string &noun : things_named(seen, lx, place, &unlisted, &passed)) {
             r.look_things.insert(noun);
-            if (!named.count(noun)) named[noun] = sentence_naming(seen, noun);
+            if (!named.count(noun)) named[noun] = sentence_naming(seen, noun), r.look_of[place][noun] = seen;
             uint64_t &typed_on = tried[place][noun];
             if (typed_on == (uint64_t(1) << VERBS.size()) - 1) continue;
             if (!r.fits[place].count(noun)) {
@@ -1481,6 +1618,9 @@ sweep_result run_sweep(const walkthrough &wt, const world &w, const lexicon &lx,
     for (auto &[thing, pairs] : by_thing) {
         judge_reach(pairs);
         const auto &[place, noun] = thing;
+        const std::string &look = r.look_of[place][noun];
+        judge_elsewhere(pairs, look);
+        judge_look_reach(pairs, look);
         if (!is_plural(noun)) continue;
         const auto one = by_thing.find({place, singular_of(noun)});
         if (one == by_thing.end()) continue;
@@ -2403,6 +2543,11 @@ int main(int argc, char **argv) {
 
     const world w = read_world(root);
     const lexicon lx = read_lexicon(root + "/tests/sweep");
+    for (const std::string &tv : place_itself_misplaced(root + "/game/text/shared-things.fab")) {
+        std::fprintf(stderr, "the place-itself reply %s is no longer the room's pair in shared-things.fab\n",
+                     tv.c_str());
+        return 2;
+    }
     for (const auto &[place, nouns] : lx.not_here)
         if (!w.places.count(place)) {
             std::fprintf(stderr, "not-things-by-place.txt: %d is no described place\n", place);

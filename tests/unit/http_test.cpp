@@ -1048,6 +1048,98 @@ TEST_F(Http, ANewerPageTakesTheGameOver) {
     }
 }
 
+// A window whose game went on in another pings on to learn when the game
+// is gone; its pings are answered "g" and never keep the game from its
+// time-out: with the window that holds the game closed, the game ends.
+TEST_F(Http, AnOvertakenPagesPingsDoNotKeepTheGameGoing) {
+    std::vector<std::string> answers;
+    outcome o = in_child([] {
+        char buf[64];
+        browser_read(buf, int(sizeof buf), 5);  // the newer page's command
+        browser_read(buf, int(sizeof buf), 2);
+    }, [&] {
+        close(connect_and_send("GET /?page=2&status=1xlook HTTP/1.0\r\n\r\n"));
+        // The older page pings on for 8 seconds, four times the time-out.
+        for (int k = 1; k <= 16; k++) {
+            usleep(500000);
+            const int c = connect_and_send("GET /?page=1&status=0x" + std::to_string(k) + " HTTP/1.0\r\n\r\n");
+            if (c < 0) break;  // the game has ended
+            answers.push_back(body_of(read_all(c)));
+            close(c);
+        }
+    });
+    EXPECT_EQ(o.status, 1);
+    EXPECT_EQ(o.err, "*** No response from browser! ***\n");
+    EXPECT_LT(o.seconds, 6.0);  // not kept going by the pings
+    ASSERT_FALSE(answers.empty());
+    for (const std::string &a : answers) EXPECT_TRUE(a == "g" || a == "<no body>") << a;
+}
+
+// A window that loads the page again while the game was held (or busy)
+// with a command of the old page waiting: the command is played first,
+// and the new page's report is shown its reply; then the new page's own
+// command, which it sends after the report, is played.
+TEST_F(Http, AReloadedPageNeverOvertakesTheCommandsOfTheOldOne) {
+    const int report = client("GET /?page=3&status=0xS HTTP/1.0\r\n\r\n");
+    const int ping = client("GET /?page=3&status=0x1 HTTP/1.0\r\n\r\n");
+    const int command = client("GET /?page=2&status=7xsecond HTTP/1.0\r\n\r\n");
+    usleep(100000);  // every one of them whole and waiting
+    char buf[64];
+    ASSERT_EQ(browser_read(buf, int(sizeof buf), 5), 'N');
+    EXPECT_STREQ(buf, "second\n");
+    answer_turn("treply to second");
+    EXPECT_EQ(body_of(read_all(command)), "treply to second");
+    const int next = client("GET /?page=3&status=1xthird HTTP/1.0\r\n\r\n");
+    ASSERT_EQ(browser_read(buf, int(sizeof buf), 5), 'N');
+    EXPECT_STREQ(buf, "third\n");
+    EXPECT_EQ(body_of(read_all(report)), "treply to second");
+    EXPECT_EQ(body_of(read_all(ping)), "k");
+    answer_turn("treply to third");
+    EXPECT_EQ(body_of(read_all(next)), "treply to third");
+}
+
+// A window left open on an earlier run of the game (reloaded after the
+// game was started again) asks for its page at an address without this
+// run's secret: it is told in a page of its own that its game has ended,
+// and nothing reaches the game. Without a browser's word that a window's
+// page is asked for, such a request is still dropped unanswered.
+TEST_F(Http, AWindowOfAnEarlierRunIsToldItsGameHasEnded) {
+    std::string earlier(32, '0');
+    const std::string end = " HTTP/1.1\r\nHost: 127.0.0.1:%PORT%\r\n";
+    for (const std::string &target : {"/" + earlier + "/", std::string("/"), "/" + earlier + "/x"}) {
+        for (const char *site : {"none", "same-origin", "cross-site"}) {
+            SCOPED_TRACE(target + " from " + site);
+            int a = client(with_port("GET " + target + end + navigation(site, "document") + "\r\n"), true);
+            int b = client("GET /?status=2xnext HTTP/1.0\r\n\r\n");
+            char buf[64];
+            EXPECT_EQ(browser_read(buf, int(sizeof buf), 5), 'N');
+            EXPECT_STREQ(buf, "next\n");
+            const std::string seen = read_all(a);
+            EXPECT_EQ(seen.rfind("HTTP/1.0 200 OK\n", 0), 0u) << seen;
+            const std::string body = body_of(seen);
+            EXPECT_EQ(body.rfind("<!DOCTYPE html>\n<html lang=\"en\">", 0), 0u) << body;
+            EXPECT_NE(body.find("<h2>This window's game has ended.</h2>"), std::string::npos) << body;
+            EXPECT_EQ(body.find(page_secret), std::string::npos);
+            answer_turn("tnext");
+            EXPECT_EQ(body_of(read_all(b)), "tnext");
+        }
+    }
+    for (const std::string &r : {"GET /" + earlier + "/" + end + "\r\n",
+                                 "GET /" + earlier + "/?status=0xS" + end + navigation("none", "document") + "\r\n",
+                                 "GET /" + earlier + "/" + end + navigation("none", "iframe") + "\r\n",
+                                 "GET /" + earlier + "/" + end + navigation("cross-site", "document") +
+                                     "Origin: http://example.com\r\n\r\n"}) {
+        SCOPED_TRACE(r);
+        int a = client(with_port(r), true);
+        int b = client("GET /?status=3xnext HTTP/1.0\r\n\r\n");
+        char buf[64];
+        EXPECT_EQ(browser_read(buf, int(sizeof buf), 5), 'N');
+        EXPECT_EQ(read_all(a), "");
+        answer_turn("tnext");
+        EXPECT_EQ(body_of(read_all(b)), "tnext");
+    }
+}
+
 // The browser command is started without a shell, its arguments split with
 // quotes honoured, the alternatives of a colon-separated list tried in turn;
 // the page is served until the page reports that it is ready. The browser

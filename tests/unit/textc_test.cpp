@@ -354,7 +354,7 @@ TEST(Textc, Coverage) {
               "names: 2/701\n"
               "descriptions: 3/1594\n"
               "words: 1/2\n"
-              "vocabulary: 4 entries (room for 1600)\n"
+              "vocabulary: 4 entries (room for " + std::to_string(NVOCAB) + ")\n"
               "procedures: 5/947\n");
     EXPECT_EQ(access((d.path + "/db.cpp").c_str(), F_OK), -1);
 }

@@ -143,11 +143,11 @@ TEST_F(Unreadable, OneWholeCopyResumesAndASecondLossHasItsOwnName) {
 }
 
 // The newer copy damaged while its trailer is whole (a changed byte, a
-// state out of range): the older copy resumes, one turn back, the player
-// is told so, and the damaged copy is kept under a name of its own that
-// later autosaves never write over. A newer copy cut short by a write that
-// a kill broke off is gone over in silence, as the two copies are meant to
-// be, and written over by the next autosave.
+// state out of range, a newer version's stamp): the older copy resumes, one
+// turn back, the player is told so, and the damaged copy is kept under a
+// name of its own that later autosaves never write over. A newer copy cut
+// short by a write that a kill broke off is gone over in silence, as the
+// two copies are meant to be, and written over by the next autosave.
 TEST_F(Unreadable, DamagedNewerCopyIsToldAndKeptWhenTheOlderResumes) {
     struct Case {
         const char *what;
@@ -161,13 +161,8 @@ TEST_F(Unreadable, DamagedNewerCopyIsToldAndKeptWhenTheOlderResumes) {
              std::copy(game.begin(), game.end(), f.begin());
          },
          "it holds a state this game cannot be in"},
-        // The stamp line alone: the older copy is whole all the same.
-        {"its stamp's first byte", [](bytes &f) { f[0] ^= 0x01; }, "it is not a saved game of this game"},
-        {"its stamp's second byte", [](bytes &f) { f[1] ^= 0x01; }, "it is not a saved game of this game"},
-        {"its stamp's sixth byte", [](bytes &f) { f[5] ^= 0x01; }, "it is not a saved game of this game"},
-        {"its stamp's line end", [](bytes &f) { f[STAMP_LINE - 1] ^= 0x01; }, ""},
-        {"another game's stamp", [](bytes &f) { memcpy(f.data(), "Elsewhere", 9); },
-         "it is not a saved game of this game"},
+        // The stamp line alone: the older copy is whole all the same. (A
+        // file without this game's stamp is no copy: see below.)
         {"a newer version's stamp", [](bytes &f) { memcpy(f.data(), NEWER_STAMP, STAMP_LINE - 1); },
          "it was saved by a newer version of the game"},
         // Written whole (the mark after its trailer is there), its trailer
@@ -230,6 +225,13 @@ TEST_F(Unreadable, ACopyReplacedByWhatIsNoCopyIsToldAndKept) {
         mode_t kind;
     } cases[] = {
         {"an empty file", [](const char *p) { return creat(p, 0600) >= 0 ? 0 : -1; }, nullptr, S_IFREG},
+        // What a write broken off after its first bytes leaves of a new file.
+        {"the stamp's first bytes",
+         [](const char *p) {
+             write_file(p, bytes(VERSION_STAMP, VERSION_STAMP + 10));
+             return 0;
+         },
+         nullptr, S_IFREG},
         {"a folder", [](const char *p) { return mkdir(p, 0700); }, "it is a folder", S_IFDIR},
         {"a link", [](const char *p) { return symlink("_zendry.orv", p); }, "it is a link", S_IFLNK},
         {"a dangling link", [](const char *p) { return symlink("elsewhere", p); }, "it is a link", S_IFLNK},
@@ -633,6 +635,223 @@ TEST_F(Unreadable, BothTrailersChangedAreToldAtTheFirstStartOnly) {
     EXPECT_EQ(second.find("could not be read"), std::string::npos) << second;
     EXPECT_NE(second.find("Turn 4: hall"), std::string::npos) << second;  // the last turn shown again
     EXPECT_NE(second.find("Turn 5: lamp"), std::string::npos) << second;
+}
+
+// The stamp decides what is the game's own. A file at either copy's name
+// that does not begin with the stamp is something the game did not write,
+// whatever follows it (a file of zeros, an archive, a copy whose stamp
+// changed, bytes in which the game's key recurs where a copy keeps its
+// mark): the other copy resumes, the player is told so, without a count of
+// turns, and the file is kept as it was under a name of its own, never
+// written over. What a write broken off leaves (empty, or the stamp's
+// first bytes) is passed over in silence (above).
+TEST_F(Unreadable, AFileWithoutTheStampIsNoCopyWhateverFollows) {
+    const struct {
+        const char *what;
+        bytes (*make)(const bytes &copy);  // from the copy that stood at the name
+    } cases[] = {
+        {"20,000 zero bytes", [](const bytes &) { return bytes(20000); }},
+        {"19,103 zero bytes", [](const bytes &) { return bytes(19103); }},
+        {"an archive",
+         [](const bytes &) {
+             bytes tar(20480);
+             memcpy(tar.data(), "_zendry.orv", 11);
+             memcpy(&tar[257], "ustar  ", 8);
+             for (size_t at = 512; at < tar.size(); at++) tar[at] = (unsigned char)("kmno"[at % 4]);
+             return tar;
+         }},
+        {"its stamp's first byte changed",
+         [](const bytes &f) {
+             bytes g = f;
+             g[0] ^= 0x01;
+             return g;
+         }},
+        {"its stamp's sixth byte changed",
+         [](const bytes &f) {
+             bytes g = f;
+             g[5] ^= 0x01;
+             return g;
+         }},
+        {"its stamp's line end changed",
+         [](const bytes &f) {
+             bytes g = f;
+             g[STAMP_LINE - 1] ^= 0x01;
+             return g;
+         }},
+        {"another game's stamp",
+         [](const bytes &f) {
+             bytes g = f;
+             memcpy(g.data(), "Elsewhere", 9);
+             return g;
+         }},
+        {"the key recurring past the game",
+         [](const bytes &f) {
+             bytes g(20000, 'x');
+             for (const size_t at : {size_t(HEADER_BYTES - 4), size_t(SAVE_BYTES + 100)})
+                 std::copy(f.begin() + HEADER_BYTES - 4, f.begin() + HEADER_BYTES, g.begin() + long(at));
+             const unsigned char count[4] = {0x79, 0x6b, 0x74, 0x6b};  // 1802829401 turns
+             std::copy(count, count + 4, g.begin() + SAVE_BYTES + 104);
+             return g;
+         }},
+    };
+    for (const bool newer : {true, false}) {
+        const std::string name = newer ? "_zendry.orl" : "_zendry.orv", ext = newer ? "orl" : "orv";
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (newer ? " at the newer copy's name" : " at the older copy's name"));
+            ASSERT_NO_FATAL_FAILURE(afresh_two_turns());  // the .orl holds the second turn
+            const int32_t second_turn = value[1301];
+            const bytes there = c.make(read_file(name));
+            write_file(name, there);
+            ASSERT_EQ(resume(), SPECIAL_AUTORESTORE);
+            EXPECT_EQ(value[1301], newer ? second_turn - 7 : second_turn);
+            const std::string said = pending();
+            EXPECT_NE(said.find("(Where the game keeps the second copy of your unfinished game, \"" + name +
+                                "\", there is something it did not write: it is not a saved game of this game."),
+                      std::string::npos)
+                << said;
+            EXPECT_EQ(said.find("turns"), std::string::npos) << said;
+            EXPECT_NE(said.find("\"_zendry-unread." + ext + "\""), std::string::npos) << said;
+            EXPECT_EQ(read_file("_zendry-unread." + ext), there);
+            play_two_turns();
+            EXPECT_EQ(read_file("_zendry-unread." + ext), there);
+            EXPECT_EQ(resume(), SPECIAL_AUTORESTORE);
+            EXPECT_EQ(pending(), "");
+        }
+    }
+}
+
+// A copy written whole whose trailer changed since, claiming a count of
+// autosaves it could not hold: the player is told of the last turn, the
+// one turn a copy holds beyond the other.
+TEST_F(Unreadable, ACountToldIsOneACopyCouldHold) {
+    ASSERT_NO_FATAL_FAILURE(afresh_two_turns());
+    bytes newer = read_file("_zendry.orl");
+    const unsigned char count[4] = {0x79, 0x6b, 0x74, 0x6b};
+    std::copy(count, count + 4, newer.begin() + SAVE_BYTES + 12);  // the trailer's count
+    std::copy(count, count + 4, newer.end() - 4);                  // and the mark's
+    write_file("_zendry.orl", newer);
+    ASSERT_EQ(resume(), SPECIAL_AUTORESTORE);
+    const std::string said = pending();
+    EXPECT_NE(said.find("(The last turn of your unfinished game could not be read: a byte of it has changed. The "
+                        "game goes on from the turn before it."),
+              std::string::npos)
+        << said;
+    EXPECT_EQ(said.find("turns"), std::string::npos) << said;
+}
+
+// Both copies cut short inside their trailers (their games whole), which
+// no single kill does: the newer game goes on, whichever copy holds it (the
+// counts their trailers' heads still hold tell which), and the player is
+// told, in one word, that its turn is not shown again and that undo does
+// not reach back past it. Nothing is kept: a trailer cut short is what a
+// kill leaves. The next start says nothing more.
+TEST_F(Unreadable, BothTrailersCutTheNewerGameGoesOnAndIsTold) {
+    const struct {
+        const char *what;
+        size_t (*cut)(size_t size);  // the length each copy is cut to
+    } cuts[] = {
+        {"in the checksum", [](size_t size) { return size - 10; }},
+        {"after the count", [](size_t) { return size_t(SAVE_BYTES + 20); }},
+    };
+    for (const int turns : {2, 3}) {  // the .orl newer, then the .orv
+        const std::string newer = turns == 2 ? "orl" : "orv";
+        for (const auto &c : cuts) {
+            SCOPED_TRACE(std::string("cut ") + c.what + ", the ." + newer + " newer");
+            ASSERT_NO_FATAL_FAILURE(afresh_two_turns());
+            if (turns == 3) {
+                value[1302] += 7;
+                save_changes();
+                set_transcript("Turn.", 5);
+                ASSERT_EQ(autosave(), 0);
+            }
+            value[0] = -1;
+            const bytes newest(image_bytes(IMAGE), image_bytes(IMAGE) + IMAGE_SIZE);
+            for (const char *ext : {"orv", "orl"}) {
+                bytes f = read_file(std::string("_zendry.") + ext);
+                f.resize(c.cut(f.size()));
+                write_file(std::string("_zendry.") + ext, f);
+            }
+            ASSERT_EQ(resume(), SPECIAL_AUTORESTORE);
+            EXPECT_TRUE(std::equal(newest.begin() + 4, newest.end(), image_bytes(IMAGE) + 4)) << "not the newest game";
+            const std::string said = pending();
+            EXPECT_NE(said.find("(What was kept with the turn your unfinished game goes on from could not be read: "
+                                "its file is cut short. The game itself is whole and goes on from that turn, but "
+                                "the turn is not shown again, and undo does not reach back past it.)\n"),
+                      std::string::npos)
+                << said;
+            EXPECT_EQ(said.find("kept in the game's folder"), std::string::npos) << said;
+            EXPECT_EQ(said.find("could not be read", said.find("could not be read") + 1), std::string::npos)
+                << "told once: " << said;
+            EXPECT_FALSE(exists("_zendry-unread.orv") || exists("_zendry-unread.orl"));
+            value[KV_ARG1] = value[KV_ARG2] = -1;
+            value[1303] += 1;
+            save_changes();
+            set_transcript("Turn.", 5);
+            ASSERT_EQ(autosave(), 0);
+            const int32_t now = value[1303];
+            ASSERT_EQ(resume(), SPECIAL_AUTORESTORE);
+            EXPECT_EQ(value[1303], now);
+            EXPECT_EQ(pending(), "");
+        }
+    }
+}
+
+// A start that went on from a copy whose trailer changed keeps that copy
+// under a name of its own while it stays at its own name until the next
+// copy is whole: killed before then (the next copy's write cut short), the
+// next start goes on from the same turn, not the one before it, with the
+// same word and the same kept name. The kept file is never written
+// through, and once the game has gone on, later starts say nothing.
+TEST_F(Unreadable, AKillBeforeTheNextCopyIsWholeNeverGoesBack) {
+    for (const int cut_at : {100, SAVE_BYTES / 2, SAVE_BYTES + 30}) {
+        SCOPED_TRACE("the next copy cut after " + std::to_string(cut_at) + " bytes");
+        ASSERT_NO_FATAL_FAILURE(afresh_two_turns());
+        value[0] = -1;
+        const bytes newest(image_bytes(IMAGE), image_bytes(IMAGE) + IMAGE_SIZE);
+        bytes kept;
+        for (const char *ext : {"orl", "orv"}) {  // the .orl newer
+            bytes f = read_file(std::string("_zendry.") + ext);
+            f[SAVE_BYTES] = 'U';
+            write_file(std::string("_zendry.") + ext, f);
+            if (kept.empty()) kept = f;
+        }
+        ASSERT_EQ(resume(), SPECIAL_AUTORESTORE);
+        const std::string first = pending();
+        EXPECT_NE(first.find("goes on from that turn, but the turn is not shown again"), std::string::npos) << first;
+        EXPECT_NE(first.find("\"_zendry-unread.orl\""), std::string::npos) << first;
+        EXPECT_EQ(read_file("_zendry-unread.orl"), kept);
+
+        // The next turn, its copy's write cut short by a kill.
+        value[KV_ARG1] = value[KV_ARG2] = -1;
+        value[1303] += 1;
+        save_changes();
+        set_transcript("Turn.", 5);
+        limit_writes(cut_at, false, EIO);
+        autosave();
+        limit_writes(-1, false, 0);
+
+        ASSERT_EQ(resume(), SPECIAL_AUTORESTORE);
+        EXPECT_TRUE(std::equal(newest.begin() + 4, newest.end(), image_bytes(IMAGE) + 4)) << "not the same turn";
+        const std::string again = pending();
+        EXPECT_NE(again.find("goes on from that turn, but the turn is not shown again"), std::string::npos) << again;
+        EXPECT_NE(again.find("\"_zendry-unread.orl\""), std::string::npos) << again;
+        EXPECT_FALSE(exists("_zendry-unread-2.orl") || exists("_zendry-unread-2.orv"));
+
+        // Played on: the kept file stays as it was, and the starts are quiet.
+        for (int t = 0; t < 3; t++) {
+            value[KV_ARG1] = value[KV_ARG2] = -1;
+            value[1304] += 1;
+            save_changes();
+            set_transcript("Turn.", 5);
+            ASSERT_EQ(autosave(), 0);
+        }
+        const int32_t now = value[1304];
+        EXPECT_EQ(read_file("_zendry-unread.orl"), kept);
+        ASSERT_EQ(resume(), SPECIAL_AUTORESTORE);
+        EXPECT_EQ(value[1304], now);
+        EXPECT_EQ(pending(), "");
+        EXPECT_EQ(read_file("_zendry-unread.orl"), kept);
+    }
 }
 
 // A start with no autosave at all is a first start: nothing is said.
