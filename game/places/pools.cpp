@@ -27,7 +27,8 @@ constexpr row NARROW_ENTRY[] = {
         reply({WORD_FLOWSTONE, WORD_BALCONY, WORD_DRAPES}, 3109),
         reply({WORD_DROP, WORD_INCLINE, OBJ_LIQUID_1}, 3110),
         reply({PLACE_WELL_HEAD, PLACE_CEILING}, 3107, arg(0)),
-        reply({WORD_CHIMNEY, WORD_OPENING, WORD_HOLE, WORD_WALL, PLACE_STREAMBED}, 3104, arg(WORD_CHIMNEY)),
+        // The crack the water slips into is the chimney's mouth, to the west.
+        reply({WORD_CHIMNEY, WORD_CRACK, WORD_OPENING, WORD_HOLE, WORD_WALL, PLACE_STREAMBED}, 3104, arg(WORD_CHIMNEY)),
         let({WORD_PASSAGE, PLACE_CORRIDOR, WORD_TUNNEL}, VAR_COMMAND_STATUS, 1),
         ret(),
     end(),
@@ -79,12 +80,14 @@ constexpr row POOL_STAIR[] = {
     reply({OBJ_LIQUID_1}, 3103),
     // The look answers and goes on: the stair's own rows follow it.
     look(),
-        reply({WORD_FLOOR}, 3101),
+        // The stair underfoot.
+        reply({WORD_FLOOR, WORD_STAIRS, OBJ_STEPS}, 3101),
         reply({PLACE_WELL_HEAD, PLACE_CEILING, OBJ_LIQUID_1}, 3102),
         // The water runs down the wall.
         reply({WORD_WALL}, 3103),
         reply({WORD_CRACK, WORD_HOLE, PLACE_STREAMBED, WORD_OUT}, 3104, arg_of(PLACE_STREAMBED)),
-        reply({WORD_STAIRWELL}, 3489),
+        // The fall is heard far down the shaft, not seen.
+        reply({WORD_STAIRWELL, PLACE_BOTTOM_OF_FALL}, 3489),
         reply({WORD_ENTRY}, 3545, arg(2)),
         reply({PLACE_GLINT_GROTTO}, 3545, arg(3)),
     end(),
@@ -134,6 +137,8 @@ constexpr row UPPER_GROTTO[] = {
         reply({OBJ_FONT, WORD_SHADOWS}, 3100),
         // The puddle lies at the font's foot, against the wall.
         reply({WORD_FLOOR}, 2542),
+        // The steps of the pool stair, down to the east.
+        reply({WORD_STAIRS, OBJ_STEPS}, 3101),
         reply({WORD_WALL}, 3545, arg(18)),
         reply({PLACE_GLINT_GROTTO}, 3545, arg(4)),
         let({WORD_CAVERN}, VAR_COMMAND_STATUS, 1),
@@ -165,7 +170,10 @@ constexpr row PLUNGE_POOL[] = {
         // The current circles round towards the edge.
         reply({WORD_CURRENT}, 3545, arg(5)),
         reply({WORD_POOL}, 1453),
-        reply({WORD_DOWN, OBJ_LIQUID_1, WORD_LIQUID}, 3092),
+        // The water pouring over the lip is the fall.
+        reply({WORD_DOWN, OBJ_LIQUID_1, WORD_LIQUID, PLACE_BOTTOM_OF_FALL}, 3092),
+        // The stair rising out of the pool.
+        reply({WORD_STAIRS, OBJ_STEPS}, 3101),
         reply({WORD_SPRAY}, 3093),
         reply({WORD_WALL, OBJ_NEST, WORD_HOLE}, 3094),
         reply({WORD_BRINK}, 3545, arg(5)),
@@ -201,9 +209,10 @@ constexpr row PLUNGE_POOL[] = {
 constexpr row POOL_EDGE[] = {
     look(),
         reply({WORD_BRINK, WORD_SHELF}, 3245),
-        reply({WORD_DOWN, OBJ_LIQUID_1, WORD_LIQUID}, 3092),
+        reply({WORD_DOWN, OBJ_LIQUID_1, WORD_LIQUID, PLACE_BOTTOM_OF_FALL}, 3092),
         reply({WORD_SPRAY}, 3093),
-        reply({WORD_WALL, OBJ_NEST}, 3094),
+        reply({WORD_WALL, OBJ_NEST, WORD_HOLE}, 3094),
+        reply({WORD_STAIRS, OBJ_STEPS}, 3101),
         reply({PLACE_VENTS, WORD_STONEWORK, WORD_MIST}, 3095),
         reply({WORD_POOL}, 3092),
         let({WORD_STAIRWELL}, VAR_COMMAND_STATUS, 1),
@@ -241,12 +250,14 @@ constexpr row FALL_FOOT[] = {
     reply({OBJ_HEAP}, 1777),
     look(),
         // The fall thunders out of the shaft into the pool, with its grey
-        // light.
-        reply({WORD_POOL, WORD_STAIRWELL, WORD_LIGHT}, 3545, arg(8)),
-        reply({WORD_STONEWORK, WORD_WALL}, 3067),
+        // light and its spray (which glows gold only in the fumes).
+        reply({WORD_POOL, WORD_STAIRWELL, WORD_LIGHT, PLACE_BOTTOM_OF_FALL, WORD_SPRAY}, 3545, arg(8)),
+        // The slime greens the stonework.
+        reply({WORD_STONEWORK, WORD_WALL, WORD_SLIME}, 3067),
         reply({WORD_WALL, OBJ_NEST}, 3094),
         reply({OBJ_LETTERING}, 3068),
-        reply({WORD_TUNNEL, WORD_PASSAGE, PLACE_CORRIDOR, PLACE_VENTS}, 3069),
+        // The golden haze hangs at the vents, down the passage.
+        reply({WORD_TUNNEL, WORD_PASSAGE, PLACE_CORRIDOR, PLACE_VENTS, WORD_MIST}, 3069),
         reply({WORD_WATERS}, 3545, arg(8)),
         reply({PLACE_WELL_HEAD, PLACE_CEILING}, 3071),
         when(reliquary_away, reply(3072)),
@@ -266,8 +277,13 @@ constexpr row FALL_FOOT[] = {
 // Place 503: vents.
 constexpr row VENTS[] = {
     look(),
-        reply({WORD_STONEWORK, WORD_WALL}, 3067),
+        reply({WORD_STONEWORK, WORD_WALL, WORD_SLIME}, 3067),
         reply({WORD_WALL, OBJ_NEST}, 3094),
+        // The dark openings the fumes breathe out of, at the foot of the
+        // walls; the golden haze they make; the fall, back to the north.
+        reply({WORD_OPENING, WORD_HOLE}, 3545, arg(21)),
+        reply({WORD_MIST}, 3060),
+        reply({PLACE_BOTTOM_OF_FALL}, 3509, arg_of(VAR_ARG2)),
         let({PLACE_VENTS}, VAR_COMMAND_STATUS, 1),
         ret(),
     end(),
@@ -277,7 +293,7 @@ constexpr row VENTS[] = {
         call({PLACE_VENTS}, p329, ref(PLACE_BOTTOM_OF_FALL), ref(WORD_NORTH), ref(PLACE_FUME_CROSSING),
              ref(WORD_SOUTH)),
     end(),
-    mark({WORD_SPRAY, WORD_STONEWORK, PLACE_VENTS}),
+    mark({WORD_SPRAY, WORD_STONEWORK, PLACE_VENTS, WORD_MIST}),
 };
 
 // Place 504: fume crossing.
@@ -285,8 +301,8 @@ constexpr row FUME_CROSSING[] = {
     when(has_word(OBJ_EEL).AND(word_count_over(1)), call(p698)),
     look(),
         reply({WORD_POOL, OBJ_LIQUID_1}, 1849, arg_of(VAR_ARG2)),
-        reply({WORD_STONEWORK, WORD_WALL}, 3067),
-        reply({WORD_WALL, OBJ_NEST}, 3094),
+        reply({WORD_STONEWORK, WORD_WALL, WORD_SLIME}, 3067),
+        reply({WORD_WALL, OBJ_NEST, WORD_HOLE}, 3094),
         reply({WORD_PIPE}, 1512, arg(1)),
         reply({PLACE_WELL_HEAD, PLACE_CEILING}, 3071),
         reply({PLACE_CRAWL_CROSSING}, 3545, arg(9)),
@@ -330,7 +346,7 @@ constexpr member FUME_PASSAGES[] = {
 constexpr row FUME_PASSAGE[] = {
     look(),
         step({WORD_PIPE}, the_pipe_here),
-        reply({WORD_WALL, OBJ_NEST}, 3094),
+        reply({WORD_WALL, OBJ_NEST, WORD_HOLE}, 3094),
         member_group(JUNCTION),
             let({PLACE_WINDOW_JUNCTION, WORD_EXITS}, VAR_COMMAND_STATUS, 1),
         end(),
@@ -358,8 +374,8 @@ cond_fold rag_in_the_fumes() { return cond(getloc(OBJ_RAG) >= PLACE_VENTS).AND(g
 constexpr row FUME_SHAFT[] = {
     look(),
         reply({WORD_STAIRWELL}, 1453),
-        reply({WORD_STREAM}, 2165, arg(WORD_STREAM)),
-        reply({WORD_WALL, OBJ_NEST}, 3094),
+        reply({WORD_STREAM, OBJ_LIQUID_1}, 2165, arg(WORD_STREAM)),
+        reply({WORD_WALL, OBJ_NEST, WORD_HOLE}, 3094),
         reply({WORD_CHIMNEY}, 3066),
         reply({WORD_PIPE}, 1512, arg(2)),
         reply({PLACE_CRAWL_CROSSING}, 3545, arg(11)),
@@ -383,7 +399,7 @@ constexpr row FUME_SHAFT[] = {
 constexpr row FUME_DEAD_END[] = {
     look(),
         reply({WORD_PIPE}, 1512),
-        reply({WORD_WALL, OBJ_NEST}, 3094),
+        reply({WORD_WALL, OBJ_NEST, WORD_HOLE}, 3094),
         ret(),
     end(),
     moving(),
@@ -452,6 +468,9 @@ constexpr row STREAM_GALLERY[] = {
 // through, and what was swept away washes up at the foot of the fall.
 constexpr row UPSTREAM_POOL[] = {
     group({WORD_STREAM}),
+        // The stream is the way on here too: followed, up or down; crossed,
+        // there is no need.
+        step({WORD_CROSS}, stream_guides),
         call(p814),
         reply(1412),
     end(),
@@ -500,6 +519,8 @@ constexpr row CRAWLWAY_START[] = {
         reply({OBJ_TRAPDOOR}, 3096),
         reply({PLACE_GLINT_GROTTO}, 3545, arg(1)),
         reply({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, 2903, arg_typed(WORD_PASSAGE)),
+        // The crawlway burrows away north, low and close.
+        reply({WORD_CRAWL}, 3090),
         let({PLACE_BURROW}, VAR_COMMAND_STATUS, 1),
         ret(),
     end(),
@@ -515,7 +536,7 @@ constexpr row CRAWLWAY_START[] = {
 constexpr row CRAWLWAY[] = {
     look(),
         reply({PLACE_BURROW}, 2952, arg_of(PLACE_BURROW)),
-        reply({WORD_WALL, PLACE_CEILING, WORD_FLOOR, WORD_ROCK}, 3090),
+        reply({WORD_WALL, PLACE_CEILING, PLACE_WELL_HEAD, WORD_FLOOR, WORD_ROCK}, 3090),
         let({WORD_TUNNEL, WORD_PASSAGE, PLACE_CORRIDOR}, VAR_COMMAND_STATUS, 1),
         ret(),
     end(),
@@ -537,6 +558,8 @@ constexpr row CRAWLWAY_END[] = {
         reply({WORD_ECHO}, 1359),
         reply({WORD_OPENING, WORD_HOLE}, 3098),
         reply({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, 2903, arg_typed(WORD_PASSAGE)),
+        // The crawlway leads back south-west, low and close.
+        reply({WORD_CRAWL}, 3090),
         let({PLACE_BURROW}, VAR_COMMAND_STATUS, 1),
         ret(),
     end(),
@@ -619,7 +642,8 @@ constexpr row QUIET_POCKET[] = {
          call(p702)),
     look(),
         reply({PLACE_BLIND_POCKET}, 3545, arg(6)),
-        reply({WORD_HOLLOW}, 3545, arg(7)),
+        // The cave's wind, which never comes in.
+        reply({WORD_HOLLOW, WORD_WIND}, 3545, arg(7)),
         ret(),
     end(),
     moving(),
@@ -673,9 +697,15 @@ constexpr things::row POOLS_ROWS[] = {
     // The side grotto: the passage back south.
     at(PLACE_SIDE_GROTTO).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_SOUTH),
     at(PLACE_SIDE_GROTTO).thing({PLACE_GLINT_GROTTO}, KIND_ROOM),
+    // Its ceiling is low.
+    at(PLACE_SIDE_GROTTO).thing({PLACE_WELL_HEAD, PLACE_CEILING}, KIND_OVERHEAD).within_reach(),
     // The pool stair: down to the fall, the crack back up east to the entry,
     // the low way west to the grotto; the fall roars far below.
-    at(PLACE_POOL_STAIR).thing({WORD_CRACK, WORD_ENTRY}).leads(WORD_EAST),
+    // The narrow entry at the top of the crack and the upper grotto along
+    // the low way are other places, seen from here.
+    at(PLACE_POOL_STAIR).thing({WORD_CRACK}).leads(WORD_EAST),
+    at(PLACE_POOL_STAIR).thing({WORD_ENTRY}).seen_from_here().leads(WORD_EAST),
+    at(PLACE_POOL_STAIR).thing({PLACE_GLINT_GROTTO}).seen_from_here().leads(WORD_WEST),
     at(PLACE_POOL_STAIR).thing({WORD_EXITS}, KIND_WAY),
     at(PLACE_POOL_STAIR).thing({PLACE_BOTTOM_OF_FALL}).out_of_reach(),
     // The upper grotto: the stair back down east.
@@ -686,43 +716,63 @@ constexpr things::row POOLS_ROWS[] = {
     at(PLACE_PLUNGE_POOL).thing({WORD_POOL}, KIND_ROOM),
     // The pool edge: the stair up, the climb down the side of the shaft to
     // the vents below; the golden haze far below.
-    at(PLACE_POOL_EDGE).thing({WORD_STAIRWELL, PLACE_VENTS}).leads(WORD_DOWN),
-    at(PLACE_POOL_EDGE).thing({WORD_BRINK, WORD_SHELF}, KIND_ROOM),
-    at(PLACE_POOL_EDGE).thing({WORD_MIST}).out_of_reach(),
+    at(PLACE_POOL_EDGE).thing({WORD_STAIRWELL}).leads(WORD_DOWN),
+    at(PLACE_POOL_EDGE).thing({PLACE_VENTS}).out_of_reach().leads(WORD_DOWN),
+    at(PLACE_POOL_EDGE).thing({WORD_BRINK, WORD_SHELF}, KIND_GROUND).underfoot(),
+    at(PLACE_POOL_EDGE).thing({WORD_MIST, WORD_STONEWORK}).out_of_reach(),
+    at(PLACE_POOL_EDGE).way({WORD_STAIRS, OBJ_STEPS}, WORD_UP),
     // The bottom of the fall: the passage south to the vents; the lettering
     // by the pool reads; the shaft the water falls from is far above.
     at(PLACE_BOTTOM_OF_FALL).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_SOUTH),
     at(PLACE_BOTTOM_OF_FALL).thing({PLACE_VENTS}).leads(WORD_SOUTH),
     at(PLACE_BOTTOM_OF_FALL).writing({OBJ_LETTERING}, 1870),
     at(PLACE_BOTTOM_OF_FALL).thing({WORD_STAIRWELL}).out_of_reach(),
+    // The golden haze hangs at the vents, down the passage south.
+    at(PLACE_BOTTOM_OF_FALL).thing({WORD_MIST}).seen_from_here().leads(WORD_SOUTH),
+    // The slime greens the old stonework of the walls.
+    at(PLACE_BOTTOM_OF_FALL, PLACE_FUME_CROSSING).thing({WORD_SLIME}, KIND_WALL),
     // Below the fall the spray is golden fumes, breathed rather than drunk.
     at(PLACE_VENTS, PLACE_FUME_DEAD_END).thing({WORD_SPRAY}, KIND_AIR),
     // The vents: the passage north to the fall (and the fall) and south
     // into the fumes.
     at(PLACE_VENTS).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_NORTH, WORD_SOUTH),
     at(PLACE_VENTS).thing({PLACE_VENTS}, KIND_ROOM),
+    // The fall is back north, out of sight; the openings are at the foot of
+    // the walls.
+    at(PLACE_VENTS).thing({PLACE_BOTTOM_OF_FALL}).seen_from_here().leads(WORD_NORTH),
+    at(PLACE_VENTS).thing({WORD_MIST}, KIND_AIR),
     // The fume crossing and the fume passages: their passages lead many
     // ways (no one lead: following them, the player is asked which); the
     // shaft lies south-west of the crossing; the pocket's way out is north
     // to the junction.
-    at(PLACE_FUME_CROSSING).thing({PLACE_VENTS}).leads(WORD_NORTH),
+    at(PLACE_FUME_CROSSING).thing({PLACE_VENTS}).seen_from_here().leads(WORD_NORTH),
+    at(PLACE_FUME_CROSSING).thing({WORD_STAIRWELL}).seen_from_here().leads(WORD_SOUTHWEST),
     at(PLACE_FUME_CROSSING).thing({PLACE_CRAWL_CROSSING}, KIND_ROOM),
+    // The pool of dark, still water at the crossing.
+    at(PLACE_FUME_CROSSING).thing({WORD_POOL, OBJ_LIQUID_1}, KIND_WATER).still(),
     at(PLACE_FUME_PASSAGE, PLACE_LOWER_FUME_PASSAGE).thing({PLACE_WINDOW_JUNCTION}, KIND_ROOM),
-    at(PLACE_FUME_POCKET).thing({PLACE_WINDOW_JUNCTION}).leads(WORD_NORTH),
+    at(PLACE_FUME_POCKET).thing({PLACE_WINDOW_JUNCTION}).seen_from_here().leads(WORD_NORTH),
     at(PLACE_FUME_POCKET).thing({PLACE_BLIND_POCKET}, KIND_ROOM),
     // The fume shaft: up the chimney, back north-east to the crossing.
     at(PLACE_FUME_SHAFT).thing({WORD_CHIMNEY}).leads(WORD_UP),
     at(PLACE_FUME_SHAFT).thing({WORD_STAIRWELL, PLACE_WINDOW_JUNCTION}, KIND_ROOM),
+    at(PLACE_FUME_SHAFT).thing({PLACE_CRAWL_CROSSING}).seen_from_here().leads(WORD_NORTHEAST),
     // The stream gallery: it runs every way, and the player says which; the
     // pool upstream, the chimney downstream.
     // The upstream pool: the gap upstream, the gallery back downstream.
     at(PLACE_UPSTREAM_POOL).thing({WORD_POOL}, KIND_ROOM),
+    // The stream runs in through the gap higher up and on down to the
+    // gallery: followed, it leads up or down.
+    at(PLACE_UPSTREAM_POOL).thing({WORD_STREAM}, KIND_WATER).leads(WORD_UPSTREAM, WORD_DOWNSTREAM),
     // The crawlway: the opening west to the glint grotto, the crawlway on
     // north and back; the burrows at its ends are places one stands in.
-    at(PLACE_START_OF_CRAWLWAY).thing({WORD_OPENING, WORD_HOLE, PLACE_GLINT_GROTTO}).leads(WORD_WEST),
+    at(PLACE_START_OF_CRAWLWAY).thing({WORD_OPENING, WORD_HOLE}).leads(WORD_WEST),
+    at(PLACE_START_OF_CRAWLWAY).thing({PLACE_GLINT_GROTTO}).seen_from_here().leads(WORD_WEST),
+    // The burrow and the crawlway are low: the roof is within reach.
+    at(PLACE_START_OF_CRAWLWAY, PLACE_CRAWLWAY).thing({PLACE_WELL_HEAD, PLACE_CEILING}, KIND_OVERHEAD).within_reach(),
     at(PLACE_START_OF_CRAWLWAY).way({WORD_CRAWL, WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_NORTH),
     at(PLACE_CRAWLWAY).way({WORD_CRAWL, WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_NORTH, WORD_SOUTH),
-    at(PLACE_CRAWLWAY).thing({PLACE_BURROW}).leads(WORD_SOUTH),
+    at(PLACE_CRAWLWAY).thing({PLACE_BURROW}).seen_from_here().leads(WORD_SOUTH),
     at(PLACE_END_OF_CRAWLWAY).thing({WORD_OPENING, WORD_HOLE}).leads(WORD_NORTH),
     at(PLACE_END_OF_CRAWLWAY).way({WORD_CRAWL, WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_SOUTHWEST),
     at(PLACE_START_OF_CRAWLWAY).thing({PLACE_BURROW}, KIND_ROOM),
@@ -732,6 +782,7 @@ constexpr things::row POOLS_ROWS[] = {
     at(PLACE_WHIRLING_CAVE).thing({WORD_HOLLOW}, KIND_ROOM),
     at(PLACE_DEAD_END_CELL).thing({WORD_HOLLOW, PLACE_LAKESIDE_CHAMBER}, KIND_ROOM),
     at(PLACE_QUIET_POCKET).thing({PLACE_BLIND_POCKET}, KIND_ROOM),
+    at(PLACE_QUIET_POCKET).thing({WORD_WIND}).out_of_reach(),
     // The waters the foot of the fall answers as typed.
     at(PLACE_BOTTOM_OF_FALL).thing({WORD_WATERS}).answered_by_the_place({WORD_LOOK}),
     // The lettering is cut into the rock at the foot of the fall.
@@ -739,6 +790,8 @@ constexpr things::row POOLS_ROWS[] = {
     // The stream gallery's stream, its only sure guide, runs upstream and
     // downstream.
     at(PLACE_STREAM_GALLERY).thing({WORD_STREAM}, KIND_WATER).leads(WORD_UPSTREAM, WORD_DOWNSTREAM),
+    // The deep pool it pours out of is upstream (up).
+    at(PLACE_STREAM_GALLERY).thing({WORD_POOL}).seen_from_here().leads(WORD_UP),
 };
 
 }  // namespace

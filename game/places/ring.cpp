@@ -145,7 +145,8 @@ constexpr row RING_551[] = {
         reply({WORD_POOL}, 2595),
         reply({WORD_RAMP}, 2854, arg(1)),
         reply({WORD_TERRACES}, 1767, arg(0)),
-        reply({WORD_HOLLOW}, 2773, arg(WORD_HOLLOW)),
+        // The hollow, with the landing at its back.
+        reply({WORD_HOLLOW, WORD_LANDING}, 2773, arg(WORD_HOLLOW)),
         reply({WORD_GO}, 3541, arg(0)),
         ret(),
     end(),
@@ -282,7 +283,7 @@ constexpr row SEALED_CHAMBER[] = {
     look(),
         reply({OBJ_DOOR}, 1849, arg_of(VAR_ARG2)),
         // A room of fitted stone: no sky overhead.
-        reply({WORD_UP, PLACE_CEILING, PLACE_WELL_HEAD}, 2019, arg(17)),
+        reply({WORD_UP, PLACE_CEILING, PLACE_WELL_HEAD, WORD_SKY}, 2019, arg(17)),
         group(looking_about_the_chamber),
             first(),
                 group(beacon_to_be_found),
@@ -337,7 +338,8 @@ constexpr row ANNEXE_HALL[] = {
         reply({PLACE_WEST_END_OF_GALLERY}, 2743, arg(1)),
         reply({WORD_RAMP}, 2854, arg(2)),
         reply({WORD_TERRACES}, 1767, arg(1)),
-        reply({WORD_WALL}, 3541, arg(17)),
+        // The sky and its light show only through the gap in the outer wall.
+        reply({WORD_WALL, WORD_SKY, WORD_LIGHT}, 3541, arg(17)),
         reply({OBJ_STEPS}, 3541, arg(18)),
         reply({WORD_PASSAGE}, 2902, arg_typed(WORD_PASSAGE)),
         ret(),
@@ -464,7 +466,7 @@ constexpr row SNAG_NEAR_END[] = {
             forced(PLACE_FAR_END_OF_SNAG, 2433),
         end(),
     end(),
-    mark({WORD_RAMP, WORD_TERRACES, PLACE_FOOTBRIDGE, WORD_CAUSEWAY}),
+    mark({WORD_RAMP, WORD_TERRACES, PLACE_FOOTBRIDGE, WORD_CAUSEWAY, PLACE_PINNACLE}),
     land(PLACE_GONE, 2568),
 };
 
@@ -475,7 +477,8 @@ constexpr row SNAG_FAR_END[] = {
     rewrite_shown(PLACE_STREAMBED, PLACE_FOOTBRIDGE),
     look(),
         reply({WORD_CLIFF}, 2985),
-        reply({WORD_AIR}, 3435),
+        // The wind blowing up out of the gap.
+        reply({WORD_AIR, WORD_WIND}, 3435),
         reply({PLACE_FOOTBRIDGE, WORD_DOWN, WORD_DOORWAY}, 1764, arg_of(OBJ_SNAG)),
         reply({WORD_SHELF}, 3245),
         reply({OBJ_BRIDGE}, 1765, arg_of(OBJ_SNAG)),
@@ -512,7 +515,7 @@ constexpr row SNAG_FAR_END[] = {
         end(),
         go({WORD_EAST, WORD_CAUSEWAY, PLACE_SANCTUM}, PLACE_SHRINE_LANDING),
     end(),
-    mark({PLACE_FOOTBRIDGE, WORD_TERRACES, OBJ_BRIDGE, WORD_CAUSEWAY}),
+    mark({PLACE_FOOTBRIDGE, WORD_TERRACES, OBJ_BRIDGE, WORD_CAUSEWAY, WORD_AIR}),
     land(PLACE_GONE, 2568),
 };
 
@@ -575,6 +578,8 @@ constexpr row SHRINE_LANDING[] = {
         reply({PLACE_DESCENT, WORD_RUNGS}, 1773),
     end(),
     mark({PLACE_SANCTUM, WORD_SKYLINE, WORD_DOORWAY, PLACE_WEST_END_OF_GALLERY, PLACE_DESCENT, WORD_RUNGS, WORD_RAMP}),
+    // The shrine's walls and roof, which its replies describe.
+    mark({WORD_WALL, PLACE_WELL_HEAD}),
 };
 
 // Place 562: low landing.
@@ -611,6 +616,8 @@ constexpr row CROSS_PASSAGE[] = {
         reply({WORD_WATERS}, 2595),
         reply({PLACE_FOOTBRIDGE}, 2952, arg_of(PLACE_FOOTBRIDGE)),
         reply({OBJ_SNAG}, 3541, arg(16)),
+        // The landing down the ramp.
+        reply({WORD_LANDING}, 3265, arg_of(VAR_ARG2)),
         reply({WORD_POOL, OBJ_LIQUID_1}, 2595),
         reply({WORD_FOREST}, 3297),
         ret(),
@@ -713,6 +720,9 @@ int scatter_the_carried() {
     return 1;
 }
 
+// The opening in the sanctum's floor is there only while the jewel is gone
+// and the scattering has not yet happened.
+cond_fold no_opening_in_the_floor() { return cond(value[PLACE_SANCTUM] != 4); }
 cond_fold jewel_counted() { return cond(value[PLACE_SANCTUM] <= 2).AND(carried(OBJ_JEWEL)); }
 // Down the steps of the opening: going, getting in or climbing down.
 cond_fold going_down_the_steps() { return cond(movement_guard()).OR(anyof(WORD_IN, WORD_CLIMB, -1)); }
@@ -751,7 +761,8 @@ constexpr row SANCTUM[] = {
         let({PLACE_SANCTUM}, VAR_COMMAND_STATUS, 1),
         reply({WORD_CREVICE}, 1385, arg(0)),
         reply({PLACE_WELL_HEAD, PLACE_CEILING}, 1385, arg(1)),
-        reply({WORD_WINDOW}, 1385, arg(2)),
+        // The sky and the daylight show only through the round window.
+        reply({WORD_WINDOW, WORD_SKY, WORD_LIGHT}, 1385, arg(2)),
         reply({WORD_FLOOR}, 1385, arg(4)),
         reply({WORD_WALL}, 1385, arg(5)),
         reply({WORD_OUT, WORD_DOORWAY}, 2777),
@@ -773,7 +784,7 @@ constexpr row SANCTUM[] = {
     end(),
     when(value_is(PLACE_SANCTUM, 4), mark({OBJ_STEPS})),
     mark({WORD_CREVICE, PLACE_WELL_HEAD, PLACE_CEILING, WORD_WALL, WORD_WINDOW, WORD_FLOOR, WORD_DOORWAY, WORD_BENCH}),
-    mark({WORD_PLINTH}),
+    mark({WORD_PLINTH, WORD_LIGHT}),
 };
 
 // --- The falls (566..568) -------------------------------------------------
@@ -806,7 +817,8 @@ constexpr row FALLS_FOOT[] = {
         reply({WORD_WATERS}, 2952, arg_typed(WORD_WATERS)),
         reply({WORD_RUSHES}, 3272),
         reply({WORD_GO}, 3541, arg(1)),
-        reply({PLACE_FALLS_NOOK}, 3541, arg(3)),
+        // The falls, and the spray they throw over the stream.
+        reply({PLACE_FALLS_NOOK, WORD_SPRAY}, 3541, arg(3)),
         ret(),
     end(),
     reply(all({WORD_IN, WORD_STREAM}), 2710),
@@ -837,7 +849,7 @@ constexpr row FALLS_MIDDLE[] = {
         reply({WORD_CLIFF}, 2640, arg(1)),
         reply({WORD_RUSHES}, 2639),
         reply({WORD_BEND}, 2980),
-        reply({PLACE_FALLS_NOOK}, 3541, arg(4)),
+        reply({PLACE_FALLS_NOOK, WORD_SPRAY, WORD_LEDGE}, 3541, arg(4)),
         reply({PLACE_PATH}, 3541, arg(7)),
         ret(),
     end(),
@@ -968,6 +980,7 @@ constexpr row CLIFF_PATH[] = {
     end(),
     mark({PLACE_WEST_END_OF_GALLERY, WORD_WATERS, PLACE_BASTION, PLACE_ROAD, WORD_CAUSEWAY, WORD_NAVE, WORD_TERRACES,
           WORD_CLIFF, WORD_PEBBLES, WORD_SKYLINE, WORD_RAMP, PLACE_PRECIPICE}),
+    mark({OBJ_LIQUID_1}),
 };
 
 // --- The beacon chain (571..574) ------------------------------------------
@@ -983,7 +996,8 @@ constexpr row BASTION[] = {
     call(p679, num(1)),
     look(),
         reply({WORD_POOL}, 2753),
-        reply({WORD_DOWN, WORD_PEBBLES, WORD_RUNGS, PLACE_DESCENT}, 2527),
+        // The rungs go down the cliff into the shadow below.
+        reply({WORD_DOWN, WORD_PEBBLES, WORD_RUNGS, PLACE_DESCENT, WORD_SHADOWS}, 2527),
         reply({WORD_TERRACES}, 1767, arg(0)),
         reply({WORD_RAMP}, 2854, arg(0)),
         reply({PLACE_WEST_END_OF_GALLERY}, 2951, arg_of(PLACE_WEST_END_OF_GALLERY)),
@@ -1169,11 +1183,15 @@ constexpr things::row RING_THINGS_ROWS[] = {
     at(PLACE_RING_WALK_553).way({WORD_RAMP}, WORD_RAMP),
     // The hollow the ramp at 551 climbs to.
     at(PLACE_RING_WALK_551).thing({WORD_HOLLOW}, KIND_OPENING).leads(WORD_HOLLOW).out_of_reach(),
+    // The landing at the back of the hollow, up the ramp.
+    at(PLACE_RING_WALK_551).thing({WORD_LANDING}).seen_from_here().leads(WORD_EAST),
+    // The hollow seen from 553 is as far.
+    at(PLACE_RING_WALK_553).thing({WORD_HOLLOW}).out_of_reach(),
     // The pool below the walk, its water out of reach but where the walk
     // slants down to the stream; the glint on its bottom, the islet in it.
     at(PLACE_RING_WALK_547, PLACE_RING_WALK_553).thing({WORD_POOL, OBJ_LIQUID_1, WORD_SURFACE}, KIND_WATER).out_of_reach(),
     at(PLACE_RING_WALK_547, PLACE_RING_WALK_548).thing({WORD_GLINT, OBJ_MIRROR}, KIND_LIGHT).out_of_reach(),
-    at(PLACE_RING_WALK_547).thing({WORD_ISLET}).out_of_reach(),
+    at(PLACE_RING_WALK_547).thing({WORD_ISLET, WORD_HOLLOW}).out_of_reach(),
     at(PLACE_RING_WALK_547).thing({OBJ_BOWL}, KIND_LAND),
     at(PLACE_RING_WALK_547, PLACE_RING_WALK_554).thing({WORD_TERRACES}, KIND_WALL),
     at(PLACE_RING_WALK_548).thing({PLACE_BASTION}).out_of_reach(),
@@ -1181,7 +1199,8 @@ constexpr things::row RING_THINGS_ROWS[] = {
     // The annexe landing: the ramp up into the hall, the walk below.
     at(PLACE_ANNEXE_LANDING).way({WORD_RAMP}, WORD_RAMP),
     at(PLACE_ANNEXE_LANDING).thing({WORD_GO}, KIND_WAY),
-    at(PLACE_ANNEXE_LANDING).thing({WORD_HALL}, KIND_ROOM),
+    // The hall is up the ramp, east.
+    at(PLACE_ANNEXE_LANDING).thing({WORD_HALL}).seen_from_here().leads(WORD_EAST),
     at(PLACE_ANNEXE_LANDING).thing({WORD_HOLLOW}, KIND_LAND),
     at(PLACE_ANNEXE_LANDING).thing({WORD_TERRACES}, KIND_WALL),
     at(PLACE_ANNEXE_LANDING).thing({WORD_POOL, OBJ_LIQUID_1}, KIND_WATER).out_of_reach(),
@@ -1195,6 +1214,9 @@ constexpr things::row RING_THINGS_ROWS[] = {
     at(PLACE_ANNEXE_HALL).way({WORD_RAMP}, WORD_RAMP),
     at(PLACE_ANNEXE_HALL).way({OBJ_STEPS}, OBJ_STEPS),
     at(PLACE_ANNEXE_HALL).thing({WORD_HALL}, KIND_ROOM),
+    // The gallery the landing and the hall can make out far along the
+    // cliff (as the shrine landing and the cliff path can).
+    at(PLACE_ANNEXE_LANDING, PLACE_ANNEXE_HALL).thing({PLACE_WEST_END_OF_GALLERY}).out_of_reach(),
     at(PLACE_ANNEXE_HALL).thing({WORD_TERRACES}, KIND_WALL),
     at(PLACE_ANNEXE_HALL).thing({OBJ_SNAG, OBJ_TREE}, KIND_GROWTH).out_of_reach(),
 
@@ -1206,18 +1228,25 @@ constexpr things::row RING_THINGS_ROWS[] = {
     at(PLACE_OVERLOOK).thing({OBJ_BOWL}, KIND_LAND).out_of_reach(),
     at(PLACE_OVERLOOK).thing({WORD_TERRACES}, KIND_WALL),
     at(PLACE_OVERLOOK).thing({WORD_LOOKOUT}, KIND_GROUND),
+    // The edge one stands on; the rungs far down the cliff below the
+    // bastion.
+    at(PLACE_OVERLOOK).thing({WORD_BRINK}, KIND_GROUND).underfoot(),
+    at(PLACE_OVERLOOK).thing({WORD_RUNGS, PLACE_DESCENT}).out_of_reach(1773),
 
     // The snag: the causeway east; the gap, crossed on the tree.
     at(PLACE_NEAR_END_OF_SNAG).way({WORD_CAUSEWAY}, WORD_CAUSEWAY),
     at(PLACE_NEAR_END_OF_SNAG, PLACE_FAR_END_OF_SNAG).thing({WORD_SHELF}, KIND_GROUND),
     at(PLACE_NEAR_END_OF_SNAG).thing({WORD_WALL}, KIND_WALL).out_of_reach(),
     at(PLACE_NEAR_END_OF_SNAG).thing({WORD_CRACK}, KIND_OPENING).within_reach(),
+    // The pinnacle its look at the cliff shows far off to the north.
+    at(PLACE_NEAR_END_OF_SNAG).thing({PLACE_PINNACLE}).out_of_reach(),
     at(PLACE_FAR_END_OF_SNAG).way({WORD_CAUSEWAY}, WORD_CAUSEWAY),
-    at(PLACE_FAR_END_OF_SNAG).thing({PLACE_SHRINE}).out_of_reach(),
+    at(PLACE_FAR_END_OF_SNAG).thing({PLACE_SHRINE}).out_of_reach().leads(WORD_EAST),
 
     // The shrine landing: the doorway into the sanctum, the letters over it
     // (read by the place's rows), the shelf back to the snag.
     at(PLACE_SHRINE_LANDING).thing({WORD_SHELF}, KIND_WAY).leads(WORD_NORTH),
+    at(PLACE_SHRINE_LANDING).thing({PLACE_WEST_END_OF_GALLERY}).out_of_reach(),
     at(PLACE_SHRINE_LANDING).thing({WORD_LANDING}, KIND_GROUND),
     at(PLACE_SHRINE_LANDING).thing({OBJ_SNAG}, KIND_GROWTH).out_of_reach(),
     at(PLACE_SHRINE_LANDING).thing({OBJ_GORGE}).out_of_reach(),
@@ -1234,7 +1263,9 @@ constexpr things::row RING_THINGS_ROWS[] = {
     // The cross passage: the causeway both ways, the ramp down to the
     // landing, the round room.
     at(PLACE_CROSS_PASSAGE).way({WORD_CAUSEWAY}, WORD_SOUTH, WORD_NORTHWEST),
-        at(PLACE_CROSS_PASSAGE).thing({WORD_PASSAGE}, KIND_ROOM),
+    at(PLACE_CROSS_PASSAGE).thing({WORD_PASSAGE}, KIND_ROOM),
+    // The landing down the ramp to the north: another place.
+    at(PLACE_CROSS_PASSAGE).thing({WORD_LANDING}).seen_from_here().leads(WORD_NORTH),
     at(PLACE_CROSS_PASSAGE).thing({OBJ_SNAG}, KIND_GROWTH).out_of_reach(),
     at(PLACE_CROSS_PASSAGE).thing({WORD_POOL, OBJ_LIQUID_1}, KIND_WATER).out_of_reach(),
 
@@ -1242,9 +1273,12 @@ constexpr things::row RING_THINGS_ROWS[] = {
     // and east; the tally.
     at(PLACE_COUNTING_ROOM).way({WORD_CAUSEWAY}, WORD_SOUTHWEST, WORD_EAST),
     at(PLACE_COUNTING_ROOM).writing({OBJ_GLYPHS, WORD_LABEL}, 3551),
+    // The leaves of the canopy whisper far overhead.
+    at(PLACE_COUNTING_ROOM).thing({WORD_LEAVES}).out_of_reach(),
 
     // The sanctum: the doorway out; the opening and its steps once they
-    // are there.
+    // are there, and none before or after.
+    at(PLACE_SANCTUM).thing({WORD_OPENING, WORD_HOLE, OBJ_STEPS}).absent().when(no_opening_in_the_floor),
     at(PLACE_SANCTUM).thing({WORD_OPENING, WORD_HOLE}, KIND_OPENING).leads(WORD_DOWN),
     at(PLACE_SANCTUM).way({OBJ_STEPS}, WORD_DOWN),
     at(PLACE_SANCTUM).thing({WORD_WINDOW}, KIND_OPENING).out_of_reach(),
@@ -1254,15 +1288,25 @@ constexpr things::row RING_THINGS_ROWS[] = {
         at(PLACE_MIDDLE_OF_FALLS).way({PLACE_PATH}, WORD_UP, WORD_DOWN),
     // The ledges the falls pour over are under the rush, no way to walk.
     at(PLACE_MIDDLE_OF_FALLS).thing({WORD_LEDGE}, KIND_STONE).out_of_reach(),
+    // The bend of the stream is round a shoulder of rock, out of sight.
+    at(PLACE_MIDDLE_OF_FALLS).thing({WORD_BEND}).out_of_reach(),
     at(PLACE_FOOT_OF_FALLS).thing({WORD_GO}, KIND_WAY),
     at(PLACE_HEAD_OF_FALLS).thing({WORD_LEDGE}, KIND_STONE),
     at(PLACE_FOOT_OF_FALLS, PLACE_HEAD_OF_FALLS).thing({OBJ_GORGE}, KIND_LAND),
     at(PLACE_HEAD_OF_FALLS).thing({WORD_PEBBLES}, KIND_GROUND),
+    // The rungs below the bastion, seen from the head of the falls, the
+    // cliff top and the shrine landing: far down the cliff.
+    at(PLACE_HEAD_OF_FALLS, PLACE_CLIFF_TOP).thing({WORD_RUNGS, PLACE_DESCENT}).out_of_reach(1773),
+    at(PLACE_SHRINE_LANDING).thing({WORD_RUNGS, PLACE_DESCENT}).out_of_reach(1773),
 
     // The cliff top and the cliff path.
     at(PLACE_CLIFF_TOP).thing({PLACE_BASTION, WORD_POOL, OBJ_LIQUID_1}).out_of_reach(),
     at(PLACE_CLIFF_TOP).thing({PLACE_FALLS_NOOK}).out_of_reach(),
     at(PLACE_CLIFF_PATH).thing({WORD_FOREST}, KIND_GROWTH).out_of_reach(),
+    at(PLACE_CLIFF_PATH).thing({PLACE_WEST_END_OF_GALLERY}).out_of_reach(),
+    // The bastion out of sight below the cliff top; the water far below.
+    at(PLACE_CLIFF_PATH).thing({PLACE_BASTION}).out_of_reach(),
+    at(PLACE_CLIFF_PATH).thing({OBJ_LIQUID_1, WORD_WATERS}, KIND_WATER).out_of_reach(),
     // The top of the cliff (and of the door approach) is no topiary.
     at(PLACE_CLIFF_TOP, PLACE_CLIFF_PATH).thing({WORD_TOPIARY}, KIND_LAND),
     at(PLACE_DOOR_APPROACH).thing({WORD_TOPIARY}, KIND_LAND),
@@ -1274,9 +1318,13 @@ constexpr things::row RING_THINGS_ROWS[] = {
     at(PLACE_BASTION).thing({WORD_POOL}, KIND_WATER).out_of_reach(),
     at(PLACE_BASTION).thing({PLACE_BASTION, WORD_SHELF}, KIND_BUILT),
     at(PLACE_BASTION).thing({WORD_TERRACES}, KIND_WALL),
+    // The shadow the rungs go down into is far below.
+    at(PLACE_BASTION).thing({WORD_SHADOWS}).out_of_reach(),
     at(PLACE_BEACON_WAY).thing({PLACE_PATH, WORD_EXITS}, KIND_WAY),
     at(PLACE_BEACON_WAY).way({WORD_RUNGS}, WORD_RUNGS),
-    at(PLACE_BEACON_WAY).thing({WORD_SPRAY}, KIND_WATER).out_of_reach(),
+    // The spray rises from far below, but it is all about the way: it wets
+    // the rock and the air.
+    at(PLACE_BEACON_WAY).thing({WORD_SPRAY}, KIND_AIR).around(),
     at(PLACE_BEACON_WAY).thing({PLACE_BASTION}).out_of_reach(),
     at(PLACE_DESCENT).way({WORD_RUNGS, PLACE_DESCENT}, WORD_RUNGS),
     at(PLACE_DESCENT).thing({OBJ_LIQUID_1}, KIND_WATER).out_of_reach(),

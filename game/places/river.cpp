@@ -41,7 +41,8 @@ constexpr row GATE_PASSAGE[] = {
         reply({WORD_UP, PLACE_CEILING, PLACE_WELL_HEAD}, 2019, arg(7)),
         COMMON_LOOK,
         reply({PLACE_CORRIDOR, WORD_PASSAGE, WORD_TUNNEL}, 2903, arg_of(VAR_ARG2)),
-        reply({PLACE_WEST_END_OF_GALLERY, WORD_WATERS, OBJ_GATE}, 3032),
+        // The gate, and the sky beyond it, back to the west.
+        reply({PLACE_WEST_END_OF_GALLERY, WORD_WATERS, OBJ_GATE, WORD_SKY}, 3032),
         // The daylight at the gate, back to the west.
         reply({WORD_SURFACE}, 3265, arg_of(VAR_ARG2)),
         ret(),
@@ -102,11 +103,14 @@ constexpr row NEAR_BANK[] = {
     shared_block<BRIDGE_AT_THE_BANK>(),
     look(),
         reply({WORD_BANK}, 3245),
+        // The river's water is swift and dark, as the look has it.
+        reply({OBJ_LIQUID_1}, 2625, arg(0)),
         COMMON_LOOK,
         reply({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, 2903, arg_typed(WORD_PASSAGE)),
         reply({WORD_OPENING}, 2593, arg(WORD_OPENING)),
                 reply({WORD_FORD}, 3056),
-        reply({PLACE_PATH}, 3262, arg(2)),
+        // The falls are along the path, east.
+        reply({PLACE_PATH, PLACE_FALLS_NOOK}, 3262, arg(2)),
         let({WORD_CAVERN}, VAR_COMMAND_STATUS, 1),
         ret(),
     end(),
@@ -133,6 +137,8 @@ constexpr row FAR_BANK[] = {
     shared_block<BRIDGE_AT_THE_BANK>(),
     look(),
         reply({WORD_BANK}, 3245),
+        // The river's water is swift and dark, as the look has it.
+        reply({OBJ_LIQUID_1}, 2625, arg(0)),
         COMMON_LOOK,
         reply({WORD_PASSAGE, PLACE_CORRIDOR, WORD_TUNNEL}, 2903, arg_typed(WORD_PASSAGE)),
         reply({WORD_FORD}, 3056),
@@ -168,6 +174,8 @@ constexpr row BANK_STAIR[] = {
                 let({PLACE_CORRIDOR, WORD_RAMP, WORD_PASSAGE, WORD_TUNNEL, PLACE_STAIRWAY}, VAR_COMMAND_STATUS, 1),
         reply({WORD_BANK}, 3262, arg(3)),
         reply({WORD_STREAM}, 3262, arg(4)),
+        // The stair underfoot.
+        reply({WORD_STAIRS}, 3245),
         ret(),
     end(),
     moving(),
@@ -235,12 +243,18 @@ constexpr row STREAMSIDE_PLACE[] = {
             reply({WORD_NOOK, WORD_HOLLOW}, 1453),
             reply({WORD_POOL}, 2625, arg(0)),
             reply({WORD_SPRAY}, 3262, arg(7)),
+            // The waterfall itself, crashing into the pool.
+            reply({PLACE_FALLS_NOOK}, 3262, arg(9)),
             reply({WORD_BANK}, 3262, arg(5)),
         end(),
         member_group(LEDGE),
             reply({WORD_LEDGE}, 3245),
             reply({WORD_BANK}, 3262, arg(6)),
         end(),
+        // The source is upstream, at the stream head, out of sight.
+        when(here_is(PLACE_UPPER_STREAM_RUN), reply({WORD_SOURCE}, 3509, arg_of(VAR_ARG2))),
+        // Up here the stream runs clear between the rocks.
+        when(here_is(PLACE_UPPER_STREAM_RUN), reply({WORD_STREAM}, 2625, arg(2))),
         ret(),
     end(),
     call({WORD_JUMP}, p724, num(0)),
@@ -255,8 +269,8 @@ constexpr row STREAMSIDE_PLACE[] = {
 constexpr row STREAM_HEAD[] = {
     call(p185, ref(OBJ_LETTERING)),
     look(),
-        // The pool, and the crack it wells up from.
-        reply({WORD_POOL}, 3262, arg(8)),
+        // The pool, and the crack it wells up from: the stream's source.
+        reply({WORD_POOL, WORD_SOURCE, WORD_STREAM}, 3262, arg(8)),
         reply({WORD_CRACK}, 2903, arg_of(VAR_ARG2)),
         // The stream head is the place: "head" is the walking word.
         let({WORD_GO}, VAR_COMMAND_STATUS, 1),
@@ -331,6 +345,8 @@ constexpr things::row RIVER_TABLE[] = {
     at(PLACE_NEAR_BANK).way({PLACE_PATH}, WORD_EAST),
     at(PLACE_NEAR_BANK).way({OBJ_BRIDGE}, WORD_NORTH),
     at(PLACE_NEAR_BANK).thing({PLACE_FALLS_NOOK}, KIND_WATER).leads(WORD_EAST).out_of_reach(),
+    // The opening the river pours out of is across the water.
+    at(PLACE_NEAR_BANK).thing({WORD_OPENING}).out_of_reach(),
     at(PLACE_FAR_BANK).way({WORD_STAIRS, WORD_TUNNEL, WORD_PASSAGE, PLACE_CORRIDOR}, WORD_NORTH),
     at(PLACE_FAR_BANK).way({OBJ_BRIDGE}, WORD_SOUTH),
     // The way on east from the far bank is through the stream.
@@ -346,6 +362,8 @@ constexpr things::row RIVER_TABLE[] = {
     // The falls nook is a wet hollow, the near bank back west; the stream
     // run's ledge leads back west to the far bank.
     at(PLACE_FALLS_NOOK).thing({WORD_HOLLOW}, KIND_ROOM),
+    // The source the upper stream run leads towards is at the stream head.
+    at(PLACE_UPPER_STREAM_RUN).thing({WORD_SOURCE}).seen_from_here().leads(WORD_EAST),
     // The stream head: the lettering cut in the rock above the pool, worn
     // but for the little carving beside it.
     at(PLACE_STREAM_HEAD).thing({OBJ_LETTERING, OBJ_CARVING, WORD_INSCRIPTION, OBJ_GLYPHS, WORD_LABEL}, KIND_WRITING)

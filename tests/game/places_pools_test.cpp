@@ -396,13 +396,14 @@ TEST_F(Pools, FumesLookAsTheyAreDescribed) {
     }
 }
 
-// The stream gallery: the stream's replies, the way down stirs the pool,
-// the way up starts the count afresh.
+// The stream gallery and the upstream pool: the stream's replies (it is
+// the way on, never crossed), the way down stirs the pool, the way up
+// starts the count afresh.
 TEST_F(Pools, StreamGallery) {
     for (int here : {PLACE_STREAM_GALLERY, PLACE_UPSTREAM_POOL})
         check_place(here, {
             {nullptr, line({WORD_LOOK, WORD_STREAM}), here, {{STOP_ARG, 2165, WORD_STREAM}}},
-            {nullptr, line({WORD_CROSS, WORD_STREAM}), here, {{STOP, here == PLACE_STREAM_GALLERY ? 3566 : 1967, 0}}},
+            {nullptr, line({WORD_CROSS, WORD_STREAM}), here, {{STOP, 3566, 0}}},
             {nullptr, line({WORD_SWIM}), here, {}, 0},
             {nullptr, line({WORD_TAKE, WORD_STREAM}), here, {{STOP, 1412, 0}}},
             {nullptr, line({WORD_LOOK, WORD_PASSAGE}), here, {{TYPED, REPLY_WAY_LEADS_ON, VAR_ARG2}}, 1, 1},
@@ -649,6 +650,97 @@ TEST_F(PoolsLooks, WaysAndWritingsOfTheLooks) {
         {PLACE_QUIET_POCKET, nullptr, "enter cave", PLACE_QUIET_POCKET, 0},
     };
     expect_turns(cases);
+}
+
+}  // namespace
+
+namespace {
+
+// What the looks place elsewhere is another place, seen from here (the
+// narrow entry up the crack, the grotto along the low way, the haze at the
+// vents, the fall back north, the crossing's vents and shaft, the
+// pocket's junction, the gallery's pool upstream, the glint grotto through the opening, the burrow at the
+// crawlway's start); what is high, far below or outside is out of reach;
+// the low roofs are in reach; the pool edge is underfoot; the slime is the
+// stonework's; the crossing's pool lies still. Every verb of going is told
+// the way there, or goes as the word alone goes.
+TEST_F(Pools, WhereTheLooksPutThings) {
+    const std::vector<std::tuple<int, int, thing_where>> where = {
+        {PLACE_POOL_STAIR, WORD_ENTRY, WHERE_ELSEWHERE},
+        {PLACE_POOL_STAIR, PLACE_GLINT_GROTTO, WHERE_ELSEWHERE},
+        {PLACE_BOTTOM_OF_FALL, WORD_MIST, WHERE_ELSEWHERE},
+        {PLACE_VENTS, PLACE_BOTTOM_OF_FALL, WHERE_ELSEWHERE},
+        {PLACE_FUME_CROSSING, PLACE_VENTS, WHERE_ELSEWHERE},
+        {PLACE_FUME_CROSSING, WORD_STAIRWELL, WHERE_ELSEWHERE},
+        {PLACE_FUME_POCKET, PLACE_WINDOW_JUNCTION, WHERE_ELSEWHERE},
+        {PLACE_FUME_SHAFT, PLACE_CRAWL_CROSSING, WHERE_ELSEWHERE},
+        {PLACE_STREAM_GALLERY, WORD_POOL, WHERE_ELSEWHERE},
+        {PLACE_START_OF_CRAWLWAY, PLACE_GLINT_GROTTO, WHERE_ELSEWHERE},
+        {PLACE_CRAWLWAY, PLACE_BURROW, WHERE_ELSEWHERE},
+        {PLACE_POOL_EDGE, PLACE_VENTS, WHERE_FAR},
+        {PLACE_POOL_EDGE, WORD_STONEWORK, WHERE_FAR},
+        {PLACE_QUIET_POCKET, WORD_WIND, WHERE_FAR},
+        {PLACE_SIDE_GROTTO, PLACE_CEILING, WHERE_AT_HAND},
+        {PLACE_START_OF_CRAWLWAY, PLACE_WELL_HEAD, WHERE_AT_HAND},
+        {PLACE_CRAWLWAY, PLACE_CEILING, WHERE_AT_HAND},
+        {PLACE_POOL_EDGE, WORD_SHELF, WHERE_UNDERFOOT},
+    };
+    for (const auto &[place, word, at] : where) {
+        fresh_world(place);
+        EXPECT_EQ(thing_of(word).where, at) << place << " " << spelling(word);
+    }
+    fresh_world(PLACE_BOTTOM_OF_FALL);
+    EXPECT_EQ(thing_of(WORD_SLIME).kind, KIND_WALL);
+    fresh_world(PLACE_FUME_CROSSING);
+    EXPECT_EQ(thing_of(WORD_POOL).water, WATER_STILL);
+    expect_ways({
+        {PLACE_POOL_STAIR, nullptr, "enter grotto", PLACE_POOL_STAIR, 3273},
+        {PLACE_POOL_STAIR, nullptr, "climb entry", PLACE_POOL_STAIR, 3271},
+        {PLACE_POOL_EDGE, nullptr, "climb stair", PLACE_POOL_EDGE, 3271},
+        {PLACE_VENTS, nullptr, "enter fall", PLACE_VENTS, 3273},
+        {PLACE_FUME_POCKET, nullptr, "climb junction", PLACE_LOWER_FUME_PASSAGE, 0},
+        {PLACE_FUME_SHAFT, nullptr, "enter crossing", PLACE_FUME_SHAFT, 3273},
+        {PLACE_STREAM_GALLERY, nullptr, "enter pool", PLACE_STREAM_GALLERY, 3273},
+        {PLACE_UPSTREAM_POOL, nullptr, "follow stream", PLACE_UPSTREAM_POOL, TEXT_WAY_LEADS_TWO_WAYS},
+        {PLACE_START_OF_CRAWLWAY, nullptr, "enter grotto", PLACE_START_OF_CRAWLWAY, 3273},
+        {PLACE_CRAWLWAY, nullptr, "climb burrow", PLACE_START_OF_CRAWLWAY, 0},
+    });
+}
+
+// Looked at, the things the looks name say what the looks say of them: the
+// crack is the chimney's mouth, the stair its worn steps, the fall heard
+// down the shaft or pouring over the lip, the spray at the foot of the fall
+// the fall's own (gold only in the fumes), the haze at the vents, the
+// openings the fumes breathe from, the holes of the walls, the crawlway low
+// and close; the pocket's wind stays outside.
+TEST_F(Pools, WhatTheLooksSayOfThem) {
+    expect_replies({
+        {PLACE_NARROW_ENTRY, "examine crack", {STOP_ARG, 3104, WORD_CHIMNEY}},
+        {PLACE_POOL_STAIR, "examine stair", {STOP, 3101, 0}},
+        {PLACE_POOL_STAIR, "examine fall", {STOP, 3489, 0}},
+        {PLACE_UPPER_GROTTO, "examine stair", {STOP, 3101, 0}},
+        {PLACE_PLUNGE_POOL, "examine stair", {STOP, 3101, 0}},
+        {PLACE_PLUNGE_POOL, "examine fall", {STOP, 3092, 0}},
+        {PLACE_POOL_EDGE, "examine stair", {STOP, 3101, 0}},
+        {PLACE_POOL_EDGE, "examine holes", {STOP, 3094, 0}},
+        {PLACE_BOTTOM_OF_FALL, "examine spray", {STOP_ARG, 3545, 8}},
+        {PLACE_BOTTOM_OF_FALL, "examine haze", {STOP, 3069, 0}},
+        {PLACE_BOTTOM_OF_FALL, "examine slime", {STOP, 3067, 0}},
+        {PLACE_VENTS, "examine openings", {STOP_ARG, 3545, 21}},
+        {PLACE_VENTS, "examine haze", {STOP, 3060, 0}},
+        {PLACE_VENTS, "examine fall", {TYPED, 3509, VAR_ARG2}},
+        {PLACE_FUME_PASSAGE, "examine holes", {STOP, 3094, 0}},
+        {PLACE_FUME_SHAFT, "examine water", {STOP_ARG, 2165, WORD_STREAM}},
+        {PLACE_START_OF_CRAWLWAY, "examine crawlway", {STOP, 3090, 0}},
+        {PLACE_END_OF_CRAWLWAY, "examine crawlway", {STOP, 3090, 0}},
+        {PLACE_CRAWLWAY, "examine roof", {STOP, 3090, 0}},
+        {PLACE_QUIET_POCKET, "examine wind", {STOP_ARG, 3545, 7}},
+    });
+    // The texts name nothing the game does not know: no booming, trickle,
+    // clouds of spray, joints or stub.
+    for (const said s : {said{0, 3098, 0}, said{0, 3103, 0}, said{0, 3093, 0}, said{ARG, 1512, 1}, said{ARG, 1512, 2}})
+        for (const char *word : {"booming", "trickle", "clouds", "joint", "stub"})
+            EXPECT_EQ(wording(s).find(word), std::string::npos) << s.text << ": " << word;
 }
 
 }  // namespace

@@ -679,4 +679,77 @@ TEST_F(Ring, WhatTheLooksNameAnswersAsItIs) {
     EXPECT_FALSE(wording({STOP, 3551, 0}).empty());
 }
 
+
+// What the looks place elsewhere, far off or at hand is so to every verb:
+// the hall up the ramp from the annexe landing, the landing in the hollow
+// above 551 and the low landing below the cross passage are other places;
+// the islet's hollow, the far gallery, the rungs below the bastion seen from
+// above, the shadow they go down into, the bastion from the cliff path, the
+// water below it, the pinnacle, the counting room's leaves and the falls'
+// hidden bend are out of reach; the overlook's edge is underfoot; the
+// beacon way's spray is all about it; the sanctum's opening and its steps
+// are there only once the jewel has gone.
+TEST_F(Ring, WhereTheLooksPutThings) {
+    const std::vector<std::tuple<int, int, thing_where>> where = {
+        {PLACE_ANNEXE_LANDING, WORD_HALL, WHERE_ELSEWHERE},
+        {PLACE_RING_WALK_551, WORD_LANDING, WHERE_ELSEWHERE},
+        {PLACE_CROSS_PASSAGE, WORD_LANDING, WHERE_ELSEWHERE},
+        {PLACE_RING_WALK_547, WORD_HOLLOW, WHERE_FAR},
+        {PLACE_RING_WALK_553, WORD_HOLLOW, WHERE_FAR},
+        {PLACE_ANNEXE_HALL, PLACE_WEST_END_OF_GALLERY, WHERE_FAR},
+        {PLACE_OVERLOOK, WORD_RUNGS, WHERE_FAR},
+        {PLACE_HEAD_OF_FALLS, WORD_RUNGS, WHERE_FAR},
+        {PLACE_CLIFF_TOP, WORD_RUNGS, WHERE_FAR},
+        {PLACE_BASTION, WORD_SHADOWS, WHERE_FAR},
+        {PLACE_CLIFF_PATH, PLACE_BASTION, WHERE_FAR},
+        {PLACE_CLIFF_PATH, OBJ_LIQUID_1, WHERE_FAR},
+        {PLACE_NEAR_END_OF_SNAG, PLACE_PINNACLE, WHERE_FAR},
+        {PLACE_COUNTING_ROOM, WORD_LEAVES, WHERE_FAR},
+        {PLACE_MIDDLE_OF_FALLS, WORD_BEND, WHERE_FAR},
+        {PLACE_OVERLOOK, WORD_BRINK, WHERE_UNDERFOOT},
+        {PLACE_BEACON_WAY, WORD_SPRAY, WHERE_AROUND},
+    };
+    for (const auto &[place, word, at] : where) {
+        fresh_world(place);
+        EXPECT_EQ(thing_of(word).where, at) << place << " " << spelling(word);
+    }
+    for (int state = 0; state <= 5; state++) {
+        fresh_world(PLACE_SANCTUM);
+        value[PLACE_SANCTUM] = state;
+        EXPECT_EQ(thing_of(WORD_OPENING).where == WHERE_ABSENT, state != 4) << state;
+    }
+    expect_things({
+        {PLACE_ANNEXE_LANDING, "climb hall", {STOP_ARG, 3271, WORD_EAST}},
+        {PLACE_FAR_END_OF_SNAG, "enter shrine", {STOP_ARG, 3273, WORD_EAST}},
+        {PLACE_OVERLOOK, "touch rungs", {STOP_ARG, 1773, 0}},
+        {PLACE_SANCTUM, "search opening", {TYPED, 1319, VAR_ARG2}},
+    });
+}
+
+// Looked at, the things the looks name say what the looks say of them: the
+// hollow's landing, the sky
+// through the sealed chamber's stone, the hall's gap and the sanctum's
+// window, the wind of the gap, the shadow below the bastion, the falls'
+// spray and ledges; the terraces are all about this side of the bowl; no
+// dome, bed, curve, shallows, cracks or darkness the game does not know.
+TEST_F(Ring, WhatTheLooksSayOfThem) {
+    expect_replies({
+        {PLACE_RING_WALK_551, "examine landing", {STOP_ARG, 2773, WORD_HOLLOW}},
+        {PLACE_SEALED_CHAMBER, "examine sky", {STOP_ARG, 2019, 17}},
+        {PLACE_ANNEXE_HALL, "examine sky", {STOP_ARG, 3541, 17}},
+        {PLACE_ANNEXE_HALL, "examine light", {STOP_ARG, 3541, 17}},
+        {PLACE_SANCTUM, "examine sky", {STOP_ARG, 1385, 2}},
+        {PLACE_FAR_END_OF_SNAG, "examine wind", {STOP, 3435, 0}},
+        {PLACE_BASTION, "examine shadow", {STOP, 2527, 0}},
+        {PLACE_FOOT_OF_FALLS, "examine spray", {STOP_ARG, 3541, 3}},
+        {PLACE_MIDDLE_OF_FALLS, "examine ledges", {STOP_ARG, 3541, 4}},
+        {PLACE_CROSS_PASSAGE, "examine landing", {TYPED, 3265, VAR_ARG2}},
+    });
+    EXPECT_EQ(wording({ARG, 1767, 1}).find("across the pool"), std::string::npos);
+    for (const said s : {said{ARG, 1385, 1}, said{ARG, 3541, 13}, said{ARG, 3541, 5}, said{0, 3272, 0},
+                         said{ARG, 3297, 1}, said{0, 2527, 0}, said{SAY_DETAIL, PLACE_BASTION, 0}})
+        for (const char *word : {" dome", " bed ", "glassy curve", "shallows", "cracks", "darkness", "the dark."})
+            EXPECT_EQ(wording(s).find(word), std::string::npos) << s.text << ": " << wording(s);
+}
+
 }  // namespace

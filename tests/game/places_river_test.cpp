@@ -283,14 +283,28 @@ TEST_F(River, FeaturesTheDescriptionsName) {
 }
 
 // The stream or the river looked at is the running water, wherever along it:
-// the falls are not in sight at the banks or the stream head.
+// the falls are not in sight at the banks or the stream head; dark and swift
+// at the banks, clear between the rocks of the upper run, and at its head
+// the clear pool it wells up into.
 TEST_F(River, TheStreamLooksLikeTheStream) {
-    for (int here : {PLACE_FAR_BANK, PLACE_STREAM_RUN, PLACE_STREAM_HEAD}) {
-        fresh_world(here);
+    const struct {
+        int here, text, variant;
+    } cases[] = {{PLACE_FAR_BANK, 2625, 0}, {PLACE_STREAM_RUN, 2625, 0}, {PLACE_UPPER_STREAM_RUN, 2625, 2},
+                 {PLACE_STREAM_HEAD, 3262, 8}};
+    for (const auto &c : cases) {
+        fresh_world(c.here);
         const outcome o = turn(line({WORD_LOOK, WORD_STREAM}));
+        ASSERT_FALSE(o.texts.empty()) << c.here;
+        EXPECT_EQ(o.texts[0].text, c.text) << c.here;
+        EXPECT_EQ(o.texts[0].arg, c.variant) << c.here;
+        EXPECT_EQ(wording(o.texts[0]).find("falls"), std::string::npos) << c.here << ": " << wording(o.texts[0]);
+    }
+    // The water at the banks is the river's, dark; at the head, clear.
+    for (int here : {PLACE_FAR_BANK, PLACE_NEAR_BANK}) {
+        fresh_world(here);
+        const outcome o = turn(line({WORD_LOOK, OBJ_LIQUID_1}));
         ASSERT_FALSE(o.texts.empty()) << here;
-        EXPECT_EQ(o.texts[0].text, 2625) << here;
-        EXPECT_EQ(wording(o.texts[0]).find("falls"), std::string::npos) << here << ": " << wording(o.texts[0]);
+        EXPECT_NE(wording(o.texts[0]).find("dark"), std::string::npos) << here << ": " << wording(o.texts[0]);
     }
 }
 
@@ -394,7 +408,31 @@ TEST_F(RiverThings, LooksAnsweredAsTheyShow) {
         {PLACE_STREAM_RUN, "enter water", {}, -1, PLACE_STREAM_RUN},
         // The lettering cut in the rock at the stream head.
         {PLACE_STREAM_HEAD, "read rock", {STOP_ARG, 2624, 0}},
+        // The source up the stream, the opening the river pours from across
+        // the water: elsewhere or out of reach.
+        {PLACE_UPPER_STREAM_RUN, "enter source", {STOP_ARG, 3273, WORD_EAST}},
+        {PLACE_NEAR_BANK, "touch opening", KIND_TOUCH, TOUCH_FAR},
     });
+}
+
+// Looked at, the things the looks name say what the looks say: the gate's
+// daylight for the sky from its tunnel, the falls along the path from the
+// near bank, the river's dark water at the banks, the stair underfoot, the
+// waterfall in its nook, the source out of sight
+// up the stream and its pool at the head; no beast, no damp.
+TEST_F(RiverThings, WhatTheLooksSayOfThem) {
+    expect_replies({
+        {PLACE_GATE_PASSAGE, "examine sky", {STOP, 3032, 0}},
+        {PLACE_NEAR_BANK, "examine falls", {STOP_ARG, 3262, 2}},
+        {PLACE_NEAR_BANK, "examine water", {STOP_ARG, 2625, 0}},
+        {PLACE_FAR_BANK, "examine water", {STOP_ARG, 2625, 0}},
+        {PLACE_BANK_STAIR, "examine stair", {STOP, 3245, 0}},
+        {PLACE_FALLS_NOOK, "examine falls", {STOP_ARG, 3262, 9}},
+        {PLACE_UPPER_STREAM_RUN, "examine source", {TYPED, 3509, VAR_ARG2}},
+        {PLACE_STREAM_HEAD, "examine source", {STOP_ARG, 3262, 8}},
+    });
+    EXPECT_EQ(wording({ARG, 2624, 0}).find("beast"), std::string::npos);
+    EXPECT_EQ(wording({SAY_DETAIL, PLACE_RIVER_PASSAGE, 0}).find("damp"), std::string::npos);
 }
 
 }  // namespace
