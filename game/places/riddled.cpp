@@ -627,9 +627,10 @@ int cross_to_the_near_shore() {
 constexpr row BURROW[] = {
     look(),
         reply({PLACE_RUNE_DOOR}, 2641, arg(1)),
-        reply({WORD_STREAM, WORD_WALL}, 2641, arg(0)),
-        // The water is the pool's, black and still below.
-        reply({WORD_POOL, WORD_DOWN, OBJ_LIQUID_1}, 2641, arg(2)),
+        // The water at hand is the stream's, which one drinks and fills
+        // from; the pool lies black and still below.
+        reply({WORD_STREAM, WORD_WALL, OBJ_LIQUID_1}, 2641, arg(0)),
+        reply({WORD_POOL, WORD_DOWN}, 2641, arg(2)),
         reply({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, 2902, arg_typed(WORD_PASSAGE)),
         reply({WORD_HOLE}, 2939),
         when(object_not_near(OBJ_DOOR), reply({OBJ_DOOR}, 3509, arg_of(VAR_ARG2))),
@@ -1345,6 +1346,7 @@ cond_fold not_taking() { return cond(!has(WORD_TAKE)); }
 cond_fold not_here_cavern() { return cond(here() != PLACE_RIDDLED_CAVERN); }
 
 cond_fold door_not_near() { return cond(!near(OBJ_DOOR)); }
+cond_fold sentinel_not_near() { return cond(!near(OBJ_SENTINEL)); }
 cond_fold door_not_near_nor_taken() { return door_not_near().AND(!has(WORD_TAKE)); }
 
 // The word "junction" names the junction one stands at, unless the look
@@ -1402,6 +1404,8 @@ constexpr things::row RIDDLED_TABLE[] = {
     at(PLACE_UPPER_JUNCTION).thing({PLACE_FAR_SHORE}).leads(PLACE_FAR_SHORE).out_of_reach().when(not_taking),
     at(PLACE_UPPER_JUNCTION).thing({PLACE_FAR_SHORE, PLACE_CROSSWAY}).out_of_reach(),
     at(PLACE_UPPER_JUNCTION).thing({PLACE_WINDOW_JUNCTION}, KIND_ROOM),
+    // The sentinel stands along the sentinel way, south and out of sight.
+    at(PLACE_UPPER_JUNCTION).thing({OBJ_SENTINEL}).seen_from_here().leads(WORD_SOUTH),
     at(PLACE_SLIDE_JUNCTION).way({WORD_PASSAGE}, WORD_DOWN, WORD_NORTH),
     at(PLACE_SLIDE_JUNCTION).way({WORD_EXITS}, WORD_NORTH, WORD_SOUTH),
     at(PLACE_SLIDE_JUNCTION).thing({PLACE_SLIDE}).out_of_reach(),
@@ -1423,6 +1427,9 @@ constexpr things::row RIDDLED_TABLE[] = {
     at(PLACE_SENTINEL_APPROACH).way({WORD_PASSAGE}, WORD_EAST).when(not_the_approach),
     at(PLACE_SENTINEL_APPROACH).way({WORD_EXITS}, WORD_WEST, WORD_DOWN),
     at(PLACE_SENTINEL_APPROACH).thing({PLACE_CLEFT}).leads(PLACE_CLEFT).when(not_taking),
+    // The sentinel way runs off west; the sentinel, when it is not here, is
+    // along it, out of sight.
+    at(PLACE_SENTINEL_APPROACH).thing({OBJ_SENTINEL}).seen_from_here().leads(WORD_WEST).when(sentinel_not_near),
     at(PLACE_NARROW_PASSAGE).way({WORD_PASSAGE}, WORD_NORTH, WORD_SOUTH),
     at(PLACE_BLIND_POCKET).thing({PLACE_CLEFT}).leads(WORD_NORTH).when(not_taking),
     at(PLACE_BLIND_POCKET).thing({WORD_EXITS}, KIND_WAY),
@@ -1456,6 +1463,9 @@ constexpr things::row RIDDLED_TABLE[] = {
     at(PLACE_IRON_DOOR).thing({PLACE_WINDOW_JUNCTION}).out_of_reach(),
     at(PLACE_IRON_DOOR).thing({WORD_FITTING}, KIND_BUILT),
     at(PLACE_BURROW).thing({PLACE_BURROW}, KIND_ROOM),
+    // The pool lies below the burrow, out of reach of a hand (the water one
+    // drinks or fills from is the stream that trickles down the wall).
+    at(PLACE_BURROW).thing({WORD_POOL}).out_of_reach(),
     at(PLACE_BURROW).way({WORD_PASSAGE}, WORD_WEST),
     at(PLACE_BURROW).way({PLACE_SLIDE}, WORD_WEST).out_of_reach(),
     at(PLACE_BURROW).thing({OBJ_DOOR}).out_of_reach().when(door_not_near_nor_taken),

@@ -265,6 +265,8 @@ constexpr things::row WARREN_ROWS[] = {
     // The mouth stands at the east end of the low hall, which runs on west
     // as the crawl: the hall is the place one stands in.
     at(PLACE_MOUTH_OF_WARREN).thing({WORD_HALL}, KIND_ROOM),
+    // The rift lies out of sight along the passage east.
+    at(PLACE_MOUTH_OF_WARREN).thing({OBJ_RIFT}).seen_from_here().leads(WORD_EAST),
     // The burrows: one stands in them, under a roof low enough to brush.
     at(PLACE_WARREN_227, PLACE_WARREN_251).thing({PLACE_BURROW, PLACE_WARREN_227}, KIND_ROOM),
     at(PLACE_WARREN_227, PLACE_WARREN_251).thing({PLACE_CEILING, PLACE_WELL_HEAD}).within_reach(),

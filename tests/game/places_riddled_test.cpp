@@ -863,6 +863,8 @@ TEST_F(Riddled, WhatIsInReach) {
         {PLACE_CRAWL_CROSSING, OBJ_BRIDGE, true},  {PLACE_UPPER_JUNCTION, PLACE_FAR_SHORE, true},
         {PLACE_SUMP, PLACE_WELL_HEAD, false},      {PLACE_END_OF_CROSSING, PLACE_CEILING, false},
         {PLACE_HOLE_JUNCTION, PLACE_WELL_HEAD, true},  {PLACE_CRAWL_CROSSING, PLACE_CEILING, false},
+        {PLACE_BURROW, WORD_POOL, true},           {PLACE_BURROW, OBJ_LIQUID_1, false},
+        {PLACE_UPPER_JUNCTION, OBJ_SENTINEL, true},
     };
     for (const auto &[place, word, far] : cases) {
         fresh_world(place);
@@ -906,8 +908,10 @@ TEST_F(Riddled, PlacesSeenFromHereAreElsewhere) {
         {PLACE_SENTINEL_APPROACH, "examine hall", {TYPED, 3509, VAR_ARG2}},
         {PLACE_HOLE_JUNCTION, "examine cavern", {TYPED, 3509, VAR_ARG2}},
         {PLACE_CRAWL_CROSSING, "examine cavern", {TYPED, 3509, VAR_ARG2}},
-        // The burrow's water is the black pool below, not clear water.
-        {PLACE_BURROW, "examine water", {STOP_ARG, 2641, 2}},
+        // The burrow's water at hand is the stream down the wall, which one
+        // drinks; the black pool lies below, out of reach.
+        {PLACE_BURROW, "examine water", {STOP_ARG, 2641, 0}},
+        {PLACE_BURROW, "examine pool", {STOP_ARG, 2641, 2}},
     });
     fresh_world(PLACE_RIDDLED_CAVERN);
     EXPECT_TRUE(at_place("examine cavern").texts.empty());

@@ -250,6 +250,8 @@ TEST_F(Warren, WhatTheLooksPointTo) {
     fresh_world(PLACE_MOUTH_OF_WARREN);
     EXPECT_EQ(thing_of(WORD_HALL).kind, KIND_ROOM);
     EXPECT_FALSE(thing_of(WORD_HALL).far);
+    // The rift lies out of sight along the passage east.
+    EXPECT_TRUE(thing_of(OBJ_RIFT).far);
     fresh_world(PLACE_SIDE_OF_WARREN);
     EXPECT_TRUE(thing_of(WORD_OPENING).far);
     fresh_world(PLACE_WARREN_240);
