@@ -1,7 +1,10 @@
-// What the two files of dispatch share: the type of a step and the table
-// of steps (dispatch.cpp), the stops and rewrites the steps use, and the
-// one-thing steps (one_thing_steps.cpp), the steps that concern one word,
-// object or place, declared in the order the table runs them.
+// What the files of dispatch share: the type of a step and the table of
+// steps (dispatch.cpp) with the place step and the compass turned round
+// about it, the stops and rewrites the steps use, the one-thing steps
+// (one_thing_steps.cpp), the steps that concern one word, object or place,
+// declared in the order the table runs them, and the steps and rules of
+// the world's things (thing_rules.cpp): twins, looking under or behind, a
+// thing by its facts, the ways the look names.
 #pragma once
 
 #include <span>
@@ -27,10 +30,30 @@ std::span<const step> steps();
 // cloth. It may end the turn (`loop` set).
 void before_the_place();
 
+// The compass word turned round in phase 8 (a step that stands on either
+// side of the place), and the place step: the place's procedure, then a
+// way the look names followed as its word alone goes. The ways gone along
+// run them as the table does.
+int reversed_directions();
+int place_procedure();
+
+// A word that no place's rows test (tests/game/moves_test.cpp makes sure no
+// place moves on it): a colour, which only the colours' own step reads. The
+// place's procedure runs on it where it must see no thing of the command.
+constexpr int WORD_NO_PLACE_TESTS = WORD_GREY;
+
 // The twin of word w typed as `typed` (its singular or its plural) that
 // the look names where it names neither w nor the place's rows answer w as
 // typed: the thing the player means (0: none).
 int twin_here(const char *typed, int w);
+
+// Whether thing w, which the look names, leads `way` by the things' table.
+bool leads_that_way(int w, int way);
+
+// After the place's procedure took nothing: climbing up or down a thing, or
+// a verb of going on a way the look names that the things' table says
+// leads on, gone as the way's own word alone goes.
+int along_a_way();
 
 // End the turn without a word.
 inline int stop() {
@@ -130,5 +153,13 @@ int winder_and_nectar();
 int murmur_word();
 int spray_at_hazard();
 int feather_in_vial();
+
+// The steps of the world's rules about things, in the order of the table;
+// each is defined, with what it does, in thing_rules.cpp.
+
+int under_or_behind();
+int twin_word();
+int under_or_behind_a_thing();
+int thing_by_its_facts();
 
 }  // namespace dispatch
