@@ -112,10 +112,10 @@ int kind_reply(verb_group verb, const thing_here &t, bool plain);
 bool has_kind_reply(verb_group verb, const thing_here &t);
 
 // "Climb up X" or "climb down X", X a thing the look names, answered as what
-// X is to climb (game/turn/dispatch.cpp); false where that has no reply.
+// X is to climb (game/turn/thing_rules.cpp); false where that has no reply.
 bool joined_thing_climbed();
 // A verb of going (go, follow, cross, climb, enter; not taking) on thing t,
-// which the table says leads on (game/turn/dispatch.cpp).
+// which the table says leads on (game/turn/thing_rules.cpp).
 bool goes_along(verb_group verb, const thing_here &t);
 // Goes along the command's thing as its own word alone goes: the place's
 // procedure runs again on the word alone, as if typed, through the place's
