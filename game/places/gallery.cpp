@@ -29,6 +29,14 @@ int hall_below() {
     say_stop(T);
     return 0;
 }
+// A thing seen from here, looked at: text T in variant K, standing for the
+// reply that said it was all round or not there, which drew.
+template <int T, int K>
+int seen_from_here() {
+    irand(4);
+    say_stop_variant(T, K);
+    return 0;
+}
 
 cond_fold span_fails_from_the_near_edge() {
     return span_gone().OR(carried(OBJ_COFFER)).OR(carried(OBJ_CASKET)).OR(value[VAR_PHASE] > PHASE_DELIVERED);
@@ -120,6 +128,8 @@ constexpr row GULF_FORK[] = {
         reply({WORD_LEDGE}, 2750),
         reply({WORD_SAND, WORD_DROP, WORD_BRINK}, 3546, arg(0)),
         reply({PLACE_COLONNADE}, 3546, arg(1)),
+        // The colonnade's pillars go away in rows to the north.
+        step({WORD_PILLAR}, seen_from_here<3546, 1>),
         reply({PLACE_COVE}, 3546, arg(2)),
         ret(),
     end(),
@@ -444,6 +454,7 @@ constexpr row HIGH_LEDGE[] = {
         reply({WORD_LEDGE}, 2750),
         reply({WORD_UP}, 2757, arg(1)),
         reply({WORD_DOWN}, 2764),
+        step({WORD_HALL}, hall_below<2764>),
         reply({WORD_MIST}, 2380, arg(WORD_MIST)),
         reply({WORD_SHOOTS}, 2766),
         reply({WORD_WATERS, WORD_NAVE}, 2753),
@@ -509,6 +520,7 @@ constexpr row PINNACLE[] = {
         reply({WORD_CLIFF}, 2375),
         reply({OBJ_CREEPER, WORD_MIST}, 2769),
         reply({WORD_DOWN}, 2770),
+        step({WORD_HALL}, hall_below<2770>),
         reply({WORD_UP}, 2757, arg(1)),
         reply({WORD_WATERS, WORD_NAVE}, 2753),
         reply({WORD_CRACK}, 2772),
@@ -569,6 +581,7 @@ constexpr row BLUFF_PATH[] = {
         reply({WORD_AIR}, 2676, arg(WORD_AIR)),
         reply({WORD_RUSHES}, 2745),
         reply({WORD_DOWN, WORD_CLIFF}, 2764),
+        step({WORD_HALL}, hall_below<2764>),
         reply({WORD_MIST}, 2380, arg(WORD_MIST)),
         reply({WORD_UP}, 2853),
         reply({WORD_SHOOTS}, 2766),

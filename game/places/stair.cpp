@@ -31,6 +31,15 @@ cond_fold leaps_into_the_abyss() {
     return cond(has(WORD_JUMP)).AND(cond(anyof(WORD_DOWN, WORD_STREAM, WORD_GULLY, WORD_BRINK, -1)).OR(words() == 1));
 }
 
+// A thing the look names, looked at: text T in variant K, standing for the
+// reply that said nothing special of it, which drew.
+template <int T, int K>
+int named_in_the_look() {
+    irand(4);
+    say_stop_variant(T, K);
+    return 0;
+}
+
 // Places 465: west rim of the abyss; 466: rim.
 constexpr row RIM[] = {
     look(),
@@ -44,6 +53,8 @@ constexpr row RIM[] = {
         end(),
         member_group(LAKE_SIDE),
             reply({WORD_SHORE, PLACE_FAR_SHORE}, 3513, arg(1)),
+            // The lake's water, only a deeper stillness from here.
+            when(object_not_near(OBJ_LIQUID_1), step({OBJ_LIQUID_1}, named_in_the_look<3513, 1>)),
         end(),
         ret(),
     end(),
@@ -325,6 +336,8 @@ constexpr row HOARD[] = {
         reply({OBJ_VAULT_DOOR}, 3513, arg(7)),
         reply({PLACE_WEST_END_OF_GALLERY}, 3513, arg(8)),
         reply({WORD_LEDGE}, 3513, arg(9)),
+        // The stair up to the gallery, not all round.
+        reply({WORD_STAIRS, OBJ_STEPS}, 2748),
         reply({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, 3062),
         reply({OBJ_HOARD_DOORS}, 3063),
         reply({PLACE_CEILING, WORD_UP}, 2019, arg(15)),
@@ -380,6 +393,8 @@ constexpr row HOARD_GALLERY[] = {
         reply({WORD_RUNGS}, 3513, arg(16)),
         reply({PLACE_WEST_END_OF_GALLERY}, 3513, arg(10)),
         reply({WORD_LEDGE}, 3513, arg(12)),
+        // The stairs down to the hoard, not all round.
+        reply({WORD_STAIRS, OBJ_STEPS}, 2748),
         call(look_above_the_hoard),
         ret(),
     end(),
@@ -760,6 +775,8 @@ constexpr things::row STAIR_ROWS[] = {
     // From the hoard, the gallery and the ledge are high on the wall.
     at(PLACE_HOARD).thing({PLACE_WEST_END_OF_GALLERY}, KIND_ROOM).seen_from_here().leads(WORD_UP),
     at(PLACE_HOARD).thing({WORD_LEDGE}).seen_from_here(),
+    // The stair up to the gallery.
+    at(PLACE_HOARD).way({WORD_STAIRS, OBJ_STEPS}, WORD_UP),
     // The hoard ledge: the gallery east, the scramble down to the hoard.
     at(PLACE_HOARD_LEDGE).way({WORD_CLIMB}, WORD_DOWN),
     at(PLACE_HOARD_LEDGE).thing({WORD_LEDGE}, KIND_ROOM),
@@ -775,7 +792,8 @@ constexpr things::row STAIR_ROWS[] = {
     // the thicket is climbed; the thicket (down the ladder) and the woods
     // far below.
     at(PLACE_WELL_HEAD).thing({PLACE_WELL_HEAD}, KIND_GROUND).within_reach(),
-    at(PLACE_WELL_HEAD).thing({OBJ_LADDER, WORD_ROOTS}, KIND_WAY).leads(WORD_DOWN),
+    // The ladder down is a ladder of roots: growth, not a thing made.
+    at(PLACE_WELL_HEAD).thing({OBJ_LADDER, WORD_ROOTS}, KIND_GROWTH).leads(WORD_DOWN),
     at(PLACE_WELL_HEAD).thing({PLACE_EAST_THICKET}).out_of_reach(),
     at(PLACE_WELL_HEAD).thing({WORD_FOREST, WORD_TRACK, PLACE_TANGLE_362, WORD_TERRACES}).out_of_reach(),
     // The timed stair: the steps lead up and down.
