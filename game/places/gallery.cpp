@@ -231,13 +231,10 @@ constexpr row GALLERY_STEPS[] = {
         reply({PLACE_COLONNADE}, 3546, arg(6)),
         ret(),
     end(),
-    // Down the steps is a move; the steps taken, opened or read are not.
+    // Down, or the steps named with any word ("take steps", "read steps"),
+    // is the way down them; climbing anything else is not.
     first(),
-        when([] {
-                 return cond(has(WORD_DOWN)).OR(cond(has(OBJ_STEPS)).AND(cond(words() == 1).OR(anyof(WORD_CLIMB, WORD_IN,
-                                                                                                       WORD_CROSS, -1))));
-             },
-             let(VAR_COMMAND_STATUS, 1)),
+        let({WORD_DOWN, OBJ_STEPS}, VAR_COMMAND_STATUS, 1),
         reply({WORD_CLIMB}, 2844),
     end(),
     moving(),

@@ -103,21 +103,13 @@ constexpr row STAIR_BOTTOM[] = {
 
 // The cells of the winding stair differ in their look rows (the views from
 // the lower and the upper loopholes, the stairway's own name), in whether
-// "steps" with any word but a verb that does not go is a move, and in their
+// "steps" with any word ("take steps", "read steps") is a move, and in their
 // exits, their blocked words, their marks and their landing, which are each
 // cell's own rows.
 constexpr int LOW_VIEW = 0, HIGH_VIEW = 1, STAIRWAY = 2, STEPS_GOING = 3;
 
-// The steps named with a way to go, a word of going or no verb at all
-// ("steps north", "follow steps"), not with a verb that does something else
-// ("take steps", "read steps").
-int steps_with_a_way() {
-    const int other = arg1() == OBJ_STEPS ? arg2() : arg1();
-    return cond(has(OBJ_STEPS)).AND(cond(within(other, WORD_NORTH, WORD_BACK)).OR(other == WORD_CROSS).OR(!is_verb(other)));
-}
-
 cond_fold counts_as_a_move() {
-    const int steps_going = this_member().k[STEPS_GOING] ? steps_with_a_way() : 0;
+    const int steps_going = this_member().k[STEPS_GOING] ? has(OBJ_STEPS) : 0;
     return cond(cond(anyof(WORD_CLIMB, OBJ_STEPS, -1)).AND(anyof(WORD_UP, WORD_DOWN, -1)))
         .OR(keyword(WORD_CLIMB, OBJ_STEPS, -1))
         .OR(keyword(WORD_CLIMB, WORD_STAIRS, -1))

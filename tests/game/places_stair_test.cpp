@@ -199,12 +199,11 @@ TEST_F(Stair, StairBottomAndWindingStairRows) {
         {nullptr, line({WORD_CLIMB, OBJ_STEPS}), PLACE_WINDING_STAIR_468, {}},
     });
     check_place(PLACE_WINDING_STAIR_468, {
-        // At the foot of the stair, "steps" with any word but a verb that
-        // does something else is a move.
+        // At the foot of the stair, "steps" with any word is a move.
         {came_from(PLACE_STAIR_BOTTOM), line({OBJ_STEPS, WORD_NORTH}), PLACE_WINDING_STAIR_469, {}},
         {came_from(PLACE_STAIR_BOTTOM), line({WORD_CROSS, OBJ_STEPS}), PLACE_WINDING_STAIR_469, {}},
-        {nullptr, line({WORD_TAKE, OBJ_STEPS}), PLACE_WINDING_STAIR_468, {}, 0},
-        {nullptr, line({WORD_READ, OBJ_STEPS}), PLACE_WINDING_STAIR_468, {}, 0},
+        {came_from(PLACE_STAIR_BOTTOM), line({WORD_TAKE, OBJ_STEPS}), PLACE_WINDING_STAIR_469, {}},
+        {came_from(PLACE_STAIR_BOTTOM), line({WORD_READ, OBJ_STEPS}), PLACE_WINDING_STAIR_469, {}},
         {nullptr, line({WORD_LOOK, OBJ_STEPS}), PLACE_WINDING_STAIR_468, {{STOP, 2748, 0}}, 1, 1},
     });
     check_place(PLACE_WINDING_STAIR_469, {
