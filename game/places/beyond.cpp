@@ -11,6 +11,15 @@ using namespace rows;
 
 namespace {
 
+// A thing the look names, looked at: text T in variant K, standing for the
+// reply that said it was all round or nothing special, which drew.
+template <int T, int K>
+int named_in_the_look() {
+    irand(4);
+    say_stop_variant(T, K);
+    return 0;
+}
+
 // --- The span ledge (312) and the three-way chamber (313) -----------------
 
 cond_fold bridge_made() { return cond(value[OBJ_RAVINE] == 2); }
@@ -261,6 +270,8 @@ constexpr row FISSURE[] = {
 constexpr row TAPESTRY_ROOM[] = {
     look(),
         reply({WORD_DOORWAY}, 2903, arg_of(VAR_ARG2)),
+        // The daylight through the doorway, not all round.
+        reply({WORD_SURFACE}, 2291, arg_typed(WORD_SURFACE)),
         reply({PLACE_TAPESTRY_ROOM}, 2941),
         reply({PLACE_FISSURE}, 2938, arg(1)),
         reply({WORD_OVERHANG}, 2943),
@@ -659,6 +670,8 @@ constexpr row INSCRIBED_ARCH[] = {
     look(),
         reply({WORD_LABEL, OBJ_CARVING, OBJ_GLYPHS, OBJ_SIGN, WORD_LETTERS}, 3135),
         reply({WORD_ARCH, WORD_STONE, WORD_KEYSTONE}, 3136),
+        // The pattern carved on the keystone.
+        step({WORD_FIGURES}, named_in_the_look<3136, 0>),
         reply({WORD_OUT, WORD_PASSAGE}, 2903, arg_typed(WORD_PASSAGE)),
         reply({PLACE_WEST_END_OF_GALLERY, WORD_TUNNEL}, 3537, arg(16)),
         ret(),
@@ -910,6 +923,8 @@ constexpr row QUIET_PASSAGE[] = {
         reply({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, 2903, arg_typed(WORD_PASSAGE)),
         reply({OBJ_GLIMMER}, 2954),
         reply({WORD_WALL, WORD_GRAFFITI, WORD_LABEL}, 2955),
+        // The little running figures among the graffiti.
+        step({WORD_FIGURES}, named_in_the_look<2955, 0>),
         ret(),
     end(),
     group({WORD_TASTE}),
@@ -1122,7 +1137,9 @@ constexpr things::row BEYOND_TABLE[] = {
     at(PLACE_FISSURE).thing({PLACE_FISSURE}).leads(WORD_UP).when(not_taking),
     at(PLACE_FISSURE).thing({PLACE_BASIN}, KIND_ROOM).seen_from_here().leads(WORD_SOUTH),
     at(PLACE_FISSURE).thing({WORD_CRACK}).leads(WORD_SOUTH).when(not_taking),
-    at(PLACE_BASIN).thing({WORD_CRACK, PLACE_FISSURE}).leads(WORD_NORTH).when(not_taking),
+    at(PLACE_BASIN).thing({WORD_CRACK}).leads(WORD_NORTH).when(not_taking),
+    // The fissure climbs beyond the crack, in the next place north.
+    at(PLACE_BASIN).thing({PLACE_FISSURE}).seen_from_here().leads(WORD_NORTH),
     at(PLACE_BASIN).thing({WORD_STAIRWELL}).out_of_reach().leads(WORD_WEST),
     at(PLACE_BASIN).way({WORD_CRAWL}, WORD_WEST),
     at(PLACE_SHAFT_FOOT).way({WORD_CRAWL}, WORD_NORTH),
@@ -1170,6 +1187,7 @@ constexpr things::row BEYOND_TABLE[] = {
     // as from the other; the vault lies in through it.
     at(PLACE_EAST_VAULT_LANDING).thing({OBJ_VAULT_DOOR}, KIND_BUILT).reads(2999),
     at(PLACE_EAST_VAULT_LANDING).writing({WORD_LETTERS, OBJ_LETTERING}, 2999).added_by_description(),
+    at(PLACE_EAST_VAULT_LANDING).thing({PLACE_RIM}, KIND_BUILT).reads(2999),
     at(PLACE_EAST_VAULT_LANDING).thing({WORD_LANDING}, KIND_ROOM),
     at(PLACE_UPPER_STEPS).way({OBJ_STEPS}, WORD_UP, WORD_DOWN),
     at(PLACE_UPPER_STEPS).thing({WORD_DEPTHS}, KIND_OPENING).out_of_reach(),
@@ -1230,7 +1248,7 @@ constexpr things::row BEYOND_TABLE[] = {
     at(PLACE_FORK_CHAMBER).thing({WORD_NICHES}).seen_from_here().leads(WORD_NORTHEAST),
     at(PLACE_VIAL_NICHE).thing({WORD_EXITS}, KIND_WAY),
     at(PLACE_VIAL_NICHE).thing({PLACE_CROSSROADS}, KIND_ROOM).seen_from_here().leads(WORD_SOUTH),
-    at(PLACE_QUIET_PASSAGE).writing({WORD_GRAFFITI, WORD_LABEL}, 2955),
+    at(PLACE_QUIET_PASSAGE).writing({WORD_GRAFFITI, WORD_LABEL, WORD_FIGURES}, 2955),
     at(PLACE_QUIET_PASSAGE).thing({PLACE_CROSSROADS}, KIND_ROOM).seen_from_here().leads(WORD_EAST),
     at(PLACE_QUIET_PASSAGE).thing({WORD_WALL}).reads(2955),
     at(PLACE_QUIET_PASSAGE).way({WORD_PASSAGE, WORD_EXITS}, WORD_EAST),

@@ -102,11 +102,20 @@ constexpr row FLUE[] = {
 // own.
 constexpr int LEDGE_VIEW = 0, FORK = 1, APPROACH = 2, MOUTH = 3;
 
-// The crawl looked at from the fork: it lies east, not all round (as the
-// reply it stands for said, which drew).
+// The crawl (or its mouth) looked at from the fork: it lies east, not all
+// round (as the reply it stands for said, which drew).
 int crawl_from_the_fork() {
     irand(4);
     say(SAY_STOP | SAY_ARG, 3527, 6);
+    return 0;
+}
+
+// The daylight looked at from the mouth of the crawl: it glimmers back
+// north, as the light does, not all round (as the reply it stands for
+// said, which drew).
+int daylight_from_the_mouth() {
+    irand(4);
+    say_stop_typed(2952, VAR_ARG2);
     return 0;
 }
 
@@ -150,7 +159,7 @@ constexpr row OVER_THE_DROP_SHAPE[] = {
             // is back north.
             group({PLACE_CROSSROADS}), let(VAR_COMMAND_STATUS, 1), ret(), end(),
             reply({PLACE_FLUE}, 3527, arg(2)),
-            step({WORD_CRAWL}, crawl_from_the_fork),
+            step({WORD_CRAWL, WORD_OPENING}, crawl_from_the_fork),
         end(),
         // The fork, seen from along the rim or from the mouth of the crawl.
         reply({PLACE_CROSSROADS}, 3527, arg(3)),
@@ -161,7 +170,9 @@ constexpr row OVER_THE_DROP_SHAPE[] = {
         end(),
         member_group(MOUTH),
             reply({WORD_PASSAGE, WORD_TUNNEL, WORD_LIGHT, PLACE_CORRIDOR}, 2952, arg_typed(WORD_PASSAGE)),
-            reply({WORD_CRACK}, 2903, arg_typed(WORD_CRACK)),
+            step({WORD_SURFACE}, daylight_from_the_mouth),
+            // The crawl lies in through the crack, not all round.
+            reply({WORD_CRACK, WORD_CRAWL}, 2903, arg_typed(WORD_CRACK)),
         end(),
         ret(),
     end(),
@@ -246,7 +257,8 @@ constexpr row FUME_CRAWL[] = {
 // Place 430: inner crawl.
 constexpr row INNER_CRAWL[] = {
     look(),
-        reply({WORD_CRAWL, WORD_PASSAGE}, 2903, arg_of(VAR_ARG2)),
+        // The crack is back north, where the crawl began.
+        reply({WORD_CRAWL, WORD_PASSAGE, WORD_CRACK}, 2903, arg_of(VAR_ARG2)),
         reply({PLACE_GLOW_END, WORD_LIGHT}, 3512, arg(0)),
         ret(),
     end(),
@@ -326,14 +338,15 @@ constexpr things::row CHAINS_THINGS_ROWS[] = {
     // The mouth of the crawl is east along that way, not the fork.
     at(PLACE_PIT_FORK).thing({WORD_OPENING}).seen_from_here().leads(WORD_EAST),
     // The ledge one stands on, and its edge over the pit, are ground
-    // underfoot at the fork, along the rim and at the mouth of the crawl.
+    // underfoot at the fork, along the rim and at the mouth of the crawl
+    // (looked at, the ledge is the gravel along the lip of the pit).
     at(PLACE_PIT_FORK).thing({WORD_LEDGE, PLACE_CROSSROADS, WORD_BRINK}, KIND_GROUND),
-    at(PLACE_LABYRINTH_APPROACH).thing({WORD_BRINK}, KIND_GROUND),
-    at(PLACE_MOUTH_OF_CRAWL).thing({WORD_BRINK}, KIND_GROUND),
-    // From the rim, and from the mouth of the crawl, the fork (a narrow
-    // ledge) and the pinnacle beside it lie back north, out of reach.
-    at(PLACE_LABYRINTH_APPROACH).thing({PLACE_CROSSROADS, WORD_LEDGE}).seen_from_here().leads(WORD_NORTH),
-    at(PLACE_MOUTH_OF_CRAWL).thing({PLACE_CROSSROADS, WORD_LEDGE}).seen_from_here().leads(WORD_NORTH),
+    at(PLACE_LABYRINTH_APPROACH).thing({WORD_BRINK, WORD_LEDGE}, KIND_GROUND),
+    at(PLACE_MOUTH_OF_CRAWL).thing({WORD_BRINK, WORD_LEDGE}, KIND_GROUND),
+    // From the rim, and from the mouth of the crawl, the fork and the
+    // pinnacle beside it lie back north, out of reach.
+    at(PLACE_LABYRINTH_APPROACH).thing({PLACE_CROSSROADS}).seen_from_here().leads(WORD_NORTH),
+    at(PLACE_MOUTH_OF_CRAWL).thing({PLACE_CROSSROADS}).seen_from_here().leads(WORD_NORTH),
     at(PLACE_LABYRINTH_APPROACH).thing({PLACE_PINNACLE}).out_of_reach().leads(WORD_NORTH).only_by_its_lead(),
     at(PLACE_MOUTH_OF_CRAWL).thing({PLACE_PINNACLE}).out_of_reach().leads(WORD_NORTH).only_by_its_lead(),
     // The labyrinth the passage goes on towards, south-east, beyond its
@@ -357,6 +370,9 @@ constexpr things::row CHAINS_THINGS_ROWS[] = {
     at(PLACE_CRAWL).thing({PLACE_PIT}).out_of_reach().leads(WORD_SOUTHWEST),
     at(PLACE_FUME_CRAWL).thing({WORD_CRACK}, KIND_OPENING).leads(WORD_CRACK),
     at(PLACE_FUME_CRAWL).way({WORD_CRAWL, WORD_PASSAGE}, WORD_SOUTH),
+    // The rock presses on one's shoulders in the fume crawl, and the inner
+    // crawl is as low: the roof is in reach.
+    at(PLACE_FUME_CRAWL, PLACE_INNER_CRAWL).thing({PLACE_WELL_HEAD, PLACE_CEILING}, KIND_OVERHEAD).within_reach(),
     // The fumes are the crawl's stale air, not a spray of water.
     at(PLACE_FUME_CRAWL).thing({WORD_SPRAY}, KIND_AIR),
     // The inner crawl: the crawl on south to the glow at its end, and back

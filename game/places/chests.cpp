@@ -161,14 +161,13 @@ constexpr row BRING_THE_HOURGLASS[] = {
 
 int bring_the_hourglass() { return run<BRING_THE_HOURGLASS>(); }
 
-// Looking at the hourglass describes it, and brings it out of the frame
-// only if it is not standing here yet: once here, a look that set it at
-// rest again would stop the sand that the winder set running, and with
-// it the timed way up the stair.
+// Looking at the hourglass describes it as it stands, then brings it out of
+// the frame (if it is not standing here yet) and sets it at rest: a look
+// stops the sand that the winder set running.
 int look_at_the_hourglass() {
-    const int was_here = lies_here(OBJ_HOURGLASS);
+    value[PLACE_TIMEKEEPERS_ROOM] = 1;
     say(SAY_DETAIL, OBJ_HOURGLASS, 0);
-    if (!was_here) bring_the_hourglass();
+    bring_the_hourglass();
     loop = 1;
     return 1;
 }

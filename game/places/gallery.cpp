@@ -29,6 +29,14 @@ int hall_below() {
     say_stop(T);
     return 0;
 }
+// A thing seen from here, looked at: text T in variant K, standing for the
+// reply that said it was all round or not there, which drew.
+template <int T, int K>
+int seen_from_here() {
+    irand(4);
+    say_stop_variant(T, K);
+    return 0;
+}
 
 cond_fold span_fails_from_the_near_edge() {
     return span_gone().OR(carried(OBJ_COFFER)).OR(carried(OBJ_CASKET)).OR(value[VAR_PHASE] > PHASE_DELIVERED);
@@ -120,6 +128,8 @@ constexpr row GULF_FORK[] = {
         reply({WORD_LEDGE}, 2750),
         reply({WORD_SAND, WORD_DROP, WORD_BRINK}, 3546, arg(0)),
         reply({PLACE_COLONNADE}, 3546, arg(1)),
+        // The colonnade's pillars go away in rows to the north.
+        step({WORD_PILLAR}, seen_from_here<3546, 1>),
         reply({PLACE_COVE}, 3546, arg(2)),
         ret(),
     end(),
@@ -221,13 +231,10 @@ constexpr row GALLERY_STEPS[] = {
         reply({PLACE_COLONNADE}, 3546, arg(6)),
         ret(),
     end(),
-    // Down the steps is a move; the steps taken, opened or read are not.
+    // Down, or the steps named with any word ("take steps", "read steps"),
+    // is the way down them; climbing anything else is not.
     first(),
-        when([] {
-                 return cond(has(WORD_DOWN)).OR(cond(has(OBJ_STEPS)).AND(cond(words() == 1).OR(anyof(WORD_CLIMB, WORD_IN,
-                                                                                                       WORD_CROSS, -1))));
-             },
-             let(VAR_COMMAND_STATUS, 1)),
+        let({WORD_DOWN, OBJ_STEPS}, VAR_COMMAND_STATUS, 1),
         reply({WORD_CLIMB}, 2844),
     end(),
     moving(),
@@ -444,6 +451,7 @@ constexpr row HIGH_LEDGE[] = {
         reply({WORD_LEDGE}, 2750),
         reply({WORD_UP}, 2757, arg(1)),
         reply({WORD_DOWN}, 2764),
+        step({WORD_HALL}, hall_below<2764>),
         reply({WORD_MIST}, 2380, arg(WORD_MIST)),
         reply({WORD_SHOOTS}, 2766),
         reply({WORD_WATERS, WORD_NAVE}, 2753),
@@ -509,6 +517,7 @@ constexpr row PINNACLE[] = {
         reply({WORD_CLIFF}, 2375),
         reply({OBJ_CREEPER, WORD_MIST}, 2769),
         reply({WORD_DOWN}, 2770),
+        step({WORD_HALL}, hall_below<2770>),
         reply({WORD_UP}, 2757, arg(1)),
         reply({WORD_WATERS, WORD_NAVE}, 2753),
         reply({WORD_CRACK}, 2772),
@@ -569,6 +578,7 @@ constexpr row BLUFF_PATH[] = {
         reply({WORD_AIR}, 2676, arg(WORD_AIR)),
         reply({WORD_RUSHES}, 2745),
         reply({WORD_DOWN, WORD_CLIFF}, 2764),
+        step({WORD_HALL}, hall_below<2764>),
         reply({WORD_MIST}, 2380, arg(WORD_MIST)),
         reply({WORD_UP}, 2853),
         reply({WORD_SHOOTS}, 2766),

@@ -12,6 +12,25 @@ using namespace rows;
 
 namespace {
 
+// A thing the look names, looked at: text T in variant K, standing for the
+// reply that said it was all round or nothing special, which drew.
+template <int T, int K>
+int named_in_the_look() {
+    irand(4);
+    say_stop_variant(T, K);
+    return 0;
+}
+
+// The stairs up from the lower ledge, looked at: the steps they are (as
+// the steps are told), standing for the reply that said they were all
+// round, which drew.
+int stairs_from_the_ledge() {
+    irand(4);
+    say(0, 3242, 0);
+    say_stop(1266);
+    return 0;
+}
+
 // --- The ladder hall (262), the ladder top (263) and the side cell (264) ---
 
 // Place 262: ladder hall.
@@ -124,6 +143,8 @@ constexpr row ANTECHAMBER[] = {
         reply({WORD_PASSAGE}, 2902, arg_typed(WORD_PASSAGE)),
         reply({PLACE_ANTECHAMBER}, 3514, arg(0)),
         reply({PLACE_SLUICE}, 3514, arg(1)),
+        // The sluice is the deep stone basin seen through the opening.
+        step({PLACE_BASIN}, named_in_the_look<3514, 1>),
         reply({PLACE_LABYRINTH_673}, 3514, arg(2)),
         reply({WORD_OUT, PLACE_CROSSWAYS}, 3114, arg_of(PLACE_CROSSWAYS)),
         let({PLACE_ANTECHAMBER, PLACE_LAKESIDE_CHAMBER}, VAR_COMMAND_STATUS, 1),
@@ -329,6 +350,10 @@ constexpr row STAIR_FOOT[] = {
     end(),
     look(),
         reply({PLACE_CEILING, WORD_UP}, 2019, arg(14)),
+        // The water is heard far down the dry cistern; the planks are the
+        // crossway's.
+        when(object_not_near(OBJ_LIQUID_1), step({OBJ_LIQUID_1}, named_in_the_look<3187, 0>)),
+        step({WORD_PLANKS}, named_in_the_look<3184, 0>),
         reply({OBJ_STEPS}, 2748),
         reply({WORD_WALL}, 3514, arg(10)),
         reply({WORD_OPENING, WORD_HOLE}, 2903, arg_typed(WORD_OPENING)),
@@ -408,6 +433,8 @@ constexpr row BRINK[] = {
         reply({WORD_FLOOR, WORD_BRINK, WORD_SHELF, WORD_ROCK}, 3085),
         reply({WORD_STONEWORK}, 3086),
         reply({PLACE_CROSSWAY, WORD_STAIRWELL}, 3087),
+        // The cistern opens into the shaft far overhead, under the crossway.
+        step({WORD_CISTERN}, named_in_the_look<3087, 0>),
         let({PLACE_BRINK_OF_DROP}, VAR_COMMAND_STATUS, 1),
         ret(),
     end(),
@@ -467,6 +494,9 @@ constexpr row LOWER_LEDGE[] = {
             reply(1266),
         end(),
         reply({PLACE_BRINK_OF_DROP, WORD_BRINK}, 3081),
+        // The brink across is a shelf under a chute.
+        step({WORD_SHELF, OBJ_CHUTE}, named_in_the_look<3081, 0>),
+        step({WORD_STAIRS}, stairs_from_the_ledge),
         reply({OBJ_BEAM}, 2952, arg_of(OBJ_BEAM)),
         reply({WORD_STONEWORK}, 3086),
         reply({PLACE_CROSSWAY}, 2951, arg_of(PLACE_CROSSWAY)),
@@ -492,6 +522,8 @@ constexpr row STAIR_SHAFT[] = {
         end(),
         reply({WORD_SPIRAL, WORD_ROCK, WORD_SILVER, WORD_WALL}, 3179),
         reply({WORD_GRAFFITI}, 3178),
+        // The graffiti is a few words.
+        step({WORD_WORDS}, named_in_the_look<3178, 0>),
         reply({PLACE_STAIRHEAD}, 3514, arg(7)),
         reply({WORD_LEDGE, WORD_DROP}, 3514, arg(8)),
         let({WORD_STAIRWELL}, VAR_COMMAND_STATUS, 1),
@@ -614,9 +646,8 @@ constexpr things::row LADDER_ROWS[] = {
     at(PLACE_BRINK_OF_DROP, PLACE_LOWER_LEDGE).thing({PLACE_DRUM_CHAMBER}, KIND_BUILT),
     // The lower ledge: the steps up into the stair shaft; the brink across
     // the drop out of reach.
-    at(PLACE_LOWER_LEDGE).way({OBJ_STEPS, OBJ_STAIRCASE}, WORD_UP),
+    at(PLACE_LOWER_LEDGE).way({OBJ_STEPS, OBJ_STAIRCASE, WORD_STAIRS}, WORD_UP),
     at(PLACE_LOWER_LEDGE).thing({WORD_BRINK, PLACE_BRINK_OF_DROP, WORD_SHELF, OBJ_CHUTE}).out_of_reach(),
-    at(PLACE_LOWER_LEDGE).thing({WORD_STAIRS}).seen_from_here().leads(WORD_UP),
     at(PLACE_LOWER_LEDGE).thing({WORD_LEDGE}, KIND_ROOM),
     // The stair shaft: the stair climbs up to the stairhead and down to the
     // ledge; the words scratched on the wall, and the shaft they are in.

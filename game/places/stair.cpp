@@ -31,6 +31,15 @@ cond_fold leaps_into_the_abyss() {
     return cond(has(WORD_JUMP)).AND(cond(anyof(WORD_DOWN, WORD_STREAM, WORD_GULLY, WORD_BRINK, -1)).OR(words() == 1));
 }
 
+// A thing the look names, looked at: text T in variant K, standing for the
+// reply that said nothing special of it, which drew.
+template <int T, int K>
+int named_in_the_look() {
+    irand(4);
+    say_stop_variant(T, K);
+    return 0;
+}
+
 // Places 465: west rim of the abyss; 466: rim.
 constexpr row RIM[] = {
     look(),
@@ -44,6 +53,8 @@ constexpr row RIM[] = {
         end(),
         member_group(LAKE_SIDE),
             reply({WORD_SHORE, PLACE_FAR_SHORE}, 3513, arg(1)),
+            // The lake's water, only a deeper stillness from here.
+            when(object_not_near(OBJ_LIQUID_1), step({OBJ_LIQUID_1}, named_in_the_look<3513, 1>)),
         end(),
         ret(),
     end(),
@@ -92,21 +103,13 @@ constexpr row STAIR_BOTTOM[] = {
 
 // The cells of the winding stair differ in their look rows (the views from
 // the lower and the upper loopholes, the stairway's own name), in whether
-// "steps" with any word but a verb that does not go is a move, and in their
+// "steps" with any word ("take steps", "read steps") is a move, and in their
 // exits, their blocked words, their marks and their landing, which are each
 // cell's own rows.
 constexpr int LOW_VIEW = 0, HIGH_VIEW = 1, STAIRWAY = 2, STEPS_GOING = 3;
 
-// The steps named with a way to go, a word of going or no verb at all
-// ("steps north", "follow steps"), not with a verb that does something else
-// ("take steps", "read steps").
-int steps_with_a_way() {
-    const int other = arg1() == OBJ_STEPS ? arg2() : arg1();
-    return cond(has(OBJ_STEPS)).AND(cond(within(other, WORD_NORTH, WORD_BACK)).OR(other == WORD_CROSS).OR(!is_verb(other)));
-}
-
 cond_fold counts_as_a_move() {
-    const int steps_going = this_member().k[STEPS_GOING] ? steps_with_a_way() : 0;
+    const int steps_going = this_member().k[STEPS_GOING] ? has(OBJ_STEPS) : 0;
     return cond(cond(anyof(WORD_CLIMB, OBJ_STEPS, -1)).AND(anyof(WORD_UP, WORD_DOWN, -1)))
         .OR(keyword(WORD_CLIMB, OBJ_STEPS, -1))
         .OR(keyword(WORD_CLIMB, WORD_STAIRS, -1))
@@ -325,6 +328,8 @@ constexpr row HOARD[] = {
         reply({OBJ_VAULT_DOOR}, 3513, arg(7)),
         reply({PLACE_WEST_END_OF_GALLERY}, 3513, arg(8)),
         reply({WORD_LEDGE}, 3513, arg(9)),
+        // The stair up to the gallery, not all round.
+        reply({WORD_STAIRS, OBJ_STEPS}, 2748),
         reply({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, 3062),
         reply({OBJ_HOARD_DOORS}, 3063),
         reply({PLACE_CEILING, WORD_UP}, 2019, arg(15)),
@@ -380,6 +385,8 @@ constexpr row HOARD_GALLERY[] = {
         reply({WORD_RUNGS}, 3513, arg(16)),
         reply({PLACE_WEST_END_OF_GALLERY}, 3513, arg(10)),
         reply({WORD_LEDGE}, 3513, arg(12)),
+        // The stairs down to the hoard, not all round.
+        reply({WORD_STAIRS, OBJ_STEPS}, 2748),
         call(look_above_the_hoard),
         ret(),
     end(),
@@ -760,6 +767,8 @@ constexpr things::row STAIR_ROWS[] = {
     // From the hoard, the gallery and the ledge are high on the wall.
     at(PLACE_HOARD).thing({PLACE_WEST_END_OF_GALLERY}, KIND_ROOM).seen_from_here().leads(WORD_UP),
     at(PLACE_HOARD).thing({WORD_LEDGE}).seen_from_here(),
+    // The stair up to the gallery.
+    at(PLACE_HOARD).way({WORD_STAIRS, OBJ_STEPS}, WORD_UP),
     // The hoard ledge: the gallery east, the scramble down to the hoard.
     at(PLACE_HOARD_LEDGE).way({WORD_CLIMB}, WORD_DOWN),
     at(PLACE_HOARD_LEDGE).thing({WORD_LEDGE}, KIND_ROOM),
@@ -775,7 +784,8 @@ constexpr things::row STAIR_ROWS[] = {
     // the thicket is climbed; the thicket (down the ladder) and the woods
     // far below.
     at(PLACE_WELL_HEAD).thing({PLACE_WELL_HEAD}, KIND_GROUND).within_reach(),
-    at(PLACE_WELL_HEAD).thing({OBJ_LADDER, WORD_ROOTS}, KIND_WAY).leads(WORD_DOWN),
+    // The ladder down is a ladder of roots: growth, not a thing made.
+    at(PLACE_WELL_HEAD).thing({OBJ_LADDER, WORD_ROOTS}, KIND_GROWTH).leads(WORD_DOWN),
     at(PLACE_WELL_HEAD).thing({PLACE_EAST_THICKET}).out_of_reach(),
     at(PLACE_WELL_HEAD).thing({WORD_FOREST, WORD_TRACK, PLACE_TANGLE_362, WORD_TERRACES}).out_of_reach(),
     // The timed stair: the steps lead up and down.

@@ -272,6 +272,15 @@ constexpr row PATH_CORNER[] = {
     member_group(SPRING), mark({OBJ_MIRROR, WORD_GLINT}), end(),
 };
 
+// The daylight or the light the roots climb towards, looked at: the track
+// up the roots (standing for the reply that said it was all round, or
+// nothing special, which drew).
+int light_over_the_roots() {
+    irand(4);
+    say_stop_variant(3152, 0);
+    return 0;
+}
+
 // Place 486: south thicket.
 // The south thicket (486), where the roots climb to the well head.
 constexpr row SOUTH_THICKET[] = {
@@ -284,6 +293,7 @@ constexpr row SOUTH_THICKET[] = {
     reply(all({WORD_LOOK, OBJ_LETTERING}), 2454),
     // The well head, looked for above the roots.
     reply(all({WORD_LOOK, WORD_GO}), 3152, arg(0)),
+    group({WORD_LOOK}), step({WORD_SURFACE, WORD_LIGHT}, light_over_the_roots), end(),
     group({OBJ_TABLET}),
         reply({WORD_LOOK}, 2454),
         group(one_word),
@@ -359,7 +369,7 @@ constexpr things::row THICKET_TABLE[] = {
     at(PLACE_SOUTH_THICKET).thing({PLACE_EAST_THICKET}, KIND_GROWTH).reads(2454),
     at(PLACE_SOUTH_THICKET).thing({WORD_WALL}, KIND_GROWTH),
     at(PLACE_SOUTH_THICKET).thing({WORD_TRACK, WORD_ROOTS}, KIND_WAY),
-    at(PLACE_SOUTH_THICKET).thing({WORD_LIGHT, WORD_SURFACE}).out_of_reach(),
+    at(PLACE_SOUTH_THICKET).thing({WORD_LIGHT, WORD_SURFACE}).out_of_reach().leads(WORD_UP),
     at(PLACE_SOUTH_THICKET).thing({WORD_STAIRWELL}).out_of_reach().leads(WORD_UP),
     at(PLACE_SOUTH_THICKET).thing({WORD_EXITS}, KIND_WAY).leads(WORD_NORTH),
     // The spring's ways north-west and north.

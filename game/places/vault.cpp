@@ -280,7 +280,7 @@ constexpr things::row VAULT_ROWS[] = {
     // hall lies up the passage, the vault in through its door.
     at(PLACE_CEILING).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_UP),
     at(PLACE_CEILING).thing({WORD_LANDING}, KIND_ROOM),
-    at(PLACE_CEILING).thing({PLACE_CEILING}).within_reach(),
+    at(PLACE_CEILING).thing({PLACE_CEILING, PLACE_WELL_HEAD}).within_reach(),
     at(PLACE_CEILING).thing({OBJ_VAULT_DOOR}, KIND_BUILT).reads(2999),
     at(PLACE_CEILING).writing({WORD_LETTERS, OBJ_LETTERING}, 2999).added_by_description(),
     // The rim the letters run round is the door's own steel.
@@ -303,8 +303,8 @@ constexpr things::row VAULT_ROWS[] = {
     at(PLACE_MARKED_END).writing({OBJ_GLYPHS}, 2910),
     at(PLACE_MARKED_END).thing({WORD_ARROWSLITS, PLACE_CEILING, PLACE_WELL_HEAD}).within_reach(),
     // The three ways: the passages ask which; the steps lie along the east
-    // one, the hall of ways south.
-    at(PLACE_THREE_WAYS).thing({PLACE_WELL_HEAD}).within_reach(),
+    // one, the hall of ways south; the low roof (or ceiling) is in reach.
+    at(PLACE_THREE_WAYS).thing({PLACE_WELL_HEAD, PLACE_CEILING}).within_reach(),
     at(PLACE_THREE_WAYS).thing({WORD_HALL}).seen_from_here().leads(WORD_SOUTH),
     at(PLACE_THREE_WAYS).thing({OBJ_STEPS}).seen_from_here().leads(WORD_EAST),
     // The step passage: the steps up through the doorway, the passage south.

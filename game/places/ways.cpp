@@ -356,13 +356,6 @@ constexpr row NORTH_FORK[] = {
     mark({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR, WORD_HOLE}),
 };
 
-// The staircase named with a way to go, a word of going or no verb at all.
-cond_fold staircase_with_a_way() {
-    const int other = arg1() == OBJ_STEPS || arg1() == OBJ_STAIRCASE ? arg2() : arg1();
-    return cond(anyof(OBJ_STEPS, OBJ_STAIRCASE, -1))
-        .AND(cond(within(other, WORD_NORTH, WORD_BACK)).OR(other == WORD_CLIMB).OR(other == WORD_CROSS).OR(!is_verb(other)));
-}
-
 // Place 220: stairhead.
 constexpr row STAIRHEAD[] = {
     look(),
@@ -376,10 +369,9 @@ constexpr row STAIRHEAD[] = {
         reply({WORD_HALL}, 2903, arg_typed(WORD_HALL)),
         ret(),
     end(),
-    // Down, or the staircase named with a way to go, a word of going or no
-    // verb at all, is the way down it; "take steps" or "read steps" is not.
-    let({WORD_DOWN}, VAR_COMMAND_STATUS, 1),
-    when(staircase_with_a_way, let(VAR_COMMAND_STATUS, 1)),
+    // Down, or the staircase named with any word ("take steps", "read
+    // staircase"), is the way down it.
+    let({WORD_DOWN, OBJ_STEPS, OBJ_STAIRCASE}, VAR_COMMAND_STATUS, 1),
     moving(),
         go({WORD_NORTH, WORD_OUT, WORD_HALL}, PLACE_HALL_OF_WAYS),
         go({WORD_DOWN, OBJ_STEPS, OBJ_STAIRCASE, WORD_STAIRWELL}, PLACE_STAIR_SHAFT),

@@ -201,9 +201,8 @@ TEST_F(Facts, TheOtherFormOfAWordARepliesPrints) {
 // Looking at the hourglass that stands running in the timekeeper's room
 // describes it and sets it at rest again, a rule of the game's own (it
 // stops the count the winder started), whatever the verb of looking;
-// looking at nothing of it leaves it running. Disabled: the room's rows
-// leave a running hourglass running yet.
-TEST_F(Facts, DISABLED_LookingAtTheHourglassSetsItAtRest) {
+// looking at nothing of it leaves it running.
+TEST_F(Facts, LookingAtTheHourglassSetsItAtRest) {
     for (const char *typed : {"examine hourglass", "look at hourglass", "look under hourglass", "watch hourglass"}) {
         fresh_world(PLACE_TIMEKEEPERS_ROOM);
         set_location(OBJ_HOURGLASS, PLACE_TIMEKEEPERS_ROOM);

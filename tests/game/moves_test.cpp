@@ -1032,9 +1032,8 @@ TEST_F(MovesOfTheRows, AddedVerbsTakeNoStepAlongTheSteps) {
 
 // The steps named with any word are the way on at the stairhead, the
 // gallery steps and the foot of the winding stair: taking them, or reading
-// them, walks down (or up) them. Disabled: those three places' rows take
-// the steps so only with a verb of going yet.
-TEST_F(MovesOfTheRows, DISABLED_TheStepsNamedWithAnyWordAreTheWay) {
+// them, walks down (or up) them.
+TEST_F(MovesOfTheRows, TheStepsNamedWithAnyWordAreTheWay) {
     const std::vector<std::tuple<int, std::function<void()>, const char *, int>> cases = {
         {PLACE_STAIRHEAD, nullptr, "take steps", PLACE_STAIR_SHAFT},
         {PLACE_STAIRHEAD, nullptr, "take staircase", PLACE_STAIR_SHAFT},

@@ -486,7 +486,7 @@ TEST_F(Gallery, NamedFeaturesAnswerALook) {
 
 // What the looks of the gallery name, for every verb: the span of light is
 // the light over the gulf; floors, roofs, light and wind as the looks tell
-// them; the steps are gone down only by a verb that travels.
+// them; the steps named with any word are the way down them.
 TEST_F(Gallery, VerbsOnWhatTheLooksName) {
     const auto span_here = [] { set_location(OBJ_SPAN, PLACE_GULF_EDGE); };
     check_place(PLACE_GULF_EDGE, {
@@ -500,7 +500,7 @@ TEST_F(Gallery, VerbsOnWhatTheLooksName) {
         {PLACE_PINNACLE, "examine wind", {STOP_ARG, 3546, 16}},
     });
     check_place(PLACE_GALLERY_STEPS, {
-        {nullptr, "take steps", PLACE_GALLERY_STEPS, {}, 0},
+        {nullptr, "take steps", PLACE_WEST_END_OF_GALLERY, {}},
         {nullptr, "climb steps", PLACE_WEST_END_OF_GALLERY, {}},
         {nullptr, "down", PLACE_WEST_END_OF_GALLERY, {}},
     });

@@ -643,7 +643,7 @@ TEST_F(Ladder, WhereTheLooksPutThings) {
         {PLACE_BRINK_OF_DROP, nullptr, PLACE_CROSSWAY, WHERE_FAR, 0},
         {PLACE_BRINK_OF_DROP, nullptr, WORD_CISTERN, WHERE_FAR, 0},
         {PLACE_LOWER_LEDGE, nullptr, WORD_SHELF, WHERE_FAR, 0},
-        {PLACE_LOWER_LEDGE, nullptr, WORD_STAIRS, WHERE_ELSEWHERE, WORD_UP},
+        {PLACE_LOWER_LEDGE, nullptr, WORD_STAIRS, WHERE_AT_HAND, WORD_UP},
         {PLACE_STAIR_SHAFT, nullptr, PLACE_STAIRHEAD, WHERE_ELSEWHERE, WORD_UP},
     };
     expect_where(cases, [this](int place) { fresh_world(place); });

@@ -125,7 +125,7 @@ TEST_F(LowerTexts, HoldersNameWhatThePlacesPass) {
         EXPECT_NE(wording({SAY_ARG, 3354, blade}).find(name), std::string::npos) << blade;
     fresh_world(PLACE_CLOSET);
     at_place(line({WORD_THROW, OBJ_ORB}));
-    for (int t : {1668, 1669, 2540}) EXPECT_NE(wording({SAY_ARG | SAY_ARGVAR, t, VAR_ARG2}).find("orb"), std::string::npos) << t;
+    for (int t : {1668, 1669}) EXPECT_NE(wording({SAY_ARG | SAY_ARGVAR, t, VAR_ARG2}).find("orb"), std::string::npos) << t;
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // the yard: their exits, the question before a leap, the doors, the trap
 // and the gate, the deaths, and where things let go of land, through the
 // real command reader and dispatch up to the place procedure.
+#include <regex>
+
 #include "draws.h"
 #include "look_cases.h"
 #include "places.h"
@@ -197,12 +199,11 @@ TEST_F(Stair, StairBottomAndWindingStairRows) {
         {nullptr, line({WORD_CLIMB, OBJ_STEPS}), PLACE_WINDING_STAIR_468, {}},
     });
     check_place(PLACE_WINDING_STAIR_468, {
-        // At the foot of the stair, "steps" with any word but a verb that
-        // does something else is a move.
+        // At the foot of the stair, "steps" with any word is a move.
         {came_from(PLACE_STAIR_BOTTOM), line({OBJ_STEPS, WORD_NORTH}), PLACE_WINDING_STAIR_469, {}},
         {came_from(PLACE_STAIR_BOTTOM), line({WORD_CROSS, OBJ_STEPS}), PLACE_WINDING_STAIR_469, {}},
-        {nullptr, line({WORD_TAKE, OBJ_STEPS}), PLACE_WINDING_STAIR_468, {}, 0},
-        {nullptr, line({WORD_READ, OBJ_STEPS}), PLACE_WINDING_STAIR_468, {}, 0},
+        {came_from(PLACE_STAIR_BOTTOM), line({WORD_TAKE, OBJ_STEPS}), PLACE_WINDING_STAIR_469, {}},
+        {came_from(PLACE_STAIR_BOTTOM), line({WORD_READ, OBJ_STEPS}), PLACE_WINDING_STAIR_469, {}},
         {nullptr, line({WORD_LOOK, OBJ_STEPS}), PLACE_WINDING_STAIR_468, {{STOP, 2748, 0}}, 1, 1},
     });
     check_place(PLACE_WINDING_STAIR_469, {
@@ -318,6 +319,15 @@ TEST_F(Stair, HoardGalleryAndLedgeRows) {
         EXPECT_EQ(value[VAR_LANDING_PLACE], PLACE_HOARD) << place;
         EXPECT_EQ(value[VAR_LANDING_TEXT], 1674) << place;
     }
+    // The thing let go is named once, and its fall follows it.
+    fresh_world(PLACE_HOARD_GALLERY);
+    carry(OBJ_ORB);
+    (void)support::Session::pending();
+    turn("drop orb");
+    // (The hard space that joins the two texts reads as a space.)
+    const std::string fall = std::regex_replace(support::Session::pending(), std::regex("[\\s\\x15]+"), " ");
+    EXPECT_NE(fall.find("The orb drops over the edge and lands among the clutter"), std::string::npos) << fall;
+    EXPECT_EQ(location[OBJ_ORB], PLACE_HOARD);
     fresh_world(PLACE_HOARD_LEDGE);
     bitmod('s', PLACE_HEART_OF_THICKET, PFLAG_HINT_AVAILABLE);
     at_place(line({WORD_DROP, WORD_BALCONY}));

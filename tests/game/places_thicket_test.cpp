@@ -347,7 +347,7 @@ TEST_F(ThicketThings, WaysAndReachAsTheLooksGiveThem) {
         {PLACE_HEART_OF_THICKET, WORD_EXITS, WHERE_AT_HAND, WORD_SOUTHEAST},
         {PLACE_SOUTH_THICKET, WORD_EXITS, WHERE_AT_HAND, WORD_NORTH},
         {PLACE_SOUTH_THICKET, WORD_STAIRWELL, WHERE_FAR, WORD_UP},
-        {PLACE_SOUTH_THICKET, WORD_SURFACE, WHERE_FAR, 0},
+        {PLACE_SOUTH_THICKET, WORD_SURFACE, WHERE_FAR, WORD_UP},
     };
     for (const auto &[place, word, where, lead] : facts) {
         fresh_world(place);

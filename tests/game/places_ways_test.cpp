@@ -412,8 +412,8 @@ TEST_F(WaysAnswers, LizardRefusalTellsTheTrap) {
 // A verb on a thing the looks name gets a reply that fits it: the oil
 // seep's pit, oil, walls, air and crack, the roof with its hole over the
 // pits, the passages and the hall seen from elsewhere, the hall's archway.
-// Climbing the pit or the rim gets out of the pit; a word of going takes
-// the staircase down, reading or taking it does not.
+// Climbing the pit or the rim gets out of the pit; the staircase named with
+// any word, read or followed, is the way down.
 TEST_F(WaysAnswers, VerbsOnWhatTheLooksName) {
     expect_replies({
         {PLACE_OIL_SEEP, "take pit", {TYPED, REPLY_PART_OF_THE_PLACE, VAR_ARG2}},
@@ -436,12 +436,9 @@ TEST_F(WaysAnswers, VerbsOnWhatTheLooksName) {
     });
     check_place(PLACE_PLANT_HOLLOW, {{nullptr, "climb rim", PLACE_PLANT_RIM, {}}});
     check_place(PLACE_STAIRHEAD, {
-        {nullptr, "read staircase", PLACE_STAIRHEAD, {}, 0},
+        {nullptr, "read staircase", PLACE_STAIR_SHAFT, {}},
         {nullptr, "follow staircase", PLACE_STAIR_SHAFT, {}},
     });
-    // Taking the staircase takes nothing and walks nowhere.
-    fresh_world(PLACE_STAIRHEAD);
-    EXPECT_EQ(turn("take steps").place, PLACE_STAIRHEAD);
 }
 
 // "Enter" with the way in that a place names goes in by it, in every
