@@ -276,7 +276,8 @@ constexpr row INNER_POST[] = {
 // Place 450: far post.
 constexpr row FAR_POST[] = {
     look(),
-        reply({PLACE_CEILING, PLACE_WELL_HEAD, WORD_UP, WORD_SKY}, 2019, arg(12)),
+        // No daylight reaches through the mist: looking up, one sees mist.
+        reply({PLACE_CEILING, PLACE_WELL_HEAD, WORD_UP, WORD_SKY}, 2380, arg(WORD_MIST)),
         reply({WORD_CLIFF}, 3515, arg(5)),
         reply({WORD_HOLE}, 2903, arg_typed(WORD_HOLE)),
         reply({WORD_MIST}, 2380, arg(WORD_MIST)),
@@ -291,7 +292,7 @@ constexpr row FAR_POST[] = {
         go({WORD_NORTHEAST, WORD_UP, WORD_SOUTH, WORD_WEST, WORD_NORTH}, PLACE_DRIFT),
         call({WORD_EAST, WORD_SOUTHEAST, WORD_DOWN, WORD_NORTHWEST}, p872),
     end(),
-    mark({WORD_SKY, WORD_CLIFF, WORD_HOLE, WORD_MIST}),
+    mark({WORD_SKY, WORD_CLIFF, WORD_HOLE}),
 };
 
 // Place 585: drift.
@@ -301,6 +302,7 @@ constexpr row FAR_POST[] = {
 constexpr row DRIFT[] = {
     look(),
         reply({WORD_SKY, WORD_MIST, WORD_BANK, WORD_UP, PLACE_CEILING, PLACE_WELL_HEAD}, 2380, arg(WORD_MIST)),
+        reply({PLACE_INNER_POST}, 3515, arg(7)),
     end(),
     moving(),
         group({WORD_NORTH, WORD_NORTHEAST, WORD_EAST, WORD_SOUTHEAST, WORD_SOUTH, WORD_SOUTHWEST, WORD_WEST, WORD_NORTHWEST, WORD_UP, WORD_DOWN}),
@@ -309,7 +311,7 @@ constexpr row DRIFT[] = {
             call(p872),
         end(),
     end(),
-    mark({WORD_SKY, WORD_MIST, WORD_BANK}),
+    mark({WORD_SKY, WORD_BANK}),
 };
 
 // --- The sunken grotto (671) --------------------------------------------------
@@ -326,7 +328,9 @@ constexpr row SUNKEN_GROTTO[] = {
         reply({WORD_CUBBY}, 2889),
         reply({PLACE_STREAMBED, WORD_STREAM}, 2888),
         reply({WORD_HOLE}, 2887),
-        reply({WORD_UP, PLACE_CEILING, WORD_SKY}, 2019, arg(12)),
+        reply({WORD_UP, PLACE_CEILING}, 2019, arg(12)),
+        // The sky shows only through the hole, beyond the rock roof.
+        reply({WORD_SKY}, 2887, arg(1)),
         ret(),
     end(),
     // "Say beruth" is the word alone.
@@ -349,7 +353,8 @@ constexpr row SUNKEN_GROTTO[] = {
 constexpr row LAST_LEDGE[] = {
     look(),
         reply({WORD_DOWN, WORD_GRATING, WORD_LEDGE, WORD_SHELF, WORD_SKY}, 2393, arg(1)),
-        reply({WORD_UP, PLACE_GRATE}, 2882),
+        // The stair leads up to the grate, above.
+        reply({WORD_UP, PLACE_GRATE, WORD_STAIRS}, 2882),
         ret(),
     end(),
     reply({WORD_WAVE}, 2893),
@@ -386,6 +391,9 @@ namespace {
 using things::at;
 
 constexpr things::row END_THINGS_ROWS[] = {
+    // The timeless chamber: its smooth, pale walls are no rock and gather
+    // no dust.
+    at(PLACE_INTRO).thing({WORD_WALL}, KIND_BUILT),
     // The eyrie: the worn inscription (the place's rows answer it), the
     // cubby in the back wall, the path on.
     at(PLACE_EYRIE).thing({WORD_INSCRIPTION}, KIND_WRITING).worn_away(),
@@ -413,16 +421,22 @@ constexpr things::row END_THINGS_ROWS[] = {
     // The far post: the bank of mist one may walk into, the hole back.
     at(PLACE_FAR_POST).thing({WORD_MIST, WORD_BANK}, KIND_AIR),
     at(PLACE_FAR_POST).thing({WORD_HOLE}, KIND_OPENING).leads(WORD_SOUTHWEST),
-    at(PLACE_FAR_POST).thing({WORD_SURFACE}, KIND_LIGHT),
-    // The drift: mist all about.
+    // No daylight reaches the far post through the mist.
+    at(PLACE_FAR_POST).thing({WORD_SURFACE}).absent(),
+    // The drift: mist all about, and the far post somewhere close by in it.
     at(PLACE_DRIFT).thing({WORD_MIST, WORD_BANK}, KIND_AIR),
+    at(PLACE_DRIFT).thing({PLACE_INNER_POST}).seen_from_here(),
     // The sunken grotto: the hole far overhead, the pool one stands by.
     at(PLACE_SUNKEN_GROTTO_671).thing({WORD_HOLE}, KIND_OPENING).out_of_reach(),
     at(PLACE_SUNKEN_GROTTO_671).thing({WORD_CUBBY}, KIND_OPENING),
+    // The streambed is far overhead, beyond the hole; the grotto is the
+    // place itself.
+    at(PLACE_SUNKEN_GROTTO_671).thing({PLACE_STREAMBED}).out_of_reach(),
+    at(PLACE_SUNKEN_GROTTO_671).thing({PLACE_GLINT_GROTTO}, KIND_ROOM),
     // The last ledge: the stair back up; the cloud far below.
     at(PLACE_LAST_LEDGE).way({WORD_STAIRS}, WORD_UP),
     at(PLACE_LAST_LEDGE).thing({WORD_LEDGE, WORD_SHELF}, KIND_GROUND),
-    at(PLACE_LAST_LEDGE).thing({PLACE_GRATE}).out_of_reach(),
+    at(PLACE_LAST_LEDGE).thing({PLACE_GRATE, WORD_GRATING}).out_of_reach(),
 };
 
 }  // namespace

@@ -227,17 +227,19 @@ TEST_F(End, NamedFeaturesAnswerALook) {
         {PLACE_EYRIE, "examine crag", {STOP_ARG, 3515, 5}},
         {PLACE_WATCHPOST, "examine crag", {STOP_ARG, 3515, 5}},
         {PLACE_INNER_POST, "examine sky", {STOP_ARG, REPLY_CEILING, 12}},
-        {PLACE_FAR_POST, "examine sky", {STOP_ARG, REPLY_CEILING, 12}},
+        // No daylight reaches the far post: the mist hides the sky.
+        {PLACE_FAR_POST, "examine sky", {STOP_ARG, 2380, WORD_MIST}},
         {PLACE_FAR_POST, "examine hole", {TYPED, REPLY_NOTHING_IN_VIEW, VAR_ARG2}},
         {PLACE_FAR_POST, "examine mist", {STOP_ARG, 2380, WORD_MIST}},
         // Up from the posts is the sky, not a ceiling.
         {PLACE_INNER_POST, "look up", {STOP_ARG, REPLY_CEILING, 12}},
-        {PLACE_FAR_POST, "look up", {STOP_ARG, REPLY_CEILING, 12}},
+        {PLACE_FAR_POST, "look up", {STOP_ARG, 2380, WORD_MIST}},
         {PLACE_DRIFT, "look up", {STOP_ARG, 2380, WORD_MIST}},
         {PLACE_DRIFT, "examine cloud", {STOP_ARG, 2380, WORD_MIST}},
         {PLACE_SUNKEN_GROTTO_671, "examine pool", {STOP, 2885, 0}},
         {PLACE_SUNKEN_GROTTO_671, "examine hole", {STOP, 2887, 0}},
-        {PLACE_SUNKEN_GROTTO_671, "examine sky", {STOP_ARG, REPLY_CEILING, 12}},
+        // The grotto has a roof of rock; the sky shows only through the hole.
+        {PLACE_SUNKEN_GROTTO_671, "examine sky", {STOP_ARG, 2887, 1}},
         {PLACE_LAST_LEDGE, "examine ledge", {STOP_ARG, 2393, 1}},
     };
     expect_replies(cases);
@@ -256,7 +258,43 @@ TEST_F(End, NamedThingsAnswerExamine) {
         {PLACE_INNER_POST, "examine watchpost", {STOP_ARG, 3515, 4}},
         {PLACE_LAST_LEDGE, "examine cloud", {STOP_ARG, 2393, 1}},
         {PLACE_LAST_LEDGE, "examine grate", {STOP, 2882, 0}},
+        // The stair leads up from the ledge, never the place one stands
+        // in; the far post named from the drift is hidden in the mist.
+        {PLACE_LAST_LEDGE, "examine stair", {STOP, 2882, 0}},
+        {PLACE_LAST_LEDGE, "look in stairs", {STOP, 2882, 0}},
+        {PLACE_DRIFT, "examine post", {STOP_ARG, 3515, 7}},
     });
+}
+
+// Where the looks put what they name: the streambed far above the grotto,
+// the grating far above the last ledge, the far post out of sight from the
+// drift; no daylight at the far post; the walls of the timeless chamber no
+// rock. The mist one walks into is air to every verb, not only a look.
+TEST_F(End, ThingsWhereTheLooksPutThem) {
+    struct fact {
+        int place, thing;
+        bool far;
+        thing_where where;
+    };
+    for (const fact &f : std::initializer_list<fact>{
+             {PLACE_SUNKEN_GROTTO_671, PLACE_STREAMBED, true, WHERE_FAR},
+             {PLACE_SUNKEN_GROTTO_671, PLACE_GLINT_GROTTO, false, WHERE_AROUND},
+             {PLACE_LAST_LEDGE, WORD_GRATING, true, WHERE_FAR},
+             {PLACE_DRIFT, PLACE_INNER_POST, true, WHERE_ELSEWHERE},
+             {PLACE_FAR_POST, WORD_SURFACE, false, WHERE_ABSENT},
+         }) {
+        fresh_world(f.place);
+        EXPECT_EQ(thing_of(f.thing).far, f.far) << f.place << " " << f.thing;
+        EXPECT_EQ(thing_of(f.thing).where, f.where) << f.place << " " << f.thing;
+    }
+    fresh_world(PLACE_INTRO);
+    EXPECT_EQ(thing_of(WORD_WALL).kind, KIND_BUILT);
+    for (int place : {PLACE_FAR_POST, PLACE_DRIFT}) {
+        fresh_world(place);
+        const outcome o = turn("take mist");
+        ASSERT_FALSE(o.texts.empty()) << place;
+        EXPECT_EQ(o.texts[0].text, REPLY_TAKE_BY_KIND) << place;
+    }
 }
 
 // The places the looks name are gone to as their words alone go: nowhere
