@@ -165,6 +165,13 @@ int cell() {
 cond_fold door_open() { return cond(value[PLACE_RUNE_DOOR] == 1); }
 cond_fold way_back_open() { return cond(value[PLACE_BEYOND_RUNE_DOOR] == 1); }
 cond_fold plain_speech() { return cond(value[VAR_DWARVISH] == 0); }
+// "Approach" is a word of the passage; at the door it is the way back down
+// (typed plainly or in Keln letters).
+bool approach_typed() { return typed("approach") || typed("bqqspbdi"); }
+cond_fold the_approach() { return cond(approach_typed()); }
+// The tunnel behind the door, while the door is shut: not to be seen.
+cond_fold tunnel_hidden() { return cond(value[PLACE_RUNE_DOOR] == 0).AND(!approach_typed()); }
+cond_fold tunnel_shown() { return cond(value[PLACE_RUNE_DOOR] == 1).AND(!approach_typed()); }
 
 // Place 575: rune door.
 constexpr row RUNE_DOOR[] = {
@@ -179,9 +186,12 @@ constexpr row RUNE_DOOR[] = {
     look(),
         reply({WORD_WALL}, 3378),
         reply({OBJ_LETTERING}, 1880),
-                reply({OBJ_LIQUID_1, WORD_RELIEFS, WORD_ECHO, PLACE_RUNE_DOOR, PLACE_BASIN}, 2490, arg(1)),
+        reply({OBJ_LIQUID_1, WORD_RELIEFS, WORD_ECHO, PLACE_RUNE_DOOR, PLACE_BASIN}, 2490, arg(1)),
         reply({PLACE_CARVINGS}, 1849, arg_of(PLACE_CARVINGS)),
         reply({WORD_GLYPHWORK, PLACE_CEILING, PLACE_WELL_HEAD, WORD_UP, WORD_ARCH}, 2996),
+        // The approach falls away behind; the tunnel shows only while the
+        // door stands open.
+        when(the_approach, reply({WORD_PASSAGE}, 3263, arg(10))),
         when(value_over(PLACE_RUNE_DOOR, 0), reply({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, 2981)),
         ret(),
     end(),
@@ -337,7 +347,7 @@ constexpr row GALLERY[] = {
     step(reading_the_marks),
     // The carved figure and the crossing of carved paths on the cell's wall.
     member_group(CARVED),
-                group({PLACE_CROSSWAY, OBJ_IDOL, PLACE_PATH}),
+        group({PLACE_CROSSWAY, OBJ_IDOL, PLACE_PATH}),
             reply({WORD_LOOK}, 2538),
             reply({WORD_CLIMB}, 1541),
             mark(),
@@ -347,7 +357,7 @@ constexpr row GALLERY[] = {
     look(),
         step(gallery_feature),
         member_group(CROSSROADS), let({PLACE_CROSSROADS}, VAR_COMMAND_STATUS, 1), end(),
-                member_group(CARVED), let({PLACE_LAKESIDE_CHAMBER}, VAR_COMMAND_STATUS, 1), end(),
+        member_group(CARVED), let({PLACE_LAKESIDE_CHAMBER}, VAR_COMMAND_STATUS, 1), end(),
         // The galleries are the place the player stands in, and their ways
         // are what its look tells.
         let({PLACE_WEST_END_OF_GALLERY, WORD_EXITS}, VAR_COMMAND_STATUS, 1),
@@ -418,8 +428,10 @@ constexpr row ROPE_TOP_ROWS[] = {
     end(),
     look(),
         reply({WORD_STAIRWELL, WORD_OPENING, WORD_HOLE, WORD_DOWN}, 2478, arg(0)),
-        reply({PLACE_CORRIDOR, WORD_TUNNEL, WORD_PASSAGE}, 2903, arg_of(PLACE_CORRIDOR)),
-                reply({WORD_ROPE}, 3051, arg(WORD_ROPE)),
+        // The passage named as typed; the corridor as the word the row gives.
+        reply({WORD_TUNNEL, WORD_PASSAGE}, 2903, arg_typed(WORD_PASSAGE)),
+        reply({PLACE_CORRIDOR}, 2903, arg_of(PLACE_CORRIDOR)),
+        reply({WORD_ROPE}, 3051, arg(WORD_ROPE)),
         let({WORD_BRINK}, VAR_COMMAND_STATUS, 1),
         ret(),
     end(),
@@ -460,9 +472,10 @@ constexpr row ROPE_FOOT[] = {
 // he means it (question 20); afterwards it is taken at once.
 constexpr row THRESHOLD[] = {
     look(),
-                reply({WORD_TILES}, 3033),
-        // A gap where a tile is missing, and the corridor's glow.
-        reply({WORD_DOORWAY}, 3040),
+        reply({WORD_TILES}, 3033),
+        // A gap where a tile is missing over the depths, and the corridor's
+        // glow.
+        reply({WORD_DOORWAY, WORD_DEPTHS}, 3040),
         reply({WORD_LIGHT}, 3037),
         reply({PLACE_CEILING, WORD_UP}, 2019, arg(19)),
         reply({WORD_WALL}, 3429),
@@ -513,6 +526,11 @@ constexpr member CORRIDOR[] = {
     {PLACE_LONG_CORRIDOR_648, {1}, {}},
 };
 
+// The stretches whose columns frame blind openings.
+cond_fold blind_openings() {
+    return cond(here() == PLACE_LONG_CORRIDOR_645).OR(here() == PLACE_LONG_CORRIDOR_646);
+}
+
 // Places 642..648: long corridor.
 constexpr row CORRIDOR_PLACE[] = {
     member_group(FIRST_STRETCH),
@@ -530,7 +548,8 @@ constexpr row CORRIDOR_PLACE[] = {
         let({PLACE_CORRIDOR}, VAR_COMMAND_STATUS, 1),
         // The walls of pale dressed stone, in every stretch.
         reply({WORD_WALL, WORD_STONE}, 3429),
-        member_group(SIDE_WAY), reply({WORD_MAZE}, 3263, arg(4)), end(),
+        member_group(SIDE_WAY), reply({WORD_MAZE, WORD_OPENING}, 3263, arg(4)), end(),
+        when(blind_openings, reply({WORD_OPENING}, 3263, arg(11))),
         call_member(p22, CORRIDOR_TYPE),
         ret(),
     end(),
@@ -565,7 +584,7 @@ constexpr row CORRIDOR_END[] = {
         reply({PLACE_CEILING, WORD_UP}, 2019, arg(20)),
         reply({OBJ_RAVINE}, 2046),
         reply({WORD_SPRING, WORD_STREAM}, 2047),
-                reply({OBJ_GLIMMER, WORD_OVERHANG}, 2048),
+        reply({OBJ_GLIMMER, WORD_OVERHANG}, 2048),
         reply({WORD_CLIFF, WORD_LEDGE}, 3263, arg(2)),
         when(object_not_near(OBJ_LIQUID_1), reply({OBJ_LIQUID_1}, 3263, arg(3))),
         let({PLACE_CORRIDOR}, VAR_COMMAND_STATUS, 1),
@@ -648,14 +667,27 @@ constexpr things::row CORRIDOR_THINGS_ROWS[] = {
     at(PLACE_RUNE_DOOR).thing({WORD_EXITS}, KIND_WAY),
     at(PLACE_RUNE_DOOR).thing({WORD_RELIEFS}, KIND_BUILT),
     at(PLACE_RUNE_DOOR).thing({WORD_GLYPHWORK}, KIND_WRITING).worn_away().out_of_reach(),
+    // The door, open, is the way through north-west (to Keln speech); the
+    // approach leads back down south-east; the tunnel beyond the door is
+    // there only while it stands open.
+    at(PLACE_RUNE_DOOR).thing({OBJ_DOOR, OBJ_RUNE_SLAB}, KIND_OPENING).leads(WORD_NORTHWEST).when(door_open),
+    at(PLACE_RUNE_DOOR).thing({OBJ_DOOR, OBJ_RUNE_SLAB}, KIND_BUILT),
+    at(PLACE_RUNE_DOOR).way({WORD_PASSAGE}, WORD_SOUTHEAST).when(the_approach),
+    at(PLACE_RUNE_DOOR).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_NORTHWEST).when(tunnel_shown),
+    at(PLACE_RUNE_DOOR).thing({WORD_PASSAGE, WORD_TUNNEL}, KIND_WAY).absent().when(tunnel_hidden),
     at(PLACE_BEYOND_RUNE_DOOR).way({WORD_TUNNEL, WORD_PASSAGE, PLACE_CORRIDOR}, WORD_TUNNEL),
     // The galleries behind the door. The fork's three galleries part three
     // ways: the ways are named one by one. The marks on its walls are a
     // pick's, not a hand's.
     at(PLACE_GALLERY_FORK).writing({OBJ_MARKS}, 3552),
     at(PLACE_DEAD_GALLERY).way({PLACE_WEST_END_OF_GALLERY, WORD_TUNNEL, WORD_PASSAGE, PLACE_CORRIDOR}, WORD_SOUTHWEST),
-        at(PLACE_DEAD_GALLERY).thing({WORD_INCLINE}, KIND_GROUND),
+    at(PLACE_DEAD_GALLERY).thing({WORD_INCLINE}, KIND_GROUND),
+    at(PLACE_DEAD_GALLERY).thing({PLACE_CROSSROADS}, KIND_ROOM).seen_from_here().leads(WORD_SOUTHWEST),
+    // The split: the short passage north down to the shaft, which is out of
+    // sight at its end.
     at(PLACE_GALLERY_SPLIT).thing({OBJ_RIFT}, KIND_ROOM),
+    at(PLACE_GALLERY_SPLIT).way({WORD_PASSAGE}, WORD_NORTH),
+    at(PLACE_GALLERY_SPLIT).thing({WORD_STAIRWELL}, KIND_OPENING).seen_from_here().leads(WORD_NORTH),
     at(PLACE_UPPER_BEND).way({PLACE_CORRIDOR}, WORD_NORTH),
     at(PLACE_UPPER_BEND).way({PLACE_WEST_END_OF_GALLERY}, WORD_SOUTHWEST, WORD_NORTHEAST),
     at(PLACE_CARVED_CELL).way({PLACE_CORRIDOR, WORD_TUNNEL, WORD_PASSAGE}, WORD_SOUTHEAST),
@@ -667,24 +699,31 @@ constexpr things::row CORRIDOR_THINGS_ROWS[] = {
     at(PLACE_CHUTE_HEAD).way({WORD_TUNNEL, WORD_PASSAGE, PLACE_CORRIDOR}, WORD_TUNNEL),
     // The rope: the shaft it hangs in, the passages.
     at(PLACE_ROPE_TOP).thing({WORD_STAIRWELL}, KIND_OPENING).leads(WORD_DOWN),
+    at(PLACE_ROPE_TOP).way({WORD_ROPE}, WORD_DOWN).made_by_hands(),
     at(PLACE_ROPE_TOP).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_PASSAGE),
     at(PLACE_ROPE_FOOT).thing({WORD_STAIRWELL}, KIND_OPENING).leads(WORD_UP),
+    at(PLACE_ROPE_FOOT).way({WORD_ROPE}, WORD_UP).made_by_hands(),
     at(PLACE_ROPE_FOOT).way({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, WORD_PASSAGE),
     at(PLACE_ROPE_FOOT).thing({OBJ_LIQUID_1}, KIND_WATER).out_of_reach(),
     // The threshold: the rough passage back west, the corridor on east.
     at(PLACE_THRESHOLD).way({WORD_PASSAGE, WORD_TUNNEL}, WORD_PASSAGE),
     at(PLACE_THRESHOLD).way({PLACE_CORRIDOR}, WORD_EAST),
     at(PLACE_THRESHOLD).thing({PLACE_THRESHOLD}, KIND_GROUND),
+    at(PLACE_THRESHOLD).thing({WORD_DEPTHS}, KIND_LIGHT).out_of_reach(),
+    // The threshold, back west from the corridor's first stretch.
+    at(PLACE_LONG_CORRIDOR_642).thing({PLACE_THRESHOLD}, KIND_ROOM).seen_from_here(),
     // The long corridor, and the depths below the gaps in its floor.
     at(PLACE_LONG_CORRIDOR_642, PLACE_LONG_CORRIDOR_649).thing({WORD_GLEAM, OBJ_GLIMMER, WORD_DEPTHS}, KIND_LIGHT).out_of_reach(),
     at(PLACE_LONG_CORRIDOR_645, PLACE_LONG_CORRIDOR_646).thing({WORD_OPENING}, KIND_BUILT),
-    at(PLACE_LONG_CORRIDOR_647).thing({WORD_MAZE}, KIND_ROOM),
+    at(PLACE_LONG_CORRIDOR_647).thing({WORD_MAZE}, KIND_ROOM).seen_from_here().leads(WORD_SOUTHWEST),
+    at(PLACE_LONG_CORRIDOR_647).thing({WORD_OPENING}, KIND_OPENING).leads(WORD_SOUTHWEST),
     at(PLACE_LONG_CORRIDOR_650).thing({OBJ_GLIMMER, WORD_OVERHANG, OBJ_RAVINE}).out_of_reach(),
     at(PLACE_LONG_CORRIDOR_650).thing({OBJ_LIQUID_1}, KIND_WATER).out_of_reach(),
     // The honeycomb's cells: the openings lead every way, and the maze is
     // the place itself.
     at(PLACE_HONEYCOMB_651, PLACE_LEDGER_CELL).thing({WORD_WALL}, KIND_WALL),
-    };
+    at(PLACE_HONEYCOMB_651, PLACE_HONEYCOMB_669).thing({WORD_DEPTHS}, KIND_LIGHT).out_of_reach(),
+};
 
 }  // namespace
 

@@ -277,4 +277,92 @@ TEST_F(LongCorridor, WhatTheLooksNameAnswersAsItIs) {
     EXPECT_FALSE(wording({STOP, 3552, 0}).empty());
 }
 
+
+// The places and things the looks put beyond the player (the fork from the
+// dead gallery, the shaft at the end of the split's passage, the threshold
+// back west of the corridor, the honeycomb through the corridor's opening)
+// are where the looks put them, and lead
+// the way the looks say; the depths under the missing tiles are out of
+// reach; the rope leads on to its other end. (The ledger cell is the last
+// cell of the honeycomb, and its look says so.)
+TEST_F(LongCorridor, WhatLiesBeyondIsWhereTheLookPutsIt) {
+    const struct {
+        int place, thing;
+        thing_where where;
+        int lead;
+    } facts[] = {
+        {PLACE_DEAD_GALLERY, PLACE_CROSSROADS, WHERE_ELSEWHERE, WORD_SOUTHWEST},
+        {PLACE_GALLERY_SPLIT, WORD_STAIRWELL, WHERE_ELSEWHERE, WORD_NORTH},
+        {PLACE_GALLERY_SPLIT, WORD_PASSAGE, WHERE_BY_KIND, WORD_NORTH},
+        {PLACE_LONG_CORRIDOR_642, PLACE_THRESHOLD, WHERE_ELSEWHERE, 0},
+        {PLACE_LONG_CORRIDOR_647, WORD_MAZE, WHERE_ELSEWHERE, WORD_SOUTHWEST},
+        {PLACE_LONG_CORRIDOR_647, WORD_OPENING, WHERE_BY_KIND, WORD_SOUTHWEST},
+        {PLACE_THRESHOLD, WORD_DEPTHS, WHERE_FAR, 0},
+        {PLACE_HONEYCOMB_651, WORD_DEPTHS, WHERE_FAR, 0},
+        {PLACE_HONEYCOMB_669, WORD_DEPTHS, WHERE_FAR, 0},
+        {PLACE_ROPE_TOP, WORD_ROPE, WHERE_BY_KIND, WORD_DOWN},
+        {PLACE_ROPE_FOOT, WORD_ROPE, WHERE_BY_KIND, WORD_UP},
+    };
+    for (const auto &f : facts) {
+        fresh_world(f.place);
+        const thing_here t = thing_of(f.thing);
+        if (f.where != WHERE_BY_KIND) {
+            EXPECT_EQ(t.where, f.where) << f.place << " " << spelling(f.thing);
+        }
+        EXPECT_EQ(t.lead[0], f.lead) << f.place << " " << spelling(f.thing);
+    }
+    // No verb answers them as the place one stands in.
+    const struct {
+        int place;
+        const char *typed;
+    } turns[] = {
+        {PLACE_DEAD_GALLERY, "touch fork"},        {PLACE_DEAD_GALLERY, "enter fork"},
+        {PLACE_GALLERY_SPLIT, "touch shaft"},      {PLACE_LONG_CORRIDOR_642, "take threshold"},
+        {PLACE_LONG_CORRIDOR_642, "touch threshold"}, {PLACE_LONG_CORRIDOR_647, "take honeycomb"},
+        {PLACE_LONG_CORRIDOR_647, "enter honeycomb"}, {PLACE_LONG_CORRIDOR_647, "examine opening"},
+        {PLACE_LONG_CORRIDOR_647, "look in opening"}, {PLACE_LONG_CORRIDOR_645, "examine opening"},
+        {PLACE_THRESHOLD, "touch depths"},         {PLACE_RUNE_DOOR, "examine approach"},
+        {PLACE_RUNE_DOOR, "examine tunnel"},
+    };
+    for (const auto &c : turns) {
+        fresh_world(c.place);
+        for (const said &s : turn(c.typed).texts) {
+            EXPECT_NE(s.text, REPLY_STANDING_IN) << c.place << " \"" << c.typed << "\"";
+            EXPECT_NE(s.text, REPLY_THERE_ALREADY) << c.place << " \"" << c.typed << "\"";
+        }
+    }
+    expect_replies({
+        {PLACE_LONG_CORRIDOR_647, "examine opening", {STOP_ARG, 3263, 4}},
+        {PLACE_LONG_CORRIDOR_645, "examine opening", {STOP_ARG, 3263, 11}},
+        {PLACE_LONG_CORRIDOR_646, "examine openings", {STOP_ARG, 3263, 11}},
+        {PLACE_THRESHOLD, "examine depths", {STOP, 3040, 0}},
+    });
+}
+
+// The rune door's look follows the door: shut, the tunnel beyond it is not
+// there to see and the approach leads back down south-east; open, the
+// tunnel shows through it and the open door is the way through north-west.
+TEST_F(LongCorridor, TheRuneDoorShutAndOpen) {
+    const auto open = [] { value[PLACE_RUNE_DOOR] = 1; };
+    expect_things({
+        {PLACE_RUNE_DOOR, "examine approach", {STOP_ARG, 3263, 10}},
+        {PLACE_RUNE_DOOR, "examine tunnel", {TYPED, REPLY_NOT_SEEN_HERE, VAR_ARG2}},
+        {PLACE_RUNE_DOOR, "take tunnel", {TYPED, REPLY_NOT_SEEN_HERE, VAR_ARG2}},
+        {PLACE_RUNE_DOOR, "examine tunnel", {STOP, 2981, 0}, -1, 0, open},
+        {PLACE_RUNE_DOOR, "examine approach", {STOP_ARG, 3263, 10}, -1, 0, open},
+    });
+    // The door's look follows it. (The facts are read as the last command
+    // typed leaves them: "approach" is the way back down.)
+    fresh_world(PLACE_RUNE_DOOR);
+    turn("look");
+    EXPECT_EQ(thing_of(WORD_PASSAGE).where, WHERE_ABSENT);
+    EXPECT_EQ(thing_of(OBJ_RUNE_SLAB).lead[0], 0);
+    EXPECT_NE(wording({SAY_DETAIL, PLACE_RUNE_DOOR, 0}).find("fills an arch"), std::string::npos);
+    open();
+    EXPECT_EQ(thing_of(WORD_TUNNEL).lead[0], WORD_NORTHWEST);
+    EXPECT_EQ(thing_of(OBJ_RUNE_SLAB).kind, KIND_OPENING);
+    EXPECT_EQ(thing_of(OBJ_RUNE_SLAB).lead[0], WORD_NORTHWEST);
+    EXPECT_NE(wording({SAY_DETAIL, PLACE_RUNE_DOOR, 0}).find("stands open"), std::string::npos);
+}
+
 }  // namespace
