@@ -607,7 +607,7 @@ constexpr row ABYSS_EDGE[] = {
         reply({PLACE_FALLS_NOOK}, 3057),
         reply({WORD_ROCKFALL, WORD_SHELF}, 3058),
         reply({WORD_GULLY, WORD_BRINK, WORD_DOWN}, 3427, arg(0)),
-        reply({WORD_SAND}, 3289, arg(12)),
+        reply({WORD_SAND, WORD_DUNE}, 3289, arg(12)),
         ret(),
     end(),
     let(all({WORD_CLIMB, WORD_UP}), VAR_COMMAND_STATUS, 1),
@@ -856,6 +856,10 @@ constexpr things::row DUNES_THINGS_ROWS[] = {
     // From the hill the dunes are far below: the look over them adds them.
     at(PLACE_UPPER_SLOPE, PLACE_SUMMIT).thing({WORD_DUNE}, KIND_LAND).added_by_description().out_of_reach(),
     at(PLACE_LOWER_SLOPE).thing({WORD_DUNE}, KIND_LAND).out_of_reach(),
+    // From the rim the hill rises at one's back and the dunes begin where
+    // the rock ends: sand that slides under a hand or a foot, never the
+    // bare rock underfoot.
+    at(PLACE_NORTH_RIM, PLACE_WEST_RIM).thing({WORD_DUNE, WORD_TERRACES}, KIND_LAND).rises(),
     // The summit's "highest point" is the summit itself.
     at(PLACE_SUMMIT).thing({PLACE_LOOKOUT_POINT}, KIND_LAND),
     // The haze the sand's reply names hangs far off over the dunes.
@@ -877,6 +881,11 @@ constexpr things::row DUNES_THINGS_ROWS[] = {
     at(PLACE_DUNES_613).thing({WORD_FLOOR}, KIND_GROUND).added_by_description(),
     at(PLACE_DUNES_612).thing({WORD_HOLLOW}, KIND_OPENING).leads(WORD_HOLLOW).added_by_description(),
     at(PLACE_DUNES_612).thing({WORD_WALL}, KIND_LAND).added_by_description(),
+    // Elsewhere the dips and hollows are the winding ways between the
+    // ridges, walked along rather than gone into.
+    at(PLACE_DUNES_594, PLACE_DUNES_603).thing({WORD_HOLLOW}, KIND_WAY),
+    at(PLACE_DUNES_606, PLACE_DUNES_611).thing({WORD_HOLLOW}, KIND_WAY),
+    at(PLACE_DUNES_614, PLACE_DUNES_617).thing({WORD_HOLLOW}, KIND_WAY),
     at(PLACE_DUNES_606).thing({WORD_BRANCH}, KIND_GROWTH).added_by_description(),
     at(PLACE_DUNES_608).thing({WORD_STONES, OBJ_GLYPHS}, KIND_STONE).added_by_description(),
     at(PLACE_DUNES_609).thing({WORD_THORNS}, KIND_GROWTH).added_by_description(),
@@ -894,6 +903,10 @@ constexpr things::row DUNES_THINGS_ROWS[] = {
     at(PLACE_ABYSS_EDGE).thing({WORD_GULLY}, KIND_OPENING).out_of_reach(),
     at(PLACE_ABYSS_EDGE).thing({PLACE_FALLS_NOOK}, KIND_WATER).out_of_reach(),
     at(PLACE_ABYSS_EDGE).thing({WORD_SHELF}, KIND_GROUND),
+    // The dunes the edge places look back to: north-west of the edge of
+    // the sands, north of the abyss edge.
+    at(PLACE_EDGE_OF_SANDS).thing({WORD_DUNE}, KIND_LAND).seen_from_here().leads(WORD_NORTHWEST),
+    at(PLACE_ABYSS_EDGE).thing({WORD_DUNE}, KIND_LAND).seen_from_here().leads(WORD_NORTH),
     // The terraces: their broad steps climb to the lookout point.
             at(PLACE_MIDDLE_TERRACE).thing({WORD_TERRACES}, KIND_LAND),
         at(PLACE_UPPER_TERRACE, PLACE_LOWEST_TERRACE).thing({PLACE_UPPER_TERRACE}, KIND_GROUND),

@@ -661,6 +661,8 @@ constexpr row COUNTING_ROOM[] = {
         reply({WORD_CAUSEWAY}, 2894, arg(0)),
         reply({WORD_TERRACES}, 1767, arg(1)),
         reply({WORD_CANOPY}, 2670, arg_of(VAR_ARG2)),
+        // What light there is comes down through the canopy.
+        reply({WORD_LIGHT}, 2670, arg(WORD_CANOPY)),
         reply({WORD_LEAVES}, 2025),
         reply({WORD_RAMP}, 2895),
         reply({WORD_WALL, WORD_LABEL, OBJ_GLYPHS}, 3541, arg(19)),

@@ -748,3 +748,48 @@ TEST_F(Dunes, TheDescriptionsLinesNameThings) {
 }
 
 }  // namespace
+
+// What the looks put beyond the place is so to every verb: from the rim the
+// hill and the dunes rise beside the bare rock, never underfoot; the dunes
+// the edge places look back to are elsewhere; the dips between the ridges
+// are ways, but where a hollow is a cave's mouth.
+TEST_F(Dunes, WhereTheLooksPutThings) {
+    for (int rim = PLACE_NORTH_RIM; rim <= PLACE_WEST_RIM; rim++)
+        for (int word : {WORD_DUNE, WORD_TERRACES}) {
+            fresh_world(rim);
+            EXPECT_EQ(thing_of(word).kind, KIND_LAND) << rim << " " << spelling(word);
+            EXPECT_TRUE(thing_of(word).rising) << rim << " " << spelling(word);
+            EXPECT_NE(thing_of(word).where, WHERE_UNDERFOOT) << rim << " " << spelling(word);
+        }
+    const std::tuple<int, int, thing_where, thing_kind> where[] = {
+        {PLACE_EDGE_OF_SANDS, WORD_DUNE, WHERE_ELSEWHERE, KIND_LAND},
+        {PLACE_ABYSS_EDGE, WORD_DUNE, WHERE_ELSEWHERE, KIND_LAND},
+        {PLACE_DUNES_594, WORD_HOLLOW, WHERE_BY_KIND, KIND_WAY},
+        {PLACE_DUNES_611, WORD_HOLLOW, WHERE_BY_KIND, KIND_WAY},
+        {PLACE_DUNES_617, WORD_HOLLOW, WHERE_BY_KIND, KIND_WAY},
+        {PLACE_DUNES_612, WORD_HOLLOW, WHERE_BY_KIND, KIND_OPENING},
+        {PLACE_DUNES_613, WORD_HOLLOW, WHERE_BY_KIND, KIND_OPENING},
+    };
+    for (const auto &[place, word, at, kind] : where) {
+        fresh_world(place);
+        if (at != WHERE_BY_KIND) EXPECT_EQ(thing_of(word).where, at) << place << " " << spelling(word);
+        EXPECT_EQ(thing_of(word).kind, kind) << place << " " << spelling(word);
+    }
+    expect_replies({
+        {PLACE_ABYSS_EDGE, "examine dunes", {STOP_ARG, 3289, 12}},
+    });
+}
+
+// The dunes' texts name nothing the game does not know or would answer as
+// something else: no shimmer, gust, streak, tongue, heaps, thread, darkness,
+// bottom, crown or sheet.
+TEST_F(DunesTexts, NoWordTheGameAnswersAsSomethingElse) {
+    std::vector<said> texts = {{0, 3158, 0}, {0, 3199, 0}, {0, 3026, 0}, {0, 3020, 0}, {0, 3012, 0},
+                               {SAY_ARG, 3427, 0}, {0, PLACE_SUMMIT, 0}};
+    for (int k = 0; k < 17; k++) texts.push_back({SAY_ARG, 3289, k});
+    for (int k = 0; k < 18; k++) texts.push_back({SAY_ARG, 3290, k});
+    for (const said &s : texts)
+        for (const char *word : {"shimmer ", " gust", "streak", "tongue", "heaps of", "thread", "darkness", "bottom",
+                                 "crown", "sheet"})
+            EXPECT_EQ(wording(s).find(word), std::string::npos) << s.text << ": " << wording(s);
+}

@@ -744,6 +744,7 @@ TEST_F(Ring, WhatTheLooksSayOfThem) {
         {PLACE_FOOT_OF_FALLS, "examine spray", {STOP_ARG, 3541, 3}},
         {PLACE_MIDDLE_OF_FALLS, "examine ledges", {STOP_ARG, 3541, 4}},
         {PLACE_CROSS_PASSAGE, "examine landing", {TYPED, 3265, VAR_ARG2}},
+        {PLACE_COUNTING_ROOM, "examine light", {STOP_ARG, 2670, WORD_CANOPY}},
     });
     EXPECT_EQ(wording({ARG, 1767, 1}).find("across the pool"), std::string::npos);
     for (const said s : {said{ARG, 1385, 1}, said{ARG, 3541, 13}, said{ARG, 3541, 5}, said{0, 3272, 0},
