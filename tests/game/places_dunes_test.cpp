@@ -772,7 +772,9 @@ TEST_F(Dunes, WhereTheLooksPutThings) {
     };
     for (const auto &[place, word, at, kind] : where) {
         fresh_world(place);
-        if (at != WHERE_BY_KIND) EXPECT_EQ(thing_of(word).where, at) << place << " " << spelling(word);
+        if (at != WHERE_BY_KIND) {
+            EXPECT_EQ(thing_of(word).where, at) << place << " " << spelling(word);
+        }
         EXPECT_EQ(thing_of(word).kind, kind) << place << " " << spelling(word);
     }
     expect_replies({
