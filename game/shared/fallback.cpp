@@ -59,6 +59,20 @@ constexpr int TEXT_NOT_HERE = 2435;
 // is for the places whose look shows it.
 cond_fold mist_not_seen() { return cond(has(WORD_MIST)).AND(!named_here(WORD_MIST)); }
 
+// Graffiti named after a verb: where the place's things say what it reads,
+// the verb's reply to that writing (reading it reads it); where the look
+// names none, none is there. Else, and the word alone, scratches in no
+// tongue one knows. None draws, as the reply they stand for.
+int graffiti_reply() {
+    const bool after_a_verb = two_words() && arg2() == WORD_GRAFFITI;
+    if (after_a_verb && thing_of(WORD_GRAFFITI).text && thing_reply(true)) return 0;
+    if (after_a_verb && !named_here(WORD_GRAFFITI))
+        say_stop_variant(TEXT_NOT_HERE, WORD_GRAFFITI);
+    else
+        say_stop(2957);
+    return 0;
+}
+
 int scenery_step() {
     scenery_reply();
     return 0;
@@ -304,11 +318,11 @@ constexpr row LAST_REPLIES[] = {
          step({PLACE_CEILING, PLACE_WELL_HEAD}, refuse_unless_scenery)),
     // A cave's roof is there whether or not the look names it.
     when([] { return cond(!below()); }, step({PLACE_CEILING, PLACE_WELL_HEAD}, thing_step)),
-    reply({WORD_GRAFFITI}, 2957),
+    step({WORD_GRAFFITI}, graffiti_reply),
     when([] { return cond(below_the_sky()); }, mark_name({WORD_VIEW})),
     when([] { return cond(!below()); }, group({WORD_WALL})),
         first(),
-            reply({WORD_CLIMB}, 3456),
+            reply({WORD_CLIMB}, 3456, arg_of(VAR_ARG2)),
             reply({WORD_LOOK}, 2033, arg_of(VAR_ARG2)),
             // The walls as typed ("wall", "walls"), not the cavern.
             group({WORD_ATTACK, WORD_STRIKE, WORD_KICK}), let_variant(3455, 0), reply(3455, arg_of(VAR_ARG2)), end(),

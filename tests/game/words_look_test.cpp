@@ -224,6 +224,11 @@ TEST_F(Look, WordsForThingsTheLookDoesNotNameAreNotHere) {
         // The trough stands at the heart of the thicket only.
         {"examine trough", PLACE_HEART_OF_THICKET, {STOP, 3143, 0}, 0},
         {"examine trough", PLACE_WEST_THICKET, not_here_typed, 0},
+        // Graffiti: the place's own writing answered as writing, none where
+        // the look names none; a cave's walls climbed, as typed.
+        {"touch graffiti", PLACE_QUIET_PASSAGE, {TYPED, REPLY_TOUCH_BY_KIND, VAR_ARG2}, 0},
+        {"touch graffiti", PLACE_THREE_WAY_CHAMBER, {STOP_ARG, 2435, WORD_GRAFFITI}, 0},
+        {"climb walls", PLACE_HALL_OF_GLIMMERS, {TYPED, 3456, VAR_ARG2}, 0},
         // The outcrop by the hoard's stair, as each place sees it.
         {"examine outcrop", PLACE_HOARD, {STOP_ARG, 2451, 0}, 0},
         {"examine outcrop", PLACE_HOARD_LEDGE, {STOP_ARG, 2451, 2}, 0},
