@@ -13,3 +13,4 @@ REPLY: examine source
 REPLY: kick wall
 REPLY: examine mist
 REPLY: examine oak
+REPLY: examine walls
