@@ -727,6 +727,16 @@ cond_fold lane_word_not_here() {
     return cond(lanes_own || w == WORD_MIST).AND(!(lanes_own && here() == PLACE_START)).AND(!named_here(w));
 }
 
+// Kicked, struck or broken, the list's reply draws: so does the one that
+// says the thing is not there.
+cond_fold lane_word_not_here_struck() {
+    const int w = arg2();
+    const bool kicked = has(WORD_KICK) && (w == WORD_WALL || w == WORD_STONEWORK || w == OBJ_TREE || w == WORD_TRUNK ||
+                                           w == OBJ_SNAG);
+    const bool struck = anyof(WORD_ATTACK, WORD_BREAK, -1) && w != WORD_SOURCE;
+    return lane_word_not_here().AND(kicked || struck);
+}
+
 constexpr row LANE[] = {
     step(word_975),
     group({PLACE_DEPOSIT}),
@@ -753,6 +763,7 @@ constexpr row LANE[] = {
     end(),
     when(one_word_test,
          step({OBJ_TREE, WORD_TRUNK, OBJ_SNAG, WORD_MIST, PLACE_WELL_HEAD, WORD_STONEWORK}, first_to_second)),
+    when(lane_word_not_here_struck, reply(1319, arg_of(VAR_ARG2))),
     when(lane_word_not_here, reply(TEXT_NOT_HERE, arg_of(VAR_ARG2))),
     group({WORD_KICK}),
         reply({PLACE_DEPOSIT, WORD_WALL, WORD_STONEWORK}, 3426, arg(WORD_WALL)),

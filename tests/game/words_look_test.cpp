@@ -219,7 +219,8 @@ TEST_F(Look, WordsForThingsTheLookDoesNotNameAreNotHere) {
         {"examine wall", PLACE_START, {STOP, 2022, 0}, 0},
         {"examine wall", PLACE_COPSE_EDGE, not_here_typed, 0},
         {"examine stonework", PLACE_COPSE_EDGE, not_here_typed, 0},
-        {"kick wall", PLACE_COPSE_EDGE, not_here_typed, 0},
+        {"kick wall", PLACE_COPSE_EDGE, {TYPED, REPLY_NOT_SEEN_HERE, VAR_ARG2}, 1},
+        {"attack stonework", PLACE_COPSE_EDGE, {TYPED, REPLY_NOT_SEEN_HERE, VAR_ARG2}, 1},
         {"examine source", PLACE_BEECH_WOOD, not_here_typed, 0},
         // The trough stands at the heart of the thicket only.
         {"examine trough", PLACE_HEART_OF_THICKET, {STOP, 3143, 0}, 0},
