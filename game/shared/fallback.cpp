@@ -53,6 +53,26 @@ int flush_step() {
     return 0;
 }
 
+// A thing not here, told so with no draw (the thing as typed or named).
+constexpr int TEXT_NOT_HERE = 2435;
+// Mist named where the look names none: the reply that it hangs thick here
+// is for the places whose look shows it.
+cond_fold mist_not_seen() { return cond(has(WORD_MIST)).AND(!named_here(WORD_MIST)); }
+
+// Graffiti named after a verb: where the place's things say what it reads,
+// the verb's reply to that writing (reading it reads it); where the look
+// names none, none is there. Else, and the word alone, scratches in no
+// tongue one knows. None draws, as the reply they stand for.
+int graffiti_reply() {
+    const bool after_a_verb = two_words() && arg2() == WORD_GRAFFITI;
+    if (after_a_verb && thing_of(WORD_GRAFFITI).text && thing_reply(true)) return 0;
+    if (after_a_verb && !named_here(WORD_GRAFFITI))
+        say_stop_variant(TEXT_NOT_HERE, WORD_GRAFFITI);
+    else
+        say_stop(2957);
+    return 0;
+}
+
 int scenery_step() {
     scenery_reply();
     return 0;
@@ -298,11 +318,11 @@ constexpr row LAST_REPLIES[] = {
          step({PLACE_CEILING, PLACE_WELL_HEAD}, refuse_unless_scenery)),
     // A cave's roof is there whether or not the look names it.
     when([] { return cond(!below()); }, step({PLACE_CEILING, PLACE_WELL_HEAD}, thing_step)),
-    reply({WORD_GRAFFITI}, 2957),
+    step({WORD_GRAFFITI}, graffiti_reply),
     when([] { return cond(below_the_sky()); }, mark_name({WORD_VIEW})),
     when([] { return cond(!below()); }, group({WORD_WALL})),
         first(),
-            reply({WORD_CLIMB}, 3456),
+            reply({WORD_CLIMB}, 3456, arg_of(VAR_ARG2)),
             reply({WORD_LOOK}, 2033, arg_of(VAR_ARG2)),
             // The walls as typed ("wall", "walls"), not the cavern.
             group({WORD_ATTACK, WORD_STRIKE, WORD_KICK}), let_variant(3455, 0), reply(3455, arg_of(VAR_ARG2)), end(),
@@ -375,6 +395,7 @@ constexpr row LAST_REPLIES[] = {
     reply({WORD_MONEY}, 3121),
     reply({WORD_GOLD}, 3120),
     group([] { return cond(marked()); }),
+        when(mist_not_seen, reply({WORD_MIST}, TEXT_NOT_HERE, arg(WORD_MIST))),
         reply({WORD_MIST}, 2380, arg(WORD_MIST)),
         reply({OBJ_WEB}, 2380, arg_of(OBJ_WEB)),
     end(),
@@ -670,6 +691,7 @@ constexpr row SURFACE_GRID[] = {
             end(),
         end(),
         reply({WORD_FLOOR, WORD_DOWN}, 2027, arg(1)),
+        when(mist_not_seen, reply({WORD_MIST}, TEXT_NOT_HERE, arg(WORD_MIST))),
         reply({WORD_MIST}, 2380, arg(WORD_MIST)),
     end(),
     group({WORD_CLIMB}),
@@ -691,6 +713,29 @@ constexpr row SURFACE_GRID[] = {
     mark({OBJ_TREE, OBJ_SNAG, OBJ_SPIRE, WORD_BRANCH, WORD_MIST, WORD_TRUNK, WORD_BOUGH, WORD_LEAVES, WORD_SKY,
           WORD_FLOOR}),
 };
+
+// The lane's list answers the cottage (its roof, its stonework, its walls,
+// the source of its stream), the trees and the mist wherever it runs: at
+// the lane the cottage and the trees of the woods close by are there;
+// anything else of these the look does not name is not there (no mist
+// lies over the lane, no cottage stands at the copse edge), and is told
+// so with no draw, as the list's own replies draw none.
+cond_fold lane_word_not_here() {
+    const int w = arg2();
+    const bool lanes_own = w == PLACE_WELL_HEAD || w == WORD_STONEWORK || w == WORD_WALL || w == WORD_SOURCE ||
+                           w == OBJ_TREE || w == WORD_TRUNK || w == OBJ_SNAG;
+    return cond(lanes_own || w == WORD_MIST).AND(!(lanes_own && here() == PLACE_START)).AND(!named_here(w));
+}
+
+// Kicked, struck or broken, the list's reply draws: so does the one that
+// says the thing is not there.
+cond_fold lane_word_not_here_struck() {
+    const int w = arg2();
+    const bool kicked = has(WORD_KICK) && (w == WORD_WALL || w == WORD_STONEWORK || w == OBJ_TREE || w == WORD_TRUNK ||
+                                           w == OBJ_SNAG);
+    const bool struck = anyof(WORD_ATTACK, WORD_BREAK, -1) && w != WORD_SOURCE;
+    return lane_word_not_here().AND(kicked || struck);
+}
 
 constexpr row LANE[] = {
     step(word_975),
@@ -718,6 +763,8 @@ constexpr row LANE[] = {
     end(),
     when(one_word_test,
          step({OBJ_TREE, WORD_TRUNK, OBJ_SNAG, WORD_MIST, PLACE_WELL_HEAD, WORD_STONEWORK}, first_to_second)),
+    when(lane_word_not_here_struck, reply(1319, arg_of(VAR_ARG2))),
+    when(lane_word_not_here, reply(TEXT_NOT_HERE, arg_of(VAR_ARG2))),
     group({WORD_KICK}),
         reply({PLACE_DEPOSIT, WORD_WALL, WORD_STONEWORK}, 3426, arg(WORD_WALL)),
         reply({WORD_TRUNK, OBJ_SNAG, OBJ_TREE}, 3426, arg_of(OBJ_TREE)),
@@ -727,6 +774,7 @@ constexpr row LANE[] = {
                3315)),
     reply({OBJ_TREE}, 2431, arg_of(OBJ_TREE)),
     reply({WORD_TRUNK, OBJ_SNAG}, 2431, arg_of(VAR_ARG2)),
+    when(mist_not_seen, reply({WORD_MIST}, TEXT_NOT_HERE, arg(WORD_MIST))),
     reply({WORD_MIST}, 2380, arg(WORD_MIST)),
     reply({PLACE_WELL_HEAD}, 2020),
     reply({WORD_STONEWORK}, 2021),
@@ -817,6 +865,7 @@ constexpr row VALLEY[] = {
         group(two_words_test), mark(), ret(), end(),
     end(),
     reply({OBJ_TREE, WORD_TRUNK, OBJ_SNAG}, 2431, arg_of(VAR_ARG2)),
+    when(mist_not_seen, reply({WORD_MIST}, TEXT_NOT_HERE, arg(WORD_MIST))),
     reply({WORD_MIST}, 2380, arg(WORD_MIST)),
 };
 

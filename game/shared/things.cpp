@@ -202,6 +202,9 @@ thing_here thing_of(int w) {
         t.smell = r->smell;
         t.smell_variant = r->smell_variant;
     }
+    // The dark named where there is light (the dark a way runs off into)
+    // lies beyond the light, never round the player.
+    if (w == PLACE_DARK_NOOK && where == WHERE_BY_KIND && light() && here() != PLACE_DARK_NOOK) where = WHERE_FAR;
     t.where = where == WHERE_BY_KIND ? where_by_kind(t.kind) : where;
     t.far = t.where == WHERE_FAR || t.where == WHERE_ELSEWHERE;
     // The number is the word's as typed, for the command's own thing.
@@ -234,6 +237,18 @@ bool typed_plural() {
 thing_kind kind_for_verb(int verb, const thing_here &t) {
     // Water that is gone is only its smell in the air: it never wets.
     if (t.kind == KIND_WATER && t.water == WATER_GONE) return KIND_AIR;
+    // A roof low enough to reach (a crawl's, a dune cave's) is the rock
+    // overhead: to the hands it is standing rock, as a wall is.
+    if (t.kind == KIND_OVERHEAD && !t.far) {
+        switch (verb) {
+        case VERB_TAKE: case VERB_CLIMB: case VERB_ENTER: case VERB_OPEN: case VERB_READ: case VERB_TOUCH:
+        case VERB_SEARCH: case VERB_SMELL: case VERB_TURN: case VERB_PUSH: case VERB_PULL: case VERB_KNOCK:
+        case VERB_BREAK:
+            return KIND_WALL;
+        default:
+            break;
+        }
+    }
     if (t.kind == KIND_WAY && t.made) {
         switch (verb) {
         case VERB_TOUCH: case VERB_SEARCH: case VERB_TURN: case VERB_PUSH: case VERB_PULL: case VERB_KNOCK:

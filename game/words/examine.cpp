@@ -18,6 +18,24 @@ void the_place_itself() {
         say_stop(1453);
 }
 
+// Seen from here, no more: a thing the look puts out of reach or in
+// another place (the thing as typed).
+constexpr int TEXT_SEEN_FROM_HERE = 3265;
+
+// A way, a hall or an opening looked at by its word: one the look does not
+// name is not here; one it puts far off or in another place is seen from
+// here; else it is where the player stands. Each reply is one random text,
+// so the one draw falls as it always did.
+void way_looked_at() {
+    const int w = arg2();
+    if (!named_here(w))
+        say_stop_typed(1319, VAR_ARG2);
+    else if (thing_of(w).far)
+        say_stop_typed(TEXT_SEEN_FROM_HERE, VAR_ARG2);
+    else
+        the_place_itself();
+}
+
 constexpr int FIREFLY_IN_JAR = 1;  // the firefly's state while caught in the jar
 
 int is_object(int r) { return bitest(r, FLAG_IS_OBJECT); }
@@ -222,7 +240,12 @@ constexpr row MIST[] = {
                                          PLACE_DELL)).AND(h != PLACE_DEPOSIT))
                      .OR(h == PLACE_FOOT_OF_DELL).OR(h == PLACE_HIGH_LEDGE).OR(h == PLACE_BLUFF_PATH);
              },
-             reply(2380, arg(WORD_MIST))),
+             first()),
+            // Mist the look does not show is not there (no draw, as the
+            // reply it stands for).
+            when([] { return cond(!named_here(WORD_MIST)); }, reply(2435, arg(WORD_MIST))),
+            reply(2380, arg(WORD_MIST)),
+        end(),
         when(here_is(PLACE_BEND_OF_GALLERY).OR(here_is(PLACE_MIDDLE_OF_GALLERY)).OR(here_is(PLACE_EAST_END_OF_GALLERY)),
              reply(2381)),
         when(here_is(PLACE_CREEPER_HALL), reply(2082, arg_of(OBJ_CREEPER))),
@@ -279,7 +302,7 @@ int p290() {
             if (cond(has(WORD_HOLE)))
                 say_stop_variant(1319, WORD_HOLE);
             else
-                the_place_itself();
+                way_looked_at();
             return 0;
         }
         if (cond(is_any_thing_word(arg2())).OR(has(WORD_WAVE))) {

@@ -177,8 +177,11 @@ constexpr row LOOK_FIRST[] = {
         call_word(WORD_READ),
         stop(),
     end(),
-    when(here_is(PLACE_HOARD).OR(here_is(PLACE_HOARD_GALLERY)).OR(here_is(PLACE_HOARD_LEDGE)),
-         reply({WORD_OUTCROP}, 2451)),
+    // The outcrop beside the hoard's stair, as each place sees it: at hand
+    // in the hoard, below the gallery and the ledge.
+    when(here_is(PLACE_HOARD), reply({WORD_OUTCROP}, 2451, arg(0))),
+    when(here_is(PLACE_HOARD_GALLERY), reply({WORD_OUTCROP}, 2451, arg(1))),
+    when(here_is(PLACE_HOARD_LEDGE), reply({WORD_OUTCROP}, 2451, arg(2))),
     when([] { return cond(isnear(OBJ_VESSEL_LARGE, 0, 6)); }, group({OBJ_LIQUID_4})),
         say_as(SAY_DETAIL, OBJ_LIQUID_4, 0),
         stop(),

@@ -263,6 +263,10 @@ constexpr rows::row KNOT_REPLIES[] = {
     rows::end(),
     rows::group({WORD_TROUGH}),
         rows::first(),
+            // The trough stands at the heart of the thicket only: where the
+            // look names none, there is none (no draw, as the look's reply).
+            rows::when([] { return cond(!named_here(WORD_TROUGH)); },
+                       rows::reply({WORD_LOOK}, 2435, rows::arg_of(VAR_ARG2))),
             rows::reply({WORD_LOOK}, 3143),
             rows::mark(),
         rows::end(),

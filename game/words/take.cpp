@@ -53,7 +53,7 @@ constexpr row OWN_RULES[] = {
             call({OBJ_JAR}, p374),
             when(collar_on_lynx, group({OBJ_COLLAR})),
                 step(remove_collar),
-                reply(1467),
+                reply(1467, arg_of(OBJ_COLLAR)),
             end(),
         end(),
         first(),

@@ -238,6 +238,11 @@ TEST_F(KindReplies, TheWorldAnswersByKind) {
         {PLACE_DEPOSIT, "take room", REPLY_TAKE_BY_KIND, 11},      // the place itself
         {PLACE_START, "touch sky", REPLY_TOUCH_BY_KIND, 14},       // out of reach
         {PLACE_START, "knock lane", 3293, 2},                      // a way
+        // A roof low enough to reach is standing rock to the hands; one
+        // overhead is out of reach.
+        {PLACE_CRAWL, "touch roof", REPLY_TOUCH_BY_KIND, 3},
+        {PLACE_CRAWL, "take roof", REPLY_TAKE_BY_KIND, 3},
+        {PLACE_THREE_WAY_CHAMBER, "touch roof", REPLY_TOUCH_BY_KIND, 14},
     };
     std::set<int> take_pairs;
     for (const kind_case &c : cases) {

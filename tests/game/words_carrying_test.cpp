@@ -194,7 +194,12 @@ TEST_F(Carrying, TheChainInOrder) {
           {
               {"the collar on the lynx", [] { set_location(OBJ_COLLAR, PLACE_LYNX_DEN); set_location(OBJ_LYNX,
                   PLACE_LYNX_DEN); },
-               line({WORD_TAKE, OBJ_COLLAR}), {{STOP, 1467, 0}}},
+               line({WORD_TAKE, OBJ_COLLAR}), {{TYPED, 1467, OBJ_COLLAR}}},
+              // Locked to the chain with no lynx in it, it is the chain that
+              // holds it.
+              {"the collar on the empty chain", [] { set_location(OBJ_COLLAR, PLACE_LYNX_DEN);
+                  value[OBJ_COLLAR] = 2; },
+               line({WORD_TAKE, OBJ_COLLAR}), {{TYPED, 1467, OBJ_COLLAR}}},
               {"the collar off it", [] { lying(OBJ_COLLAR); value[OBJ_COLLAR] = 1; }, line({WORD_TAKE, OBJ_COLLAR}),
                   acted},
               {"the griffin", [] { set_location(OBJ_GRIFFIN, PLACE_LYNX_DEN); }, line({WORD_TAKE, OBJ_GRIFFIN}),

@@ -176,8 +176,15 @@ TEST_F(Look, ExaminingNamedThings) {
                   2382, 0}}},
               {[] { set_ref(VAR_HERE, PLACE_CREEPER_HALL); }, line({WORD_LOOK, WORD_MIST}), PLACE_CREEPER_HALL,
                   {{TYPED, 2082, OBJ_CREEPER}}},
-              {[] { set_ref(VAR_HERE, PLACE_START); }, line({WORD_LOOK, WORD_MIST}), PLACE_START, {{STOP_ARG, 2380,
+              // Mist where the look shows none is not there.
+              {[] { set_ref(VAR_HERE, PLACE_START); }, line({WORD_LOOK, WORD_MIST}), PLACE_START, {{STOP_ARG, 2435,
                   WORD_MIST}}},
+              // A way or a hall: not here where the look names none, seen
+              // from here where the look puts it below, else all round.
+              {[] { set_ref(VAR_HERE, PLACE_START); }, line({WORD_LOOK, WORD_PASSAGE}), PLACE_START,
+               {{TYPED, REPLY_NOT_SEEN_HERE, VAR_ARG2}}, 1, 1},
+              {[] { set_ref(VAR_HERE, PLACE_LADDER_TOP); }, line({WORD_LOOK, WORD_HALL}), PLACE_LADDER_TOP,
+               {{TYPED, 3265, VAR_ARG2}}, 1, 1},
               {[] { set_ref(VAR_HERE, PLACE_DUNES_612); }, line({WORD_LOOK, PLACE_SUMMIT}), PLACE_DUNES_612, {{TYPED,
                   REPLY_SEEN_FROM_AFAR, PLACE_SUMMIT}}},
               {[] { set_ref(VAR_HERE, PLACE_WEST_RIM); }, line({WORD_LOOK, PLACE_SUMMIT}), PLACE_WEST_RIM, {{STOP,
@@ -188,6 +195,54 @@ TEST_F(Look, ExaminingNamedThings) {
                   PLACE_THREE_WAY_CHAMBER,
                {{STOP, 2097, 0}}},
           });
+}
+
+// What a look names decides what a word for a way, a hall, mist or a feature
+// of a shared list answers: not here where the look names none, seen from
+// here where it lies off, else the thing itself. Typed through the whole
+// dispatch; the draws are those of the replies they stand for.
+TEST_F(Look, WordsForThingsTheLookDoesNotNameAreNotHere) {
+    struct named_case {
+        const char *typed;
+        int place;
+        said reply;
+        long draws;
+    };
+    const said not_here_typed{TYPED, 2435, VAR_ARG2};
+    const std::vector<named_case> cases = {
+        // The open lane names no entrance, passage or mist.
+        {"examine entrance", PLACE_START, {TYPED, REPLY_NOT_SEEN_HERE, VAR_ARG2}, 1},
+        {"examine passage", PLACE_START, {TYPED, REPLY_NOT_SEEN_HERE, VAR_ARG2}, 1},
+        {"examine mist", PLACE_START, not_here_typed, 0},
+        // The cottage's walls and stonework are the lane's, not the copse
+        // edge's; no tree stands in the cairn field.
+        {"examine wall", PLACE_START, {STOP, 2022, 0}, 0},
+        {"examine wall", PLACE_COPSE_EDGE, not_here_typed, 0},
+        {"examine stonework", PLACE_COPSE_EDGE, not_here_typed, 0},
+        {"kick wall", PLACE_COPSE_EDGE, {TYPED, REPLY_NOT_SEEN_HERE, VAR_ARG2}, 1},
+        {"attack stonework", PLACE_COPSE_EDGE, {TYPED, REPLY_NOT_SEEN_HERE, VAR_ARG2}, 1},
+        {"examine source", PLACE_BEECH_WOOD, not_here_typed, 0},
+        // The trough stands at the heart of the thicket only.
+        {"examine trough", PLACE_HEART_OF_THICKET, {STOP, 3143, 0}, 0},
+        {"examine trough", PLACE_WEST_THICKET, not_here_typed, 0},
+        // Graffiti: the place's own writing answered as writing, none where
+        // the look names none; a cave's walls climbed, as typed.
+        {"touch graffiti", PLACE_QUIET_PASSAGE, {TYPED, REPLY_TOUCH_BY_KIND, VAR_ARG2}, 0},
+        {"touch graffiti", PLACE_THREE_WAY_CHAMBER, {STOP_ARG, 2435, WORD_GRAFFITI}, 0},
+        {"climb walls", PLACE_HALL_OF_GLIMMERS, {TYPED, 3456, VAR_ARG2}, 0},
+        // The outcrop by the hoard's stair, as each place sees it.
+        {"examine outcrop", PLACE_HOARD, {STOP_ARG, 2451, 0}, 0},
+        {"examine outcrop", PLACE_HOARD_LEDGE, {STOP_ARG, 2451, 2}, 0},
+    };
+    for (const named_case &c : cases) {
+        fresh_world(c.place);
+        light(true);
+        const outcome o = turn(c.typed);
+        const std::string what = std::string(c.typed) + " at " + std::to_string(c.place);
+        ASSERT_FALSE(o.texts.empty()) << what;
+        EXPECT_EQ(o.texts.back(), c.reply) << what;
+        EXPECT_EQ(o.draws, c.draws) << what;
+    }
 }
 
 TEST_F(Look, ThingsThatChangeWhenLookedAt) {

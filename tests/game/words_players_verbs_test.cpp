@@ -274,7 +274,7 @@ TEST_F(PlayersVerbs, WhatTheSecondReadingFound) {
         {"give cudgel", PLACE_THREE_WAY_CHAMBER, creature(OBJ_ATTACKER), "give cudgel", {"grip on his cudgel"},
          {"brushed aside"}},
         // The keeper gone is not here.
-        {"the keeper gone", PLACE_NEAR_BRIDGEHEAD, keeper_gone, "pay keeper", {"There is no keeper here."}, {"nobody", "with you"}},
+        {"the keeper gone", PLACE_NEAR_BRIDGEHEAD, keeper_gone, "pay keeper", {"You see no keeper here."}, {"nobody", "with you"}},
         {"the keeper gone, hit", PLACE_NEAR_BRIDGEHEAD, keeper_gone, "whack keeper", {"keeper here"},
          {"whack the keeper"}},
         // The place itself, or one in view, struck.
