@@ -107,7 +107,7 @@ cond_fold water_out_of_reach();
 int creature_object(int obj);
 int fixed_object(int obj);
 // What a place's own procedure says when a thing its look names is looked
-// at or read there (game/words/place_replies.cpp): at the places first to
+// at or read there (made by the build: tools/place_replies.cpp): at the places first to
 // last, thing `thing` answers with text `text` in variant `variant` (-1: the
 // variant its kind picks). The nouns of those replies name things there.
 struct place_reply {

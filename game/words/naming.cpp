@@ -24,7 +24,7 @@ constexpr written WRITTEN_ON[] = {
 };
 
 // The replies of the place here to a look at, or a reading of, thing w its
-// look names (game/words/place_replies.cpp), in the order of the table.
+// look names (made by the build: tools/place_replies.cpp), in the order of the table.
 const std::vector<const place_reply *> &replies_here() {
     static std::vector<std::vector<const place_reply *>> by_place;
     if (by_place.empty()) {

@@ -14,11 +14,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
+#include <regex>
+#include <source_location>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -38,14 +42,6 @@ struct said {
     int quals = 0, text = 0, arg = 0;
     bool operator==(const said &) const = default;
 };
-inline std::ostream &operator<<(std::ostream &os, const said &s) {
-    return os << "{" << s.quals << ", " << s.text << ", " << s.arg << "}";
-}
-inline std::ostream &operator<<(std::ostream &os, const std::vector<said> &v) {
-    os << "[";
-    for (const said &s : v) os << s;
-    return os << "]";
-}
 constexpr int STOP = SAY_STOP;
 constexpr int ARG = SAY_ARG;
 constexpr int STOP_ARG = SAY_STOP | SAY_ARG;
@@ -82,6 +78,178 @@ inline std::string wording(const said &s) {
     rseed = seed;
     IMAGE = keep;
     return w;
+}
+
+// The names tests/game/replies.h gives texts, by number.
+inline const std::map<int, std::string> &reply_names() {
+    static std::map<int, std::string> names;
+    if (names.empty()) {
+        std::ifstream in(std::string(SOURCE_DIR) + "/tests/game/replies.h");
+        std::string text_line;
+        while (std::getline(in, text_line)) {
+            std::istringstream fields(text_line);
+            std::string c, i, name, eq;
+            int n = 0;
+            if (fields >> c >> i >> name >> eq >> n && c == "constexpr" && i == "int") names.emplace(n, name);
+        }
+    }
+    return names;
+}
+
+// A text as a failing check shows it: its number, its name if the tests
+// give it one, and its first words as said with the argument from the
+// state as it is.
+inline std::string text_label(const said &s) {
+    std::string out = std::to_string(s.text);
+    const auto name = reply_names().find(s.text);
+    if (name != reply_names().end()) out += " " + name->second;
+    if (s.text < FIRST_TEXT || s.text > LAST_TEXT) return out;
+    if (textadr[s.text] == 0) return out + " (not written)";
+    const long draws = irand_draws;
+    std::istringstream words(wording(s));
+    irand_draws = draws;
+    std::string shown, w;
+    for (int n = 0; words >> w; n++) {
+        if (n == 8) {
+            shown += " ...";
+            break;
+        }
+        shown += (n ? " " : "") + w;
+    }
+    return out + " \"" + shown + "\"";
+}
+
+// A say as tests write it: {qualifiers, text, argument}.
+inline std::ostream &operator<<(std::ostream &os, const said &s) {
+    static const std::map<int, const char *> quals = {
+        {0, "0"}, {STOP, "STOP"}, {ARG, "ARG"}, {STOP_ARG, "STOP_ARG"}, {TYPED, "TYPED"}};
+    const auto q = quals.find(s.quals);
+    os << "{" << (q != quals.end() ? q->second : std::to_string(s.quals)) << ", " << text_label(s) << ", " << s.arg
+       << "}";
+    return os;
+}
+inline std::ostream &operator<<(std::ostream &os, const std::vector<said> &v) {
+    os << "[";
+    for (size_t i = 0; i < v.size(); i++) os << (i ? ", " : "") << v[i];
+    return os << "]";
+}
+
+// Where a check failed: the file and line of the case it checked.
+struct case_site {
+    std::string file;
+    int line = 0;
+};
+inline case_site site_of(const std::source_location &at) { return {at.file_name(), int(at.line())}; }
+
+// Where element `row` of a table of `count` is written: the table is
+// argument `arg` of the call of `callee` at `call` (a braced list, or a
+// variable whose braced definition stands above the call), read from the
+// source with its brackets, strings and comments. Where the source does not
+// show the table so (a table built in a loop, or braces of another count),
+// the call's own line.
+inline case_site row_site(const std::source_location &call, const char *callee, int arg, size_t row, size_t count) {
+    static std::map<std::string, std::vector<std::string>> sources;
+    const case_site fallback = site_of(call);
+    std::vector<std::string> &lines = sources[call.file_name()];
+    if (lines.empty()) {
+        // A name relative to where it was compiled (the compiler cache
+        // writes it so) is found in the source tree by its tail.
+        std::filesystem::path file = call.file_name();
+        for (auto part = file.begin(); file.is_relative() && part != file.end(); ++part) {
+            if (*part == "..") continue;
+            std::filesystem::path tail;
+            for (auto rest = part; rest != file.end(); ++rest) tail /= *rest;
+            if (std::filesystem::exists(std::filesystem::path(SOURCE_DIR) / tail)) {
+                file = std::filesystem::path(SOURCE_DIR) / tail;
+                break;
+            }
+        }
+        std::ifstream in(file);
+        for (std::string l; std::getline(in, l);) lines.push_back(l);
+    }
+    struct spot {
+        size_t line, column;
+    };
+    // The elements of the bracketed list opening at `open`: where each
+    // begins, and the text of each outside its inner brackets.
+    auto elements = [&lines](spot open, std::vector<std::string> *texts) {
+        std::vector<spot> starts;
+        int depth = 0;
+        bool fresh = true;
+        for (size_t l = open.line, c = open.column; l < lines.size(); l++, c = 0) {
+            const std::string &t = lines[l];
+            for (; c < t.size(); c++) {
+                const char ch = t[c];
+                if (ch == '/' && c + 1 < t.size() && (t[c + 1] == '/' || t[c + 1] == '*')) {
+                    const size_t end = t[c + 1] == '*' ? t.find("*/", c + 2) : std::string::npos;
+                    if (end == std::string::npos) break;  // the rest of the line is a comment
+                    c = end + 1;
+                    continue;
+                }
+                const bool closing = ch == ')' || ch == '}' || ch == ']';
+                if (depth == 1 && fresh && ch != ' ' && ch != '\t' && !closing) {
+                    starts.push_back({l, c});
+                    if (texts) texts->emplace_back();
+                    fresh = false;
+                }
+                if (depth == 1 && texts && !fresh && !closing && ch != ',') texts->back() += ch;
+                if (ch == '"' || ch == '\'') {
+                    for (c++; c < t.size() && t[c] != ch; c++)
+                        if (t[c] == '\\') c++;
+                    continue;
+                }
+                if (ch == '(' || ch == '{' || ch == '[') depth++;
+                if (closing && --depth == 0) return starts;
+                if (depth == 1 && ch == ',') fresh = true;
+            }
+        }
+        return starts;
+    };
+    // The call, and the table among its arguments.
+    const std::string name = std::string(callee) + "(";
+    spot open{size_t(call.line()) - 1, std::string::npos};
+    for (; open.line < lines.size() && open.line <= size_t(call.line()) + 1; open.line++)
+        if ((open.column = lines[open.line].find(name)) != std::string::npos) break;
+    if (open.column == std::string::npos || open.line >= lines.size()) return fallback;
+    open.column += name.size() - 1;
+    std::vector<std::string> args;
+    const std::vector<spot> arg_at = elements(open, &args);
+    if (int(args.size()) <= arg) return fallback;
+    std::string table = args[size_t(arg)];
+    while (!table.empty() && std::isspace((unsigned char)table.back())) table.pop_back();
+    spot rows_open = arg_at[size_t(arg)];
+    if (table.empty() || table.front() != '{') {
+        // A variable: its braced definition above the call.
+        if (!std::regex_match(table, std::regex("[A-Za-z_][A-Za-z_0-9]*"))) return fallback;
+        const std::regex defined("\\b" + table + "\\s*(=[^;{(]*)?\\{");
+        std::smatch m;
+        size_t l = open.line + 1;
+        while (l-- > 0 && !std::regex_search(lines[l], m, defined)) {
+        }
+        if (l == size_t(-1)) return fallback;
+        rows_open = {l, size_t(m.position(0) + m.length(0)) - 1};
+    }
+    const std::vector<spot> rows = elements(rows_open, nullptr);
+    if (rows.size() != count || row >= count) return fallback;
+    return {call.file_name(), int(rows[row].line) + 1};
+}
+
+// One check of a case, failing at the case's own line.
+template <class A, class B>
+void expect_same(const case_site &at, const char *what, const A &actual, const B &expected, const std::string &about) {
+    if (actual == expected) return;
+    ADD_FAILURE_AT(at.file.c_str(), at.line) << about << ": " << what << " " << ::testing::PrintToString(actual)
+                                             << ", expected " << ::testing::PrintToString(expected);
+}
+
+// Checks that a turn's first text is text `text`, whatever its qualifiers
+// and argument, failing at the case's own line.
+template <class Outcome>
+void expect_first_text(const case_site &at, const Outcome &o, int text, const std::string &about) {
+    if (!o.texts.empty() && o.texts.front().text == text) return;
+    ADD_FAILURE_AT(at.file.c_str(), at.line)
+        << about << ": said first " << (o.texts.empty() ? std::string("nothing") : ::testing::PrintToString(o.texts.front()))
+        << ", expected text " << text_label({0, text, 0});
 }
 
 // The typed spelling of a refno: its first entry in the vocabulary that no
@@ -239,20 +407,21 @@ protected:
         return o;
     }
 
-    // Checks one row of a table.
-    void expect(const game_case &c, const outcome &o, const char *what = "") {
-        EXPECT_EQ(o.place, c.place) << what << " \"" << c.command << "\"";
-        EXPECT_EQ(o.texts, c.texts) << what << " \"" << c.command << "\"";
-        EXPECT_EQ(o.loop, c.loop) << what << " \"" << c.command << "\"";
-        EXPECT_EQ(o.draws, c.draws) << what << " \"" << c.command << "\"";
+    // Checks one row of a table; a failure is reported at the line of the
+    // check.
+    void expect(const game_case &c, const outcome &o, const char *what = "",
+                std::source_location at = std::source_location::current()) {
+        expect_case(site_of(at), c, o, what);
     }
     // A table of commands at the place procedure of `here`, each from a
-    // fresh world.
-    void check_place(int here, const std::vector<game_case> &cases) {
-        for (const game_case &c : cases) {
+    // fresh world; a failure is reported at the row's line.
+    void check_place(int here, const std::vector<game_case> &cases,
+                     std::source_location at = std::source_location::current()) {
+        for (size_t i = 0; i < cases.size(); i++) {
+            const game_case &c = cases[i];
             fresh_world(here);
             if (c.setup) c.setup();
-            expect(c, at_place(c.command), "at the place,");
+            expect_case(row_site(at, "check_place", 1, i, cases.size()), c, at_place(c.command), "at the place,");
         }
     }
 
@@ -266,16 +435,16 @@ protected:
         int to;
         int first_text = 0;
     };
-    void expect_ways(const std::vector<way_case> &cases) {
-        for (const way_case &c : cases) {
+    void expect_ways(const std::vector<way_case> &cases, std::source_location at = std::source_location::current()) {
+        for (size_t i = 0; i < cases.size(); i++) {
+            const way_case &c = cases[i];
             fresh_world(c.place);
             if (c.setup) c.setup();
             const outcome o = turn(c.typed);
-            EXPECT_EQ(o.place, c.to) << c.place << " \"" << c.typed << "\"";
-            const int first = o.texts.empty() ? 0 : o.texts[0].text;
-            if (c.first_text) {
-                EXPECT_EQ(first, c.first_text) << c.place << " \"" << c.typed << "\"";
-            }
+            const case_site row = row_site(at, "expect_ways", 0, i, cases.size());
+            const std::string about = "\"" + std::string(c.typed) + "\" at " + std::to_string(c.place);
+            expect_same(row, "went to", o.place, c.to, about);
+            if (c.first_text) expect_first_text(row, o, c.first_text, about);
         }
     }
 
@@ -291,19 +460,20 @@ protected:
         int to = 0;
         std::function<void()> setup = nullptr;
     };
-    void expect_things(const std::vector<thing_case> &cases) {
-        for (const thing_case &c : cases) {
+    void expect_things(const std::vector<thing_case> &cases,
+                       std::source_location at = std::source_location::current()) {
+        for (size_t i = 0; i < cases.size(); i++) {
+            const thing_case &c = cases[i];
             fresh_world(c.place);
             if (c.setup) c.setup();
             const outcome o = turn(c.command);
-            const std::string where = std::string(c.command) + " at " + std::to_string(c.place);
-            EXPECT_EQ(o.place, c.to ? c.to : c.place) << where;
+            const case_site row = row_site(at, "expect_things", 0, i, cases.size());
+            const std::string about = "\"" + std::string(c.command) + "\" at " + std::to_string(c.place);
+            expect_same(row, "went to", o.place, c.to ? c.to : c.place, about);
             if (c.first.text == 0) continue;
-            ASSERT_FALSE(o.texts.empty()) << where;
-            EXPECT_EQ(o.texts.front(), c.first) << where;
-            if (c.pair >= 0) {
-                EXPECT_EQ(value[c.first.text] / 2, c.pair) << where;
-            }
+            expect_same(row, "said first", first(o.texts, 1), std::vector<said>{c.first}, about);
+            if (c.pair >= 0 && !o.texts.empty() && o.texts.front() == c.first)
+                expect_same(row, "took the pair of phrasings", value[c.first.text] / 2, c.pair, about);
         }
     }
 
@@ -313,13 +483,17 @@ protected:
     struct feature_look {
         int place, word, text;
     };
-    void expect_looks(const std::vector<feature_look> &cases) {
-        for (const feature_look &c : cases) {
+    void expect_looks(const std::vector<feature_look> &cases,
+                      std::source_location at = std::source_location::current()) {
+        for (size_t i = 0; i < cases.size(); i++) {
+            const feature_look &c = cases[i];
             fresh_world(c.place);
-            const outcome o = at_place(line({WORD_LOOK, c.word}));
-            ASSERT_FALSE(o.texts.empty()) << c.place << " " << spelling(c.word);
-            EXPECT_EQ(o.texts[0].text, c.text) << c.place << " " << spelling(c.word);
-            EXPECT_EQ(o.loop, 1) << c.place << " " << spelling(c.word);
+            const std::string typed = line({WORD_LOOK, c.word});
+            const outcome o = at_place(typed);
+            const case_site row = row_site(at, "expect_looks", 0, i, cases.size());
+            const std::string about = "\"" + typed + "\" at " + std::to_string(c.place);
+            expect_first_text(row, o, c.text, about);
+            expect_same(row, "ended the turn (loop)", o.loop, 1, about);
         }
     }
 
@@ -330,12 +504,16 @@ protected:
         const char *typed;
         said reply;
     };
-    void expect_replies(const std::vector<feature_reply> &cases) {
-        for (const feature_reply &c : cases) {
+    void expect_replies(const std::vector<feature_reply> &cases,
+                        std::source_location at = std::source_location::current()) {
+        for (size_t i = 0; i < cases.size(); i++) {
+            const feature_reply &c = cases[i];
             fresh_world(c.place);
             const outcome o = at_place(c.typed);
-            EXPECT_EQ(o.texts, std::vector<said>{c.reply}) << c.place << " \"" << c.typed << "\"";
-            EXPECT_EQ(o.loop, 1) << c.place << " \"" << c.typed << "\"";
+            const case_site row = row_site(at, "expect_replies", 0, i, cases.size());
+            const std::string about = "\"" + std::string(c.typed) + "\" at " + std::to_string(c.place);
+            expect_same(row, "said", o.texts, std::vector<said>{c.reply}, about);
+            expect_same(row, "ended the turn (loop)", o.loop, 1, about);
         }
     }
 
@@ -357,6 +535,14 @@ protected:
 
 private:
     game_proc saved_procs_[NPROCS];
+
+    void expect_case(const case_site &row, const game_case &c, const outcome &o, const char *what) {
+        const std::string about = std::string(what) + (*what ? " \"" : "\"") + c.command + "\"";
+        expect_same(row, "ended at", o.place, c.place, about);
+        expect_same(row, "said", o.texts, c.texts, about);
+        expect_same(row, "loop", o.loop, c.loop, about);
+        expect_same(row, "draws", o.draws, c.draws, about);
+    }
     long draws_from_ = 0;
 
     void begin() {
