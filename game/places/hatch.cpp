@@ -85,8 +85,8 @@ constexpr row BOLTHOLE[] = {
         reply({WORD_CRACK, WORD_SURFACE}, 2898),
         reply({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, 2899, arg(0)),
         reply({PLACE_CARVINGS}, 3253, arg(0)),
-        // The daylight comes down through the roof.
-        reply({PLACE_CEILING, PLACE_WELL_HEAD}, 2898),
+        // The daylight comes down through the roof, and a look up finds it.
+        reply({WORD_UP, PLACE_CEILING, PLACE_WELL_HEAD}, 2898),
         ret(),
     end(),
     shared_block<CARVINGS_NEARBY>(),

@@ -397,6 +397,7 @@ TEST_F(Hatch, VerbsOnWhatTheLooksName) {
         {PLACE_BOLTHOLE, "read carvings", {STOP_ARG, 3253, 9}},
         {PLACE_BOLTHOLE, "take carvings", {TYPED, REPLY_TAKE_BY_KIND, VAR_ARG2}},
         {PLACE_BOLTHOLE, "examine roof", {STOP, 2898, 0}},
+        {PLACE_BOLTHOLE, "look up", {STOP, 2898, 0}},
         {PLACE_CLEFT, "read carvings", {STOP_ARG, 3253, 9}},
         {PLACE_CARVINGS, "read walls", {STOP, 2112, 0}},
         {PLACE_UPPER_CHAMBER, "take chute", {STOP_ARG, 3253, 8}},
