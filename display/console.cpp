@@ -66,6 +66,10 @@ int pager_line(const char *after) {
 
 int no_pager(const char *) { return 0; }
 
+void reset_pager() { lincnt = 0; }
+
+void no_pager_reset() {}
+
 bool no_request() { return false; }
 
 void fit_line() {
@@ -82,14 +86,14 @@ void open_console() {
     std::fputc('\n', console_out);
 }
 
-void show_console(int) { outtext(console_out); }
+void show_console(const said &) { outtext(console_out); }
 
 void flush_before_transcript() { outbuf(0); }
 
 void console_turn_ends() {
     if (text_len > 0) {
         outbuf(0);
-        scrchk(nullptr);
+        the_display().pager_reset();
     }
 }
 
@@ -220,6 +224,7 @@ const display line_console = {
     .replayed = echo_markup,
     .read_command = read_edited,
     .line_shown = pager_line,
+    .pager_reset = reset_pager,
     .request_held = no_request,
 };
 
@@ -234,5 +239,6 @@ const display plain_console = {
     .replayed = print_replayed,
     .read_command = read_plain,
     .line_shown = no_pager,
+    .pager_reset = no_pager_reset,
     .request_held = no_request,
 };

@@ -34,6 +34,10 @@ extern const char *const loopback_host;
 // request is dropped unanswered.
 extern char page_secret[33];
 
+// What was said, made into the page's markup in obuf at http_offset, its
+// first byte left for the reply letter (markup.cpp).
+void make_markup(const said &what);
+
 // The page and the HTTP answers (page.cpp).
 void send_page();                // the page, as the answer to the held request
 void ostr(int refno);            // append a database text to obuf, raw

@@ -693,12 +693,14 @@ void open_page() {
 // The letter in front of a turn's reply that tells the page what it is:
 // the game's last ('f'), a question that waits for its answer on the same
 // line ('q'), a reply laid out compact ('c'), or a plain turn ('t').
-char reply_letter(bool prompt) { return quitting ? 'f' : prompt ? 'q' : compress ? 'c' : 't'; }
+char reply_letter(const said &what) {
+    return what.over ? 'f' : what.question ? 'q' : what.compact ? 'c' : 't';
+}
 
 // Only a held request can carry the answer.
-void show_page(int flag) {
-    const bool prompt = format_buffer(flag, html_ok);
-    if (html_ok) obuf[http_offset] = reply_letter(prompt);
+void show_page(const said &what) {
+    make_markup(what);
+    obuf[http_offset] = reply_letter(what);
     if (prompt_line) {
         prompt_ptr = prompt_line;
         *prompt_ptr = 0;
@@ -731,6 +733,8 @@ void read_page(char *buf, int size) {
 
 int no_pager(const char *) { return 0; }
 
+void no_pager_reset() {}
+
 bool request_waits() { return wsock >= 0; }
 
 }  // namespace
@@ -746,5 +750,6 @@ const display page_display = {
     .replayed = print_replayed,
     .read_command = read_page,
     .line_shown = no_pager,
+    .pager_reset = no_pager_reset,
     .request_held = request_waits,
 };

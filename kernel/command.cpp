@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "display_hooks.h"
 #include "fault.h"
 #include "input.h"
 #include "persist.h"
@@ -246,7 +247,7 @@ bool read_line(int prompt) {
     if (raw_comline[0] && std::strcmp(raw_comline, "\n") != 0) std::snprintf(old_comline, sizeof old_comline, "%s", raw_comline);
     for (;;) {
         done_again = 0;
-        scrchk(nullptr);
+        the_display().pager_reset();
         if (prompt) say(0, prompt, 0);
         get_input(comline, COMLINE_SIZE - 1);
         if (loop) return false;
@@ -257,7 +258,7 @@ bool read_line(int prompt) {
             value[KV_ARG1] = value[KV_ARG2] = -1;
             return false;
         }
-        scrchk(nullptr);
+        the_display().pager_reset();
         parse();
         return true;
     }
@@ -708,7 +709,7 @@ int query(int prompt) {
         if (prompt >= 0)
             say(0, prompt, 0);
         else
-            scrchk(nullptr);
+            the_display().pager_reset();
         char answer[10];
         query_flag = 1;
         get_input(answer, int(sizeof answer));

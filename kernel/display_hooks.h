@@ -5,6 +5,21 @@
 // the page, the console's geometry) is display/display.h.
 #pragma once
 
+// What the game said since the output was last flushed, as the kernel
+// hands it to the display: the text with the output's own control bytes
+// (kernel/text.h: centred sections, tags, hard spaces, joins), whether a
+// question waits on its last line, and how compact its layout is. The
+// console shows it as the lines the kernel has laid out (the log's too);
+// the page makes its own markup of it (markup.cpp).
+struct said {
+    const char *text;  // its first byte (a trailing run of blanks and newlines shrunk to one)...
+    const char *end;   // ...and the byte past its last
+    bool question;     // its last line is unfinished: the answer is typed on it
+    int compact;       // blank lines left out: 0 none, 1 the one after a reply, 2 those inside it too
+    bool last;         // the run's last words (its end, or a fault that ends it): no command is asked for
+    bool over;         // the game is over
+};
+
 // What the kernel asks of a display: the console (console.cpp: plain
 // standard input and output, or the terminal with line editing, margin,
 // pace and pager) and the page (page.cpp) each provide one.
@@ -18,9 +33,10 @@ struct display {
     // Before the first reply: the output buffer made and the display set up
     // (the console starts a line; the page starts the browser and is served).
     void (*open)();
-    // The turn's reply, formatted, to the player; the page frames it with
-    // the letter that says what kind of reply it is.
-    void (*show)(int flag);
+    // What the game said, to the player: the console shows the lines the
+    // kernel laid out of it; the page makes its markup, frames it with the
+    // letter that says what kind of reply it is and sends it.
+    void (*show)(const said &what);
     // Where the turn's transcript starts: what was said before it is shown
     // now (console), or marked as said before the transcript (page).
     void (*transcript_starts)();
@@ -38,6 +54,10 @@ struct display {
     // One line of a reply has been shown on the console, after is the
     // output still to come: 1 when the player asked to drop the rest.
     int (*line_shown)(const char *after);
+    // A command is about to be read, or has just been: the player has seen
+    // what was shown, and the console's pager counts its lines afresh (the
+    // displays without a pager do nothing).
+    void (*pager_reset)();
     // A request of the player's is held open that a last answer can still
     // go on (the page's; the console has none).
     bool (*request_held)();

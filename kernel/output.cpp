@@ -1,8 +1,10 @@
 // The output pipeline: a turn's output collects byte by byte in the text
-// buffer; at each input it is flushed once, formatted as plain text (console
-// and log: wrapped, optionally justified) or as an HTML fragment, and handed
-// to the display (display/console.cpp pages it, display/page.cpp sends it as
-// the answer to the browser's waiting request).
+// buffer; at each input it is flushed once and handed to the display as
+// what was said (display_hooks.h). For the console and the log it is laid
+// out here as plain lines, wrapped and optionally justified (the console's
+// pager is the display's, asked after each line); the page makes its own
+// markup of it (display/markup.cpp) and sends it as the answer to the
+// browser's waiting request.
 #include <climits>
 #include <cstring>
 
@@ -166,42 +168,14 @@ static bool is_blank(int c) { return c == ' ' || c == TC_HARD_SPACE; }
 
 // ---------------------------------------------------------------- formatting
 
-// One character of running text (or a whole dropped tag); returns the next
-// position. end bounds a plain-text tag with no TC_TAG_END.
-static const char *ofilter(const char *p, const char *end, int html) {
-    int c = static_cast<unsigned char>(*p);
-    if (!html) {
-        if (c == TC_TAG_START) {
-            while (p < end && *p != TC_TAG_END) p++;
-            return p < end ? p + 1 : end;
-        }
-        oputc(c);
-        return p + 1;
+// One character of running text, or a whole tag dropped (the lines show no
+// markup); returns the next position. end bounds a tag with no TC_TAG_END.
+static const char *ofilter(const char *p, const char *end) {
+    if (*p == TC_TAG_START) {
+        while (p < end && *p != TC_TAG_END) p++;
+        return p < end ? p + 1 : end;
     }
-    if (c == TC_TAG_START) {
-        // A tag whole, as the game wrote it: its attributes' quotes are
-        // mark-up, not text to show.
-        oputc('<');
-        for (p++; p < end && *p != TC_TAG_END; p++) oputc(static_cast<unsigned char>(*p));
-        if (p == end) return end;
-        oputc('>');
-        return p + 1;
-    }
-    switch (c) {
-    case '&': oputs("&amp;"); break;  // a typed word shows as typed, never as an entity
-    case '"': oputs("&quot;"); break;
-    case '<': oputs("&lt;"); break;
-    case '>': oputs("&gt;"); break;
-    case TC_TAG_END: oputc('>'); break;
-    case TC_HARD_SPACE: oputs("&nbsp;"); break;
-    case ' ':
-        if (p + 1 < end && p[1] == ' ')
-            oputs("&nbsp;");
-        else
-            oputc(' ');
-        break;
-    default: oputc(c);
-    }
+    oputc(static_cast<unsigned char>(*p));
     return p + 1;
 }
 
@@ -213,16 +187,14 @@ static const char *line_end(const char *p, const char *end) {
 
 // Lines centred one by one, from p up to TC_CENTRE_END or end; returns
 // where the section stopped (at its TC_CENTRE_END or end).
-static const char *centre_text_lines(const char *p, const char *end, int html) {
+static const char *centre_text_lines(const char *p, const char *end) {
     while (p < end && *p != TC_CENTRE_END) {
         while (p < end && *p == ' ') p++;
         const char *e = line_end(p, end);
-        if (!html) {
-            int pad = (Maxlen - int(e - p)) / 2 - 3;
-            for (int i = 0; i < pad; i++) oputc(' ');
-        }
-        while (p < e) p = ofilter(p, e, html);
-        oputs(html ? "<br>" : "\n");
+        int pad = (Maxlen - int(e - p)) / 2 - 3;
+        for (int i = 0; i < pad; i++) oputc(' ');
+        while (p < e) p = ofilter(p, e);
+        oputc('\n');
         if (p < end && *p == '\n') p++;
     }
     return p;
@@ -230,7 +202,7 @@ static const char *centre_text_lines(const char *p, const char *end, int html) {
 
 // Lines centred as one block, keeping their shape: the common indentation
 // goes, then the block is padded to the middle.
-static const char *centre_block(const char *p, const char *end, int html) {
+static const char *centre_block(const char *p, const char *end) {
     int minind = INT_MAX, maxlen = 0;  // INT_MAX while no line holds text
     const char *q = p;
     while (q < end && *q != TC_CENTRE_END) {
@@ -250,100 +222,57 @@ static const char *centre_block(const char *p, const char *end, int html) {
     bool first = true;
     while (p < end && *p != TC_CENTRE_END) {
         const char *e = line_end(p, end);
-        if (!first) oputs(html ? "<br>" : "\n");
+        if (!first) oputc('\n');
         first = false;
         p += (e - p < minind) ? e - p : minind;
-        if (!html)
-            for (int i = 0; i < pad; i++) oputc(' ');
-        while (p < e) p = ofilter(p, e, html);
+        for (int i = 0; i < pad; i++) oputc(' ');
+        while (p < e) p = ofilter(p, e);
         if (p < end && *p == '\n') p++;
     }
-    if (!html) oputc('\n');
+    oputc('\n');
     return p;
 }
 
-// Past a section's TC_CENTRE_END, take up to n newlines.
-static const char *take_newlines(const char *p, const char *end, int n) {
-    while (n-- > 0 && p < end && *p == '\n') p++;
-    return p;
-}
-
-bool format_buffer(int flag, int html) {
-    text_setup();
+// What was said, laid out as plain lines into obuf at http_offset (for the
+// console and the log, which wrap them): blank lines as compact as asked,
+// centred sections padded to the middle, tags dropped; a question's prompt
+// ends in a blank, other text in the console's own prompt "? " (not at the
+// game's end).
+static void format_lines(const said &what) {
     obuf_setup();
     optr = obuf + http_offset;
     *optr = 0;
-    if (html) oputc(' ');  // room for the reply letter, which the page writes
-    const char *s = text_buf;
-    const char *end = lptr;
-    bool prompt = end > s && end[-1] != '\n';
-    bool empty = end == s;
+    const int level = what.compact;
+    const char *s = what.text;
+    const char *end = what.end;
     while (s < end && *s == '\n') s++;
-    int apart = 0;
-    if (html && prompt) {
-        // The prompt's last character is set apart in its own span; a
-        // final blank goes, and the character before it is taken.
-        apart = static_cast<unsigned char>(end[-1]);
-        end--;
-        if (is_blank(apart) && end > s) {
-            apart = static_cast<unsigned char>(end[-1]);
-            end--;
-        }
-        if (s > end) s = end;
-    }
     bool join = false;
     while (s < end) {
-        int c = static_cast<unsigned char>(*s);
-        switch (c) {
-        case '"':
-            oputs(html ? "&quot;" : "\"");
-            s++;
-            break;
+        switch (static_cast<unsigned char>(*s)) {
         case '\n':
             if (join) {
                 join = false;
                 s++;
                 break;
             }
-            if (!html && !(compress >= 2 && ends_with('\n'))) oputc('\n');
+            if (!(level >= 2 && ends_with('\n'))) oputc('\n');
             if (s + 1 < end && s[1] == '\n') {
-                if (html)
-                    oputs(compress >= 2 ? "<br>" : "<br>&nbsp;<br>");
-                else if (compress < 2)
-                    oputc('\n');
+                if (level < 2) oputc('\n');
                 while (s < end && *s == '\n') s++;
             } else {
-                // The text's own last newline needs no break; one before the
-                // set-apart prompt character does.
-                if (html && s + 1 < lptr) oputs("<br>");
                 s++;
             }
             break;
-        case TC_HARD_SPACE:
-            // Plain text keeps the byte so that wrapping never breaks
-            // there; showchar prints it as a blank.
-            if (html)
-                oputs("&nbsp;");
-            else
-                oputc(TC_HARD_SPACE);
-            s++;
-            break;
         case TC_CENTRE_LINES:
-            if (html) oputs("<div style='text-align:center'>");
-            s = centre_text_lines(s + 1, end, html);
-            if (html) oputs("</div>");
+            s = centre_text_lines(s + 1, end);
             if (s < end) s++;  // the TC_CENTRE_END
-            s = take_newlines(s, end, html && compress >= 2 ? 2 : 1);
+            if (s < end && *s == '\n') s++;
             break;
         case TC_CENTRE_BLOCK:
         case TC_PRE_BLOCK:
-            if (html) oputs("<table style='margin:auto' width=automatic><tr><td>");
-            if (html && c == TC_PRE_BLOCK) oputs("<pre>");
-            s = centre_block(s + 1, end, html);
-            if (html && c == TC_PRE_BLOCK) oputs("</pre>");
-            if (html) oputs("</td></tr></table>");
+            s = centre_block(s + 1, end);
             if (s < end) s++;
-            s = take_newlines(s, end, html && compress >= 2 ? 3 : 1);
+            if (s < end && *s == '\n') s++;
             break;
         case TC_CENTRE_END:
             s++;
@@ -353,30 +282,20 @@ bool format_buffer(int flag, int html) {
             s++;
             break;
         default:
-            s = ofilter(s, end, html);
+            // A hard space keeps its byte, so that wrapping never breaks
+            // there; showchar prints it as a blank.
+            s = ofilter(s, end);
         }
     }
-    if (html) {
-        if (prompt) {
-            oputs(flag == 1 ? "<span> " : "<span class='query' id='prompt'>");
-            char one[2] = {char(apart), 0};
-            ofilter(one, one + 1, 1);
-            oputs(" </span>");
-            if (compress == 0) oputs("<br>&nbsp;<br>");
-        } else {
-            if (compress == 0 && !empty) oputs("<br>&nbsp;<br>");
-            oputs("<span class='query' id='prompt'></span>");
-        }
-    } else if (prompt) {
+    if (what.question) {
         if (!(optr > obuf + http_offset && is_blank(static_cast<unsigned char>(optr[-1])))) oputc(' ');
-    } else if (!quitting) {
-        if (compress == 0) {
+    } else if (!what.over) {
+        if (level == 0) {
             if (!ends_with('\n')) oputc('\n');
             oputc('\n');
         }
         oputs("? ");
     }
-    return prompt;
 }
 
 // ---------------------------------------------------------------- console
@@ -549,9 +468,17 @@ void outbuf(int flag) {
         text_len -= int(lptr - q) - 1;
         lptr = q + 1;
     }
-    if (log_file || shown.lines) format_buffer(flag, 0);
+    const said what = {
+        .text = text_buf,
+        .end = lptr,
+        .question = lptr > text_buf && lptr[-1] != '\n',
+        .compact = compress,
+        .last = flag == 1,
+        .over = quitting != 0,
+    };
+    if (log_file || shown.lines) format_lines(what);
     if (log_file) outtext(log_file);
-    shown.show(flag);
+    shown.show(what);
     word_update();
     lptr = text_buf;
     *lptr = 0;

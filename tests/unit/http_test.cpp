@@ -836,6 +836,40 @@ TEST_F(Http, AReplaysTurnsReachThePageInOneAnswer) {
     EXPECT_EQ(answer.find("HTTP/1.0"), answer.rfind("HTTP/1.0")) << "one answer, not one a turn";
 }
 
+// A turn's answer to the page, byte for byte: the header, the reply letter
+// and the markup of what the turn said (a centred line with a tag in it,
+// the marks that are HTML's own, a run of blanks, a paragraph, a hard
+// space), ending in its question's last mark set apart in the prompt's span.
+TEST_F(Http, ATurnsAnswerToThePageByteForByte) {
+    scratch_dir work;
+    int sp[2];
+    ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, sp), 0);
+    const std::string end = "</span><br>&nbsp;<br>";
+    std::string answer;
+    outcome o = in_child([&] {
+        close(sp[1]);
+        if (chdir(work.path.c_str()) != 0) _exit(2);
+        play_in_browser(sp[0]);
+        outstr("\x12\x17" "b\x16" "Cellar\x17/b\x16\n\x13\n"
+               "You see \"fish & chips\"  <here>.\n\nA\x15" "door.\nGo in? ");
+        char buf[64];
+        get_input(buf, int(sizeof buf));
+    }, [&] {
+        answer = read_until(sp[1], end);
+        close(connect_and_send("GET /?status=2xno HTTP/1.0\r\n\r\n"));
+    });
+    close(sp[0]);
+    close(sp[1]);
+    EXPECT_EQ(o.status, 0) << o.err;
+    const std::string body =
+        "q<div style='text-align:center'><b>Cellar</b><br></div>"
+        "You see &quot;fish &amp; chips&quot;&nbsp; &lt;here&gt;.<br>&nbsp;<br>"
+        "A&nbsp;door.<br>Go in<span class='query' id='prompt'>? " + end;
+    EXPECT_EQ(answer, "HTTP/1.0 200 OK\nHost: 127.0.0.1\nServer: Fablet/1.1\nCache-Control: no-store\n"
+                      "Content-Type: text/html; charset=utf-8\nContent-Length: " +
+                          std::to_string(body.size()) + "\n\n" + body);
+}
+
 // The page numbers its commands. Commands that wait together are played in
 // the order of their numbers, whatever order their connections came in;
 // the page's pings among them are answered on the way.

@@ -36,7 +36,7 @@ protected:
         saved_out = console_out;
         saved_in = console_in;
         console_out = open_memstream(&con_data, &con_size);
-        if (!obuf) format_buffer(0, 0);  // the run's first flush is behind us
+        obuf_setup();  // the run's first flush is behind us
     }
     void TearDown() override {
         fclose(console_out);
@@ -58,18 +58,16 @@ protected:
         con_seen = con_size;
         return s;
     }
-    // The text formatted as plain text, or as the page's reply: HTML with
-    // the page's reply letter in front.
+    // The text flushed as the console's lines before they are wrapped, or
+    // as the page's reply: HTML with the page's reply letter in front.
     std::string formatted(const std::string &text, int html, int flag = 0) {
         zap_text();
         put(text);
-        if (html) {
-            html_ok = 1;
-            page_display.show(flag);
-            html_ok = 0;
-        } else {
-            format_buffer(flag, html);
-        }
+        const int shown_in = mode;
+        mode = html ? MODE_BROWSER : MODE_PLAIN;
+        outbuf(flag);
+        mode = shown_in;
+        console();
         return std::string(obuf + http_offset);
     }
     // Flush text to the console: what was shown, and the prompt left over.
@@ -266,28 +264,27 @@ TEST_F(Output, TagsAreMarkupInHtmlAndDroppedInPlainText) {
 
 TEST_F(Output, HtmlPromptAndReplyLetters) {
     struct Case {
-        int mode, compress, quitting, flag;
+        int compress, quitting, flag;
         std::string text, want;
     } cases[] = {
-        {1, 0, 0, 0, "Where? ", "qWhere<span class='query' id='prompt'>? </span><br>&nbsp;<br>"},
-        {1, 1, 0, 0, "Where? ", "qWhere<span class='query' id='prompt'>? </span>"},
-        {1, 0, 0, 1, "Where? ", "qWhere<span> ? </span><br>&nbsp;<br>"},
-        {1, 0, 0, 0, "Hello.\n", "tHello.<br>&nbsp;<br>" + SPAN},
-        {1, 1, 0, 0, "Hello.\n", "cHello." + SPAN},
-        {1, 1, 1, 0, "Bye? ", "fBye<span class='query' id='prompt'>? </span>"},
-        {1, 0, 1, 0, "Bye.\n", "fBye.<br>&nbsp;<br>" + SPAN},
-        {1, 0, 0, 0, "A.\n\nB.\nC.\n", "tA.<br>&nbsp;<br>B.<br>C.<br>&nbsp;<br>" + SPAN},
-        {1, 2, 0, 0, "A.\n\nB.\n", "cA.<br>B." + SPAN},
-        {1, 0, 0, 0, "\n\nLead.\n", "tLead.<br>&nbsp;<br>" + SPAN},
-        {1, 0, 0, 0, "One\x1a\nTwo.\n", "tOneTwo.<br>&nbsp;<br>" + SPAN},
-        {1, 0, 0, 0, "a \"b\" <c>  d\x15" "e\n", "ta &quot;b&quot; &lt;c&gt;&nbsp; d&nbsp;e<br>&nbsp;<br>" + SPAN},
+        {0, 0, 0, "Where? ", "qWhere<span class='query' id='prompt'>? </span><br>&nbsp;<br>"},
+        {1, 0, 0, "Where? ", "qWhere<span class='query' id='prompt'>? </span>"},
+        {0, 0, 1, "Where? ", "qWhere<span> ? </span><br>&nbsp;<br>"},
+        {0, 0, 0, "Hello.\n", "tHello.<br>&nbsp;<br>" + SPAN},
+        {1, 0, 0, "Hello.\n", "cHello." + SPAN},
+        {1, 1, 0, "Bye? ", "fBye<span class='query' id='prompt'>? </span>"},
+        {0, 1, 0, "Bye.\n", "fBye.<br>&nbsp;<br>" + SPAN},
+        {0, 0, 0, "A.\n\nB.\nC.\n", "tA.<br>&nbsp;<br>B.<br>C.<br>&nbsp;<br>" + SPAN},
+        {2, 0, 0, "A.\n\nB.\n", "cA.<br>B." + SPAN},
+        {0, 0, 0, "\n\nLead.\n", "tLead.<br>&nbsp;<br>" + SPAN},
+        {0, 0, 0, "One\x1a\nTwo.\n", "tOneTwo.<br>&nbsp;<br>" + SPAN},
+        {0, 0, 0, "a \"b\" <c>  d\x15" "e\n", "ta &quot;b&quot; &lt;c&gt;&nbsp; d&nbsp;e<br>&nbsp;<br>" + SPAN},
         // A prompt on a line of its own stays there.
-        {1, 0, 0, 0, "Door.\n> ", "qDoor.<br><span class='query' id='prompt'>&gt; </span><br>&nbsp;<br>"},
+        {0, 0, 0, "Door.\n> ", "qDoor.<br><span class='query' id='prompt'>&gt; </span><br>&nbsp;<br>"},
         // A lone blank is set apart itself: there is nothing before it.
-        {1, 0, 0, 0, " ", "q<span class='query' id='prompt'>  </span><br>&nbsp;<br>"},
+        {0, 0, 0, " ", "q<span class='query' id='prompt'>  </span><br>&nbsp;<br>"},
     };
     for (const Case &c : cases) {
-        mode = c.mode;
         compress = c.compress;
         quitting = c.quitting;
         EXPECT_EQ(formatted(c.text, 1, c.flag), c.want) << c.text;
@@ -321,7 +318,7 @@ TEST_F(Output, PagerStopsAtTheScreenEnd) {
     EXPECT_EQ(std::string(prompt_line), " ? ");
     fclose(console_in);
 
-    scrchk(nullptr);
+    line_console.pager_reset();
     EXPECT_EQ(lincnt, 0);
     char go_on[] = "\n\n";
     console_in = fmemopen(go_on, strlen(go_on), "r");
@@ -335,11 +332,11 @@ TEST_F(Output, PagerIsOffWithACommandFileOrWithoutLineEditing) {
     console_tty = 1;
     const std::string all = " 1\n 2\n 3\n 4\n 5\n 6\n \n";
     com_file = stdin;  // any open command file
-    scrchk(nullptr);
+    line_console.pager_reset();
     EXPECT_EQ(shown("1\n2\n3\n4\n5\n6\n"), all);
     com_file = nullptr;
     mode = MODE_PLAIN;
-    scrchk(nullptr);
+    line_console.pager_reset();
     EXPECT_EQ(shown("1\n2\n3\n4\n5\n6\n"), all);
 }
 
