@@ -228,7 +228,8 @@ constexpr row WATCHPOST[] = {
         reply({WORD_CUBBY}, 2890),
         reply({PLACE_PATH}, 3515, arg(1)),
         reply({PLACE_WATCHPOST}, 3515, arg(2)),
-        let({PLACE_EYRIE}, VAR_COMMAND_STATUS, 1),
+        // The eyrie is not here, and out of sight.
+        reply({PLACE_EYRIE}, 3515, arg(8)),
         ret(),
     end(),
     reply(all({WORD_TAKE, WORD_CUBBY}), 2891),
@@ -257,7 +258,7 @@ constexpr row INNER_POST[] = {
         reply({PLACE_WATCHPOST}, 3515, arg(4)),
         reply({PLACE_CEILING, PLACE_WELL_HEAD, WORD_UP, WORD_SKY}, 2019, arg(12)),
         reply({WORD_CLIFF}, 3515, arg(5)),
-        let({PLACE_EYRIE}, VAR_COMMAND_STATUS, 1),
+        reply({PLACE_EYRIE}, 3515, arg(8)),
         ret(),
     end(),
     // The carvings are scratched into the floor stones.
@@ -328,9 +329,8 @@ constexpr row SUNKEN_GROTTO[] = {
         reply({WORD_CUBBY}, 2889),
         reply({PLACE_STREAMBED, WORD_STREAM}, 2888),
         reply({WORD_HOLE}, 2887),
-        reply({WORD_UP, PLACE_CEILING}, 2019, arg(12)),
-        // The sky shows only through the hole, beyond the rock roof.
-        reply({WORD_SKY}, 2887, arg(1)),
+        // Overhead is the rock roof; the sky shows only through the hole.
+        reply({WORD_UP, PLACE_CEILING, WORD_SKY}, 2887, arg(1)),
         ret(),
     end(),
     // "Say beruth" is the word alone.

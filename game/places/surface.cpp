@@ -533,7 +533,9 @@ constexpr row STREAMBED[] = {
         go({WORD_WEST, WORD_FOREST}, PLACE_WILLOW_BANK),
         go({WORD_NORTHWEST}, PLACE_ALDER_WOOD),
         // The way on down the streambed opens only with the place's state,
-        // which nothing sets: the refusal is all a player meets.
+        // which the end game sets: before that the refusal is all a player
+        // meets. The slide down says the arrival itself, and the command
+        // ends there: the word must not run on at the grotto.
         group({PLACE_STREAMBED, WORD_STREAM, WORD_DOWN, WORD_IN}),
             first(),
                 when(value_is(PLACE_STREAMBED, 0), reply(1392)),
@@ -541,6 +543,7 @@ constexpr row STREAMBED[] = {
                     tell(1862),
                     forced_on(PLACE_SUNKEN_GROTTO_671),
                     clear_flag(VAR_COMMAND_STATUS, VFLAG_COMMAND_STATUS_MOVED),
+                    stop(),
                     ret(),
                 end(),
             end(),

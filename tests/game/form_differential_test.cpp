@@ -111,6 +111,7 @@ int streambed() {
                 say(0, 1862, 0);
                 moveto(PLACE_SUNKEN_GROTTO_671, -1);
                 bitmod('c', VAR_COMMAND_STATUS, VFLAG_COMMAND_STATUS_MOVED);
+                loop = 1;
                 return 0;
             }
         }

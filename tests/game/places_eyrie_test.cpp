@@ -86,26 +86,28 @@ TEST_F(Eyrie, EyrieAndPosts) {
         {phase_6, line({WORD_LOOK, PLACE_PIT}), PLACE_WATCHPOST, {{STOP, 3188, 0}}},
         {phase_6, line({WORD_CLIMB, PLACE_PIT}), PLACE_WATCHPOST, {{STOP, 3189, 0}}},
         {phase_6, line({WORD_TAKE, WORD_CUBBY}), PLACE_WATCHPOST, {{STOP, 2891, 0}}},
-        // The eyrie is not here: no way goes to it by its name.
+        // The eyrie is not here: no way goes to it by its name, and looked
+        // for it is out of sight.
         {phase_6, line({PLACE_EYRIE}), PLACE_WATCHPOST, {{TYPED, 3567, VAR_ARG1}}},
+        {phase_6, line({WORD_LOOK, PLACE_EYRIE}), PLACE_WATCHPOST, {{STOP_ARG, 3515, 8}}},
     });
     check_place(PLACE_INNER_POST, {
         {phase_6, line({WORD_LOOK, WORD_WATCHFIRE}), PLACE_INNER_POST, {{STOP, 3175, 0}}},
         {phase_6, line({WORD_LOOK, WORD_WALL}), PLACE_INNER_POST, {{STOP, 3176, 0}}},
         {phase_6, line({WORD_LOOK, WORD_HOLE}), PLACE_INNER_POST, {{TYPED, REPLY_NOTHING_IN_VIEW, VAR_ARG2}}, 1, 1},
+        {phase_6, line({WORD_LOOK, PLACE_EYRIE}), PLACE_INNER_POST, {{STOP_ARG, 3515, 8}}},
     });
     check_place(PLACE_FAR_POST, {
         {phase_6, line({WORD_EAST}), PLACE_FAR_POST, {{STOP, 2074, 0}}},
         {phase_6, line({WORD_LOOK, WORD_EAST}), PLACE_FAR_POST, {}, 0},
     });
-    // A look naming the eyrie leaves the description to the look word.
-    for (int place : {PLACE_EYRIE, PLACE_WATCHPOST, PLACE_INNER_POST}) {
-        fresh_world(place);
-        phase_6();
-        outcome looked = at_place(line({WORD_LOOK, PLACE_EYRIE}));
-        EXPECT_EQ(looked.loop, 0) << place;
-        EXPECT_EQ(value[VAR_COMMAND_STATUS], 1) << place;
-    }
+    // At the eyrie, a look naming it leaves the description to the look
+    // word.
+    fresh_world(PLACE_EYRIE);
+    phase_6();
+    outcome looked = at_place(line({WORD_LOOK, PLACE_EYRIE}));
+    EXPECT_EQ(looked.loop, 0);
+    EXPECT_EQ(value[VAR_COMMAND_STATUS], 1);
     // Looked at at the watchpost, the rod is not yet told from a staff.
     for (bool told : {false, true}) {
         fresh_world(PLACE_WATCHPOST);
@@ -131,8 +133,24 @@ TEST_F(Eyrie, SunkenGrotto) {
         {nullptr, line({WORD_LOOK, OBJ_LIQUID_1}), PLACE_SUNKEN_GROTTO_671, {{STOP, 2885, 0}}},
         {nullptr, line({WORD_LOOK, WORD_STREAM}), PLACE_SUNKEN_GROTTO_671, {{STOP, 2888, 0}}},
         {nullptr, line({WORD_LOOK, WORD_WALL}), PLACE_SUNKEN_GROTTO_671, {{STOP_ARG, 2033, WORD_WALL}}},
-        {nullptr, line({WORD_LOOK, PLACE_CEILING}), PLACE_SUNKEN_GROTTO_671, {{STOP_ARG, REPLY_CEILING, 12}}},
+        // Overhead is the rock roof, the sky only through the hole.
+        {nullptr, line({WORD_LOOK, PLACE_CEILING}), PLACE_SUNKEN_GROTTO_671, {{STOP_ARG, 2887, 1}}},
+        {nullptr, line({WORD_LOOK, WORD_UP}), PLACE_SUNKEN_GROTTO_671, {{STOP_ARG, 2887, 1}}},
+        {nullptr, line({WORD_LOOK, WORD_SKY}), PLACE_SUNKEN_GROTTO_671, {{STOP_ARG, 2887, 1}}},
     });
+    // The slide down from the streambed, once the end game has opened it,
+    // says the arrival and ends the command there: the word does not run
+    // on at the grotto, and the grotto's own look waits for the next
+    // command.
+    for (const char *typed : {"down", "in"}) {
+        fresh_world(PLACE_STREAMBED);
+        value[PLACE_STREAMBED] = 1;
+        const outcome o = turn(typed);
+        EXPECT_EQ(o.place, PLACE_SUNKEN_GROTTO_671) << typed;
+        EXPECT_EQ(o.texts, (std::vector<said>{{0, 1862, 0}})) << typed;
+        EXPECT_EQ(o.loop, 1) << typed;
+        EXPECT_EQ(o.draws, 0) << typed;
+    }
     // The grotto counts the commands given there up to 3, and marks its
     // twin place as visited every time.
     fresh_world(PLACE_SUNKEN_GROTTO_671);
