@@ -203,16 +203,6 @@ void print_replayed(const char *line, const char *) {
     if (!compress) std::fputc('\n', console_out);
 }
 
-int scrchk(const char *line) {
-    if (!line) {
-        lincnt = 0;
-        return 0;
-    }
-    const char *nl = std::strchr(line, '\n');
-    if (!nl) return 0;
-    return the_display().line_shown(nl + 1);
-}
-
 const display line_console = {
     .lines = true,
     .fit = fit_line,

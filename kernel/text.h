@@ -95,14 +95,9 @@ void outbyte_raw(int c);  // append as given: no capitals, no letter shift (the 
 void outstr(const char *s);  // outbyte for each byte of s
 void outbuf(int flag);
 void obuf_setup();  // the formatted output's buffer made, when it is not there yet
-// Formats the pending text into obuf at http_offset, as plain text or as
-// HTML (which leaves its first byte for the display's reply letter); true
-// when the text ends in a prompt (its last line unfinished).
-bool format_buffer(int flag, int html);
 void outtext(FILE *dest);
 void oputc(int c);
 void oputs(const char *s);
-int scrchk(const char *line);  // the pager: 1 when the rest of the output is to be dropped; null resets its count
 void stretch_line(const char *line, int n, FILE *dest);
 void showchar(int c, FILE *dest);
 void showline(const char *line);
