@@ -1060,6 +1060,9 @@ using things::at;
 
 // Taking a way in is no way of going in by it.
 cond_fold not_taking() { return cond(!has(WORD_TAKE)); }
+// The room named at the chute mouth is the tapestry room: the chute mouth
+// is no room.
+cond_fold typed_room() { return cond(typed("room") || typed("rooms")); }
 
 cond_fold vault_shut() { return cond(value[OBJ_VAULT_DOOR] != 1); }
 
@@ -1120,7 +1123,8 @@ constexpr things::row BEYOND_TABLE[] = {
     at(PLACE_LOWER_LANDING).thing({OBJ_GLIMMER}).absent(),
     at(PLACE_LOWER_LANDING).thing({WORD_SHELF}, KIND_WAY),
     at(PLACE_LOWER_LANDING).thing({WORD_OPENING}).leads(WORD_DOWN).when(not_taking),
-    at(PLACE_LOWER_LANDING).way({WORD_PASSAGE}, WORD_DOWN),
+    // The passage lies below, down through the opening in the floor.
+    at(PLACE_LOWER_LANDING).way({WORD_PASSAGE}, WORD_DOWN).out_of_reach(),
     at(PLACE_LOWER_LANDING).thing({WORD_HALL}).out_of_reach().leads(WORD_NORTH),
     at(PLACE_TAPESTRY_ROOM).thing({PLACE_FISSURE}).leads(WORD_DOWN).when(not_taking),
     at(PLACE_TAPESTRY_ROOM).thing({WORD_EXITS}, KIND_WAY),
@@ -1134,6 +1138,7 @@ constexpr things::row BEYOND_TABLE[] = {
     // across the way back north.
     at(PLACE_CHUTE_MOUTH).thing({PLACE_UNDERCROFT}).seen_from_here().leads(WORD_DOWN),
     at(PLACE_CHUTE_MOUTH).thing({PLACE_TAPESTRY_ROOM}).leads(WORD_NORTH).when(not_taking),
+    at(PLACE_CHUTE_MOUTH).thing({WORD_HERE}).seen_from_here().leads(WORD_NORTH).when(typed_room),
     at(PLACE_FISSURE).thing({PLACE_FISSURE}).leads(WORD_UP).when(not_taking),
     at(PLACE_FISSURE).thing({PLACE_BASIN}, KIND_ROOM).seen_from_here().leads(WORD_SOUTH),
     at(PLACE_FISSURE).thing({WORD_CRACK}).leads(WORD_SOUTH).when(not_taking),

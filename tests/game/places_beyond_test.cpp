@@ -1024,11 +1024,19 @@ TEST_F(Beyond, WhatTheLooksNameAnswers) {
         {PLACE_THREE_WAY_CHAMBER, WORD_KEYSTONE, true}, {PLACE_TAPESTRY_ROOM, WORD_OVERHANG, false},
         {PLACE_UPPER_STEPS, WORD_DEPTHS, true},
         {PLACE_PRECIPICE, WORD_SAND, true},             {PLACE_HEAD_OF_STEPS, OBJ_DOOR, true},
+        {PLACE_LOWER_LANDING, WORD_PASSAGE, true},
     };
     for (const auto &[place, word, far] : reach) {
         fresh_world(place);
         EXPECT_EQ(thing_of(word).far, far) << place << " " << spelling(word);
     }
+    // The room named at the chute mouth is the tapestry room to the north.
+    expect_ways({
+        {PLACE_CHUTE_MOUTH, nullptr, "enter room", PLACE_CHUTE_MOUTH, 0},
+    });
+    fresh_world(PLACE_CHUTE_MOUTH);
+    parse("take room");
+    EXPECT_EQ(thing_of(WORD_HERE).where, WHERE_ELSEWHERE);
     // The writing on the walls reads by what bears it.
     const std::vector<std::tuple<int, const char *, int>> writing = {
         {PLACE_QUIET_PASSAGE, "read graffiti", 2955}, {PLACE_QUIET_PASSAGE, "read", 2955},
