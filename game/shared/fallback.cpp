@@ -184,6 +184,15 @@ cond_fold reflection_typed() {
     return cond(typed("reflecti")).OR(typed("reflectio")).OR(typed("reflection")).OR(typed("reflections"));
 }
 
+// A marker or stones: where a look names them they answer as the look
+// makes them; elsewhere they are only stone.
+int stones_reply() {
+    if (cond(two_words()).AND(arg2() == WORD_MARKER || arg2() == WORD_STONES).AND(named_here(arg2())) && scenery_reply())
+        return 0;
+    say_stop(3486);
+    return 0;
+}
+
 cond_fold one_word_test() { return cond(one_word()); }
 cond_fold two_words_test() { return cond(two_words()); }
 
@@ -391,7 +400,7 @@ constexpr row LAST_REPLIES[] = {
             reply(2970, arg_of(VAR_ARG2)),
         end(),
     end(),
-    reply({WORD_MARKER, WORD_STONES}, 3486),
+    step({WORD_MARKER, WORD_STONES}, stones_reply),
     reply({WORD_MONEY}, 3121),
     reply({WORD_GOLD}, 3120),
     group([] { return cond(marked()); }),

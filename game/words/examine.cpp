@@ -273,6 +273,10 @@ int p290() {
         // in it (the firefly's state), not a state of the jar's own.
         if (arg2() == OBJ_JAR)
             say(SAY_DETAIL | SAY_ARG, OBJ_JAR, value[OBJ_FIREFLY] == FIREFLY_IN_JAR ? 1 : 0);
+        // The rune door is seen from the side one stands on: its letters
+        // make words only on its face.
+        else if (arg2() == OBJ_RUNE_SLAB)
+            say(SAY_DETAIL | SAY_ARG, OBJ_RUNE_SLAB, here() == PLACE_BEYOND_RUNE_DOOR ? 1 : 0);
         else
             say(SAY_DETAIL | SAY_REFVAR, VAR_ARG2, 0);
         if (imp_stirs()) {

@@ -11,7 +11,7 @@ int p318() {
     if (cond(here_has(PFLAG_OPEN_AIR)).AND(!bitest(PLACE_FOOT_OF_HATCH, PFLAG_VISITED)))
         say_stop(1346);
     else
-        say_stop(1347);
+        say_stop_variant(1347, cond(here_has(PFLAG_OPEN_AIR)) ? 2 : 1);  // the caverns named: under the sky or among them
     return 0;
 }
 

@@ -44,6 +44,16 @@ int p520() {
         if (loop) return 0;
     }
     if (!cond(alone()).OR(names_a_mechanism())) return 0;
+    // The slab's state is not the rune door's: at the door and beyond it,
+    // whether it stands open is the door's own.
+    if (cond(near(OBJ_RUNE_SLAB)).AND(here() == PLACE_RUNE_DOOR)) {
+        if (cond(value[PLACE_RUNE_DOOR] == 1)) say_stop(2287); else knock_on_closed();
+        return 0;
+    }
+    if (cond(near(OBJ_RUNE_SLAB)).AND(here() == PLACE_BEYOND_RUNE_DOOR)) {
+        if (cond(value[PLACE_BEYOND_RUNE_DOOR] == 1)) say_stop(2287); else knock_on_closed();
+        return 0;
+    }
     if (cond(near_in(OBJ_DOOR, 0)).OR(near_in(OBJ_RUNE_SLAB, 0)).OR(near_in(OBJ_HOARD_DOORS, 0)).OR(near_in(OBJ_GATE, 0))) {
         knock_on_closed();
         return 0;

@@ -179,6 +179,6 @@ int p108() {
     if (cond(here() == PLACE_VALLEY).OR(here() == PLACE_START).OR(here() == PLACE_STREAMBED).OR(here() == PLACE_DEPOSIT))
         say_stop(1346);
     else
-        say_stop(1347);
+        say_stop_variant(1347, cond(here_has(PFLAG_OPEN_AIR)) ? 2 : 1);  // the caverns named: under the sky or among them
     return 0;
 }

@@ -86,7 +86,13 @@ TEST_F(Moving, AxisInOutJumpAndTheCaverns) {
     table(p507, PLACE_THREE_WAY_CHAMBER, {{nullptr, line({WORD_JUMP}), PLACE_THREE_WAY_CHAMBER, {{STOP, 2607, 0}}}});
     table(p108, PLACE_START, {{nullptr, line({WORD_CAVERN}), PLACE_START, {{STOP, 1346, 0}}}});
     table(p108, PLACE_STREAMBED, {{nullptr, line({WORD_CAVERN}), PLACE_STREAMBED, {{STOP, 1346, 0}}}});
-    table(p108, PLACE_THREE_WAY_CHAMBER, {{nullptr, line({WORD_CAVERN}), PLACE_THREE_WAY_CHAMBER, {{STOP, 1347, 0}}}});
+    // Among the caves, and out under the sky elsewhere: how to reach them,
+    // never "already there".
+    table(p108, PLACE_THREE_WAY_CHAMBER, {{nullptr, line({WORD_CAVERN}), PLACE_THREE_WAY_CHAMBER, {{STOP_ARG, 1347, 1}}}});
+    table(p108, PLACE_EYRIE,
+          {{[] { bitmod('s', PLACE_EYRIE, PFLAG_OPEN_AIR); }, line({WORD_GO, WORD_CAVERN}), PLACE_EYRIE,
+            {{STOP_ARG, 1347, 2}}}});
+    EXPECT_NE(wording({STOP_ARG, 1347, 1}), wording({STOP, 1347, 0}));
 }
 
 TEST_F(Moving, BackReturnsOrExplains) {
@@ -123,8 +129,8 @@ TEST_F(Moving, FindComparesTheTargetWithWhereYouAre) {
               {open_air, line({WORD_FIND, WORD_CAVERN}), PLACE_START, {{STOP, 1346, 0}}},
               {[] { bitmod('s', PLACE_START, PFLAG_OPEN_AIR); bitmod('s', PLACE_FOOT_OF_HATCH, PFLAG_VISITED); },
                line({WORD_FIND, WORD_CAVERN}),
-               PLACE_START, {{STOP, 1347, 0}}},
-              {nullptr, line({WORD_FIND, WORD_CAVERN}), PLACE_START, {{STOP, 1347, 0}}},
+               PLACE_START, {{STOP_ARG, 1347, 2}}},
+              {nullptr, line({WORD_FIND, WORD_CAVERN}), PLACE_START, {{STOP_ARG, 1347, 1}}},
               {[] { carry(OBJ_LIGHT_SOURCE); }, line({WORD_FIND, OBJ_LIGHT_SOURCE}), PLACE_START, {{STOP, 1391, 0}}},
               {[] { location[OBJ_LIGHT_SOURCE] = PLACE_START; }, line({WORD_FIND, OBJ_LIGHT_SOURCE}), PLACE_START,
                {{STOP, 1875, 0}}},

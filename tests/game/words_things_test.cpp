@@ -394,6 +394,27 @@ TEST_F(Things, KnockAndUse) {
                  {{STOP, 2287, 0}}},
              {holds({OBJ_LIGHT_SOURCE}), line({WORD_KNOCK, OBJ_LIGHT_SOURCE}), PLACE_THREE_WAY_CHAMBER, {}, 0},
          });
+    // The rune door: open or shut as the door's places say, on either side,
+    // whatever the slab's own state.
+    const auto door = [](int here, int open, int slab) {
+        return [=] {
+            location[OBJ_RUNE_SLAB] = here;
+            value[here] = open;
+            value[OBJ_RUNE_SLAB] = slab;
+        };
+    };
+    table(p520, PLACE_RUNE_DOOR,
+          {
+              {door(PLACE_RUNE_DOOR, 0, 0), line({WORD_KNOCK, OBJ_RUNE_SLAB}), PLACE_RUNE_DOOR, {{STOP, 2510, 0}}},
+              {door(PLACE_RUNE_DOOR, 1, 0), line({WORD_KNOCK}), PLACE_RUNE_DOOR, {{STOP, 2287, 0}}},
+          });
+    table(p520, PLACE_BEYOND_RUNE_DOOR,
+          {
+              {door(PLACE_BEYOND_RUNE_DOOR, 0, 1), line({WORD_KNOCK, OBJ_RUNE_SLAB}), PLACE_BEYOND_RUNE_DOOR,
+               {{STOP, 2510, 0}}},
+              {door(PLACE_BEYOND_RUNE_DOOR, 1, 0), line({WORD_KNOCK, OBJ_RUNE_SLAB}), PLACE_BEYOND_RUNE_DOOR,
+               {{STOP, 2287, 0}}},
+          });
     // Knocking with nothing to knock on: the fallback.
     fresh_world(PLACE_THREE_WAY_CHAMBER);
     EXPECT_EQ(call(p520, line({WORD_KNOCK})).loop, 1);
