@@ -411,7 +411,7 @@ const std::map<int, std::set<int>> PLACE_ITSELF = {
     {3554, {}},        // "You are standing among the {word}; look about you." ... (a plural)
     {1425, {}},        // "You are there already."
     {2668, {}},        // "You are here already."
-    {1347, {}},        // "You are already there."
+    {1347, {0}},       // "You are already there." (its other variants say where the caves are)
     {3270, {22, 23}},  // take: "You can't pick up the {word}: nobody can lift the place they stand in."
     {3271, {20, 21}},  // climb: "You are standing in the {word}: name what here you want to climb."
     {3273, {18, 19}},  // enter: "You are in the {word} already."
@@ -466,11 +466,13 @@ std::vector<std::string> place_itself_misplaced(const std::string &path) {
     std::ifstream in(path);
     if (!in) throw std::runtime_error("cannot read " + path);
     std::map<std::pair<int, int>, std::string> heading;  // (text, variant) -> the comment over it
+    std::set<int> in_file;                                // the texts the file writes
     int text = 0, variant = 0;
     std::string l, comment;
     while (std::getline(in, l)) {
         if (l.rfind("@text ", 0) == 0) {
             text = std::atoi(l.c_str() + 6), variant = 0, comment.clear();
+            in_file.insert(text);
         } else if (l == "--") {
             variant++;
         } else if (l.rfind("# ", 0) == 0) {
@@ -479,7 +481,10 @@ std::vector<std::string> place_itself_misplaced(const std::string &path) {
         }
     }
     std::vector<std::string> out;
-    for (const auto &[t, variants] : PLACE_ITSELF)
+    for (const auto &[t, variants] : PLACE_ITSELF) {
+        // A text of its own elsewhere (the caves' word's variants of "You
+        // are already there.") is no pair of the kinds' file.
+        if (!in_file.count(t)) continue;
         for (const int v : variants) {
             // The comment heads the pair: over its first variant.
             const auto h = heading.find({t, v - v % 2});
@@ -487,6 +492,7 @@ std::vector<std::string> place_itself_misplaced(const std::string &path) {
                                        h->second.find("the place itself") == std::string::npos))
                 out.push_back(std::to_string(t) + "/" + std::to_string(v));
         }
+    }
     return out;
 }
 
