@@ -555,7 +555,8 @@ constexpr row CRAWLWAY_END[] = {
         // The mist blows in through the opening.
         reply({WORD_MIST}, 3098),
         reply({PLACE_WELL_HEAD, PLACE_CEILING}, 2690, arg_of(VAR_ARG2)),
-        reply({WORD_ECHO}, 1359),
+        // The echo is the whirling cave's, out of the opening.
+        reply({WORD_ECHO}, 3098),
         reply({WORD_OPENING, WORD_HOLE}, 3098),
         reply({WORD_PASSAGE, WORD_TUNNEL, PLACE_CORRIDOR}, 2903, arg_typed(WORD_PASSAGE)),
         // The crawlway leads back south-west, low and close.
@@ -729,8 +730,9 @@ constexpr things::row POOLS_ROWS[] = {
     at(PLACE_BOTTOM_OF_FALL).thing({WORD_STAIRWELL}).out_of_reach(),
     // The golden haze hangs at the vents, down the passage south.
     at(PLACE_BOTTOM_OF_FALL).thing({WORD_MIST}).seen_from_here().leads(WORD_SOUTH),
-    // The slime greens the old stonework of the walls.
-    at(PLACE_BOTTOM_OF_FALL, PLACE_FUME_CROSSING).thing({WORD_SLIME}, KIND_WALL),
+    // The slime greens the old stonework of the walls: a soft growth on the
+    // stone, not the stone itself.
+    at(PLACE_BOTTOM_OF_FALL, PLACE_FUME_CROSSING).thing({WORD_SLIME}, KIND_GROWTH),
     // Below the fall the spray is golden fumes, breathed rather than drunk.
     at(PLACE_VENTS, PLACE_FUME_DEAD_END).thing({WORD_SPRAY}, KIND_AIR),
     // The vents: the passage north to the fall (and the fall) and south

@@ -743,7 +743,8 @@ constexpr row SANCTUM[] = {
     group(value_is(PLACE_SANCTUM, 4)),
         reply({WORD_OUT, WORD_EAST}, 2423),
         group({WORD_LOOK}),
-            reply({WORD_HOLE, WORD_OPENING}, 1385, arg(3)),
+            // The floor is the opening's while the opening is there.
+            reply({WORD_HOLE, WORD_OPENING, WORD_FLOOR}, 1385, arg(3)),
             reply({WORD_DOWN, WORD_IN, OBJ_STEPS}, 2528),
         end(),
         group({WORD_DOWN, WORD_IN, OBJ_STEPS, WORD_GO, WORD_HOLE, WORD_OPENING}),
@@ -1055,6 +1056,8 @@ constexpr row BEACON_WAY[] = {
         reply({PLACE_PATH, WORD_SHADOWS}, 3541, arg(12)),
         reply({PLACE_BASTION}, 3541, arg(14)),
         reply({WORD_ROCK}, 3541, arg(25)),
+        // The drop below the way, out of which the spray rises.
+        reply({WORD_DOWN}, 3541, arg(26)),
         ret(),
     end(),
     group({WORD_JUMP}),
@@ -1292,6 +1295,8 @@ constexpr things::row RING_THINGS_ROWS[] = {
     at(PLACE_MIDDLE_OF_FALLS).thing({WORD_LEDGE}, KIND_STONE).out_of_reach(),
     // The bend of the stream is round a shoulder of rock, out of sight.
     at(PLACE_MIDDLE_OF_FALLS).thing({WORD_BEND}).out_of_reach(),
+    // The spray of the falls hangs all about the path.
+    at(PLACE_MIDDLE_OF_FALLS).thing({WORD_SPRAY}, KIND_AIR).around(),
     at(PLACE_FOOT_OF_FALLS).thing({WORD_GO}, KIND_WAY),
     at(PLACE_HEAD_OF_FALLS).thing({WORD_LEDGE}, KIND_STONE),
     at(PLACE_FOOT_OF_FALLS, PLACE_HEAD_OF_FALLS).thing({OBJ_GORGE}, KIND_LAND),

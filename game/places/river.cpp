@@ -174,8 +174,8 @@ constexpr row BANK_STAIR[] = {
                 let({PLACE_CORRIDOR, WORD_RAMP, WORD_PASSAGE, WORD_TUNNEL, PLACE_STAIRWAY}, VAR_COMMAND_STATUS, 1),
         reply({WORD_BANK}, 3262, arg(3)),
         reply({WORD_STREAM}, 3262, arg(4)),
-        // The stair underfoot.
-        reply({WORD_STAIRS}, 3245),
+        // The worn steps of the stair underfoot.
+        reply({WORD_STAIRS, OBJ_STEPS}, 3101),
         ret(),
     end(),
     moving(),

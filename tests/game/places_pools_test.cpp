@@ -477,7 +477,7 @@ TEST_F(Pools, Crawlway) {
     });
     check_place(PLACE_END_OF_CRAWLWAY, {
         {nullptr, line({WORD_LOOK, PLACE_CEILING}), PLACE_END_OF_CRAWLWAY, {{TYPED, 2690, VAR_ARG2}}},
-        {nullptr, line({WORD_LOOK, WORD_ECHO}), PLACE_END_OF_CRAWLWAY, {{STOP, 1359, 0}}},
+        {nullptr, line({WORD_LOOK, WORD_ECHO}), PLACE_END_OF_CRAWLWAY, {{STOP, 3098, 0}}},
         {nullptr, line({WORD_LOOK, WORD_OPENING}), PLACE_END_OF_CRAWLWAY, {{STOP, 3098, 0}}},
         {nullptr, line({WORD_GO, PLACE_BURROW}), PLACE_END_OF_CRAWLWAY, {{STOP, REPLY_THERE_ALREADY, 0}}},
     });
@@ -690,7 +690,7 @@ TEST_F(Pools, WhereTheLooksPutThings) {
         EXPECT_EQ(thing_of(word).where, at) << place << " " << spelling(word);
     }
     fresh_world(PLACE_BOTTOM_OF_FALL);
-    EXPECT_EQ(thing_of(WORD_SLIME).kind, KIND_WALL);
+    EXPECT_EQ(thing_of(WORD_SLIME).kind, KIND_GROWTH);
     fresh_world(PLACE_FUME_CROSSING);
     EXPECT_EQ(thing_of(WORD_POOL).water, WATER_STILL);
     expect_ways({

@@ -432,6 +432,9 @@ TEST_F(Ring, SanctumCounts) {
         {taken, line({WORD_LOOK, WORD_HOLE}), PLACE_SANCTUM, {{STOP_ARG, 1385, 3}}},
         {taken, line({WORD_RUB, OBJ_STEPS}), PLACE_SANCTUM, {{TYPED, REPLY_TOUCH_BY_KIND, VAR_ARG2}}, 1, 1},
         {taken, line({WORD_LOOK, WORD_OPENING}), PLACE_SANCTUM, {{STOP_ARG, 1385, 3}}},
+        // The floor is the opening's while it is there, a plain slab before.
+        {taken, line({WORD_LOOK, WORD_FLOOR}), PLACE_SANCTUM, {{STOP_ARG, 1385, 3}}},
+        {nullptr, line({WORD_LOOK, WORD_FLOOR}), PLACE_SANCTUM, {{STOP_ARG, 1385, 4}}},
         {nullptr, line({WORD_GO, PLACE_SANCTUM}), PLACE_SANCTUM, {{TYPED, 2620, PLACE_SANCTUM}}},
         {nullptr, line({WORD_PUSH, WORD_WALL}), PLACE_SANCTUM, {{TYPED, 2493, VAR_ARG2}}},
         {nullptr, line({WORD_POLISH, WORD_BENCH}), PLACE_SANCTUM, {{STOP, REPLY_NOTHING_COMES, 0}}},
@@ -708,6 +711,7 @@ TEST_F(Ring, WhereTheLooksPutThings) {
         {PLACE_MIDDLE_OF_FALLS, WORD_BEND, WHERE_FAR},
         {PLACE_OVERLOOK, WORD_BRINK, WHERE_UNDERFOOT},
         {PLACE_BEACON_WAY, WORD_SPRAY, WHERE_AROUND},
+        {PLACE_MIDDLE_OF_FALLS, WORD_SPRAY, WHERE_AROUND},
     };
     for (const auto &[place, word, at] : where) {
         fresh_world(place);
@@ -730,7 +734,7 @@ TEST_F(Ring, WhereTheLooksPutThings) {
 // hollow's landing, the sky
 // through the sealed chamber's stone, the hall's gap and the sanctum's
 // window, the wind of the gap, the shadow below the bastion, the falls'
-// spray and ledges; the terraces are all about this side of the bowl; no
+// spray and ledges, the drop below the beacon way; the terraces are all about this side of the bowl; no
 // dome, bed, curve, shallows, cracks or darkness the game does not know.
 TEST_F(Ring, WhatTheLooksSayOfThem) {
     expect_replies({
@@ -743,6 +747,7 @@ TEST_F(Ring, WhatTheLooksSayOfThem) {
         {PLACE_BASTION, "examine shadow", {STOP, 2527, 0}},
         {PLACE_FOOT_OF_FALLS, "examine spray", {STOP_ARG, 3541, 3}},
         {PLACE_MIDDLE_OF_FALLS, "examine ledges", {STOP_ARG, 3541, 4}},
+        {PLACE_BEACON_WAY, "look down", {STOP_ARG, 3541, 26}},
         {PLACE_CROSS_PASSAGE, "examine landing", {TYPED, 3265, VAR_ARG2}},
         {PLACE_COUNTING_ROOM, "examine light", {STOP_ARG, 2670, WORD_CANOPY}},
     });

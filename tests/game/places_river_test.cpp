@@ -417,7 +417,7 @@ TEST_F(RiverThings, LooksAnsweredAsTheyShow) {
 
 // Looked at, the things the looks name say what the looks say: the gate's
 // daylight for the sky from its tunnel, the falls along the path from the
-// near bank, the river's dark water at the banks, the stair underfoot, the
+// near bank, the river's dark water at the banks, the stair's worn steps, the
 // waterfall in its nook, the source out of sight
 // up the stream and its pool at the head; no beast, no damp.
 TEST_F(RiverThings, WhatTheLooksSayOfThem) {
@@ -426,7 +426,8 @@ TEST_F(RiverThings, WhatTheLooksSayOfThem) {
         {PLACE_NEAR_BANK, "examine falls", {STOP_ARG, 3262, 2}},
         {PLACE_NEAR_BANK, "examine water", {STOP_ARG, 2625, 0}},
         {PLACE_FAR_BANK, "examine water", {STOP_ARG, 2625, 0}},
-        {PLACE_BANK_STAIR, "examine stair", {STOP, 3245, 0}},
+        {PLACE_BANK_STAIR, "examine stair", {STOP, 3101, 0}},
+        {PLACE_BANK_STAIR, "examine steps", {STOP, 3101, 0}},
         {PLACE_FALLS_NOOK, "examine falls", {STOP_ARG, 3262, 9}},
         {PLACE_UPPER_STREAM_RUN, "examine source", {TYPED, 3509, VAR_ARG2}},
         {PLACE_STREAM_HEAD, "examine source", {STOP_ARG, 3262, 8}},
