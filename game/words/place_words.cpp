@@ -165,7 +165,8 @@ int p603() { return run<ECHO>(); }
 // below ground.
 constexpr row WOODS[] = {
     first(),
-        when([] { return cond(within(here(), PLACE_NORTHERN_HEATH, PLACE_MIRE)); }, reply(1425)),
+        // Out among the hills' woods and heaths the woods are all about.
+        when([] { return cond(within(here(), PLACE_NORTHERN_HEATH, PLACE_MIRE)); }, reply(1425, arg(1))),
         when([] { return cond(here_has(PFLAG_OPEN_AIR)).AND(cond(here() < PLACE_RING_WALK_547).OR(here() > PLACE_GONE)); },
              reply(2166, arg_of(VAR_ARG1))),
         otherwise(), reply(2167, arg_of(VAR_ARG1)), end(),

@@ -153,7 +153,7 @@ TEST_F(PlaceWords, TheOtherWordsByPlace) {
         c(WORD_ECHO, nullptr, PLACE_QUIET_POCKET, {{STOP, 1359, 0}}),
     });
     check(p332, {
-        c(WORD_FOREST, nullptr, PLACE_LOWER_WOOD, {{STOP, REPLY_THERE_ALREADY, 0}}),
+        c(WORD_FOREST, nullptr, PLACE_LOWER_WOOD, {{STOP_ARG, REPLY_THERE_ALREADY, 1}}),  // the woods all about
         c(WORD_FOREST, [] { flag(PLACE_START, PFLAG_OPEN_AIR); }, PLACE_START, {{TYPED, 2166, VAR_ARG1}}),
         c(WORD_FOREST, [] { flag(PLACE_DUNES_600, PFLAG_OPEN_AIR); }, PLACE_DUNES_600, {{TYPED, 2167, VAR_ARG1}}),
         c(WORD_FOREST, nullptr, PLACE_WHISPER_CHAMBER, {{TYPED, 2167, VAR_ARG1}}),

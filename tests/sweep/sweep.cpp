@@ -409,7 +409,7 @@ const std::set<int> THERE_ALREADY = {1425, 2668, 1347};
 const std::map<int, std::set<int>> PLACE_ITSELF = {
     {1453, {}},        // "You are standing in it." / "It is all around you." / "You're in it already." ...
     {3554, {}},        // "You are standing among the {word}; look about you." ... (a plural)
-    {1425, {}},        // "You are there already."
+    {1425, {0}},       // "You are there already." (its other variant: the woods all about)
     {2668, {}},        // "You are here already."
     {1347, {0}},       // "You are already there." (its other variants say where the caves are)
     {3270, {22, 23}},  // take: "You can't pick up the {word}: nobody can lift the place they stand in."
