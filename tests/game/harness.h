@@ -32,6 +32,7 @@
 #include "replies.h"
 #include "support.h"
 #include "text.h"
+#include "things.h"
 
 namespace game_test {
 
@@ -474,6 +475,30 @@ protected:
             expect_same(row, "said first", first(o.texts, 1), std::vector<said>{c.first}, about);
             if (c.pair >= 0 && !o.texts.empty() && o.texts.front() == c.first)
                 expect_same(row, "took the pair of phrasings", value[c.first.text] / 2, c.pair, about);
+        }
+    }
+
+    // Where a look puts a thing, as every verb reads it: from a fresh world
+    // at the place (then `setup`), where the thing lies (at hand, far,
+    // elsewhere, not there...) and the way it leads (0: none).
+    struct where_case {
+        int place;
+        std::function<void()> setup;
+        int word;
+        thing_where where;
+        int lead;
+    };
+    void expect_where(const std::vector<where_case> &cases,
+                      std::source_location at = std::source_location::current()) {
+        for (size_t i = 0; i < cases.size(); i++) {
+            const where_case &c = cases[i];
+            fresh_world(c.place);
+            if (c.setup) c.setup();
+            const thing_here t = thing_of(c.word);
+            const case_site row = row_site(at, "expect_where", 0, i, cases.size());
+            const std::string about = spelling(c.word) + " at " + std::to_string(c.place);
+            expect_same(row, "lies", int(t.where), int(c.where), about);
+            expect_same(row, "leads", t.lead[0], c.lead, about);
         }
     }
 

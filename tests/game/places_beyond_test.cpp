@@ -1064,14 +1064,6 @@ TEST_F(Beyond, WhatTheLooksNameAnswers) {
 // through the inscribed arch; the glimmer, flickering away along the one
 // way on in the dark and not there in the light; what the changing room's
 // guise shows, carved, through the window or not at all.
-struct where_case {
-    int place;
-    std::function<void()> setup;
-    int word;
-    thing_where where;
-    int lead;  // the way it leads (0: none)
-};
-
 TEST_F(Beyond, WhereTheLooksPutThings) {
     const auto guise = [](int g) { return [g] { value[PLACE_CHANGING_ROOM] = g; }; };
     const auto glimmer = [](int state) { return [state] { value[OBJ_GLIMMER] = state; }; };
@@ -1123,13 +1115,7 @@ TEST_F(Beyond, WhereTheLooksPutThings) {
         {PLACE_CHANGING_ROOM, guise(2), WORD_DRAPES, WHERE_ABSENT, 0},
         {PLACE_CHANGING_ROOM, guise(3), WORD_DRAPES, WHERE_AT_HAND, 0},
     };
-    for (const where_case &c : cases) {
-        fresh_world(c.place);
-        if (c.setup) c.setup();
-        const thing_here t = thing_of(c.word);
-        EXPECT_EQ(t.where, c.where) << c.place << " " << spelling(c.word);
-        EXPECT_EQ(t.lead[0], c.lead) << c.place << " " << spelling(c.word);
-    }
+    expect_where(cases);
     // The shelf of the span ledge and of the lower landing is the ledge one
     // stands on, not a shelf made by hands.
     for (int place : {PLACE_SPAN_LEDGE, PLACE_LOWER_LANDING}) {

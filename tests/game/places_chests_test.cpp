@@ -396,23 +396,6 @@ TEST_F(Chests, WaysAndWritingsOfTheLooks) {
 // running sand heard but not seen in the timekeeper's room, the closet and
 // the recess either side of the small bend, the closet and the bend back
 // from the recess; the water that wore the bend is long gone.
-struct where_case {
-    int place;
-    std::function<void()> setup;
-    int word;
-    thing_where where;
-    int lead;  // the way it leads (0: none)
-};
-void expect_where(const std::vector<where_case> &cases, const std::function<void(int)> &fresh) {
-    for (const where_case &c : cases) {
-        fresh(c.place);
-        if (c.setup) c.setup();
-        const thing_here t = thing_of(c.word);
-        EXPECT_EQ(t.where, c.where) << c.place << " " << spelling(c.word);
-        EXPECT_EQ(t.lead[0], c.lead) << c.place << " " << spelling(c.word);
-    }
-}
-
 TEST_F(Chests, WhereTheLooksPutThings) {
     const std::vector<where_case> cases = {
         {PLACE_DRAIN_PASSAGE, nullptr, PLACE_SLUICE, WHERE_ELSEWHERE, WORD_UP},
@@ -425,7 +408,7 @@ TEST_F(Chests, WhereTheLooksPutThings) {
         {PLACE_RECESS, nullptr, PLACE_CLOSET, WHERE_ELSEWHERE, WORD_OUT},
         {PLACE_RECESS, nullptr, WORD_BEND, WHERE_ELSEWHERE, WORD_SOUTH},
     };
-    expect_where(cases, [this](int place) { fresh_world(place); });
+    expect_where(cases);
     fresh_world(PLACE_SMALL_BEND);
     EXPECT_EQ(thing_of(OBJ_LIQUID_1).water, WATER_GONE);
 }

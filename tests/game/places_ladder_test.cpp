@@ -610,23 +610,6 @@ TEST_F(Ladder, WaysOfTheLooks) {
 // cistern high over the brink, the brink across the shaft from the lower
 // ledge; the water that wore the side cell's walls is long gone, and the
 // water heard below the stair foot's cistern is far below it.
-struct where_case {
-    int place;
-    std::function<void()> setup;
-    int word;
-    thing_where where;
-    int lead;  // the way it leads (0: none)
-};
-void expect_where(const std::vector<where_case> &cases, const std::function<void(int)> &fresh) {
-    for (const where_case &c : cases) {
-        fresh(c.place);
-        if (c.setup) c.setup();
-        const thing_here t = thing_of(c.word);
-        EXPECT_EQ(t.where, c.where) << c.place << " " << spelling(c.word);
-        EXPECT_EQ(t.lead[0], c.lead) << c.place << " " << spelling(c.word);
-    }
-}
-
 TEST_F(Ladder, WhereTheLooksPutThings) {
     const std::vector<where_case> cases = {
         {PLACE_LADDER_TOP, nullptr, WORD_HALL, WHERE_FAR, WORD_DOWN},
@@ -646,7 +629,7 @@ TEST_F(Ladder, WhereTheLooksPutThings) {
         {PLACE_LOWER_LEDGE, nullptr, WORD_STAIRS, WHERE_AT_HAND, WORD_UP},
         {PLACE_STAIR_SHAFT, nullptr, PLACE_STAIRHEAD, WHERE_ELSEWHERE, WORD_UP},
     };
-    expect_where(cases, [this](int place) { fresh_world(place); });
+    expect_where(cases);
     // What each thing is there: the dry cistern an opening, the winch's drum
     // no chamber, the side cell's water gone.
     fresh_world(PLACE_STAIR_FOOT);

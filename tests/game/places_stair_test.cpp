@@ -648,23 +648,6 @@ TEST_F(Stair, WaysOfTheLooks) {
 // stair and the hoard beyond them, the gallery and the ledge high over the
 // hoard, the woods and hills beyond the yard's windows; what is not there
 // at all: the smoke whose stain is all that is left.
-struct where_case {
-    int place;
-    std::function<void()> setup;
-    int word;
-    thing_where where;
-    int lead;  // the way it leads (0: none)
-};
-void expect_where(const std::vector<where_case> &cases, const std::function<void(int)> &fresh) {
-    for (const where_case &c : cases) {
-        fresh(c.place);
-        if (c.setup) c.setup();
-        const thing_here t = thing_of(c.word);
-        EXPECT_EQ(t.where, c.where) << c.place << " " << spelling(c.word);
-        EXPECT_EQ(t.lead[0], c.lead) << c.place << " " << spelling(c.word);
-    }
-}
-
 TEST_F(Stair, WhereTheLooksPutThings) {
     const std::vector<where_case> cases = {
         {PLACE_WEST_RIM_OF_ABYSS, nullptr, WORD_HOLLOW, WHERE_ELSEWHERE, WORD_WEST},
@@ -684,7 +667,7 @@ TEST_F(Stair, WhereTheLooksPutThings) {
         {PLACE_YARD, nullptr, WORD_FOREST, WHERE_FAR, 0},
         {PLACE_YARD, nullptr, PLACE_GATEHOUSE, WHERE_AT_HAND, WORD_WEST},
     };
-    expect_where(cases, [this](int place) { fresh_world(place); });
+    expect_where(cases);
 }
 
 }  // namespace
